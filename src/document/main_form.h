@@ -8,6 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "document/class_lists.h"
+#include "document/yacht.h"
+#include "platform/controls.h"
+#include "platform/grid_table.h"
+#include "platform/menus.h"
+
 class TMainForm {
  public:
   TMainForm();
@@ -16,12 +22,531 @@ class TMainForm {
   TMainForm& operator=(const TMainForm&) = delete;
 
   // --- document: cell access (src/document)
+  // Every cell access of the document. A negative column counts from the
+  // right end (-1 the last column). An access outside the grid is reported
+  // to the user and reads as empty / writes nothing; it never stops the
+  // operation that asked (document/cell_access.cpp).
+  std::string getgridcell(const TAdvStringGrid* grid, int col, int row);
+  // Returns the resolved column. With keepTyped a cell holding OWN_SMB
+  // (typed by the user) keeps its text.
+  int setgridcell(TAdvStringGrid* grid, int col, int row, const std::string& value, bool keepTyped = false);
+  // OnGetAlignment of every class grid (document/cell_rules.cpp).
+  void ClassGridGetCellAlign(TAdvStringGrid* Sender, int ARow, int ACol, TAlignment& HAlign, TVAlignment& VAlign);
+  // Key-press filter of number-only edits: digits pass, every other
+  // character (Backspace too) becomes the null character, to be swallowed
+  // with a beep by the view.
+  void onlydigitkeys(TComponent* Sender, char& Key);
 
   // --- document: pages, current class, regatta kinds (src/document)
+  // The main window's own controls (page control, parameters, commands);
+  // everything below points into it.
+  std::unique_ptr<TForm> Window;
+  // Page 0 Params (parameters and class list), page 1 Races, then one page
+  // per class named "classpage_<n>" holding "classfleetgrid_<n>" and
+  // "classgrid_<n>".
+  TPageControl* RegattaPageControl = nullptr;
+  TTabSheet* Params = nullptr;
+  TTabSheet* Races = nullptr;
+  TAdvStringGrid* RegClasses = nullptr;
+  TAdvStringGrid* RacesGrid = nullptr;
+
+  // Parameters page: the stored controls in file order (document/params_page.cpp).
+  TMemo* RegName = nullptr;
+  TAdvEdit *RegPlace = nullptr, *RegUmpair = nullptr, *RegSecretar = nullptr, *RegMeasurer = nullptr;
+  TPlannerDatePicker *RegBegDat = nullptr, *RegEndDat = nullptr;
+  TComboBox* RegLanguage = nullptr;
+  TCheckBox* RegInternational = nullptr;
+  TAdvEdit* RegId = nullptr;
+  TRadioGroup* ScoresType = nullptr;
+  TRadioButton *RegScoresLinear = nullptr, *RegScoresLinear75 = nullptr, *RegScoresPremial = nullptr,
+               *RegScoresOwn = nullptr, *RegScoresScira = nullptr, *RegScoresIdniyra = nullptr,
+               *RegScoresIdniyraLinear = nullptr;
+  TCheckBox *RegRuleA5 = nullptr, *SportAllDncNoPlace = nullptr, *NotUseRegRuleA81 = nullptr,
+            *SportNoFinishNoPlace = nullptr, *MedalRacePrefer = nullptr, *UseFirstFinishPlace = nullptr;
+  TAdvSpinEdit* PointsDigits = nullptr;
+  TCheckBox *OffshoreAllDncNoPlace = nullptr, *OffshoreShowEtCtDnf = nullptr, *OffshoreRegRuleA9 = nullptr,
+            *OffshoreA83 = nullptr, *OffshoreAllInRace = nullptr, *OffshoreNoFinishNoPlace = nullptr,
+            *OffshoreEqPlacesDrob = nullptr, *OffshoreKVbestCT = nullptr, *OffshoreKVbestET = nullptr,
+            *OffshoreNoCommonKV = nullptr, *OffshoreCommonKDas1 = nullptr, *IgnoreCommonRaceParams = nullptr;
+  TAdvSpinEdit *ETCalcDigits = nullptr, *PlacesCalcDigits = nullptr, *CTCalcDigits = nullptr,
+               *CTProtoCalcDigits = nullptr, *OffshorePointsDigits = nullptr, *RpoCalcDigits = nullptr;
+  TRadioGroup* OffshorePenaltyPlacesFormat = nullptr;
+  TPanel* PanelOffshorePenaltyPlacesFormat = nullptr;
+  TRadioButton *PlaceSlashPenalty = nullptr, *PlaceBracketPenalty = nullptr, *PlaceAfterPenalty = nullptr,
+               *PlaceBeforePenalty = nullptr;
+  TAdvEdit *SCPvalue = nullptr, *ZFPvalue = nullptr, *DPIvalue = nullptr;
+  TRadioGroup* PenaltyType = nullptr;
+  TRadioButton *PenaltyAlwaysEng = nullptr, *PenaltyAlwaysRus = nullptr;
+  TCheckBox *PenaltyUpper = nullptr, *RGDnoAVG = nullptr;
+  // RegOutRace[0] is RegOutRace1 ... RegOutRace[6] RegOutRace7.
+  TAdvSpinEdit* RegOutRace[7] = {};
+  TCheckBox *OffshoreOutLinear = nullptr, *RegOutKvalRaces = nullptr, *AddCountOfKvalRaces = nullptr,
+            *NamesUpper = nullptr, *BowNumbers = nullptr, *WeatherInRaces = nullptr, *CountryAsName = nullptr,
+            *SportEqPlacesDrob = nullptr, *RegCircleNoAutoDNC = nullptr, *SportZfpScpPlace = nullptr,
+            *YachtsNamesUpper = nullptr;
+  TRadioGroup* OffshoreRegScoresFormat = nullptr;
+  TRadioButton *OffshoreRegScoresPkg = nullptr, *OffshoreRegScoresLinear75 = nullptr,
+               *OffshoreRegScoresLinear = nullptr, *OffshoreRegScoresPremial = nullptr,
+               *OffshoreRegScoresOwn = nullptr;
+  TCheckBox* ShortLines = nullptr;
+  TMemo* ColumnsOffList = nullptr;
+  TCheckBox *KubokAutoDelNoPlace = nullptr, *KubokRecalcPlaces = nullptr, *KubokA82 = nullptr,
+            *KubokMinPointsBest = nullptr, *KubokNamesUpper = nullptr, *EmptyDNC = nullptr;
+  TAdvSpinEdit *KubokDigits = nullptr, *KubokBest = nullptr;
+  TRadioGroup *RadioGroupKubokSport = nullptr, *RadioGroupKubokOffshore = nullptr;
+  TRadioButton *KubokSportUniqFio = nullptr, *KubokSportUniqFioBd = nullptr, *KubokSportUniqSail = nullptr;
+  TRadioButton *KubokOffshoreUniqSailYacht = nullptr, *KubokOffshoreUniqYacht = nullptr,
+               *KubokOffshoreUniqYachtSkiper = nullptr, *KubokOffshoreUniqSkiper = nullptr,
+               *KubokOffshoreUniqSail = nullptr;
+  TAdvEdit* ORCFileName = nullptr;
+  // Hidden state boxes, stored with the parameters.
+  TCheckBox *IsReadonly = nullptr, *AllProtocolsRecalc = nullptr, *AllClassesRecalc = nullptr;
+  TCheckBox *RegSport = nullptr, *RegOffshore = nullptr, *RegKubok = nullptr;
+  TCheckBox *IsChanged = nullptr, *ReportsIsChanged = nullptr, *FleetIsChanged = nullptr;
+  // Not stored: the kind's caption, the class-list caption and buttons, and
+  // the tabs of the parameter pages that the kind shows or hides.
+  TLabel *RegType = nullptr, *AboutClasses = nullptr;
+  TButton *AddClass = nullptr, *DelClass = nullptr;
+  TPageControl* ParamsPages = nullptr;
+  TTabSheet *RegattaSheet = nullptr, *SportScoreSystem = nullptr, *OffshoreScoreSystem = nullptr,
+            *OffshoreCalculation = nullptr, *ORCPage = nullptr, *OffRaces = nullptr, *OtherRegParams = nullptr,
+            *KubokSheet = nullptr, *Kubok2Sheet = nullptr;
+
+  // Commands that follow the page and the regatta kind (document/main_commands.cpp).
+  TMenuItem *SelectMenu = nullptr, *ReportMenu = nullptr, *ResultsMenu = nullptr, *ClassGridMenu = nullptr;
+  TMenuItem *ThisResultsCalcPlaces = nullptr, *AllResultsCalcPlaces = nullptr, *ThisResultsRecalc = nullptr,
+            *AllResultsCalc = nullptr, *ThisResultsCalcProt = nullptr, *AllResultsCalcProt = nullptr,
+            *PShortLines = nullptr;
+  TMenuItem *CircleCalc = nullptr, *CircleTableItem = nullptr, *CircleFleetCalc = nullptr,
+            *CircleFleetTableItem = nullptr, *ClassFleetRandomItem = nullptr, *ClassFleetCircleItem = nullptr,
+            *FleetsSelectMenu = nullptr, *FleetsGridSave = nullptr, *FleetsGridShow = nullptr,
+            *CreateChartItem = nullptr, *FleetsMenu = nullptr;
+  TSpeedButton *ThisResultsRecalcButton = nullptr, *ThisResultsCalcProtButton = nullptr,
+               *AllResultsCalcProtButton = nullptr, *ShortLinesButton = nullptr, *SelectColumnsButton = nullptr,
+               *AddButton = nullptr, *EditButton = nullptr, *DeleteButton = nullptr, *MakeRecalc = nullptr;
+
+  // The current class (bound by SetClassParams).
+  TTabSheet* CurClassPage = nullptr;
+  TAdvStringGrid* CurClassGrid = nullptr;
+  TAdvStringGrid* CurFleetGrid = nullptr;
+  std::string CurClassName, CurShortName, CurCalcType, CurGroupType, CurCalcPoints, CurStartGroup, CurVibros;
+  std::vector<std::string> CurDopNames, CurDopBegPlaces, CurFleets, CurFleetColors, CurFleetCounts;
+  int CurBegPlace = 1;
+  bool CurCircle = false, CurDoska = false, CurSeparated = false;
+  int CurFleetSailors = 0;
+  int FirstRaceCol = 0, LastRaceCol = 0, NewRaceCol = 0;
+  int RaceCount = 0, MainRaceCount = 0, KvalRaceCount = 0, MaxKvalResults = 0, EntryCount = 0;
+  // Columns of one race group: 2, or 3 in a cruising regatta.
+  int ColsPerRace = 2;
+
+  // Class lists, parallel, one entry per named class-list row.
+  std::vector<std::string> ClassNames, ClassShortNames, ClassGroupTypes, ClassCalcTypes, ClassStartGroups;
+  std::vector<std::string> RaceNames;
+
+  // Participant index (document/participant_index.cpp). IndexAllEntries owns
+  // the records; the other lists point into it until the next rebuild.
+  std::vector<std::unique_ptr<clYacht>> IndexAllEntries;
+  TYachtList IndexAllYachts, IndexEntries, IndexYachts;
+  std::vector<std::string> LookupCountries, LookupBirthYears, LookupTowns, LookupTeams, LookupCoaches,
+      LookupRanks, LookupRoles;
+
+  // Class pages (class_pages.cpp).
+  TTabSheet* AddClassPage(const std::string& name, const std::string& params, const std::string& extraScorings,
+                          const std::string& extraFirstPlaces, const std::string& calcPoints,
+                          const std::string& fleets, const std::string& firstPlace, int colCount, bool loading,
+                          const std::string& sailboard, const std::string& separateStarts,
+                          const std::string& discards);
+  bool SetClassParams(TTabSheet* page);
+  bool SelectClassPage(const std::string& name, bool activate, const std::string& extraText);
+  TTabSheet* SelectPage(int index, TTabSheet* page, bool activate);
+  void selectclassmenu(TMenuItem& item);
+  void RegattaPageControlChange();
+  void DeleteClassPage(const std::string& name);
+  void createselectmenu();
+  // The class and fleet grids of a page (nullptr when it has none).
+  static TAdvStringGrid* PageClassGrid(const TComponent* page);
+  static TAdvStringGrid* PageFleetGrid(const TComponent* page);
+
+  // Regatta kinds and the class grid layout (regatta_kind.cpp, class_grid_layout.cpp).
+  bool IsSport() const { return RegSport->Checked(); }
+  bool IsOffshore() const { return RegOffshore->Checked(); }
+  bool IsKubok() const { return RegKubok->Checked(); }
+  void RegTypeSet(int kind);
+  void SetMyHeaders(TAdvStringGrid* grid, bool write, const std::string& params);
+  void SetKofHeaders(TAdvStringGrid* grid, bool write, const std::string& params);
+  void SetClassgridColsRows();
+  void SetRacesGridColsRows();
+  void MergeFooterRows(bool merge);
+  int FindFooterRow(const std::string& name);
+  int AddFooterRow(const std::string& name, int position);
+
+  // New and cleared regatta, class lists (clear_regatta.cpp).
+  void ClearAllData(bool reset, bool hideControls, bool clearRaces);
+  void createclassesinfo();
+
+  // Participant index and yacht matching (participant_index.cpp, yacht_matching.cpp).
+  void CreateYachtsList(const std::string& className, const std::string& country, const std::string& sail,
+                        const std::string& bow, int raceNumber, bool keep, bool forceClear, int raceRow,
+                        const std::string& fleetVariants);
+  void ClearYachtsList();
+  int IsYacht(clYacht entry);
+  int NumYachtsInGroup(const std::string& group);
+  bool yachtsequal(const clYacht* a, clYacht b);
+  int findyacht(const TYachtList& list, clYacht entry);
+
+ private:
+  void CreateDocumentControls();
+  void CreateParamsControls();
+  void CreateCommands();
+  // Binds the class-grid events whose handlers exist.
+  void BindClassGridEvents(TAdvStringGrid* grid);
+  // Runs the builders while the members are initialised.
+  bool documentCreated_ = (CreateDocumentControls(), true);
+
+ public:
+
+  // --- document: regatta file (src/document)
+  // The whole document to a regatta file and back (regatta_writer.cpp,
+  // regatta_reader.cpp). SaveRegatta writes through a temporary file beside
+  // the target; a failure is reported and the old file stays. LoadRegatta
+  // checks the whole file before it touches the document, so a file that
+  // cannot be read, or is damaged or foreign, leaves the open regatta as it
+  // was. Both return their success.
+  bool SaveRegatta(const std::string& path);
+  bool LoadRegatta(const std::string& path, int page, bool add);
+  // The saved fleet distributions of a sport regatta (the fleet-variants
+  // window's grid: row 0 headers, four fixed columns once filled) and the
+  // one in use.
+  std::unique_ptr<TAdvStringGrid> FleetsGrid = std::make_unique<TAdvStringGrid>("FleetsGrid", 4, 1);
+  std::string CurFleetVariant = "-1";
 
   // --- races: race record, ET/CT, certificates (src/races)
+  // Races looked up by name: the first row whose whole COL_RACENAME equals it.
+  std::string GetFleetVariant(const std::string& raceName);
+  bool is_DoNotOutRace(const std::string& raceName);
+  bool is_MedalRace(const std::string& raceName);
+  bool is_FinalRace(const std::string& raceName);
+  int begplace_FinalRace(const std::string& raceName);
 
+  // The ET/CT cell of a cruising race group, for the current scoring group.
+  std::string CreateEtCt(const std::string& et, const std::string& ct, const std::string& separator = {});
+  std::string GetEt(const std::string& cell);
+  std::string GetCt(const std::string& cell);
+  std::string GetOrcText(const std::string& cell);
+
+  // Rating certificates: composed from and read back into the yacht dialog's
+  // grids (RS2000Grid, RPOGrid, ORCGrid), and the coefficients one race needs.
+  std::string rs2000_to_line(const TAdvStringGrid& grid) const;
+  std::string rpo_to_line(const TAdvStringGrid& grid) const;
+  std::string orc_to_line(const TAdvStringGrid& grid, bool byPlot) const;
+  void rs2000_to_grid(const std::string& text, TAdvStringGrid& grid) const;
+  void rpo_to_grid(const std::string& text, TAdvStringGrid& grid) const;
+  void orc_to_grid(const std::string& text, TAdvStringGrid& grid) const;
+  bool rs2000_getkof(const std::string& courseType, const std::string& text, float& a, float& b) const;
+  bool rpo_getkof(int windSpeed, const std::string& text, float& upwind, float& downwind, int& band) const;
+  bool orc_getkof(const std::string& method, const std::string& text, float& c1, float& c2, float& c3) const;
+  // values: c1..c3 of an ORC option, GPH in values[0], or the seven time
+  // allowances (6 to 20 knots) of the "Круговая" or "Петля" curve.
+  bool orc_getkof_byplot(const std::string& method, const std::string& text, float (&values)[7]) const;
+
+  // --- document: file commands, recalculation, columns (src/document)
+  // File menu and tool bar (file_commands.cpp, read_only_lock.cpp).
+  TMenuItem *FileNewItem = nullptr, *FileOpenItem = nullptr, *FileSaveItem = nullptr, *FileSaveAsItem = nullptr,
+            *AddRegattaItem = nullptr, *SetReadonlyItem = nullptr;
+  TSpeedButton *NewButton = nullptr, *OpenButton = nullptr, *SaveButton = nullptr, *SaveAsButton = nullptr,
+               *SetReadonlyButton = nullptr, *MakeParams = nullptr;
+  // The question before unsaved work is given up; 2 cancels the caller.
+  int SaveJob(TComponent* sender, const std::string& prefix);
+  // Writes the recovery copy and marks the regatta changed.
+  bool SaveTemp();
+  bool LoadNewFile(const std::string& path);
+  void FileNew();
+  void FileOpen();
+  bool FileSave();
+  bool FileSaveAs();
+  void AddRegattaItemClick();
+  bool RegFileSave();
+  bool RegFileSaveAs();
+  // False refuses closing the window.
+  bool FormCloseQuery();
+  void SetReadonly(bool lock);
+  void SetReadonlyItemClick();
+  void SetReadonlyButtonClick();
+
+  // Recent files (recent_files.cpp): the paths of OpenLastFile, newest first.
+  TMenuItem *OpenLastFile = nullptr, *HistoryMenu = nullptr;
+  void AddNewHistory(const std::string& path, int position);
+  void DeleteFromHistory(const std::string& path);
+  void CreateHistory();
+  void SelectLastFileMenu(TMenuItem& item);
+  void SelectHistoryMenu(TMenuItem& item);
+  std::vector<std::string> RecentFiles() const;
+
+  // Change marks, pending work and the window's state (change_marks.cpp,
+  // regatta_controls.cpp).
+  void ParamsChange();
+  void SetRecalcNeeded(bool on);
+  void SetApplyNeeded(bool on);
+  void ActionMakeRecalcOnExecute() { SetRecalcNeeded(true); }
+  void ActionMakeRecalcOffExecute() { SetRecalcNeeded(false); }
+  void ActionMakeParamsOnExecute() { SetApplyNeeded(true); }
+  void ActionMakeParamsOffExecute() { SetApplyNeeded(false); }
+  void ShowRegattaControls(bool show);
+  void UpdateMainCaption();
+
+  // Pending recalculation and document-wide re-formatting (pending_recalc.cpp,
+  // reformat.cpp).
+  void MakeRecalcClick(TComponent* sender);
+  void MakeParamsClick(TComponent* sender);
+  void PenaltySet(TComponent* sender, bool force);
+  void NamesUpperSet(TComponent* sender, bool force);
+  void YachtsNamesUpperSet(TComponent* sender, bool force);
+  void SetWeatherInRaces(TComponent* sender, bool force);
+  void PenaltyClick(TComponent* sender) { PenaltySet(sender, false); }
+  void NamesUpperClick(TComponent* sender) { NamesUpperSet(sender, false); }
+  void YachtsNamesUpperClick(TComponent* sender) { YachtsNamesUpperSet(sender, false); }
+  void ClickWeatherInRaces(TComponent* sender) { SetWeatherInRaces(sender, false); }
+  void RegLanguageChange(TComponent* sender);
+  void RegOutKvalRacesClick(TComponent* sender);
+  void AddCountOfKvalRacesClick(TComponent* sender);
+  void SCPZFPrecalc(TComponent* sender);
+
+  // Services of later subsystems, in their least form (neighbour_services.cpp).
+  void AutoRecalc(bool force, bool allClasses, bool protocols);
+  void CountryAsNameSet(TComponent* sender, bool force);
+  bool IsClassAllStagesOffshore();
+  // Writes the settings file (src/shell).
+  void SaveSetup();
+  // Settings this section reads, until the settings store exists.
+  bool SettingAutoRecalc = false;
+  int SettingHistroyLength = 5;
+
+  // Column visibility (column_visibility.cpp, column_chooser.cpp).
+  std::vector<std::string> AutoHiddenColumns;
+  // Shows every races-table column and empties AutoHiddenColumns.
+  void ResetHiddenColumns();
+  void SetColumns(bool apply);
+  void AutoSizeColumnsItemClick() { SetColumns(true); }
+  void SelectColumnsButtonClick();
+  void RacesGridSelectColumnsItemClick() { SelectColumnsButtonClick(); }
+  void ShortLinesButtonClick();
+  void PShortLinesClick();
+
+  // Raw grid edits and class order (raw_grid_edits.cpp, class_order.cpp).
+  std::string ColumnType(int col);
+  void InsertColumnClick();
+  void DeleteColumnClick();
+  void RestoreColumnNamesClick();
+  void DeleteRowClick();
+  void ClassUpButtonClick();
+  void ClassDownButtonClick();
+  void RegClassesRowMoved(int fromIndex, int toIndex);
+
+ private:
+  void CreateFileCommands();
+  bool fileCommandsCreated_ = (CreateFileCommands(), true);
+  // Visits every class in class-list order as the current class, then
+  // binds and shows the page that was active before.
+  // With a header the progress window runs, its bar restarted per class.
+  void WalkClasses(const std::string& header, bool onlyWithRaces, const std::function<void()>& visit);
+  // The participant rows of the current class grid: first and past-the-end.
+  int FirstEntryRow() const;
+  int EndEntryRow() const;
+  // Rewrites one cell of every participant row of the current class grid,
+  // a step of the progress bar each.
+  void RewriteEntryCells(int col, bool keepTyped, const std::function<std::string(const std::string&)>& rewrite);
+  // A re-formatting that waits (automatic recalculation off and not forced)
+  // lights "Применить" (with `needClasses` only when the class list holds
+  // classes) and marks the regatta changed; true when it waits.
+  bool DeferReformat(bool force, bool needClasses);
+  void MoveClassRow(int from, int to);
+  // Lays out every class grid again, in class-list order.
+  void RelayoutClasses(const std::string& progressHeader);
+
+ public:
   // --- shell (src/shell)
+  // Start-up and shutdown (startup.cpp). FormCreate takes the command line
+  // (the program path first) and the default program folder; FormActivate
+  // does its work on the first call only.
+  void FormCreate(const std::vector<std::string>& args, const std::string& programFolder);
+  void FormActivate();
+  void FormClose();
+  bool StartupDone = false;
+  // Settings start-up reads, until the settings store exists.
+  bool SettingAutoReload = true;
+  // The position of the last regatta, restored after it is reopened.
+  int SavedPage = -1, SavedClassRow = -1, SavedClassCol = -1, SavedRacesRow = -1, SavedRacesCol = -1;
+  // The control the view should focus next (nullptr when none); the view
+  // clears it.
+  TComponent* FocusRequest = nullptr;
+  // File menu "Выход" and the menu command that forgets the window layouts;
+  // the view sets the hooks that close the window and restore its layout.
+  TMenuItem *FileExitItem = nullptr, *EraseRegistry = nullptr;
+  std::function<void()> CloseMainWindow;
+  std::function<void(bool restore)> MainFormRegistry;
+  void FileExit();
+  void EraseRegistryClick();
+
+  // Change handlers of the regatta parameter fields (param_handlers.cpp).
+  void RegOutRaceChange();
+  void BowNumbersClick();
+  // A parameter or cell typed by the user is unsaved work that only the
+  // change mark records; the view writes the recovery copy for it shortly
+  // after the typing stops.
+  bool RecoveryCopyDue = false;
+  void NoteUserEdit();
+  void WriteDueRecoveryCopy();
+
+ private:
+  void CreateShellCommands();
+  void BindParamHandlers();
+  bool shellCommandsCreated_ = (CreateShellCommands(), true);
+  void ReadStartupSettings();
+  void RestoreStartPosition();
+
+ public:
+  // --- settings (src/shell)
+  // The settings file and the language file (settings_file.cpp,
+  // language_file.cpp). SaveSetup (declared above) writes the whole file
+  // once, through a temporary file, then the language file; SaveSetupFile
+  // does the same and says whether both were written. AddSetup replaces
+  // one section of the file ("Print..." report sections).
+  bool AddSetup(const std::string& section, const std::vector<std::string>& lines, bool atTop);
+  bool SaveSetupFile();
+  // LoadSetup takes the settings file's lines.
+  void LoadSetup(const std::vector<std::string>& settingsLines);
+  // Reads the settings file into the store; false when there is none or it
+  // cannot be read.
+  bool LoadSetupFile();
+  bool SaveLang();
+  void LoadLang();
+  void SetFonts();
+  void SetupItemClick();
+  void setediting() {}
+
+  // Help, rule viewers, about box, templates and links (help_viewers.cpp).
+  // OpenAnyFile opens a document in the user's program; a path without a
+  // folder is taken from the program folder. With findOnly it only checks
+  // that the document could be opened.
+  bool OpenAnyFile(const std::string& path, bool findOnly, const std::string& parameters);
+  void PrintTemplate(TMenuItem& item);
+  void SetTemplatesClick();
+  void HelpContents();
+  void HelpFaqClick();
+  void HelpPpgClick();
+  void HelpPkgClick();
+  void HelpWWWClick();
+  void HelpAbout();
+  static std::string ProgramVersion();
+
+  // The menu "Прочие документы" (src/reports/documents_menu.cpp): item 0
+  // "Настроить это меню...", item 1 a separator, then one item a document.
+  TMenuItem* DopDocsMenu = nullptr;
+  void createdocsmenu();
+
+ public:
+
+ public:
+  // --- class grid display and events (src/shell)
+  // Colours and borders of the class grids and the races grid's state
+  // column, asked cell by cell while the view paints (grid_colours.cpp).
+  void ClassGridGetCellColor(TAdvStringGrid* Sender, int ARow, int ACol, TGridDrawState State, TBrush& ABrush,
+                             TFont& AFont);
+  void ClassGridGetCellBorder(TAdvStringGrid* Sender, int ARow, int ACol, TPen& APen, TCellBorders& Borders);
+  void ClassGridGetCellBorderProp(TAdvStringGrid* Sender, int ARow, int ACol, TPen& Left, TPen& Top, TPen& Right,
+                                  TPen& Bottom);
+  void RacesGridGetCellColor(TAdvStringGrid* Sender, int ARow, int ACol, TGridDrawState State, TBrush& ABrush,
+                             TFont& AFont);
+  void SetClassGridCellFont(TFont& Font, const TFont& Source);
+  // Writes "Ошибки" (on) or nothing into the current class grid's error mark
+  // cell (error_mark.cpp).
+  void SayErrors(bool on);
+
+  // Display texts and hints (grid_display_texts.cpp, grid_hints.cpp).
+  void ClassGridDisplText(TAdvStringGrid* Sender, int ACol, int ARow, std::string& Value);
+  void ClassGridHint(TAdvStringGrid* Sender, int ARow, int ACol, std::string& HintText);
+  void RacesGridGetDisplText(TAdvStringGrid* Sender, int ACol, int ARow, std::string& Value);
+  void RacesGridGetAlignment(TAdvStringGrid* Sender, int ARow, int ACol, TAlignment& HAlign, TVAlignment& VAlign);
+  void RegClassesGetDisplText(TAdvStringGrid* Sender, int ACol, int ARow, std::string& Value);
+  // The caption of the cruising scoring system of the code (1 to 5); any
+  // other code gives the regatta's checked one.
+  std::string say_calcpoints(const std::string& code);
+  // Set once the window's close handler has run: display texts stop changing.
+  bool MainFormClosing = false;
+
+  // Sorting by a header click (grid_sort.cpp).
+  void ClassGridGetSortFormat(TAdvStringGrid* Sender, int ACol, TSortStyle& Style, std::string& Prefix,
+                              std::string& Suffix);
+  void ClassGridRawCompare(TAdvStringGrid* Sender, int ACol, int Row1, int Row2, int& Result);
+  void ClassGridOnCanSort(TAdvStringGrid* Sender, int ACol, bool& DoSort);
+  void ClassGridOnClickSort(TAdvStringGrid* Sender, int ACol);
+
+  // Free-text editing of cells, titles and race comments (cell_edit.cpp).
+  void EditCellClick();
+
+  // Remembered cursors, page keys, clicks and keys (grid_events.cpp).
+  int ClassGridRow = 0, ClassGridCol = 0, RacesGridRow = 0, RacesGridCol = 0, RegClassesRow = 0,
+      RegClassesCol = 0;
+  void StoreClassGridPos(int col, int row);
+  void RestoreClassGridPos();
+  void storeracesgridpos(int col, int row);
+  void restoreracesgridpos();
+  void storeregclassespos(int col, int row);
+  void restoreregclassespos();
+  void SelectNextPage(int direction);
+  void ClassClickCell(TAdvStringGrid* Sender, int ARow, int ACol);
+  void ClassDblClickCell(TAdvStringGrid* Sender, int ARow, int ACol);
+  void ClassGridCellChanging(TAdvStringGrid* Sender, int OldRow, int OldCol, int NewRow, int NewCol, bool& Allow);
+  void ClassGridKey(TAdvStringGrid* Sender, int& Key, TShiftState Shift);
+  void ClassGridKeyPress(TAdvStringGrid* Sender, char& Key);
+  void GridExit(TAdvStringGrid* Sender);
+  void RacesGridClickCell(TAdvStringGrid* Sender, int ARow, int ACol);
+  void RacesGridDblClickCell(TAdvStringGrid* Sender, int ARow, int ACol);
+  void RacesGridKey(TAdvStringGrid* Sender, int& Key, TShiftState Shift);
+  void RacesGridCanEditCell(TAdvStringGrid* Sender, int ARow, int ACol, bool& CanEdit);
+  void RegClassesDblClickCell(TAdvStringGrid* Sender, int ARow, int ACol);
+  void RegClassesKey(TAdvStringGrid* Sender, int& Key, TShiftState Shift);
+  void RegClassesEnter(TAdvStringGrid* Sender);
+  void RegClassesExit(TAdvStringGrid* Sender);
+  void RegClassesCanEditCell(TAdvStringGrid* Sender, int ARow, int ACol, bool& CanEdit);
+  void PActiveRaceClick();
+  void AddButtonClick();
+  void EditButtonClick();
+  void DeleteButtonClick();
+  // Fleet and rotation buttons of the class list (sport regattas).
+  void SetRegClasesButton();
+  // Binds the display and event handlers of a class grid, and (once) those
+  // of the races grid and the class list.
+  void BindGridDisplayEvents(TAdvStringGrid* grid);
+
+  // Commands of other subsystems that grid events lead to. Each subsystem
+  // registers its command here; an unregistered one does nothing. The
+  // argument is the races-table row for RaceActivate, else unused.
+  enum class GridCommand : int {
+    SailorAdd, SailorEdit, SailorDel, YachtEdit, ClassAdd, ClassEdit, ClassDel, RaceAdd, RaceInsert, RaceEdit,
+    RaceDel, RaceActivate, RegataAdd, RegataEdit, Count
+  };
+  std::vector<std::function<void(int)>> GridCommands =
+      std::vector<std::function<void(int)>>(static_cast<size_t>(GridCommand::Count));
+  void RunGridCommand(GridCommand command, int arg = 0);
+
+  // Popup menus of the three grids (popup_menus.cpp).
+  TMenuItem *PSailorAdd = nullptr, *PSailorEdit = nullptr, *PSailorDel = nullptr, *PSailorCopy = nullptr,
+            *DelKvalRace = nullptr, *PResultsCalcPlaces = nullptr, *PResultsRecalc = nullptr,
+            *PResultsProtoRecalc = nullptr, *EditCell = nullptr, *DeleteColumn = nullptr, *InsertColumn = nullptr,
+            *RestoreColumnNames = nullptr, *DeleteRow = nullptr;
+  TMenuItem *RacesGridMenu = nullptr, *PNewRace = nullptr, *PEditRace = nullptr, *PInsertRace = nullptr,
+            *PDelRace = nullptr, *PActiveRace = nullptr;
+  TMenuItem *ClassesMenu = nullptr, *MClassesAdd = nullptr, *MClassesEdit = nullptr, *MClassesDel = nullptr;
+  void ClassGridRightClickCell(TAdvStringGrid* Sender, int ARow, int ACol);
+  void RacesGridRightClickCell(TAdvStringGrid* Sender, int ARow, int ACol);
+  void RegClassesRightClickCell(TAdvStringGrid* Sender, int ARow, int ACol);
+
+ private:
+  // Makes the popup menus and binds the races grid, the class list and the
+  // tool buttons (popup_menus.cpp).
+  void CreateGridEvents();
+  bool gridEventsCreated_ = (CreateGridEvents(), true);
 };
 
 // The one main form of the running program (the last one constructed; tests

@@ -1,14 +1,34 @@
 #include "platform/form.h"
 
-#include "core/cp1251.h"
+#include "core/text.h"
 #include "platform/presenter.h"
 
+void TComponent::Changed() {
+  if (OnChange) OnChange(*this);
+  if (OnViewUpdate) OnViewUpdate(*this);
+}
+
 TComponent* TComponent::FindComponent(const std::string& name) const {
-  const std::string wanted = Cp1251UpperCase(name);
   for (const auto& child : children_) {
-    if (Cp1251UpperCase(child->Name) == wanted) return child.get();
+    if (SameText(child->Name, name)) return child.get();
     if (TComponent* found = child->FindComponent(name)) return found;
   }
+  return nullptr;
+}
+
+bool TComponent::RemoveChild(const TComponent* child) {
+  for (auto it = children_.begin(); it != children_.end(); ++it) {
+    if (it->get() == child) {
+      children_.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
+TForm* TComponent::OwnerForm() {
+  for (TComponent* c = this; c; c = c->Parent)
+    if (auto* form = dynamic_cast<TForm*>(c)) return form;
   return nullptr;
 }
 

@@ -1,14 +1,22 @@
 #pragma once
 // Models of forms and their named controls. A control's kind is its exact
 // class name ("TEdit", "TCheckBox", ...), tested as such by the code that
-// stores dialogs control by control.
+// stores dialogs control by control. The controls themselves are in
+// platform/controls.h.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/colours.h"
+#include "platform/font.h"
+
+class TForm;
+
 class TComponent {
  public:
-  TComponent(std::string className, std::string name) : Name(std::move(name)), className_(std::move(className)) {}
+  TComponent(std::string className, std::string name, std::string caption = {})
+      : Name(std::move(name)), Caption(std::move(caption)), className_(std::move(className)) {}
   virtual ~TComponent() = default;
   TComponent(const TComponent&) = delete;
   TComponent& operator=(const TComponent&) = delete;
@@ -16,12 +24,27 @@ class TComponent {
   const std::string& ClassName() const { return className_; }
 
   std::string Name;
+  // The control's own caption, or the label shown beside a control that has
+  // none of its own (an edit, a spin edit, a memo).
   std::string Caption;
+  std::string Hint;
   bool ReadOnly = false;
   bool Visible = true;
   bool Enabled = true;
   int Tag = 0;
+  TFont Font;
+  TColor Color = clBtnFace;
   TComponent* Parent = nullptr;
+
+  // Called after the control's state (text, tick, choice, value...) changed,
+  // whether the program or the user changed it; never when a setter is given
+  // the value the control already holds. The form's event handlers go here.
+  std::function<void(TComponent& sender)> OnChange;
+  // Called on the same occasions, for the view that shows the control, so
+  // the view and the form's own handler never displace each other.
+  std::function<void(TComponent& sender)> OnViewUpdate;
+  // Fires both hooks; state setters call it.
+  void Changed();
 
   // Owned children, in creation order.
   const std::vector<std::unique_ptr<TComponent>>& Children() const { return children_; }
@@ -37,6 +60,25 @@ class TComponent {
 
   // Depth-first search by component name (case-blind like the class library).
   TComponent* FindComponent(const std::string& name) const;
+  // Destroys an owned child (and its children); false when it is not one.
+  bool RemoveChild(const TComponent* child);
+  // The named control when it is of that model type; nullptr otherwise.
+  template <class T>
+  T* Find(const std::string& name) const {
+    return dynamic_cast<T*>(FindComponent(name));
+  }
+
+  // The form this control lies on (itself for a form); nullptr when none.
+  TForm* OwnerForm();
+
+ protected:
+  // Assigns a state field and reports the change when the value differs.
+  template <class V, class U>
+  void SetState(V& field, U&& value) {
+    if (field == value) return;
+    field = std::forward<U>(value);
+    Changed();
+  }
 
  private:
   std::string className_;

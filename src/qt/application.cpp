@@ -1,13 +1,113 @@
 #include "qt/application.h"
 
-#include <QApplication>
+#include <QDir>
+#include <QFontMetrics>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStandardPaths>
+#include <exception>
+#include <memory>
 
+#include "core/constants.h"
+#include "document/main_form.h"
 #include "qt/main_window.h"
+#include "qt/progress_window.h"
+#include "qt/qt_presenter.h"
+#include "qt/qtext.h"
+#include "qt/tiller_application.h"
+#include "qt/window_layouts.h"
+#include "shell/setup_form.h"
+#include "shell/startup.h"
+#include "shell/window_layout.h"
+
+namespace {
+
+QSize AvailableScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry().size() : QSize(1024, 768);
+}
+
+// The system's own yes/no box: the program's message box does not exist yet.
+bool UserAcceptsSecondCopy() {
+  QMessageBox box(QMessageBox::Warning, ToQ(APPLICATION_TITLE), ToQ(SecondCopyQuestion()),
+                  QMessageBox::Yes | QMessageBox::No);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
+int RunWindows(const std::vector<std::string>& args) {
+  TMainForm form;
+  form.FormCreate(args, FromQ(DefaultProgramFolder()));
+  QDir().mkpath(ToQ(MainPath));
+  TSetupForm setup;
+  QtPresenter presenter;
+  SetPresenter(&presenter);
+  QtLayoutStore layouts;
+  SetLayoutRegistry(&layouts);
+  MainWindow window(form);
+  InstallProgressWindow(&window);
+  window.show();
+  QApplication::exec();
+  SetLayoutRegistry(nullptr);
+  SetPresenter(nullptr);
+  return 0;
+}
+
+}  // namespace
+
+void InstallScreenHooks() {
+  ScreenHooks& hooks = Screen();
+  hooks.ScreenWidth = [] { return AvailableScreen().width(); };
+  hooks.ScreenHeight = [] { return AvailableScreen().height(); };
+  hooks.TextWidth = [](const std::string& text, bool bold) {
+    QFont font = QApplication::font();
+    font.setBold(bold);
+    return QFontMetrics(font).horizontalAdvance(ToQ(text));
+  };
+  hooks.BusyCursor = [](bool on) {
+    if (on)
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+      QApplication::restoreOverrideCursor();
+  };
+  SetMonitorCountSource([] { return static_cast<int>(QGuiApplication::screens().size()); });
+}
+
+QString DefaultProgramFolder() {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
+  return folder + QLatin1Char('/');
+}
+
+QString SingleInstanceLockPath() {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (folder.isEmpty()) folder = QDir::tempPath();
+  return folder + QLatin1Char('/') + ToQ(APPLICATION_TITLE) + QStringLiteral(".Started");
+}
 
 int RunApplication(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("TillerScores");
-  MainWindow window;
-  window.show();
-  return QApplication::exec();
+  TillerApplication app(argc, argv);
+  QApplication::setApplicationName(ToQ(APPLICATION_TITLE));
+  QApplication::setOrganizationName(ToQ(APPLICATION_TITLE));
+  InstallScreenHooks();
+
+  std::vector<std::string> args;
+  for (const QString& arg : QCoreApplication::arguments()) args.push_back(FromQ(arg));
+
+  // The lock is held for the whole run; a copy that died leaves a stale
+  // lock, which the next start takes over without asking.
+  QLockFile lock(SingleInstanceLockPath());
+  lock.setStaleLockTime(0);
+  if (!lock.tryLock(0) && !HasNoControlSwitch(args) && !UserAcceptsSecondCopy()) return 0;
+
+  try {
+    return RunWindows(args);
+  } catch (const std::exception& error) {
+    QMessageBox::critical(nullptr, ToQ(APPLICATION_TITLE), ToQ(error.what()));
+  } catch (...) {
+    QMessageBox::critical(nullptr, ToQ(APPLICATION_TITLE), ToQ("Неизвестная ошибка"));
+  }
+  return 0;
 }

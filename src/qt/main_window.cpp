@@ -1,8 +1,390 @@
 #include "qt/main_window.h"
 
-#include "qt/qtext.h"
+#include <QAbstractItemDelegate>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
+#include <map>
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
-  setWindowTitle(ToQ("TillerScores"));
+#include "document/main_form.h"
+#include "platform/grid_table.h"
+#include "qt/form_view.h"
+#include "qt/grid_view.h"
+#include "qt/qtext.h"
+#include "qt/window_layouts.h"
+#include "shell/skin.h"
+#include "shell/startup.h"
+
+namespace {
+
+// Tool buttons carry pictures in their design; here the short words shown
+// in their place (the hint stays the full text).
+const std::map<std::string, std::string>& ButtonTexts() {
+  static const std::map<std::string, std::string> texts = {
+      {"AddButton", "Добавить"},        {"EditButton", "Изменить"},
+      {"DeleteButton", "Удалить"},      {"ShortLinesButton", "1 строка"},
+      {"SelectColumnsButton", "Колонки"}, {"ThisResultsRecalcButton", "Места"},
+      {"ThisResultsCalcProtButton", "Протоколы"}, {"AllResultsCalcProtButton", "Все классы"},
+      {"SetReadonlyButton", "Блокировка"},
+  };
+  return texts;
+}
+
+QIcon ButtonIcon(const std::string& name) {
+  QStyle* style = QApplication::style();
+  if (name == "NewButton") return style->standardIcon(QStyle::SP_FileIcon);
+  if (name == "OpenButton") return style->standardIcon(QStyle::SP_DialogOpenButton);
+  if (name == "SaveButton") return style->standardIcon(QStyle::SP_DialogSaveButton);
+  if (name == "SaveAsButton") return style->standardIcon(QStyle::SP_DriveFDIcon);
+  return {};
+}
+
+// A command whose handler does not exist yet stays disabled.
+bool HasCommand(const TComponent* model) {
+  if (auto* item = dynamic_cast<const TMenuItem*>(model)) return item->OnClick || item->Count() > 0;
+  if (auto* button = dynamic_cast<const TSpeedButton*>(model)) return static_cast<bool>(button->OnClick);
+  return false;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(TMainForm& form, QWidget* parent)
+    : QMainWindow(parent), form_(form), pages_(new QTabWidget(this)) {
+  setObjectName(QStringLiteral("MainForm"));
+  setWindowTitle(ToQ(APPLICATION_TITLE));
+  pages_->setObjectName(QStringLiteral("RegattaPageControl"));
+  setCentralWidget(pages_);
   resize(1024, 700);
+  PrepareForm(*this);
+
+  BuildMenus();
+  BuildToolBar();
+  connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
+    if (syncing_ || index < 0) return;
+    RunCommand([this, index] { form_.SelectPage(index, nullptr, true); });
+  });
+
+  recoveryTimer_.setSingleShot(true);
+  recoveryTimer_.setInterval(1500);
+  connect(&recoveryTimer_, &QTimer::timeout, this, [this] {
+    form_.WriteDueRecoveryCopy();
+    Sync();
+  });
+
+  form_.CloseMainWindow = [this] { close(); };
+  form_.MainFormRegistry = [this](bool restore) { Layout(restore); };
+  Sync();
+}
+
+MainWindow::~MainWindow() {
+  form_.CloseMainWindow = nullptr;
+  form_.MainFormRegistry = nullptr;
+}
+
+QAction* MainWindow::ActionOf(const TComponent* model) const {
+  for (const Binding& binding : bindings_)
+    if (binding.model == model) return binding.action;
+  return nullptr;
+}
+
+void MainWindow::RunCommand(const std::function<void()>& command) {
+  // Pages may be destroyed while the command runs its dialogs: the page
+  // views must not paint them until they have been rebuilt.
+  pages_->setUpdatesEnabled(false);
+  struct Resume {
+    MainWindow* window;
+    ~Resume() {
+      window->pages_->setUpdatesEnabled(true);
+      window->Sync();
+    }
+  } resume{this};
+  command();
+}
+
+QAction* MainWindow::BindMenuItem(QMenu* menu, TMenuItem* item) {
+  QAction* action;
+  if (item->Count() > 0 || item == form_.OpenLastFile || item == form_.SelectMenu) {
+    action = DynamicMenu(item, menu)->menuAction();
+    menu->addAction(action);
+  } else {
+    action = menu->addAction(ToQ(item->Caption));
+    connect(action, &QAction::triggered, this, [this, item] { RunCommand([item] { item->Click(); }); });
+  }
+  action->setObjectName(ToQ(item->Name));
+  bindings_.push_back({action, item});
+  return action;
+}
+
+QAction* MainWindow::BindButton(TSpeedButton* button) {
+  auto* action = new QAction(this);
+  action->setObjectName(ToQ(button->Name));
+  action->setIcon(ButtonIcon(button->Name));
+  action->setCheckable(button == form_.SetReadonlyButton);
+  connect(action, &QAction::triggered, this, [this, button, action] {
+    // A check-style button has changed its state before its handler runs.
+    if (action->isCheckable()) button->Down = action->isChecked();
+    RunCommand([button] {
+      if (button->OnClick) button->OnClick(*button);
+    });
+  });
+  bindings_.push_back({action, button});
+  return action;
+}
+
+QAction* MainWindow::Placeholder(const std::string& caption) {
+  auto* action = new QAction(ToQ(caption), this);
+  action->setEnabled(false);
+  return action;
+}
+
+QMenu* MainWindow::DynamicMenu(TMenuItem* item, QWidget* parent) {
+  auto* menu = new QMenu(ToQ(item->Caption), parent);
+  connect(menu, &QMenu::aboutToShow, this, [this, menu, item] {
+    menu->clear();
+    for (int i = 0; i < item->Count(); ++i) {
+      TMenuItem* entry = item->Items(i);
+      if (!entry->Visible) continue;
+      // Recent paths are shown as they are, not as accelerator marks.
+      QString text = ToQ(entry->Caption);
+      text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+      QAction* action = menu->addAction(text);
+      action->setObjectName(ToQ(entry->Name));
+      action->setEnabled(entry->Enabled && entry->OnClick);
+      action->setCheckable(entry->RadioItem);
+      action->setChecked(entry->Checked);
+      connect(action, &QAction::triggered, this, [this, entry] { RunCommand([entry] { entry->Click(); }); });
+    }
+  });
+  return menu;
+}
+
+void MainWindow::BuildMenus() {
+  TMainForm& f = form_;
+  QMenu* file = menuBar()->addMenu(ToQ("&Файл"));
+  file->setObjectName(QStringLiteral("FileMenu"));
+  BindMenuItem(file, f.FileNewItem)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  BindMenuItem(file, f.FileOpenItem)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  BindMenuItem(file, f.OpenLastFile);
+  BindMenuItem(file, f.AddRegattaItem);
+  file->addSeparator();
+  BindMenuItem(file, f.FileSaveItem)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  BindMenuItem(file, f.FileSaveAsItem)->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  file->addSeparator();
+  BindMenuItem(file, f.SetReadonlyItem)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+  file->addSeparator();
+  BindMenuItem(file, f.FileExitItem);
+
+  QMenu* page = DynamicMenu(f.SelectMenu, menuBar());
+  menuBar()->addMenu(page);
+  bindings_.push_back({page->menuAction(), f.SelectMenu});
+
+  // Menus of the commands still to come keep their places, disabled.
+  QMenu* edit = menuBar()->addMenu(ToQ("&Правка"));
+  edit->addAction(Placeholder("Поиск..."));
+  edit->addAction(Placeholder("Замена..."));
+  menuBar()->addMenu(ToQ("&Гонки"))->addAction(Placeholder("Добавить гонку..."));
+  menuBar()->addMenu(ToQ("&Классы"))->addAction(Placeholder("Добавить класс..."));
+  for (TMenuItem* model : {f.ResultsMenu, f.FleetsMenu, f.ReportMenu}) {
+    QMenu* menu = menuBar()->addMenu(ToQ(model->Caption));
+    for (int i = 0; i < model->Count(); ++i)
+      if (!model->Items(i)->Caption.empty()) BindMenuItem(menu, model->Items(i));
+    bindings_.push_back({menu->menuAction(), model});
+  }
+  QMenu* dictionaries = menuBar()->addMenu(ToQ("С&правочники"));
+  dictionaries->addAction(Placeholder("Справочник спортсменов..."));
+  dictionaries->addAction(Placeholder("Справочник крейсерских яхт..."));
+  QMenu* service = menuBar()->addMenu(ToQ("&Сервис"));
+  service->addAction(Placeholder("Калькулятор времени"));
+  BindMenuItem(service, f.EraseRegistry);
+  menuBar()->addMenu(ToQ("Помо&щь"))->addAction(Placeholder("Содержание"));
+}
+
+void MainWindow::BuildToolBar() {
+  TMainForm& f = form_;
+  QToolBar* bar = addToolBar(ToQ("Кнопки"));
+  bar->setObjectName(QStringLiteral("ButtonsBar"));
+  bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  bar->addAction(BindButton(f.NewButton));
+  auto* open = new QToolButton(bar);
+  open->setDefaultAction(BindButton(f.OpenButton));
+  open->setMenu(DynamicMenu(f.HistoryMenu, open));
+  open->setPopupMode(QToolButton::MenuButtonPopup);
+  bar->addWidget(open);
+  bar->addAction(BindButton(f.SaveButton));
+  bar->addAction(BindButton(f.SaveAsButton));
+  bar->addSeparator();
+  for (TSpeedButton* b : {f.AddButton, f.EditButton, f.DeleteButton, f.ShortLinesButton, f.SelectColumnsButton})
+    bar->addAction(BindButton(b));
+  bar->addSeparator();
+  bar->addAction(Placeholder("Поиск"));
+  bar->addAction(Placeholder("Замена"));
+  bar->addSeparator();
+  for (TSpeedButton* b : {f.ThisResultsRecalcButton, f.ThisResultsCalcProtButton, f.AllResultsCalcProtButton})
+    bar->addAction(BindButton(b));
+  bar->addSeparator();
+  bar->addAction(Placeholder("Результаты"));
+  bar->addAction(Placeholder("Официальные"));
+  bar->addSeparator();
+  bar->addAction(Placeholder("Яхтсмены"));
+  bar->addAction(Placeholder("Яхты"));
+  bar->addSeparator();
+  for (TSpeedButton* b : {f.MakeRecalc, f.MakeParams, f.SetReadonlyButton}) bar->addAction(BindButton(b));
+}
+
+GridView* MainWindow::AddGridView(TAdvStringGrid& grid, QWidget* parent) {
+  auto* view = new GridView(grid, parent);
+  connect(view->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this] { UserEdited(); });
+  gridViews_.push_back(view);
+  return view;
+}
+
+void MainWindow::ClearClassPages() {
+  while (pages_->count() > 2) {
+    QWidget* page = pages_->widget(2);
+    pages_->removeTab(2);
+    for (GridView* view : page->findChildren<GridView*>())
+      gridViews_.erase(std::remove(gridViews_.begin(), gridViews_.end(), view), gridViews_.end());
+    delete page;
+  }
+}
+
+void MainWindow::SyncPages() {
+  TPageControl* control = form_.RegattaPageControl;
+  std::vector<std::string> names;
+  for (int i = 0; i < control->PageCount(); ++i) names.push_back(control->Page(i)->Name);
+
+  if (names != shownPages_) {
+    if (!paramsView_) {
+      auto* scroll = new QScrollArea(pages_);
+      scroll->setWidgetResizable(true);
+      paramsView_ = new FormView(*form_.Params, scroll);
+      paramsView_->OnUserChange = [this] { UserEdited(); };
+      for (GridView* view : paramsView_->findChildren<GridView*>()) {
+        connect(view->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this] { UserEdited(); });
+        gridViews_.push_back(view);
+      }
+      scroll->setWidget(paramsView_);
+      pages_->addTab(scroll, ToQ(form_.Params->Caption));
+      pages_->addTab(AddGridView(*form_.RacesGrid, pages_), ToQ(form_.Races->Caption));
+    }
+    ClearClassPages();
+    for (int i = 2; i < control->PageCount(); ++i) {
+      TTabSheet* sheet = control->Page(i);
+      auto* split = new QSplitter(Qt::Vertical, pages_);
+      split->setObjectName(ToQ(sheet->Name));
+      if (TAdvStringGrid* fleet = TMainForm::PageFleetGrid(sheet)) split->addWidget(AddGridView(*fleet, split));
+      if (TAdvStringGrid* grid = TMainForm::PageClassGrid(sheet)) split->addWidget(AddGridView(*grid, split));
+      split->setStretchFactor(split->count() - 1, 4);
+      pages_->addTab(split, ToQ(sheet->Caption));
+    }
+    shownPages_ = names;
+  }
+  for (int i = 0; i < control->PageCount() && i < pages_->count(); ++i) {
+    pages_->setTabText(i, ToQ(control->Page(i)->Caption));
+    pages_->setTabVisible(i, control->Page(i)->TabVisible);
+  }
+  if (control->ActivePageIndex() >= 0) pages_->setCurrentIndex(control->ActivePageIndex());
+}
+
+void MainWindow::Sync() {
+  syncing_ = true;
+  form_.UpdateMainCaption();
+  const std::string& caption = form_.Window->Caption;
+  setWindowTitle(ToQ(caption.empty() ? APPLICATION_TITLE : caption));
+  SyncPages();
+  const bool shown = form_.RegattaPageControl->Visible;
+  pages_->setVisible(shown);
+  if (QToolBar* bar = findChild<QToolBar*>(QStringLiteral("ButtonsBar"))) bar->setVisible(shown);
+
+  for (const Binding& b : bindings_) {
+    const TComponent* m = b.model;
+    b.action->setVisible(m->Visible);
+    b.action->setEnabled(m->Enabled && HasCommand(m));
+    if (auto* item = dynamic_cast<const TMenuItem*>(m)) {
+      b.action->setText(ToQ(item->Caption));
+      if (item->Checked) b.action->setCheckable(true);
+      b.action->setChecked(item->Checked);
+    } else if (auto* button = dynamic_cast<const TSpeedButton*>(m)) {
+      const auto known = ButtonTexts().find(button->Name);
+      b.action->setText(ToQ(!button->Caption.empty() ? button->Caption
+                            : known != ButtonTexts().end() ? known->second
+                                                           : button->Hint));
+      if (b.action->isCheckable()) b.action->setChecked(button->Down);
+      QFont font = b.action->font();
+      font.setBold(button->Font.Style & fsBold);
+      b.action->setFont(font);
+    }
+    b.action->setToolTip(ToQ(m->Hint.empty() ? m->Caption : m->Hint));
+  }
+  for (GridView* view : gridViews_) view->Refresh();
+  if (paramsView_) paramsView_->PullAll();
+  syncing_ = false;
+  ApplyFocusRequest();
+}
+
+void MainWindow::ApplyFocusRequest() {
+  TComponent* wanted = form_.FocusRequest;
+  if (!wanted) return;
+  form_.FocusRequest = nullptr;
+  for (GridView* view : gridViews_)
+    if (&view->grid() == wanted) {
+      view->setFocus();
+      return;
+    }
+  if (paramsView_)
+    if (QWidget* widget = paramsView_->findChild<QWidget*>(ToQ(wanted->Name))) widget->setFocus();
+}
+
+void MainWindow::UserEdited() {
+  form_.NoteUserEdit();
+  recoveryTimer_.start();
+  syncing_ = true;
+  form_.UpdateMainCaption();
+  setWindowTitle(ToQ(form_.Window->Caption));
+  syncing_ = false;
+}
+
+void MainWindow::Layout(bool restore) {
+  WindowLayout(*this, restore);
+  LayoutStore& store = LayoutRegistry();
+  if (restore) {
+    if (store.HasSection("MainForm") && store.Read("MainForm", "MainWindowState").value_or(0) == 2)
+      setWindowState(windowState() | Qt::WindowMaximized);
+    else
+      setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+  } else {
+    store.Write("MainForm", "MainWindowState", isMaximized() ? 2 : isMinimized() ? 1 : 0);
+    store.Flush();
+  }
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (activated_) return;
+  activated_ = true;
+  ApplySkinFont(*form_.Window);
+  Layout(true);
+  QTimer::singleShot(0, this, [this] { RunCommand([this] { form_.FormActivate(); }); });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // Typing not yet in the recovery copy is now asked about by the close
+  // question, so the copy is left to it.
+  recoveryTimer_.stop();
+  bool close = false;
+  RunCommand([this, &close] { close = form_.FormCloseQuery(); });
+  if (!close) {
+    if (form_.RecoveryCopyDue) recoveryTimer_.start();
+    event->ignore();
+    return;
+  }
+  form_.FormClose();
+  event->accept();
 }

@@ -1,8 +1,76 @@
 #pragma once
+// The main window on screen: menus, tool bar and pages of the document held
+// by TMainForm. Every command runs through the document and the window then
+// follows the document's state (pages, captions, enabled commands, marks).
 #include <QMainWindow>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
+
+class FormView;
+class GridView;
+class QAction;
+class QMenu;
+class QTabWidget;
+class QToolButton;
+class TAdvStringGrid;
+class TComponent;
+class TMainForm;
+class TMenuItem;
+class TSpeedButton;
+class TTabSheet;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  explicit MainWindow(QWidget* parent = nullptr);
+  explicit MainWindow(TMainForm& form, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  TMainForm& form() const { return form_; }
+  QTabWidget* pages() const { return pages_; }
+  // The action of a menu item or tool button of the document (nullptr when
+  // it is not shown).
+  QAction* ActionOf(const TComponent* model) const;
+
+  // Runs a command of the document and then brings the window in line.
+  void RunCommand(const std::function<void()>& command);
+  // Brings the window in line with the document.
+  void Sync();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  struct Binding {
+    QAction* action;
+    TComponent* model;
+  };
+
+  QAction* BindMenuItem(QMenu* menu, TMenuItem* item);
+  QAction* BindButton(TSpeedButton* button);
+  QAction* Placeholder(const std::string& caption);
+  // A submenu whose entries are the model item's children, made anew each
+  // time it opens.
+  QMenu* DynamicMenu(TMenuItem* item, QWidget* parent);
+  void BuildMenus();
+  void BuildToolBar();
+  void SyncPages();
+  void ClearClassPages();
+  GridView* AddGridView(TAdvStringGrid& grid, QWidget* parent);
+  void ApplyFocusRequest();
+  void Layout(bool restore);
+  void UserEdited();
+
+  TMainForm& form_;
+  QTabWidget* pages_;
+  FormView* paramsView_ = nullptr;
+  std::vector<Binding> bindings_;
+  std::vector<GridView*> gridViews_;
+  // The pages shown, by component name (class page names are never reused).
+  std::vector<std::string> shownPages_;
+  QTimer recoveryTimer_;
+  bool activated_ = false;
+  bool syncing_ = false;
 };

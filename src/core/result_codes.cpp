@@ -1,0 +1,308 @@
+#include "core/result_codes.h"
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "core/constants.h"
+#include "core/cp1251.h"
+#include "core/text.h"
+
+namespace {
+
+enum class TMembership { No, Yes, NotCruising };
+
+struct TCodeSpelling {
+  TResultCode Code;
+  const char* English;
+  const char* Russian;
+  const char* AlsoAccepted;  // one more spelling recognised on read, or empty
+  TMembership NoPlace;
+  TMembership Protocol;
+};
+
+using M = TMembership;
+using C = TResultCode;
+
+// Letters of the Russian spellings are Cyrillic; "RET" is shown in Latin
+// letters in both languages but also read in Cyrillic. The redress codes keep
+// their bracketed letter in lower case in the base spellings.
+const std::array<TCodeSpelling, RESULT_CODES_COUNT> kCatalogue = {{
+    {C::DNC, "DNC", "НУ", "", M::Yes, M::Yes},
+    {C::DNS, "DNS", "НС", "", M::Yes, M::Yes},
+    {C::OCS, "OCS", "ФС", "", M::Yes, M::Yes},
+    {C::ZFP, "ZFP", "ZFP", "", M::No, M::Yes},
+    {C::BFD, "BFD", "ЧФ", "", M::Yes, M::Yes},
+    {C::SCP, "SCP", "SCP", "", M::No, M::Yes},
+    {C::DNF, "DNF", "НФ", "", M::Yes, M::Yes},
+    {C::RET, "RET", "RET", "РЕТ", M::Yes, M::Yes},
+    {C::RCT, "RCT", "РСТ", "", M::Yes, M::Yes},
+    {C::DSQ, "DSQ", "ДФ", "", M::Yes, M::Yes},
+    {C::DCT, "DCT", "ДСТ", "", M::Yes, M::Yes},
+    {C::DNE, "DNE", "ДФН", "", M::Yes, M::Yes},
+    {C::DGM, "DGM", "ДГМ", "", M::Yes, M::Yes},
+    {C::DPI, "DPI", "DPI", "", M::Yes, M::Yes},
+    {C::TLE, "TLE", "НКВ", "", M::Yes, M::Yes},
+    {C::RAF, "RAF", "RAF", "", M::Yes, M::Yes},
+    {C::UFD, "UFD", "UFD", "", M::Yes, M::Yes},
+    {C::RDGA, "RDG(a)", "СП" "(a)", "", M::NotCruising, M::NotCruising},
+    {C::RDGB, "RDG(b)", "СП" "(b)", "", M::NotCruising, M::NotCruising},
+    {C::RDGC, "RDG(c)", "СП" "(c)", "", M::No, M::No},
+    {C::DNA, "DNA", "НД", "", M::Yes, M::Yes},
+    {C::NSC, "NSC", "NSC", "", M::Yes, M::Yes},
+    {C::ZPF, "ZPF", "ZPF", "", M::No, M::Yes},
+    {C::CNF, "CNF", "CNF", "", M::No, M::Yes},
+}};
+
+const TCodeSpelling& Spelling(TResultCode code) { return kCatalogue[static_cast<int>(code)]; }
+
+bool IsRedress(TResultCode code) { return code == C::RDGA || code == C::RDGB || code == C::RDGC; }
+
+// The order in which a single value is tested. Only one test can be true, so
+// the order matters to nobody but is kept stable.
+constexpr std::array<TResultCode, RESULT_CODES_COUNT> kSingleValueOrder = {
+    C::DNC, C::OCS, C::DNS, C::RET, C::DPI, C::ZFP, C::BFD, C::UFD,
+    C::SCP, C::ZPF, C::CNF, C::DNF, C::TLE, C::RAF, C::DSQ, C::DNE,
+    C::DGM, C::RDGA, C::RDGB, C::RDGC, C::DNA, C::DCT, C::RCT, C::NSC,
+};
+
+std::function<ResultCodeSettings()>& SettingsSource() {
+  static std::function<ResultCodeSettings()> source;
+  return source;
+}
+
+// "(A)" -> "(a)" and so on: the redress letter is shown in lower case.
+std::string LowerRedressLetter(std::string text) {
+  text = ReplaceAll(text, "(A)", "(a)");
+  text = ReplaceAll(text, "(B)", "(b)");
+  return ReplaceAll(text, "(C)", "(c)");
+}
+
+bool InSet(TMembership membership) {
+  switch (membership) {
+    case M::Yes: return true;
+    case M::No: return false;
+    case M::NotCruising: return !CurrentResultCodeSettings().RegOffshore;
+  }
+  return false;
+}
+
+bool IsAnyCode(std::string_view text) {
+  for (const auto& entry : kCatalogue)
+    if (IsResultCode(entry.Code, text)) return true;
+  return false;
+}
+
+// Whether removing every character of `allowed` leaves nothing.
+bool OnlyCharsOf(std::string_view allowed, std::string_view text) { return DeleteChars(allowed, text).empty(); }
+
+std::string RespellSingleValue(std::string_view text) {
+  const bool discarded = IsDiscarded(text);
+  const std::string value = discarded ? UnmarkDiscarded(text) : std::string(text);
+  for (TResultCode code : kSingleValueOrder) {
+    if (IsResultCode(code, value)) {
+      const std::string shown = ResultCodeText(code);
+      return discarded ? MarkDiscarded(shown) : shown;
+    }
+  }
+  // No code: the value keeps its blanks and its not-discardable mark.
+  return std::string(text);
+}
+
+// A code is respelled only where it stands alone between two PARDELIMITERs,
+// in any of the forms the two languages give it (wholly upper, wholly lower,
+// or upper with the redress letter in lower case).
+std::string RespellStoredRow(std::string_view text) {
+  const bool russian = CurrentResultCodeSettings().PenaltyAlwaysRus;
+  const int current = russian ? 1 : 0;
+  const int other = russian ? 0 : 1;
+
+  std::vector<std::pair<std::vector<std::string>, std::string>> forms;  // {spellings, replacement}
+  for (const auto& entry : kCatalogue) {
+    std::vector<std::string> spellings;
+    for (int language : {other, current}) {
+      std::string shown = ResultCodeText(language, entry.English, entry.Russian);
+      std::string upper = Cp1251UpperCase(shown);
+      spellings.push_back(upper);
+      spellings.push_back(Cp1251LowerCase(shown));
+      spellings.push_back(LowerRedressLetter(upper));
+    }
+    forms.emplace_back(std::move(spellings), ResultCodeText(current, entry.English, entry.Russian));
+  }
+
+  // Every field but the first and the last has a delimiter on both sides.
+  std::vector<std::string_view> fields;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t at = text.find(PARDELIMITER, start);
+    if (at == std::string_view::npos) {
+      fields.push_back(text.substr(start));
+      break;
+    }
+    fields.push_back(text.substr(start, at - start));
+    start = at + PARDELIMITER.size();
+  }
+
+  std::string result;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) result += PARDELIMITER;
+    std::string_view field = fields[i];
+    bool replaced = false;
+    if (i > 0 && i + 1 < fields.size()) {
+      for (const auto& [spellings, shown] : forms) {
+        for (const auto& spelling : spellings) {
+          if (field == spelling) {
+            result += shown;
+            replaced = true;
+            break;
+          }
+        }
+        if (replaced) break;
+      }
+    }
+    if (!replaced) result += field;
+  }
+  return result;
+}
+
+}  // namespace
+
+void SetResultCodeSettingsReader(std::function<ResultCodeSettings()> source) {
+  SettingsSource() = std::move(source);
+}
+
+ResultCodeSettings CurrentResultCodeSettings() {
+  const auto& source = SettingsSource();
+  return source ? source() : ResultCodeSettings{};
+}
+
+bool IsResultCode(TResultCode code, std::string_view text) {
+  const TCodeSpelling& entry = Spelling(code);
+  std::string value = Trim(text);
+  if (IsRedress(code)) {
+    // The treatment word is written directly after a redress code.
+    value = ReplaceAll(value, RDG_NO, "");
+    value = ReplaceAll(value, RDG_YES, "");
+  }
+  value = Cp1251UpperCase(value);
+  if (value == Cp1251UpperCase(entry.English) || value == Cp1251UpperCase(entry.Russian)) return true;
+  return *entry.AlsoAccepted != '\0' && value == Cp1251UpperCase(entry.AlsoAccepted);
+}
+
+std::string ResultCodeText(int language, std::string_view english, std::string_view russian) {
+  const ResultCodeSettings settings = CurrentResultCodeSettings();
+  const bool useRussian = language == -1 ? settings.PenaltyAlwaysRus : language != 0;
+  std::string_view spelling = useRussian ? russian : english;
+  std::string shown = settings.PenaltyUpper ? Cp1251UpperCase(spelling) : Cp1251LowerCase(spelling);
+  return LowerRedressLetter(std::move(shown));
+}
+
+std::string ResultCodeText(TResultCode code, int language) {
+  const TCodeSpelling& entry = Spelling(code);
+  return ResultCodeText(language, entry.English, entry.Russian);
+}
+
+#define TILLER_RESULT_CODE(NAME)                                                                \
+  bool IsResultCode##NAME(std::string_view text) { return IsResultCode(TResultCode::NAME, text); } \
+  std::string ResultCodeText##NAME(int language) { return ResultCodeText(TResultCode::NAME, language); }
+TILLER_RESULT_CODE(DNC)
+TILLER_RESULT_CODE(DNS)
+TILLER_RESULT_CODE(OCS)
+TILLER_RESULT_CODE(ZFP)
+TILLER_RESULT_CODE(BFD)
+TILLER_RESULT_CODE(SCP)
+TILLER_RESULT_CODE(DNF)
+TILLER_RESULT_CODE(RET)
+TILLER_RESULT_CODE(RCT)
+TILLER_RESULT_CODE(DSQ)
+TILLER_RESULT_CODE(DCT)
+TILLER_RESULT_CODE(DNE)
+TILLER_RESULT_CODE(DGM)
+TILLER_RESULT_CODE(DPI)
+TILLER_RESULT_CODE(TLE)
+TILLER_RESULT_CODE(RAF)
+TILLER_RESULT_CODE(UFD)
+TILLER_RESULT_CODE(RDGA)
+TILLER_RESULT_CODE(RDGB)
+TILLER_RESULT_CODE(RDGC)
+TILLER_RESULT_CODE(DNA)
+TILLER_RESULT_CODE(NSC)
+TILLER_RESULT_CODE(ZPF)
+TILLER_RESULT_CODE(CNF)
+#undef TILLER_RESULT_CODE
+
+bool IsResultCodeRDG(std::string_view text) {
+  return IsResultCodeRDGA(text) || IsResultCodeRDGB(text) || IsResultCodeRDGC(text);
+}
+
+std::string RespellResultCodes(std::string_view text) {
+  if (text.find(PARDELIMITER) != std::string_view::npos) return RespellStoredRow(text);
+  return RespellSingleValue(text);
+}
+
+bool IsNoPlaceCode(std::string_view text) {
+  for (const auto& entry : kCatalogue)
+    if (IsResultCode(entry.Code, text)) return InSet(entry.NoPlace);
+  return false;
+}
+
+bool IsProtocolCode(std::string_view text) {
+  for (const auto& entry : kCatalogue)
+    if (IsResultCode(entry.Code, text)) return InSet(entry.Protocol);
+  return false;
+}
+
+bool IsResultValue(std::string_view text) {
+  if (IsAnyCode(text) || HasOwnMark(text)) return true;
+  const std::string trimmed = Trim(text);
+  return StrToFloatLenient(trimmed) != 0 || OnlyCharsOf("0.,", trimmed);
+}
+
+std::string MarkDiscarded(std::string_view value) { return OFFSMBBEG + std::string(value) + OFFSMBEND; }
+
+bool IsDiscarded(std::string_view value) {
+  const std::string trimmed = Trim(value);
+  return !trimmed.empty() && trimmed.front() == OFFSMBBEG[0] && trimmed.back() == OFFSMBEND[0];
+}
+
+std::string UnmarkDiscarded(std::string_view value) {
+  const std::string trimmed = Trim(value);
+  if (trimmed.rfind(OFFSMBBEG, 0) != 0) return std::string(value);
+  std::string_view inner = std::string_view(trimmed).substr(OFFSMBBEG.size());
+  const std::size_t close = inner.rfind(OFFSMBEND);
+  inner = close == std::string_view::npos ? std::string_view() : inner.substr(0, close);
+  return StripNotDiscardableMark(inner);
+}
+
+bool IsNotDiscardable(std::string_view value) { return value.find(NOT_OFF_TEXT) != std::string_view::npos; }
+
+std::string StripNotDiscardableMark(std::string_view value) {
+  std::string result = ReplaceAll(value, WRAPDELIMITER + NOT_OFF_TEXT, "");
+  result = ReplaceAll(result, NOT_OFF_TEXT, "");
+  return Trim(result);
+}
+
+bool IsQualifyingRaceId(std::string_view raceId) {
+  return raceId.starts_with(RACEKVALHEADER) || raceId.starts_with(RACEKVALHEADER3);
+}
+
+bool IsNumberLike(std::string_view text) { return OnlyCharsOf("0123456789.,/-+|()[]" + WRAPDELIMITER, text); }
+
+bool IsDigitsOnly(std::string_view text) {
+  return !IsBlank(text) && OnlyCharsOf("0123456789" + WRAPDELIMITER, text);
+}
+
+bool ReadsAsNumber(std::string_view text) {
+  if (!IsBlank(text) && OnlyCharsOf("0123456789.," + OWN_SMB + WRAPDELIMITER, text)) return true;
+  return StrToFloatLenient(text) != 0;
+}
+
+bool HasOwnMark(std::string_view text) { return text.find(OWN_SMB) != std::string_view::npos; }
+
+bool HasHiddenPart(std::string_view text) { return text.find(HIDEDELIMITER) != std::string_view::npos; }
+
+bool IsPercentValue(std::string_view text) { return text.find('%') != std::string_view::npos; }
+
+bool HasNonNumericChars(std::string_view text) { return !OnlyCharsOf("-0123456789.,?" + OWN_SMB, text); }
+
+std::string VisibleCellPart(std::string_view text) { return std::string(text.substr(0, text.find(HIDEDELIMITER))); }

@@ -1,0 +1,121 @@
+#pragma once
+// The catalogue of race result codes (a boat did not start, did not finish,
+// was disqualified, got redress...). Each code has an English and a Russian
+// spelling; a code is recognised in either spelling and any letter case, and
+// shown in the spelling and case that the regatta's settings ask for.
+// Also the marks a race value can carry: discard brackets, the
+// not-discardable mark, the hand-entered mark and the hidden tail.
+#include <functional>
+#include <string>
+#include <string_view>
+
+// The three regatta settings the catalogue reads at the moment of each call.
+struct ResultCodeSettings {
+  bool PenaltyAlwaysRus = false;  // codes in Russian (else English)
+  bool PenaltyUpper = false;      // codes in upper case (else lower case)
+  bool RegOffshore = false;       // a cruising regatta
+};
+
+// The main window installs a source that reads its controls; without one the
+// defaults of a new regatta apply (English, lower case, not cruising).
+void SetResultCodeSettingsReader(std::function<ResultCodeSettings()> source);
+ResultCodeSettings CurrentResultCodeSettings();
+
+enum class TResultCode {
+  DNC, DNS, OCS, ZFP, BFD, SCP, DNF, RET, RCT, DSQ, DCT, DNE,
+  DGM, DPI, TLE, RAF, UFD, RDGA, RDGB, RDGC, DNA, NSC, ZPF, CNF,
+};
+constexpr int RESULT_CODES_COUNT = 24;
+
+// Whether the trimmed, upper-cased text is one of the code's spellings. A
+// redress code may carry a treatment word (RDG_NO / RDG_YES) right after it.
+bool IsResultCode(TResultCode code, std::string_view text);
+// The code's display text; language -1 follows the regatta, 0 is English,
+// any other value Russian.
+std::string ResultCodeText(TResultCode code, int language = -1);
+// The display text made from two base spellings.
+std::string ResultCodeText(int language, std::string_view english, std::string_view russian);
+
+bool IsResultCodeDNC(std::string_view text);
+bool IsResultCodeDNS(std::string_view text);
+bool IsResultCodeOCS(std::string_view text);
+bool IsResultCodeZFP(std::string_view text);
+bool IsResultCodeBFD(std::string_view text);
+bool IsResultCodeSCP(std::string_view text);
+bool IsResultCodeDNF(std::string_view text);
+bool IsResultCodeRET(std::string_view text);
+bool IsResultCodeRCT(std::string_view text);
+bool IsResultCodeDSQ(std::string_view text);
+bool IsResultCodeDCT(std::string_view text);
+bool IsResultCodeDNE(std::string_view text);
+bool IsResultCodeDGM(std::string_view text);
+bool IsResultCodeDPI(std::string_view text);
+bool IsResultCodeTLE(std::string_view text);
+bool IsResultCodeRAF(std::string_view text);
+bool IsResultCodeUFD(std::string_view text);
+bool IsResultCodeRDGA(std::string_view text);
+bool IsResultCodeRDGB(std::string_view text);
+bool IsResultCodeRDGC(std::string_view text);
+bool IsResultCodeDNA(std::string_view text);
+bool IsResultCodeNSC(std::string_view text);
+bool IsResultCodeZPF(std::string_view text);
+bool IsResultCodeCNF(std::string_view text);
+bool IsResultCodeRDG(std::string_view text);
+
+std::string ResultCodeTextDNC(int language = -1);
+std::string ResultCodeTextDNS(int language = -1);
+std::string ResultCodeTextOCS(int language = -1);
+std::string ResultCodeTextZFP(int language = -1);
+std::string ResultCodeTextBFD(int language = -1);
+std::string ResultCodeTextSCP(int language = -1);
+std::string ResultCodeTextDNF(int language = -1);
+std::string ResultCodeTextRET(int language = -1);
+std::string ResultCodeTextRCT(int language = -1);
+std::string ResultCodeTextDSQ(int language = -1);
+std::string ResultCodeTextDCT(int language = -1);
+std::string ResultCodeTextDNE(int language = -1);
+std::string ResultCodeTextDGM(int language = -1);
+std::string ResultCodeTextDPI(int language = -1);
+std::string ResultCodeTextTLE(int language = -1);
+std::string ResultCodeTextRAF(int language = -1);
+std::string ResultCodeTextUFD(int language = -1);
+std::string ResultCodeTextRDGA(int language = -1);
+std::string ResultCodeTextRDGB(int language = -1);
+std::string ResultCodeTextRDGC(int language = -1);
+std::string ResultCodeTextDNA(int language = -1);
+std::string ResultCodeTextNSC(int language = -1);
+std::string ResultCodeTextZPF(int language = -1);
+std::string ResultCodeTextCNF(int language = -1);
+
+// The text with every code brought to the display spelling. A single value
+// keeps its discard brackets; in a stored row (fields joined by PARDELIMITER)
+// only codes standing alone in an inner field are respelled.
+std::string RespellResultCodes(std::string_view text);
+
+// Code sets: points come from the penalty rules / a race protocol may hold it /
+// any value a race cell may hold.
+bool IsNoPlaceCode(std::string_view text);
+bool IsProtocolCode(std::string_view text);
+bool IsResultValue(std::string_view text);
+
+// Discard brackets.
+std::string MarkDiscarded(std::string_view value);
+bool IsDiscarded(std::string_view value);
+std::string UnmarkDiscarded(std::string_view value);
+// The not-discardable mark (NOT_OFF_TEXT, written on its own line).
+bool IsNotDiscardable(std::string_view value);
+std::string StripNotDiscardableMark(std::string_view value);
+
+// A race id of a qualifying race (case-sensitive, not trimmed).
+bool IsQualifyingRaceId(std::string_view raceId);
+
+// Cell tests.
+bool IsNumberLike(std::string_view text);
+bool IsDigitsOnly(std::string_view text);
+bool ReadsAsNumber(std::string_view text);
+bool HasOwnMark(std::string_view text);
+bool HasHiddenPart(std::string_view text);
+bool IsPercentValue(std::string_view text);
+bool HasNonNumericChars(std::string_view text);
+// The part of the text before the first HIDEDELIMITER.
+std::string VisibleCellPart(std::string_view text);

@@ -1,0 +1,100 @@
+#include "document/cell_access.h"
+
+#include <unordered_set>
+
+#include "core/constants.h"
+#include "core/result_codes.h"
+#include "core/text.h"
+#include "document/main_form.h"
+#include "platform/grid_table.h"
+#include "platform/presenter.h"
+#include "shell/startup.h"
+
+namespace {
+
+// The out-of-range notices are the class library's plain OK box, not the
+// program's message window.
+void ReportOutOfRange(const std::string& text) { CurrentPresenter().ShowPlainMessage(text); }
+
+std::string GridBounds(const TAdvStringGrid& grid) {
+  return "RowCount=" + std::to_string(grid.RowCount()) + ", ColCount=" + std::to_string(grid.ColCount());
+}
+
+}  // namespace
+
+int ResolveColumnIndex(const TAdvStringGrid* grid, int col) {
+  if (col >= 0 || !grid) return col;
+  return grid->ColCount() + col;
+}
+
+bool ColumnMatches(const TAdvStringGrid* grid, int col, int constant) {
+  return col == constant || (grid && col == grid->ColCount() + constant);
+}
+
+// A races-table column the regatta kind lacks (RACE_COL_NONE) is no error of
+// the caller: it reads as empty and takes no text, without a notice.
+std::string TMainForm::getgridcell(const TAdvStringGrid* grid, int col, int row) {
+  if (!grid || col == RACE_COL_NONE) return {};
+  const int resolved = ResolveColumnIndex(grid, col);
+  const bool colInside = resolved >= 0 && resolved < grid->ColCount();
+  const bool rowInside = row >= 0 && row < grid->RowCount();
+  if (colInside && rowInside) return grid->Cells(resolved, row);
+
+  std::string message = "Getgridcell:";
+  if (!colInside)
+    message += "\nКолонка col=" + std::to_string(resolved) + " , за границами таблицы <" + grid->Name + "> \n" +
+               GridBounds(*grid) + "\nЗапрошена колонка " + std::to_string(col);
+  if (!rowInside)
+    message += "\nСтрока row=" + std::to_string(row) + " , за границами таблицы <" + grid->Name + "> \n" +
+               GridBounds(*grid);
+  ReportOutOfRange(message);
+  return {};
+}
+
+int TMainForm::setgridcell(TAdvStringGrid* grid, int col, int row, const std::string& value, bool keepTyped) {
+  if (!grid || col == RACE_COL_NONE) return col;
+  const int resolved = ResolveColumnIndex(grid, col);
+  if (!grid->IsCell(resolved, row)) {
+    ReportOutOfRange("Setgridcell:Координаты ячейки row=" + std::to_string(row) + ", col=" + std::to_string(resolved) +
+                     " , за границами таблицы <" + grid->Name + "> maxrow=" + std::to_string(grid->RowCount()) +
+                     ", maxcol=" + std::to_string(grid->ColCount()) + "\n заданное значение <" + value + ">");
+    return resolved;
+  }
+  if (keepTyped && HasOwnMark(grid->Cells(resolved, row))) return resolved;
+  grid->SetCells(resolved, row, value);
+  return resolved;
+}
+
+int CollectColumnValues(const TAdvStringGrid* grid, std::vector<std::string>* list, int col, bool unique) {
+  if (!grid) return 0;
+  const int resolved = ResolveColumnIndex(grid, col);
+  if (!list || resolved < 0 || resolved >= grid->ColCount()) return grid->ColCount();
+  std::unordered_set<std::string> held;
+  if (unique) held.insert(list->begin(), list->end());
+  for (int r = grid->FixedRows(); r < grid->RowCount(); ++r) {
+    std::string text = Trim(grid->Cells(resolved, r));
+    if (unique && !held.insert(text).second) continue;
+    list->push_back(std::move(text));
+  }
+  return grid->RowCount();
+}
+
+std::string CurrentCellWithColumnValues(const TAdvStringGrid* grid, std::vector<std::string>* list, int col,
+                                        bool unique) {
+  if (!grid || col < 0 || col >= grid->ColCount()) return {};
+  CollectColumnValues(grid, list, col, unique);
+  return Trim(grid->Cells(col, grid->Row()));
+}
+
+bool RowHasEntry(int row) {
+  if (!MainForm || !MainForm->CurClassGrid) return false;
+  TMainForm& form = *MainForm;
+  const TAdvStringGrid* grid = form.CurClassGrid;
+  if (form.RegOffshore && form.RegOffshore->Checked()) return !IsBlank(form.getgridcell(grid, COL_YACHT, row));
+  return !IsBlank(form.getgridcell(grid, COL_COUNTRY, row) + form.getgridcell(grid, COL_SAIL, row) +
+                  form.getgridcell(grid, COL_BOW, row) + form.getgridcell(grid, COL_FIO, row));
+}
+
+std::string NormalizeDecimalSeparator(const std::string& text) {
+  return ReplaceIfFound(ReplaceIfFound(text, ".", DecimalPoint), ",", DecimalPoint);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Small cell operations shared by every subsystem: the column index counted
+// from the right, a column's values, whether a class-grid row holds a
+// participant, and numbers stored with either decimal separator. The
+// guarded cell access itself is TMainForm::getgridcell / setgridcell.
+#include <string>
+#include <vector>
+
+class TAdvStringGrid;
+
+// `col` when it is 0 or more, else ColCount + col (-1 the last column). The
+// result is not checked.
+int ResolveColumnIndex(const TAdvStringGrid* grid, int col);
+
+// Whether the column is the one a class-grid constant names, the constant
+// counted from either end: col equals it or ColCount + it.
+bool ColumnMatches(const TAdvStringGrid* grid, int col, int constant);
+
+// Adds the trimmed texts of the column (resolved from the right when
+// negative) from the first non-header row to the last row, footers included,
+// blank texts too; with `unique` a text the list already holds (exact match)
+// is not added again. The list is not cleared. Returns RowCount; ColCount
+// when the column is outside the grid or there is no list (nothing added);
+// 0 without a grid.
+int CollectColumnValues(const TAdvStringGrid* grid, std::vector<std::string>* list, int col, bool unique);
+
+// The trimmed text of column `col` (0 or more, not counted from the right)
+// in the grid's current row, after collecting the column into the list; the
+// empty text, nothing collected, when there is no grid or no such column.
+std::string CurrentCellWithColumnValues(const TAdvStringGrid* grid, std::vector<std::string>* list, int col,
+                                        bool unique);
+
+// Whether that row of the current class grid holds a participant: a yacht
+// name in a cruising regatta, else any of country, sail, bow number and name.
+bool RowHasEntry(int row);
+
+// Every "." and then every "," replaced by the locale's decimal separator.
+std::string NormalizeDecimalSeparator(const std::string& text);

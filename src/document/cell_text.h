@@ -1,0 +1,12 @@
+#pragma once
+// Line handling of the document's cell texts.
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The text with every stored line break (FILEWRAPDELIMITER) turned into the
+// in-cell line break (WRAPDELIMITER), as a cell holds it.
+std::string StoredLinesToCell(std::string_view text);
+// The lines of a cell, as they stand (not trimmed); both line breaks count.
+// An empty text has no lines.
+std::vector<std::string> CellLines(std::string_view text);

@@ -1,0 +1,419 @@
+// Class pages: one tab page per class (scoring group) holding its fleet grid
+// and class grid; adding, finding, binding as the current class, deleting,
+// and the page menu.
+#include <cmath>
+
+#include "core/constants.h"
+#include "core/cp1251.h"
+#include "core/keywords.h"
+#include "core/result_codes.h"
+#include "core/text.h"
+#include "document/cell_access.h"
+#include "document/cell_text.h"
+#include "document/document_globals.h"
+#include "document/main_form.h"
+#include "platform/presenter.h"
+#include "shell/message_form.h"
+
+namespace {
+
+const std::string kClassPage = "classpage_";
+const std::string kClassGrid = "classgrid_";
+const std::string kFleetGrid = "classfleetgrid_";
+
+TAdvStringGrid* ChildGrid(const TComponent* page, const std::string& prefix, bool reportMismatch) {
+  if (!page) return nullptr;
+  TAdvStringGrid* found = nullptr;
+  for (const auto& child : page->Children()) {
+    if (child->Name.find(prefix) == std::string::npos) continue;
+    if (child->ClassName() != "TAdvStringGrid") {
+      if (reportMismatch) {
+        CurrentPresenter().ShowPlainMessage("SetClassParams::Критическая ошибка" + WRAPDELIMITER + "Объект с именем <" +
+                                            child->Name + "> на странице <" + page->Name + ">" + WRAPDELIMITER +
+                                            " д.б. класса <TAdvStringGrid>");
+      }
+      continue;
+    }
+    found = static_cast<TAdvStringGrid*>(child.get());
+  }
+  return found;
+}
+
+}  // namespace
+
+TAdvStringGrid* TMainForm::PageClassGrid(const TComponent* page) { return ChildGrid(page, kClassGrid, false); }
+TAdvStringGrid* TMainForm::PageFleetGrid(const TComponent* page) { return ChildGrid(page, kFleetGrid, false); }
+
+void TMainForm::BindClassGridEvents(TAdvStringGrid* grid) {
+  grid->OnGetAlignment = [this](TAdvStringGrid* sender, int row, int col, TAlignment& hAlign, TVAlignment& vAlign) {
+    ClassGridGetCellAlign(sender, row, col, hAlign, vAlign);
+  };
+  BindGridDisplayEvents(grid);
+}
+
+TTabSheet* TMainForm::AddClassPage(const std::string& name, const std::string& params,
+                                   const std::string& extraScorings, const std::string& extraFirstPlaces,
+                                   const std::string& calcPoints, const std::string& fleets,
+                                   const std::string& firstPlace, int colCount, bool loading,
+                                   const std::string& sailboard, const std::string& separateStarts,
+                                   const std::string& discards) {
+  // The class-list row: the first one without a name, or a new last row.
+  int row = -1;
+  for (int r = RegClasses->FixedRows(); r < RegClasses->RowCount(); ++r) {
+    if (IsBlank(getgridcell(RegClasses, COL_CLASS, r))) {
+      row = r;
+      break;
+    }
+  }
+  if (row < 0) {
+    RegClasses->SetRowCount(RegClasses->RowCount() + 1);
+    row = RegClasses->RowCount() - 1;
+    RegClasses->SetRow(row);
+  }
+  setgridcell(RegClasses, COL_CLASS, row, name, false);
+  CurClassName = name;
+
+  if (IsOffshore()) {
+    CurCalcType = ExtractField(params, PARDELIMITER, 1);
+    CurGroupType = ExtractField(params, PARDELIMITER, 2);
+    if (IsBlank(CurGroupType)) CurGroupType = NORMAL_GROUP;
+    CurCalcPoints = calcPoints;
+    CurStartGroup = ExtractField(params, PARDELIMITER, 3);
+    setgridcell(RegClasses, COL_CALCTYPE, row, CurCalcType, false);
+    setgridcell(RegClasses, COL_TYPE, row, CurGroupType, false);
+    setgridcell(RegClasses, COL_CALCPOINTS, row, CurCalcPoints, false);
+    setgridcell(RegClasses, COL_STARTGROUP, row, CurStartGroup, false);
+  }
+  if (IsSport()) {
+    setgridcell(RegClasses, COL_SHORT, row, params, false);
+    setgridcell(RegClasses, COL_DOP, row, StoredLinesToCell(extraScorings), false);
+    setgridcell(RegClasses, COL_DOPBEG, row, StoredLinesToCell(extraFirstPlaces), false);
+    setgridcell(RegClasses, COL_DIVISION, row, StoredLinesToCell(fleets), false);
+    setgridcell(RegClasses, COL_BEGPLACE, row, StoredLinesToCell(firstPlace), false);
+    setgridcell(RegClasses, COL_DOSKA, row, sailboard, false);
+    setgridcell(RegClasses, COL_SEPARATED, row, separateStarts, false);
+    setgridcell(RegClasses, COL_CLASSVIBROS, row, discards, false);
+  }
+  if (IsKubok()) {
+    std::string keys = params;
+    if (IsBlank(keys)) {
+      for (TRadioButton* rule : {KubokSportUniqSail, KubokSportUniqFio, KubokSportUniqFioBd})
+        if (rule->Checked()) keys = rule->Name + "_";
+      for (TRadioButton* rule : {KubokOffshoreUniqSail, KubokOffshoreUniqSailYacht, KubokOffshoreUniqYacht,
+                                 KubokOffshoreUniqYachtSkiper, KubokOffshoreUniqSkiper})
+        if (rule->Checked()) keys += WRAPDELIMITER + rule->Name + "_";
+    }
+    setgridcell(RegClasses, COL_SHORT, row, StoredLinesToCell(Trim(keys)), false);
+    setgridcell(RegClasses, COL_DOP, row, StoredLinesToCell(extraScorings), false);
+  }
+  CurShortName = getgridcell(RegClasses, COL_SHORT, row);
+  RegClasses->AutoSizeRows(false, 0);
+
+  auto* page = RegattaPageControl->Add<TTabSheet>("", name);
+  page->Font.Charset = Window->Font.Charset;
+  ++ClassPageCounter;
+  const std::string number = std::to_string(ClassPageCounter);
+  page->Name = kClassPage + number;
+  CurClassPage = page;
+  createselectmenu();
+  createclassesinfo();
+
+  CurFleetGrid = page->Add<TAdvStringGrid>(kFleetGrid + number);
+
+  auto* grid = page->Add<TAdvStringGrid>(kClassGrid + number, 16, FIXED_HEADER_ROWS + 1);
+  CurClassGrid = grid;
+  grid->SetFixedRows(FIXED_HEADER_ROWS);
+  grid->SetRowCount(FIXED_HEADER_ROWS + 1);
+  grid->SetFixedCols(4);
+  grid->SortSettings.Show = true;
+  grid->SortSettings.AutoFormat = true;
+  grid->SortSettings.FixedCols = true;
+  grid->SortSettings.Full = false;
+  grid->SortSettings.Column = -1;
+  grid->Color = clWindow;
+  BindClassGridEvents(grid);
+  grid->SetColCount(colCount > 0 ? colCount : (IsOffshore() ? 18 : 16));
+
+  if (colCount <= 0) {
+    grid->AutoNumberCol(COL_NN);
+    grid->SortSettings.Column = -1;
+    SetMyHeaders(grid, true, params);
+    if (IsSport()) {
+      std::vector<std::string> scorings;
+      SplitToList(extraScorings, scorings, 0, "", false, true);
+      int k = 0;
+      for (const std::string& scoring : scorings) {
+        ++k;
+        MergeFooterRows(false);
+        grid->InsertCols(COL_PLACE + k, 1);
+        MergeFooterRows(true);
+        setgridcell(grid, COL_PLACE + k, ROW_HEADERS, scoring, false);
+      }
+    }
+  }
+  ReportMenu->Enabled = true;
+  ResultsMenu->Enabled = true;
+  (void)loading;  // fonts and skins are applied by the view
+  return page;
+}
+
+bool TMainForm::SetClassParams(TTabSheet* page) {
+  if (!page) return false;
+  int index = -1;
+  for (int i = 0; i < RegattaPageControl->PageCount(); ++i)
+    if (RegattaPageControl->Page(i) == page) index = i;
+  if (index < 2) return false;
+
+  RaceCount = MainRaceCount = KvalRaceCount = MaxKvalResults = 0;
+  CurClassPage = page;
+  CurClassName = page->Caption;
+  CurShortName = page->Caption;
+
+  TAdvStringGrid* fleetGrid = ChildGrid(page, kFleetGrid, true);
+  if (fleetGrid) CurFleetGrid = fleetGrid;
+  TAdvStringGrid* grid = ChildGrid(page, kClassGrid, true);
+  if (!grid) return false;
+
+  CurClassGrid = grid;
+  if (grid->Row() < grid->FixedRows()) grid->SetRow(grid->FixedRows());
+  if (grid->Col() < grid->FixedCols()) grid->SetCol(grid->FixedCols());
+
+  CurDopNames.clear();
+  CurFleets.clear();
+  CurFleetColors.clear();
+  CurFleetCounts.clear();
+  CurDopBegPlaces.clear();
+  CurCalcType.clear();
+  CurCalcPoints.clear();
+  CurGroupType.clear();
+  CurStartGroup.clear();
+  CurVibros.clear();
+  CurBegPlace = 1;
+  CurCircle = CurDoska = CurSeparated = false;
+  CurFleetSailors = 0;
+  const int baseRaceCol = IsOffshore() ? COL_SUMCTET + 1 : COL_PLACE + 1;
+  FirstRaceCol = baseRaceCol;
+
+  for (int r = RegClasses->FixedRows(); r < RegClasses->RowCount(); ++r) {
+    if (getgridcell(RegClasses, COL_CLASS, r) != CurClassName) continue;
+    CurShortName = getgridcell(RegClasses, COL_SHORT, r);
+    if (IsOffshore()) {
+      CurCalcType = getgridcell(RegClasses, COL_CALCTYPE, r);
+      CurGroupType = getgridcell(RegClasses, COL_TYPE, r);
+      CurCalcPoints = getgridcell(RegClasses, COL_CALCPOINTS, r);
+    } else if (!IsKubok()) {
+      // A later row of the same name replaces what an earlier one gave.
+      SplitToList(getgridcell(RegClasses, COL_DOP, r), CurDopNames, 0, "", false, true);
+      FirstRaceCol = baseRaceCol + static_cast<int>(CurDopNames.size());
+      CurDopBegPlaces.clear();
+      for (const std::string& line : CellLines(getgridcell(RegClasses, COL_DOPBEG, r)))
+        CurDopBegPlaces.push_back(Trim(ExtractField(line, TEXTDELIMITER, 1)));
+      CurBegPlace = StrToIntLenient(getgridcell(RegClasses, COL_BEGPLACE, r));
+
+      const std::vector<std::string> division = CellLines(getgridcell(RegClasses, COL_DIVISION, r));
+      CurFleets.clear();
+      CurFleetColors.clear();
+      for (size_t i = 2; i < division.size(); ++i) {
+        std::string fleet = Trim(ExtractField(division[i], TEXTDELIMITER, 1));
+        if (!IsBlank(fleet)) CurFleets.push_back(fleet);
+        CurFleetColors.push_back(Trim(ExtractField(division[i], TEXTDELIMITER, 2)));
+      }
+      CurFleetCounts.clear();
+      for (const std::string& fleet : CurFleets) {
+        int count = 0;
+        for (int dr = grid->FirstDataRow(); dr <= grid->LastDataRow(); ++dr)
+          if (getgridcell(grid, COL_FLEET, dr) == fleet) ++count;
+        CurFleetCounts.push_back(std::to_string(count));
+      }
+      CurCircle = !division.empty() && division[0] == PERESADKA_TEXT;
+      CurFleetSailors = division.size() > 1 ? StrToIntLenient(division[1]) : 0;
+      CurDoska = Cp1251UpperCase(getgridcell(RegClasses, COL_DOSKA, r)) == "ДА";
+      CurSeparated = Cp1251UpperCase(getgridcell(RegClasses, COL_SEPARATED, r)) == "ДА";
+      CurVibros = getgridcell(RegClasses, COL_CLASSVIBROS, r);
+    }
+  }
+
+  // Race column groups; ordinary ids are renumbered from the left.
+  LastRaceCol = NewRaceCol = FirstRaceCol;
+  for (int c = FirstRaceCol; c < grid->ColCount(); ++c) {
+    const std::string id = getgridcell(grid, c, ROW_RACESID);
+    const bool ordinary = id.rfind(RACEPLACEHEADER, 0) == 0;
+    const bool qualifying = IsQualifyingRaceId(id);
+    if (!ordinary && !qualifying) continue;
+    ++RaceCount;
+    if (ordinary) {
+      setgridcell(grid, c, ROW_RACESID, RACEPLACEHEADER + std::to_string(RaceCount), false);
+      setgridcell(grid, c + 1, ROW_RACESID, RACEPOINTSHEADER, false);
+      if (IsOffshore())
+        setgridcell(grid, c + 2, ROW_RACESID,
+                    CreateEtCt(RACEETHEADER, IsCalcTypeRpo(CurCalcType) ? "НГ" : RACECTHEADER, "/"), false);
+    }
+    if (qualifying)
+      ++KvalRaceCount;
+    else
+      ++MainRaceCount;
+    LastRaceCol = c;
+    NewRaceCol = c + ColsPerRace;
+  }
+
+  EntryCount = 0;
+  for (int dr = grid->FirstDataRow(); dr <= grid->LastDataRow(); ++dr) {
+    if (RowHasEntry(dr)) ++EntryCount;
+    int kvalResults = 0;
+    if (RaceCount > 0) {
+      for (int g = FirstRaceCol; g <= LastRaceCol; g += ColsPerRace)
+        if (IsQualifyingRaceId(getgridcell(grid, g, ROW_RACESID)) && !IsBlank(getgridcell(grid, g + 1, dr)))
+          ++kvalResults;
+    }
+    MaxKvalResults = std::max(MaxKvalResults, kvalResults);
+  }
+
+  if (!CurFleets.empty() && CurFleetSailors == 0)
+    CurFleetSailors = static_cast<int>(std::floor(2.0 * EntryCount / CurFleets.size() + 0.5));
+  return true;
+}
+
+bool TMainForm::SelectClassPage(const std::string& name, bool activate, const std::string& extraText) {
+  if (IsBlank(name)) return false;
+  for (int i = 0; i < RegattaPageControl->PageCount(); ++i) {
+    TTabSheet* page = RegattaPageControl->Page(i);
+    if (page->Caption != name) continue;
+    if (i < 2) {
+      SelectPage(i, nullptr, activate);
+    } else if (SetClassParams(page) && activate) {
+      RegattaPageControl->SetActivePage(page);
+      RegattaPageControlChange();
+    }
+    return true;
+  }
+  MessageForm().SayMessage("Страница класса <b>" + name + "</b> не найдена\n" + extraText, "e", 0);
+  return false;
+}
+
+TTabSheet* TMainForm::SelectPage(int index, TTabSheet* page, bool activate) {
+  const int count = RegattaPageControl->PageCount();
+  if (!page) {
+    if (index >= count) index = 0;
+    if (index < 0) index = count - 1;
+    page = RegattaPageControl->Page(index);
+  }
+  if (activate && page) {
+    SetClassParams(page);
+    RegattaPageControl->SetActivePage(page);
+    RegattaPageControlChange();
+  }
+  return page;
+}
+
+void TMainForm::selectclassmenu(TMenuItem& item) {
+  SelectPage(item.Tag, nullptr, true);
+  RegattaPageControl->Visible = true;
+}
+
+void TMainForm::DeleteClassPage(const std::string& name) {
+  auto forget = [this](const TTabSheet* page) {
+    // Nothing may keep pointing at the grids of a page that is gone.
+    if (CurClassPage == page) {
+      CurClassPage = nullptr;
+      CurClassGrid = nullptr;
+      CurFleetGrid = nullptr;
+      CurClassName.clear();
+    }
+    RegattaPageControl->RemoveChild(page);
+  };
+  if (name.empty()) {
+    RegattaPageControl->SetActivePageIndex(0);
+    while (RegattaPageControl->PageCount() > 2) forget(RegattaPageControl->Page(RegattaPageControl->PageCount() - 1));
+  } else {
+    for (int i = 2; i < RegattaPageControl->PageCount();) {
+      TTabSheet* page = RegattaPageControl->Page(i);
+      if (page->Caption != name) {
+        ++i;
+        continue;
+      }
+      forget(page);
+      SelectPage(0, nullptr, true);
+      IsChanged->SetChecked(true);
+    }
+  }
+  createselectmenu();
+  createclassesinfo();
+}
+
+void TMainForm::createselectmenu() {
+  for (int i = 0; i < SelectMenu->Count(); ++i) {
+    SelectMenu->Items(i)->Enabled = false;
+    SelectMenu->Items(i)->Visible = false;
+  }
+  for (int i = 0; i < RegattaPageControl->PageCount(); ++i) {
+    TMenuItem* item = SelectMenu->Items(i);
+    if (!item) item = SelectMenu->Add<TMenuItem>("classselect_" + std::to_string(i));
+    item->Tag = i;
+    item->RadioItem = true;
+    item->Caption = RegattaPageControl->Page(i)->Caption;
+    item->Checked = false;
+    item->Enabled = true;
+    item->Visible = true;
+    item->OnClick = [this](TMenuItem& sender) { selectclassmenu(sender); };
+  }
+}
+
+void TMainForm::RegattaPageControlChange() {
+  const int active = RegattaPageControl->ActivePageIndex();
+  for (int i = 0; i < SelectMenu->Count(); ++i) SelectMenu->Items(i)->Checked = i == active;
+  const bool classPage = active > 1;
+  if (!classPage) {
+    CurClassName.clear();
+  } else {
+    SetClassParams(RegattaPageControl->ActivePage());
+    if (CurClassGrid && RegattaPageControl->Visible && CurClassPage->Visible && CurClassGrid->Visible)
+      SetColumns(true);
+  }
+  UpdateMainCaption();
+
+  std::string suffix;
+  if (classPage)
+    suffix = IsOffshore() ? " яхту..." : " участника...";
+  else if (active == 1)
+    suffix = " гонку...";
+  else
+    suffix = IsOffshore() ? " зачетную группу..." : " класс...";
+  DeleteButton->Hint = "Удалить" + suffix;
+  EditButton->Hint = "Изменить" + suffix;
+  AddButton->Hint = "Добавить" + suffix;
+
+  if (classPage) {
+    SelectColumnsButton->Enabled = true;
+    SelectColumnsButton->Down = !ColumnsOffList->Lines().empty();
+    ShortLinesButton->Enabled = true;
+    ShortLinesButton->Down = ShortLines->Checked();
+  } else if (active == 1) {
+    bool anyHidden = false;
+    for (const TRacesGridColumn& column : RacesGridColumns) anyHidden = anyHidden || column.Hidden;
+    SelectColumnsButton->Enabled = true;
+    SelectColumnsButton->Down = anyHidden;
+    ShortLinesButton->Down = false;
+    ShortLinesButton->Enabled = false;
+  } else {
+    SelectColumnsButton->Down = false;
+    SelectColumnsButton->Enabled = false;
+    ShortLinesButton->Down = false;
+    ShortLinesButton->Enabled = false;
+  }
+  AddButton->Enabled = !(classPage && IsKubok());
+  EditButton->Enabled = AddButton->Enabled;
+
+  for (TComponent* action : std::initializer_list<TComponent*>{ThisResultsCalcPlaces, ThisResultsRecalc,
+                                                               ThisResultsCalcProt, ThisResultsRecalcButton,
+                                                               ThisResultsCalcProtButton})
+    action->Enabled = classPage;
+  const bool circle = classPage && !IsOffshore() && CurCircle && CurFleets.empty();
+  CircleCalc->Enabled = CircleTableItem->Enabled = circle;
+  const bool fleets = classPage && !IsOffshore() && !CurFleets.empty();
+  for (TComponent* action : std::initializer_list<TComponent*>{CircleFleetCalc, CircleFleetTableItem,
+                                                               ClassFleetRandomItem, ClassFleetCircleItem,
+                                                               FleetsSelectMenu, FleetsGridSave, FleetsGridShow})
+    action->Enabled = fleets;
+  CreateChartItem->Enabled = classPage && IsOffshore() && IsCalcTypeOrcByPlot(CurCalcType);
+  FleetsMenu->Enabled = classPage && !CurFleets.empty();
+}

@@ -1,0 +1,34 @@
+// The main window's document controls: the page control with the parameters
+// page (class list included) and the races page.
+#include "core/report_translation.h"
+#include "document/document_globals.h"
+#include "document/main_form.h"
+
+bool RegattaReady = false;
+int ClassPageCounter = 0;
+
+void TMainForm::CreateDocumentControls() {
+  Window = std::make_unique<TForm>("MainForm");
+  RegattaPageControl = Window->Add<TPageControl>("RegattaPageControl");
+  Params = RegattaPageControl->Add<TTabSheet>("Params", "Регата");
+  Races = RegattaPageControl->Add<TTabSheet>("Races", "Гонки");
+
+  CreateParamsControls();
+
+  // The class list: one header row, no fixed columns; the kind lays out its
+  // columns.
+  RegClasses = Params->Add<TAdvStringGrid>("RegClasses", 9, 2);
+  RegClasses->SetFixedRows(1);
+  RegClasses->SetFixedCols(0);
+
+  RacesGrid = Races->Add<TAdvStringGrid>("RacesGrid", 16, 2);
+  RacesGrid->SetFixedRows(1);
+  RacesGrid->SetFixedCols(3);
+
+  CreateCommands();
+
+  // Report texts follow the language chosen for the open regatta.
+  SetReportLanguageNameSource([] {
+    return MainForm && MainForm->RegLanguage ? MainForm->RegLanguage->Text() : std::string();
+  });
+}

@@ -1,0 +1,202 @@
+// The File commands: the save question, New, Open, Add, Save and Save As.
+// Saving never destroys the old file (the writer renames a finished file
+// over it); a failed save keeps the file name, the changed mark and the
+// recovery copy, and the recent-files list changes only after a success.
+#include "core/constants.h"
+#include "core/file_write.h"
+#include "core/ini_text.h"
+#include "core/text.h"
+#include "document/document_globals.h"
+#include "document/main_form.h"
+#include "document/recovery_copy.h"
+#include "document/regatta_file_keys.h"
+#include "document/regatta_file_state.h"
+#include "platform/presenter.h"
+#include "shell/message_form.h"
+
+namespace {
+
+const std::string kRegattaFilter = "Регаты|*.rgd";
+
+std::string FileNameOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The folder the open and save dialogs start in.
+std::string StartFolder() { return FileNameOf(RegattaFileName).empty() ? MainPath : FolderOf(RegattaFileName); }
+
+// Whether an existing regatta file carries the lock.
+bool IsLockedFile(const std::string& path) {
+  std::string bytes;
+  if (!FileExists(path) || !ReadFileBytes(path, bytes, std::size_t{1} << 30)) return false;
+  IniText text;
+  text.SetText(bytes);
+  return IniReadBool(text, SECTION_PARAMS, "IsReadonly", false);
+}
+
+std::optional<std::string> ChooseRegattaToOpen() {
+  FileChoice choice;
+  choice.filter = kRegattaFilter;
+  choice.initialDir = StartFolder();
+  std::optional<std::string> chosen = CurrentPresenter().ChooseOpenFile(choice);
+  if (chosen && chosen->empty()) chosen.reset();
+  return chosen;
+}
+
+}  // namespace
+
+bool TMainForm::SaveTemp() {
+  if (TempFileName.empty()) TempFileName = ProgramFolder() + UNNAMED_RECOVERY_COPY;
+  const bool saved = SaveRegatta(TempFileName);
+  IsChanged->SetChecked(true);
+  return saved;
+}
+
+int TMainForm::SaveJob(TComponent* sender, const std::string& prefix) {
+  int result = mrYes;
+  if (RegattaPageControl->Visible && (IsChanged->Checked() || ReportsIsChanged->Checked())) {
+    if (IsReadonly->Checked()) {
+      result = MessageForm().SayMessage(
+          "Файл регаты заблокирован и измененные данные не могут быть в нем сохранены.<br><br>"
+          "Хотите сохранить текущие изменения регаты под другим именем ?",
+          "w", 4);
+      if (result == mrYes) {
+        // The caller stops even after a successful save: the data now live
+        // in another file than the one the user was working with.
+        RegFileSaveAs();
+        result = mrCancel;
+      } else {
+        DeleteRecoveryCopy(TempFileName);
+      }
+    } else {
+      std::string text = prefix + JoinList(RegName->Lines(), "\n") + "\n\n<b>Были внесены изменения:";
+      if (IsChanged->Checked()) text += "\n\n<b>   - в данные регаты";
+      if (ReportsIsChanged->Checked()) text += "\n\n<b>   - в настройки отчетов";
+      text += "\n\n<b>Сохранить изменения в файле ?\n\n" + RegattaFileName;
+      result = MessageForm().SayMessage(text, "", 3);
+      if (result == mrYes) {
+        if (MakeRecalc->Enabled) MakeRecalcClick(sender);
+        if (MakeParams->Enabled) MakeParamsClick(sender);
+        if (!RegFileSave()) result = mrCancel;
+      }
+      if (result != mrCancel) {
+        DeleteRecoveryCopy(TempFileName);
+        IsChanged->SetChecked(false);
+        UpdateMainCaption();
+      }
+    }
+  } else {
+    DeleteRecoveryCopy(TempFileName);
+  }
+  SaveSetup();
+  return result;
+}
+
+bool TMainForm::FormCloseQuery() { return SaveJob(nullptr, "") != mrCancel; }
+
+// The columns one regatta hid never leak into the next one.
+void TMainForm::ResetHiddenColumns() {
+  AutoHiddenColumns.clear();
+  for (TRacesGridColumn& column : RacesGridColumns) column.Hidden = false;
+}
+
+bool TMainForm::LoadNewFile(const std::string& path) {
+  if (SaveJob(nullptr, "") == mrCancel) return false;
+  // The automatic rules rebuild the set for every class as it is laid out.
+  AutoHiddenColumns.clear();
+  return LoadRegatta(path, 0, false);
+}
+
+void TMainForm::FileNew() {
+  if (SaveJob(nullptr, "") == mrCancel) return;
+  ClearAllData(true, true, true);
+  ResetHiddenColumns();
+  RegattaFileName.clear();
+
+  TForm kindDialog("RegTypeForm", "TRegTypeForm");
+  kindDialog.Caption = "Тип регаты";
+  const int kind = kindDialog.ShowModal();
+  RegTypeSet(kind == 2 ? 2 : kind == 3 ? 3 : 1);
+
+  ShowRegattaControls(true);
+  RegattaReady = true;
+  SelectMenu->Enabled = true;
+  SelectPage(0, nullptr, true);
+
+  TempFileName = ProgramFolder() + UNNAMED_RECOVERY_COPY;
+  DeleteRecoveryCopy(TempFileName);
+  IsChanged->SetChecked(true);
+  UpdateMainCaption();
+}
+
+void TMainForm::FileOpen() {
+  if (const std::optional<std::string> chosen = ChooseRegattaToOpen()) LoadNewFile(*chosen);
+}
+
+void TMainForm::AddRegattaItemClick() {
+  const std::optional<std::string> chosen = ChooseRegattaToOpen();
+  if (chosen) {
+    if (!IsReadonly->Checked()) SaveTemp();
+    // The merged regatta is unsaved work like any other edit.
+    if (LoadRegatta(*chosen, 0, true) && !IsReadonly->Checked()) SaveTemp();
+  }
+  IsChanged->SetChecked(true);
+}
+
+bool TMainForm::FileSave() {
+  if (IsReadonly->Checked()) {
+    MessageForm().SayMessage(
+        "Файл регаты заблокирован от изменения. <br>Текущие данные не могут быть в нем сохранены<br><br>"
+        "При необходимости сохраните данные регаты под другим именем файла",
+        "e", 0);
+    return false;
+  }
+  return RegFileSave();
+}
+
+bool TMainForm::FileSaveAs() { return RegFileSaveAs(); }
+
+bool TMainForm::RegFileSave() {
+  if (!RegattaPageControl->Visible) return false;
+  if (FileNameOf(RegattaFileName).empty()) return RegFileSaveAs();
+  if (!SaveRegatta(RegattaFileName)) return false;
+  AddNewHistory(RegattaFileName, 1);
+  DeleteRecoveryCopy(TempFileName);
+  UpdateMainCaption();
+  return true;
+}
+
+bool TMainForm::RegFileSaveAs() {
+  if (!RegattaPageControl->Visible) return false;
+  FileChoice choice;
+  choice.title = "Сохранение данных";
+  choice.filter = kRegattaFilter;
+  choice.defaultExt = "rgd";
+  choice.initialDir = StartFolder();
+  choice.fileName =
+      FileNameOf(RegattaFileName).empty() ? SafeFileName(JoinList(RegName->Lines(), " ")) : RegattaFileName;
+  const std::optional<std::string> chosen = CurrentPresenter().ChooseSaveFile(choice);
+  if (!chosen || chosen->empty()) return false;
+
+  if (IsLockedFile(*chosen)) {
+    MessageForm().SayMessage("Выбранный для сохранения файл регаты <br><br><b>" + *chosen +
+                                 "</b><br><br>уже существует и заблокирован от изменения.<br><br>"
+                                 "Сохраните данные регаты под другим именем файла",
+                             "e", 0);
+    return false;
+  }
+  // The document takes the new name only once it is safely in that file.
+  if (!SaveRegatta(*chosen)) return false;
+  RegattaFileName = *chosen;
+  AddNewHistory(RegattaFileName, 1);
+  DeleteRecoveryCopy(TempFileName);
+  TempFileName = ProgramFolder() + RecoveryCopyName(RegattaFileName);
+  UpdateMainCaption();
+  return true;
+}

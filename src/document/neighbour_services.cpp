@@ -1,0 +1,52 @@
+// What the file commands, the re-formatting and the column rules need of
+// subsystems that are not built yet, in the least form that keeps their
+// callers right: the pending-recalculation bookkeeping without the scoring
+// itself, the apply button of the country option, and the cup's stage test.
+#include "core/constants.h"
+#include "core/keywords.h"
+#include "core/text.h"
+#include "document/document_globals.h"
+#include "document/main_form.h"
+#include "races/race_record.h"
+
+void TMainForm::AutoRecalc(bool force, bool allClasses, bool protocols) {
+  if (!RegattaReady || !RegattaPageControl->Visible) return;
+  if (SettingAutoRecalc || force) {
+    // The scoring engine recalculates here once it exists.
+    AllClassesRecalc->SetChecked(false);
+    AllProtocolsRecalc->SetChecked(false);
+    SaveTemp();
+  } else {
+    if (allClasses) AllClassesRecalc->SetChecked(true);
+    if (protocols) AllProtocolsRecalc->SetChecked(true);
+    bool held = false;
+    for (int r = RacesGrid->FixedRows(); r < RacesGrid->RowCount() && !held; ++r)
+      held = IsActiveRace(getgridcell(RacesGrid, COL_RACEBUTTON, r));
+    if (held || !ClassNames.empty()) ActionMakeRecalcOnExecute();
+  }
+  ParamsChange();
+}
+
+void TMainForm::CountryAsNameSet(TComponent* /*sender*/, bool force) {
+  if (!RegattaPageControl->Visible || !CountryAsName->Checked()) return;
+  // Rewriting the country cells must carry the change into the stored
+  // protocols; until the participants commands do both, only the apply
+  // button follows the option.
+  if (SettingAutoRecalc || force)
+    ActionMakeParamsOffExecute();
+  else
+    ActionMakeParamsOnExecute();
+}
+
+bool TMainForm::IsClassAllStagesOffshore() {
+  if (RaceCount <= 0 || !CurClassGrid) return false;
+  for (int c = FirstRaceCol; c <= LastRaceCol; c += ColsPerRace) {
+    const std::string stage = FirstLine(getgridcell(CurClassGrid, c, ROW_RACENAME));
+    for (int r = RacesGrid->FixedRows(); r < RacesGrid->RowCount(); ++r) {
+      if (getgridcell(RacesGrid, COL_RACENAME, r) != stage) continue;
+      if (getgridcell(RacesGrid, COL_REGTYPE, r) != REG_TYPE_OFFSHORE) return false;
+      break;
+    }
+  }
+  return true;
+}

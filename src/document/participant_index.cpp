@@ -1,0 +1,158 @@
+// The participant index: the entries of every class grid as clYacht
+// records, the distinct yachts among them and the auto-completion lists of
+// the participant dialogs. It copies cell texts; the grids stay the document.
+#include "core/constants.h"
+#include "core/text.h"
+#include "document/cell_text.h"
+#include "document/main_form.h"
+#include "races/race_record.h"
+#include "shell/message_form.h"
+
+namespace {
+
+// The fleet that the first of the saved distributions named in `variants`
+// (comma-separated) gives a participant; empty when no distribution column
+// or no participant row matches.
+std::string FleetOfVariant(const TAdvStringGrid& fleets, const std::string& variants, const std::string& country,
+                           const std::string& sail, const std::string& crew) {
+  const std::string wanted = APPENDDELIMITER + variants + APPENDDELIMITER;
+  for (int c = 4; c < fleets.ColCount(); ++c) {
+    if (PosText(APPENDDELIMITER + fleets.Cells(c, 0) + APPENDDELIMITER, wanted) == 0) continue;
+    for (int r = fleets.FixedRows(); r < fleets.RowCount(); ++r)
+      if (fleets.Cells(1, r) == country && fleets.Cells(2, r) == sail && fleets.Cells(3, r) == crew)
+        return fleets.Cells(c, r);
+    return {};
+  }
+  return {};
+}
+
+}  // namespace
+
+void TMainForm::ClearYachtsList() {
+  IndexAllYachts.clear();
+  IndexEntries.clear();
+  IndexYachts.clear();
+  IndexAllEntries.clear();
+  for (auto* list : {&LookupCountries, &LookupBirthYears, &LookupTowns, &LookupTeams, &LookupCoaches,
+                     &LookupRanks, &LookupRoles})
+    list->clear();
+}
+
+void TMainForm::CreateYachtsList(const std::string& className, const std::string& country, const std::string& sail,
+                                 const std::string& bow, int raceNumber, bool keep, bool forceClear, int raceRow,
+                                 const std::string& fleetVariants) {
+  TTabSheet* activePage = RegattaPageControl->ActivePage();
+  if (!keep || forceClear) ClearYachtsList();
+
+  const bool classOnly = !IsBlank(className) && IsBlank(country + sail + bow);
+  const clYacht filter(className, country, sail, bow);
+  // A filter yacht with no identity leaves no yacht out (in bow-number mode
+  // every entry without a bow number would otherwise equal it).
+  const bool useFilter = !classOnly && !IsBlankYacht(filter);
+  const bool cruising = IsOffshore();
+  const bool bowMode = BowNumbers->Checked();
+
+  auto leftOut = [&](const clYacht& entry, const TYachtList& list) {
+    return (cruising && IndexOfYacht(entry, list, bowMode, true, false) >= 0) ||
+           (useFilter && IsSameYacht(entry, filter, bowMode, cruising, false));
+  };
+
+  const std::vector<std::string> names = ClassNames;
+  for (const std::string& name : names) {
+    if (!SelectClassPage(name, false, "")) continue;
+    TAdvStringGrid* grid = CurClassGrid;
+    if (!grid) continue;
+
+    int race = 0;
+    if (CurCircle) {
+      if (raceNumber > 0) {
+        race = raceNumber;
+      } else if (raceRow >= 0) {
+        race = 1;
+        for (int r = RacesGrid->FixedRows(); r < raceRow && r < RacesGrid->RowCount(); ++r)
+          if (IsClassInRace(name, r)) ++race;
+      }
+    }
+
+    for (int row = grid->FixedRows(); row <= grid->LastDataRow(); ++row) {
+      const std::string sailCell = getgridcell(grid, COL_SAIL, row);
+      if (IsBlank(sailCell)) continue;
+      std::string rowSail = sailCell;
+      const bool inScope = !classOnly || name == className;
+      if (inScope) {
+        AddDistinctLines(LookupCountries, getgridcell(grid, COL_COUNTRY, row), false);
+        AddDistinctLines(LookupBirthYears, getgridcell(grid, COL_BD, row), false);
+        AddDistinctLines(LookupTowns, getgridcell(grid, COL_TOWN, row), false);
+        AddDistinctLines(LookupTeams, getgridcell(grid, COL_TEAM, row), false);
+        AddDistinctLines(LookupCoaches, getgridcell(grid, COL_COACH, row), false);
+        AddDistinctLines(LookupRoles, getgridcell(grid, COL_ROLE, row), false);
+        AddDistinctLines(LookupRanks, getgridcell(grid, COL_RZR, row), false);
+        if (race > 0) {
+          rowSail = ExtractField(sailCell, APPENDDELIMITER, race);
+          if (IsBlank(rowSail) && race > 1) {
+            MessageForm().SayMessage(
+                "Не удалось определить номер на парусе\nдля участника гонок с пересадкой.</b><br><br>Класс <b>" +
+                    name + "</b><br><br>Номер гонки <b>" + std::to_string(race) +
+                    "</b><br><br>Спортсмен <b>\"" + getgridcell(grid, COL_FIO, row) +
+                    "\" </b><br><br>Порядок пересадки <b>[" + sailCell + "]",
+                "e", 0);
+            continue;
+          }
+          if (rowSail == "-") continue;
+        }
+      }
+
+      const std::string crew = FirstLine(getgridcell(grid, COL_FIO, row));
+      const std::string id = FirstLine(getgridcell(grid, COL_ID, row));
+      std::unique_ptr<clYacht> entry;
+      if (cruising) {
+        entry = std::make_unique<clYacht>(name, getgridcell(grid, COL_COUNTRY, row), rowSail,
+                                          FirstLine(getgridcell(grid, COL_YACHT, row)), "", crew, id);
+      } else {
+        std::string fleet;
+        if (IsBlank(fleetVariants) || !IsBlank(className))
+          fleet = getgridcell(grid, COL_FLEET, row);
+        else
+          fleet = FleetOfVariant(*FleetsGrid, fleetVariants, getgridcell(grid, COL_COUNTRY, row), rowSail,
+                                 getgridcell(grid, COL_FIO, row));
+        entry = std::make_unique<clYacht>(name, getgridcell(grid, COL_COUNTRY, row), rowSail,
+                                          getgridcell(grid, COL_BOW, row), fleet, crew, id);
+      }
+      entry->Row = row - grid->FixedRows() + 1;
+      if (IsBlankYacht(*entry)) continue;
+
+      clYacht* record = entry.get();
+      if (inScope) {
+        if (!leftOut(*record, IndexYachts)) IndexYachts.push_back(record);
+        IndexEntries.push_back(record);
+      }
+      if (!leftOut(*record, IndexAllYachts)) IndexAllYachts.push_back(record);
+      IndexAllEntries.push_back(std::move(entry));
+    }
+  }
+
+  if (activePage) {
+    const int index = [&] {
+      for (int i = 0; i < RegattaPageControl->PageCount(); ++i)
+        if (RegattaPageControl->Page(i) == activePage) return i;
+      return 0;
+    }();
+    if (index >= 2)
+      SelectClassPage(activePage->Caption, true, "");
+    else
+      SelectPage(index, nullptr, true);
+  }
+}
+
+int TMainForm::IsYacht(clYacht entry) {
+  if (IsBlankYacht(entry)) return -1;
+  return IndexOfYacht(entry, IndexYachts, BowNumbers->Checked(), IsOffshore(), false);
+}
+
+int TMainForm::NumYachtsInGroup(const std::string& group) {
+  const std::string name = Trim(group);
+  int count = 0;
+  for (const clYacht* entry : IndexEntries)
+    if (entry->ClassName == name) ++count;
+  return count;
+}

@@ -1,0 +1,62 @@
+// The recent-files list: the entries of OpenLastFile, newest first, with
+// their copy in the open button's drop-down HistoryMenu.
+#include "core/cp1251.h"
+#include "core/text.h"
+#include "document/main_form.h"
+
+namespace {
+
+// Menus may put accelerator marks into captions.
+std::string PathOfCaption(const std::string& caption) { return DeleteChars("&", caption); }
+
+// Items are kept and renamed in place rather than made anew, so the item
+// whose click is being handled is not destroyed under it.
+void RefillMenu(TMenuItem* menu, const std::vector<std::string>& captions, const std::string& prefix,
+                const std::function<void(TMenuItem&)>& onClick) {
+  const int count = static_cast<int>(captions.size());
+  while (menu->Count() > count) menu->RemoveChild(menu->Items(menu->Count() - 1));
+  for (int i = 0; i < count; ++i) {
+    TMenuItem* item = i < menu->Count() ? menu->Items(i) : menu->Add<TMenuItem>(prefix + std::to_string(i));
+    item->Caption = captions[static_cast<size_t>(i)];
+    item->Tag = i;
+    if (!item->OnClick) item->OnClick = onClick;
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> TMainForm::RecentFiles() const {
+  std::vector<std::string> paths;
+  for (int i = 0; i < OpenLastFile->Count(); ++i) paths.push_back(OpenLastFile->Items(i)->Caption);
+  return paths;
+}
+
+void TMainForm::DeleteFromHistory(const std::string& path) {
+  const std::string wanted = Cp1251UpperCase(PathOfCaption(path));
+  std::vector<std::string> kept;
+  for (const std::string& caption : RecentFiles())
+    if (Cp1251UpperCase(PathOfCaption(caption)) != wanted) kept.push_back(caption);
+  RefillMenu(OpenLastFile, kept, "LastFile_", [this](TMenuItem& item) { SelectLastFileMenu(item); });
+  CreateHistory();
+}
+
+void TMainForm::AddNewHistory(const std::string& path, int position) {
+  DeleteFromHistory(path);
+  std::vector<std::string> paths = RecentFiles();
+  if (position >= 0)
+    paths.insert(paths.begin(), path);
+  else
+    paths.push_back(path);
+  if (SettingHistroyLength > 0 && static_cast<int>(paths.size()) > SettingHistroyLength)
+    paths.resize(static_cast<size_t>(SettingHistroyLength));
+  RefillMenu(OpenLastFile, paths, "LastFile_", [this](TMenuItem& item) { SelectLastFileMenu(item); });
+  CreateHistory();
+}
+
+void TMainForm::CreateHistory() {
+  RefillMenu(HistoryMenu, RecentFiles(), "HistoryMenuItem_", [this](TMenuItem& item) { SelectHistoryMenu(item); });
+}
+
+void TMainForm::SelectLastFileMenu(TMenuItem& item) { LoadNewFile(PathOfCaption(item.Caption)); }
+
+void TMainForm::SelectHistoryMenu(TMenuItem& item) { LoadNewFile(PathOfCaption(item.Caption)); }

@@ -1,0 +1,56 @@
+#pragma once
+// The layout of the regatta file (*.rgd): its section names, fixed keys,
+// the version text and how stored rows are written, shared by the writer
+// and the reader so that the two cannot drift apart.
+#include <string>
+#include <string_view>
+
+// The version text written into every file; the reader converts older files
+// by it.
+inline const std::string REGATTA_FILE_VERSION = "1.13.91 : 25-04-2024";
+
+inline const std::string SECTION_PARAMS = "RegattaParams";
+inline const std::string SECTION_CLASSES = "Classes";
+inline const std::string SECTION_FLEETS = "Fleets";
+inline const std::string SECTION_RACE_PREFIX = "Race_";
+
+inline const std::string KEY_VERSION = "Version";
+inline const std::string KEY_OUTSMBBEG = "OutSmbBeg";
+inline const std::string KEY_OUTSMBEND = "OutSmbEnd";
+inline const std::string KEY_RACESGRID_HIDDEN = "RacesGridHideColumns";
+inline const std::string KEY_ROWCOUNT = "RowCount";
+inline const std::string KEY_COLCOUNT = "ColCount";
+inline const std::string KEY_SORTCOLUMN = "SortSettingsColumn";
+inline const std::string KEY_FLEETTABLE = "FleetTable";
+inline const std::string KEY_CURRENT_FLEET_VARIANT = "CurrentFleetVariant";
+inline const std::string KEY_ROW = "Row_";
+inline const std::string KEY_HEADER_ROW = "Rowh_";
+inline const std::string KEY_FOOTER_ROW = "Rowf_";
+inline const std::string HEADER_ROW_HEADERS = "headers";
+inline const std::string HEADER_ROW_RACENAME = "racename";
+inline const std::string HEADER_ROW_COLNAMES = "colnames";
+
+// Report-settings sections of the settings file copied into every regatta
+// file: headers beginning "[Print"; those ending "Offshore]" belong to
+// cruising regattas only.
+inline const std::string REPORT_SECTION_MARK = "[Print";
+inline const std::string REPORT_SECTION_OFFSHORE_MARK = "Offshore]";
+
+std::string RaceSectionName(int number);
+
+// Major number M and minor number m of a version text: M the integer before
+// the first "."; m the text between the first and second "." cut at ":",
+// trimmed, with "0" appended ("1.3" gives 30, "1.13" 130). A missing
+// version gives 0 and 0.
+struct FileVersion {
+  int major = 0;
+  int minor = 0;
+};
+FileVersion ParseFileVersion(std::string_view text);
+
+// A cell as stored in the file: its line breaks become FILEWRAPDELIMITER.
+// A bare line feed (text pasted from elsewhere) counts as a line break too,
+// so no cell can ever split a file line.
+std::string CellToStoredText(std::string_view cell);
+// Appends the stored cell and its PARDELIMITER.
+void AppendStoredCell(std::string& row, std::string_view cell);

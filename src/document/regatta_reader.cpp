@@ -1,0 +1,619 @@
+// The regatta file reader.
+#include "document/regatta_reader.h"
+
+#include <algorithm>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "core/constants.h"
+#include "core/file_write.h"
+#include "core/ini_text.h"
+#include "core/result_codes.h"
+#include "core/text.h"
+#include "document/cell_access.h"
+#include "document/cell_text.h"
+#include "document/document_globals.h"
+#include "document/main_form.h"
+#include "document/recovery_copy.h"
+#include "document/regatta_file_keys.h"
+#include "document/regatta_file_state.h"
+#include "document/version_conversions.h"
+#include "exchange/add_regatta_form.h"
+#include "platform/control_store.h"
+#include "platform/grid_text.h"
+#include "platform/presenter.h"
+#include "races/race_columns.h"
+#include "races/race_record.h"
+#include "shell/message_form.h"
+#include "shell/progress_form.h"
+
+namespace {
+
+// Limits far beyond any real regatta; a file past them is damaged, and
+// loading it anyway could exhaust the memory.
+constexpr std::size_t kMaxFileBytes = std::size_t{1} << 30;
+constexpr int kMaxGridColumns = 2000;
+constexpr int kMaxRaceColumns = 64;
+constexpr long long kMaxFleetTableCells = 1'000'000;
+
+const std::string kRaceColPrefix = "RaceCol_";
+
+// The pieces of a text between separators (a trailing separator gives a
+// last, empty piece).
+std::vector<std::string_view> SplitFields(std::string_view text, char separator) {
+  std::vector<std::string_view> fields;
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != separator) continue;
+    fields.push_back(text.substr(start, i - start));
+    start = i + 1;
+  }
+  fields.push_back(text.substr(start));
+  return fields;
+}
+
+std::string_view KeyOf(std::string_view line) { return line.substr(0, line.find('=')); }
+std::string_view ValueOf(std::string_view line) {
+  const size_t eq = line.find('=');
+  return eq == std::string_view::npos ? std::string_view() : line.substr(eq + 1);
+}
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+int KindOf(bool offshore, bool kubok) {
+  return offshore ? REGATTA_KIND_OFFSHORE : kubok ? REGATTA_KIND_KUBOK : REGATTA_KIND_SPORT;
+}
+
+// The column number of a "RaceCol_<n>" key as it stands; -1 for any other key.
+int RaceColumnNumber(std::string_view key) {
+  if (!StartsWith(key, kRaceColPrefix)) return -1;
+  const std::string_view digits = key.substr(kRaceColPrefix.size());
+  if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string_view::npos)
+    return -1;
+  return std::stoi(std::string(digits));
+}
+
+// Cruising files of version 1.1 kept the course type's coefficients in
+// columns 3 and 4; they go into every group record of the classes column
+// (number 5), and the later columns move down by two.
+bool IsOldCruisingLayout(FileVersion version, bool offshore) {
+  return offshore && version.major == 1 && version.minor == 10;
+}
+
+int RaceColumnOfLine(std::string_view key, int kind, bool oldCruising) {
+  if (!oldCruising) return RaceColumnOfFileKey(kind, std::string(key));
+  const int n = RaceColumnNumber(key);
+  if (n == 3 || n == 4) return -2;  // set aside, not stored
+  return n > 4 ? n - 2 : n;
+}
+
+std::string RewriteOldCruisingClasses(const std::string& text, const std::string& a, const std::string& b) {
+  const bool all = text.find(ALL_TEXT) != std::string::npos;
+  const std::string separator =
+      (all ? FILEWRAPDELIMITER + FILEWRAPDELIMITER : FILEWRAPDELIMITER) + PARDELIMITER + PARDELIMITER;
+  const size_t at = text.find_first_of(separator);
+  if (at == std::string::npos) return text;
+  std::string out = text.substr(0, at) + separator;
+  const std::string rest = at + separator.size() <= text.size() ? text.substr(at + separator.size()) : std::string();
+  for (std::string_view piece : SplitFields(rest, FILEWRAPDELIMITER[0])) {
+    out += TextBeforeDelim(PARDELIMITER, piece, 1) + PARDELIMITER + DIST_ROUND + PARDELIMITER + a + PARDELIMITER +
+           b + PARDELIMITER + TextAfterDelim(PARDELIMITER, piece, 1) + FILEWRAPDELIMITER;
+  }
+  return out;
+}
+
+// One class of the file's class list.
+struct FileClass {
+  std::string name;
+  std::string params, extraScorings, extraFirstPlaces, calcPoints, fleets, firstPlace, sailboard, separate,
+      discards;
+  std::string groupRecord;
+};
+
+FileClass ClassOfLine(std::string_view value, bool offshore) {
+  const std::vector<std::string_view> fields = SplitFields(value, PARDELIMITER[0]);
+  auto field = [&fields](int col) { return col < static_cast<int>(fields.size()) ? std::string(fields[col]) : ""; };
+  FileClass c;
+  c.name = field(COL_CLASS);
+  if (offshore) {
+    c.params = field(COL_CALCTYPE) + PARDELIMITER + field(COL_TYPE) + PARDELIMITER + field(COL_STARTGROUP);
+    c.calcPoints = field(COL_CALCPOINTS);
+    c.groupRecord = c.params;
+  } else {
+    c.params = field(COL_SHORT);
+    if (!IsBlank(field(COL_DOP))) c.extraScorings = field(COL_DOP);
+    if (!IsBlank(field(COL_DOPBEG))) c.extraFirstPlaces = field(COL_DOPBEG);
+    c.fleets = field(COL_DIVISION);
+    c.firstPlace = field(COL_BEGPLACE);
+    c.sailboard = field(COL_DOSKA);
+    c.separate = field(COL_SEPARATED);
+    c.discards = field(COL_CLASSVIBROS);
+  }
+  return c;
+}
+
+std::string ClassSectionDefect(const IniText& ini, const std::string& name) {
+  std::vector<std::string> lines;
+  IniExtractSection(ini, name, lines);
+  // The writer gives every listed class its section; a file without it was
+  // cut short.
+  if (lines.empty()) return "нет раздела класса [" + name + "]";
+  const std::string where = "раздел [" + name + "]: ";
+  const int colCount = IniReadInt(ini, name, KEY_COLCOUNT, 0);
+  if (colCount > kMaxGridColumns) return where + "недопустимое число колонок " + std::to_string(colCount);
+  long long rows = 0;
+  for (const std::string& line : lines) {
+    if (!StartsWith(line, KEY_ROW) && !StartsWith(line, KEY_HEADER_ROW) && !StartsWith(line, KEY_FOOTER_ROW)) continue;
+    ++rows;
+    const long long cells = std::count(line.begin(), line.end(), PARDELIMITER[0]);
+    if (cells > kMaxGridColumns) return where + "слишком длинная строка таблицы";
+  }
+  const auto declared = IniFindValue(ini, name, KEY_ROWCOUNT);
+  if (declared && rows < StrToIntLenient(*declared))
+    return where + "таблица обрезана (строк " + std::to_string(rows) + " из " + Trim(*declared) + ")";
+  const std::string fleetTable = IniReadString(ini, name, KEY_FLEETTABLE, "");
+  const std::string_view lastRow =
+      std::string_view(fleetTable).substr(fleetTable.rfind(FILEWRAPDELIMITER[0]) + 1);
+  const long long fleetRows = std::count(fleetTable.begin(), fleetTable.end(), FILEWRAPDELIMITER[0]) + 1;
+  const long long fleetCols = std::count(lastRow.begin(), lastRow.end(), PARDELIMITER[0]) + 1;
+  if (fleetCols > kMaxGridColumns || fleetRows * fleetCols > kMaxFleetTableCells)
+    return where + "слишком большая таблица флотов";
+  return {};
+}
+
+}  // namespace
+
+std::string RegattaTextDefect(const std::string& bytes, const IniText& ini) {
+  if (bytes.find('\0') != std::string::npos) return "файл содержит двоичные данные";
+  if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r')
+    return "файл обрезан: последняя строка не закончена";
+  std::vector<std::string> lines;
+  IniExtractSection(ini, SECTION_PARAMS, lines);
+  if (lines.empty()) return "нет раздела [" + SECTION_PARAMS + "]";
+
+  const bool offshore = IniReadBool(ini, "", "RegOffshore", false);
+  const bool kubok = !offshore && IniReadBool(ini, "", "RegKubok", false);
+  const int kind = KindOf(offshore, kubok);
+  const bool oldCruising = IsOldCruisingLayout(ParseFileVersion(IniReadString(ini, SECTION_PARAMS, KEY_VERSION, "")),
+                                               offshore);
+
+  IniExtractSection(ini, SECTION_CLASSES, lines);
+  for (const std::string& line : lines) {
+    const std::string_view value = ValueOf(line);
+    if (IsBlank(value)) continue;
+    if (std::count(value.begin(), value.end(), PARDELIMITER[0]) > kMaxGridColumns)
+      return "раздел [" + SECTION_CLASSES + "]: слишком длинная строка";
+    const std::string name = ClassOfLine(value, offshore).name;
+    if (IsBlank(name)) continue;
+    if (std::string defect = ClassSectionDefect(ini, name); !defect.empty()) return defect;
+  }
+  for (int k = 1; k < MAX_RACES; ++k) {
+    IniExtractSection(ini, RaceSectionName(k), lines);
+    for (const std::string& line : lines) {
+      const int col = RaceColumnOfLine(KeyOf(line), kind, oldCruising);
+      if (col >= kMaxRaceColumns)
+        return "раздел [" + RaceSectionName(k) + "]: недопустимая колонка " + std::string(KeyOf(line));
+    }
+  }
+  IniExtractSection(ini, SECTION_FLEETS, lines);
+  for (const std::string& line : lines) {
+    if (std::count(line.begin(), line.end(), PARDELIMITER[0]) > kMaxGridColumns)
+      return "раздел [" + SECTION_FLEETS + "]: слишком длинная строка";
+  }
+  return {};
+}
+
+namespace {
+
+class RegattaLoader {
+ public:
+  RegattaLoader(TMainForm& form, const IniText& ini, bool add) : form_(form), ini_(ini), add_(add) {}
+
+  void LoadClasses(const VersionConversions& conversions, FileVersion version);
+  void LoadRaces(FileVersion version, const std::string& prefix, const std::string& suffix);
+  void LoadFleets();
+
+ private:
+  void LoadClassRows(const FileClass& fileClass, const std::vector<std::string>& lines,
+                     const VersionConversions& conversions, FileVersion version);
+  void FillParticipantRow(TAdvStringGrid* grid, int row, const std::vector<std::string_view>& fields, int colCount,
+                          std::vector<char>& normalized, bool& normalizedReady);
+  void RenameAddedRace(int row, const std::string& prefix, const std::string& suffix);
+
+  TMainForm& form_;
+  const IniText& ini_;
+  bool add_;
+  std::vector<std::string> addedClasses_;
+};
+
+void RegattaLoader::LoadClasses(const VersionConversions& conversions, FileVersion version) {
+  std::vector<std::string> lines;
+  IniExtractSection(ini_, SECTION_CLASSES, lines);
+  const bool offshore = form_.IsOffshore();
+  for (const std::string& line : lines) {
+    const std::string_view value = ValueOf(line);
+    if (IsBlank(value)) continue;
+    const FileClass fileClass = ClassOfLine(value, offshore);
+    if (IsBlank(fileClass.name)) continue;
+
+    bool exists = false;
+    const std::string wanted = Trim(fileClass.name);
+    for (int r = form_.RegClasses->FixedRows(); r < form_.RegClasses->RowCount() && !exists; ++r)
+      exists = SameText(Trim(form_.getgridcell(form_.RegClasses, COL_CLASS, r)), wanted);
+    if (exists) {
+      MessageForm().SayMessage(std::string(offshore ? "Группа " : "Класс ") + "\"" + fileClass.name +
+                                   "\" уже существует, не будет добавлен.",
+                               "e", 0);
+      continue;
+    }
+    addedClasses_.push_back(fileClass.name);
+    std::vector<std::string> section;
+    IniExtractSection(ini_, fileClass.name, section);
+    const int colCount = std::clamp(IniReadInt(ini_, fileClass.name, KEY_COLCOUNT, 0), 0, kMaxGridColumns);
+    form_.AddClassPage(fileClass.name, fileClass.params, fileClass.extraScorings, fileClass.extraFirstPlaces,
+                       fileClass.calcPoints, fileClass.fleets, fileClass.firstPlace, colCount, true,
+                       fileClass.sailboard, fileClass.separate, fileClass.discards);
+    form_.SelectClassPage(fileClass.name, false, "");
+    LoadClassRows(fileClass, section, conversions, version);
+    form_.SelectClassPage(fileClass.name, false, "");
+    if (form_.CurClassGrid) form_.CurClassGrid->AutoNumberCol(COL_NN);
+  }
+}
+
+void RegattaLoader::FillParticipantRow(TAdvStringGrid* grid, int row, const std::vector<std::string_view>& fields,
+                                       int colCount, std::vector<char>& normalized, bool& normalizedReady) {
+  if (!normalizedReady) {
+    // The race groups are known once the header rows are in.
+    form_.SetClassParams(form_.CurClassPage);
+    normalized.assign(colCount, 0);
+    auto mark = [&](int col) {
+      if (col >= 0 && col < colCount) normalized[col] = 1;
+    };
+    mark(COL_POINTS);
+    mark(COL_PLACE);
+    if (form_.IsOffshore()) mark(COL_SUMCTET);
+    if (form_.RaceCount > 0)
+      for (int c = form_.FirstRaceCol; c <= form_.LastRaceCol + form_.ColsPerRace - 1; ++c) mark(c);
+    normalizedReady = true;
+  }
+  if (grid->ColCount() < colCount) grid->SetColCount(colCount);
+  for (int c = 0; c < colCount; ++c) {
+    std::string text = c < static_cast<int>(fields.size()) ? StoredLinesToCell(fields[c]) : std::string();
+    if (normalized[c] && !text.empty()) {
+      // Most result cells are plain integers, which neither step changes.
+      const bool plainInteger = text.find_first_not_of("0123456789") == std::string::npos;
+      if (!plainInteger) text = RespellResultCodes(NormalizeDecimalSeparator(text));
+    }
+    grid->SetCells(c, row, std::move(text));
+  }
+}
+
+void RegattaLoader::LoadClassRows(const FileClass& fileClass, const std::vector<std::string>& lines,
+                                  const VersionConversions& conversions, FileVersion version) {
+  TAdvStringGrid* grid = form_.CurClassGrid;
+  if (!grid || lines.empty()) return;
+  TProgressForm& progress = ProgressForm();
+  progress.Header3.Caption = "Загрузка <" + fileClass.name + "> ";
+  progress.ProgressBar.Min = 0;
+  progress.ProgressBar.Step = 10;
+  progress.ProgressBar.Max = static_cast<int>(lines.size());
+  progress.SetProgress(0);
+
+  int colCount = grid->ColCount();
+  int row = -1;
+  int nextParticipant = grid->FixedRows();
+  bool lastWasHeader = false;
+  std::vector<char> normalized;
+  bool normalizedReady = false;
+  int lineNumber = 0;
+  for (const std::string& line : lines) {
+    if (++lineNumber % 10 == 0) progress.ProgressNext(10);
+    const std::string_view key = KeyOf(line);
+    const std::string_view value = ValueOf(line);
+    enum { kHeader, kParticipant, kFooter } kind;
+    if (StartsWith(key, KEY_HEADER_ROW)) {
+      const std::string_view name = key.substr(KEY_HEADER_ROW.size());
+      if (name.empty() || name == HEADER_ROW_COLNAMES) continue;
+      if (name == HEADER_ROW_HEADERS || name == "0") {
+        row = ROW_HEADERS;
+        const int stored = static_cast<int>(std::count(value.begin(), value.end(), PARDELIMITER[0]));
+        if (stored != 0 && stored < grid->ColCount()) grid->SetColCount(stored);
+        colCount = grid->ColCount();
+      } else if (name == HEADER_ROW_RACENAME || name == "1") {
+        row = ROW_RACENAME;
+      }
+      if (row < 0) continue;
+      kind = kHeader;
+    } else if (StartsWith(key, KEY_FOOTER_ROW)) {
+      kind = kFooter;
+    } else if (StartsWith(key, KEY_ROW)) {
+      row = nextParticipant++;
+      kind = kParticipant;
+    } else {
+      continue;
+    }
+    const std::vector<std::string_view> fields = SplitFields(value, PARDELIMITER[0]);
+    if (kind == kFooter) {
+      const int footer = form_.AddFooterRow(StoredLinesToCell(fields[0]), -1);
+      for (size_t i = 1; i < fields.size() && footer >= 0; ++i)
+        if (!IsBlank(fields[i])) form_.setgridcell(grid, COL_YACHT, footer, StoredLinesToCell(fields[i]));
+      lastWasHeader = false;
+      continue;
+    }
+    const int footers = grid->FixedFooters();
+    if (grid->RowCount() - footers < row + 1) grid->InsertRows(grid->RowCount() - footers, row + 1 - (grid->RowCount() - footers));
+    if (kind == kParticipant) {
+      FillParticipantRow(grid, row, fields, colCount, normalized, normalizedReady);
+    } else {
+      for (int c = 0; c < colCount && c < static_cast<int>(fields.size()); ++c)
+        if (!IsBlank(fields[c])) form_.setgridcell(grid, c, row, StoredLinesToCell(fields[c]));
+    }
+    lastWasHeader = kind == kHeader;
+  }
+  const int sortColumn = IniReadInt(ini_, fileClass.name, KEY_SORTCOLUMN, -1);
+  grid->SortSettings.Column = sortColumn >= -1 && sortColumn < grid->ColCount() ? sortColumn : -1;
+  if (auto fleetTable = IniFindValue(ini_, fileClass.name, KEY_FLEETTABLE))
+    GridFromText(*fleetTable, form_.CurFleetGrid);
+
+  if (!add_) ApplyClassGridConversions(form_, conversions, fileClass.groupRecord);
+  if (lastWasHeader)
+    form_.SetMyHeaders(grid, version.major == 1 && version.minor == 10, fileClass.groupRecord);
+  form_.MergeFooterRows(true);
+  progress.SetProgress(progress.ProgressBar.Max);
+}
+
+void RegattaLoader::RenameAddedRace(int row, const std::string& prefix, const std::string& suffix) {
+  TAdvStringGrid* races = form_.RacesGrid;
+  const std::string oldName = form_.getgridcell(races, COL_RACENAME, row);
+  const std::string oldGroup = form_.getgridcell(races, COL_RACEGROUP, row);
+  const std::string newName = prefix + oldName + suffix;
+  const std::string newGroup = IsBlank(oldGroup) ? std::string() : prefix + oldGroup + suffix;
+  bool nameTaken = false, groupTaken = false;
+  for (int r = races->FixedRows(); r < races->RowCount(); ++r) {
+    if (r == row) continue;
+    nameTaken = nameTaken || form_.getgridcell(races, COL_RACENAME, r) == newName;
+    groupTaken = groupTaken || (!newGroup.empty() && form_.getgridcell(races, COL_RACEGROUP, r) == newGroup);
+  }
+  if (nameTaken || groupTaken) {
+    races->RemoveRows(row, 1);
+    std::string text;
+    if (nameTaken) text += "Гонка с названием <b>\"" + newName + "\"</b>\n";
+    if (groupTaken) text += "Группа гонок с названием <b>\"" + newGroup + "\"</b>\n";
+    MessageForm().SayMessage(text + "\nуже существует, не будет загружена", "Гонка уже существует", 0);
+    return;
+  }
+  const std::string firstLine = FirstLine(oldName);
+  form_.setgridcell(races, COL_RACENAME, row, newName);
+  if (!newGroup.empty()) form_.setgridcell(races, COL_RACEGROUP, row, newGroup);
+  if (IsBlank(firstLine)) return;
+  for (const std::string& name : addedClasses_) {
+    if (!form_.SelectClassPage(name, false, "") || form_.RaceCount <= 0) continue;
+    TAdvStringGrid* grid = form_.CurClassGrid;
+    for (int c = form_.FirstRaceCol; c <= form_.LastRaceCol; ++c)
+      if (FirstLine(form_.getgridcell(grid, c, ROW_RACENAME)) == firstLine)
+        form_.setgridcell(grid, c, ROW_RACENAME, RaceHeaderText(row, true, name, form_.CurCalcType));
+  }
+}
+
+void RegattaLoader::LoadRaces(FileVersion version, const std::string& prefix, const std::string& suffix) {
+  TAdvStringGrid* races = form_.RacesGrid;
+  const int kind = KindOf(form_.IsOffshore(), form_.IsKubok());
+  const bool oldCruising = IsOldCruisingLayout(version, form_.IsOffshore());
+  TProgressForm& progress = ProgressForm();
+  progress.Header3.Caption = "Загрузка гонок";
+  progress.ProgressBar.Min = 0;
+  progress.ProgressBar.Step = 1;
+  progress.ProgressBar.Max = 100;
+  std::vector<std::string> lines;
+  for (int k = 1; k < MAX_RACES; ++k) {
+    progress.SetProgress(k);
+    // Every section present is read: a gap in the numbering (a file edited
+    // by hand, or written with an unnamed row) hides no race after it.
+    IniExtractSection(ini_, RaceSectionName(k), lines);
+    if (lines.empty()) continue;
+    bool named = false;
+    for (const std::string& line : lines)
+      if (RaceColumnOfLine(KeyOf(line), kind, oldCruising) == COL_RACENAME && !IsBlank(ValueOf(line))) named = true;
+    // A race without a name could not keep its row: the next race would be
+    // written over it.
+    if (!named) continue;
+
+    int row = -1;
+    for (int r = races->FixedRows(); r < races->RowCount() && row < 0; ++r)
+      if (IsBlank(form_.getgridcell(races, COL_RACENAME, r))) row = r;
+    if (row < 0) {
+      races->SetRowCount(races->RowCount() + 1);
+      row = races->RowCount() - 1;
+    }
+    races->SetRow(row);
+
+    std::string setAsideA, setAsideB;
+    for (const std::string& line : lines) {
+      const std::string_view key = KeyOf(line);
+      int col = RaceColumnOfLine(key, kind, oldCruising);
+      std::string value(ValueOf(line));
+      if (oldCruising) {
+        const int n = RaceColumnNumber(key);
+        if (n == 3) setAsideA = value;
+        if (n == 4) setAsideB = value;
+        if (n == 5) value = RewriteOldCruisingClasses(value, setAsideA, setAsideB);
+      }
+      if (col < 0 || col >= kMaxRaceColumns) continue;
+      value = StoredLinesToCell(value);
+      if (add_ && col == COL_CLASSES && value.find(ALL_TEXT) != std::string::npos) {
+        value.clear();
+        for (size_t i = 0; i < addedClasses_.size(); ++i) value += (i ? ";" : "") + addedClasses_[i];
+      }
+      if (races->ColCount() <= col) races->SetColCount(col + 1);
+      races->SetCells(col, row, std::move(value));
+    }
+    if (add_) RenameAddedRace(row, prefix, suffix);
+  }
+}
+
+void RegattaLoader::LoadFleets() {
+  ProgressForm().Header3.Caption = "Загрузка распределений по флотам";
+  std::vector<std::string> lines;
+  IniExtractSection(ini_, SECTION_FLEETS, lines);
+  if (lines.empty()) return;
+  TAdvStringGrid& fleets = *form_.FleetsGrid;
+  fleets.Clear();
+  fleets.SetFixedRows(0);
+  fleets.SetFixedCols(0);
+  fleets.SetRowCount(1);
+  fleets.SetColCount(1);
+  for (size_t n = 0; n < lines.size(); ++n) {
+    if (!StartsWith(lines[n], KEY_ROW)) continue;
+    const std::vector<std::string_view> fields = SplitFields(ValueOf(lines[n]), PARDELIMITER[0]);
+    const int cells = static_cast<int>(fields.size()) - 1;
+    if (fleets.RowCount() <= static_cast<int>(n)) fleets.SetRowCount(static_cast<int>(n) + 1);
+    if (fleets.ColCount() < cells) fleets.SetColCount(cells);
+    for (int c = 0; c < cells; ++c) fleets.SetCells(c, static_cast<int>(n), StoredLinesToCell(fields[c]));
+    if (fleets.ColCount() > 4) fleets.SetFixedCols(4);
+    if (fleets.RowCount() > 1) fleets.SetFixedRows(1);
+  }
+  form_.CurFleetVariant = IniReadString(ini_, SECTION_FLEETS, KEY_CURRENT_FLEET_VARIANT, "-1");
+}
+
+std::string RecoveryQuestion(const std::string& copy, const std::string& path) {
+  return std::string("Предыдущий сеанс работы программы с данными этой регаты <br>был завершен не корректно.\n") +
+         "Данные регаты могут быть восстановлены <br>" + "на момент последнего изменения, из файла" + "<br><br>" +
+         copy + "<br><br>" + "(если Вы выберете \"НЕТ\", то будут загружены данные " + "из файла <br><br>" + path +
+         "<br><br>и восстановление потеряных данных (если таковые есть) станет невозможным)" +
+         "<br><br>После восстановления данных их нужно обязательно сохранить" +
+         "<br>в новый или тот же файл регаты, с которым вы работаете" + "<br><br><b>Восстановить данные регаты ?</b>";
+}
+
+bool HasFileNamePart(const std::string& path) { return !path.empty() && !NativePath(path).filename().empty(); }
+
+}  // namespace
+
+bool TMainForm::LoadRegatta(const std::string& path, int page, bool add) {
+  if (!HasFileNamePart(path) || !FileExists(path)) {
+    if (HasFileNamePart(path))
+      MessageForm().SayMessage("Файл с данными регаты\n<b>" + path + "\nне существует", "e", 0);
+    return false;
+  }
+
+  // The recovery copy of this file (the unnamed regatta's copy is opened as
+  // itself at start-up); it becomes the regatta's copy only once the load
+  // has succeeded.
+  const std::string unnamedCopy = ProgramFolder() + UNNAMED_RECOVERY_COPY;
+  const bool openingUnnamedCopy = path == unnamedCopy;
+  const std::string copy = add                  ? TempFileName
+                           : openingUnnamedCopy ? unnamedCopy
+                                                : ProgramFolder() + RecoveryCopyName(path);
+  std::string source = path;
+  bool recovered = false;
+  if (!add && RecoveryCopyBelongsTo(copy, path)) {
+    if (MessageForm().SayMessage(RecoveryQuestion(copy, path), "Восстановление данных", 4) == mrYes) {
+      source = copy;
+      recovered = true;
+    } else {
+      DeleteRecoveryCopy(copy);
+      ShowRegattaControls(true);
+      if (openingUnnamedCopy) return false;
+    }
+  }
+
+  // The whole file is read and checked before the document is touched.
+  std::string bytes;
+  if (!ReadFileBytes(source, bytes, kMaxFileBytes)) {
+    MessageForm().SayMessage("Файл с данными регаты\n<b>" + source + "</b>\nне может быть прочитан", "e", 0);
+    return false;
+  }
+  IniText ini;
+  if (bytes.find('\0') == std::string::npos) ini.SetText(bytes);
+  if (const std::string defect = RegattaTextDefect(bytes, ini); !defect.empty()) {
+    MessageForm().SayMessage("Файл\n<b>" + source + "</b>\nне является файлом регаты или поврежден:\n" + defect +
+                                 "\n\nОткрытая регата не изменена.",
+                             "e", 0);
+    return false;
+  }
+  bytes.clear();
+  bytes.shrink_to_fit();
+
+  std::string prefix, suffix;
+  const bool addMode = add && !IndexYachts.empty();
+  if (addMode) {
+    const bool sport = IniReadBool(ini, "", "RegSport", false);
+    const bool offshore = IniReadBool(ini, "", "RegOffshore", false);
+    const bool kubok = IniReadBool(ini, "", "RegKubok", false);
+    std::string kindName = "Неизвестный тип";
+    if (sport) kindName = "Регата спортивных яхт";
+    if (offshore) kindName = "Регата крейсерских яхт";
+    if (kubok) kindName = "Кубок классов";
+    if (sport != RegSport->Checked() || offshore != RegOffshore->Checked() || kubok != RegKubok->Checked()) {
+      MessageForm().SayMessage("Тип загружаемой регаты <b>\"" + kindName + "\"</b>\nне соответствует типу существующей <b>\"" +
+                                   RegType->Caption + "\"</b><br><br>Данные не могут быть добавлены из файла\n" + path,
+                               "e", 0);
+      return false;
+    }
+    auto dialog = std::make_unique<TAddRegattaForm>();
+    AddRegattaForm = dialog.get();
+    const int result = dialog->ShowModal();
+    prefix = dialog->Prefix->Text();
+    suffix = dialog->Suffix->Text();
+    AddRegattaForm = nullptr;
+    if (result != mrOk && result != mrYes) return false;
+    ClearAllData(false, false, false);
+  } else {
+    ClearAllData(true, true, true);
+    LoadControls(*Params, ini, "");
+    // The hidden races-table columns belong to the regatta being opened.
+    for (TRacesGridColumn& column : RacesGridColumns) column.Hidden = false;
+    std::vector<std::string> hidden;
+    const std::string stored = IniReadString(ini, "", KEY_RACESGRID_HIDDEN, "");
+    for (std::string_view key : SplitFields(stored, FILEWRAPDELIMITER[0]))
+      for (TRacesGridColumn& column : RacesGridColumns)
+        if (key == column.Key) column.Hidden = true;
+    if (!RegSport->Checked() && !RegOffshore->Checked() && !RegKubok->Checked()) RegSport->SetChecked(true);
+    // The kind's default of UseFirstFinishPlace is for regattas that never
+    // stored the choice.
+    const auto storedFirstFinish = IniFindValue(ini, "", "UseFirstFinishPlace");
+    const bool firstFinish = UseFirstFinishPlace->Checked();
+    RegTypeSet(RegOffshore->Checked() ? REGATTA_KIND_OFFSHORE
+               : RegKubok->Checked()  ? REGATTA_KIND_KUBOK
+                                      : REGATTA_KIND_SPORT);
+    if (storedFirstFinish && !IsBlank(*storedFirstFinish)) UseFirstFinishPlace->SetChecked(firstFinish);
+  }
+
+  TProgressForm& progress = ProgressForm();
+  progress.Caption = addMode ? "Добавление данных регаты" : "Загрузка регаты";
+  progress.Header1.Caption = progress.Caption;
+  progress.Header2.Caption = path;
+  progress.Header3.Caption = "Загрузка данных ";
+  BeginProgress();
+
+  const std::string versionText = IniReadString(ini, SECTION_PARAMS, KEY_VERSION, "");
+  const FileVersion version = ParseFileVersion(versionText);
+  const VersionConversions conversions = VersionConversionsFor(version, IsSport(), IsOffshore());
+  if (!conversions.notes.empty() && !add)
+    MessageForm().SayMessage(VersionWarningText(versionText, conversions.notes), "w", 0);
+
+  RegattaLoader loader(*this, ini, add);
+  loader.LoadClasses(conversions, version);
+  loader.LoadRaces(version, prefix, suffix);
+  loader.LoadFleets();
+  SetRacesGridColsRows();
+  progress.SetProgress(progress.ProgressBar.Max);
+
+  RegattaReady = true;
+  SelectPage(page, nullptr, true);
+  CreateYachtsList("", "", "", "", 0, false, false, -1, "");
+  if (add) createclassesinfo();
+  if (!add) {
+    TempFileName = copy;
+    RegattaFileName = openingUnnamedCopy ? std::string() : path;
+  }
+  IsChanged->SetChecked(recovered || add);
+  ReportsIsChanged->SetChecked(false);
+  ReportSettingsFromFile = true;
+  ShowRegattaControls(true);
+  UpdateMainCaption();
+  EndProgress();
+  if (!add && !recovered) AddNewHistory(path, 1);
+  // A recovered regatta is saved at once, to a file of the user's choice.
+  if (recovered) RegFileSaveAs();
+  return true;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The regatta file writer: the whole document as the text of a *.rgd file.
+#include <string>
+#include <vector>
+
+#include "core/ini_text.h"
+
+class TMainForm;
+
+// The file's text: the parameters, the class list, one section per class,
+// one per race, the fleet distributions (sport) and the report sections of
+// `settingsLines` (the settings file's lines) that fit the regatta's kind.
+// The current class and the active page are restored afterwards; the
+// document is not changed.
+IniText RegattaFileText(TMainForm& form, bool recoveryCopy, const std::vector<std::string>& settingsLines);
+
+// Appends the report-settings sections of the settings file that belong to
+// a regatta of that kind.
+void CopyReportSections(const std::vector<std::string>& settingsLines, bool offshore, IniText& file);
+
+// The number of races the file can hold ("Race_1" to "Race_199").
+int MaxStoredRaces();

@@ -1,0 +1,104 @@
+#include "document/yacht.h"
+
+#include "core/cp1251.h"
+#include "core/text.h"
+
+namespace {
+
+std::string JoinKey(std::initializer_list<std::string_view> parts) {
+  std::string key;
+  bool first = true;
+  for (std::string_view part : parts) {
+    if (!first) key += ' ';
+    key += Trim(part);
+    first = false;
+  }
+  return key;
+}
+
+std::string Norm(std::string_view text) { return Cp1251UpperCase(Trim(text)); }
+
+// The bow counts only when it is given and differs from the sail number.
+bool BowDiffers(const clYacht& entry) { return !entry.Bow.empty() && entry.Bow != entry.Sail; }
+
+std::string BowPrefix(bool words, bool english) {
+  if (!words) return "";
+  return english ? " bow " : " борт ";
+}
+
+}  // namespace
+
+clYacht::clYacht(std::string_view className, std::string_view country, std::string_view sail, std::string_view bow)
+    : ClassName(Trim(className)),
+      Country(Trim(country)),
+      Sail(Trim(sail)),
+      Bow(Trim(bow)),
+      Key(JoinKey({className, country, sail, bow})) {}
+
+clYacht::clYacht(std::string_view className, std::string_view country, std::string_view sail, std::string_view bow,
+                 std::string_view fleet, std::string_view crew, std::string_view id)
+    : ClassName(Trim(className)),
+      Country(Trim(country)),
+      Sail(Trim(sail)),
+      Fleet(Trim(fleet)),
+      Bow(Trim(bow)),
+      Key(JoinKey({className, country, sail, bow})),
+      Crew(Trim(crew)),
+      Id(Trim(id)) {}
+
+clYacht::clYacht(std::string_view className, std::string_view country, std::string_view sail)
+    : ClassName(Trim(className)), Country(Trim(country)), Sail(Trim(sail)), Key(JoinKey({className, country, sail})) {}
+
+bool IsSameYacht(const clYacht& a, const clYacht& b, bool bowMode, bool cruising, bool withBow) {
+  bool same;
+  if (bowMode && !withBow) {
+    same = Norm(a.Bow) == Norm(b.Bow);
+  } else {
+    same = Norm(a.Country) == Norm(b.Country) && Norm(a.Sail) == Norm(b.Sail);
+    if (same && withBow) same = Norm(a.Bow) == Norm(b.Bow);
+  }
+  if (same && !cruising && (!IsBlank(a.ClassName) || !IsBlank(b.ClassName))) {
+    same = Norm(a.ClassName) == Norm(b.ClassName);
+  }
+  return same;
+}
+
+int IndexOfYacht(const clYacht& entry, const TYachtList& list, bool bowMode, bool cruising, bool withBow) {
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (list[i] && IsSameYacht(*list[i], entry, bowMode, cruising, withBow)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool IsBlankYacht(const clYacht& entry) { return IsBlank(entry.Country + entry.Sail + entry.Bow); }
+
+std::string YachtDescription(const clYacht& entry, bool words, bool english) {
+  std::string text;
+  if (!words) {
+    text = entry.Country + " " + entry.Sail;
+  } else {
+    if (!entry.Country.empty()) text += (english ? "Country " : "Страна ") + entry.Country;
+    if (!entry.Sail.empty()) text += (english ? " sail " : " парус ") + entry.Sail;
+  }
+  return Trim(text);
+}
+
+std::string YachtDescriptionWithBow(const clYacht& entry, bool bowFirst, bool words, bool english) {
+  std::string description = YachtDescription(entry, words, english);
+  if (!BowDiffers(entry)) return description;
+  std::string prefix = BowPrefix(words, english);
+  std::string text = bowFirst ? prefix + entry.Bow + " (" + description + ")"
+                              : description + " (" + prefix + entry.Bow + ")";
+  return Trim(text);
+}
+
+std::string YachtLabel(const clYacht& entry, bool withBow, bool words, bool english) {
+  std::string text;
+  if (withBow && BowDiffers(entry)) {
+    text = BowPrefix(words, english) + entry.Bow + " (" + entry.ClassName + " " +
+           YachtDescription(entry, words, english) + ")";
+  } else {
+    text = entry.ClassName + " " + YachtDescriptionWithBow(entry, withBow, words, english);
+  }
+  return Trim(text);
+}

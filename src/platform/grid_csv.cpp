@@ -1,0 +1,171 @@
+// The grid as comma-separated text: the dictionaries are stored this way.
+//
+// Writing: one line per row ended by CR LF, every column, `Delimiter` between
+// fields. A field that holds the delimiter, a double quote or a line break
+// (CR or LF) is enclosed in double quotes, its double quotes doubled and each
+// CR LF inside written as 0x0B; an empty cell is written as "". Other texts,
+// blanks included, are written as they are.
+//
+// Reading takes the separator from the first two records (see
+// DetectSeparator); a quoted field runs to the next single double quote, and
+// a line break inside the quotes belongs to the field.
+#include <algorithm>
+#include <array>
+
+#include "core/file_write.h"
+#include "platform/grid_table.h"
+
+namespace {
+
+const char kQuote = '"';
+const char kSoftBreak = '\x0B';  // CR LF inside a quoted field
+
+std::string CsvField(const std::string& text, char delimiter) {
+  if (text.empty()) return "\"\"";
+  // A bare CR is the cell line break; unquoted, other readers end the row there.
+  if (text.find_first_of(std::string{delimiter, kQuote, '\n', '\r'}) == std::string::npos) return text;
+  std::string field(1, kQuote);
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      field += kSoftBreak;
+      ++i;
+    } else {
+      if (text[i] == kQuote) field += kQuote;
+      field += text[i];
+    }
+  }
+  return field + kQuote;
+}
+
+const std::string kSeparatorCandidates = ",;#\t|@*-+&";
+
+// How often each candidate occurs outside quoted fields in the first two
+// records (a record is one line, unless a quoted field holds a line break).
+// A text of one record counts it twice.
+std::array<std::array<long, 10>, 2> CountCandidates(const std::string& text) {
+  std::array<std::array<long, 10>, 2> counts{};
+  size_t record = 0;
+  bool quoted = false;
+  for (size_t i = 0; i < text.size() && record < 2; ++i) {
+    const char c = text[i];
+    if (c == kQuote) {
+      quoted = !quoted;  // a doubled quote toggles twice
+    } else if (!quoted && c == '\n') {
+      ++record;
+    } else if (!quoted) {
+      const size_t k = kSeparatorCandidates.find(c);
+      if (k != std::string::npos) ++counts[record][k];
+    }
+  }
+  if (record == 0 || (record == 1 && text.back() == '\n')) counts[1] = counts[0];
+  return counts;
+}
+
+// Of the candidates in order, the one that occurs equally often in the first
+// two records and more often than every candidate before it; a comma when
+// none does.
+char DetectSeparator(const std::string& text) {
+  const auto counts = CountCandidates(text);
+  char best = ',';
+  long bestCount = 0;
+  for (size_t k = 0; k < kSeparatorCandidates.size(); ++k) {
+    if (counts[0][k] == counts[1][k] && counts[0][k] > bestCount) {
+      best = kSeparatorCandidates[k];
+      bestCount = counts[0][k];
+    }
+  }
+  return best;
+}
+
+std::vector<std::vector<std::string>> ParseCsv(const std::string& text, char separator) {
+  std::vector<std::vector<std::string>> rows;
+  std::vector<std::string> row;
+  std::string field;
+  size_t i = 0;
+  const size_t n = text.size();
+  bool rowOpen = false;
+  while (i < n) {
+    rowOpen = true;
+    if (field.empty() && text[i] == kQuote) {
+      ++i;
+      while (i < n) {
+        if (text[i] == kQuote) {
+          if (i + 1 < n && text[i + 1] == kQuote) {
+            field += kQuote;
+            i += 2;
+            continue;
+          }
+          ++i;
+          break;
+        }
+        if (text[i] == kSoftBreak)
+          field += "\r\n";
+        else
+          field += text[i];
+        ++i;
+      }
+      continue;
+    }
+    const char c = text[i];
+    if (c == separator) {
+      row.push_back(std::move(field));
+      field.clear();
+      ++i;
+    } else if (c == '\n' || (c == '\r' && i + 1 < n && text[i + 1] == '\n')) {
+      row.push_back(std::move(field));
+      field.clear();
+      rows.push_back(std::move(row));
+      row.clear();
+      rowOpen = false;
+      i += c == '\n' ? 1 : 2;
+    } else {
+      field += c;
+      ++i;
+    }
+  }
+  if (rowOpen) {
+    row.push_back(std::move(field));
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+// Far more than any dictionary; a larger file is not a grid of ours.
+constexpr std::size_t kMaxCsvBytes = 256u * 1024 * 1024;
+
+}  // namespace
+
+std::string TAdvStringGrid::SaveToCSVText() const {
+  std::string out;
+  for (int r = 0; r < RowCount(); ++r) {
+    for (int c = 0; c < colCount_; ++c) {
+      if (c > 0) out += Delimiter;
+      out += CsvField(Cells(c, r), Delimiter);
+    }
+    out += "\r\n";
+  }
+  return out;
+}
+
+void TAdvStringGrid::LoadFromCSVText(const std::string& text) {
+  const auto rows = ParseCsv(text, DetectSeparator(text));
+  size_t cols = 1;
+  for (const auto& row : rows) cols = std::max(cols, row.size());
+  SetRowCount(static_cast<int>(rows.size()));
+  SetColCount(static_cast<int>(cols));
+  Clear();
+  for (size_t r = 0; r < rows.size(); ++r)
+    for (size_t c = 0; c < rows[r].size(); ++c)
+      SetCells(static_cast<int>(c), static_cast<int>(r), rows[r][c]);
+}
+
+bool TAdvStringGrid::SaveToCSV(const std::string& fileName) const {
+  return WriteFileAtomically(fileName, SaveToCSVText());
+}
+
+bool TAdvStringGrid::LoadFromCSV(const std::string& fileName) {
+  std::string text;
+  if (!ReadFileBytes(fileName, text, kMaxCsvBytes)) return false;
+  LoadFromCSVText(text);
+  return true;
+}

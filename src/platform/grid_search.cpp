@@ -1,0 +1,161 @@
+// Find and sort over the grid's cells.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numeric>
+#include <optional>
+
+#include "core/cp1251.h"
+#include "core/text.h"
+#include "platform/grid_table.h"
+
+namespace {
+
+bool Matches(const std::string& cell, const std::string& wanted, TFindParams options) {
+  const bool matchCase = (options & fnMatchCase) != 0;
+  const std::string a = matchCase ? cell : Cp1251UpperCase(cell);
+  const std::string b = matchCase ? wanted : Cp1251UpperCase(wanted);
+  if (options & fnMatchFull) return a == b;
+  return a.find(b) != std::string::npos;
+}
+
+// The cell text as a number when the whole trimmed text is one ("," or ".").
+std::optional<double> WholeNumber(const std::string& text) {
+  std::string t = Trim(text);
+  if (t.empty()) return std::nullopt;
+  std::replace(t.begin(), t.end(), ',', '.');
+  double value = 0;
+  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+  // "nan" and "inf" are words in a cell, not numbers.
+  if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+int Sign(double d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }
+
+int CompareText(const std::string& a, const std::string& b) {
+  const int c = Cp1251UpperCase(a).compare(Cp1251UpperCase(b));
+  return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+// Numbers before texts; numbers by value, texts ignoring case.
+int CompareAutomatic(const std::string& a, const std::string& b) {
+  const auto x = WholeNumber(a);
+  const auto y = WholeNumber(b);
+  if (x && y) return Sign(*x - *y);
+  if (x) return -1;
+  if (y) return 1;
+  return CompareText(a, b);
+}
+
+// A stable merge sort that stays within its range whatever the comparison
+// answers: the comparison comes from the program's hooks, and an
+// inconsistent one must give some order, never a crash.
+template <class Less>
+void StableSortSafe(std::vector<int>& items, Less less) {
+  std::vector<int> buffer(items.size());
+  for (size_t width = 1; width < items.size(); width *= 2) {
+    for (size_t lo = 0; lo < items.size(); lo += 2 * width) {
+      const size_t mid = std::min(lo + width, items.size());
+      const size_t hi = std::min(lo + 2 * width, items.size());
+      size_t i = lo, j = mid, k = lo;
+      while (i < mid && j < hi) buffer[k++] = less(items[j], items[i]) ? items[j++] : items[i++];
+      while (i < mid) buffer[k++] = items[i++];
+      while (j < hi) buffer[k++] = items[j++];
+    }
+    items.swap(buffer);
+  }
+}
+
+}  // namespace
+
+TPoint TAdvStringGrid::Find(TPoint start, const std::string& text, TFindParams options) {
+  const bool all = (options & fnIncludeFixed) != 0;
+  const int firstRow = all ? 0 : FixedRows();
+  const int lastRow = all ? RowCount() - 1 : LastDataRow();
+  const int firstCol = all ? 0 : FixedCols();
+  const int lastCol = all ? colCount_ - 1 : colCount_ - 1 - FixedRightCols();
+  if (firstRow > lastRow || firstCol > lastCol) return {-1, -1};
+
+  const bool byRows = (options & fnDirectionLeftRight) != 0;
+  // The walk runs along the inner index and steps the outer one.
+  int outer, inner;
+  const int outerFirst = byRows ? firstRow : firstCol, outerLast = byRows ? lastRow : lastCol;
+  const int innerFirst = byRows ? firstCol : firstRow, innerLast = byRows ? lastCol : lastRow;
+  if (start.X < 0 || start.Y < 0) {
+    outer = outerFirst;
+    inner = innerFirst;
+  } else {
+    outer = byRows ? start.Y : start.X;
+    inner = (byRows ? start.X : start.Y) + 1;
+    if (outer < outerFirst) outer = outerFirst, inner = innerFirst;
+    if (inner < innerFirst) inner = innerFirst;
+  }
+  for (; outer <= outerLast; ++outer, inner = innerFirst) {
+    for (; inner <= innerLast; ++inner) {
+      const int col = byRows ? inner : outer;
+      const int row = byRows ? outer : inner;
+      if (!Matches(Cells(col, row), text, options)) continue;
+      if (options & fnAutoGoto) {
+        row_ = row;
+        col_ = col;
+        selection_ = {col, row, col, row};
+      }
+      return {col, row};
+    }
+  }
+  return {-1, -1};
+}
+
+std::vector<int> TAdvStringGrid::SortedOrder(int col, bool ascending) {
+  std::vector<int> order(static_cast<size_t>(std::max(LastDataRow() - FirstDataRow() + 1, 0)));
+  std::iota(order.begin(), order.end(), FirstDataRow());
+  TSortStyle style = ssAutomatic;
+  if (OnGetFormat) {
+    std::string prefix, suffix;
+    OnGetFormat(this, col, style, prefix, suffix);
+  }
+  auto compare = [&](int r1, int r2) {
+    const std::string& a = Cells(col, r1);
+    const std::string& b = Cells(col, r2);
+    switch (style) {
+      case ssRaw:
+        if (OnRawCompare) {
+          int result = 0;
+          OnRawCompare(this, col, r1, r2, result);
+          return result;
+        }
+        return CompareAutomatic(a, b);
+      case ssNumeric:
+        return Sign(WholeNumber(a).value_or(0) - WholeNumber(b).value_or(0));
+      case ssAlphabetic:
+        return CompareText(a, b);
+      case ssAutomatic:
+        break;
+    }
+    return CompareAutomatic(a, b);
+  };
+  StableSortSafe(order, [&](int r1, int r2) { return ascending ? compare(r1, r2) < 0 : compare(r1, r2) > 0; });
+  return order;
+}
+
+void TAdvStringGrid::SortByColumn(int col, bool ascending) {
+  if (col < 0 || col >= colCount_) return;
+  const std::vector<int> order = SortedOrder(col, ascending);
+  std::vector<GridRow> sorted;
+  sorted.reserve(order.size());
+  for (int r : order) sorted.push_back(std::move(rows_[static_cast<size_t>(r)]));
+  std::move(sorted.begin(), sorted.end(), rows_.begin() + FirstDataRow());
+  SortSettings.Column = col;
+  SortSettings.Ascending = ascending;
+  Changed();
+}
+
+void TAdvStringGrid::ClickSort(int col) {
+  bool doSort = true;
+  if (OnCanSort) OnCanSort(this, col, doSort);
+  if (!doSort) return;
+  const bool ascending = SortSettings.Column == col ? !SortSettings.Ascending : true;
+  SortByColumn(col, ascending);
+  if (OnClickSort) OnClickSort(this, col);
+}

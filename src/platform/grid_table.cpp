@@ -1,0 +1,434 @@
+#include "platform/grid_table.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/cp1251.h"
+
+namespace {
+
+const std::string kNoText;
+
+int Clamp(int value, int low, int high) { return std::max(low, std::min(value, high)); }
+
+}  // namespace
+
+TAdvStringGrid::TAdvStringGrid(std::string name, int colCount, int rowCount)
+    : TComponent("TAdvStringGrid", std::move(name)) {
+  SetColCount(colCount);
+  SetRowCount(rowCount);
+  // The cursor starts on the first cell after the fixed ones.
+  col_ = FixedCols();
+  SetRow(FixedRows());
+}
+
+TAdvStringGrid::~TAdvStringGrid() = default;
+
+TAdvStringGrid::GridRow TAdvStringGrid::MakeRow() const {
+  GridRow row;
+  row.cells.resize(static_cast<size_t>(colCount_));
+  row.height = DefaultRowHeight;
+  return row;
+}
+
+// --- size and fixed areas
+
+void TAdvStringGrid::SetRowCount(int count) {
+  count = std::max(count, 1);
+  const int old = RowCount();
+  if (count == old) return;
+  if (count < old) {
+    rows_.erase(rows_.begin() + count, rows_.end());
+    ShiftMerges(true, count, count - old);
+  } else {
+    rows_.reserve(static_cast<size_t>(count));
+    while (RowCount() < count) rows_.push_back(MakeRow());
+  }
+  ClampCursor();
+  Changed();
+}
+
+void TAdvStringGrid::SetColCount(int count) {
+  count = std::max(count, 1);
+  const int old = colCount_;
+  if (count == old) return;
+  colCount_ = count;
+  for (GridRow& row : rows_) row.cells.resize(static_cast<size_t>(count));
+  colWidths_.resize(static_cast<size_t>(count), DefaultColWidth);
+  if (count < old) ShiftMerges(false, count, count - old);
+  ClampCursor();
+  Changed();
+}
+
+int TAdvStringGrid::FixedRows() const { return std::min(fixedRows_, RowCount() - 1); }
+int TAdvStringGrid::FixedCols() const { return std::min(fixedCols_, colCount_ - 1); }
+int TAdvStringGrid::FixedFooters() const { return std::min(fixedFooters_, RowCount() - FixedRows()); }
+int TAdvStringGrid::FixedRightCols() const { return std::min(fixedRightCols_, colCount_ - FixedCols()); }
+
+namespace {
+
+// Sets a fixed-area count; true when it changed.
+bool SetCount(int& field, int count) {
+  count = std::max(count, 0);
+  if (field == count) return false;
+  field = count;
+  return true;
+}
+
+}  // namespace
+
+void TAdvStringGrid::SetFixedRows(int count) {
+  if (SetCount(fixedRows_, count)) Changed();
+}
+void TAdvStringGrid::SetFixedCols(int count) {
+  if (SetCount(fixedCols_, count)) Changed();
+}
+void TAdvStringGrid::SetFixedFooters(int count) {
+  if (SetCount(fixedFooters_, count)) Changed();
+}
+void TAdvStringGrid::SetFixedRightCols(int count) {
+  if (SetCount(fixedRightCols_, count)) Changed();
+}
+
+// --- cells
+
+TAdvStringGrid::GridCell* TAdvStringGrid::CellAt(int col, int row) {
+  return IsCell(col, row) ? &rows_[static_cast<size_t>(row)].cells[static_cast<size_t>(col)] : nullptr;
+}
+
+const TAdvStringGrid::GridCell* TAdvStringGrid::CellAt(int col, int row) const {
+  return IsCell(col, row) ? &rows_[static_cast<size_t>(row)].cells[static_cast<size_t>(col)] : nullptr;
+}
+
+const std::string& TAdvStringGrid::Cells(int col, int row) const {
+  const GridCell* cell = CellAt(col, row);
+  return cell ? cell->text : kNoText;
+}
+
+void TAdvStringGrid::SetCells(int col, int row, std::string text) {
+  GridCell* cell = CellAt(col, row);
+  if (!cell || cell->text == text) return;
+  cell->text = std::move(text);
+  Changed();
+}
+
+// --- current cell and selection
+
+void TAdvStringGrid::ClampCursor() {
+  row_ = Clamp(row_, 0, RowCount() - 1);
+  col_ = Clamp(col_, 0, colCount_ - 1);
+  selection_.Left = Clamp(selection_.Left, 0, colCount_ - 1);
+  selection_.Right = Clamp(selection_.Right, selection_.Left, colCount_ - 1);
+  selection_.Top = Clamp(selection_.Top, 0, RowCount() - 1);
+  selection_.Bottom = Clamp(selection_.Bottom, selection_.Top, RowCount() - 1);
+}
+
+void TAdvStringGrid::SetRow(int row) {
+  row_ = Clamp(row, 0, RowCount() - 1);
+  selection_ = {col_, row_, col_, row_};
+}
+
+void TAdvStringGrid::SetCol(int col) {
+  col_ = Clamp(col, 0, colCount_ - 1);
+  selection_ = {col_, row_, col_, row_};
+}
+
+void TAdvStringGrid::SetSelection(const TGridRect& rect) {
+  selection_ = {std::min(rect.Left, rect.Right), std::min(rect.Top, rect.Bottom), std::max(rect.Left, rect.Right),
+                std::max(rect.Top, rect.Bottom)};
+  ClampCursor();
+}
+
+void TAdvStringGrid::SelectRows(int row, int count) {
+  SetSelection({FixedCols(), row, colCount_ - 1, row + std::max(count, 1) - 1});
+}
+
+void TAdvStringGrid::SelectRange(int fromCol, int toCol, int fromRow, int toRow) {
+  SetSelection({fromCol, fromRow, toCol, toRow});
+}
+
+void TAdvStringGrid::SetRowSelect(int row, bool selected) {
+  if (row >= 0 && row < RowCount()) rows_[static_cast<size_t>(row)].selected = selected;
+}
+
+bool TAdvStringGrid::RowSelect(int row) const {
+  return row >= 0 && row < RowCount() && rows_[static_cast<size_t>(row)].selected;
+}
+
+void TAdvStringGrid::ClearRowSelect() {
+  for (GridRow& row : rows_) row.selected = false;
+}
+
+// --- sizes
+
+int TAdvStringGrid::ColWidths(int col) const {
+  return col >= 0 && col < colCount_ ? colWidths_[static_cast<size_t>(col)] : 0;
+}
+
+void TAdvStringGrid::SetColWidths(int col, int width) {
+  if (col < 0 || col >= colCount_) return;
+  int& stored = colWidths_[static_cast<size_t>(col)];
+  if (stored == std::max(width, 0)) return;
+  stored = std::max(width, 0);
+  Changed();
+}
+
+int TAdvStringGrid::RowHeights(int row) const {
+  return row >= 0 && row < RowCount() ? rows_[static_cast<size_t>(row)].height : 0;
+}
+
+void TAdvStringGrid::SetRowHeights(int row, int height) {
+  if (row < 0 || row >= RowCount()) return;
+  int& stored = rows_[static_cast<size_t>(row)].height;
+  if (stored == std::max(height, 0)) return;
+  stored = std::max(height, 0);
+  Changed();
+}
+
+void TAdvStringGrid::HideColumns(int fromCol, int toCol) {
+  for (int c = std::max(fromCol, 0); c <= std::min(toCol, colCount_ - 1); ++c) SetColWidths(c, 0);
+}
+
+// --- rows and columns
+
+void TAdvStringGrid::InsertRows(int row, int count) {
+  if (count <= 0 || row < 0 || row > RowCount()) return;
+  std::vector<GridRow> fresh;
+  fresh.reserve(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) fresh.push_back(MakeRow());
+  rows_.insert(rows_.begin() + row, std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
+  ShiftMerges(true, row, count);
+  Changed();
+}
+
+void TAdvStringGrid::RemoveRows(int row, int count) {
+  if (row < 0 || row >= RowCount() || count <= 0) return;
+  count = std::min(count, RowCount() - row);
+  if (count == RowCount()) {  // the grid keeps one row at least: one empty row, nothing joined
+    rows_.clear();
+    rows_.push_back(MakeRow());
+    merges_.clear();
+  } else {
+    rows_.erase(rows_.begin() + row, rows_.begin() + row + count);
+    ShiftMerges(true, row, -count);
+  }
+  ClampCursor();
+  Changed();
+}
+
+void TAdvStringGrid::InsertCols(int col, int count) {
+  if (count <= 0 || col < 0 || col > colCount_) return;
+  for (GridRow& row : rows_) {
+    std::vector<GridCell> fresh(static_cast<size_t>(count));
+    row.cells.insert(row.cells.begin() + col, std::make_move_iterator(fresh.begin()),
+                     std::make_move_iterator(fresh.end()));
+  }
+  colWidths_.insert(colWidths_.begin() + col, static_cast<size_t>(count), DefaultColWidth);
+  colCount_ += count;
+  ShiftMerges(false, col, count);
+  Changed();
+}
+
+void TAdvStringGrid::RemoveCols(int col, int count) {
+  if (col < 0 || col >= colCount_ || count <= 0) return;
+  count = std::min(count, colCount_ - col);
+  if (count == colCount_) {  // the grid keeps one column at least: one empty column, nothing joined
+    for (GridRow& row : rows_) {
+      row.cells.clear();
+      row.cells.emplace_back();
+    }
+    colWidths_.assign(1, DefaultColWidth);
+    colCount_ = 1;
+    merges_.clear();
+  } else {
+    for (GridRow& row : rows_) row.cells.erase(row.cells.begin() + col, row.cells.begin() + col + count);
+    colWidths_.erase(colWidths_.begin() + col, colWidths_.begin() + col + count);
+    colCount_ -= count;
+    ShiftMerges(false, col, -count);
+  }
+  ClampCursor();
+  Changed();
+}
+
+void TAdvStringGrid::MoveRow(int fromRow, int toRow) {
+  const int n = RowCount();
+  if (fromRow < 0 || fromRow >= n || toRow < 0 || toRow >= n || fromRow == toRow) return;
+  auto first = rows_.begin();
+  if (fromRow < toRow)
+    std::rotate(first + fromRow, first + fromRow + 1, first + toRow + 1);
+  else
+    std::rotate(first + toRow, first + fromRow, first + fromRow + 1);
+  Changed();
+}
+
+namespace {
+
+// The indices [from, to) of a run of `count` from `first` that lie in [0, size).
+// Computed in 64 bits: callers pass "all of them" as a huge count.
+std::pair<int, int> RunInside(int first, int count, int size) {
+  const long long from = std::max(first, 0);
+  const long long to = std::min(static_cast<long long>(first) + std::max(count, 0), static_cast<long long>(size));
+  return {static_cast<int>(from), static_cast<int>(std::max(from, to))};
+}
+
+}  // namespace
+
+void TAdvStringGrid::ClearRows(int row, int count) {
+  const auto [from, to] = RunInside(row, count, RowCount());
+  if (from >= to) return;
+  for (int r = from; r < to; ++r)
+    for (GridCell& cell : rows_[static_cast<size_t>(r)].cells) cell.text.clear();
+  Changed();
+}
+
+void TAdvStringGrid::ClearCols(int col, int count) {
+  const auto [from, to] = RunInside(col, count, colCount_);
+  if (from >= to) return;
+  for (GridRow& row : rows_)
+    for (int c = from; c < to; ++c) row.cells[static_cast<size_t>(c)].text.clear();
+  Changed();
+}
+
+void TAdvStringGrid::Clear() { ClearRows(0, RowCount()); }
+
+void TAdvStringGrid::AutoNumberCol(int col) {
+  if (col < 0 || col >= colCount_) return;
+  int number = 1;
+  for (int r = FirstDataRow(); r <= LastDataRow(); ++r)
+    rows_[static_cast<size_t>(r)].cells[static_cast<size_t>(col)].text = std::to_string(number++);
+  Changed();
+}
+
+// --- cell extras
+
+const TAdvStringGrid::CellExtras* TAdvStringGrid::Extras(int col, int row) const {
+  const GridCell* cell = CellAt(col, row);
+  return cell ? cell->extras.get() : nullptr;
+}
+
+// Applies `change` to the extras of a cell (made first when `create`) and
+// frees them once they carry nothing.
+template <class Change>
+void TAdvStringGrid::ChangeExtras(int col, int row, bool create, Change change) {
+  GridCell* cell = CellAt(col, row);
+  if (!cell || (!cell->extras && !create)) return;
+  if (!cell->extras) cell->extras = std::make_unique<CellExtras>();
+  change(*cell->extras);
+  if (cell->extras->Empty()) cell->extras.reset();
+  Changed();
+}
+
+void TAdvStringGrid::AddButton(int col, int row, int width, int height, const std::string& caption) {
+  ChangeExtras(col, row, true, [&](CellExtras& e) {
+    e.hasButton = true;
+    e.buttonCaption = caption;
+    e.buttonWidth = width;
+    e.buttonHeight = height;
+  });
+}
+
+void TAdvStringGrid::RemoveButton(int col, int row) {
+  ChangeExtras(col, row, false, [](CellExtras& e) { e.hasButton = false, e.buttonCaption.clear(); });
+}
+
+bool TAdvStringGrid::HasButton(int col, int row) const {
+  const CellExtras* extras = Extras(col, row);
+  return extras && extras->hasButton;
+}
+
+void TAdvStringGrid::SetButtonText(int col, int row, const std::string& caption) {
+  ChangeExtras(col, row, false, [&](CellExtras& e) {
+    if (e.hasButton) e.buttonCaption = caption;
+  });
+}
+
+std::string TAdvStringGrid::ButtonText(int col, int row) const {
+  const CellExtras* extras = Extras(col, row);
+  return extras && extras->hasButton ? extras->buttonCaption : std::string();
+}
+
+void TAdvStringGrid::AddCheckBox(int col, int row, bool state) {
+  ChangeExtras(col, row, true, [&](CellExtras& e) { e.hasCheckBox = true, e.checked = state; });
+}
+
+void TAdvStringGrid::RemoveCheckBox(int col, int row) {
+  ChangeExtras(col, row, false, [](CellExtras& e) { e.hasCheckBox = false, e.checked = false; });
+}
+
+bool TAdvStringGrid::HasCheckBox(int col, int row) const {
+  const CellExtras* extras = Extras(col, row);
+  return extras && extras->hasCheckBox;
+}
+
+bool TAdvStringGrid::GetCheckBoxState(int col, int row, bool& state) const {
+  const CellExtras* extras = Extras(col, row);
+  if (!extras || !extras->hasCheckBox) return false;
+  state = extras->checked;
+  return true;
+}
+
+void TAdvStringGrid::SetCheckBoxState(int col, int row, bool state) {
+  ChangeExtras(col, row, false, [&](CellExtras& e) {
+    if (e.hasCheckBox) e.checked = state;
+  });
+}
+
+void TAdvStringGrid::CheckAll(int col) {
+  for (int r = FirstDataRow(); r <= LastDataRow(); ++r) SetCheckBoxState(col, r, true);
+}
+
+void TAdvStringGrid::UnCheckAll(int col) {
+  for (int r = FirstDataRow(); r <= LastDataRow(); ++r) SetCheckBoxState(col, r, false);
+}
+
+void TAdvStringGrid::AddComment(int col, int row, const std::string& comment) {
+  ChangeExtras(col, row, true, [&](CellExtras& e) { e.hasComment = true, e.comment = comment; });
+}
+
+void TAdvStringGrid::RemoveComment(int col, int row) {
+  ChangeExtras(col, row, false, [](CellExtras& e) { e.hasComment = false, e.comment.clear(); });
+}
+
+bool TAdvStringGrid::IsComment(int col, int row, std::string& comment) const {
+  const CellExtras* extras = Extras(col, row);
+  if (!extras || !extras->hasComment) return false;
+  comment = extras->comment;
+  return true;
+}
+
+void TAdvStringGrid::AddProgressPie(int col, int row, TColor color, int value) {
+  ChangeExtras(col, row, true, [&](CellExtras& e) {
+    e.hasPie = true;
+    e.pieColor = color;
+    e.pieValue = Clamp(value, 0, 100);
+  });
+}
+
+void TAdvStringGrid::SetProgressPie(int col, int row, int value) {
+  ChangeExtras(col, row, false, [&](CellExtras& e) {
+    if (e.hasPie) e.pieValue = Clamp(value, 0, 100);
+  });
+}
+
+void TAdvStringGrid::RemoveProgressPie(int col, int row) {
+  ChangeExtras(col, row, false, [](CellExtras& e) { e.hasPie = false; });
+}
+
+int TAdvStringGrid::ProgressPie(int col, int row) const {
+  const CellExtras* extras = Extras(col, row);
+  return extras && extras->hasPie ? extras->pieValue : -1;
+}
+
+// --- in-place editor
+
+void TAdvStringGrid::SetComboSelectionString(const std::string& text, bool caseSensitive) {
+  comboSelection_ = -1;
+  const std::string wanted = caseSensitive ? text : Cp1251UpperCase(text);
+  for (size_t i = 0; i < comboStrings_.size(); ++i) {
+    const std::string& entry = comboStrings_[i];
+    if ((caseSensitive ? entry : Cp1251UpperCase(entry)) == wanted) {
+      comboSelection_ = static_cast<int>(i);
+      return;
+    }
+  }
+}

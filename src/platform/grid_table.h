@@ -1,0 +1,308 @@
+#pragma once
+// The grid table: a rectangle of cp1251 text cells with fixed header rows,
+// fixed left and right columns and footer rows, column widths and row
+// heights, merged cells, per-cell extras (buttons, check boxes, comments,
+// progress pies), selection and sort state. It is the storage of the whole
+// document and the model that the Qt view shows; the display and event
+// hooks below are called by that view while painting or when the user acts.
+//
+// Rows and columns count from 0, fixed ones included. Every operation keeps
+// to the grid: an index outside it reads as empty and writes nothing.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/form.h"
+#include "platform/grid_types.h"
+
+// How a column is compared when the grid sorts by it.
+enum TSortStyle : int { ssAutomatic, ssAlphabetic, ssNumeric, ssRaw };
+
+// Options of Find, a bit set.
+enum TFindOption : int {
+  fnMatchCase = 1,           // compare letter case
+  fnMatchFull = 2,           // the whole cell must match
+  fnIncludeFixed = 4,        // search the fixed rows and columns as well
+  fnAutoGoto = 8,            // move the current cell to the match
+  fnDirectionLeftRight = 16  // walk row by row; otherwise column by column
+};
+using TFindParams = int;
+
+struct TSortSettings {
+  int Column = -1;  // column last sorted by; -1 none
+  bool Show = false;  // draw the sort indicator in the header
+  bool AutoFormat = true;
+  bool Full = true;
+  bool FixedCols = false;
+  bool Ascending = true;
+  int SortRow = 0;  // header row that shows the indicator
+  std::string UpGlyph;
+  std::string DownGlyph;
+};
+
+class TAdvStringGrid : public TComponent {
+ public:
+  static constexpr int kDefaultColWidth = 64;
+  static constexpr int kDefaultRowHeight = 24;
+
+  explicit TAdvStringGrid(std::string name = "", int colCount = 5, int rowCount = 5);
+  ~TAdvStringGrid() override;
+
+  // --- size and fixed areas
+  int RowCount() const { return static_cast<int>(rows_.size()); }
+  int ColCount() const { return colCount_; }
+  // New rows or columns are added empty at the end; a smaller count drops the
+  // last ones. There is always at least one row and one column.
+  void SetRowCount(int count);
+  void SetColCount(int count);
+  // The fixed areas as set, fitted to the present size: header rows and left
+  // columns leave one scrolling row or column, footers and right columns fit
+  // beside them. A count set before the size grows takes effect once it fits.
+  int FixedRows() const;
+  int FixedCols() const;
+  int FixedFooters() const;
+  int FixedRightCols() const;
+  void SetFixedRows(int count);
+  void SetFixedCols(int count);
+  void SetFixedFooters(int count);
+  void SetFixedRightCols(int count);
+  // First and last data row (the rows between the header and footer rows).
+  int FirstDataRow() const { return FixedRows(); }
+  int LastDataRow() const { return RowCount() - FixedFooters() - 1; }
+  bool IsCell(int col, int row) const { return col >= 0 && col < colCount_ && row >= 0 && row < RowCount(); }
+
+  // --- cells
+  const std::string& Cells(int col, int row) const;
+  void SetCells(int col, int row, std::string text);
+
+  // --- current cell and selection
+  int Row() const { return row_; }
+  int Col() const { return col_; }
+  void SetRow(int row);
+  void SetCol(int col);
+  TGridRect Selection() const { return selection_; }
+  void SetSelection(const TGridRect& rect);
+  void SelectRows(int row, int count);
+  void SelectRange(int fromCol, int toCol, int fromRow, int toRow);
+  // Rows picked one by one (besides the rectangle selection).
+  void SetRowSelect(int row, bool selected);
+  bool RowSelect(int row) const;
+  void ClearRowSelect();
+
+  // --- sizes
+  int ColWidths(int col) const;
+  void SetColWidths(int col, int width);
+  int RowHeights(int row) const;
+  void SetRowHeights(int row, int height);
+  // A column 1 pixel wide or less is hidden; so is a row of height 0.
+  bool IsHiddenColumn(int col) const { return ColWidths(col) <= 1; }
+  bool IsHiddenRow(int row) const { return RowHeights(row) <= 0; }
+  void HideColumns(int fromCol, int toCol);
+  int DefaultColWidth = kDefaultColWidth;
+  int DefaultRowHeight = kDefaultRowHeight;
+
+  // Size to the texts: width of the longest line, height of the line count.
+  // Mark-up tags do not count.
+  void AutoSizeCol(int col);
+  void AutoSizeRow(int row);
+  void AutoSizeColumns(bool doFixedCols, int padding);
+  void AutoSizeRows(bool doFixedRows, int padding);
+  // Pixel size of a cell text as the auto-sizing measures it.
+  static int TextWidth(const std::string& text);
+  static int TextHeight(const std::string& text);
+
+  // --- rows and columns
+  void InsertRows(int row, int count);
+  void RemoveRows(int row, int count);
+  void InsertCols(int col, int count);
+  void RemoveCols(int col, int count);
+  // Takes the row out and puts it back at `toRow` (in the grid without it).
+  void MoveRow(int fromRow, int toRow);
+  void ClearRows(int row, int count);
+  void ClearCols(int col, int count);
+  void Clear();
+  // Writes 1, 2, 3 ... into the column for the data rows.
+  void AutoNumberCol(int col);
+
+  // --- merged cells
+  void MergeCells(int col, int row, int spanX, int spanY);
+  void SplitCells(int col, int row);
+  // Joins runs of two or more equal, non-empty neighbouring data cells.
+  void MergeColumnCells(int col);
+  void SplitColumnCells(int col);
+  void SplitAllCells();
+  bool IsMergedCell(int col, int row) const;
+  bool IsXMergedCell(int col, int row) const;
+  // The cell that holds the text of a join (the cell itself when not joined).
+  TPoint BaseCell(int col, int row) const;
+  // The whole join the cell belongs to (the cell alone when not joined).
+  TGridRect FullCell(int col, int row) const;
+  const std::vector<TGridRect>& MergedCells() const { return merges_; }
+
+  // --- cell extras
+  void AddButton(int col, int row, int width, int height, const std::string& caption);
+  void RemoveButton(int col, int row);
+  bool HasButton(int col, int row) const;
+  void SetButtonText(int col, int row, const std::string& caption);
+  std::string ButtonText(int col, int row) const;
+
+  void AddCheckBox(int col, int row, bool state);
+  void RemoveCheckBox(int col, int row);
+  bool HasCheckBox(int col, int row) const;
+  // False when the cell has no check box; `state` is then left alone.
+  bool GetCheckBoxState(int col, int row, bool& state) const;
+  void SetCheckBoxState(int col, int row, bool state);
+  void CheckAll(int col);
+  void UnCheckAll(int col);
+
+  void AddComment(int col, int row, const std::string& comment);
+  void RemoveComment(int col, int row);
+  // False when the cell has no comment.
+  bool IsComment(int col, int row, std::string& comment) const;
+
+  void AddProgressPie(int col, int row, TColor color, int value);
+  void SetProgressPie(int col, int row, int value);
+  void RemoveProgressPie(int col, int row);
+  // -1 when the cell has no progress pie.
+  int ProgressPie(int col, int row) const;
+
+  // --- in-place editor of the current cell
+  void ClearComboString() { comboStrings_.clear(), comboSelection_ = -1; }
+  void AddComboString(const std::string& text) { comboStrings_.push_back(text); }
+  // Selects the first list entry equal to the text; -1 when none is.
+  void SetComboSelectionString(const std::string& text, bool caseSensitive = false);
+  const std::vector<std::string>& ComboStrings() const { return comboStrings_; }
+  int ComboSelection() const { return comboSelection_; }
+  void ShowInplaceEdit() { editorVisible_ = true; }
+  void HideInplaceEdit() { editorVisible_ = false; }
+  bool EditorVisible() const { return editorVisible_; }
+
+  // --- search and sorting
+  // The next matching cell after `start` ((-1, -1) for the beginning), or
+  // (-1, -1). Texts match as substrings unless fnMatchFull.
+  TPoint Find(TPoint start, const std::string& text, TFindParams options);
+  // Sorts the data rows by the column (stable), through OnGetFormat and
+  // OnRawCompare when they are set; remembers the column.
+  void SortByColumn(int col, bool ascending);
+  // A click on a header cell: asks OnCanSort, sorts (the same column again
+  // reverses the order) and raises OnClickSort.
+  void ClickSort(int col);
+  TSortSettings SortSettings;
+  bool FilterActive = false;
+
+  // --- files
+  // Comma-separated text, one line per row, every column (see grid_csv.cpp).
+  std::string SaveToCSVText() const;
+  void LoadFromCSVText(const std::string& text);
+  // Written through a temporary file renamed over the target; false when the
+  // file could not be written (the old file is then untouched).
+  bool SaveToCSV(const std::string& fileName) const;
+  // False when the file cannot be read; the grid is then unchanged.
+  bool LoadFromCSV(const std::string& fileName);
+  char Delimiter = ',';
+
+  // --- look
+  TFont Font;
+  TFont FixedFont;
+  TColor Color = clWindow;
+  TColor FixedColor = clBtnFace;
+
+  // --- change notification
+  // Called after the grid's contents or layout changed: its size, fixed
+  // areas, a cell text (only when it really changed), widths and heights,
+  // rows or columns inserted, removed, moved, cleared or sorted, merges and
+  // cell extras. Not called for moves of the current cell or the selection,
+  // which the view makes itself. It may come many times in a row (a whole
+  // recalculation writes cell by cell): the view collects the calls into one
+  // refresh.
+  std::function<void()> OnModelChanged;
+
+  // --- display and event hooks (set by the program, called by the view)
+  using Self = TAdvStringGrid;
+  std::function<void(Self* sender, int row, int col, TAlignment& hAlign, TVAlignment& vAlign)> OnGetAlignment;
+  std::function<void(Self* sender, int row, int col, TGridDrawState state, TBrush& brush, TFont& font)>
+      OnGetCellColor;
+  std::function<void(Self* sender, int row, int col, TPen& pen, TCellBorders& borders)> OnGetCellBorder;
+  std::function<void(Self* sender, int row, int col, TPen& left, TPen& top, TPen& right, TPen& bottom)>
+      OnGetCellBorderProp;
+  std::function<void(Self* sender, int col, int row, std::string& value)> OnGetDisplText;
+  std::function<void(Self* sender, int row, int col, std::string& hint)> OnGridHint;
+  std::function<void(Self* sender, int col, TSortStyle& style, std::string& prefix, std::string& suffix)>
+      OnGetFormat;
+  std::function<void(Self* sender, int col, int row1, int row2, int& result)> OnRawCompare;
+  std::function<void(Self* sender, int col, bool& doSort)> OnCanSort;
+  std::function<void(Self* sender, int col)> OnClickSort;
+  std::function<void(Self* sender, int row, int col)> OnClickCell;
+  std::function<void(Self* sender, int row, int col)> OnDblClickCell;
+  std::function<void(Self* sender, int row, int col)> OnRightClickCell;
+  std::function<void(Self* sender, int oldRow, int oldCol, int newRow, int newCol, bool& allow)> OnCellChanging;
+  std::function<void(Self* sender, int row, int col, bool& canEdit)> OnCanEditCell;
+  std::function<void(Self* sender, int col, int row)> OnButtonClick;
+  std::function<void(Self* sender, int row, bool& allow)> OnRowMove;
+  std::function<void(Self* sender, int fromRow, int toRow)> OnRowMoved;
+  std::function<void(Self* sender, int col, int row, bool& canSelect)> OnSelectCell;
+  std::function<void(Self* sender, int& key, TShiftState shift)> OnKeyDown;
+  std::function<void(Self* sender, char& key)> OnKeyPress;
+  std::function<void(Self* sender, TMouseButton button, TShiftState shift, int x, int y)> OnMouseDown;
+  std::function<void(Self* sender, TShiftState shift, int x, int y)> OnMouseMove;
+  std::function<void(Self* sender, TMouseButton button, TShiftState shift, int x, int y)> OnMouseUp;
+  std::function<void(Self* sender)> OnClick;
+  std::function<void(Self* sender)> OnEnter;
+  std::function<void(Self* sender)> OnExit;
+
+ private:
+  struct CellExtras {
+    bool hasButton = false;
+    std::string buttonCaption;
+    int buttonWidth = 0;
+    int buttonHeight = 0;
+    bool hasCheckBox = false;
+    bool checked = false;
+    bool hasComment = false;
+    std::string comment;
+    bool hasPie = false;
+    int pieValue = 0;
+    TColor pieColor = 0;
+    bool Empty() const { return !hasButton && !hasCheckBox && !hasComment && !hasPie; }
+  };
+  struct GridCell {
+    std::string text;
+    std::unique_ptr<CellExtras> extras;  // rare; allocated on first use
+  };
+  struct GridRow {
+    std::vector<GridCell> cells;
+    int height = kDefaultRowHeight;
+    bool selected = false;  // picked by SetRowSelect
+  };
+
+  GridCell* CellAt(int col, int row);
+  const GridCell* CellAt(int col, int row) const;
+  const CellExtras* Extras(int col, int row) const;
+  template <class Change>
+  void ChangeExtras(int col, int row, bool create, Change change);
+  void ClampCursor();
+  void Changed() const {
+    if (OnModelChanged) OnModelChanged();
+  }
+  // Keeps the joins in step when rows or columns are inserted or removed.
+  void ShiftMerges(bool rows, int at, int delta);
+  std::vector<int> SortedOrder(int col, bool ascending);
+
+  GridRow MakeRow() const;
+
+  std::vector<GridRow> rows_;
+  std::vector<int> colWidths_;
+  int colCount_ = 0;
+  int fixedRows_ = 1;
+  int fixedCols_ = 1;
+  int fixedFooters_ = 0;
+  int fixedRightCols_ = 0;
+  int row_ = 1;
+  int col_ = 1;
+  TGridRect selection_{1, 1, 1, 1};
+  std::vector<TGridRect> merges_;
+  std::vector<std::string> comboStrings_;
+  int comboSelection_ = -1;
+  bool editorVisible_ = false;
+};

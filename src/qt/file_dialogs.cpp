@@ -1,0 +1,81 @@
+#include "qt/file_dialogs.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include "qt/qtext.h"
+
+QString ToQtNameFilter(const std::string& filter) {
+  const QStringList parts = ToQ(filter).split(QLatin1Char('|'));
+  QStringList items;
+  for (qsizetype i = 0; i < parts.size(); i += 2) {
+    QString description = parts[i].trimmed();
+    const QString patterns = i + 1 < parts.size() ? parts[i + 1].trimmed() : QStringLiteral("*");
+    QString qtPatterns = patterns;
+    qtPatterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    qtPatterns = qtPatterns.simplified();
+    // Qt takes the patterns from the last parentheses: write them there,
+    // dropping a copy the description already shows.
+    static const QRegularExpression trailing(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+    description.remove(trailing);
+    if (description.isEmpty()) description = qtPatterns;
+    items << description + QStringLiteral(" (") + qtPatterns + QLatin1Char(')');
+  }
+  return items.join(QStringLiteral(";;"));
+}
+
+namespace {
+
+std::optional<std::string> RunFileDialog(QWidget* parent, const FileChoice& choice, QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(parent, ToQ(choice.title));
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  if (!choice.filter.empty()) dialog.setNameFilter(ToQtNameFilter(choice.filter));
+  if (!choice.initialDir.empty()) dialog.setDirectory(ToQ(choice.initialDir));
+  if (!choice.defaultExt.empty()) {
+    QString ext = ToQ(choice.defaultExt);
+    while (ext.startsWith(QLatin1Char('.'))) ext.remove(0, 1);
+    dialog.setDefaultSuffix(ext);
+  }
+  if (!choice.fileName.empty()) {
+    const QFileInfo proposed(ToQ(choice.fileName));
+    if (proposed.isAbsolute()) dialog.setDirectory(proposed.absolutePath());
+    dialog.selectFile(proposed.fileName());
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return FromQ(QDir::toNativeSeparators(dialog.selectedFiles().first()));
+}
+
+}  // namespace
+
+std::optional<std::string> ChooseFileToOpen(QWidget* parent, const FileChoice& choice) {
+  return RunFileDialog(parent, choice, QFileDialog::AcceptOpen);
+}
+
+std::optional<std::string> ChooseFileToSave(QWidget* parent, const FileChoice& choice) {
+  return RunFileDialog(parent, choice, QFileDialog::AcceptSave);
+}
+
+std::optional<std::string> ChooseDirectory(QWidget* parent, const std::string& title, const std::string& initialDir) {
+  const QString folder = QFileDialog::getExistingDirectory(parent, ToQ(title), ToQ(initialDir));
+  if (folder.isEmpty()) return std::nullopt;
+  return FromQ(QDir::toNativeSeparators(folder));
+}
+
+QUrl ExternalUrl(const std::string& pathOrUrl) {
+  const QString text = ToQ(pathOrUrl).trimmed();
+  // Two letters at least before the colon, so a drive letter is no scheme.
+  static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+  if (scheme.match(text).hasMatch()) return QUrl(text, QUrl::TolerantMode);
+  return QUrl::fromLocalFile(QFileInfo(text).absoluteFilePath());
+}
+
+bool OpenInUserProgram(const std::string& pathOrUrl) {
+  const QUrl url = ExternalUrl(pathOrUrl);
+  if (!url.isValid() || url.isEmpty()) return false;
+  return QDesktopServices::openUrl(url);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// File and folder choosers, and the hand-off of a file or URL to the user's
+// own program. Paths are cp1251 inside the program.
+#include <QString>
+#include <QUrl>
+#include <optional>
+#include <string>
+
+#include "platform/presenter.h"
+
+class QWidget;
+
+// "Регаты (*.rgd)|*.rgd|Все (*.*)|*.*" as a Qt name filter
+// ("Регаты (*.rgd);;Все (*.*)"). Several patterns of one item may be
+// separated by ";".
+QString ToQtNameFilter(const std::string& filter);
+
+std::optional<std::string> ChooseFileToOpen(QWidget* parent, const FileChoice& choice);
+std::optional<std::string> ChooseFileToSave(QWidget* parent, const FileChoice& choice);
+std::optional<std::string> ChooseDirectory(QWidget* parent, const std::string& title, const std::string& initialDir);
+
+// The URL that opens a path or a URL: texts with a scheme ("https:",
+// "mailto:", "file:") are URLs, everything else a local file.
+QUrl ExternalUrl(const std::string& pathOrUrl);
+// Opens it in the user's program through the desktop services, never a shell.
+bool OpenInUserProgram(const std::string& pathOrUrl);

@@ -1,0 +1,28 @@
+#pragma once
+// Shows a form model as a real modal dialog. A button with a modal result,
+// or a handler that sets the form's one, closes the dialog with that result;
+// closing it otherwise answers Cancel.
+#include <QDialog>
+
+class FormView;
+class TComponent;
+class TForm;
+
+class FormDialog : public QDialog {
+  Q_OBJECT
+ public:
+  FormDialog(TForm& form, QWidget* owner = nullptr);
+
+  // Shows the dialog and returns the modal result.
+  int Run();
+  // Brings every widget in line with its model (values, visibility, state).
+  void PullAll();
+
+ private:
+  void ButtonPressed(TComponent& button);
+
+  TForm& form_;
+  FormView* view_;
+};
+
+int RunFormDialog(TForm& form, QWidget* owner);

@@ -1,0 +1,334 @@
+#include "qt/form_view.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "platform/controls.h"
+#include "platform/grid_table.h"
+#include "platform/presenter.h"
+#include "qt/grid_view.h"
+#include "qt/mini_html.h"
+#include "qt/qt_look.h"
+#include "qt/qtext.h"
+
+namespace {
+
+// Day 0 of the stored date-times.
+const QDateTime kEpoch(QDate(1899, 12, 30), QTime(0, 0));
+
+QDateTime ToQDateTime(TDateTime value) {
+  return kEpoch.addMSecs(static_cast<qint64>(value * 86400000.0 + (value >= 0 ? 0.5 : -0.5)));
+}
+
+TDateTime FromQDateTime(const QDateTime& value) { return kEpoch.msecsTo(value) / 86400000.0; }
+
+std::vector<std::string> SplitLines(const QString& text) {
+  std::vector<std::string> lines;
+  for (const QString& line : text.split(QLatin1Char('\n'))) lines.push_back(FromQ(line));
+  if (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+QString JoinLines(const std::vector<std::string>& lines) {
+  QStringList joined;
+  for (const std::string& line : lines) joined << ToQ(line);
+  return joined.join(QLatin1Char('\n'));
+}
+
+void ShowColour(QPushButton* button, TColor colour) {
+  const QColor q = ToQColor(colour);
+  button->setStyleSheet(QStringLiteral("background-color: %1;").arg(q.name()));
+  button->setText(q.name().toUpper());
+}
+
+bool IsContainer(const TComponent& c) {
+  const std::string& kind = c.ClassName();
+  return kind == "TPanel" || kind == "TGroupBox" || kind == "TTabSheet" || kind == "TForm" ||
+         (!dynamic_cast<const TRadioGroup*>(&c) && !dynamic_cast<const TPageControl*>(&c) && !c.Children().empty() &&
+          !dynamic_cast<const TAdvStringGrid*>(&c));
+}
+
+}  // namespace
+
+FormView::FormView(TComponent& root, QWidget* parent) : QWidget(parent), root_(root) {
+  setObjectName(ToQ(root.Name));
+  Build(root, this);
+  PullAll();
+}
+
+FormView::~FormView() {
+  for (Binding& binding : bindings_) binding.component->OnViewUpdate = nullptr;
+}
+
+void FormView::Bind(TComponent& control, QWidget* widget, std::function<void()> pull) {
+  widget->setObjectName(ToQ(control.Name));
+  if (!control.Hint.empty()) widget->setToolTip(ToQ(control.Hint));
+  bindings_.push_back({&control, widget, std::move(pull)});
+  // Whatever the program changes while the dialog is up shows at once.
+  control.OnViewUpdate = [this](TComponent&) { PullAll(); };
+}
+
+void FormView::PullAll() {
+  if (pulling_) return;
+  pulling_ = true;
+  for (Binding& binding : bindings_) {
+    if (binding.pull) binding.pull();
+    binding.widget->setVisible(binding.component->Visible);
+    binding.widget->setEnabled(binding.component->Enabled);
+  }
+  pulling_ = false;
+}
+
+void FormView::Build(TComponent& container, QWidget* host) {
+  auto* layout = new QVBoxLayout(host);
+  auto* fields = new QFormLayout;
+  layout->addLayout(fields);
+  QHBoxLayout* buttons = nullptr;
+  for (const auto& child : container.Children()) {
+    TComponent& control = *child;
+    if (dynamic_cast<TButton*>(&control)) {
+      if (!buttons) {
+        buttons = new QHBoxLayout;
+        buttons->addStretch(1);
+      }
+      bool unused = false;
+      buttons->addWidget(MakeWidget(control, host, unused));
+      continue;
+    }
+    bool labelled = false;
+    QWidget* widget = MakeWidget(control, host, labelled);
+    if (!widget) continue;
+    if (labelled && !control.Caption.empty()) {
+      auto* label = new QLabel(MiniHtmlToRich(control.Caption), host);
+      label->setBuddy(widget);
+      fields->addRow(label, widget);
+      // The label comes and goes with its control.
+      Bind(control, label, nullptr);
+      bindings_.back().widget->setObjectName(ToQ(control.Name) + QStringLiteral("_label"));
+      control.OnViewUpdate = [this](TComponent&) { PullAll(); };
+    } else {
+      fields->addRow(widget);
+    }
+  }
+  if (buttons) layout->addLayout(buttons);
+  if (&container == &root_) layout->addStretch(0);
+}
+
+QWidget* FormView::MakeWidget(TComponent& control, QWidget* parent, bool& labelled) {
+  labelled = false;
+  if (auto* pages = dynamic_cast<TPageControl*>(&control)) {
+    auto* tabs = new QTabWidget(parent);
+    for (int i = 0; i < pages->PageCount(); ++i) {
+      TTabSheet* sheet = pages->Page(i);
+      auto* page = new QWidget(tabs);
+      page->setObjectName(ToQ(sheet->Name));
+      Build(*sheet, page);
+      tabs->addTab(page, ToQ(sheet->Caption));
+    }
+    connect(tabs, &QTabWidget::currentChanged, this, UserChange([pages](int index) {
+      pages->SetActivePageIndex(index);
+    }));
+    Bind(control, tabs, [tabs, pages] {
+      for (int i = 0; i < pages->PageCount(); ++i) tabs->setTabVisible(i, pages->Page(i)->TabVisible);
+      if (pages->ActivePageIndex() >= 0) tabs->setCurrentIndex(pages->ActivePageIndex());
+    });
+    return tabs;
+  }
+  if (auto* group = dynamic_cast<TRadioGroup*>(&control)) {
+    auto* box = new QGroupBox(ToQ(group->Caption), parent);
+    auto* grid = new QGridLayout(box);
+    auto buttons = std::make_shared<std::vector<QRadioButton*>>();
+    for (int i = 0; i < static_cast<int>(group->Items.size()); ++i) {
+      auto* radio = new QRadioButton(ToQ(group->Items[i]), box);
+      grid->addWidget(radio, i, 0);
+      buttons->push_back(radio);
+      connect(radio, &QRadioButton::toggled, this, UserChange([group, i](bool on) {
+                if (on) group->SetItemIndex(i);
+              }));
+    }
+    Bind(control, box, [group, buttons] {
+      for (int i = 0; i < static_cast<int>(buttons->size()); ++i) (*buttons)[i]->setChecked(i == group->ItemIndex());
+    });
+    return box;
+  }
+  if (auto* grid = dynamic_cast<TAdvStringGrid*>(&control)) {
+    auto* view = new GridView(*grid, parent);
+    Bind(control, view, nullptr);
+    return view;
+  }
+  if (IsContainer(control)) {
+    QWidget* host;
+    if (control.ClassName() == "TGroupBox")
+      host = new QGroupBox(ToQ(control.Caption), parent);
+    else
+      host = new QWidget(parent);
+    Build(control, host);
+    Bind(control, host, nullptr);
+    return host;
+  }
+  if (auto* label = dynamic_cast<TLabel*>(&control)) {
+    auto* widget = new QLabel(parent);
+    widget->setTextFormat(Qt::RichText);
+    Bind(control, widget, [widget, label] { widget->setText(MiniHtmlToRich(label->Caption)); });
+    return widget;
+  }
+  if (auto* button = dynamic_cast<TButton*>(&control)) {
+    // A mini-HTML caption (several lines, bold parts) is drawn by a label
+    // laid over the button.
+    const bool rich = button->Caption.find('<') != std::string::npos;
+    auto* widget = new QPushButton(rich ? QString() : ToQ(button->Caption), parent);
+    QLabel* face = nullptr;
+    if (rich) {
+      face = new QLabel(widget);
+      face->setAlignment(Qt::AlignCenter);
+      face->setWordWrap(true);
+      face->setAttribute(Qt::WA_TransparentForMouseEvents);
+      auto* faceLayout = new QHBoxLayout(widget);
+      faceLayout->addWidget(face);
+    }
+    widget->setAutoDefault(false);
+    if (button->ModalResult == mrOk || button->ModalResult == mrYes) widget->setDefault(true);
+    connect(widget, &QPushButton::clicked, this, [this, button] {
+      if (OnButton) {
+        OnButton(*button);
+      } else {
+        button->Click();
+        PullAll();
+      }
+      if (OnUserChange) OnUserChange();
+    });
+    Bind(control, widget, [widget, button, face] {
+      if (face) {
+        face->setText(MiniHtmlToRich(button->Caption));
+        widget->setMinimumHeight(face->sizeHint().height() + 16);
+      } else {
+        widget->setText(ToQ(button->Caption));
+      }
+    });
+    return widget;
+  }
+  if (auto* check = dynamic_cast<TCustomCheckBox*>(&control)) {
+    auto* widget = new QCheckBox(ToQ(check->Caption), parent);
+    connect(widget, &QCheckBox::toggled, this, UserChange([check](bool on) {
+      check->SetChecked(on);
+    }));
+    Bind(control, widget, [widget, check] { widget->setChecked(check->Checked()); });
+    return widget;
+  }
+  if (auto* radio = dynamic_cast<TCustomRadioButton*>(&control)) {
+    auto* widget = new QRadioButton(ToQ(radio->Caption), parent);
+    widget->setAutoExclusive(false);  // the model unchecks the others
+    connect(widget, &QRadioButton::toggled, this, UserChange([radio](bool on) {
+      radio->SetChecked(on);
+    }));
+    Bind(control, widget, [widget, radio] { widget->setChecked(radio->Checked()); });
+    return widget;
+  }
+  labelled = true;
+  if (auto* edit = dynamic_cast<TCustomEdit*>(&control)) {
+    auto* widget = new QLineEdit(parent);
+    if (edit->PasswordChar) widget->setEchoMode(QLineEdit::Password);
+    widget->setReadOnly(edit->ReadOnly);
+    connect(widget, &QLineEdit::textEdited, this, UserChange([edit](const QString& text) {
+      edit->SetText(FromQ(text));
+    }));
+    Bind(control, widget, [widget, edit] {
+      const QString text = ToQ(edit->Text());
+      if (widget->text() != text) widget->setText(text);
+    });
+    return widget;
+  }
+  if (auto* memo = dynamic_cast<TMemo*>(&control)) {
+    auto* widget = new QPlainTextEdit(parent);
+    widget->setReadOnly(memo->ReadOnly);
+    connect(widget, &QPlainTextEdit::textChanged, this,
+            UserChange([widget, memo] { memo->SetLines(SplitLines(widget->toPlainText())); }));
+    Bind(control, widget, [widget, memo] {
+      if (SplitLines(widget->toPlainText()) != memo->Lines()) widget->setPlainText(JoinLines(memo->Lines()));
+    });
+    return widget;
+  }
+  if (auto* spin = dynamic_cast<TAdvSpinEdit*>(&control)) {
+    auto* widget = new QSpinBox(parent);
+    if (spin->MinValue != 0 || spin->MaxValue != 0)
+      widget->setRange(spin->MinValue, spin->MaxValue);
+    else
+      widget->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    widget->setReadOnly(spin->ReadOnly);
+    connect(widget, &QSpinBox::valueChanged, this, UserChange([spin](int value) {
+      spin->SetValue(value);
+    }));
+    Bind(control, widget, [widget, spin] { widget->setValue(spin->Value()); });
+    return widget;
+  }
+  if (auto* updown = dynamic_cast<TUpDown*>(&control)) {
+    auto* widget = new QSpinBox(parent);
+    widget->setRange(updown->Min, updown->Max);
+    connect(widget, &QSpinBox::valueChanged, this, UserChange([updown](int value) {
+      updown->SetPosition(value);
+    }));
+    Bind(control, widget, [widget, updown] { widget->setValue(updown->Position()); });
+    return widget;
+  }
+  if (auto* picker = dynamic_cast<TDateTimePicker*>(&control)) {
+    auto* widget = new QDateTimeEdit(parent);
+    widget->setDisplayFormat(picker->Kind == dtkTime ? QStringLiteral("HH:mm:ss") : QStringLiteral("dd.MM.yyyy"));
+    widget->setCalendarPopup(picker->Kind == dtkDate);
+    connect(widget, &QDateTimeEdit::dateTimeChanged, this, UserChange([picker](const QDateTime& value) {
+      picker->SetDateTime(FromQDateTime(value));
+    }));
+    Bind(control, widget, [widget, picker] { widget->setDateTime(ToQDateTime(picker->DateTime())); });
+    return widget;
+  }
+  if (auto* colour = dynamic_cast<TColorBox*>(&control)) {
+    auto* widget = new QPushButton(parent);
+    connect(widget, &QPushButton::clicked, this, UserChange([this, colour](bool) {
+              const QColor chosen = QColorDialog::getColor(ToQColor(colour->Selected()), this);
+              if (chosen.isValid())
+                colour->SetSelected(static_cast<TColor>(chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16)));
+            }));
+    Bind(control, widget, [widget, colour] { ShowColour(widget, colour->Selected()); });
+    return widget;
+  }
+  if (auto* combo = dynamic_cast<TComboBox*>(&control)) {
+    auto* widget = new QComboBox(parent);
+    widget->setEditable(combo->Style != csDropDownList);
+    widget->setInsertPolicy(QComboBox::NoInsert);
+    connect(widget, &QComboBox::activated, this, UserChange([combo](int index) {
+      combo->SetItemIndex(index);
+    }));
+    if (widget->isEditable())
+      connect(widget, &QComboBox::editTextChanged, this, UserChange([combo](const QString& text) {
+        combo->SetText(FromQ(text));
+      }));
+    Bind(control, widget, [widget, combo] {
+      QStringList items;
+      for (const std::string& item : combo->Items) items << ToQ(item);
+      QStringList shown;
+      for (int i = 0; i < widget->count(); ++i) shown << widget->itemText(i);
+      if (shown != items) {
+        widget->clear();
+        widget->addItems(items);
+      }
+      widget->setCurrentIndex(combo->ItemIndex());
+      if (widget->isEditable() && widget->currentText() != ToQ(combo->Text())) widget->setEditText(ToQ(combo->Text()));
+    });
+    return widget;
+  }
+  labelled = false;
+  return nullptr;  // a control with nothing to show (timers, hidden stores)
+}

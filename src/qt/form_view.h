@@ -1,0 +1,54 @@
+#pragma once
+// A container of a form model (a form, a page, a panel) as a widget, kept in
+// step with the model: what the user changes goes into the controls' models
+// at once (so the form's handlers run), and what the handlers change shows
+// on screen. Dialogs and the main window's pages are both made of it.
+#include <QWidget>
+#include <functional>
+#include <utility>
+#include <vector>
+
+class TButton;
+class TComponent;
+
+class FormView : public QWidget {
+  Q_OBJECT
+ public:
+  explicit FormView(TComponent& root, QWidget* parent = nullptr);
+  ~FormView() override;
+
+  // Brings every widget in line with its model (values, visibility, state).
+  void PullAll();
+
+  // A button of the model was pressed.
+  std::function<void(TButton& button)> OnButton;
+  // The user changed a control (after its model and handlers have run).
+  std::function<void()> OnUserChange;
+
+ private:
+  struct Binding {
+    TComponent* component;
+    QWidget* widget;
+    std::function<void()> pull;  // model -> widget
+  };
+
+  void Build(TComponent& container, QWidget* host);
+  QWidget* MakeWidget(TComponent& control, QWidget* parent, bool& labelled);
+  void Bind(TComponent& control, QWidget* widget, std::function<void()> pull);
+  // Wraps the handler of a widget's signal: ignored while the view is being
+  // brought in line with the model; afterwards the whole view follows the
+  // model, which the form's own handlers may have changed.
+  template <class F>
+  auto UserChange(F apply) {
+    return [this, apply](auto&&... args) {
+      if (pulling_) return;
+      apply(std::forward<decltype(args)>(args)...);
+      PullAll();
+      if (OnUserChange) OnUserChange();
+    };
+  }
+
+  TComponent& root_;
+  std::vector<Binding> bindings_;
+  bool pulling_ = false;
+};

@@ -1,0 +1,201 @@
+#include "qt/grid_delegate.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTextDocument>
+
+#include "qt/grid_model.h"
+#include "qt/mini_html.h"
+#include "qt/qt_look.h"
+#include "qt/qtext.h"
+
+namespace {
+
+constexpr int kPadding = 2;
+
+QRect CheckBoxRect(const QRect& cell) {
+  const int size = std::min(16, cell.height() - 2);
+  return QRect(cell.left() + kPadding, cell.center().y() - size / 2, size, size);
+}
+
+void DrawRichText(QPainter* painter, const QRect& area, const CellLook& look) {
+  QTextDocument document;
+  document.setDefaultFont(look.font);
+  document.setDocumentMargin(0);
+  AddNamedPictures(document);
+  QTextOption textOption;
+  textOption.setAlignment(look.alignment & Qt::AlignHorizontal_Mask);
+  textOption.setWrapMode(QTextOption::NoWrap);
+  document.setDefaultTextOption(textOption);
+  document.setDefaultStyleSheet(QStringLiteral("body { color: %1; }").arg(look.foreground.name()));
+  document.setHtml(QStringLiteral("<body>") + look.text + QStringLiteral("</body>"));
+  document.setTextWidth(area.width());
+  const qreal height = document.size().height();
+  qreal top = area.top();
+  if (look.alignment & Qt::AlignVCenter) top += (area.height() - height) / 2;
+  if (look.alignment & Qt::AlignBottom) top += area.height() - height;
+  painter->save();
+  painter->setClipRect(area);
+  painter->translate(area.left(), std::max<qreal>(area.top(), top));
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.palette.setColor(QPalette::Text, look.foreground);
+  document.documentLayout()->draw(painter, context);
+  painter->restore();
+}
+
+void DrawBorders(QPainter* painter, const QRect& cell, const CellLook& look) {
+  if (!look.borders) return;
+  painter->save();
+  painter->setPen(QPen(look.borderColor, look.borderWidth));
+  if (look.borders & cbLeft) painter->drawLine(cell.topLeft(), cell.bottomLeft());
+  if (look.borders & cbTop) painter->drawLine(cell.topLeft(), cell.topRight());
+  if (look.borders & cbRight) painter->drawLine(cell.topRight(), cell.bottomRight());
+  if (look.borders & cbBottom) painter->drawLine(cell.bottomLeft(), cell.bottomRight());
+  painter->restore();
+}
+
+}  // namespace
+
+GridDelegate::GridDelegate(GridModel& model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
+
+void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  const TAdvStringGrid& grid = model_.grid();
+  const int row = index.row();
+  const int col = index.column();
+  const bool fixed = model_.IsFixedCell(row, col);
+  const bool selected = !fixed && (option.state & QStyle::State_Selected);
+  TGridDrawState state = 0;
+  if (selected) state |= gdSelected;
+  if (option.state & QStyle::State_HasFocus) state |= gdFocused;
+  CellLook look = model_.Look(row, col, state);
+  if (selected) {
+    look.background = option.palette.color(QPalette::Highlight);
+    look.foreground = option.palette.color(QPalette::HighlightedText);
+  }
+  const QRect cell = option.rect;
+  painter->fillRect(cell, look.background.isValid() ? look.background : option.palette.color(QPalette::Base));
+  if (fixed) {
+    painter->save();
+    painter->setPen(option.palette.color(QPalette::Mid));
+    painter->drawLine(cell.topRight(), cell.bottomRight());
+    painter->drawLine(cell.bottomLeft(), cell.bottomRight());
+    painter->restore();
+  }
+  QRect textArea = cell.adjusted(kPadding, 1, -kPadding, -1);
+
+  bool checked = false;
+  if (grid.GetCheckBoxState(col, row, checked)) {
+    QStyleOptionButton box;
+    box.rect = CheckBoxRect(cell);
+    box.state = QStyle::State_Enabled | (checked ? QStyle::State_On : QStyle::State_Off);
+    QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter);
+    textArea.setLeft(box.rect.right() + 4);
+  }
+  if (grid.HasButton(col, row)) {
+    QStyleOptionButton button;
+    button.rect = cell.adjusted(1, 1, -1, -1);
+    button.text = ToQ(grid.ButtonText(col, row));
+    button.state = QStyle::State_Enabled | QStyle::State_Raised;
+    QApplication::style()->drawControl(QStyle::CE_PushButton, &button, painter);
+    DrawBorders(painter, cell, look);
+    return;
+  }
+  const int pie = grid.ProgressPie(col, row);
+  if (pie >= 0) {
+    const int size = std::min(cell.height() - 4, 16);
+    const QRect pieRect(textArea.left(), cell.center().y() - size / 2, size, size);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(look.foreground);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawEllipse(pieRect);
+    painter->setBrush(look.foreground);
+    painter->drawPie(pieRect, 90 * 16, -std::clamp(pie, 0, 100) * 360 * 16 / 100);
+    painter->restore();
+    textArea.setLeft(pieRect.right() + 4);
+  }
+  if (fixed && grid.SortSettings.Show && grid.SortSettings.Column == col && grid.SortSettings.SortRow == row) {
+    QStyleOptionHeader arrow;
+    const int size = 9;
+    arrow.rect = QRect(textArea.right() - size, cell.center().y() - size / 2, size, size);
+    arrow.sortIndicator = grid.SortSettings.Ascending ? QStyleOptionHeader::SortDown : QStyleOptionHeader::SortUp;
+    QApplication::style()->drawPrimitive(QStyle::PE_IndicatorHeaderArrow, &arrow, painter);
+    textArea.setRight(arrow.rect.left() - 2);
+  }
+
+  if (look.rich) {
+    DrawRichText(painter, textArea, look);
+  } else {
+    painter->save();
+    painter->setFont(look.font);
+    painter->setPen(look.foreground);
+    painter->drawText(textArea, static_cast<int>(look.alignment), look.text);
+    painter->restore();
+  }
+  DrawBorders(painter, cell, look);
+  if ((option.state & QStyle::State_HasFocus) && !fixed) {
+    painter->save();
+    QPen focusPen(option.palette.color(QPalette::HighlightedText), 1, Qt::DotLine);
+    painter->setPen(focusPen);
+    painter->drawRect(cell.adjusted(0, 0, -1, -1));
+    painter->restore();
+  }
+}
+
+QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+  const TAdvStringGrid& grid = model_.grid();
+  if (!grid.ComboStrings().empty()) {
+    auto* combo = new QComboBox(parent);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    for (const std::string& item : grid.ComboStrings()) combo->addItem(ToQ(item));
+    combo->setMaxVisibleItems(15);
+    return combo;
+  }
+  return QStyledItemDelegate::createEditor(parent, option, index);
+}
+
+void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+    const int chosen = model_.grid().ComboSelection();
+    if (chosen >= 0 && chosen < combo->count())
+      combo->setCurrentIndex(chosen);
+    else
+      combo->setEditText(index.data(Qt::EditRole).toString());
+    return;
+  }
+  QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+  if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+    model->setData(index, combo->currentText(), Qt::EditRole);
+    return;
+  }
+  QStyledItemDelegate::setModelData(editor, model, index);
+}
+
+bool GridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) {
+  TAdvStringGrid& grid = model_.grid();
+  const int row = index.row();
+  const int col = index.column();
+  if (event->type() != QEvent::MouseButtonRelease) return QStyledItemDelegate::editorEvent(event, model, option, index);
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  if (mouse->button() != Qt::LeftButton) return false;
+  if (grid.HasButton(col, row)) {
+    if (grid.Enabled && grid.OnButtonClick) grid.OnButtonClick(&grid, col, row);
+    return true;
+  }
+  bool checked = false;
+  if (grid.GetCheckBoxState(col, row, checked) && CheckBoxRect(option.rect).contains(mouse->position().toPoint())) {
+    if (grid.Enabled && !grid.ReadOnly) model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    return true;
+  }
+  return false;
+}

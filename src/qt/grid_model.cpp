@@ -1,0 +1,128 @@
+#include "qt/grid_model.h"
+
+#include "qt/mini_html.h"
+#include "qt/qt_look.h"
+#include "qt/qtext.h"
+
+namespace {
+
+Qt::Alignment ToQtAlignment(TAlignment h, TVAlignment v) {
+  Qt::Alignment result = h == taCenter ? Qt::AlignHCenter : h == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
+  result |= v == vtaTop ? Qt::AlignTop : v == vtaBottom ? Qt::AlignBottom : Qt::AlignVCenter;
+  return result;
+}
+
+bool HasLineBreak(const std::string& text) { return text.find_first_of("\r\n\x13") != std::string::npos; }
+
+}  // namespace
+
+GridModel::GridModel(TAdvStringGrid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {}
+
+int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid_.RowCount(); }
+
+int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid_.ColCount(); }
+
+bool GridModel::IsFixedCell(int row, int col) const {
+  return row < grid_.FixedRows() || col < grid_.FixedCols() || row > grid_.LastDataRow();
+}
+
+bool GridModel::CanEdit(int row, int col) const {
+  if (!grid_.IsCell(col, row) || IsFixedCell(row, col) || grid_.ReadOnly || !grid_.Enabled) return false;
+  bool canEdit = true;
+  if (grid_.OnCanEditCell) grid_.OnCanEditCell(&grid_, row, col, canEdit);
+  return canEdit;
+}
+
+std::string GridModel::DisplayText(int row, int col) const {
+  std::string text = grid_.Cells(col, row);
+  if (grid_.OnGetDisplText) grid_.OnGetDisplText(&grid_, col, row, text);
+  return text;
+}
+
+std::string GridModel::Hint(int row, int col) const {
+  std::string hint;
+  if (grid_.IsComment(col, row, hint)) return hint;
+  hint.clear();
+  if (grid_.OnGridHint) grid_.OnGridHint(&grid_, row, col, hint);
+  return hint;
+}
+
+CellLook GridModel::Look(int row, int col, TGridDrawState state) const {
+  const bool fixed = IsFixedCell(row, col);
+  if (fixed) state |= gdFixed;
+  TBrush brush;
+  brush.Color = fixed ? grid_.FixedColor : grid_.Color;
+  TFont font = fixed ? grid_.FixedFont : grid_.Font;
+  TAlignment hAlign = taLeftJustify;
+  TVAlignment vAlign = vtaCenter;
+  if (grid_.OnGetAlignment) grid_.OnGetAlignment(&grid_, row, col, hAlign, vAlign);
+  if (grid_.OnGetCellColor) grid_.OnGetCellColor(&grid_, row, col, state, brush, font);
+  CellLook look;
+  if (grid_.OnGetCellBorder) {
+    TPen pen;
+    grid_.OnGetCellBorder(&grid_, row, col, pen, look.borders);
+    look.borderColor = ToQColor(pen.Color);
+    look.borderWidth = std::max(1, pen.Width);
+  }
+  const std::string text = DisplayText(row, col);
+  look.rich = IsMiniHtml(text) || HasLineBreak(text);
+  look.text = look.rich ? MiniHtmlToRich(text) : ToQ(text);
+  look.background = ToQColor(brush.Color);
+  look.foreground = ToQColor(font.Color);
+  look.font = ToQFont(font);
+  look.alignment = ToQtAlignment(hAlign, vAlign);
+  return look;
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || !grid_.IsCell(index.column(), index.row())) return {};
+  const int row = index.row();
+  const int col = index.column();
+  switch (role) {
+    case Qt::DisplayRole:
+      return ToQ(DisplayText(row, col));
+    case Qt::EditRole:
+      return ToQ(grid_.Cells(col, row));
+    case Qt::ToolTipRole: {
+      const std::string hint = Hint(row, col);
+      if (hint.empty()) return {};
+      return IsMiniHtml(hint) || HasLineBreak(hint) ? MiniHtmlToRich(hint) : ToQ(hint);
+    }
+    case Qt::CheckStateRole: {
+      bool state = false;
+      if (!grid_.GetCheckBoxState(col, row, state)) return {};
+      return state ? Qt::Checked : Qt::Unchecked;
+    }
+    default:
+      return {};
+  }
+}
+
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!index.isValid() || !grid_.IsCell(index.column(), index.row())) return false;
+  const int row = index.row();
+  const int col = index.column();
+  if (role == Qt::CheckStateRole) {
+    if (!grid_.HasCheckBox(col, row)) return false;
+    grid_.SetCheckBoxState(col, row, value.toInt() == Qt::Checked);
+  } else if (role == Qt::EditRole) {
+    if (!CanEdit(row, col)) return false;
+    grid_.SetCells(col, row, FromQ(value.toString()));
+  } else {
+    return false;
+  }
+  emit dataChanged(index, index, {role, Qt::DisplayRole});
+  return true;
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  if (CanEdit(index.row(), index.column())) result |= Qt::ItemIsEditable;
+  return result;
+}
+
+void GridModel::Refresh() {
+  beginResetModel();
+  endResetModel();
+}

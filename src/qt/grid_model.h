@@ -1,0 +1,52 @@
+#pragma once
+// A grid table seen as a Qt table model: one model row and column per grid
+// row and column, fixed ones included. Texts, hints and check boxes come
+// from the grid and its display hooks; edits go back into the grid.
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QFont>
+
+#include "platform/grid_table.h"
+
+// How one cell is drawn, after the grid's display hooks had their say.
+struct CellLook {
+  QString text;       // display text; rich text when `rich`
+  bool rich = false;  // mini-HTML or several lines
+  QColor background;
+  QColor foreground;
+  QFont font;
+  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+  TCellBorders borders = 0;  // extra borders asked by OnGetCellBorder
+  QColor borderColor;
+  int borderWidth = 1;
+};
+
+class GridModel : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  explicit GridModel(TAdvStringGrid& grid, QObject* parent = nullptr);
+
+  TAdvStringGrid& grid() const { return grid_; }
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  bool IsFixedCell(int row, int col) const;
+  // Whether the user may type into the cell: data cells of a grid that is
+  // not read-only, as OnCanEditCell allows.
+  bool CanEdit(int row, int col) const;
+  // The cell's text as shown: OnGetDisplText may replace it.
+  std::string DisplayText(int row, int col) const;
+  // The hover note: the cell's comment, else what OnGridHint gives.
+  std::string Hint(int row, int col) const;
+  CellLook Look(int row, int col, TGridDrawState state) const;
+
+  // The grid changed behind the model's back (a command ran): re-read it.
+  void Refresh();
+
+ private:
+  TAdvStringGrid& grid_;
+};

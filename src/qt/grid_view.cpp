@@ -1,0 +1,341 @@
+#include "qt/grid_view.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+#include "qt/grid_delegate.h"
+#include "qt/grid_model.h"
+#include "qt/qtext.h"
+
+namespace {
+
+TShiftState ShiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = Qt::NoButton) {
+  TShiftState state = 0;
+  if (modifiers & Qt::ShiftModifier) state |= ssShift;
+  if (modifiers & Qt::AltModifier) state |= ssAlt;
+  if (modifiers & Qt::ControlModifier) state |= ssCtrl;
+  if (buttons & Qt::LeftButton) state |= ssLeft;
+  if (buttons & Qt::RightButton) state |= ssRight;
+  if (buttons & Qt::MiddleButton) state |= ssMiddle;
+  return state;
+}
+
+TMouseButton MouseButton(Qt::MouseButton button) {
+  if (button == Qt::RightButton) return mbRight;
+  if (button == Qt::MiddleButton) return mbMiddle;
+  return mbLeft;
+}
+
+void SetUpView(QTableView* view) {
+  view->horizontalHeader()->hide();
+  view->verticalHeader()->hide();
+  view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  view->setWordWrap(false);
+  view->setShowGrid(true);
+  view->setContextMenuPolicy(Qt::CustomContextMenu);
+  view->setMouseTracking(true);
+}
+
+}  // namespace
+
+int WindowsKeyCode(int qtKey) {
+  if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)) return qtKey;
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return 112 + (qtKey - Qt::Key_F1);
+  switch (qtKey) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: return 0;
+  }
+}
+
+GridView::GridView(TAdvStringGrid& grid, QWidget* parent)
+    : QTableView(parent), grid_(grid), model_(new GridModel(grid, this)), delegate_(new GridDelegate(*model_, this)) {
+  setObjectName(ToQ(grid.Name));
+  SetUpView(this);
+  setModel(model_);
+  setItemDelegate(delegate_);
+  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                  QAbstractItemView::AnyKeyPressed);
+  setSelectionMode(QAbstractItemView::ContiguousSelection);
+  ConnectEvents(this);
+  for (QTableView*& view : parts_) {
+    view = new QTableView(this);
+    SetUpView(view);
+    view->setModel(model_);
+    // A delegate of its own: editors and their close signals belong to one view.
+    view->setItemDelegate(new GridDelegate(*model_, view));
+    view->setSelectionModel(selectionModel());
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setFocusPolicy(Qt::NoFocus);
+    ConnectEvents(view);
+    connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { SyncScroll(); });
+    connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { SyncScroll(); });
+  }
+  parts_[kTop]->setObjectName(QStringLiteral("fixedRows"));
+  parts_[kLeft]->setObjectName(QStringLiteral("fixedCols"));
+  parts_[kCorner]->setObjectName(QStringLiteral("fixedCorner"));
+  parts_[kFooter]->setObjectName(QStringLiteral("footerRows"));
+  parts_[kFooterLeft]->setObjectName(QStringLiteral("footerCorner"));
+  for (Part header : {kTop, kCorner})
+    connect(parts_[header], &QTableView::clicked, this, &GridView::HeaderClicked);
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { SyncScroll(); });
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { SyncScroll(); });
+  // Scrolling the frozen columns with the wheel scrolls the data with them.
+  connect(parts_[kLeft]->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+    if (!syncing_) verticalScrollBar()->setValue(value);
+  });
+  Refresh();
+}
+
+GridView::~GridView() = default;
+
+void GridView::ConnectEvents(QTableView* view) {
+  connect(view, &QTableView::clicked, this, [this](const QModelIndex& index) {
+    if (grid_.OnClickCell) grid_.OnClickCell(&grid_, index.row(), index.column());
+    if (grid_.OnClick) grid_.OnClick(&grid_);
+  });
+  connect(view, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+    if (grid_.OnDblClickCell) grid_.OnDblClickCell(&grid_, index.row(), index.column());
+  });
+  connect(view, &QTableView::customContextMenuRequested, this, [this, view](const QPoint& pos) {
+    const QModelIndex index = view->indexAt(pos);
+    if (index.isValid() && grid_.OnRightClickCell) grid_.OnRightClickCell(&grid_, index.row(), index.column());
+  });
+}
+
+void GridView::HeaderClicked(const QModelIndex& index) {
+  if (!index.isValid() || index.row() >= grid_.FixedRows() || !grid_.SortSettings.Show) return;
+  grid_.ClickSort(index.column());
+  Refresh();
+}
+
+int GridView::FixedWidth() const {
+  int width = 0;
+  for (int col = 0; col < std::min(grid_.FixedCols(), grid_.ColCount()); ++col)
+    if (!grid_.IsHiddenColumn(col)) width += grid_.ColWidths(col);
+  return width;
+}
+
+int GridView::HeaderHeight() const {
+  int height = 0;
+  for (int row = 0; row < std::min(grid_.FixedRows(), grid_.RowCount()); ++row) height += std::max(0, grid_.RowHeights(row));
+  return height;
+}
+
+int GridView::FooterHeight() const {
+  int height = 0;
+  for (int row = grid_.LastDataRow() + 1; row < grid_.RowCount(); ++row) height += std::max(0, grid_.RowHeights(row));
+  return height;
+}
+
+void GridView::Refresh() {
+  revertingMove_ = true;
+  model_->Refresh();
+  revertingMove_ = false;
+  ApplyLayout();
+  if (grid_.IsCell(grid_.Col(), grid_.Row())) {
+    revertingMove_ = true;
+    setCurrentIndex(model_->index(grid_.Row(), grid_.Col()));
+    revertingMove_ = false;
+  }
+  PlaceParts();
+  SyncScroll();
+}
+
+void GridView::ApplyLayout() {
+  const int rows = grid_.RowCount();
+  const int cols = grid_.ColCount();
+  const int fixedRows = grid_.FixedRows();
+  const int fixedCols = grid_.FixedCols();
+  const int firstFooter = grid_.LastDataRow() + 1;
+  std::vector<QTableView*> views{this};
+  views.insert(views.end(), parts_.begin(), parts_.end());
+  // Each part hides what another part shows, so that its scroll positions
+  // are those of the main view.
+  for (QTableView* view : views) {
+    const bool hidesFixedCols = view == this || view == parts_[kTop] || view == parts_[kFooter];
+    const bool hidesFrameRows = view == this || view == parts_[kLeft];
+    view->clearSpans();
+    view->verticalHeader()->setMinimumSectionSize(0);
+    view->horizontalHeader()->setMinimumSectionSize(0);
+    view->verticalHeader()->setDefaultSectionSize(grid_.DefaultRowHeight);
+    view->horizontalHeader()->setDefaultSectionSize(grid_.DefaultColWidth);
+    for (int col = 0; col < cols; ++col) {
+      const bool hidden = grid_.IsHiddenColumn(col) || (hidesFixedCols && col < fixedCols);
+      view->setColumnHidden(col, hidden);
+      if (!grid_.IsHiddenColumn(col)) view->setColumnWidth(col, grid_.ColWidths(col));
+    }
+    for (int row = 0; row < rows; ++row) {
+      const int height = grid_.RowHeights(row);
+      const bool frame = row < fixedRows || row >= firstFooter;
+      view->setRowHidden(row, grid_.IsHiddenRow(row) || (hidesFrameRows && frame));
+      if (height > 0 && height != grid_.DefaultRowHeight) view->setRowHeight(row, height);
+    }
+    for (const TGridRect& merge : grid_.MergedCells())
+      view->setSpan(merge.Top, merge.Left, merge.Bottom - merge.Top + 1, merge.Right - merge.Left + 1);
+  }
+}
+
+void GridView::PlaceParts() {
+  if (!parts_[kTop]) return;  // still being built
+  const int left = FixedWidth();
+  const int top = HeaderHeight();
+  const int bottom = FooterHeight();
+  // Changing the margins lays the view out again; only do it on a change.
+  const QMargins margins(left, top, 0, bottom);
+  if (viewportMargins() != margins) setViewportMargins(margins);
+  const QRect area = viewport()->geometry();
+  const int x0 = area.left() - left;
+  const int y0 = area.top() - top;
+  parts_[kCorner]->setGeometry(x0, y0, left, top);
+  parts_[kTop]->setGeometry(area.left(), y0, area.width(), top);
+  parts_[kLeft]->setGeometry(x0, area.top(), left, area.height());
+  parts_[kFooter]->setGeometry(area.left(), area.bottom() + 1, area.width(), bottom);
+  parts_[kFooterLeft]->setGeometry(x0, area.bottom() + 1, left, bottom);
+  parts_[kCorner]->setVisible(left > 0 && top > 0);
+  parts_[kTop]->setVisible(top > 0);
+  parts_[kLeft]->setVisible(left > 0);
+  parts_[kFooter]->setVisible(bottom > 0);
+  parts_[kFooterLeft]->setVisible(left > 0 && bottom > 0);
+}
+
+void GridView::SyncScroll() {
+  if (syncing_ || !parts_[kTop]) return;
+  syncing_ = true;
+  const int h = horizontalScrollBar()->value();
+  const int v = verticalScrollBar()->value();
+  parts_[kTop]->horizontalScrollBar()->setValue(h);
+  parts_[kTop]->verticalScrollBar()->setValue(0);
+  parts_[kCorner]->horizontalScrollBar()->setValue(0);
+  parts_[kCorner]->verticalScrollBar()->setValue(0);
+  parts_[kLeft]->horizontalScrollBar()->setValue(0);
+  parts_[kLeft]->verticalScrollBar()->setValue(v);
+  for (Part footer : {kFooter, kFooterLeft}) {
+    QScrollBar* bar = parts_[footer]->verticalScrollBar();
+    bar->setValue(bar->maximum());
+  }
+  parts_[kFooter]->horizontalScrollBar()->setValue(h);
+  parts_[kFooterLeft]->horizontalScrollBar()->setValue(0);
+  syncing_ = false;
+}
+
+void GridView::resizeEvent(QResizeEvent* event) {
+  QTableView::resizeEvent(event);
+  PlaceParts();
+  SyncScroll();
+}
+
+void GridView::updateGeometries() {
+  QTableView::updateGeometries();
+  if (placing_) return;
+  placing_ = true;
+  PlaceParts();
+  SyncScroll();
+  placing_ = false;
+}
+
+void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  // Cells of the frozen parts are always in view.
+  if (index.isValid() && (index.row() < grid_.FixedRows() || index.row() > grid_.LastDataRow())) return;
+  if (index.isValid() && index.column() < grid_.FixedCols()) {
+    QTableView::scrollTo(model_->index(index.row(), std::min(grid_.FixedCols(), grid_.ColCount() - 1)), hint);
+    return;
+  }
+  QTableView::scrollTo(index, hint);
+}
+
+void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  if (!revertingMove_ && current.isValid()) {
+    bool allow = true;
+    const int oldRow = previous.isValid() ? previous.row() : grid_.Row();
+    const int oldCol = previous.isValid() ? previous.column() : grid_.Col();
+    if (grid_.OnCellChanging) grid_.OnCellChanging(&grid_, oldRow, oldCol, current.row(), current.column(), allow);
+    if (allow && grid_.OnSelectCell) grid_.OnSelectCell(&grid_, current.column(), current.row(), allow);
+    if (!allow && previous.isValid()) {
+      revertingMove_ = true;
+      selectionModel()->setCurrentIndex(previous, QItemSelectionModel::ClearAndSelect);
+      revertingMove_ = false;
+      return;
+    }
+  }
+  if (current.isValid()) {
+    grid_.SetRow(current.row());
+    grid_.SetCol(current.column());
+  }
+  QTableView::currentChanged(current, previous);
+}
+
+void GridView::keyPressEvent(QKeyEvent* event) {
+  if (grid_.OnKeyDown) {
+    int key = WindowsKeyCode(event->key());
+    grid_.OnKeyDown(&grid_, key, ShiftState(event->modifiers()));
+    if (key == 0 && WindowsKeyCode(event->key()) != 0) return;
+  }
+  const QString text = event->text();
+  if (grid_.OnKeyPress && text.size() == 1 && text[0].isPrint()) {
+    char key = FromQ(text)[0];
+    grid_.OnKeyPress(&grid_, key);
+    if (key == 0) {
+      QApplication::beep();
+      return;
+    }
+  }
+  QTableView::keyPressEvent(event);
+}
+
+void GridView::focusInEvent(QFocusEvent* event) {
+  QTableView::focusInEvent(event);
+  if (grid_.OnEnter) grid_.OnEnter(&grid_);
+}
+
+void GridView::focusOutEvent(QFocusEvent* event) {
+  QTableView::focusOutEvent(event);
+  if (grid_.OnExit) grid_.OnExit(&grid_);
+}
+
+void GridView::mousePressEvent(QMouseEvent* event) {
+  if (grid_.OnMouseDown) {
+    const QPoint p = event->position().toPoint();
+    grid_.OnMouseDown(&grid_, MouseButton(event->button()), ShiftState(event->modifiers(), event->buttons()), p.x(), p.y());
+  }
+  QTableView::mousePressEvent(event);
+}
+
+void GridView::mouseMoveEvent(QMouseEvent* event) {
+  if (grid_.OnMouseMove) {
+    const QPoint p = event->position().toPoint();
+    grid_.OnMouseMove(&grid_, ShiftState(event->modifiers(), event->buttons()), p.x(), p.y());
+  }
+  QTableView::mouseMoveEvent(event);
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent* event) {
+  if (grid_.OnMouseUp) {
+    const QPoint p = event->position().toPoint();
+    grid_.OnMouseUp(&grid_, MouseButton(event->button()), ShiftState(event->modifiers(), event->buttons()), p.x(), p.y());
+  }
+  QTableView::mouseReleaseEvent(event);
+}

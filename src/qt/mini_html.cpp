@@ -1,0 +1,49 @@
+#include "qt/mini_html.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QTextDocument>
+#include <QUrl>
+
+#include "qt/qtext.h"
+
+namespace {
+
+const char* const kPictureNames[] = {"WARNING", "ERROR", "NOTE", "YACHT", "ANCHOR"};
+
+QStyle::StandardPixmap PictureIcon(const QString& name) {
+  if (name == QLatin1String("ERROR")) return QStyle::SP_MessageBoxCritical;
+  if (name == QLatin1String("NOTE")) return QStyle::SP_MessageBoxInformation;
+  if (name == QLatin1String("YACHT")) return QStyle::SP_ArrowUp;
+  if (name == QLatin1String("ANCHOR")) return QStyle::SP_ArrowDown;
+  return QStyle::SP_MessageBoxWarning;
+}
+
+}  // namespace
+
+bool IsMiniHtml(std::string_view cp1251) {
+  const auto open = cp1251.find('<');
+  return open != std::string_view::npos && cp1251.find('>', open) != std::string_view::npos;
+}
+
+QString MiniHtmlToRich(std::string_view cp1251) {
+  QString text = ToQ(cp1251);
+  if (!IsMiniHtml(cp1251)) text = text.toHtmlEscaped();
+  text.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
+  text.replace(QChar(0x0D), QLatin1String("<br>"));
+  text.replace(QChar(0x13), QLatin1String("<br>"));
+  text.replace(QChar(0x0A), QLatin1String("<br>"));
+  return text;
+}
+
+QPixmap NamedPicture(const QString& name, int size) {
+  for (const char* known : kPictureNames)
+    if (name.compare(QLatin1String(known), Qt::CaseInsensitive) == 0)
+      return QApplication::style()->standardIcon(PictureIcon(name.toUpper())).pixmap(size, size);
+  return {};
+}
+
+void AddNamedPictures(QTextDocument& document) {
+  for (const char* known : kPictureNames)
+    document.addResource(QTextDocument::ImageResource, QUrl(QLatin1String(known)), NamedPicture(QLatin1String(known)));
+}

@@ -1,0 +1,121 @@
+#include "qt/progress_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "qt/qtext.h"
+#include "shell/progress_form.h"
+
+namespace {
+
+void SyncBar(QProgressBar* bar, const ProgressBarState& state) {
+  bar->setRange(state.Min, std::max(state.Min, state.Max));
+  bar->setValue(std::clamp(state.Position, state.Min, std::max(state.Min, state.Max)));
+  bar->setVisible(state.Visible);
+}
+
+void SyncLabel(QLabel* label, const ProgressText& text) {
+  label->setText(ToQ(text.Caption));
+  label->setVisible(text.Visible);
+}
+
+}  // namespace
+
+ProgressWindow::ProgressWindow(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setObjectName(QStringLiteral("ProgressForm"));
+  setCursor(Qt::WaitCursor);
+  header1_ = new QLabel(this);
+  header1_->setObjectName(QStringLiteral("Header1"));
+  header1_->setAlignment(Qt::AlignCenter);
+  QFont bold = header1_->font();
+  bold.setBold(true);
+  header1_->setFont(bold);
+  header2_ = new QLabel(this);
+  header2_->setObjectName(QStringLiteral("Header2"));
+  header3_ = new QLabel(this);
+  header3_->setObjectName(QStringLiteral("Header3"));
+  bar_ = new QProgressBar(this);
+  bar_->setObjectName(QStringLiteral("ProgressBar"));
+  globalBar_ = new QProgressBar(this);
+  globalBar_->setObjectName(QStringLiteral("GlobalProgressBar"));
+  time_ = new QLabel(this);
+  time_->setObjectName(QStringLiteral("Time"));
+  time_->setMinimumWidth(48);
+  globalTime_ = new QLabel(this);
+  globalTime_->setObjectName(QStringLiteral("GlobalTime"));
+  globalTime_->setMinimumWidth(48);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(12, 10, 12, 12);
+  layout->addWidget(header1_);
+  for (QLabel* indented : {header2_, header3_}) {
+    indented->setContentsMargins(24, 0, 0, 0);
+    layout->addWidget(indented);
+  }
+  auto* bars = new QGridLayout;
+  bars->addWidget(time_, 0, 0);
+  bars->addWidget(bar_, 0, 1);
+  bars->addWidget(globalTime_, 1, 0);
+  bars->addWidget(globalBar_, 1, 1);
+  layout->addLayout(bars);
+  sinceSync_.start();
+}
+
+ProgressWindow::~ProgressWindow() {
+  if (ProgressForm().OnUpdate) ProgressForm().OnUpdate = nullptr;
+}
+
+void ProgressWindow::Sync(const TProgressForm& form, bool force) {
+  if (!force && form.Visible == isVisible() && sinceSync_.elapsed() < 50) {
+    // Catch up with the skipped state once the event loop has a moment.
+    if (!catchUpPending_) {
+      catchUpPending_ = true;
+      QTimer::singleShot(60, this, [this] {
+        catchUpPending_ = false;
+        Sync(ProgressForm(), true);
+      });
+    }
+    return;
+  }
+  sinceSync_.restart();
+  setWindowTitle(ToQ(form.Caption));
+  SyncLabel(header1_, form.Header1);
+  SyncLabel(header2_, form.Header2);
+  SyncLabel(header3_, form.Header3);
+  SyncLabel(time_, form.Time);
+  SyncLabel(globalTime_, form.GlobalTime);
+  SyncBar(bar_, form.ProgressBar);
+  SyncBar(globalBar_, form.GlobalProgressBar);
+  if (form.Visible && !isVisible()) {
+    resize(form.Width, sizeHint().height());
+    // Centred over the owner, or over the screen when there is none.
+    const QRect area = parentWidget() ? parentWidget()->frameGeometry()
+                                      : (screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768));
+    move(area.center() - rect().center());
+    show();
+  } else if (!form.Visible && isVisible()) {
+    hide();
+  }
+  if (isVisible()) {
+    repaint();
+    // The operation does not return to the event loop while it runs.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+}
+
+void ProgressWindow::closeEvent(QCloseEvent* event) {
+  // Only the end of the operation hides the window.
+  event->ignore();
+}
+
+ProgressWindow* InstallProgressWindow(QWidget* owner) {
+  auto* window = new ProgressWindow(owner);
+  ProgressForm().OnUpdate = [window](const TProgressForm& form, bool force) { window->Sync(form, force); };
+  return window;
+}

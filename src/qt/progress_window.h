@@ -1,0 +1,37 @@
+#pragma once
+// The progress window on screen: shows the progress model of the shell
+// whenever the logic changes it.
+#include <QElapsedTimer>
+#include <QWidget>
+
+class QLabel;
+class QProgressBar;
+class TProgressForm;
+
+class ProgressWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ProgressWindow(QWidget* owner = nullptr);
+  ~ProgressWindow() override;
+
+  // Shows the model's state. Unforced updates come at most every 50 ms, so
+  // a long loop of small steps does not spend its time painting.
+  void Sync(const TProgressForm& form, bool force);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QLabel* header1_;
+  QLabel* header2_;
+  QLabel* header3_;
+  QProgressBar* bar_;
+  QProgressBar* globalBar_;
+  QLabel* time_;
+  QLabel* globalTime_;
+  QElapsedTimer sinceSync_;
+  bool catchUpPending_ = false;
+};
+
+// Creates the program's progress window and connects it to the model.
+ProgressWindow* InstallProgressWindow(QWidget* owner);

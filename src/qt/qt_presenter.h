@@ -1,0 +1,21 @@
+#pragma once
+// The presenter of the running program: real message boxes, dialogs, file
+// choosers and the hand-off to the user's programs.
+#include "platform/presenter.h"
+
+class QWidget;
+
+class QtPresenter : public Presenter {
+ public:
+  MessageAnswer ShowMessage(const MessageRequest& request) override;
+  void ShowPlainMessage(const std::string& text) override;
+  int ShowModal(TForm& form) override;
+  std::optional<std::string> ChooseOpenFile(const FileChoice& choice) override;
+  std::optional<std::string> ChooseSaveFile(const FileChoice& choice) override;
+  std::optional<std::string> ChooseFolder(const std::string& title, const std::string& initialDir) override;
+  bool OpenExternal(const std::string& pathOrUrl) override;
+
+ private:
+  // The window the modal ones are centred over: the active one, else none.
+  static QWidget* Owner();
+};

@@ -1,0 +1,256 @@
+#include "races/race_record.h"
+
+#include <algorithm>
+
+#include "core/constants.h"
+#include "core/keywords.h"
+#include "core/text.h"
+#include "document/class_lists.h"
+#include "document/main_form.h"
+#include "platform/presenter.h"
+
+namespace {
+
+const std::string kYes = "Да";
+const std::string kRecordsMark = PARDELIMITER + PARDELIMITER;
+
+std::string RacesCell(int col, int row) { return MainForm->getgridcell(MainForm->RacesGrid, col, row); }
+
+// The text after the first pair of field separators; empty without one.
+std::string AfterRecordsMark(std::string_view text) {
+  size_t at = text.find(kRecordsMark);
+  return at == std::string_view::npos ? std::string() : std::string(text.substr(at + kRecordsMark.size()));
+}
+
+// The record line that a participants cell keeps for `name`: the i-th line of
+// the record list belongs to the i-th name. False when the name is not listed.
+bool FindRecordLine(std::string_view cell, std::string_view name, std::string& line) {
+  std::string separator = ";";
+  std::string text(cell);
+  if (text.find(ALL_TEXT) != std::string::npos) {
+    separator += WRAPDELIMITER;
+    text = AfterRecordsMark(text);
+  }
+  const std::string names = text.substr(0, text.find(PARDELIMITER));
+  const std::string records = AfterRecordsMark(text);
+  const int count = FieldCount(names, separator);
+  for (int i = 1; i <= count; ++i) {
+    if (ExtractField(names, separator, i) != name) continue;
+    line = ExtractField(records, WRAPDELIMITER, i);
+    return true;
+  }
+  return false;
+}
+
+// The first data row of the races table whose whole race name equals `raceName`; -1 when none.
+int FindRaceRow(const std::string& raceName) {
+  TAdvStringGrid* grid = MainForm->RacesGrid;
+  for (int row = grid->FixedRows(); row < grid->RowCount(); ++row)
+    if (RacesCell(COL_RACENAME, row) == raceName) return row;
+  return -1;
+}
+
+// The cell of the race's first row; empty when no row has that name.
+std::string RaceValue(const std::string& raceName, int col) {
+  int row = FindRaceRow(raceName);
+  return row < 0 ? std::string() : RacesCell(col, row);
+}
+
+// The lines of the cruising part of a race header for one group.
+void AppendOffshoreLines(int row, const std::string& className, const std::string& calcType, int admitted,
+                         const std::string& extraLine, std::vector<std::string>& lines) {
+  RaceGroupParams params;
+  GetRaceClassParams(RacesCell(COL_CLASSES, row), className, params);
+  if (IsCalcTypeRpo(calcType) && IsCommonGroupClass(className)) {
+    lines.insert(lines.end(), {"В сводной группе РПО", "параметры гонки берутся", "по основной группе яхты."});
+    if (MainForm->IgnoreCommonRaceParams->Checked())
+      lines.insert(lines.end(), {"Все параметры гонки заданные", "для сводной группы игнорируются."});
+    else
+      lines.insert(lines.end(), {"но если заданы явно, то параметры", "для этой сводной группы."});
+    if (MainForm->OffshoreCommonKDas1->Checked()) lines.push_back("Коэффициент дистанции = 1");
+    return;
+  }
+  lines.push_back("D=" + params.distance + " м.м., " + "К.д.=" + params.distanceCoefficient);
+  std::string start = "Старт " + RacesCell(COL_RACEDATE, row) + " " + params.startHour + ":" + params.startMinute;
+  const std::string second = Trim(params.startSecond);
+  if (second != "00" && second != "0" && !second.empty()) start += ":" + params.startSecond;
+  lines.push_back(start);
+  if (!IsBlank(extraLine)) lines.push_back(extraLine);
+  if (IsCalcTypeRs2000(calcType) || IsCalcTypeOrc(calcType) || IsCalcTypeOrcByPlot(calcType))
+    lines.push_back(params.courseType);
+  if (admitted >= 0) lines.push_back("Допущено " + std::to_string(admitted));
+  if (!params.formula.empty()) lines.push_back("Формула " + params.formula);
+  if (!params.wind.empty()) lines.push_back("Ветер " + params.wind);
+}
+
+// The lines of a cup stage header for one cup class: fields 4 to 8 of the
+// class's stage mapping are condition, participants, rating, formula and
+// source race.
+void AppendKubokLines(int row, const std::string& className, std::vector<std::string>& lines) {
+  std::string mapping;
+  FindRecordLine(RacesCell(COL_CLASSES, row), className, mapping);
+  auto field = [&](int n) { return ExtractField(mapping, PARDELIMITER, n); };
+  if (!IsBlank(field(5))) lines.push_back("участников " + field(5));
+  lines.push_back("рейтинг " + field(6));
+  if (!IsBlank(field(4))) lines.push_back("условие \"" + field(4) + "\"");
+  if (!IsBlank(field(8))) lines.push_back("гонка \"" + field(8) + "\"");
+}
+
+// The weather parts, wrapped to lines no longer than `width` from the third
+// part on; empty when the race has no weather.
+std::string WeatherLines(const std::string& weather, size_t width) {
+  std::string collected, line;
+  const int count = FieldCount(weather, ",");
+  for (int i = 1; i <= count; ++i) {
+    const std::string part = Trim(ExtractField(weather, ",", i));
+    if (part.empty()) continue;
+    if (i > 2 && line.size() + 1 + part.size() > width) {
+      collected += WRAPDELIMITER + part;
+      line = part;
+    } else {
+      collected += " " + part;
+      line += " " + part;
+    }
+  }
+  return collected;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += WRAPDELIMITER;
+    text += lines[i];
+  }
+  return text;
+}
+
+}  // namespace
+
+// --- the record
+
+std::string RaceGroupParams::Line() const {
+  const std::string* fields[] = {&admitted, &courseType, &distance, &distanceCoefficient, &startHour, &startMinute,
+                                 &startSecond, &timeLimit, nullptr, &formula, &wind, &rpoCourseType};
+  std::string line;
+  for (const std::string* field : fields) line += (field ? *field : std::string()) + PARDELIMITER;
+  return line;
+}
+
+bool GetRaceClassParams(std::string_view classesCell, std::string_view groupName, RaceGroupParams& params) {
+  params = RaceGroupParams();
+  std::string line;
+  if (!FindRecordLine(classesCell, groupName, line)) return false;
+  auto field = [&](int n) { return ExtractField(line, PARDELIMITER, n); };
+  params.admitted = field(1);
+  if (FieldCount(line, PARDELIMITER) < 5) {
+    params.startHour = field(2);
+    params.startMinute = field(3);
+    params.startSecond = field(4);
+    return true;
+  }
+  params.courseType = field(2);
+  params.distance = field(3);
+  params.distanceCoefficient = field(4);
+  params.startHour = field(5);
+  params.startMinute = field(6);
+  params.startSecond = field(7);
+  params.timeLimit = field(8);
+  params.formula = field(10);
+  params.wind = field(11);
+  params.rpoCourseType = field(12);
+  return true;
+}
+
+std::string ComposeRaceClassesCell(const std::vector<std::pair<std::string, std::string>>& groups,
+                                   bool everyGroup) {
+  std::string names, records;
+  for (const auto& [name, record] : groups) {
+    names += name + ";";
+    records += record + WRAPDELIMITER;
+  }
+  if (everyGroup) names = ALL_TEXT + WRAPDELIMITER + kRecordsMark + ReplaceAll(names, ";", ";" + WRAPDELIMITER);
+  return names + WRAPDELIMITER + kRecordsMark + records;
+}
+
+std::string FirstLine(std::string_view text) { return std::string(text.substr(0, text.find(WRAPDELIMITER))); }
+
+// --- reading a row
+
+std::string RaceHeaderText(int row, bool full, const std::string& className, const std::string& calcType,
+                           int admitted, const std::string& extraLine, bool ignoreSeries, int seriesPart) {
+  std::string id;
+  const std::string series = MainForm->IsSport() ? RacesCell(COL_RACEGROUP, row) : std::string();
+  if (!ignoreSeries && !IsBlank(series)) {
+    id = seriesPart < 1 ? series : ExtractField(series, "-", seriesPart);
+  } else {
+    id = FirstLine(RacesCell(COL_RACENAME, row));
+    if (IsBlank(id))
+      CurrentPresenter().ShowPlainMessage(
+          "Логическая ошибка: пустое название гонки\nсообщите разработчику\nНомер строки в таблице гонок " +
+          std::to_string(row) + "\nЧисло строк в таблице гонок " + std::to_string(MainForm->RacesGrid->RowCount()));
+  }
+  if (!full) return id;
+
+  std::vector<std::string> lines{id};
+  if (MainForm->IsOffshore())
+    AppendOffshoreLines(row, className, calcType, admitted, extraLine, lines);
+  else if (MainForm->IsKubok())
+    AppendKubokLines(row, className, lines);
+
+  if (MainForm->WeatherInRaces->Checked()) {
+    size_t width = 5;
+    if (MainForm->IsOffshore()) {
+      width = 0;
+      for (const std::string& line : lines) width = std::max(width, line.size());
+    }
+    const std::string weather = WeatherLines(RacesCell(COL_WEATHER, row), width);
+    if (!weather.empty()) lines.push_back(weather);
+  }
+  return JoinLines(lines);
+}
+
+std::string GetRaceClassValue(std::string_view className, TAdvStringGrid& grid, int row) {
+  const std::string delimiters = ";" + WRAPDELIMITER + PARDELIMITER;
+  const std::string classes = MainForm->getgridcell(&grid, COL_CLASSES, row);
+  const int count = FieldCount(classes, delimiters, true);
+  for (int i = 1; i <= count; ++i)
+    if (ExtractField(classes, delimiters, i, true) == className)
+      return ExtractField(MainForm->getgridcell(&grid, COL_RACEFLEET, row), delimiters, i, true);
+  return {};
+}
+
+bool IsClassInRace(std::string_view className, int row) {
+  std::string classes = RacesCell(COL_CLASSES, row);
+  if (classes.find(ALL_TEXT) != std::string::npos && classes.find(kRecordsMark) != std::string::npos)
+    classes = DeleteChars(WRAPDELIMITER + PARDELIMITER, AfterRecordsMark(classes));
+  const std::string framed = ";" + classes + ";";
+  return framed.find(";" + std::string(className) + ";") != std::string::npos ||
+         framed.find(";" + ALL_TEXT + ";") != std::string::npos;
+}
+
+bool IsRaceLocked(int row) {
+  return ("," + RacesCell(COL_STATUS, row) + ",").find("," + MES_BLOCK_RACE + ",") != std::string::npos;
+}
+
+// --- races by name
+
+std::string TMainForm::GetFleetVariant(const std::string& raceName) {
+  return RaceValue(raceName, COL_RACEFLEETVARIANT);
+}
+
+bool TMainForm::is_DoNotOutRace(const std::string& raceName) {
+  return RaceValue(raceName, COL_VIBROS) == kYes || is_MedalRace(raceName);
+}
+
+bool TMainForm::is_MedalRace(const std::string& raceName) {
+  return RaceValue(raceName, COL_MEDALRACE) == kYes;
+}
+
+bool TMainForm::is_FinalRace(const std::string& raceName) {
+  const std::string medal = RaceValue(raceName, COL_MEDALRACE);
+  return medal != kYes && !IsBlank(medal);
+}
+
+int TMainForm::begplace_FinalRace(const std::string& raceName) {
+  return is_FinalRace(raceName) ? StrToIntLenient(RaceValue(raceName, COL_MEDALRACE)) : 0;
+}

@@ -1,0 +1,67 @@
+#pragma once
+// A race (a cup stage) is one row of the races table; these read that row.
+// The participants cell COL_CLASSES of a cruising race (and of a cup stage)
+// holds a name list and a record list: "g1;g2;" + line break + two field
+// separators + one RaceGroupParams line per group. When every group races,
+// the names are separated by ";" + line break and the list starts with
+// "(Все)", a line break and two field separators.
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class TAdvStringGrid;
+
+// The race parameters of one scoring group: one line of the record list,
+// twelve fields each followed by PARDELIMITER. A line of at most four fields
+// is the older short form: admitted, start hour, minute, second.
+struct RaceGroupParams {
+  std::string admitted;    // yachts admitted; 0 or not a number: the group does not race
+  std::string courseType;  // course name or ORC option text
+  std::string distance;    // nautical miles
+  std::string distanceCoefficient;
+  std::string startHour;
+  std::string startMinute;
+  std::string startSecond;
+  std::string timeLimit;   // "N%" or an absolute date and time
+  std::string formula;     // rating method of this race only; empty: the group's own
+  std::string wind;        // knots
+  std::string rpoCourseType;
+
+  // The record line (without its line break); the start-group field is
+  // always written empty.
+  std::string Line() const;
+};
+
+// Finds the group's record in a participants cell. False, with every field
+// empty, when the group is not listed.
+bool GetRaceClassParams(std::string_view classesCell, std::string_view groupName, RaceGroupParams& params);
+
+// The participants cell of a cruising race or cup stage from its groups and
+// their record lines, in order; `everyGroup` when every group of the dialog
+// takes part.
+std::string ComposeRaceClassesCell(const std::vector<std::pair<std::string, std::string>>& groups,
+                                   bool everyGroup);
+
+// The text before the first line break, or the whole text.
+std::string FirstLine(std::string_view text);
+
+// The race identifier (full = false) or the full header text (full = true)
+// of the race column group of races-table row `row` in a class grid. An
+// admitted count of -1 means none; `calcType` is the group's rating method.
+std::string RaceHeaderText(int row, bool full, const std::string& className = {},
+                           const std::string& calcType = {}, int admitted = -1,
+                           const std::string& extraLine = {}, bool ignoreSeries = false, int seriesPart = 0);
+
+// The COL_RACEFLEET entry of the class in that row of `grid` (empty when
+// the class is not listed).
+std::string GetRaceClassValue(std::string_view className, TAdvStringGrid& grid, int row);
+
+// Whether the class or group takes part in the race of races-table row `row`.
+bool IsClassInRace(std::string_view className, int row);
+
+// Whether the row's status list holds the lock flag.
+bool IsRaceLocked(int row);
+
+// Sets the state cell and the action button of races-table row `row`.
+void SetRaceStateButton(int row, const std::string& state, bool create);

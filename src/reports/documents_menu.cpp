@@ -1,0 +1,65 @@
+#include "reports/documents_menu.h"
+
+#include "core/constants.h"
+#include "core/text.h"
+#include "document/main_form.h"
+#include "shell/setup_form.h"
+#include "shell/window_layout.h"
+
+namespace {
+
+bool HasExtension(const std::string& path) {
+  const size_t dot = path.rfind('.');
+  const size_t slash = path.rfind('/');
+  return dot != std::string::npos && (slash == std::string::npos || dot > slash + 1) && dot + 1 < path.size();
+}
+
+std::string DocumentPath(const std::string& path) {
+  if (path.find('/') != std::string::npos || MainPath.empty()) return path;
+  return MainPath.back() == '/' ? MainPath + path : MainPath + "/" + path;
+}
+
+TMenuItem* CreateDocsMenu(TMainForm& form) {
+  TMenuItem* menu = form.Window->Add<TMenuItem>("DopDocsMenu", "Прочие документы");
+  TMenuItem* setTemplates = menu->Add<TMenuItem>("SetTemplates", "Настроить это меню...");
+  setTemplates->OnClick = [&form](TMenuItem&) { form.SetTemplatesClick(); };
+  menu->Add<TMenuItem>("DopDocsSeparator", "-");
+  for (int i = 1; i <= DOCS_MENU_PLACEHOLDERS; ++i) {
+    TMenuItem* item = menu->Add<TMenuItem>("DopDoc" + std::to_string(i), std::to_string(i));
+    item->Visible = item->Enabled = false;
+  }
+  return menu;
+}
+
+}  // namespace
+
+void TMainForm::createdocsmenu() {
+  if (!DopDocsMenu) DopDocsMenu = CreateDocsMenu(*this);
+  SetBusyCursor(true);
+  for (int i = DOCS_MENU_FIRST_DOCUMENT; i < DopDocsMenu->Count(); ++i) {
+    TMenuItem* item = DopDocsMenu->Items(i);
+    item->Enabled = item->Visible = false;
+    item->ImageName.clear();
+  }
+  if (SetupForm) {
+    const TAdvStringGrid& grid = *SetupForm->TemplatesGrid;
+    const int nameCol = grid.FixedCols();
+    int position = DOCS_MENU_FIRST_DOCUMENT;
+    for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
+      const std::string caption = Trim(grid.Cells(nameCol, r));
+      const std::string path = Trim(grid.Cells(nameCol + 1, r));
+      if (IsBlank(caption)) continue;
+      TMenuItem* item = position < DopDocsMenu->Count()
+                            ? DopDocsMenu->Items(position)
+                            : DopDocsMenu->Add<TMenuItem>("template_" + std::to_string(position));
+      item->Caption = caption;
+      item->Checked = false;
+      item->Enabled = item->Visible = true;
+      item->OnClick = [this](TMenuItem& clicked) { PrintTemplate(clicked); };
+      item->Tag = position;
+      if (HasExtension(path)) item->ImageName = DOCUMENT_ICON_PREFIX + DocumentPath(path);
+      ++position;
+    }
+  }
+  SetBusyCursor(false);
+}

@@ -1,0 +1,208 @@
+#include "shell/help_viewers.h"
+
+#include <array>
+#include <filesystem>
+#include <memory>
+
+#include "core/constants.h"
+#include "core/cp1251.h"
+#include "core/file_write.h"
+#include "core/text.h"
+#include "document/main_form.h"
+#include "document/regatta_file_keys.h"
+#include "platform/presenter.h"
+#include "shell/message_form.h"
+#include "shell/setup_form.h"
+
+namespace {
+
+std::array<std::unique_ptr<THelpForm>, 3> viewers;
+std::function<bool(THelpForm&)> viewerShow;
+
+std::string InProgramFolder(const std::string& name) {
+  if (MainPath.empty()) return name;
+  return MainPath.back() == '/' ? MainPath + name : MainPath + "/" + name;
+}
+
+// Extensions of files that the desktop would run rather than show.
+bool IsProgramExtension(const std::string& path) {
+  const size_t dot = path.rfind('.');
+  if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return false;
+  const std::string ext = Cp1251UpperCase(path.substr(dot + 1));
+  for (const char* program : {"DESKTOP", "SH", "BASH", "EXE", "COM", "BAT", "CMD", "MSI", "JAR", "APPIMAGE", "RUN",
+                              "BIN", "PY", "PL", "RB"})
+    if (ext == program) return true;
+  return false;
+}
+
+void ShowViewer(TMainForm& form, HelpViewerKind kind, const std::string& fileName, const char* caption) {
+  const std::string path = HelpFilePath(fileName);
+  if (!FileExists(path)) {
+    MessageForm().SayMessage("Не найден файл справки \n\n<b>" + path, "e", 0);
+    return;
+  }
+  if (!form.OpenAnyFile(path, true, "")) return;
+  auto& viewer = viewers[static_cast<size_t>(kind)];
+  if (!viewer) {
+    static const char* const names[] = {"HelpForm", "PPGForm", "PKGForm"};
+    viewer = std::make_unique<THelpForm>(names[static_cast<size_t>(kind)], caption);
+  }
+  viewer->WebBrowser->Navigate(path);
+  // Without a viewer of its own the page goes to the user's browser.
+  const bool shown = viewerShow ? viewerShow(*viewer) : CurrentPresenter().OpenExternal(path);
+  if (!shown)
+    MessageForm().SayMessage("Невозможно отобразить файл \n<b>" + path + "\n\nПопробуйте открыть его самостоятельно",
+                             "e", 0);
+}
+
+}  // namespace
+
+// --- the page and its history
+
+std::string TWebBrowser::LocationURL() const {
+  return position_ < 0 ? std::string() : history_[static_cast<size_t>(position_)];
+}
+
+void TWebBrowser::Navigate(const std::string& url) {
+  history_.resize(static_cast<size_t>(position_ + 1));
+  history_.push_back(url);
+  ++position_;
+  Changed();
+  if (OnDownloadComplete) OnDownloadComplete();
+}
+
+void TWebBrowser::GoBack() {
+  if (!CanGoBack()) return;
+  --position_;
+  Changed();
+  if (OnDownloadComplete) OnDownloadComplete();
+}
+
+void TWebBrowser::GoForward() {
+  if (!CanGoForward()) return;
+  ++position_;
+  Changed();
+  if (OnDownloadComplete) OnDownloadComplete();
+}
+
+THelpForm::THelpForm(std::string name, std::string caption) : TForm(std::move(name), "THelpForm") {
+  Caption = std::move(caption);
+  auto* bar = Add<TPanel>("TopPanel");
+  BackButton = bar->Add<TButton>("BackButton", "Назад");
+  HomeButton = bar->Add<TButton>("HomeButton", "В начало");
+  ForwardButton = bar->Add<TButton>("ForwardButton", "Вперед");
+  ViewPrintButton = bar->Add<TButton>("ViewPrintButton", "Печать...");
+  WebBrowser = Add<TWebBrowser>("WebBrowser");
+  BackButton->OnClick = [this](TComponent&) { BackButtonClick(); };
+  HomeButton->OnClick = [this](TComponent&) { HomeButtonClick(); };
+  ForwardButton->OnClick = [this](TComponent&) { ForwardButtonClick(); };
+  ViewPrintButton->OnClick = [this](TComponent&) { ViewPrintButtonClick(); };
+  WebBrowser->OnDownloadComplete = [this] { WebBrowserDownloadComplete(); };
+}
+
+void THelpForm::ViewPrintButtonClick() {
+  if (WebBrowser->OnPrintPreview) WebBrowser->OnPrintPreview();
+}
+
+void THelpForm::WebBrowserDownloadComplete() {
+  if (HomePage.empty()) HomePage = WebBrowser->LocationURL();
+}
+
+void THelpForm::FormKeyDown(int key) {
+  constexpr int kEscape = 27;
+  if (key == kEscape) Visible = false;
+}
+
+THelpForm* HelpViewer(HelpViewerKind kind) { return viewers[static_cast<size_t>(kind)].get(); }
+
+void SetHelpViewerShow(std::function<bool(THelpForm&)> show) { viewerShow = std::move(show); }
+
+std::string DocumentOpenProblem(const std::string& path) {
+  std::error_code error;
+  const auto status = std::filesystem::status(NativePath(path), error);
+  if (error || !std::filesystem::exists(status)) return "Файл не найден (код ошибки 2)";
+  if (!std::filesystem::is_regular_file(status)) return "Это не файл документа";
+  using std::filesystem::perms;
+  const perms exec = perms::owner_exec | perms::group_exec | perms::others_exec;
+  if ((status.permissions() & exec) != perms::none || IsProgramExtension(path))
+    return "Файл является программой; программы из TillerScores не запускаются";
+  return {};
+}
+
+std::string HelpFilePath(const std::string& fileName) {
+  const std::string inProgramFolder = InProgramFolder(fileName);
+  if (FileExists(inProgramFolder)) return inProgramFolder;
+  const std::string shared = InProgramFolder("../share/tillerscores/" + fileName);
+  return FileExists(shared) ? shared : inProgramFolder;
+}
+
+TAboutForm::TAboutForm() : TForm("AboutForm", "TAboutForm") {
+  Caption = "Программа подсчета результатов парусных гонок";
+  auto* name = Add<TGroupBox>("ProgramGroup", "Программа");
+  name->Add<TLabel>("ProgramName", "TillerScores");
+  auto* version = Add<TGroupBox>("VersionGroup", "Версия программы");
+  Version = version->Add<TLabel>("Version", TMainForm::ProgramVersion());
+  auto* thanks = Add<TButton>("ThanksButton", "Спасибо");
+  thanks->ModalResult = mrOk;
+}
+
+// --- the main window's commands
+
+std::string TMainForm::ProgramVersion() { return REGATTA_FILE_VERSION; }
+
+bool TMainForm::OpenAnyFile(const std::string& path, bool findOnly, const std::string& /*parameters*/) {
+  // The desktop opens documents without command-line parameters.
+  const std::string full = path.find('/') == std::string::npos ? InProgramFolder(path) : path;
+  std::string problem = DocumentOpenProblem(full);
+  if (problem.empty() && !findOnly && !CurrentPresenter().OpenExternal(full))
+    problem = "На вашем компьютере нет программы для работы с файлами данного типа";
+  if (problem.empty()) return true;
+  MessageForm().SayMessage("Невозможно открыть файл\n\n<b>" + full + "\n\n" + problem, "e", 0);
+  return false;
+}
+
+void TMainForm::PrintTemplate(TMenuItem& item) {
+  if (!SetupForm) return;
+  const TAdvStringGrid& grid = *SetupForm->TemplatesGrid;
+  const std::string caption = Trim(DeleteChars("&", item.Caption));
+  const int nameCol = grid.FixedCols();
+  for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
+    if (!SameText(Trim(grid.Cells(nameCol, r)), caption)) continue;
+    const std::string file = Trim(grid.Cells(nameCol + 1, r));
+    if (IsBlank(file)) continue;
+    OpenAnyFile(file, false, "");
+    return;
+  }
+}
+
+void TMainForm::SetTemplatesClick() {
+  if (!SetupForm) return;
+  SetupForm->SetupPages->SetActivePage(SetupForm->TemplatesSheet);
+  SetupItemClick();
+}
+
+void TMainForm::HelpContents() {
+  ShowViewer(*this, HelpViewerKind::Help, "TillerScores.htm", "Как работать с программой");
+}
+
+void TMainForm::HelpFaqClick() {
+  ShowViewer(*this, HelpViewerKind::Help, "TillerScoresFAQ.htm", "Как работать с программой");
+}
+
+void TMainForm::HelpPpgClick() {
+  ShowViewer(*this, HelpViewerKind::Ppg, "TillerScoresPpg.htm",
+             "ППГ 2001-2004 : приложение А. Подведение результатов соревнований");
+}
+
+void TMainForm::HelpPkgClick() {
+  ShowViewer(*this, HelpViewerKind::Pkg, "TillerScoresPkg.htm", "ПКГ-2001 : правила крейсерских гонок ");
+}
+
+void TMainForm::HelpWWWClick() { CurrentPresenter().OpenExternal(MY_URL); }
+
+void TMainForm::HelpAbout() {
+  TAboutForm about;
+  ShowRegattaControls(false);
+  about.ShowModal();
+  ShowRegattaControls(true);
+}

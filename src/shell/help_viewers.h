@@ -1,0 +1,71 @@
+#pragma once
+// The help and rule viewers, the about box, and the checks made before a
+// document is handed to the user's own program.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+
+// The page a viewer shows and its history. Navigation completes at once:
+// the view loads the page when it shows the change.
+class TWebBrowser : public TComponent {
+ public:
+  explicit TWebBrowser(std::string name) : TComponent("TWebBrowser", std::move(name)) {}
+  // The page shown; empty before the first one.
+  std::string LocationURL() const;
+  void Navigate(const std::string& url);
+  void GoBack();
+  void GoForward();
+  bool CanGoBack() const { return position_ > 0; }
+  bool CanGoForward() const { return position_ + 1 < static_cast<int>(history_.size()); }
+  // Called after each page has loaded.
+  std::function<void()> OnDownloadComplete;
+  // Asked by "Печать..." for the view's print preview.
+  std::function<void()> OnPrintPreview;
+
+ private:
+  std::vector<std::string> history_;
+  int position_ = -1;
+};
+
+enum class HelpViewerKind { Help, Ppg, Pkg };
+
+// One viewer window: a button bar over the page. It lives from its first
+// use to the end of the run and keeps the first page it loaded as home.
+class THelpForm : public TForm {
+ public:
+  THelpForm(std::string name, std::string caption);
+  TButton *BackButton = nullptr, *HomeButton = nullptr, *ForwardButton = nullptr, *ViewPrintButton = nullptr;
+  TWebBrowser* WebBrowser = nullptr;
+  std::string HomePage;
+
+  void BackButtonClick() { WebBrowser->GoBack(); }
+  void ForwardButtonClick() { WebBrowser->GoForward(); }
+  void HomeButtonClick() { WebBrowser->Navigate(HomePage); }
+  void ViewPrintButtonClick();
+  void WebBrowserDownloadComplete();
+  // Escape hides the window; it stays for the next use.
+  void FormKeyDown(int key);
+};
+
+// The viewer of that kind, or nullptr before its first use.
+THelpForm* HelpViewer(HelpViewerKind kind);
+// Shows a viewer window without waiting; false when it cannot be shown.
+// The Qt face installs it; without one a viewer counts as shown.
+void SetHelpViewerShow(std::function<bool(THelpForm&)> show);
+
+// Why a document cannot be handed to another program: empty when it can.
+// Only an existing regular file that is not itself a program passes.
+std::string DocumentOpenProblem(const std::string& path);
+
+// A file of the help pages: in the program folder, else in the install's
+// shared data folder; the program-folder path when it is in neither.
+std::string HelpFilePath(const std::string& fileName);
+
+// The about box's model: the program's name and version.
+class TAboutForm : public TForm {
+ public:
+  TAboutForm();
+  TLabel* Version = nullptr;
+};

@@ -1,0 +1,64 @@
+// The language file "languages.ini": the report translation table as the
+// grid's comma-separated text, fixed row and column included.
+#include <algorithm>
+
+#include "core/file_write.h"
+#include "core/report_translation.h"
+#include "core/text.h"
+#include "document/main_form.h"
+#include "shell/message_form.h"
+#include "shell/settings_file.h"
+#include "shell/setup_form.h"
+
+namespace {
+
+constexpr std::size_t kMaxLanguageBytes = 16u << 20;
+
+// The core's translation table follows the grid.
+void PublishLanguageTable(const TAdvStringGrid& grid) {
+  ReportLanguageTable& table = ReportLanguages();
+  table.cells.assign(static_cast<size_t>(grid.RowCount()), {});
+  for (int r = 0; r < grid.RowCount(); ++r)
+    for (int c = 0; c < grid.ColCount(); ++c) table.cells[static_cast<size_t>(r)].push_back(grid.Cells(c, r));
+}
+
+}  // namespace
+
+bool TMainForm::SaveLang() {
+  if (!SetupForm) return false;
+  const std::string path = LanguageFilePath();
+  std::string error;
+  if (WriteFileAtomically(path, SetupForm->LangGrid->SaveToCSVText(), &error)) return true;
+  MessageForm().SayMessage("Не удалось записать файл языков\n<b>" + path + "</b>\n" + error, "e", 0);
+  return false;
+}
+
+void TMainForm::LoadLang() {
+  if (!SetupForm) return;
+  TAdvStringGrid& grid = *SetupForm->LangGrid;
+  const std::string path = LanguageFilePath();
+  if (FileExists(path)) {
+    std::string bytes;
+    if (ReadFileBytes(path, bytes, kMaxLanguageBytes)) {
+      const int columns = grid.ColCount();
+      grid.LoadFromCSVText(bytes);
+      // Columns grow to the widest line, never shrink.
+      grid.SetColCount(std::max(columns, grid.ColCount()));
+      SetupForm->FillDefaultLanguage(true);
+    } else {
+      MessageForm().SayMessage("Не прочитать файл языков\n<b>" + path, "e", 0);
+    }
+  } else if (grid.RowCount() <= 2) {
+    SetupForm->FillDefaultLanguage(false);
+  }
+  PublishLanguageTable(grid);
+
+  if (!RegLanguage) return;
+  const std::string chosen = RegLanguage->Text();
+  RegLanguage->Items.clear();
+  for (int c = 0; c < grid.ColCount(); ++c)
+    if (!IsBlank(grid.Cells(c, 0))) RegLanguage->Items.push_back(Trim(grid.Cells(c, 0)));
+  RegLanguage->SetText(chosen);
+  if (IsBlank(RegLanguage->Text()))
+    RegLanguage->SetItemIndex(RegInternational && RegInternational->Checked() ? 1 : 0);
+}

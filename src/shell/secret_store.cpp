@@ -1,0 +1,116 @@
+#include "shell/secret_store.h"
+
+#include <cstdlib>
+
+#include "core/cp1251.h"
+
+#ifdef TILLER_HAVE_LIBSECRET
+#include <libsecret/secret.h>
+#endif
+
+std::optional<std::string> SessionSecretStore::Load(const std::string& key) {
+  auto it = secrets_.find(key);
+  if (it == secrets_.end()) return std::nullopt;
+  return it->second;
+}
+
+bool SessionSecretStore::Save(const std::string& key, const std::string& secret) {
+  if (secret.empty())
+    secrets_.erase(key);
+  else
+    secrets_[key] = secret;
+  return true;
+}
+
+namespace {
+
+#ifdef TILLER_HAVE_LIBSECRET
+
+const SecretSchema* PasswordSchema() {
+  static const SecretSchema schema = {
+      "org.tillerscores.Password",
+      SECRET_SCHEMA_NONE,
+      {{"setting", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
+      0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+  return &schema;
+}
+
+// Secrets go to the keyring as UTF-8; the key names are ASCII.
+class KeyringSecretStore : public SecretStore {
+ public:
+  bool Persistent() const override { return keyring_; }
+
+  std::optional<std::string> Load(const std::string& key) override {
+    if (!keyring_) return session_.Load(key);
+    GError* error = nullptr;
+    gchar* secret = secret_password_lookup_sync(PasswordSchema(), nullptr, &error, "setting", key.c_str(), nullptr);
+    if (error) {
+      g_error_free(error);
+      keyring_ = false;
+      return session_.Load(key);
+    }
+    if (!secret) return std::nullopt;
+    std::string text = Utf8ToCp1251(secret);
+    secret_password_free(secret);
+    return text;
+  }
+
+  bool Save(const std::string& key, const std::string& secret) override {
+    if (keyring_) {
+      GError* error = nullptr;
+      if (secret.empty()) {
+        secret_password_clear_sync(PasswordSchema(), nullptr, &error, "setting", key.c_str(), nullptr);
+      } else {
+        const std::string label = "TillerScores " + key;
+        secret_password_store_sync(PasswordSchema(), SECRET_COLLECTION_DEFAULT, label.c_str(),
+                                   Cp1251ToUtf8(secret).c_str(), nullptr, &error, "setting", key.c_str(), nullptr);
+      }
+      if (!error) return true;
+      g_error_free(error);
+      keyring_ = false;
+    }
+    return session_.Save(key, secret);
+  }
+
+  // Whether the secret service answers a look-up at all.
+  bool Probe() {
+    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (!bus || !*bus) return keyring_ = false;
+    GError* error = nullptr;
+    gchar* secret = secret_password_lookup_sync(PasswordSchema(), nullptr, &error, "setting", "probe", nullptr);
+    if (secret) secret_password_free(secret);
+    if (error) {
+      g_error_free(error);
+      return keyring_ = false;
+    }
+    return keyring_ = true;
+  }
+
+ private:
+  bool keyring_ = false;
+  SessionSecretStore session_;
+};
+
+#endif
+
+SecretStore* installed = nullptr;
+
+}  // namespace
+
+std::unique_ptr<SecretStore> MakeDesktopSecretStore() {
+#ifdef TILLER_HAVE_LIBSECRET
+  auto keyring = std::make_unique<KeyringSecretStore>();
+  keyring->Probe();
+  return keyring;
+#else
+  return std::make_unique<SessionSecretStore>();
+#endif
+}
+
+SecretStore& ProgramSecrets() {
+  if (installed) return *installed;
+  static std::unique_ptr<SecretStore> desktop = MakeDesktopSecretStore();
+  return *desktop;
+}
+
+void SetProgramSecrets(SecretStore* store) { installed = store; }

@@ -1,0 +1,133 @@
+// The main window's side of the settings: writing and reading the settings
+// file, the settings command and applying the look to the window.
+#include "core/constants.h"
+#include "core/file_write.h"
+#include "core/text.h"
+#include "core/time_text.h"
+#include "document/grid_sizing.h"
+#include "document/main_form.h"
+#include "platform/presenter.h"
+#include "shell/message_form.h"
+#include "shell/secret_store.h"
+#include "shell/settings_file.h"
+#include "shell/setup_form.h"
+#include "shell/window_layout.h"
+
+namespace {
+
+constexpr std::size_t kMaxSettingsBytes = 64u << 20;
+
+// The file's lines; false (after telling the user) when it exists but
+// cannot be read. A missing file gives no lines.
+bool ReadSettingsLines(const std::string& path, std::vector<std::string>& lines) {
+  lines.clear();
+  if (!FileExists(path)) return true;
+  std::string bytes;
+  if (!ReadFileBytes(path, bytes, kMaxSettingsBytes)) {
+    MessageForm().SayMessage("Не прочитать файл настроек\n<b>" + path, "e", 0);
+    return false;
+  }
+  IniText text;
+  text.SetText(bytes);
+  lines = text.Lines();
+  return true;
+}
+
+bool WriteSettingsLines(const std::string& path, const std::vector<std::string>& lines) {
+  std::string error;
+  if (WriteFileAtomically(path, IniText(lines).Text(), &error)) return true;
+  MessageForm().SayMessage("Не открыть на запись файл\n<b>" + path + "</b>\n" + error, "e", 0);
+  return false;
+}
+
+bool HasProgramLine(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines)
+    if (line == "[Program]") return true;
+  return false;
+}
+
+}  // namespace
+
+bool TMainForm::AddSetup(const std::string& section, const std::vector<std::string>& lines, bool atTop) {
+  const std::string path = SettingsFilePath();
+  std::vector<std::string> file;
+  if (!ReadSettingsLines(path, file)) return false;
+  ReplaceSettingsSection(file, section, lines, atTop);
+  return WriteSettingsLines(path, file);
+}
+
+void TMainForm::SaveSetup() { SaveSetupFile(); }
+
+bool TMainForm::SaveSetupFile() {
+  if (!SetupForm) return false;
+  const std::string path = SettingsFilePath();
+  std::vector<std::string> file;
+  if (!ReadSettingsLines(path, file)) return false;
+  // A file of an older layout is written anew, not merged.
+  if (!HasProgramLine(file)) file.clear();
+  const bool secretsKept = StoreSecrets(*SetupForm, ProgramSecrets());
+  SetupForm->UpdateSecretNote(secretsKept && ProgramSecrets().Persistent());
+  if (!WriteSettingsLines(path, ComposeSettingsFile(std::move(file), *SetupForm, this))) return false;
+  setediting();
+  return SaveLang();
+}
+
+void TMainForm::LoadSetup(const std::vector<std::string>& settingsLines) {
+  if (!SetupForm) return;
+  ApplySettingsText(*SetupForm, IniText(settingsLines), ProgramSecrets());
+  LoadLang();
+}
+
+bool TMainForm::LoadSetupFile() {
+  const std::string path = SettingsFilePath();
+  std::vector<std::string> lines;
+  if (!FileExists(path) || !ReadSettingsLines(path, lines)) return false;
+  LoadSetup(lines);
+  return true;
+}
+
+void TMainForm::SetFonts() {
+  if (!SetupForm) return;
+  SetBusyCursor(true);
+  TTabSheet* active = RegattaPageControl->ActivePage();
+  const TFont mainFont = SetupForm->Skin("SkinMain")->Font;
+  if (Window) Window->Font = mainFont;
+  RegattaPageControl->Font = mainFont;
+  for (const std::string& name : ClassNames)
+    if (SelectClassPage(name, false, "Не выбрать страницу")) SetClassgridColsRows();
+  if (RegType) {
+    RegType->Font.Color = clNavy;
+    RegType->Font.Style |= fsBold;
+  }
+  SetRacesGridColsRows();
+  AutoSizeGrid(*RegClasses, true, true, 0);
+  if (active) {
+    RegattaPageControl->SetActivePage(active);
+    if (RegattaPageControl->ActivePageIndex() >= 2) SelectClassPage(active->Caption, true, "");
+  }
+  SetBusyCursor(false);
+}
+
+void TMainForm::SetupItemClick() {
+  if (!SetupForm) return;
+  LoadSetupFile();
+  int result = mrCancel;
+  do {
+    if (!FileExists(SettingsFilePath())) SaveSetupFile();
+    SetupForm->FormShow();
+    result = SetupForm->ShowModal();
+    SetBusyCursor(true);
+    if (result == mrOk || result == SETUP_APPLY_RESULT) {
+      SaveSetupFile();
+      SetFonts();
+      // The regatta's dates follow the date format chosen; a blank date
+      // stays blank rather than becoming today.
+      for (TPlannerDatePicker* date : {RegEndDat, RegBegDat})
+        if (date && !IsBlank(date->Text())) date->SetText(FormatRegattaDate(ParseDateTime(date->Text())));
+    }
+    // After "Отмена" this also takes back what was changed in the dialog.
+    LoadSetupFile();
+    createdocsmenu();
+    SetBusyCursor(false);
+  } while (result == SETUP_APPLY_RESULT);
+}

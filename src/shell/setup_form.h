@@ -1,0 +1,152 @@
+#pragma once
+// The settings dialog and the program's settings store: every setting is a
+// control of this form, found by its component name, and the settings file
+// mirrors the controls (shell/settings_file.cpp). The members below point
+// into the control tree; they are the typed way in, the tree stays the one
+// store.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/text.h"
+#include "platform/controls.h"
+#include "platform/grid_table.h"
+#include "shell/builtin_tables.h"
+
+class TSetupForm : public TForm {
+ public:
+  TSetupForm();
+  ~TSetupForm() override;
+
+  // --- reading a setting by its control's name (false, 0, empty when the
+  // name is no such control)
+  bool IsTicked(const std::string& name) const;
+  int SpinValue(const std::string& name) const;
+  std::string EditText(const std::string& name) const;
+  std::vector<std::string> MemoLines(const std::string& name) const;
+  TRadioButton* Skin(const std::string& name) const;
+  // The transliteration grid's rows with a source letter.
+  std::vector<TranslitRow> TranslitTable() const;
+
+  // Settings the program reads often.
+  bool AutoRecalcOn() const { return AutoRecalc->Checked(); }
+  int HistoryLength() const { return HistroyLength->Value(); }
+
+  // --- controls, in the dialog's order
+  TCheckBox* IsChanged = nullptr;
+  TPageControl* SetupPages = nullptr;
+  TTabSheet *MainParams = nullptr, *ListParams = nullptr, *ListParams2 = nullptr, *ColorParams = nullptr,
+            *ScoresParams = nullptr, *HiddenSheet = nullptr, *TemplatesSheet = nullptr, *LangSheet = nullptr,
+            *TranslitSheet = nullptr, *Reports = nullptr, *Internet = nullptr;
+
+  TCheckBox *AutoReload = nullptr, *AutoDic = nullptr, *ShowDoubleYachts = nullptr, *AutoRecalc = nullptr;
+  TAdvSpinEdit* HistroyLength = nullptr;
+  TCheckBox *AutoResort = nullptr, *MultiLineTable = nullptr, *AlwaysAdvEdit = nullptr, *GoCrewFirst = nullptr,
+            *AlwaysEditor = nullptr, *EditOnlySailNumber = nullptr, *TimerOnAllRows = nullptr,
+            *NotCheckIsProtocol = nullptr, *PaintSailorToFleetColor = nullptr, *PaintProtocolToFleetColor = nullptr;
+
+  TMemo *RzrRusMemo = nullptr, *RzrEngMemo = nullptr, *CountryesMemo = nullptr, *CvalMemo = nullptr,
+        *RoleMemo = nullptr, *YachtTypesMemo = nullptr, *ClassTypesRusMemo = nullptr, *ClassTypesEngMemo = nullptr;
+  TLabel *MemoLabel = nullptr, *MemoLabel2 = nullptr;
+  TButton *MemoSortButton = nullptr, *MemoDefaultButton = nullptr, *MemoSortButton2 = nullptr,
+          *MemoDefaultButton2 = nullptr;
+
+  TCheckBox* NotUseSkins = nullptr;
+  TAdvSpinEdit* RowsPadding = nullptr;
+  TCheckBox *NoActiveCellColumnsShow = nullptr, *UseSystemFont = nullptr;
+  TGroupBox* SkinGroup = nullptr;
+  // The skin elements in the order of SkinElementDefaults().
+  std::array<TRadioButton*, SKIN_ELEMENT_COUNT> Skins{};
+  TButton *FontButton = nullptr, *BackgroundButton = nullptr, *NoBackgroundButton = nullptr,
+          *DefaultButton = nullptr, *FontForAllButton = nullptr;
+
+  TAdvStringGrid* ScoresGrid = nullptr;
+  TCheckBox* OwnMaxMinSortOrder = nullptr;
+
+  TAdvSpinEdit* ColsPadding = nullptr;
+  TRadioGroup* RadioGroup1 = nullptr;
+  TRadioButton *SystemDatFormat = nullptr, *DDMMYYYY = nullptr, *DDmmmYYYY = nullptr, *DDmmmmYYYY = nullptr,
+               *DDMM = nullptr;
+  TCheckBox* UseMyTmpDir = nullptr;
+
+  TAdvStringGrid* TemplatesGrid = nullptr;
+  TButton *AddButton = nullptr, *DeleteButton = nullptr;
+
+  TEdit* NewLang = nullptr;
+  TButton *AddLang = nullptr, *DelLang = nullptr, *ResetLang = nullptr;
+  TAdvStringGrid* LangGrid = nullptr;
+
+  TAdvStringGrid* TranslitGrid = nullptr;
+  TButton* TranslitButton = nullptr;
+
+  TLabel *ReportFont = nullptr, *DefaultReportFont = nullptr;
+  TButton *ReportFontButton = nullptr, *DefaultFont = nullptr;
+
+  TEdit *ORCUrl = nullptr, *VFPS_Username = nullptr, *VFPS_Password = nullptr;
+  TCheckBox* UseProxy = nullptr;
+  TEdit *ProxyServer = nullptr, *ProxyPort = nullptr, *ProxyUsername = nullptr, *ProxyPassword = nullptr;
+  // Says where the two passwords are kept.
+  TLabel* SecretNote = nullptr;
+
+  TButton *Applay = nullptr, *ButtonOk = nullptr, *CancelButton = nullptr;
+
+  // --- dialog state (not stored)
+  TRadioButton* CurrentSkin = nullptr;
+  int CurrentList = 0;  // 1..8 as ListMemo numbers them; 0 none yet
+  TAdvStringGrid* CurrentGrid = nullptr;
+
+  // The memo of list number 1..8 (nullptr otherwise) and its display name.
+  TMemo* ListMemo(int number) const;
+  std::string ListName(int number) const;
+
+  // --- handlers (shell/setup_form_handlers.cpp)
+  void FormShow();
+  void ApplayClick();
+  void ParamChanged() { IsChanged->SetChecked(true); }
+  // Whether the dialog may close with the result; asks before changes are
+  // thrown away.
+  bool FormCloseQuery(int modalResult);
+  void MemoEnter(TMemo* memo);
+  void MemoSortButtonClick();
+  void MemoDefaultButtonClick();
+  void ScoresGridGetEditorType(int col);
+  void LineAddClick();
+  void LineInsertClick();
+  void LineDeleteClick();
+  void TemplatesGridEllipsClick(int row, int col);
+  void NoBackgroundButtonClick();
+  void DefaultFontClick();
+  // The password fields' note, from where the passwords are kept.
+  void UpdateSecretNote(bool persistent);
+
+  // --- built-in tables (shell/setup_tables.cpp)
+  void SkinClick(TComponent* sender);
+  void SetFontParams() { SkinClick(this); }
+  void DefaultButtonClick();
+  void ApplyFontToOthers();
+  void TranslitButtonClick();
+  void FillDefaultLanguage(bool keepExisting);
+  void NewLangChange();
+  void AddLangClick();
+  void DelLangClick();
+  void ResetLangClick();
+  // Numbers the own scoring table's first two rows when its first cell is blank.
+  void NumberScoresGrid();
+  // The design rows of the templates grid.
+  void FillDesignTemplates();
+
+ private:
+  void CreateControls();
+  void CreateListPages();
+  void CreateLookPages();
+  void CreateTablePages();
+  void CreateInternetPage();
+  void BindHandlers();
+};
+
+// The program's settings store (the last one constructed; tests construct
+// their own). While one exists, the core's readers of settings read it.
+extern TSetupForm* SetupForm;
+
+// Empties a grid to one blank data row below its fixed rows.
+void ClearToOneDataRow(TAdvStringGrid& grid);

@@ -1,0 +1,253 @@
+// Start-up and shutdown of the main window: program folder and file paths,
+// the command line, and the first activation that opens the recovery copy,
+// the command-line file or the last regatta.
+#include "shell/startup.h"
+
+#include <clocale>
+#include <cstdio>
+
+#include "core/constants.h"
+#include "core/cp1251.h"
+#include "core/file_write.h"
+#include "core/ini_text.h"
+#include "core/text.h"
+#include "document/document_globals.h"
+#include "document/main_form.h"
+#include "document/recovery_copy.h"
+#include "document/regatta_file_state.h"
+#include "shell/message_form.h"
+#include "shell/setup_form.h"
+#include "shell/skin.h"
+#include "shell/window_layout.h"
+
+std::string LangFileName;
+bool OpenFileAtStart = false;
+std::string DecimalPoint = ".";
+
+namespace {
+
+bool HasFileNamePart(const std::string& path) { return !path.empty() && path.back() != '/'; }
+
+bool HasFolder(const std::string& path) { return path.find('/') != std::string::npos; }
+
+}  // namespace
+
+bool IsNoControlSwitch(const std::string& arg) {
+  const std::string lower = Cp1251LowerCase(arg);
+  return lower == "/nocontrol" || lower == "-nocontrol";
+}
+
+bool HasNoControlSwitch(const std::vector<std::string>& args) {
+  for (const std::string& arg : args)
+    if (IsNoControlSwitch(arg)) return true;
+  return false;
+}
+
+std::string SecondCopyQuestion() {
+  const std::string lines[] = {
+      "Программа " + APPLICATION_TITLE + " уже запущена",
+      "",
+      "Вы пытаетесь запустить ещё одну копию",
+      "",
+      "Cохранение данных в одном и том же файле регаты",
+      "из нескольких копий программы может привести к",
+      "потере информации",
+      "",
+      "Кроме этого будет использован один и тот же файл",
+      "настроек с, возможно, разными данными, что может",
+      "привести к несоответствиям в отображении информации.",
+      "",
+      "Нажмите \"Да\" если Вы готовы к этому и еще одна",
+      "копия программы будет запущена",
+  };
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+std::string ProgramRelativeFile(const std::string& path, const std::string& programFolder) {
+  if (!HasFileNamePart(Trim(path))) return {};
+  return HasFolder(path) ? path : programFolder + path;
+}
+
+CommandLineTarget ReadCommandLine(const std::vector<std::string>& args, const std::string& programFolder) {
+  CommandLineTarget target;
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (IsNoControlSwitch(arg)) continue;
+    if (IsBlank(arg)) break;
+    if (HasFileNamePart(arg))
+      target.regattaFile = ProgramRelativeFile(arg, programFolder);
+    else
+      target.programFolder = arg;
+    break;
+  }
+  return target;
+}
+
+void SetProgramFolder(const std::string& folder) {
+  MainPath = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+  SetupFileName = MainPath + SETUP_FILE_NAME;
+  LangFileName = MainPath + LANG_FILE_NAME;
+  TempFileName = MainPath + UNNAMED_RECOVERY_COPY;
+}
+
+std::string LocaleDecimalPoint() {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", 9.99);
+  return DeleteChars("1234567890", text);
+}
+
+// --- the main window's start-up
+
+void TMainForm::CreateShellCommands() {
+  FileExitItem = Window->Add<TMenuItem>("FileExit", "В&ыход");
+  FileExitItem->OnClick = [this](TMenuItem&) { FileExit(); };
+  EraseRegistry = Window->Add<TMenuItem>("EraseRegistry", "Удалить настройки окон из реестра");
+  EraseRegistry->OnClick = [this](TMenuItem&) { EraseRegistryClick(); };
+  for (auto [menu, caption] : {std::pair{ResultsMenu, "&Расчеты"}, std::pair{FleetsMenu, "Флоты"},
+                                std::pair{ReportMenu, "&Документы"}})
+    if (menu->Caption.empty()) menu->Caption = caption;
+  BindParamHandlers();
+}
+
+void TMainForm::FormCreate(const std::vector<std::string>& args, const std::string& programFolder) {
+  SetRecalcNeeded(false);
+  SetApplyNeeded(false);
+  while (OpenLastFile->Count() > 0) OpenLastFile->RemoveChild(OpenLastFile->Items(0));
+  SetProgramFolder(programFolder);
+  RegattaFileName.clear();
+  OpenFileAtStart = false;
+
+  const CommandLineTarget target = ReadCommandLine(args, MainPath);
+  if (!target.programFolder.empty()) SetProgramFolder(target.programFolder);
+  if (!target.regattaFile.empty()) {
+    RegattaFileName = target.regattaFile;
+    OpenFileAtStart = true;
+  }
+
+  RegattaPageControl->Visible = false;
+  RegattaReady = false;
+  DecimalPoint = LocaleDecimalPoint();
+  ReportMenu->Enabled = false;
+  ResultsMenu->Enabled = false;
+  FleetsMenu->Enabled = false;
+}
+
+void TMainForm::ReadStartupSettings() {
+  std::string bytes;
+  if (!FileExists(SetupFileName) || !ReadFileBytes(SetupFileName, bytes, std::size_t{64} << 20)) return;
+  IniText ini;
+  ini.SetText(bytes);
+  // The settings store takes the file; without one (headless runs) the few
+  // settings start-up needs are read from it directly.
+  if (SetupForm) {
+    LoadSetup(ini.Lines());
+    SetFonts();
+    SettingAutoReload = SetupForm->IsTicked("AutoReload");
+    SettingAutoRecalc = SetupForm->AutoRecalcOn();
+    SettingHistroyLength = SetupForm->HistoryLength();
+  } else {
+    SettingAutoReload = IniReadBool(ini, "MainParams", "AutoReload", SettingAutoReload);
+    SettingAutoRecalc = IniReadBool(ini, "MainParams", "AutoRecalc", SettingAutoRecalc);
+    SettingHistroyLength = IniReadInt(ini, "MainParams", "HistroyLength", SettingHistroyLength);
+  }
+
+  if (IsBlank(RegattaFileName) && SettingAutoReload) {
+    std::string last = IniReadString(ini, "LastRegatta", "FileName", "");
+    if (IsBlank(last)) last = IniReadString(ini, "LastRegatta", "LastRegatta", "");
+    RegattaFileName = ProgramRelativeFile(last, MainPath);
+    SavedPage = IniReadInt(ini, "LastRegatta", "PageNum", -1);
+    SavedClassRow = IniReadInt(ini, "LastRegatta", "ClassRow", -1);
+    SavedClassCol = IniReadInt(ini, "LastRegatta", "ClassCol", -1);
+    SavedRacesRow = IniReadInt(ini, "LastRegatta", "RacesRow", -1);
+    SavedRacesCol = IniReadInt(ini, "LastRegatta", "RacesCol", -1);
+    OpenFileAtStart = true;
+  }
+
+  const int keys = std::max(15, SettingHistroyLength);
+  for (int n = 1; n <= keys; ++n) {
+    const std::string file = IniReadString(ini, "History", "LastFile" + std::to_string(n), "");
+    if (!IsBlank(file)) AddNewHistory(HasFolder(file) ? file : MainPath + file, -1);
+  }
+}
+
+void TMainForm::FormActivate() {
+  if (StartupDone) return;
+  StartupDone = true;
+
+  ClearAllData(true, true, true);
+  RegTypeSet(1);
+  ApplyGridSkin(*RegClasses);
+  ApplyGridSkin(*RacesGrid);
+
+  if (ScreenWidth() < 800) {
+    MessageForm().MessageTimer = 7;
+    MessageForm().SayMessage(
+        "Для удобства работы с программой\n"
+        "рекомендуется установить размер экрана не менее 800х600\n"
+        "иначе некоторые элементы окон ввода будут недоступны\n",
+        "Размер экрана мал", 0);
+  }
+
+  SavedPage = SavedClassRow = SavedClassCol = SavedRacesRow = SavedRacesCol = -1;
+  while (HistoryMenu->Count() > 0) HistoryMenu->RemoveChild(HistoryMenu->Items(0));
+  ReadStartupSettings();
+
+  // The work of a run that ended abnormally comes first.
+  const std::string unnamedCopy = MainPath + UNNAMED_RECOVERY_COPY;
+  TempFileName = unnamedCopy;
+  if (FileExists(unnamedCopy)) {
+    if (LoadRegatta(unnamedCopy, 0, false)) {
+      DeleteRecoveryCopy(unnamedCopy);
+      OpenFileAtStart = false;
+      IsChanged->SetChecked(true);
+      UpdateMainCaption();
+    }
+  }
+
+  if (OpenFileAtStart && !IsBlank(RegattaFileName)) {
+    const std::string path = RegattaFileName;
+    RegattaFileName.clear();  // stays empty when the load fails
+    if (LoadRegatta(path, SavedPage, false)) RestoreStartPosition();
+  }
+  ShowRegattaControls(true);
+  UpdateMainCaption();
+}
+
+void TMainForm::RestoreStartPosition() {
+  const int page = RegattaPageControl->ActivePageIndex();
+  if (page >= 2) {
+    const TTabSheet* active = RegattaPageControl->ActivePage();
+    if (SelectClassPage(active->Caption, true, "") && CurClassGrid && SavedClassRow >= 0 && SavedClassCol >= 0 &&
+        SavedClassRow < CurClassGrid->RowCount() - CurClassGrid->FixedFooters() &&
+        SavedClassCol < CurClassGrid->ColCount()) {
+      CurClassGrid->SetRow(std::max(CurClassGrid->FixedRows(), SavedClassRow));
+      CurClassGrid->SetCol(std::max(CurClassGrid->FixedCols(), SavedClassCol));
+    }
+    FocusRequest = CurClassGrid;
+  } else if (page == 1) {
+    if (SavedRacesRow >= 0 && SavedRacesCol >= 0 && SavedRacesRow < RacesGrid->RowCount() &&
+        SavedRacesCol < RacesGrid->ColCount()) {
+      RacesGrid->SetRow(std::max(RacesGrid->FixedRows(), SavedRacesRow));
+      RacesGrid->SetCol(std::max(RacesGrid->FixedCols(), SavedRacesCol));
+    }
+    FocusRequest = RacesGrid;
+  } else if (page == 0) {
+    FocusRequest = RegName->Lines().empty() ? static_cast<TComponent*>(RegName) : RegClasses;
+  }
+}
+
+void TMainForm::FileExit() {
+  if (CloseMainWindow) CloseMainWindow();
+}
+
+void TMainForm::FormClose() {
+  if (MainFormRegistry) MainFormRegistry(false);
+  MainFormClosing = true;
+}
+
+void TMainForm::EraseRegistryClick() {
+  LayoutRegistry().EraseAll();
+  if (MainFormRegistry) MainFormRegistry(true);
+}

@@ -1,0 +1,77 @@
+#include "core/report_translation.h"
+
+#include <gtest/gtest.h>
+
+#include "core/constants.h"
+#include "platform/scripted_presenter.h"
+
+namespace {
+
+class TranslateReportTextTest : public ::testing::Test {
+ protected:
+  ScriptedPresenter presenter;
+  ScopedPresenter scope{presenter};
+  ReportLanguageTable table{{
+      {"Русский", "English", "Deutsch"},
+      {"Гонка", "Race", "Wettfahrt"},
+      {"Место", " Place ", ""},
+      {"Очки\\nсумма", "Points\\ntotal"},  // ragged row
+  }};
+};
+
+TEST_F(TranslateReportTextTest, Cases) {
+  struct Case {
+    std::string language, text;
+    bool translate;
+    std::string result;
+    bool reported;
+  };
+  const Case cases[] = {
+      {"English", "Гонка", true, "Race", false},
+      {" English ", " Гонка ", true, "Race", false},
+      {"English", "Место", true, "Place", false},
+      {"English", "ГОНКА", true, "Race", false},  // case-blind: the translation as written
+      {"English", "Очки" + WRAPDELIMITER + "сумма", true, "Points" + WRAPDELIMITER + "total", false},
+      {"English", "Гонка", false, "Гонка", false},
+      {"English", "Протест", true, "Протест", true},
+      {"English", "", true, "", false},
+      {"Deutsch", "Место", true, "Место", true},      // blank translation
+      {"Deutsch", "Очки\\nсумма", true, "Очки" + WRAPDELIMITER + "сумма", true},  // missing cell
+      {"Русский", "Протест", true, "Протест", false},  // column 0: no translation
+      {"Klingon", "Протест", true, "Протест", false},
+      {"Klingon", "a\\nb", true, "a" + WRAPDELIMITER + "b", false},
+  };
+  for (const Case& c : cases) {
+    presenter.plainMessages.clear();
+    EXPECT_EQ(TranslateReportText(table, c.language, c.text, c.translate), c.result) << c.text;
+    EXPECT_EQ(presenter.plainMessages.size(), c.reported ? 1u : 0u) << c.text;
+  }
+}
+
+TEST_F(TranslateReportTextTest, MissingTranslationMessage) {
+  TranslateReportText(table, "English", "Протест", true);
+  ASSERT_EQ(presenter.plainMessages.size(), 1u);
+  EXPECT_EQ(presenter.plainMessages[0],
+            "Не найден перевод \n[Протест]\nдля языка \"English\"\n"
+            "Внесите изменения в настройках программы\n"
+            "или задайте иной язык отчетов в параметрах регаты");
+}
+
+TEST_F(TranslateReportTextTest, UsesTheInstalledTableAndLanguage) {
+  ReportLanguages() = table;
+  SetReportLanguageNameSource([] { return std::string("English"); });
+  EXPECT_EQ(TranslateReportText("Гонка", true), "Race");
+  SetReportLanguageNameSource(nullptr);
+  EXPECT_EQ(TranslateReportText("Гонка", true), "Гонка");
+  ReportLanguages() = {};
+  EXPECT_TRUE(presenter.plainMessages.empty());
+}
+
+TEST(ReportTranslation, EmptyTableNeverTranslates) {
+  ScriptedPresenter presenter;
+  ScopedPresenter scope(presenter);
+  EXPECT_EQ(TranslateReportText(ReportLanguageTable{}, "English", "Гонка", true), "Гонка");
+  EXPECT_TRUE(presenter.plainMessages.empty());
+}
+
+}  // namespace

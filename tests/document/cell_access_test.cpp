@@ -1,0 +1,248 @@
+#include "document/cell_access.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/constants.h"
+#include "document/main_form.h"
+#include "platform/grid_fixture.h"
+#include "platform/scripted_presenter.h"
+#include "shell/startup.h"
+
+namespace {
+
+class CellAccess : public ::testing::Test {
+ protected:
+  CellAccess() : scope_(presenter_) { LabelCells(grid_); }
+
+  ScriptedPresenter presenter_;
+  ScopedPresenter scope_;
+  TMainForm form_;
+  TAdvStringGrid grid_{"classgrid_7", 4, 3};
+};
+
+}  // namespace
+
+TEST_F(CellAccess, NegativeColumnsCountFromTheRight) {
+  struct Case {
+    int col, row;
+    std::string text;
+  };
+  const std::vector<Case> cases{{0, 0, "0:0"}, {-1, 2, "3:2"}, {-4, 1, "0:1"}, {3, 1, "3:1"}};
+  for (const Case& c : cases) EXPECT_EQ(form_.getgridcell(&grid_, c.col, c.row), c.text) << c.col;
+  EXPECT_TRUE(presenter_.plainMessages.empty());
+  EXPECT_EQ(ResolveColumnIndex(&grid_, -2), 2);
+  EXPECT_EQ(ResolveColumnIndex(&grid_, 9), 9);
+}
+
+TEST_F(CellAccess, OutOfRangeReadsReportAndGiveEmptyText) {
+  struct Case {
+    int col, row;
+    std::string message;
+  };
+  const std::string bounds = "RowCount=3, ColCount=4";
+  const std::vector<Case> cases{
+      {-5, 0,
+       "Getgridcell:\nКолонка col=-1 , за границами таблицы <classgrid_7> \n" + bounds + "\nЗапрошена колонка -5"},
+      {4, 1, "Getgridcell:\nКолонка col=4 , за границами таблицы <classgrid_7> \n" + bounds + "\nЗапрошена колонка 4"},
+      {1, 3, "Getgridcell:\nСтрока row=3 , за границами таблицы <classgrid_7> \n" + bounds},
+      {-7, -1,
+       "Getgridcell:\nКолонка col=-3 , за границами таблицы <classgrid_7> \n" + bounds +
+           "\nЗапрошена колонка -7\nСтрока row=-1 , за границами таблицы <classgrid_7> \n" + bounds},
+  };
+  for (const Case& c : cases) {
+    presenter_.plainMessages.clear();
+    EXPECT_EQ(form_.getgridcell(&grid_, c.col, c.row), "");
+    ASSERT_EQ(presenter_.plainMessages.size(), 1u) << "one message per bad access";
+    EXPECT_EQ(presenter_.plainMessages[0], c.message);
+  }
+  EXPECT_TRUE(presenter_.messages.empty()) << "a plain notice, not the program's message window";
+}
+
+TEST_F(CellAccess, TypedCellsAreKeptWhenAsked) {
+  struct Case {
+    std::string before;
+    bool keepTyped;
+    std::string after;
+  };
+  const std::vector<Case> cases{
+      {"5" + OWN_SMB, true, "5" + OWN_SMB},
+      {"5" + OWN_SMB, false, "7"},
+      {"5", true, "7"},
+      {"5", false, "7"},
+  };
+  for (const Case& c : cases) {
+    grid_.SetCells(3, 1, c.before);
+    EXPECT_EQ(form_.setgridcell(&grid_, -1, 1, "7", c.keepTyped), 3);
+    EXPECT_EQ(grid_.Cells(3, 1), c.after) << c.before << " keep " << c.keepTyped;
+  }
+  EXPECT_TRUE(presenter_.plainMessages.empty());
+}
+
+TEST_F(CellAccess, OutOfRangeWritesReportAndChangeNothing) {
+  EXPECT_EQ(form_.setgridcell(&grid_, 1, 3, "x"), 1);
+  EXPECT_EQ(form_.setgridcell(&grid_, -6, 0, "y"), -2);
+  ASSERT_EQ(presenter_.plainMessages.size(), 2u);
+  EXPECT_EQ(presenter_.plainMessages[0],
+            "Setgridcell:Координаты ячейки row=3, col=1 , за границами таблицы <classgrid_7> maxrow=3, maxcol=4\n"
+            " заданное значение <x>");
+  EXPECT_EQ(presenter_.plainMessages[1],
+            "Setgridcell:Координаты ячейки row=0, col=-2 , за границами таблицы <classgrid_7> maxrow=3, maxcol=4\n"
+            " заданное значение <y>");
+  EXPECT_EQ(grid_.RowCount(), 3) << "no row is added";
+  EXPECT_EQ(grid_.ColCount(), 4);
+
+  EXPECT_EQ(form_.getgridcell(nullptr, 0, 0), "");
+  form_.setgridcell(nullptr, 0, 0, "z");
+
+  // A races-table column the regatta kind lacks is quietly absent.
+  presenter_.plainMessages.clear();
+  EXPECT_EQ(form_.getgridcell(&grid_, RACE_COL_NONE, 1), "");
+  form_.setgridcell(&grid_, RACE_COL_NONE, 1, "z");
+  EXPECT_TRUE(presenter_.plainMessages.empty());
+}
+
+TEST_F(CellAccess, ColumnMatchesAConstantCountedFromEitherEnd) {
+  struct Case {
+    int col, constant;
+    bool matches;
+  };
+  // grid_ has 4 columns.
+  const std::vector<Case> cases{
+      {3, -1, true}, {0, -4, true}, {2, 2, true}, {2, -1, false}, {3, 3, true}, {-1, -1, true}, {1, -4, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ColumnMatches(&grid_, c.col, c.constant), c.matches) << c.col << " vs " << c.constant;
+}
+
+TEST_F(CellAccess, CollectColumnValuesUniqueOrNot) {
+  TAdvStringGrid grid("g", 2, 5);  // one header row
+  const std::vector<std::string> texts{"head", " A", "A ", "  A  ", "B"};
+  for (int r = 0; r < 5; ++r) grid.SetCells(1, r, texts[r]);
+  struct Case {
+    std::vector<std::string> before;
+    bool unique;
+    std::vector<std::string> after;
+  };
+  const std::vector<Case> cases{
+      {{}, true, {"A", "B"}},
+      {{}, false, {"A", "A", "A", "B"}},
+      {{"B"}, true, {"B", "A"}},
+      {{"a"}, true, {"a", "A", "B"}},  // case counts
+      {{"x", "x"}, true, {"x", "x", "A", "B"}},  // the list is not cleared nor deduplicated itself
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> list = c.before;
+    EXPECT_EQ(CollectColumnValues(&grid, &list, 1, c.unique), 5);
+    EXPECT_EQ(list, c.after) << c.before.size() << " unique " << c.unique;
+  }
+}
+
+TEST_F(CellAccess, CollectColumnValues) {
+  TAdvStringGrid grid("g", 2, 5);
+  grid.SetFixedFooters(1);
+  const std::vector<std::string> texts{"head", " A", "A ", "", "A"};
+  for (int r = 0; r < 5; ++r) grid.SetCells(1, r, texts[r]);
+
+  std::vector<std::string> list{"A"};
+  EXPECT_EQ(CollectColumnValues(&grid, &list, -1, true), 5);
+  EXPECT_EQ(list, (std::vector<std::string>{"A", ""})) << "held texts and repeats are skipped";
+  list.clear();
+  EXPECT_EQ(CollectColumnValues(&grid, &list, 1, false), 5);
+  EXPECT_EQ(list, (std::vector<std::string>{"A", "A", "", "A"})) << "footer rows and blanks count";
+
+  list.clear();
+  EXPECT_EQ(CollectColumnValues(&grid, &list, 2, false), 2);
+  EXPECT_EQ(CollectColumnValues(&grid, nullptr, 1, false), 2);
+  EXPECT_EQ(CollectColumnValues(nullptr, &list, 1, false), 0);
+  EXPECT_TRUE(list.empty());
+
+  grid.SetRow(2);
+  EXPECT_EQ(CurrentCellWithColumnValues(&grid, &list, 1, true), "A");
+  EXPECT_EQ(list, (std::vector<std::string>{"A", ""}));
+  list.clear();
+  EXPECT_EQ(CurrentCellWithColumnValues(&grid, &list, 2, true), "");
+  EXPECT_EQ(CurrentCellWithColumnValues(&grid, &list, -1, true), "") << "not counted from the right";
+  EXPECT_TRUE(list.empty());
+}
+
+TEST_F(CellAccess, RowHasEntry) {
+  TAdvStringGrid grid("classgrid_1", 12, 4);
+  form_.CurClassGrid = &grid;
+  grid.SetCells(COL_COUNTRY, 1, "  ");
+  grid.SetCells(COL_SAIL, 1, WRAPDELIMITER);
+  grid.SetCells(COL_FIO, 2, "Иванов");
+  form_.RegOffshore->SetChecked(false);
+  EXPECT_FALSE(RowHasEntry(1)) << "identity cells of blanks only";
+  EXPECT_TRUE(RowHasEntry(2));
+
+  grid.SetCells(COL_YACHT, 3, "Мечта");
+  form_.RegOffshore->SetChecked(true);
+  EXPECT_TRUE(RowHasEntry(3));
+  EXPECT_FALSE(RowHasEntry(2)) << "a cruising row needs its yacht";
+  form_.CurClassGrid = nullptr;
+}
+
+TEST_F(CellAccess, ClassGridAlignment) {
+  // A cruising class grid grown to 35 columns: race groups of three columns
+  // from column 8.
+  TAdvStringGrid grid("classgrid_1", 35, 6);
+  grid.SetFixedRows(2);
+  grid.SetFixedFooters(1);
+  form_.CurClassGrid = &grid;
+  form_.RegOffshore->SetChecked(true);
+  form_.ColsPerRace = 3;
+  form_.FirstRaceCol = 8;
+  form_.LastRaceCol = 20;
+  form_.RaceCount = 5;
+
+  auto align = [&](int row, int col) {
+    TAlignment h = taRightJustify;
+    TVAlignment v = vtaBottom;
+    form_.ClassGridGetCellAlign(&grid, row, col, h, v);
+    return std::pair{h, v};
+  };
+  EXPECT_EQ(align(3, 34), std::pair(taLeftJustify, vtaCenter)) << "COL_FLEET counted from the right";
+  EXPECT_EQ(align(3, COL_FIO), std::pair(taLeftJustify, vtaCenter));
+  EXPECT_EQ(align(3, COL_YACHT), std::pair(taLeftJustify, vtaCenter));
+  EXPECT_EQ(align(3, 31), std::pair(taCenter, vtaCenter)) << "COL_KOF";
+  for (int c = 10; c <= 22; c += 3) EXPECT_EQ(align(3, c).first, taCenter) << c;
+  EXPECT_EQ(align(5, COL_SAIL), std::pair(taCenter, vtaTop)) << "footer row";
+  EXPECT_EQ(align(0, 34), std::pair(taCenter, vtaTop)) << "header row";
+
+  form_.RegOffshore->SetChecked(false);
+  EXPECT_EQ(align(3, 31).first, taLeftJustify) << "COL_COACH in a sport regatta";
+  EXPECT_EQ(align(3, COL_YACHT).first, taCenter) << "the bow number";
+  EXPECT_EQ(align(3, COL_SAIL).first, taCenter);
+  form_.CurCircle = true;
+  EXPECT_EQ(align(3, COL_SAIL).first, taLeftJustify) << "boat rotation";
+  form_.CurClassGrid = nullptr;
+}
+
+TEST_F(CellAccess, OnlyDigitKeys) {
+  struct Case {
+    char key;
+    char after;
+  };
+  const std::vector<Case> cases{{'0', '0'}, {'5', '5'}, {'9', '9'}, {'\b', '\0'}, {'\x7F', '\0'}, {'a', '\0'},
+                                {'-', '\0'}, {',', '\0'}, {' ', '\0'}, {'/', '\0'}, {':', '\0'}, {'\xE0', '\0'}};
+  for (const Case& c : cases) {
+    char key = c.key;
+    form_.onlydigitkeys(nullptr, key);
+    EXPECT_EQ(key, c.after) << static_cast<int>(static_cast<unsigned char>(c.key));
+  }
+}
+
+TEST(DecimalSeparator, EitherSeparatorBecomesTheLocaleOne) {
+  const std::string saved = DecimalPoint;
+  for (const std::string point : {",", "."}) {
+    DecimalPoint = point;
+    EXPECT_EQ(NormalizeDecimalSeparator("1.5"), "1" + point + "5");
+    EXPECT_EQ(NormalizeDecimalSeparator("1,5"), "1" + point + "5");
+    EXPECT_EQ(NormalizeDecimalSeparator("1.000,5"), "1" + point + "000" + point + "5");
+    EXPECT_EQ(NormalizeDecimalSeparator("15"), "15");
+  }
+  DecimalPoint = saved;
+}

@@ -1,0 +1,151 @@
+// Class pages: adding, binding the current class, selecting and deleting.
+#include "document_fixture.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST_F(DocumentTest, PagesAndGridsAreNamedByTheProgramWideCounter) {
+  NewRegatta(REGATTA_KIND_SPORT);
+  const int before = ClassPageCounter;
+  AddClass("Лазер");
+  TTabSheet* page = form.CurClassPage;
+  const std::string n = std::to_string(before + 1);
+  EXPECT_EQ(page->Name, "classpage_" + n);
+  EXPECT_EQ(page->Caption, "Лазер");
+  EXPECT_EQ(form.CurClassGrid->Name, "classgrid_" + n);
+  EXPECT_EQ(form.CurFleetGrid->Name, "classfleetgrid_" + n);
+  EXPECT_EQ(TMainForm::PageClassGrid(page), form.CurClassGrid);
+  EXPECT_EQ(TMainForm::PageFleetGrid(page), form.CurFleetGrid);
+
+  // The page menu lists every page.
+  ASSERT_EQ(form.SelectMenu->Count(), 3);
+  EXPECT_EQ(form.SelectMenu->Items(2)->Caption, "Лазер");
+  EXPECT_EQ(form.SelectMenu->Items(2)->Tag, 2);
+
+  // A cleared regatta keeps counting.
+  NewRegatta(REGATTA_KIND_SPORT);
+  EXPECT_EQ(form.RegattaPageControl->PageCount(), 2);
+  AddClass("Финн");
+  EXPECT_EQ(form.CurClassPage->Name, "classpage_" + std::to_string(before + 2));
+  EXPECT_FALSE(form.SelectMenu->Items(2)->Visible == false);
+}
+
+TEST_F(DocumentTest, AddingAClassFillsABlankClassListRowFirst) {
+  NewRegatta(REGATTA_KIND_SPORT);
+  AddClass("A");
+  AddClass("B");
+  AddClass("C");
+  form.RegClasses->SetCells(COL_CLASS, 2, "");
+  form.createclassesinfo();
+  EXPECT_EQ(form.ClassNames, (Lines{"A", "C"}));
+  AddClass("D");
+  EXPECT_EQ(form.RegClasses->Cells(COL_CLASS, 2), "D");
+  EXPECT_EQ(form.RegClasses->RowCount(), 4);
+}
+
+TEST_F(DocumentTest, BindingReadsTheSportClassParameters) {
+  NewRegatta(REGATTA_KIND_SPORT);
+  const std::string fleets =
+      CellOf({"", "", "Красный" + TEXTDELIMITER + "255", "Желтый" + TEXTDELIMITER + "", "Синий" + TEXTDELIMITER + "16711680"});
+  TAdvStringGrid* grid = AddClass("Оптимист", "OPT", "", fleets);
+  for (int i = 0; i < 20; ++i) SetEntry(grid, i, "RUS", std::to_string(100 + i));
+  SetCell(grid, COL_FLEET, 2, "Желтый");
+  SetCell(grid, COL_FLEET, 3, "Желтый");
+  form.RegClasses->SetCells(COL_DOPBEG, 1, CellOf({"3" + TEXTDELIMITER + "x", "", " 7 "}));
+  form.RegClasses->SetCells(COL_BEGPLACE, 1, "11");
+  form.RegClasses->SetCells(COL_DOSKA, 1, "да");
+  form.RegClasses->SetCells(COL_CLASSVIBROS, 1, "2");
+
+  ASSERT_TRUE(form.SelectClassPage("Оптимист", false, ""));
+  EXPECT_EQ(form.EntryCount, 20);
+  EXPECT_EQ(form.CurFleets, (Lines{"Красный", "Желтый", "Синий"}));
+  EXPECT_EQ(form.CurFleetColors, (Lines{"255", "", "16711680"}));
+  EXPECT_EQ(form.CurFleetCounts, (Lines{"0", "2", "0"}));
+  // 2 x 20 / 3 + 0.5 = 13.83: the whole part.
+  EXPECT_EQ(form.CurFleetSailors, 13);
+  EXPECT_FALSE(form.CurCircle);
+  EXPECT_EQ(form.CurDopBegPlaces, (Lines{"3", "", "7"}));
+  EXPECT_EQ(form.CurBegPlace, 11);
+  EXPECT_TRUE(form.CurDoska);
+  EXPECT_FALSE(form.CurSeparated);
+  EXPECT_EQ(form.CurVibros, "2");
+
+  // A fleet size given in line 2, and boat rotation in line 1.
+  form.RegClasses->SetCells(COL_DIVISION, 1, CellOf({PERESADKA_TEXT, "8", "Красный"}));
+  ASSERT_TRUE(form.SelectClassPage("Оптимист", false, ""));
+  EXPECT_EQ(form.CurFleetSailors, 8);
+  EXPECT_TRUE(form.CurCircle);
+}
+
+TEST_F(DocumentTest, BindingWithoutAClassListRowUsesTheCaption) {
+  NewRegatta(REGATTA_KIND_SPORT);
+  AddClass("Лазер", "LSR");
+  form.RegClasses->SetCells(COL_CLASS, 1, "Другой");
+  ASSERT_TRUE(form.SetClassParams(form.CurClassPage));
+  EXPECT_EQ(form.CurShortName, "Лазер");
+  EXPECT_EQ(form.CurBegPlace, 1);
+  EXPECT_FALSE(form.SetClassParams(form.Params));
+}
+
+TEST_F(DocumentTest, SelectingPagesByNameAndIndex) {
+  NewRegatta(REGATTA_KIND_SPORT);
+  AddClass("A");
+  AddClass("B");
+  AddClass("C");
+
+  EXPECT_TRUE(form.SelectClassPage("B", true, ""));
+  EXPECT_EQ(form.RegattaPageControl->ActivePageIndex(), 3);
+  EXPECT_EQ(form.CurClassName, "B");
+  EXPECT_TRUE(form.SelectMenu->Items(3)->Checked);
+
+  EXPECT_FALSE(form.SelectClassPage("", true, ""));
+  EXPECT_TRUE(presenter.messages.empty());
+  EXPECT_FALSE(form.SelectClassPage("Нет такого", true, "Сохранение"));
+  ASSERT_EQ(presenter.messages.size(), 1u);
+  EXPECT_EQ(presenter.messages[0].text, "Страница класса <b>Нет такого</b> не найдена\nСохранение");
+  EXPECT_EQ(form.CurClassName, "B");
+
+  EXPECT_EQ(form.SelectPage(99, nullptr, true), form.Params);
+  EXPECT_EQ(form.CurClassName, "");
+  EXPECT_EQ(form.SelectPage(-1, nullptr, true)->Caption, "C");
+  EXPECT_EQ(form.CurClassName, "C");
+}
+
+TEST_F(DocumentTest, DeletingAPageLeavesNoCurrentClassPointingAtIt) {
+  NewRegatta(REGATTA_KIND_SPORT);
+  AddClass("A");
+  AddClass("B");
+  ASSERT_TRUE(form.SelectClassPage("B", true, ""));
+  form.IsChanged->SetChecked(false);
+
+  form.DeleteClassPage("B");
+  EXPECT_EQ(form.RegattaPageControl->PageCount(), 3);
+  EXPECT_EQ(form.CurClassPage, nullptr);
+  EXPECT_EQ(form.CurClassGrid, nullptr);
+  EXPECT_EQ(form.CurFleetGrid, nullptr);
+  EXPECT_EQ(form.RegattaPageControl->ActivePageIndex(), 0);
+  EXPECT_TRUE(form.IsChanged->Checked());
+  EXPECT_FALSE(form.SelectMenu->Items(3)->Visible);
+
+  // Deleting every page keeps Params and Races.
+  ASSERT_TRUE(form.SelectClassPage("A", true, ""));
+  form.DeleteClassPage("");
+  EXPECT_EQ(form.RegattaPageControl->PageCount(), 2);
+  EXPECT_EQ(form.CurClassGrid, nullptr);
+}
+
+TEST_F(DocumentTest, PageChangeNamesTheObjectOfTheToolButtons) {
+  NewRegatta(REGATTA_KIND_OFFSHORE);
+  AddClass("G", GroupParams(CALCTYPE_TOD));
+  form.SelectPage(2, nullptr, true);
+  EXPECT_EQ(form.AddButton->Hint, "Добавить яхту...");
+  EXPECT_TRUE(form.ThisResultsRecalcButton->Enabled);
+  form.SelectPage(1, nullptr, true);
+  EXPECT_EQ(form.DeleteButton->Hint, "Удалить гонку...");
+  EXPECT_FALSE(form.ThisResultsRecalcButton->Enabled);
+  form.SelectPage(0, nullptr, true);
+  EXPECT_EQ(form.EditButton->Hint, "Изменить зачетную группу...");
+}
+
+}  // namespace

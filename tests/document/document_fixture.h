@@ -1,0 +1,81 @@
+#pragma once
+// A main form with a scripted presenter, cleared as a new regatta of one
+// kind, with helpers to add classes, participants and race column groups.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/constants.h"
+#include "document/document_globals.h"
+#include "document/main_form.h"
+#include "platform/scripted_presenter.h"
+#include "races/race_columns.h"
+
+class DocumentTest : public ::testing::Test {
+ protected:
+  ScriptedPresenter presenter;
+  ScopedPresenter scope{presenter};
+  TMainForm form;
+
+  // A cleared document switched to the kind, as a new regatta is made.
+  void NewRegatta(int kind) {
+    form.ClearAllData(true, true, true);
+    form.RegTypeSet(kind);
+    form.RegattaPageControl->Visible = true;
+    RegattaReady = true;
+  }
+
+  // A class with the default layout; `params` as the class dialog passes it.
+  TAdvStringGrid* AddClass(const std::string& name, const std::string& params = {},
+                           const std::string& extraScorings = {}, const std::string& fleets = {}) {
+    form.AddClassPage(name, params, extraScorings, "", "", fleets, "", 0, false, "", "", "");
+    return form.CurClassGrid;
+  }
+
+  // Cruising class parameters: rating method, group kind, start group.
+  static std::string GroupParams(const std::string& method, const std::string& kind = {},
+                                 const std::string& startGroup = {}) {
+    return method + PARDELIMITER + kind + PARDELIMITER + startGroup;
+  }
+
+  // Fills data row `n` (0-based) of a class grid, growing it as needed.
+  static void SetEntry(TAdvStringGrid* grid, int n, const std::string& country, const std::string& sail,
+                       const std::string& bow = {}, const std::string& fio = {}) {
+    const int row = grid->FixedRows() + n;
+    if (grid->RowCount() - grid->FixedFooters() <= row) grid->InsertRows(grid->RowCount() - grid->FixedFooters(), 1);
+    grid->SetCells(COL_COUNTRY, row, country);
+    grid->SetCells(COL_SAIL, row, sail);
+    grid->SetCells(COL_BOW, row, bow);
+    grid->SetCells(COL_FIO, row, fio);
+  }
+
+  // Appends a race column group with the id at the current class's
+  // NewRaceCol (the class is bound first).
+  void AddRaceGroup(const std::string& id) {
+    ASSERT_TRUE(form.SetClassParams(form.CurClassPage));
+    TAdvStringGrid* grid = form.CurClassGrid;
+    const int at = form.NewRaceCol;
+    grid->InsertCols(at, form.ColsPerRace);
+    grid->SetCells(at, ROW_RACESID, id);
+  }
+
+  // A cell of any grid, the column counted from the right when negative.
+  std::string Cell(TAdvStringGrid* grid, int col, int row) { return form.getgridcell(grid, col, row); }
+  void SetCell(TAdvStringGrid* grid, int col, int row, const std::string& text) {
+    form.setgridcell(grid, col, row, text, false);
+  }
+
+  std::vector<std::string> HeaderRow(TAdvStringGrid* grid) {
+    std::vector<std::string> cells;
+    for (int c = 0; c < grid->ColCount(); ++c) cells.push_back(grid->Cells(c, ROW_HEADERS));
+    return cells;
+  }
+};
+
+// Joins lines with the in-cell line break.
+inline std::string CellOf(const std::vector<std::string>& lines) {
+  std::string text;
+  for (size_t i = 0; i < lines.size(); ++i) text += (i ? WRAPDELIMITER : std::string()) + lines[i];
+  return text;
+}

@@ -1,0 +1,61 @@
+// Footer rows of a cruising class grid.
+#include "document_fixture.h"
+
+namespace {
+
+class FooterRowsTest : public DocumentTest {
+ protected:
+  TAdvStringGrid* grid = nullptr;
+  void SetUp() override {
+    NewRegatta(REGATTA_KIND_OFFSHORE);
+    grid = AddClass("Группа 1", GroupParams(CALCTYPE_TOD));
+  }
+};
+
+TEST_F(FooterRowsTest, AppendsInsertsAndFindsNamedRows) {
+  const int corrections = form.AddFooterRow("Коррективы", -1);
+  EXPECT_EQ(corrections, grid->RowCount() - 1);
+  EXPECT_EQ(grid->FixedFooters(), 1);
+  EXPECT_EQ(grid->FullCell(1, corrections), (TGridRect{0, corrections, COL_YACHT - 1, corrections}));
+  EXPECT_EQ(grid->FullCell(COL_YACHT + 2, corrections),
+            (TGridRect{COL_YACHT, corrections, grid->ColCount() - 1, corrections}));
+
+  const int race1 = form.AddFooterRow("Гонка 1", 0);
+  EXPECT_EQ(race1, corrections + 1);
+  EXPECT_EQ(grid->FixedFooters(), 2);
+  EXPECT_EQ(form.AddFooterRow("Гонка 1", 0), race1);
+  EXPECT_EQ(grid->FixedFooters(), 2);
+
+  const int race2 = form.AddFooterRow("Гонка 2", 5);
+  EXPECT_EQ(race2, grid->RowCount() - 1);
+  EXPECT_EQ(form.FindFooterRow("Гонка 2"), race2);
+  EXPECT_EQ(form.FindFooterRow("Гонка 3"), -1);
+  // The data row stays a data row.
+  EXPECT_EQ(grid->LastDataRow(), FIXED_HEADER_ROWS);
+}
+
+TEST_F(FooterRowsTest, ABlankFooterRowIsTakenOverAndNamed) {
+  form.AddFooterRow("Коррективы", -1);
+  const int blank = form.AddFooterRow("Временная", -1);
+  grid->SetCells(0, blank, "");
+
+  const int taken = form.AddFooterRow("Гонка 1", 1);
+  EXPECT_EQ(taken, blank);
+  EXPECT_EQ(grid->FixedFooters(), 2);
+  EXPECT_EQ(form.FindFooterRow("Гонка 1"), blank);
+  EXPECT_EQ(form.AddFooterRow("Гонка 1", 1), blank);
+  EXPECT_EQ(grid->FixedFooters(), 2);
+}
+
+TEST_F(FooterRowsTest, MergeGathersTheRightPartIntoTheYachtColumn) {
+  const int row = form.AddFooterRow("Коррективы", -1);
+  form.MergeFooterRows(false);
+  EXPECT_FALSE(grid->IsMergedCell(COL_YACHT, row));
+  grid->SetCells(COL_YACHT + 3, row, "КВ 12:00");
+  form.MergeFooterRows(true);
+  EXPECT_EQ(grid->Cells(COL_YACHT, row), "КВ 12:00");
+  EXPECT_EQ(grid->Cells(COL_YACHT + 3, row), "");
+  EXPECT_TRUE(grid->IsMergedCell(grid->ColCount() - 1, row));
+}
+
+}  // namespace

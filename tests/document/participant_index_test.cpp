@@ -1,0 +1,196 @@
+// The participant index: the same-yacht rule, the rebuild and the labels.
+#include "document_fixture.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(SameYachtRule, Cases) {
+  const struct {
+    clYacht a, b;
+    bool bowMode, cruising, withBow, same;
+  } cases[] = {
+      // Country and sail, trimmed and in any case (Cyrillic too).
+      {{"Лазер", "rus", " 12 ", ""}, {"Лазер", "RUS", "12", ""}, false, false, false, true},
+      {{"Лазер", "рус", "12", ""}, {"лазер", "РУС", "12", ""}, false, false, false, true},
+      {{"Лазер", "RUS", "12", ""}, {"Лазер", "RUS", "13", ""}, false, false, false, false},
+      // Outside cruising regattas the class counts when either side names one.
+      {{"Лазер", "RUS", "12", ""}, {"", "RUS", "12", ""}, false, false, false, false},
+      {{"", "RUS", "12", ""}, {"", "RUS", "12", ""}, false, false, false, true},
+      {{"Лазер", "RUS", "12", ""}, {"", "RUS", "12", ""}, false, true, false, true},
+      // Bow-number mode compares the bow alone.
+      {{"Лазер", "RUS", "12", "7"}, {"Лазер", "UKR", "99", "7"}, true, false, false, true},
+      {{"G", "RUS", "12", "Ника"}, {"G", "RUS", "13", "ника"}, true, true, false, true},
+      // With bow, the bow is compared besides country and sail.
+      {{"", "RUS", "12", "7"}, {"", "RUS", "12", "8"}, true, true, true, false},
+      {{"", "RUS", "12", "7"}, {"", "RUS", "12", "7"}, true, true, true, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsSameYacht(c.a, c.b, c.bowMode, c.cruising, c.withBow), c.same) << c.a.Key << " / " << c.b.Key;
+    EXPECT_EQ(IsSameYacht(c.b, c.a, c.bowMode, c.cruising, c.withBow), c.same) << c.b.Key << " / " << c.a.Key;
+  }
+}
+
+TEST(YachtLabels, Forms) {
+  const struct {
+    clYacht entry;
+    bool withBow, words;
+    std::string label;
+  } cases[] = {
+      {{"C", "R", "S", "B"}, true, false, "B (C R S)"},
+      {{"C", "R", "S", "S"}, true, false, "C R S"},
+      {{"C", "R", "S", "B"}, false, false, "C R S (B)"},
+      {{"C", "", "S", ""}, false, false, "C S"},
+      {{"", "R", "S", "B"}, true, false, "B ( R S)"},
+      {{"C", "R", "S", "B"}, false, true, "C Страна R парус S ( борт B)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(YachtLabel(c.entry, c.withBow, c.words, false), c.label);
+  EXPECT_EQ(YachtDescriptionWithBow(clYacht("C", "R", "S", "B"), true, true, true), "bow B (Country R sail S)");
+  EXPECT_EQ(clYacht(" C ", "R", " S").Key, "C R S");
+}
+
+class IndexTest : public DocumentTest {
+ protected:
+  void SportRegatta() {
+    NewRegatta(REGATTA_KIND_SPORT);
+    TAdvStringGrid* laser = AddClass("Лазер");
+    SetEntry(laser, 0, "RUS", "12", "1", "Иванов");
+    SetEntry(laser, 1, "RUS", "12", "", "Петров");
+    SetEntry(laser, 2, "", "", "", "Без номера");
+    SetCell(laser, COL_TOWN, 2, "Сочи");
+    SetCell(laser, COL_TOWN, 3, "сочи" + WRAPDELIMITER + "Анапа");
+    TAdvStringGrid* finn = AddClass("Финн");
+    SetEntry(finn, 0, "UKR", "7", "", "Сидоров");
+    SetCell(finn, COL_TOWN, 2, "Киев");
+  }
+};
+
+TEST_F(IndexTest, SportRegattaKeepsRepeatedSailsAndSkipsRowsWithoutSail) {
+  SportRegatta();
+  form.CreateYachtsList("", "", "", "", 0, false, false, 0, "");
+  ASSERT_EQ(form.IndexAllEntries.size(), 3u);
+  EXPECT_EQ(form.IndexYachts.size(), 3u);
+  EXPECT_EQ(form.IndexEntries.size(), 3u);
+  EXPECT_EQ(form.IndexAllEntries[1]->Crew, "Петров");
+  EXPECT_EQ(form.IndexAllEntries[1]->Row, 2);
+  EXPECT_EQ(form.IndexAllEntries[2]->ClassName, "Финн");
+  EXPECT_EQ(form.LookupTowns, (Lines{"Сочи", "Анапа", "Киев"}));
+  EXPECT_EQ(form.NumYachtsInGroup(" Лазер "), 2);
+  EXPECT_EQ(form.NumYachtsInGroup("лазер"), 0);
+
+  EXPECT_EQ(form.IsYacht(clYacht("Финн", "ukr", "7", "")), 2);
+  EXPECT_EQ(form.IsYacht(clYacht("Лазер", "UKR", "7", "")), -1);
+  EXPECT_EQ(form.IsYacht(clYacht("Лазер", " ", "", "")), -1);
+  // The active page is shown again.
+  EXPECT_EQ(form.RegattaPageControl->ActivePageIndex(), 0);
+}
+
+TEST_F(IndexTest, BowNumberModeKeepsEntriesWithoutBowInAFullRebuild) {
+  SportRegatta();
+  form.BowNumbers->SetChecked(true);
+  form.CreateYachtsList("", "", "", "", 0, false, false, 0, "");
+  EXPECT_EQ(form.IndexYachts.size(), 3u);
+  EXPECT_EQ(form.IndexAllYachts.size(), 3u);
+  EXPECT_EQ(form.IsYacht(clYacht("Лазер", "X", "Y", "1")), 0);
+}
+
+TEST_F(IndexTest, EditRebuildLeavesTheEditedYachtOut) {
+  SportRegatta();
+  form.CreateYachtsList("Лазер", "RUS", "12", "", 0, false, false, 0, "");
+  // Both Laser rows equal the edited yacht; only the Finn remains.
+  ASSERT_EQ(form.IndexYachts.size(), 1u);
+  EXPECT_EQ(form.IndexYachts[0]->ClassName, "Финн");
+  EXPECT_EQ(form.IndexEntries.size(), 3u);
+  EXPECT_EQ(form.IsYacht(clYacht("Лазер", "RUS", "12", "")), -1);
+}
+
+TEST_F(IndexTest, ClassOnlyRebuildScopesTheListsToThatClass) {
+  SportRegatta();
+  form.CreateYachtsList("Финн", "", "", "", 0, false, false, -1, "");
+  EXPECT_EQ(form.IndexEntries.size(), 1u);
+  EXPECT_EQ(form.IndexAllEntries.size(), 3u);
+  EXPECT_EQ(form.IndexAllYachts.size(), 3u);
+  EXPECT_EQ(form.LookupTowns, (Lines{"Киев"}));
+}
+
+TEST_F(IndexTest, CruisingRegattaCountsEachYachtOnce) {
+  NewRegatta(REGATTA_KIND_OFFSHORE);
+  TAdvStringGrid* g1 = AddClass("Группа 1", GroupParams(CALCTYPE_TOD));
+  SetEntry(g1, 0, "RUS", "101", "Ника" + WRAPDELIMITER + "старое имя", "Шкипер");
+  TAdvStringGrid* g2 = AddClass("Сводная", GroupParams(CALCTYPE_TOD, COMMON_GROUP));
+  SetEntry(g2, 0, "RUS", "101", "Ника");
+  SetEntry(g2, 1, "RUS", "202", "Ника");
+  form.CreateYachtsList("", "", "", "", 0, false, false, 0, "");
+  EXPECT_EQ(form.IndexEntries.size(), 3u);
+  ASSERT_EQ(form.IndexYachts.size(), 2u);
+  EXPECT_EQ(form.IndexAllEntries[0]->Bow, "Ника");
+  EXPECT_EQ(form.IndexAllEntries[0]->Fleet, "");
+
+  // In bow-number mode the yacht name decides.
+  form.BowNumbers->SetChecked(true);
+  form.CreateYachtsList("", "", "", "", 0, false, false, 0, "");
+  EXPECT_EQ(form.IndexYachts.size(), 1u);
+}
+
+TEST_F(IndexTest, RotationClassTakesTheSailOfTheRace) {
+  NewRegatta(REGATTA_KIND_SPORT);
+  TAdvStringGrid* grid = AddClass("Луч", "", "", CellOf({PERESADKA_TEXT, ""}));
+  SetEntry(grid, 0, "RUS", "12,15,-", "", "Иванов");
+  SetEntry(grid, 1, "RUS", ",15", "", "Петров");
+
+  form.CreateYachtsList("Луч", "", "", "", 1, false, false, -1, "");
+  ASSERT_EQ(form.IndexEntries.size(), 2u);
+  EXPECT_EQ(form.IndexEntries[0]->Sail, "12");
+  EXPECT_EQ(form.IndexEntries[1]->Sail, "");
+  EXPECT_TRUE(presenter.messages.empty());
+
+  // Race 3: the dash means no boat; the second sailor's boat is unknown.
+  form.CreateYachtsList("Луч", "", "", "", 3, false, false, -1, "");
+  EXPECT_TRUE(form.IndexEntries.empty());
+  ASSERT_EQ(presenter.messages.size(), 1u);
+  EXPECT_NE(presenter.messages[0].text.find("Порядок пересадки <b>[,15]"), std::string::npos);
+
+  form.CreateYachtsList("Луч", "", "", "", 4, false, false, -1, "");
+  EXPECT_TRUE(form.IndexEntries.empty());
+  ASSERT_EQ(presenter.messages.size(), 3u);
+  EXPECT_NE(presenter.messages[1].text.find("Номер гонки <b>4</b>"), std::string::npos);
+  EXPECT_NE(presenter.messages[1].text.find("Порядок пересадки <b>[12,15,-]"), std::string::npos);
+
+  // Without a race the whole sail cell stands.
+  form.CreateYachtsList("", "", "", "", 0, false, false, -1, "");
+  EXPECT_EQ(form.IndexAllEntries[0]->Sail, "12,15,-");
+}
+
+TEST_F(IndexTest, FleetComesFromTheFirstNamedDistributionColumn) {
+  SportRegatta();
+  TAdvStringGrid& fleets = *form.FleetsGrid;
+  fleets.SetColCount(6);
+  fleets.SetRowCount(3);
+  fleets.SetFixedRows(1);
+  const std::vector<std::vector<std::string>> rows = {
+      {"Класс", "Страна", "Парус", "Участник", "B", "A"},
+      {"Лазер", "RUS", "12", "Иванов", "Синий", "Красный"},
+      {"Финн", "UKR", "7", "Сидоров", "Желтый", "Зеленый"},
+  };
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 6; ++c) fleets.SetCells(c, r, rows[r][c]);
+
+  form.CreateYachtsList("", "", "", "", 0, false, true, -1, "A,B");
+  ASSERT_EQ(form.IndexAllEntries.size(), 3u);
+  EXPECT_EQ(form.IndexAllEntries[0]->Fleet, "Синий");
+  EXPECT_EQ(form.IndexAllEntries[1]->Fleet, "");  // no row of that crew
+  EXPECT_EQ(form.IndexAllEntries[2]->Fleet, "Желтый");
+}
+
+TEST_F(IndexTest, ClearingTheDocumentEmptiesTheIndex) {
+  SportRegatta();
+  form.CreateYachtsList("", "", "", "", 0, false, false, 0, "");
+  form.ClearAllData(false, true, true);
+  EXPECT_TRUE(form.IndexAllEntries.empty());
+  EXPECT_TRUE(form.IndexYachts.empty());
+  EXPECT_TRUE(form.LookupTowns.empty());
+  // The lighter clearing leaves the pages alone.
+  EXPECT_EQ(form.RegattaPageControl->PageCount(), 4);
+}
+
+}  // namespace

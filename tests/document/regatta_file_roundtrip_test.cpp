@@ -1,0 +1,177 @@
+// A regatta written, read back and written again gives the same bytes, for
+// every regatta kind, and the file has the documented layout.
+#include <gtest/gtest.h>
+
+#include "core/ini_text.h"
+#include "core/keywords.h"
+#include "document/regatta_file_fixture.h"
+#include "document/regatta_file_keys.h"
+#include "document/regatta_writer.h"
+
+namespace {
+
+class RegattaRoundTrip : public RegattaFileTest, public ::testing::WithParamInterface<int> {};
+
+std::vector<std::string> SectionNames(const std::string& bytes) {
+  IniText text;
+  text.SetText(bytes);
+  std::vector<std::string> names;
+  for (const std::string& line : text.Lines())
+    if (!line.empty() && line[0] == '[') names.push_back(line);
+  return names;
+}
+
+TEST_P(RegattaRoundTrip, WriteReadWriteGivesIdenticalBytes) {
+  FillRegatta(GetParam());
+  const std::string first = Path("first.rgd");
+  const std::string second = Path("second.rgd");
+  ASSERT_TRUE(form.SaveRegatta(first));
+  ASSERT_TRUE(form.LoadRegatta(first, 0, false));
+  EXPECT_TRUE(presenter.messages.empty()) << presenter.messages.front().text;
+  ASSERT_TRUE(form.SaveRegatta(second));
+  const std::string a = Bytes(first), b = Bytes(second);
+  ASSERT_EQ(a, b);
+
+  // cp1251 text, CR LF after every line, sections in the fixed order.
+  EXPECT_EQ(a.rfind("[RegattaParams]\r\nVersion=1.13.91 : 25-04-2024\r\n", 0), 0u);
+  EXPECT_EQ(a.substr(a.size() - 2), "\r\n");
+  EXPECT_EQ(a.find('\n'), a.find("\r\n") + 1);
+  EXPECT_NE(a.find("Кубок города"), std::string::npos);
+  std::vector<std::string> expected = {"[RegattaParams]", "[Classes]", "[Лазер]", "[Оптимист]", "[Race_1]", "[Race_2]"};
+  if (GetParam() == REGATTA_KIND_SPORT) expected.push_back("[Fleets]");
+  EXPECT_EQ(SectionNames(a), expected);
+}
+
+TEST_P(RegattaRoundTrip, LoadRestoresTheDocument) {
+  FillRegatta(GetParam());
+  const std::string file = Path("regatta.rgd");
+  ASSERT_TRUE(form.SaveRegatta(file));
+  NewRegatta(REGATTA_KIND_SPORT);
+  ASSERT_TRUE(form.LoadRegatta(file, 0, false));
+
+  EXPECT_EQ(form.IsOffshore(), GetParam() == REGATTA_KIND_OFFSHORE);
+  EXPECT_EQ(form.IsKubok(), GetParam() == REGATTA_KIND_KUBOK);
+  EXPECT_EQ(form.RegName->Lines(), (std::vector<std::string>{"Кубок города", "2024"}));
+  EXPECT_EQ(RegattaFileName, file);
+  EXPECT_FALSE(form.IsChanged->Checked());
+  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
+  TAdvStringGrid* grid = form.CurClassGrid;
+  EXPECT_EQ(grid->Cells(COL_FIO, 2), CellOf({"Иванов Иван", "Петров Пётр"}));
+  EXPECT_EQ(grid->Cells(form.FirstRaceCol + form.ColsPerRace, 3), "DNF");
+  EXPECT_EQ(grid->SortSettings.Column, COL_PLACE);
+  EXPECT_EQ(form.CurFleetGrid->Cells(1, 1), "Жёлтый");
+  const int r1 = form.RacesGrid->FixedRows();
+  EXPECT_TRUE(IsActiveRace(form.RacesGrid->Cells(COL_RACEBUTTON, r1)));
+  EXPECT_EQ(form.RacesGrid->Cells(COL_NOTE, r1), CellOf({"ветер", "сильный"}));
+  EXPECT_FALSE(IsActiveRace(form.RacesGrid->Cells(COL_RACEBUTTON, r1 + 1)));
+  if (GetParam() == REGATTA_KIND_SPORT) {
+    EXPECT_EQ(form.FleetsGrid->Cells(4, 1), "Жёлтый");
+    EXPECT_EQ(form.CurFleetVariant, "4");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RegattaRoundTrip,
+                         ::testing::Values(REGATTA_KIND_SPORT, REGATTA_KIND_OFFSHORE, REGATTA_KIND_KUBOK));
+
+TEST_F(RegattaFileTest, MergedRunIsStoredOnceAndEqualUnmergedCellsTwice) {
+  FillRegatta(REGATTA_KIND_SPORT);
+  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
+  TAdvStringGrid* grid = form.CurClassGrid;
+  for (int c = 5; c < 8; ++c) grid->SetCells(c, ROW_RACENAME, "X");
+  grid->MergeCells(5, ROW_RACENAME, 3, 1);
+  grid->SetCells(9, ROW_RACENAME, "Y");
+  grid->SetCells(10, ROW_RACENAME, "Y");
+  const IniText text = RegattaFileText(form, false, {});
+  const std::string row = IniReadString(text, "Лазер", "Rowh_racename", "");
+  const std::string p = PARDELIMITER;
+  EXPECT_NE(row.find(p + "X" + p + p + p), std::string::npos) << row;
+  EXPECT_NE(row.find(p + "Y" + p + "Y" + p), std::string::npos) << row;
+}
+
+TEST_F(RegattaFileTest, RaceStatesAndKeysFollowTheKind) {
+  struct Case {
+    int kind;
+    std::string buttonKey, nameKey;
+  };
+  for (const Case& c : {Case{REGATTA_KIND_SPORT, "RaceCol_Button", "RaceCol_Name"},
+                        Case{REGATTA_KIND_OFFSHORE, "RaceCol_0", "RaceCol_1"},
+                        Case{REGATTA_KIND_KUBOK, "RaceCol_0", "RaceCol_1"}}) {
+    FillRegatta(c.kind);
+    form.RacesGrid->SetCells(COL_RACEBUTTON, 2, "Гонка 2" + BLOCKED_RACE);
+    const IniText text = RegattaFileText(form, false, {});
+    EXPECT_EQ(IniReadString(text, "Race_1", c.buttonKey, "?"), "1") << c.kind;
+    EXPECT_EQ(IniReadString(text, "Race_1", c.nameKey, "?"), "Гонка 1") << c.kind;
+    EXPECT_EQ(IniReadString(text, "Race_2", c.buttonKey, "?"), "") << c.kind;
+    // The races table's last row (the add button) is no race.
+    EXPECT_FALSE(IniFindValue(text, "Race_3", c.nameKey)) << c.kind;
+  }
+}
+
+TEST_F(RegattaFileTest, UnknownSportRaceColumnsKeepTheirPlace) {
+  FillRegatta(REGATTA_KIND_SPORT);
+  TAdvStringGrid* races = form.RacesGrid;
+  const int extra = races->ColCount();
+  races->SetColCount(extra + 2);
+  races->SetCells(extra, 1, "a");
+  races->SetCells(extra + 1, 1, "b");
+  const std::string file = Path("cols.rgd");
+  ASSERT_TRUE(form.SaveRegatta(file));
+  ASSERT_TRUE(form.LoadRegatta(file, 0, false));
+  EXPECT_EQ(form.RacesGrid->Cells(extra, 1), "a");
+  EXPECT_EQ(form.RacesGrid->Cells(extra + 1, 1), "b");
+}
+
+TEST_F(RegattaFileTest, ReportSectionsAreCopiedForTheRegattaKind) {
+  const std::vector<std::string> settings = {"[Main]",         "AutoRecalc=yes", "[PrintResults]", "Title=1",
+                                             "",               "[PrintResultsOffshore]", "Title=2", "[Other]",
+                                             "Key=3"};
+  IniText sport, offshore;
+  CopyReportSections(settings, false, sport);
+  CopyReportSections(settings, true, offshore);
+  EXPECT_EQ(sport.Lines(), (std::vector<std::string>{"[PrintResults]", "Title=1"}));
+  EXPECT_EQ(offshore.Lines(), (std::vector<std::string>{"[PrintResultsOffshore]", "Title=2"}));
+}
+
+TEST_F(RegattaFileTest, HiddenRacesColumnsBelongToTheLoadedRegatta) {
+  FillRegatta(REGATTA_KIND_SPORT);
+  for (TRacesGridColumn& column : RacesGridColumns) column.Hidden = std::string(column.Key) == "COL_NOTE";
+  const std::string file = Path("hidden.rgd");
+  ASSERT_TRUE(form.SaveRegatta(file));
+  for (TRacesGridColumn& column : RacesGridColumns) column.Hidden = std::string(column.Key) == "COL_ZONE";
+  ASSERT_TRUE(form.LoadRegatta(file, 0, false));
+  for (const TRacesGridColumn& column : RacesGridColumns)
+    EXPECT_EQ(column.Hidden, std::string(column.Key) == "COL_NOTE") << column.Key;
+  for (TRacesGridColumn& column : RacesGridColumns) column.Hidden = false;
+}
+
+TEST_F(RegattaFileTest, StoredUseFirstFinishPlaceSurvivesTheSportDefault) {
+  FillRegatta(REGATTA_KIND_SPORT);
+  form.UseFirstFinishPlace->SetChecked(false);
+  const std::string file = Path("first_finish.rgd");
+  ASSERT_TRUE(form.SaveRegatta(file));
+  ASSERT_TRUE(form.LoadRegatta(file, 0, false));
+  EXPECT_FALSE(form.UseFirstFinishPlace->Checked());
+
+  // A file that never stored the choice gets the sport default.
+  std::string bytes = Bytes(file);
+  const size_t at = bytes.find("UseFirstFinishPlace=");
+  ASSERT_NE(at, std::string::npos);
+  bytes.erase(at, bytes.find("\r\n", at) + 2 - at);
+  const std::string older = Path("no_key.rgd");
+  WriteBytes(older, bytes);
+  ASSERT_TRUE(form.LoadRegatta(older, 0, false));
+  EXPECT_TRUE(form.UseFirstFinishPlace->Checked());
+}
+
+TEST_F(RegattaFileTest, RaceSectionsAfterAGapAreRead) {
+  FillRegatta(REGATTA_KIND_SPORT);
+  const std::string file = Path("gap.rgd");
+  ASSERT_TRUE(form.SaveRegatta(file));
+  std::string bytes = Bytes(file);
+  bytes.replace(bytes.find("[Race_2]"), 8, "[Race_7]");
+  WriteBytes(file, bytes);
+  ASSERT_TRUE(form.LoadRegatta(file, 0, false));
+  EXPECT_EQ(form.RacesGrid->Cells(COL_RACENAME, 2), "Гонка 2");
+}
+
+}  // namespace

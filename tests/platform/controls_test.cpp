@@ -1,0 +1,141 @@
+#include "platform/controls.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(ControlsTest, ChangeHooksFireOncePerRealChange) {
+  TForm form("Dialog");
+  auto* edit = form.Add<TEdit>("Name");
+  auto* check = form.Add<TCheckBox>("Flag", "Caption");
+  auto* memo = form.Add<TMemo>("Lines");
+  std::vector<std::string> handled, viewed;
+  for (TComponent* c : std::initializer_list<TComponent*>{edit, check, memo}) {
+    c->OnChange = [&](TComponent& sender) { handled.push_back(sender.Name); };
+    c->OnViewUpdate = [&](TComponent& sender) { viewed.push_back(sender.Name); };
+  }
+  edit->SetText("a");
+  edit->SetText("a");
+  check->SetChecked(false);  // already so
+  check->SetChecked(true);
+  memo->AddLine("x");
+  memo->SetLines({"x"});
+  EXPECT_EQ(handled, (std::vector<std::string>{"Name", "Flag", "Lines"}));
+  EXPECT_EQ(viewed, handled);
+  EXPECT_EQ(check->Caption, "Caption");
+  EXPECT_EQ(check->ClassName(), "TCheckBox");
+}
+
+TEST(ControlsTest, FindComponentIgnoresCaseAndLooksIntoContainers) {
+  TForm form("Setup");
+  auto* pages = form.Add<TPageControl>("Pages");
+  auto* sheet = pages->Add<TTabSheet>("MainParams", "Основные");
+  auto* box = sheet->Add<TGroupBox>("Box");
+  auto* spin = box->Add<TAdvSpinEdit>("HistroyLength");
+  EXPECT_EQ(form.FindComponent("histroylength"), spin);
+  EXPECT_EQ(form.Find<TAdvSpinEdit>("HISTROYLENGTH"), spin);
+  EXPECT_EQ(form.Find<TCheckBox>("HistroyLength"), nullptr);
+  EXPECT_EQ(form.Find<TCheckBox>("Missing"), nullptr);
+  EXPECT_EQ(spin->OwnerForm(), &form);
+}
+
+TEST(ControlsTest, RadioButtonsOfOneParentExcludeEachOther) {
+  TForm form("Dialog");
+  auto* frame = form.Add<TGroupBox>("DateFormat");
+  auto* a = frame->Add<TRadioButton>("A");
+  auto* b = frame->Add<TRadioButton>("B");
+  auto* other = form.Add<TRadioButton>("Other");
+  a->SetChecked(true);
+  other->SetChecked(true);
+  b->SetChecked(true);
+  EXPECT_FALSE(a->Checked());
+  EXPECT_TRUE(b->Checked());
+  EXPECT_TRUE(other->Checked());
+}
+
+TEST(ControlsTest, ComboBoxChoiceAndText) {
+  TComboBox combo("Lang");
+  combo.Items = {"Русский", "English"};
+  combo.SetText("english");
+  EXPECT_EQ(combo.ItemIndex(), 1);
+  EXPECT_EQ(combo.Text(), "english");  // a drop-down keeps the typed text
+  combo.SetText("Deutsch");
+  EXPECT_EQ(combo.ItemIndex(), -1);
+  EXPECT_EQ(combo.Text(), "Deutsch");
+  combo.SetItemIndex(0);
+  EXPECT_EQ(combo.Text(), "Русский");
+  combo.SetItemIndex(7);
+  EXPECT_EQ(combo.ItemIndex(), -1);
+  EXPECT_EQ(combo.Text(), "");
+
+  combo.Style = csDropDownList;
+  combo.SetText("Deutsch");  // no item: nothing shown
+  EXPECT_EQ(combo.Text(), "");
+  combo.SetItemIndex(1);
+  combo.Items.pop_back();  // the chosen item went away
+  EXPECT_EQ(combo.ItemIndex(), -1);
+  EXPECT_EQ(combo.Text(), "");
+}
+
+TEST(ControlsTest, NumbersStayInTheirRange) {
+  TAdvSpinEdit unlimited("Free");
+  unlimited.SetValue(-500);
+  EXPECT_EQ(unlimited.Value(), -500);
+  TAdvSpinEdit spin("HistroyLength");
+  spin.MinValue = 0;
+  spin.MaxValue = 99;
+  spin.SetValue(150);
+  EXPECT_EQ(spin.Value(), 99);
+  TUpDown updown("Up");
+  updown.SetPosition(-3);
+  EXPECT_EQ(updown.Position(), 0);
+  TRadioGroup group("Group");
+  group.Items = {"a", "b"};
+  group.SetItemIndex(5);
+  EXPECT_EQ(group.ItemIndex(), 1);
+  group.SetItemIndex(-9);
+  EXPECT_EQ(group.ItemIndex(), -1);
+}
+
+TEST(ControlsTest, DateTimePickerKeepsTheOtherPart) {
+  TDateTimePicker picker("Start");
+  picker.SetDateTime(45000.25);
+  picker.SetDate(45100.75);
+  EXPECT_DOUBLE_EQ(picker.DateTime(), 45100.25);
+  picker.SetTime(2.5);
+  EXPECT_DOUBLE_EQ(picker.DateTime(), 45100.5);
+}
+
+TEST(ControlsTest, PageControlSkipsHiddenTabsAndWraps) {
+  TPageControl pages("Pages");
+  pages.Add<TTabSheet>("P0");
+  pages.Add<TTabSheet>("Hidden")->TabVisible = false;
+  pages.Add<TTabSheet>("P2");
+  EXPECT_EQ(pages.PageCount(), 3);
+  EXPECT_EQ(pages.ActivePage()->Name, "P0");
+  pages.SelectNextPage(true);
+  EXPECT_EQ(pages.ActivePage()->Name, "P2");
+  pages.SelectNextPage(true);
+  EXPECT_EQ(pages.ActivePage()->Name, "P0");
+  pages.SelectNextPage(false);
+  EXPECT_EQ(pages.ActivePage()->Name, "P2");
+  pages.SetActivePageIndex(9);
+  EXPECT_EQ(pages.ActivePageIndex(), 2);
+}
+
+TEST(ControlsTest, ButtonClickGivesTheFormItsResult) {
+  TForm form("Dialog");
+  auto* panel = form.Add<TPanel>("Bottom");
+  auto* ok = panel->Add<TButton>("ButtonOk", "ОК");
+  ok->ModalResult = 1;
+  int clicks = 0;
+  ok->OnClick = [&](TComponent&) { ++clicks; };
+  ok->Click();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(form.ModalResult, 1);
+}
+
+}  // namespace

@@ -1,0 +1,506 @@
+#include "platform/grid_table.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/grid_fixture.h"
+
+
+TEST(GridTable, SizesKeepCellsAndFitFixedAreas) {
+  TAdvStringGrid grid("classgrid_1", 3, 4);
+  EXPECT_EQ(grid.ClassName(), "TAdvStringGrid");
+  EXPECT_EQ(grid.Name, "classgrid_1");
+  LabelCells(grid);
+  grid.SetRowCount(6);
+  grid.SetColCount(4);
+  EXPECT_EQ(grid.Cells(2, 3), "2:3");
+  EXPECT_EQ(grid.Cells(3, 5), "");
+  grid.SetRowCount(2);
+  grid.SetRowCount(4);
+  EXPECT_EQ(grid.Cells(1, 1), "1:1");
+  EXPECT_EQ(grid.Cells(1, 2), "") << "dropped rows come back empty";
+
+  grid.SetFixedRows(2);
+  grid.SetFixedFooters(1);
+  EXPECT_EQ(grid.FirstDataRow(), 2);
+  EXPECT_EQ(grid.LastDataRow(), 2);
+  // A fixed area larger than the grid is fitted, and applies again once the
+  // grid has grown.
+  grid.SetFixedRows(10);
+  EXPECT_EQ(grid.FixedRows(), 3);
+  EXPECT_EQ(grid.FixedFooters(), 1);
+  grid.SetRowCount(20);
+  EXPECT_EQ(grid.FixedRows(), 10);
+  grid.SetRowCount(0);
+  EXPECT_EQ(grid.RowCount(), 1) << "a grid keeps one row";
+}
+
+TEST(GridTable, OutsideIndicesReadEmptyAndWriteNothing) {
+  TAdvStringGrid grid("g", 2, 2);
+  for (auto [c, r] : std::vector<std::pair<int, int>>{{-1, 0}, {0, -1}, {2, 0}, {0, 2}}) {
+    grid.SetCells(c, r, "x");
+    EXPECT_EQ(grid.Cells(c, r), "");
+    grid.SetColWidths(c, 50);
+    grid.AddButton(c, r, 10, 10, "b");
+    EXPECT_FALSE(grid.HasButton(c, r));
+  }
+  EXPECT_EQ(grid.RowCount(), 2);
+  EXPECT_EQ(grid.ColCount(), 2);
+  grid.SetRow(99);
+  EXPECT_EQ(grid.Row(), 1);
+}
+
+TEST(GridTable, InsertRemoveAndMoveRowsCarryTheirCellsHeightsAndExtras) {
+  TAdvStringGrid grid("g", 2, 5);
+  LabelCells(grid);
+  grid.SetRowHeights(3, 40);
+  grid.AddCheckBox(1, 3, true);
+  grid.InsertRows(1, 2);
+  EXPECT_EQ(grid.RowCount(), 7);
+  EXPECT_EQ(ColumnTexts(grid, 0), (std::vector<std::string>{"0:0", "", "", "0:1", "0:2", "0:3", "0:4"}));
+  EXPECT_EQ(grid.RowHeights(5), 40);
+  bool state = false;
+  EXPECT_TRUE(grid.GetCheckBoxState(1, 5, state));
+  EXPECT_TRUE(state);
+
+  grid.RemoveRows(1, 3);
+  EXPECT_EQ(ColumnTexts(grid, 0), (std::vector<std::string>{"0:0", "0:2", "0:3", "0:4"}));
+  EXPECT_TRUE(grid.HasCheckBox(1, 2));
+
+  grid.MoveRow(1, 3);
+  EXPECT_EQ(ColumnTexts(grid, 0), (std::vector<std::string>{"0:0", "0:3", "0:4", "0:2"}));
+  grid.MoveRow(3, 1);
+  EXPECT_EQ(ColumnTexts(grid, 0), (std::vector<std::string>{"0:0", "0:2", "0:3", "0:4"}));
+
+  grid.SetRow(3);
+  grid.RemoveRows(0, 100);
+  EXPECT_EQ(grid.RowCount(), 1);
+  EXPECT_EQ(grid.Cells(0, 0), "");
+  EXPECT_FALSE(grid.HasCheckBox(1, 0));
+  EXPECT_EQ(grid.Row(), 0);
+}
+
+TEST(GridTable, InsertAndRemoveColumnsCarryWidths) {
+  TAdvStringGrid grid("g", 4, 2);
+  LabelCells(grid);
+  grid.SetColWidths(2, 0);
+  grid.InsertCols(1, 1);
+  EXPECT_EQ(grid.ColCount(), 5);
+  EXPECT_EQ(grid.Cells(1, 1), "");
+  EXPECT_EQ(grid.Cells(3, 1), "2:1");
+  EXPECT_TRUE(grid.IsHiddenColumn(3));
+  grid.RemoveCols(0, 2);
+  EXPECT_EQ(grid.Cells(0, 0), "1:0");
+  EXPECT_TRUE(grid.IsHiddenColumn(1));
+  EXPECT_EQ(grid.ColCount(), 3);
+}
+
+TEST(GridTable, HiddenMeansWidthOneOrLessAndHeightZero) {
+  TAdvStringGrid grid("g", 5, 3);
+  grid.SetColWidths(0, 1);
+  grid.SetColWidths(1, 2);
+  grid.HideColumns(3, 10);
+  EXPECT_TRUE(grid.IsHiddenColumn(0));
+  EXPECT_FALSE(grid.IsHiddenColumn(1));
+  EXPECT_FALSE(grid.IsHiddenColumn(2));
+  EXPECT_TRUE(grid.IsHiddenColumn(3));
+  EXPECT_TRUE(grid.IsHiddenColumn(4));
+  grid.SetRowHeights(1, 0);
+  EXPECT_TRUE(grid.IsHiddenRow(1));
+  EXPECT_FALSE(grid.IsHiddenRow(2));
+}
+
+TEST(GridTable, ClearAndAutoNumberLeaveTheirBounds) {
+  TAdvStringGrid grid("g", 3, 6);
+  grid.SetFixedRows(2);
+  grid.SetFixedFooters(1);
+  LabelCells(grid);
+  grid.AutoNumberCol(0);
+  EXPECT_EQ(ColumnTexts(grid, 0), (std::vector<std::string>{"0:0", "0:1", "1", "2", "3", "0:5"}));
+  grid.ClearRows(2, 2);
+  EXPECT_EQ(ColumnTexts(grid, 1), (std::vector<std::string>{"1:0", "1:1", "", "", "1:4", "1:5"}));
+  grid.ClearCols(2, 5);
+  EXPECT_EQ(grid.Cells(2, 0), "");
+  EXPECT_EQ(grid.Cells(1, 0), "1:0");
+  grid.Clear();
+  EXPECT_EQ(grid.Cells(0, 0), "");
+}
+
+TEST(GridTable, MergesJoinSplitAndFollowInsertedRows) {
+  TAdvStringGrid grid("g", 6, 6);
+  grid.MergeCells(1, 0, 3, 1);
+  EXPECT_TRUE(grid.IsMergedCell(3, 0));
+  EXPECT_TRUE(grid.IsXMergedCell(2, 0));
+  EXPECT_FALSE(grid.IsMergedCell(4, 0));
+  EXPECT_EQ(grid.BaseCell(3, 0), (TPoint{1, 0}));
+  EXPECT_EQ(grid.FullCell(2, 0), (TGridRect{1, 0, 3, 0}));
+  EXPECT_EQ(grid.BaseCell(5, 5), (TPoint{5, 5}));
+
+  // A new join replaces the joins it overlaps.
+  grid.MergeCells(3, 0, 2, 2);
+  EXPECT_FALSE(grid.IsMergedCell(1, 0));
+  EXPECT_EQ(grid.FullCell(4, 1), (TGridRect{3, 0, 4, 1}));
+
+  // Rows inserted inside a join widen it; below the join they leave it alone.
+  grid.InsertRows(1, 2);
+  EXPECT_EQ(grid.FullCell(3, 0), (TGridRect{3, 0, 4, 3}));
+  grid.RemoveRows(0, 3);
+  EXPECT_EQ(grid.FullCell(3, 0), (TGridRect{3, 0, 4, 0}));
+  grid.RemoveCols(4, 1);
+  EXPECT_FALSE(grid.IsMergedCell(3, 0)) << "a join left with one cell is gone";
+
+  grid.MergeCells(0, 2, 2, 1);
+  grid.SplitCells(1, 2);
+  EXPECT_TRUE(grid.IsMergedCell(0, 2)) << "only a join's own top-left cell splits it";
+  grid.SplitCells(0, 2);
+  EXPECT_FALSE(grid.IsMergedCell(0, 2));
+}
+
+TEST(GridTable, MergeColumnCellsJoinsRunsOfEqualDataCells) {
+  TAdvStringGrid grid("g", 2, 8);
+  grid.SetFixedFooters(1);
+  const std::vector<std::string> texts{"hdr", "A", "A", "B", "", "", "C", "C"};
+  for (int r = 0; r < 8; ++r) grid.SetCells(1, r, texts[r]);
+  grid.MergeColumnCells(1);
+  EXPECT_EQ(grid.FullCell(1, 2), (TGridRect{1, 1, 1, 2}));
+  EXPECT_FALSE(grid.IsMergedCell(1, 3));
+  EXPECT_FALSE(grid.IsMergedCell(1, 4)) << "empty cells are not joined";
+  EXPECT_FALSE(grid.IsMergedCell(1, 6)) << "the footer row is not data";
+  EXPECT_FALSE(grid.IsXMergedCell(1, 1));
+  grid.MergeCells(0, 0, 2, 1);
+  grid.SplitColumnCells(1);
+  EXPECT_FALSE(grid.IsMergedCell(1, 1));
+  EXPECT_TRUE(grid.IsMergedCell(0, 0));
+  grid.SplitAllCells();
+  EXPECT_TRUE(grid.MergedCells().empty());
+}
+
+TEST(GridTable, CellExtras) {
+  TAdvStringGrid grid("g", 3, 4);
+  grid.AddButton(1, 1, 20, 10, "Старт");
+  EXPECT_EQ(grid.ButtonText(1, 1), "Старт");
+  grid.SetButtonText(1, 1, "Финиш");
+  EXPECT_EQ(grid.ButtonText(1, 1), "Финиш");
+  grid.RemoveButton(1, 1);
+  EXPECT_FALSE(grid.HasButton(1, 1));
+
+  for (int r = 1; r < 4; ++r) grid.AddCheckBox(2, r, false);
+  grid.CheckAll(2);
+  bool state = false;
+  EXPECT_TRUE(grid.GetCheckBoxState(2, 3, state) && state);
+  grid.UnCheckAll(2);
+  EXPECT_TRUE(grid.GetCheckBoxState(2, 3, state));
+  EXPECT_FALSE(state);
+  EXPECT_FALSE(grid.GetCheckBoxState(1, 3, state));
+
+  std::string note;
+  grid.AddComment(0, 2, "заметка");
+  EXPECT_TRUE(grid.IsComment(0, 2, note));
+  EXPECT_EQ(note, "заметка");
+  grid.RemoveComment(0, 2);
+  EXPECT_FALSE(grid.IsComment(0, 2, note));
+
+  grid.AddProgressPie(1, 2, clRed, 40);
+  grid.SetProgressPie(1, 2, 140);
+  EXPECT_EQ(grid.ProgressPie(1, 2), 100);
+  grid.RemoveProgressPie(1, 2);
+  EXPECT_EQ(grid.ProgressPie(1, 2), -1);
+
+  grid.AddComboString("Да");
+  grid.AddComboString("Нет");
+  grid.SetComboSelectionString("нет");
+  EXPECT_EQ(grid.ComboSelection(), 1);
+  grid.SetComboSelectionString("нет", true);
+  EXPECT_EQ(grid.ComboSelection(), -1);
+}
+
+TEST(GridTable, SelectionStaysInsideTheGrid) {
+  TAdvStringGrid grid("g", 4, 6);
+  grid.SelectRows(2, 3);
+  EXPECT_EQ(grid.Selection(), (TGridRect{1, 2, 3, 4}));
+  grid.SelectRange(3, 1, 9, 4);
+  EXPECT_EQ(grid.Selection(), (TGridRect{1, 4, 3, 5}));
+  grid.SetRowSelect(2, true);
+  grid.InsertRows(0, 1);
+  EXPECT_TRUE(grid.RowSelect(3)) << "a picked row stays picked when rows move";
+  grid.ClearRowSelect();
+  EXPECT_FALSE(grid.RowSelect(3));
+}
+
+TEST(GridTable, FindWalksColumnsFromTheLastMatch) {
+  TAdvStringGrid grid("g", 3, 4);
+  SetCellTexts(grid, {{0, 0, "Иванов"}, {2, 1, "иванов"}, {1, 3, "Иванова"}, {1, 2, "Петров"}});  // (0, 0) fixed
+
+  struct Case {
+    std::string text;
+    TFindParams options;
+    std::vector<TPoint> hits;
+  };
+  const std::vector<Case> cases{
+      {"иванов", 0, {{1, 3}, {2, 1}}},
+      {"Иванов", fnMatchCase, {{1, 3}}},
+      {"иванов", fnMatchFull, {{2, 1}}},
+      {"иванов", fnIncludeFixed, {{0, 0}, {1, 3}, {2, 1}}},
+      {"иванов", fnDirectionLeftRight, {{2, 1}, {1, 3}}},
+      {"Сидоров", 0, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<TPoint> hits;
+    for (TPoint at = grid.Find({-1, -1}, c.text, c.options); at.X >= 0; at = grid.Find(at, c.text, c.options))
+      hits.push_back(at);
+    EXPECT_EQ(hits, c.hits) << c.text << " options " << c.options;
+  }
+  EXPECT_EQ(grid.Row(), 1) << "the cursor moves only when asked";
+  grid.Find({-1, -1}, "Петров", fnAutoGoto);
+  EXPECT_EQ(grid.Col(), 1);
+  EXPECT_EQ(grid.Row(), 2);
+}
+
+TEST(GridTable, SortOrdersDataRowsOnly) {
+  TAdvStringGrid grid("g", 2, 7);
+  grid.SetFixedFooters(1);
+  const std::vector<std::string> texts{"hdr", "10", "DNF", "2", "", "2,5", "foot"};
+  for (int r = 0; r < 7; ++r) grid.SetCells(1, r, texts[r]), grid.SetCells(0, r, std::to_string(r));
+  grid.ClickSort(1);
+  EXPECT_EQ(ColumnTexts(grid, 1), (std::vector<std::string>{"hdr", "2", "2,5", "10", "", "DNF", "foot"}));
+  EXPECT_EQ(ColumnTexts(grid, 0), (std::vector<std::string>{"0", "3", "5", "1", "4", "2", "6"})) << "whole rows move";
+  EXPECT_EQ(grid.SortSettings.Column, 1);
+  grid.ClickSort(1);
+  EXPECT_EQ(ColumnTexts(grid, 1), (std::vector<std::string>{"hdr", "DNF", "", "10", "2,5", "2", "foot"}));
+
+  // The program's comparison and veto.
+  int clicked = -1;
+  grid.OnGetFormat = [](TAdvStringGrid*, int, TSortStyle& style, std::string&, std::string&) { style = ssRaw; };
+  grid.OnRawCompare = [](TAdvStringGrid* g, int col, int r1, int r2, int& result) {
+    result = static_cast<int>(g->Cells(col, r1).size()) - static_cast<int>(g->Cells(col, r2).size());
+  };
+  grid.OnClickSort = [&](TAdvStringGrid*, int col) { clicked = col; };
+  grid.SortByColumn(1, true);
+  EXPECT_EQ(ColumnTexts(grid, 1), (std::vector<std::string>{"hdr", "", "2", "10", "DNF", "2,5", "foot"}));
+  grid.OnCanSort = [](TAdvStringGrid*, int, bool& doSort) { doSort = false; };
+  grid.ClickSort(0);
+  EXPECT_EQ(clicked, -1);
+  EXPECT_EQ(grid.SortSettings.Column, 1);
+}
+
+TEST(GridTable, SortSurvivesAnInconsistentComparison) {
+  TAdvStringGrid grid("g", 1, 200);
+  for (int r = 1; r < 200; ++r) grid.SetCells(0, r, std::to_string(r % 7));
+  grid.OnGetFormat = [](TAdvStringGrid*, int, TSortStyle& style, std::string&, std::string&) { style = ssRaw; };
+  grid.OnRawCompare = [](TAdvStringGrid*, int, int, int, int& result) { result = -1; };
+  grid.SortByColumn(0, true);
+  std::vector<std::string> sorted = ColumnTexts(grid, 0);
+  std::sort(sorted.begin(), sorted.end());
+  std::vector<std::string> expected{""};
+  for (int r = 1; r < 200; ++r) expected.push_back(std::to_string(r % 7));
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(sorted, expected) << "every row is still there once";
+}
+
+TEST(GridTable, CsvRoundTripAndQuoting) {
+  TAdvStringGrid grid("g", 4, 2);
+  const std::vector<std::string> cells{"Ветер, 5", "say \"hi\"", "", " blank ", "line\r\nbreak, too", "a\rb", "x", "y"};
+  for (int i = 0; i < 8; ++i) grid.SetCells(i % 4, i / 4, cells[i]);
+  const std::string csv = grid.SaveToCSVText();
+  EXPECT_EQ(csv,
+            "\"Ветер, 5\",\"say \"\"hi\"\"\",\"\", blank \r\n"
+            "\"line\x0B" "break, too\",\"a\rb\",x,y\r\n");
+  TAdvStringGrid back("h", 1, 1);
+  back.LoadFromCSVText(csv);
+  ASSERT_EQ(back.RowCount(), 2);
+  ASSERT_EQ(back.ColCount(), 4);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(back.Cells(i % 4, i / 4), cells[i]) << i;
+}
+
+TEST(GridTable, CsvReadingDetectsTheSeparator) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> firstRow;
+    int rows = 2;
+  };
+  const std::vector<Case> cases{
+      {"a;b,c;d\r\n1;2;3\r\n", {"a", "b,c", "d"}},
+      {"a,b\r\n1,2", {"a", "b"}},
+      {"a\tb\n1\t2\n", {"a", "b"}},
+      {"a;b\r\n1,2\r\n", {"a;b"}},  // counts differ: the comma default
+      // Separators inside quoted fields do not count, nor do their line breaks.
+      {"\"a,b\";c\r\n\"d,e\";f\r\n", {"a,b", "c"}},
+      {"\"x\ny\";z\r\n1;2\r\n", {"x\ny", "z"}},
+      {"a;b\r\n", {"a", "b"}, 1},  // one record: its own counts
+  };
+  for (const Case& c : cases) {
+    TAdvStringGrid grid("g", 1, 1);
+    grid.LoadFromCSVText(c.text);
+    EXPECT_EQ(grid.RowCount(), c.rows) << c.text;
+    for (size_t i = 0; i < c.firstRow.size(); ++i)
+      EXPECT_EQ(grid.Cells(static_cast<int>(i), 0), c.firstRow[i]) << c.text;
+  }
+}
+
+TEST(GridTable, CsvFilesAndUnreadableFiles) {
+  const std::string path = (std::filesystem::temp_directory_path() / "grid_csv_test.list").string();
+  TAdvStringGrid grid("g", 2, 2);
+  grid.SetCells(1, 1, "Яхта");
+  ASSERT_TRUE(grid.SaveToCSV(path));
+  TAdvStringGrid back("h", 1, 1);
+  ASSERT_TRUE(back.LoadFromCSV(path));
+  EXPECT_EQ(back.Cells(1, 1), "Яхта");
+  std::filesystem::remove(path);
+
+  EXPECT_FALSE(back.LoadFromCSV(path));
+  EXPECT_EQ(back.Cells(1, 1), "Яхта") << "a file that cannot be read leaves the grid as it was";
+  EXPECT_FALSE(grid.SaveToCSV("/nonexistent-folder/x.csv"));
+}
+
+TEST(GridTable, AutoSizeFollowsShownText) {
+  TAdvStringGrid grid("g", 4, 3);
+  grid.SetCells(1, 1, "длинный текст");
+  grid.SetCells(2, 1, "<b>длинный текст</b>");
+  grid.SetCells(3, 1, "один\rдва<br>три");
+  grid.AutoSizeCol(1);
+  grid.AutoSizeCol(2);
+  EXPECT_EQ(grid.ColWidths(1), grid.ColWidths(2)) << "mark-up does not count";
+  EXPECT_GT(grid.ColWidths(1), TAdvStringGrid::TextWidth("один"));
+  grid.AutoSizeRow(1);
+  EXPECT_EQ(grid.RowHeights(1), TAdvStringGrid::TextHeight("a\rb\rc"));
+  EXPECT_GT(TAdvStringGrid::TextHeight("a\rb\rc"), TAdvStringGrid::TextHeight("a\rb"));
+
+  grid.SetColWidths(3, 0);
+  grid.AutoSizeColumns(false, 4);
+  EXPECT_EQ(grid.ColWidths(3), 0) << "hidden columns stay hidden";
+  EXPECT_EQ(grid.ColWidths(1), TAdvStringGrid::TextWidth("длинный текст") + 4);
+}
+
+TEST(GridTable, RemovingEverythingLeavesOneEmptyUnjoinedCell) {
+  struct Case {
+    const char* what;
+    void (*remove)(TAdvStringGrid&);
+  };
+  const std::vector<Case> cases{
+      {"rows", [](TAdvStringGrid& g) { g.RemoveRows(0, 100); }},
+      {"columns", [](TAdvStringGrid& g) { g.RemoveCols(0, 100); }},
+  };
+  for (const Case& c : cases) {
+    TAdvStringGrid grid("g", 3, 3);
+    LabelCells(grid);
+    grid.MergeCells(0, 0, 1, 3);  // down column 0
+    grid.MergeCells(1, 0, 2, 1);  // along row 0
+    grid.SetColWidths(0, 0);
+    c.remove(grid);
+    EXPECT_TRUE(grid.MergedCells().empty()) << c.what << ": no join outlives its cells";
+    EXPECT_FALSE(grid.IsMergedCell(0, 0)) << c.what;
+    EXPECT_EQ(grid.Cells(0, 0), "") << c.what;
+  }
+  TAdvStringGrid grid("g", 3, 3);
+  grid.SetColWidths(0, 0);
+  grid.RemoveCols(0, 3);
+  EXPECT_FALSE(grid.IsHiddenColumn(0)) << "the column left is a fresh one";
+}
+
+TEST(GridTable, RunsPastTheEndAreCutToTheGrid) {
+  struct Case {
+    const char* what;
+    void (*apply)(TAdvStringGrid&);
+    std::vector<std::string> row0, row3;
+  };
+  const std::vector<Case> cases{
+      {"clear rows, huge count", [](TAdvStringGrid& g) { g.ClearRows(3, INT_MAX); }, {"0:0", "1:0", "2:0"}, {"", "", ""}},
+      {"clear cols, huge count", [](TAdvStringGrid& g) { g.ClearCols(1, INT_MAX); }, {"0:0", "", ""}, {"0:3", "", ""}},
+      {"clear rows before the grid", [](TAdvStringGrid& g) { g.ClearRows(-2, 3); }, {"", "", ""}, {"0:3", "1:3", "2:3"}},
+      {"clear nothing", [](TAdvStringGrid& g) { g.ClearCols(1, -5); }, {"0:0", "1:0", "2:0"}, {"0:3", "1:3", "2:3"}},
+      {"insert rows at the end", [](TAdvStringGrid& g) { g.InsertRows(4, 2); }, {"0:0", "1:0", "2:0"},
+       {"0:3", "1:3", "2:3"}},
+      {"insert cols at the end", [](TAdvStringGrid& g) { g.InsertCols(3, 1); }, {"0:0", "1:0", "2:0", ""},
+       {"0:3", "1:3", "2:3", ""}},
+      {"insert past the end", [](TAdvStringGrid& g) { g.InsertRows(9, 1), g.InsertCols(9, 1); },
+       {"0:0", "1:0", "2:0"}, {"0:3", "1:3", "2:3"}},
+  };
+  for (const Case& c : cases) {
+    TAdvStringGrid grid("g", 3, 4);
+    LabelCells(grid);
+    c.apply(grid);
+    EXPECT_EQ(RowTexts(grid, 0), c.row0) << c.what;
+    EXPECT_EQ(RowTexts(grid, 3), c.row3) << c.what;
+  }
+  TAdvStringGrid grid("g", 3, 4);
+  grid.InsertRows(4, 2);
+  EXPECT_EQ(grid.RowCount(), 6) << "rows inserted at RowCount are added at the end";
+}
+
+TEST(GridTable, ShrinkingCutsJoinsToWhatIsLeft) {
+  TAdvStringGrid grid("g", 5, 6);
+  grid.MergeCells(1, 2, 3, 3);  // columns 1-3, rows 2-4
+  grid.SetRowCount(4);
+  EXPECT_EQ(grid.FullCell(2, 3), (TGridRect{1, 2, 3, 3}));
+  grid.SetColCount(2);
+  EXPECT_EQ(grid.FullCell(1, 2), (TGridRect{1, 2, 1, 3}));
+  grid.SetRowCount(3);
+  EXPECT_FALSE(grid.IsMergedCell(1, 2)) << "one cell left is no join";
+}
+
+TEST(GridTable, SortTakesOnlyRealNumbersAsNumbers) {
+  TAdvStringGrid grid("g", 1, 6);
+  const std::vector<std::string> texts{"hdr", "nan", "5", "INF", "-1", "1e999"};
+  for (int r = 0; r < 6; ++r) grid.SetCells(0, r, texts[r]);
+  grid.SortByColumn(0, true);
+  EXPECT_EQ(ColumnTexts(grid, 0), (std::vector<std::string>{"hdr", "-1", "5", "1e999", "INF", "nan"}))
+      << "numbers by value first, then the texts";
+}
+
+TEST(GridTable, ReportsEveryChangeOfContentsOrLayout) {
+  struct Case {
+    const char* what;
+    void (*apply)(TAdvStringGrid&);
+    bool reported;
+  };
+  const std::vector<Case> cases{
+      {"row count", [](TAdvStringGrid& g) { g.SetRowCount(9); }, true},
+      {"same row count", [](TAdvStringGrid& g) { g.SetRowCount(5); }, false},
+      {"column count", [](TAdvStringGrid& g) { g.SetColCount(2); }, true},
+      {"fixed rows", [](TAdvStringGrid& g) { g.SetFixedRows(2); }, true},
+      {"same fixed rows", [](TAdvStringGrid& g) { g.SetFixedRows(1); }, false},
+      {"fixed columns", [](TAdvStringGrid& g) { g.SetFixedCols(0); }, true},
+      {"footers", [](TAdvStringGrid& g) { g.SetFixedFooters(1); }, true},
+      {"right columns", [](TAdvStringGrid& g) { g.SetFixedRightCols(1); }, true},
+      {"cell text", [](TAdvStringGrid& g) { g.SetCells(1, 1, "x"); }, true},
+      {"same cell text", [](TAdvStringGrid& g) { g.SetCells(1, 1, "1:1"); }, false},
+      {"cell outside", [](TAdvStringGrid& g) { g.SetCells(9, 1, "x"); }, false},
+      {"width", [](TAdvStringGrid& g) { g.SetColWidths(1, 0); }, true},
+      {"same width", [](TAdvStringGrid& g) { g.SetColWidths(1, TAdvStringGrid::kDefaultColWidth); }, false},
+      {"height", [](TAdvStringGrid& g) { g.SetRowHeights(1, 40); }, true},
+      {"hide", [](TAdvStringGrid& g) { g.HideColumns(2, 3); }, true},
+      {"auto size", [](TAdvStringGrid& g) { g.AutoSizeCol(1); }, true},
+      {"insert rows", [](TAdvStringGrid& g) { g.InsertRows(1, 1); }, true},
+      {"remove rows", [](TAdvStringGrid& g) { g.RemoveRows(1, 1); }, true},
+      {"insert cols", [](TAdvStringGrid& g) { g.InsertCols(1, 1); }, true},
+      {"remove cols", [](TAdvStringGrid& g) { g.RemoveCols(1, 1); }, true},
+      {"move row", [](TAdvStringGrid& g) { g.MoveRow(1, 3); }, true},
+      {"clear rows", [](TAdvStringGrid& g) { g.ClearRows(1, 1); }, true},
+      {"clear cols", [](TAdvStringGrid& g) { g.ClearCols(1, 1); }, true},
+      {"clear", [](TAdvStringGrid& g) { g.Clear(); }, true},
+      {"auto number", [](TAdvStringGrid& g) { g.AutoNumberCol(0); }, true},
+      {"merge", [](TAdvStringGrid& g) { g.MergeCells(1, 1, 2, 1); }, true},
+      {"split nothing", [](TAdvStringGrid& g) { g.SplitAllCells(); }, false},
+      {"button", [](TAdvStringGrid& g) { g.AddButton(1, 1, 10, 10, "b"); }, true},
+      {"check box", [](TAdvStringGrid& g) { g.AddCheckBox(1, 1, true); }, true},
+      {"comment", [](TAdvStringGrid& g) { g.AddComment(1, 1, "c"); }, true},
+      {"sort", [](TAdvStringGrid& g) { g.SortByColumn(1, false); }, true},
+      {"csv", [](TAdvStringGrid& g) { g.LoadFromCSVText("a,b\r\n"); }, true},
+      {"current cell", [](TAdvStringGrid& g) { g.SetRow(3), g.SetCol(2); }, false},
+      {"selection", [](TAdvStringGrid& g) { g.SelectRows(1, 2), g.SelectRange(1, 2, 1, 2); }, false},
+      {"find and go", [](TAdvStringGrid& g) { g.Find({-1, -1}, "2:3", fnAutoGoto); }, false},
+  };
+  for (const Case& c : cases) {
+    TAdvStringGrid grid("g", 4, 5);
+    LabelCells(grid);
+    int calls = 0;
+    grid.OnModelChanged = [&] { ++calls; };
+    c.apply(grid);
+    EXPECT_EQ(calls > 0, c.reported) << c.what;
+  }
+}

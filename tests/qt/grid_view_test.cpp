@@ -1,0 +1,271 @@
+#include "qt/grid_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include "qt/grid_model.h"
+#include "qt/qtext.h"
+#include "qt_app.h"
+
+namespace {
+
+// A class-grid-like table: two header rows, two fixed columns, one footer.
+struct GridFixture : testing::Test {
+  TAdvStringGrid grid{"classgrid_1", 30, 60};
+  void SetUp() override {
+    TestApp();
+    grid.SetFixedRows(2);
+    grid.SetFixedCols(2);
+    grid.SetFixedFooters(1);
+    for (int col = 0; col < grid.ColCount(); ++col)
+      for (int row = 0; row < grid.RowCount(); ++row)
+        grid.SetCells(col, row, std::to_string(col) + ":" + std::to_string(row));
+  }
+  static QPoint CellCentre(QTableView& view, int row, int col) {
+    return view.visualRect(view.model()->index(row, col)).center();
+  }
+  static void Click(QWidget* target, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), button, button, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+  }
+};
+
+}  // namespace
+
+TEST_F(GridFixture, FixedRowsColumnsAndFootersStayInViewWhileDataScrolls) {
+  GridView view(grid);
+  view.resize(600, 400);
+  view.show();
+  QApplication::processEvents();
+
+  // The main view shows only data rows and scrolling columns.
+  EXPECT_TRUE(view.isRowHidden(0) && view.isRowHidden(1) && view.isRowHidden(59));
+  EXPECT_FALSE(view.isRowHidden(2));
+  EXPECT_TRUE(view.isColumnHidden(0) && view.isColumnHidden(1));
+  const int headerHeight = 2 * grid.DefaultRowHeight;
+  EXPECT_EQ(view.part(GridView::kTop)->height(), headerHeight);
+  EXPECT_EQ(view.part(GridView::kLeft)->width(), 2 * grid.DefaultColWidth);
+  EXPECT_EQ(view.part(GridView::kFooter)->height(), grid.DefaultRowHeight);
+
+  view.verticalScrollBar()->setValue(300);
+  view.horizontalScrollBar()->setValue(200);
+  QApplication::processEvents();
+  // Header rows stay at the top; the fixed columns follow the data rows.
+  QTableView* top = view.part(GridView::kTop);
+  EXPECT_EQ(top->indexAt(QPoint(1, 1)).row(), 0);
+  QTableView* left = view.part(GridView::kLeft);
+  EXPECT_EQ(left->indexAt(QPoint(1, 1)).row(), view.indexAt(QPoint(1, 1)).row());
+  EXPECT_EQ(left->indexAt(QPoint(1, 1)).column(), 0);
+  EXPECT_EQ(top->indexAt(QPoint(1, 1)).column(), view.indexAt(QPoint(1, 1)).column());
+  // The footer row stays at the bottom.
+  QTableView* footer = view.part(GridView::kFooter);
+  EXPECT_EQ(footer->indexAt(QPoint(1, 1)).row(), 59);
+}
+
+TEST_F(GridFixture, FrozenPartsLineUpWithTheDataWhetherItScrollsOrFits) {
+  for (const int cols : {30, 6}) {
+    grid.SetColCount(cols);
+    grid.SetRowCount(cols == 30 ? 60 : 8);
+    grid.SetColWidths(2, 150);
+    GridView view(grid);
+    view.resize(700, 400);
+    view.show();
+    QApplication::processEvents();
+    view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    QTableView* top = view.part(GridView::kTop);
+    QTableView* left = view.part(GridView::kLeft);
+    for (int col = 3; col < 6; ++col) {
+      const QRect data = view.visualRect(view.model()->index(3, col));
+      const QRect header = top->visualRect(top->model()->index(0, col));
+      EXPECT_EQ(top->viewport()->mapTo(&view, header.topLeft()).x(), view.viewport()->mapTo(&view, data.topLeft()).x())
+          << cols << " columns, column " << col;
+    }
+    const QRect data = view.visualRect(view.model()->index(3, 3));
+    const QRect fixed = left->visualRect(left->model()->index(3, 0));
+    EXPECT_EQ(left->viewport()->mapTo(&view, fixed.topLeft()).y(), view.viewport()->mapTo(&view, data.topLeft()).y());
+  }
+}
+
+TEST_F(GridFixture, MergesHiddenColumnsAndHeightsFollowTheGrid) {
+  grid.MergeCells(4, 0, 3, 1);  // a race group's header over three columns
+  grid.SetColWidths(7, 1);      // one pixel counts as hidden
+  grid.SetColWidths(8, 0);
+  grid.SetColWidths(9, 120);
+  grid.SetRowHeights(5, 48);
+  GridView view(grid);
+  QTableView* top = view.part(GridView::kTop);
+  EXPECT_EQ(top->columnSpan(0, 4), 3);
+  EXPECT_EQ(top->rowSpan(0, 4), 1);
+  for (QTableView* v : {static_cast<QTableView*>(&view), top}) {
+    EXPECT_TRUE(v->isColumnHidden(7));
+    EXPECT_TRUE(v->isColumnHidden(8));
+    EXPECT_EQ(v->columnWidth(9), 120);
+  }
+  EXPECT_EQ(view.rowHeight(5), 48);
+
+  grid.SplitCells(4, 0);
+  grid.SetColWidths(7, 40);
+  view.Refresh();
+  EXPECT_EQ(top->columnSpan(0, 4), 1);
+  EXPECT_FALSE(view.isColumnHidden(7));
+}
+
+TEST_F(GridFixture, EditsReachTheGridUnlessTheCellRefuses) {
+  std::vector<std::pair<int, int>> asked;
+  grid.OnCanEditCell = [&](TAdvStringGrid*, int row, int col, bool& canEdit) {
+    asked.emplace_back(row, col);
+    canEdit = col != 3;
+  };
+  GridView view(grid);
+  GridModel& model = view.gridModel();
+  EXPECT_TRUE(model.setData(model.index(4, 5), ToQ("Иванов"), Qt::EditRole));
+  EXPECT_EQ(grid.Cells(5, 4), "Иванов");
+  EXPECT_FALSE(model.setData(model.index(4, 3), ToQ("x"), Qt::EditRole));
+  EXPECT_EQ(grid.Cells(3, 4), "3:4");
+  // Fixed and footer cells are never typed into.
+  EXPECT_FALSE(model.flags(model.index(0, 5)) & Qt::ItemIsEditable);
+  EXPECT_FALSE(model.flags(model.index(4, 1)) & Qt::ItemIsEditable);
+  EXPECT_FALSE(model.flags(model.index(59, 5)) & Qt::ItemIsEditable);
+  EXPECT_FALSE(asked.empty());
+
+  // Through the in-place editor, with the grid's combo list offered.
+  view.show();
+  grid.AddComboString("DNF");
+  grid.AddComboString("DNS");
+  view.setCurrentIndex(model.index(6, 5));
+  view.edit(model.index(6, 5));
+  auto* combo = view.viewport()->findChild<QComboBox*>();
+  ASSERT_NE(combo, nullptr);
+  ASSERT_EQ(combo->count(), 2);
+  EXPECT_EQ(combo->itemText(1), QStringLiteral("DNS"));
+  combo->setCurrentIndex(1);
+  PressKey(combo->lineEdit(), Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(grid.Cells(5, 6), "DNS");
+}
+
+TEST_F(GridFixture, DisplayHooksDecideTextHintAndLook) {
+  grid.OnGetDisplText = [](TAdvStringGrid*, int col, int row, std::string& value) {
+    if (col == 4 && row == 3) value = "<b>1</b>";
+  };
+  grid.OnGridHint = [](TAdvStringGrid*, int row, int col, std::string& hint) {
+    if (row == 3) hint = "Гонка " + std::to_string(col);
+  };
+  grid.OnGetAlignment = [](TAdvStringGrid*, int, int col, TAlignment& h, TVAlignment& v) {
+    if (col == 4) h = taCenter, v = vtaTop;
+  };
+  grid.OnGetCellColor = [](TAdvStringGrid*, int, int col, TGridDrawState, TBrush& brush, TFont& font) {
+    if (col == 4) brush.Color = clYellow, font.Style = fsBold;
+  };
+  grid.AddComment(6, 3, "Протест");
+  GridView view(grid);
+  GridModel& model = view.gridModel();
+  EXPECT_EQ(model.data(model.index(3, 4), Qt::DisplayRole).toString(), QStringLiteral("<b>1</b>"));
+  EXPECT_EQ(model.data(model.index(3, 5), Qt::ToolTipRole).toString(), ToQ("Гонка 5"));
+  EXPECT_EQ(model.data(model.index(3, 6), Qt::ToolTipRole).toString(), ToQ("Протест"));
+  EXPECT_FALSE(model.data(model.index(4, 5), Qt::ToolTipRole).isValid());
+  const CellLook look = model.Look(3, 4, 0);
+  EXPECT_TRUE(look.rich);
+  EXPECT_EQ(look.background, QColor(Qt::yellow));
+  EXPECT_TRUE(look.font.bold());
+  EXPECT_EQ(look.alignment, Qt::AlignHCenter | Qt::AlignTop);
+  // Several lines in one cell are drawn as rich text too.
+  grid.SetCells(5, 3, "Иванов\rПетров");
+  EXPECT_TRUE(model.Look(3, 5, 0).rich);
+  EXPECT_EQ(model.Look(3, 5, 0).text, ToQ("Иванов<br>Петров"));
+}
+
+TEST_F(GridFixture, ButtonsCheckBoxesClicksAndCursorMovesRaiseTheGridsHooks) {
+  std::vector<std::string> events;
+  grid.AddButton(3, 4, 60, 20, "Флоты");
+  grid.AddCheckBox(4, 4, false);
+  grid.OnButtonClick = [&](TAdvStringGrid*, int col, int row) {
+    events.push_back("button " + std::to_string(col) + "," + std::to_string(row));
+  };
+  grid.OnClickCell = [&](TAdvStringGrid*, int row, int col) {
+    events.push_back("click " + std::to_string(col) + "," + std::to_string(row));
+  };
+  grid.OnCellChanging = [&](TAdvStringGrid*, int, int, int newRow, int, bool& allow) { allow = newRow != 9; };
+  GridView view(grid);
+  view.resize(800, 600);
+  view.show();
+  QApplication::processEvents();
+
+  Click(view.viewport(), CellCentre(view, 4, 3));
+  EXPECT_NE(std::find(events.begin(), events.end(), "button 3,4"), events.end());
+  const QRect box = view.visualRect(view.model()->index(4, 4));
+  Click(view.viewport(), QPoint(box.left() + 6, box.center().y()));
+  bool checked = false;
+  ASSERT_TRUE(grid.GetCheckBoxState(4, 4, checked));
+  EXPECT_TRUE(checked);
+  EXPECT_NE(std::find(events.begin(), events.end(), "click 4,4"), events.end());
+
+  // A move the program refuses leaves the cursor where it was.
+  view.setCurrentIndex(view.model()->index(6, 5));
+  EXPECT_EQ(grid.Row(), 6);
+  view.setCurrentIndex(view.model()->index(9, 5));
+  EXPECT_EQ(grid.Row(), 6);
+  EXPECT_EQ(view.currentIndex().row(), 6);
+
+  // A click in a fixed column arrives from the frozen part.
+  QTableView* left = view.part(GridView::kLeft);
+  Click(left->viewport(), CellCentre(*left, 5, 0));
+  EXPECT_NE(std::find(events.begin(), events.end(), "click 0,5"), events.end());
+}
+
+TEST_F(GridFixture, KeyHooksSeeWindowsCodesAndMaySwallowCharacters) {
+  std::vector<int> keys;
+  grid.OnKeyDown = [&](TAdvStringGrid*, int& key, TShiftState) { keys.push_back(key); };
+  grid.OnKeyPress = [](TAdvStringGrid*, char& key) {
+    if (key < '0' || key > '9') key = 0;
+  };
+  GridView view(grid);
+  view.show();
+  view.setCurrentIndex(view.gridModel().index(5, 5));
+  PressKey(&view, Qt::Key_F2);
+  PressKey(&view, Qt::Key_Delete);
+  EXPECT_EQ(keys, (std::vector<int>{113, 46}));
+  auto openEditor = [&view]() -> QLineEdit* {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QLineEdit* editor : view.viewport()->findChildren<QLineEdit*>())
+      if (editor->isVisible()) return editor;
+    return nullptr;
+  };
+  QLineEdit* editor = openEditor();
+  ASSERT_NE(editor, nullptr);  // F2 opened the in-place editor
+  PressKey(editor, Qt::Key_Escape);
+  EXPECT_EQ(openEditor(), nullptr);
+  // A letter is swallowed: no editor opens for it; a digit opens one.
+  QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+  QApplication::sendEvent(&view, &letter);
+  EXPECT_EQ(openEditor(), nullptr);
+  QKeyEvent digit(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+  QApplication::sendEvent(&view, &digit);
+  EXPECT_NE(openEditor(), nullptr);
+}
+
+TEST_F(GridFixture, HeaderClickSortsThroughTheGrid) {
+  grid.SortSettings.Show = true;
+  const int col = 5;
+  for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row)
+    grid.SetCells(col, row, std::to_string(100 - row));
+  GridView view(grid);
+  view.resize(600, 400);
+  view.show();
+  QApplication::processEvents();
+  QTableView* top = view.part(GridView::kTop);
+  Click(top->viewport(), CellCentre(*top, 1, col));
+  EXPECT_EQ(grid.SortSettings.Column, col);
+  EXPECT_EQ(view.gridModel().data(view.gridModel().index(grid.FirstDataRow(), col), Qt::DisplayRole).toString(),
+            ToQ(grid.Cells(col, grid.FirstDataRow())));
+  EXPECT_EQ(grid.Cells(col, grid.FirstDataRow()), "42");
+  EXPECT_EQ(grid.Cells(col, grid.LastDataRow()), "98");
+  EXPECT_EQ(grid.Cells(col, 59), "5:59");  // the footer row does not take part
+}

@@ -1,0 +1,154 @@
+// The main window over a real document: pages follow the document, commands
+// run from the menus and the tool bar, marks show in the caption, typing
+// reaches the recovery copy.
+#include "qt/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QTabWidget>
+#include <filesystem>
+
+#include "core/constants.h"
+#include "core/cp1251.h"
+#include "core/file_write.h"
+#include "document/main_form.h"
+#include "document/regatta_file_state.h"
+#include "platform/scripted_presenter.h"
+#include "qt/grid_view.h"
+#include "qt/qtext.h"
+#include "qt_app.h"
+#include "shell/regatta_kind_form.h"
+#include "shell/window_layout.h"
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  ScriptedPresenter presenter;
+  ScopedPresenter scope{presenter};
+  MemoryLayoutStore layouts;
+  std::filesystem::path folder;
+  std::unique_ptr<TMainForm> form;
+  std::unique_ptr<MainWindow> window;
+
+  void SetUp() override {
+    TestApp();
+    SetLayoutRegistry(&layouts);
+    folder = std::filesystem::temp_directory_path() / ("tiller_main_window_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    form = std::make_unique<TMainForm>();
+    form->FormCreate({"prog"}, Utf8ToCp1251(folder.string()) + "/");
+    window = std::make_unique<MainWindow>(*form);
+    window->show();
+    WaitFor([this] { return form->StartupDone; });
+  }
+  void TearDown() override {
+    window.reset();
+    form.reset();
+    SetLayoutRegistry(nullptr);
+    std::filesystem::remove_all(folder);
+  }
+
+  static void WaitFor(const std::function<bool()>& done, int ms = 5000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+
+  QAction* Action(const TComponent* model) {
+    QAction* action = window->ActionOf(model);
+    EXPECT_NE(action, nullptr);
+    return action;
+  }
+
+  // New regatta of the kind chosen in the kind dialog.
+  void NewRegatta(int kind) {
+    presenter.AnswerModal([kind](TForm& f) {
+      if (auto* dialog = dynamic_cast<TRegTypeForm*>(&f)) {
+        (kind == 2 ? dialog->Offshore : kind == 3 ? dialog->Kubok : dialog->Sport)->Click();
+        return f.ModalResult;
+      }
+      return kind;
+    });
+    Action(form->FileNewItem)->trigger();
+  }
+};
+
+TEST_F(MainWindowTest, StartsWithTheRegattaAndRacesPagesAndTheFileCommands) {
+  EXPECT_EQ(window->pages()->count(), 2);
+  EXPECT_TRUE(window->pages()->isVisible());
+  EXPECT_TRUE(Action(form->FileNewItem)->isEnabled());
+  EXPECT_TRUE(Action(form->SaveAsButton)->isEnabled());
+  // Commands whose handlers do not exist yet stay disabled.
+  EXPECT_FALSE(Action(form->ThisResultsRecalcButton)->isEnabled());
+}
+
+TEST_F(MainWindowTest, PagesFollowTheDocumentForEveryKind) {
+  for (int kind : {1, 2, 3}) {
+    NewRegatta(kind);
+    EXPECT_EQ(form->IsSport(), kind == 1);
+    EXPECT_EQ(form->IsOffshore(), kind == 2);
+    EXPECT_EQ(form->IsKubok(), kind == 3);
+    EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("* ")));
+    presenter.AnswerMessage(mrNo);  // the save question of the next New
+  }
+  window->RunCommand([this] {
+    form->AddClassPage("Лазер", "", "", "", "", "", "", 0, false, "", "", "");
+  });
+  ASSERT_EQ(window->pages()->count(), 3);
+  auto* split = qobject_cast<QSplitter*>(window->pages()->widget(2));
+  ASSERT_NE(split, nullptr);
+  EXPECT_EQ(split->findChildren<GridView*>().size(), 2);
+  EXPECT_EQ(window->pages()->tabText(2), ToQ("Лазер"));
+
+  window->RunCommand([this] { form->DeleteClassPage("Лазер"); });
+  EXPECT_EQ(window->pages()->count(), 2);
+}
+
+TEST_F(MainWindowTest, LockMarksTheCaptionAndDisablesSave) {
+  NewRegatta(1);
+  presenter.AnswerMessage(mrNo);      // do not save the changes first
+  presenter.AnswerMessage(mrOk);      // the lock is announced
+  presenter.AnswerFile(std::nullopt); // no file is chosen for the locked save
+  QAction* lock = Action(form->SetReadonlyButton);
+  lock->trigger();
+  EXPECT_TRUE(form->IsReadonly->Checked());
+  EXPECT_TRUE(lock->isChecked());
+  EXPECT_TRUE(window->windowTitle().startsWith(ToQ("ТОЛЬКО ДЛЯ ЧТЕНИЯ ")));
+  EXPECT_FALSE(Action(form->FileSaveItem)->isEnabled());
+  EXPECT_FALSE(Action(form->SaveButton)->isEnabled());
+}
+
+TEST_F(MainWindowTest, TypingInAParameterReachesTheRecoveryCopy) {
+  NewRegatta(1);
+  const std::string copy = MainPath + "regatta.tmp";
+  ASSERT_FALSE(FileExists(copy));
+  auto* name = window->findChild<QPlainTextEdit*>(QStringLiteral("RegName"));
+  ASSERT_NE(name, nullptr);
+  name->setPlainText(ToQ("Осенний кубок"));
+  EXPECT_EQ(form->RegName->Lines(), (std::vector<std::string>{"Осенний кубок"}));
+  WaitFor([&] { return FileExists(copy); });
+  EXPECT_TRUE(FileExists(copy));
+  EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("* ")));
+}
+
+TEST_F(MainWindowTest, ClosingKeepsTheLayoutAndRefusesOnCancel) {
+  NewRegatta(1);
+  presenter.AnswerMessage(mrCancel);
+  EXPECT_FALSE(window->close());
+  EXPECT_TRUE(window->isVisible());
+
+  window->resize(700, 500);
+  presenter.AnswerMessage(mrNo);
+  EXPECT_TRUE(window->close());
+  EXPECT_EQ(layouts.Read("MainForm", "FormWidth"), 700);
+  EXPECT_EQ(layouts.Read("MainForm", "MainWindowState"), 0);
+  EXPECT_TRUE(form->MainFormClosing);
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#pragma once
+// A main form of one regatta kind with a scripted presenter, for the race
+// record tests.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/constants.h"
+#include "core/text.h"
+#include "document/main_form.h"
+#include "platform/scripted_presenter.h"
+#include "races/race_columns.h"
+
+class RacesTest : public ::testing::Test {
+ protected:
+  ScriptedPresenter presenter;
+  ScopedPresenter scope{presenter};
+  TMainForm form;
+
+  // The column variables are globals: each test leaves them as it found them.
+  RacesTest() {
+    for (const TRacesGridColumn& column : RacesGridColumns) saved_.push_back(*column.Col);
+  }
+  ~RacesTest() override {
+    for (size_t i = 0; i < saved_.size(); ++i) *RacesGridColumns[i].Col = saved_[i];
+  }
+
+  // Switches the regatta kind and lays out the races table with `rows` data rows.
+  void SetKind(int kind, int rows = 1) {
+    form.RegSport->SetChecked(kind == REGATTA_KIND_SPORT);
+    form.RegOffshore->SetChecked(kind == REGATTA_KIND_OFFSHORE);
+    form.RegKubok->SetChecked(kind == REGATTA_KIND_KUBOK);
+    LayoutRacesGridColumns(*form.RacesGrid, kind);
+    form.RacesGrid->SetRowCount(1 + rows);
+  }
+
+  void SetRace(int row, int col, const std::string& text) { form.RacesGrid->SetCells(col, row, text); }
+  std::string Race(int row, int col) { return form.RacesGrid->Cells(col, row); }
+
+ private:
+  std::vector<int> saved_;
+};
+
+// Joins lines with the in-cell line break.
+inline std::string Lines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (size_t i = 0; i < lines.size(); ++i) text += (i ? WRAPDELIMITER : std::string()) + lines[i];
+  return text;
+}

@@ -1,0 +1,178 @@
+// Cell colours, fonts and borders of the class grids, by skin, fleet, race
+// kind and error.
+#include "class_grid_fixture.h"
+#include "shell/grid_colours.h"
+
+namespace {
+
+struct Painted {
+  TColor brush;
+  TFont font;
+};
+
+class GridColoursTest : public ClassGridTest {
+ protected:
+  Painted Paint(int col, int row, TColor under = clWindow) {
+    TBrush brush{under};
+    TFont font;
+    form.ClassGridGetCellColor(grid, row, col, 0, brush, font);
+    return {brush.Color, font};
+  }
+  void SetSkin(const char* name, TColor background, TColor fontColor = clBlack) {
+    TRadioButton* skin = setup.Skin(name);
+    ASSERT_NE(skin, nullptr) << name;
+    skin->Color = background;
+    skin->Font.Color = fontColor;
+  }
+  std::string ErrorMark() { return grid->Cells(COL_PERROR, ROW_ERROR); }
+};
+
+TEST_F(GridColoursTest, RaceCellsTakeTheirSkinOverTheOddOrEvenGroup) {
+  MakeClass(REGATTA_KIND_SPORT, 2, {"R_1", "R_2"});
+  SetSkin("SkinColumnOddRace", clYellow);
+  SetSkin("SkinColumnEvenRace", clAqua);
+  SetSkin("SkinColumnPlaceInRace", clWindow, clBlue);  // background shows through
+  SetSkin("SkinColumnPointsInRace", clLime, clMaroon);
+  SetSkin("SkinColumnRaceOut", clSilver, clGray);
+  Put(RaceCol(0), Row(0), "2");
+  Put(RaceCol(0, 1), Row(0), "2");
+  Put(RaceCol(1), Row(0), "(5)");
+  Put(RaceCol(1, 1), Row(0), "(5)");
+
+  Painted place1 = Paint(RaceCol(0), Row(0));
+  EXPECT_EQ(place1.brush, clYellow);
+  EXPECT_EQ(place1.font.Color, clBlue);
+  Painted points1 = Paint(RaceCol(0, 1), Row(0));
+  EXPECT_EQ(points1.brush, clLime);
+  EXPECT_EQ(points1.font.Color, clMaroon);
+  Painted discarded = Paint(RaceCol(1), Row(0));
+  EXPECT_EQ(discarded.brush, clSilver);
+  EXPECT_EQ(discarded.font.Color, clGray);
+  // An empty points cell beside a place is drawn red, even without error.
+  Put(RaceCol(1), Row(1), "4");
+  EXPECT_EQ(Paint(RaceCol(1), Row(1)).font.Color, clRed);
+  EXPECT_EQ(Paint(RaceCol(1), Row(1)).brush, clAqua);
+  EXPECT_EQ(ErrorMark(), "");
+}
+
+TEST_F(GridColoursTest, CupSwapsThePlaceAndPointsFontsButNotBackgrounds) {
+  MakeClass(REGATTA_KIND_KUBOK, 1, {"R_1"});
+  SetSkin("SkinColumnPlaceInRace", clYellow, clBlue);
+  SetSkin("SkinColumnPointsInRace", clLime, clMaroon);
+  Put(RaceCol(0), Row(0), "1");
+  Put(RaceCol(0, 1), Row(0), "1");
+  EXPECT_EQ(Paint(RaceCol(0), Row(0)).brush, clYellow);
+  EXPECT_EQ(Paint(RaceCol(0), Row(0)).font.Color, clMaroon);
+  EXPECT_EQ(Paint(RaceCol(0, 1), Row(0)).brush, clLime);
+  EXPECT_EQ(Paint(RaceCol(0, 1), Row(0)).font.Color, clBlue);
+}
+
+TEST_F(GridColoursTest, BadResultsAreRedAndSetTheErrorMarkOutsideQualifyingRaces) {
+  MakeClass(REGATTA_KIND_SPORT, 2, {"K_1", "R_2"});
+  Put(RaceCol(0), Row(0), BADRESULT);
+  Painted qualifying = Paint(RaceCol(0), Row(0));
+  EXPECT_NE(qualifying.font.Color, clRed);
+  EXPECT_EQ(ErrorMark(), "");
+
+  Put(RaceCol(1), Row(0), BADRESULT);
+  Painted bad = Paint(RaceCol(1), Row(0));
+  EXPECT_EQ(bad.font.Color, clRed);
+  EXPECT_TRUE(bad.font.Style & fsBold);
+  EXPECT_EQ(ErrorMark(), "Ошибки");
+
+  // A hand-fixed value is flagged but is no error.
+  grid->SetCells(COL_PERROR, ROW_ERROR, "");
+  Put(RaceCol(1), Row(1), "3!");
+  EXPECT_EQ(Paint(RaceCol(1), Row(1)).font.Color, clRed);
+  EXPECT_EQ(ErrorMark(), "");
+
+  // A no-value total is red in its own cell and in the fixed columns.
+  Put(COL_POINTS, Row(1), BADRESULT);
+  EXPECT_EQ(Paint(COL_POINTS, Row(1)).font.Color, clRed);
+  EXPECT_EQ(Paint(COL_NN, Row(1)).font.Color, clRed);
+  EXPECT_EQ(ErrorMark(), "Ошибки");
+  EXPECT_TRUE(IsNoValue(99999000));
+  EXPECT_FALSE(IsNoValue(99998999));
+}
+
+TEST_F(GridColoursTest, MedalRaceGroupsTakeTheMedalBackground) {
+  MakeClass(REGATTA_KIND_SPORT, 1, {"R_1", "R_2"});
+  AddRaceRow("Финал");
+  form.RacesGrid->SetCells(COL_MEDALRACE, form.RacesGrid->FixedRows(), "Да");
+  Put(RaceCol(1), ROW_RACENAME, "Финал");
+  SetSkin("SkinColumnMedalRace", clFuchsia);
+  SetSkin("SkinColumnEvenRace", clAqua);
+  SetSkin("SkinColumnPointsInRace", clWindow);
+  EXPECT_EQ(Paint(RaceCol(1, 1), Row(0)).brush, clFuchsia);
+}
+
+TEST_F(GridColoursTest, FleetColumnShowsTheFleetColourOrWindow) {
+  MakeClass(REGATTA_KIND_SPORT, 3, {"R_1"});
+  form.CurFleets = {"Желтый", "Синий"};
+  form.CurFleetColors = {"#FFFF00", ""};
+  const int fleetCol = grid->ColCount() - 1;  // COL_FLEET is -1: the last column
+  Put(fleetCol, Row(0), "Желтый");
+  Put(fleetCol, Row(1), "Синий");     // no colour
+  Put(fleetCol, Row(2), "Зеленый");   // not a fleet of the class
+  EXPECT_EQ(Paint(fleetCol, Row(0), clSilver).brush, clYellow);
+  EXPECT_EQ(Paint(fleetCol, Row(1), clSilver).brush, clWindow);
+  EXPECT_EQ(Paint(fleetCol, Row(2), clSilver).brush, clWindow);
+
+  // The name column follows the fleet only when the setting asks for it.
+  EXPECT_EQ(Paint(COL_FIO, Row(0), clSilver).brush, clSilver);
+  setup.PaintSailorToFleetColor->SetChecked(true);
+  EXPECT_EQ(Paint(COL_FIO, Row(0), clSilver).brush, clYellow);
+}
+
+TEST_F(GridColoursTest, PlainModeAndOtherPagesLeaveTheLookAlone) {
+  MakeClass(REGATTA_KIND_SPORT, 1, {"R_1"});
+  SetSkin("SkinColumnSumPoints", clLime);
+  setup.NotUseSkins->SetChecked(true);
+  Painted nn = Paint(COL_NN, Row(0));
+  EXPECT_EQ(nn.font.Style, fsBold);
+  EXPECT_EQ(Paint(COL_POINTS, Row(0)).brush, clWindow);
+
+  setup.NotUseSkins->SetChecked(false);
+  EXPECT_EQ(Paint(COL_POINTS, Row(0)).brush, clLime);
+  form.RegattaPageControl->SetActivePageIndex(1);
+  EXPECT_EQ(Paint(COL_POINTS, Row(0)).brush, clWindow);
+}
+
+TEST_F(GridColoursTest, BordersFrameEachRaceGroup) {
+  MakeClass(REGATTA_KIND_SPORT, 1, {"R_1", "R_2"});
+  auto borders = [&](int col) {
+    TPen pen;
+    TCellBorders b = 0;
+    form.ClassGridGetCellBorder(grid, Row(0), col, pen, b);
+    return b;
+  };
+  EXPECT_EQ(borders(RaceCol(0)), cbLeft);
+  EXPECT_EQ(borders(RaceCol(0, 1)), 0);
+  EXPECT_EQ(borders(RaceCol(1)), cbLeft);
+  EXPECT_EQ(borders(RaceCol(1, 1)), cbRight);
+  EXPECT_EQ(borders(RaceCol(2)), cbLeft);  // the column after the last group
+  EXPECT_EQ(borders(COL_FIO), 0);
+
+  MakeClass(REGATTA_KIND_SPORT, 1, {});
+  EXPECT_EQ(borders(form.FirstRaceCol), 0);
+}
+
+TEST(RacesGridColours, StateColumnIsRedForHeldRaces) {
+  ScriptedPresenter presenter;
+  ScopedPresenter scope{presenter};
+  TMainForm form;
+  TAdvStringGrid* races = form.RacesGrid;
+  races->SetRowCount(races->FixedRows() + 2);
+  races->SetCells(0, races->FixedRows(), ACTIVE_RACE);
+  races->SetCells(0, races->FixedRows() + 1, NOTACTIVE_RACE);
+  TBrush brush;
+  TFont held, notHeld;
+  form.RacesGridGetCellColor(races, races->FixedRows(), 0, 0, brush, held);
+  form.RacesGridGetCellColor(races, races->FixedRows() + 1, 0, 0, brush, notHeld);
+  EXPECT_EQ(held.Color, clRed);
+  EXPECT_EQ(notHeld.Color, clGreen);
+  EXPECT_EQ(held.Size, 8);
+  EXPECT_TRUE(notHeld.Style & fsBold);
+}
+
+}  // namespace

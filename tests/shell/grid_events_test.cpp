@@ -1,0 +1,138 @@
+// Clicks, keys, remembered cursors, tool buttons and popup menus of the
+// main window's grids.
+#include "class_grid_fixture.h"
+
+namespace {
+
+using Cmd = TMainForm::GridCommand;
+
+class GridEventsTest : public ClassGridTest {
+ protected:
+  std::vector<std::pair<Cmd, int>> ran;
+  void RecordCommands() {
+    for (int i = 0; i < static_cast<int>(Cmd::Count); ++i)
+      form.GridCommands[static_cast<size_t>(i)] = [this, i](int arg) { ran.push_back({static_cast<Cmd>(i), arg}); };
+  }
+};
+
+TEST_F(GridEventsTest, PageKeysWrapAroundBothEnds) {
+  MakeClass(REGATTA_KIND_SPORT, 1, {});
+  AddClass("Финн");
+  const int last = form.RegattaPageControl->PageCount() - 1;
+  form.RegattaPageControl->SetActivePageIndex(0);
+  int key = 9;
+  form.RegClassesKey(form.RegClasses, key, ssShift);
+  EXPECT_EQ(form.RegattaPageControl->ActivePageIndex(), last);
+  EXPECT_EQ(form.CurClassName, "Финн");
+  form.ClassGridKey(form.CurClassGrid, key, 0);
+  EXPECT_EQ(form.RegattaPageControl->ActivePageIndex(), 0);
+  key = 39;  // Right
+  form.RegClassesKey(form.RegClasses, key, ssAlt);
+  EXPECT_EQ(form.RegattaPageControl->ActivePageIndex(), 1);
+  key = 33;  // Page Up without Ctrl does nothing
+  form.RacesGridKey(form.RacesGrid, key, 0);
+  EXPECT_EQ(form.RegattaPageControl->ActivePageIndex(), 1);
+}
+
+TEST_F(GridEventsTest, KeysAndButtonsRunTheCommandsOfTheKind) {
+  MakeClass(REGATTA_KIND_OFFSHORE, 1, {});
+  RecordCommands();
+  int enter = 13, insert = 45, del = 46;
+  form.ClassGridKey(grid, enter, 0);
+  form.ClassGridKey(grid, insert, 0);
+  form.ClassGridKey(grid, del, 0);  // Delete needs Ctrl
+  form.ClassGridKey(grid, del, ssCtrl);
+  form.RacesGrid->SetRow(form.RacesGrid->FixedRows());
+  form.RacesGridKey(form.RacesGrid, enter, ssCtrl);
+  form.RacesGridKey(form.RacesGrid, insert, ssCtrl);
+  form.RegattaPageControl->SetActivePageIndex(1);
+  form.EditButtonClick();
+  form.RegattaPageControl->SetActivePageIndex(0);
+  form.DeleteButtonClick();
+  const std::vector<std::pair<Cmd, int>> expected = {
+      {Cmd::YachtEdit, 0}, {Cmd::SailorAdd, 0}, {Cmd::SailorDel, 0},
+      {Cmd::RaceActivate, form.RacesGrid->FixedRows()}, {Cmd::RaceInsert, 0}, {Cmd::RaceEdit, 0}, {Cmd::ClassDel, 0}};
+  EXPECT_EQ(ran, expected);
+
+  // Unregistered commands do nothing.
+  form.GridCommands.assign(static_cast<size_t>(Cmd::Count), nullptr);
+  form.ClassGridKey(grid, enter, 0);
+}
+
+TEST_F(GridEventsTest, RememberedRowIsClampedToTheDataRows) {
+  MakeClass(REGATTA_KIND_SPORT, 5, {});
+  form.StoreClassGridPos(COL_FIO, Row(4));
+  AddClass("Финн");
+  SetEntry(form.CurClassGrid, 0, "RUS", "9");
+  SetEntry(form.CurClassGrid, 1, "RUS", "8");
+  form.CurClassGrid->SetFixedFooters(1);
+  form.CurClassGrid->SetRowCount(form.CurClassGrid->RowCount() + 1);
+  ShowClassPage();
+  form.RestoreClassGridPos();
+  EXPECT_EQ(grid->Row(), grid->LastDataRow());
+  EXPECT_EQ(form.ClassGridRow, grid->LastDataRow());
+  EXPECT_EQ(grid->Col(), COL_FIO);
+}
+
+TEST_F(GridEventsTest, FirstRaceRowCanBeSelectedByItsFixedCell) {
+  MakeClass(REGATTA_KIND_SPORT, 0, {});
+  TAdvStringGrid* races = form.RacesGrid;
+  races->SetRowCount(races->FixedRows() + 3);
+  ASSERT_GT(races->FixedCols(), 1);
+  form.RacesGridClickCell(races, races->FixedRows(), 1);
+  EXPECT_EQ(races->Selection().Top, races->FixedRows());
+  EXPECT_EQ(races->Selection().Right, races->ColCount() - 1);
+  EXPECT_EQ(form.RacesGridRow, races->FixedRows());
+}
+
+TEST_F(GridEventsTest, ClassGridPopupOffersSingleOrGroupCaptions) {
+  MakeClass(REGATTA_KIND_SPORT, 3, {});
+  Put(COL_COUNTRY, Row(1), "RUS");
+  Put(COL_SAIL, Row(1), "7");
+  Put(COL_FIO, Row(1), CellOf({"Иванов", "Петров"}));
+  grid->SetSelection({COL_FIO, Row(0), COL_FIO, Row(0)});
+  form.ClassGridRightClickCell(grid, Row(1), COL_FIO);
+  EXPECT_EQ(form.PSailorEdit->Caption, "Изменить участника  <RUS 7,Иванов,Петров>...");
+  EXPECT_TRUE(form.PSailorEdit->Enabled);
+  EXPECT_EQ(form.EditCell->Caption, "Изменить содержимое ячейки <Иванов...>");
+
+  grid->SetSelection({COL_FIO, Row(0), COL_FIO, Row(2)});
+  form.ClassGridRightClickCell(grid, Row(1), COL_FIO);
+  EXPECT_EQ(form.PSailorEdit->Caption, "Изменить группу участников...");
+  EXPECT_EQ(form.EditCell->Caption, "Изменить содержимое группы ячеек...");
+
+  form.ClassGridRightClickCell(grid, grid->RowCount() + 5, COL_FIO);
+  EXPECT_FALSE(form.PSailorEdit->Enabled);
+  EXPECT_EQ(form.PSailorEdit->Caption, "Изменить участника ...");
+}
+
+TEST_F(GridEventsTest, CupPopupsSayStageAndHideParticipantItems) {
+  MakeClass(REGATTA_KIND_KUBOK, 1, {});
+  form.ClassGridRightClickCell(grid, Row(0), COL_FIO);
+  EXPECT_FALSE(form.PSailorAdd->Visible);
+  EXPECT_FALSE(form.PSailorEdit->Visible);
+  EXPECT_TRUE(form.PResultsRecalc->Enabled);
+  form.RacesGrid->SetCells(COL_RACENAME, form.RacesGrid->FixedRows(), "Этап 1");
+  form.RacesGridRightClickCell(form.RacesGrid, form.RacesGrid->FixedRows(), COL_RACENAME);
+  EXPECT_EQ(form.PEditRace->Caption, "Изменить этап <Этап 1>");
+  EXPECT_EQ(form.PActiveRace->Caption, "Провести/отменить этап (Ctrl+Enter)");
+  EXPECT_TRUE(form.PDelRace->Enabled);
+  form.RacesGridRightClickCell(form.RacesGrid, -1, -1);
+  EXPECT_EQ(form.PEditRace->Caption, "Добавить этап...");
+  EXPECT_FALSE(form.PDelRace->Enabled);
+}
+
+TEST_F(GridEventsTest, ClassListButtonsForFleetsAndRotation) {
+  MakeClass(REGATTA_KIND_SPORT, 1, {});
+  const int row = form.RegClasses->FixedRows();
+  form.RegClasses->SetCells(COL_DIVISION, row, CellOf({PERESADKA_TEXT, "0", "Желтый|#FFFF00"}));
+  form.SetRegClasesButton();
+  ASSERT_TRUE(form.RegClasses->HasButton(COL_DIVISION, row));
+  EXPECT_EQ(form.RegClasses->ButtonText(COL_DIVISION, row),
+            "Открыть(Создать)\nтаблицу гонок\nфлотов\nи пересадок ");
+  form.RegClasses->SetCells(COL_DIVISION, row, "");
+  form.SetRegClasesButton();
+  EXPECT_FALSE(form.RegClasses->HasButton(COL_DIVISION, row));
+}
+
+}  // namespace

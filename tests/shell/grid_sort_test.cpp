@@ -1,0 +1,89 @@
+// Sorting a class grid by a header click.
+#include "class_grid_fixture.h"
+
+namespace {
+
+class GridSortTest : public ClassGridTest {
+ protected:
+  // The column's data cells, top to bottom.
+  std::vector<std::string> Column(int col) {
+    std::vector<std::string> cells;
+    for (int r = grid->FirstDataRow(); r <= grid->LastDataRow(); ++r) cells.push_back(grid->Cells(col, r));
+    return cells;
+  }
+  void Fill(int col, const std::vector<std::string>& values) {
+    for (size_t i = 0; i < values.size(); ++i) Put(col, Row(static_cast<int>(i)), values[i]);
+  }
+  int Compare(int col, int row1, int row2) {
+    int result = 99;
+    form.ClassGridRawCompare(grid, col, row1, row2, result);
+    return result;
+  }
+};
+
+TEST_F(GridSortTest, RacePlaceColumnOrdersNumbersBlanksCodesThenPlaceholders) {
+  MakeClass(REGATTA_KIND_SPORT, 6, {"R_1"});
+  Fill(RaceCol(0), {"----", "DNF", "", "3", "(1)", ""});
+  Fill(COL_FIO, {"a", "b", "c", "d", "e", "f"});
+  TSortStyle style = ssAutomatic;
+  std::string prefix, suffix;
+  form.ClassGridGetSortFormat(grid, RaceCol(0), style, prefix, suffix);
+  ASSERT_EQ(style, ssRaw);
+
+  grid->ClickSort(RaceCol(0));
+  EXPECT_EQ(Column(RaceCol(0)), (std::vector<std::string>{"(1)", "3", "", "", "DNF", "----"}));
+  // Equal (blank) cells keep their order: the sort is stable.
+  EXPECT_EQ(Column(COL_FIO), (std::vector<std::string>{"e", "d", "c", "f", "b", "a"}));
+  EXPECT_EQ(Column(COL_NN), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
+  EXPECT_TRUE(form.IsChanged->Checked());
+
+  grid->ClickSort(RaceCol(0));  // descending
+  EXPECT_EQ(Column(RaceCol(0)), (std::vector<std::string>{"----", "DNF", "", "", "3", "(1)"}));
+}
+
+TEST_F(GridSortTest, ComparisonIsAStrictWeakOrdering) {
+  MakeClass(REGATTA_KIND_SPORT, 7, {"R_1"});
+  const int col = RaceCol(0, 1);
+  Fill(col, {"", "", "5", "5!", "(5)", "----", "----"});
+  EXPECT_EQ(Compare(col, Row(0), Row(1)), 0);   // two blanks
+  EXPECT_EQ(Compare(col, Row(5), Row(6)), 0);   // two placeholders
+  EXPECT_EQ(Compare(col, Row(2), Row(4)), 0);   // discard marks removed first
+  EXPECT_EQ(Compare(col, Row(2), Row(3)), -1);  // the hand-fixed writing after
+  EXPECT_EQ(Compare(col, Row(3), Row(2)), 1);
+  EXPECT_EQ(Compare(col, Row(0), Row(2)), 1);   // blank after numbers
+  EXPECT_EQ(Compare(col, Row(5), Row(0)), 1);   // placeholder after everything
+  // Antisymmetric and transitive over every pair and triple.
+  for (int a = 0; a < 7; ++a)
+    for (int b = 0; b < 7; ++b) {
+      EXPECT_EQ(Compare(col, Row(a), Row(b)), -Compare(col, Row(b), Row(a)));
+      for (int c = 0; c < 7; ++c)
+        if (Compare(col, Row(a), Row(b)) < 0 && Compare(col, Row(b), Row(c)) < 0)
+          EXPECT_LT(Compare(col, Row(a), Row(c)), 0);
+    }
+}
+
+TEST_F(GridSortTest, CruisingEtCtSortsByCorrectedTime) {
+  MakeClass(REGATTA_KIND_OFFSHORE, 2, {"R_1"}, GroupParams(CALCTYPE_TOD));
+  Fill(RaceCol(0, 2), {CellOf({"1.0", "3.0"}), CellOf({"2.0", "2.5"})});
+  EXPECT_EQ(Compare(RaceCol(0, 2), Row(0), Row(1)), 1);
+}
+
+TEST_F(GridSortTest, RanksAndBirthYears) {
+  MakeClass(REGATTA_KIND_SPORT, 3, {});
+  const int rank = grid->ColCount() + COL_RZR;
+  Fill(rank, {"МС", "нет такого", "КМС"});
+  EXPECT_EQ(Compare(rank, Row(1), Row(0)), -1);  // unknown ranks first
+  EXPECT_NE(Compare(rank, Row(0), Row(2)), 0);
+  const int born = grid->ColCount() + COL_BD;
+  Fill(born, {"01.01.1990", "01.01.1985", "01.01.1990"});
+  EXPECT_EQ(Compare(born, Row(0), Row(1)), 1);
+  EXPECT_EQ(Compare(born, Row(0), Row(2)), 0);
+}
+
+TEST_F(GridSortTest, SortingByRunningNumbersRemembersNoColumn) {
+  MakeClass(REGATTA_KIND_SPORT, 2, {});
+  grid->ClickSort(COL_NN);
+  EXPECT_EQ(grid->SortSettings.Column, -1);
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+// Start-up: the command line, the settings read at the first activation,
+// the last regatta, the recent files and the recovery of "regatta.tmp".
+#include <filesystem>
+
+#include "core/ini_text.h"
+#include "document/recovery_copy.h"
+#include "document/regatta_file_fixture.h"
+#include "shell/startup.h"
+
+namespace {
+
+TEST(CommandLine, SwitchesAreFoundInAnyCaseAndNeverTakenForAFile) {
+  EXPECT_TRUE(HasNoControlSwitch({"/usr/bin/tillerscores", "race.rgd", "/NoControl"}));
+  EXPECT_TRUE(HasNoControlSwitch({"/usr/bin/tillerscores", "-NOCONTROL"}));
+  EXPECT_FALSE(HasNoControlSwitch({"/usr/bin/tillerscores", "nocontrol", "--nocontrol"}));
+
+  struct Case {
+    std::vector<std::string> args;
+    std::string folder, file;
+  } cases[] = {
+      {{"prog"}, "", ""},
+      {{"prog", "race.rgd"}, "", "/home/u/data/race.rgd"},
+      {{"prog", "/srv/regattas/cup.rgd"}, "", "/srv/regattas/cup.rgd"},
+      {{"prog", "/srv/shared/"}, "/srv/shared/", ""},
+      {{"prog", "/nocontrol", "race.rgd"}, "", "/home/u/data/race.rgd"},
+      {{"prog", "-nocontrol"}, "", ""},
+  };
+  for (const Case& c : cases) {
+    const CommandLineTarget target = ReadCommandLine(c.args, "/home/u/data/");
+    EXPECT_EQ(target.programFolder, c.folder) << c.args.back();
+    EXPECT_EQ(target.regattaFile, c.file) << c.args.back();
+  }
+}
+
+TEST(CommandLine, SecondCopyQuestionNamesTheProgramAndAsksForYes) {
+  const std::string text = SecondCopyQuestion();
+  EXPECT_EQ(text.rfind("Программа TillerScores уже запущена\n\n", 0), 0u);
+  EXPECT_NE(text.find("Нажмите \"Да\" если Вы готовы к этому и еще одна\nкопия программы будет запущена\n"),
+            std::string::npos);
+}
+
+class StartupTest : public RegattaFileTest {
+ protected:
+  // A second main form, as the next run of the program makes.
+  std::unique_ptr<TMainForm> NextRun(std::vector<std::string> args = {"prog"}) {
+    auto next = std::make_unique<TMainForm>();
+    next->FormCreate(args, Path(""));
+    return next;
+  }
+
+  std::string SavedRegatta(const std::string& name) {
+    FillRegatta(REGATTA_KIND_SPORT);
+    form.ShowRegattaControls(true);
+    const std::string path = Path(name);
+    EXPECT_TRUE(form.SaveRegatta(path));
+    return path;
+  }
+
+  void WriteSettings(const std::vector<std::string>& lines) { WriteBytes(Path("TillerScores.ini"), IniText(lines).Text()); }
+};
+
+TEST_F(StartupTest, ProgramFolderGivenOnTheCommandLineHoldsSettingsAndRecoveryCopies) {
+  std::filesystem::create_directories(folder / "other");
+  auto next = NextRun({"prog", "/nocontrol", Path("other/")});
+  EXPECT_EQ(MainPath, Path("other/"));
+  EXPECT_EQ(SetupFileName, Path("other/TillerScores.ini"));
+  EXPECT_EQ(LangFileName, Path("other/languages.ini"));
+  EXPECT_EQ(TempFileName, Path("other/regatta.tmp"));
+  EXPECT_FALSE(next->RegattaPageControl->Visible);
+}
+
+TEST_F(StartupTest, AutoReloadOpensTheLastRegattaAndReadsTheHistory) {
+  const std::string last = SavedRegatta("last.rgd");
+  WriteSettings({"[MainParams]", "AutoReload=yes", "HistroyLength=2", "", "[LastRegatta]", "FileName=",
+                 "LastRegatta=last.rgd", "PageNum=1", "RacesRow=1", "RacesCol=4", "", "[History]",
+                 "LastFile1=" + Path("a.rgd"), "LastFile2=b.rgd", "LastFile3=" + Path("c.rgd")});
+  auto next = NextRun();
+  next->FormActivate();
+  EXPECT_EQ(RegattaFileName, last);
+  EXPECT_TRUE(next->RegattaPageControl->Visible);
+  EXPECT_EQ(next->RegattaPageControl->ActivePageIndex(), 1);
+  EXPECT_EQ(next->RacesGrid->Col(), 4);
+  // The loaded file goes on top; the list is trimmed to the history length.
+  EXPECT_EQ(next->RecentFiles(), (std::vector<std::string>{last, Path("a.rgd")}));
+  EXPECT_TRUE(next->StartupDone);
+}
+
+TEST_F(StartupTest, CommandLineFileWinsOverTheLastRegattaAndAMissingOneLeavesAnEmptyRegatta) {
+  const std::string last = SavedRegatta("last.rgd");
+  const std::string wanted = SavedRegatta("wanted.rgd");
+  WriteSettings({"[MainParams]", "AutoReload=yes", "", "[LastRegatta]", "FileName=" + last});
+  auto next = NextRun({"prog", "wanted.rgd"});
+  next->FormActivate();
+  EXPECT_EQ(RegattaFileName, wanted);
+
+  auto missing = NextRun({"prog", "gone.rgd"});
+  presenter.messages.clear();
+  missing->FormActivate();
+  ASSERT_EQ(presenter.messages.size(), 1u);
+  EXPECT_NE(presenter.messages[0].text.find("gone.rgd"), std::string::npos);
+  EXPECT_EQ(RegattaFileName, "");
+  EXPECT_TRUE(missing->RegattaPageControl->Visible);
+}
+
+TEST_F(StartupTest, RecoveryOfTheUnnamedCopy) {
+  SavedRegatta("regatta.tmp");
+  const std::string last = SavedRegatta("last.rgd");
+  WriteSettings({"[MainParams]", "AutoReload=yes", "", "[LastRegatta]", "FileName=" + last});
+
+  // Taken: an unnamed, changed regatta; the copy is gone and the last
+  // regatta stays closed.
+  presenter.AnswerMessage(mrYes);
+  presenter.AnswerFile(std::nullopt);  // the Save As offered right after
+  auto taken = NextRun();
+  taken->FormActivate();
+  EXPECT_EQ(RegattaFileName, "");
+  EXPECT_TRUE(taken->IsChanged->Checked());
+  EXPECT_EQ(taken->RegName->Lines(), (std::vector<std::string>{"Кубок города", "2024"}));
+  EXPECT_FALSE(FileExists(Path("regatta.tmp")));
+
+  // Declined: the copy is deleted and the last regatta opens as usual.
+  SavedRegatta("regatta.tmp");
+  presenter.AnswerMessage(mrNo);
+  auto declined = NextRun();
+  declined->FormActivate();
+  EXPECT_FALSE(FileExists(Path("regatta.tmp")));
+  EXPECT_EQ(RegattaFileName, last);
+}
+
+TEST_F(StartupTest, FirstActivationRunsOnce) {
+  auto next = NextRun();
+  next->FormActivate();
+  next->RegName->SetLines({"Идёт работа"});
+  next->FormActivate();
+  EXPECT_EQ(next->RegName->Lines(), (std::vector<std::string>{"Идёт работа"}));
+}
+
+}  // namespace
