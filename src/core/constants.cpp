@@ -22,28 +22,6 @@ int COL_RACEFLEET = 13;
 int COL_STATUS = 14;
 int COL_RACEFLEETVARIANT = 15;
 
-void ResetRaceColumnVariables() {
-  COL_RACEBUTTON = 0;
-  COL_RACEGROUP = 1;
-  COL_RACENAME = 2;
-  COL_RACEDATE = 3;
-  COL_CLASSES = 4;
-  COL_ZONE = 5;
-  COL_RESULTS = 5;
-  COL_START = 6;
-  COL_FILE = 6;
-  COL_FINISH = 7;
-  COL_REGTYPE = 7;
-  COL_UMPAIR = 8;
-  COL_WEATHER = 9;
-  COL_NOTE = 10;
-  COL_VIBROS = 11;
-  COL_MEDALRACE = 12;
-  COL_RACEFLEET = 13;
-  COL_STATUS = 14;
-  COL_RACEFLEETVARIANT = 15;
-}
-
 const std::array<TRaceColKey, 16> RaceColKeys = {{
     {&COL_RACEBUTTON, "RaceCol_Button"}, {&COL_RACEGROUP, "RaceCol_Group"},
     {&COL_RACENAME, "RaceCol_Name"},     {&COL_RACEDATE, "RaceCol_Date"},
@@ -75,7 +53,3 @@ std::array<TRacesGridColumn, 18> RacesGridColumns = {{
     {&COL_STATUS, "COL_STATUS", false},
     {&COL_RACEFLEETVARIANT, "COL_RACEFLEETVARIANT", false},
 }};
-
-void InitGlobalConstants() { MainPath.clear(); }
-
-void FreeGlobalConstants() {}

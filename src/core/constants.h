@@ -443,9 +443,6 @@ extern int COL_RACEFLEET;
 extern int COL_STATUS;
 extern int COL_RACEFLEETVARIANT;
 
-// Puts every races-table column variable back to its initial value.
-void ResetRaceColumnVariables();
-
 // The stored columns of a sport regatta's races table and their file keys.
 struct TRaceColKey {
   int* Col;         // the column variable
@@ -463,9 +460,3 @@ struct TRacesGridColumn {
   bool Hidden;
 };
 extern std::array<TRacesGridColumn, 18> RacesGridColumns;
-
-// ---------------------------------------------------------------------------
-// Start-up and exit. The text constants above exist from program start; these
-// keep the program's start-up order (MainPath is cleared here).
-void InitGlobalConstants();
-void FreeGlobalConstants();

@@ -84,8 +84,9 @@ std::string TranslateReportText(const ReportLanguageTable& table, std::string_vi
                                 bool translate) {
   const std::string source = ReplaceAll(text, WRAPDELIMITER, kTableLineBreak);
   std::string result = source;
-  // A blank text has nothing to translate; reports ask for many of them.
-  if (translate && !IsBlank(source)) {
+  // A blank text (a lone line break included) has nothing to translate;
+  // reports ask for many of them.
+  if (translate && !IsBlank(text)) {
     const int column = FindLanguageColumn(table, language);
     if (column > 0) {
       std::string translation;

@@ -156,43 +156,36 @@ std::string FloatToStrDigits(int n, double value) {
   int intDigits = std::atoi(buf + 17) + 1;  // digits before the decimal point
   if (value == 0) intDigits = 1;
 
+  // Past the 15 significant digits the text holds zeros, whatever the
+  // magnitude.
   std::string text;
-  if (intDigits > 15) {
-    // Beyond 15 significant digits a fixed text would invent digits; this
-    // range never occurs in scores and times.
-    std::snprintf(buf, sizeof buf, "%.*f", static_cast<int>(decimals), std::fabs(value));
-    text = buf;
-    for (char& c : text)
-      if (c == '.') c = separator;
-  } else {
-    int keep = intDigits + decimals;
-    if (keep < 0) {
-      digits = "0";
-      intDigits = 1;
-    } else if (keep < static_cast<int>(digits.size())) {
-      bool roundUp = digits[keep] >= '5';
-      digits.resize(keep);
-      if (roundUp) {
-        int i = keep - 1;
-        while (i >= 0 && digits[i] == '9') digits[i--] = '0';
-        if (i >= 0) {
-          ++digits[i];
-        } else {
-          digits.insert(0, "1");
-          ++intDigits;
-        }
+  int keep = intDigits + decimals;
+  if (keep < 0) {
+    digits = "0";
+    intDigits = 1;
+  } else if (keep < static_cast<int>(digits.size())) {
+    bool roundUp = digits[keep] >= '5';
+    digits.resize(keep);
+    if (roundUp) {
+      int i = keep - 1;
+      while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+      if (i >= 0) {
+        ++digits[i];
+      } else {
+        digits.insert(0, "1");
+        ++intDigits;
       }
     }
-    auto digitAt = [&](int index) { return index >= 0 && index < static_cast<int>(digits.size()) ? digits[index] : '0'; };
-    if (intDigits <= 0) {
-      text = "0";
-    } else {
-      for (int i = 0; i < intDigits; ++i) text += digitAt(i);
-    }
-    if (decimals > 0) {
-      text += separator;
-      for (int k = 0; k < decimals; ++k) text += digitAt(intDigits + k);
-    }
+  }
+  auto digitAt = [&](int index) { return index >= 0 && index < static_cast<int>(digits.size()) ? digits[index] : '0'; };
+  if (intDigits <= 0) {
+    text = "0";
+  } else {
+    for (int i = 0; i < intDigits; ++i) text += digitAt(i);
+  }
+  if (decimals > 0) {
+    text += separator;
+    for (int k = 0; k < decimals; ++k) text += digitAt(intDigits + k);
   }
   bool zero = text.find_first_not_of(std::string("0") + separator) == std::string::npos;
   if (value < 0 && !zero) text.insert(0, "-");

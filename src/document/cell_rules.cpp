@@ -40,5 +40,8 @@ void TMainForm::ClassGridGetCellAlign(TAdvStringGrid* Sender, int ARow, int ACol
 // not a character, and still works). The view that delivered the key sounds
 // the beep when it comes back as the null character.
 void TMainForm::onlydigitkeys(TComponent* /*Sender*/, char& Key) {
+  // Backspace and Delete edit the number; swallowing them would leave a
+  // scorer unable to correct a typed digit.
+  if (Key == '\b' || Key == '\x7F') return;
   if (Key < '0' || Key > '9') Key = '\0';
 }

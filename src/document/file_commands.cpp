@@ -13,6 +13,7 @@
 #include "document/regatta_file_state.h"
 #include "platform/presenter.h"
 #include "shell/message_form.h"
+#include "shell/regatta_kind_form.h"
 
 namespace {
 
@@ -119,10 +120,7 @@ void TMainForm::FileNew() {
   ResetHiddenColumns();
   RegattaFileName.clear();
 
-  TForm kindDialog("RegTypeForm", "TRegTypeForm");
-  kindDialog.Caption = "Тип регаты";
-  const int kind = kindDialog.ShowModal();
-  RegTypeSet(kind == 2 ? 2 : kind == 3 ? 3 : 1);
+  RegTypeSet(AskRegattaKind());
 
   ShowRegattaControls(true);
   RegattaReady = true;

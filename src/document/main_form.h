@@ -32,9 +32,9 @@ class TMainForm {
   int setgridcell(TAdvStringGrid* grid, int col, int row, const std::string& value, bool keepTyped = false);
   // OnGetAlignment of every class grid (document/cell_rules.cpp).
   void ClassGridGetCellAlign(TAdvStringGrid* Sender, int ARow, int ACol, TAlignment& HAlign, TVAlignment& VAlign);
-  // Key-press filter of number-only edits: digits pass, every other
-  // character (Backspace too) becomes the null character, to be swallowed
-  // with a beep by the view.
+  // Key-press filter of number-only edits: digits and the editing keys
+  // (Backspace, Delete) pass, every other character becomes the null
+  // character, to be swallowed with a beep by the view.
   void onlydigitkeys(TComponent* Sender, char& Key);
 
   // --- document: pages, current class, regatta kinds (src/document)
@@ -416,7 +416,7 @@ class TMainForm {
   // LoadSetup takes the settings file's lines.
   void LoadSetup(const std::vector<std::string>& settingsLines);
   // Reads the settings file into the store; false when there is none or it
-  // cannot be read.
+  // cannot be read (the language file is read all the same).
   bool LoadSetupFile();
   bool SaveLang();
   void LoadLang();

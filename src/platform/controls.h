@@ -225,6 +225,10 @@ class TRadioGroup : public TComponent {
   explicit TRadioGroup(std::string name, std::string caption = {})
       : TComponent("TRadioGroup", std::move(name), std::move(caption)) {}
   std::vector<std::string> Items;
+  // A frame whose buttons are radio buttons of their own on a panel beside
+  // it (stored after the frame, each by its name) rather than its Items:
+  // that panel is shown inside the frame.
+  TPanel* ButtonsPanel = nullptr;
   // -1 when nothing is chosen.
   int ItemIndex() const;
   // Kept within -1..last item.

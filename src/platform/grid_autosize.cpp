@@ -2,8 +2,11 @@
 // measure is a fixed pixel width per character and height per line, which
 // keeps the proportions the program relies on (longer texts, more lines).
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "core/constants.h"
+#include "core/cp1251.h"
 #include "core/text.h"
 #include "platform/grid_table.h"
 
@@ -13,31 +16,99 @@ constexpr int kCharWidth = 7;
 constexpr int kLineHeight = 16;
 constexpr int kCellPadding = 6;
 
-// The shown lines of a cell: "<br>" breaks a line like the line break, the
-// other mark-up is not shown.
-std::vector<std::string> ShownLines(const std::string& text) {
-  const std::string plain = StripHtml(ReplaceAll(text, "<br>", WRAPDELIMITER, true));
-  std::vector<std::string> lines;
+// The shown lines of a cell: "<br>" (in any case) breaks a line like the
+// line break, the other mark-up is not shown. Grids size themselves after
+// every load, and race protocols run to thousands of lines, so the lines are
+// measured in one pass without building them.
+struct ShownSize {
+  size_t lines = 1;
+  size_t longest = 0;
+};
+
+const std::string& LineBreakTag() {
+  static const std::string tag = Cp1251UpperCase("<br>");
+  return tag;
+}
+
+// The bytes that open the line-break tag when compared case-insensitively.
+const std::array<bool, 256>& OpensLineBreakTag() {
+  static const std::array<bool, 256> table = [] {
+    std::array<bool, 256> opens{};
+    for (int b = 0; b < 256; ++b) opens[b] = Cp1251Upper(static_cast<char>(b)) == LineBreakTag()[0];
+    return opens;
+  }();
+  return table;
+}
+
+// A text with no mark-up at all is plain lines; most long cells are.
+bool HasNoMarkup(std::string_view text) {
+  static const bool onlyAngleOpensTag = [] {
+    for (int b = 0; b < 256; ++b)
+      if (OpensLineBreakTag()[b] && b != static_cast<unsigned char>(LineBreakTag()[0])) return false;
+    return true;
+  }();
+  return onlyAngleOpensTag && LineBreakTag()[0] == '<' && text.find('<') == std::string_view::npos &&
+         text.find('&') == std::string_view::npos;
+}
+
+ShownSize MeasurePlain(std::string_view text) {
+  ShownSize size;
   size_t from = 0;
-  for (;;) {
-    const size_t at = plain.find(WRAPDELIMITER, from);
-    lines.push_back(plain.substr(from, at == std::string::npos ? std::string::npos : at - from));
-    if (at == std::string::npos) break;
-    from = at + WRAPDELIMITER.size();
+  for (size_t at = text.find(WRAPDELIMITER[0]); at != std::string_view::npos;
+       at = text.find(WRAPDELIMITER[0], from)) {
+    size.longest = std::max(size.longest, at - from);
+    ++size.lines;
+    from = at + 1;
   }
-  return lines;
+  size.longest = std::max(size.longest, text.size() - from);
+  return size;
+}
+
+ShownSize MeasureShown(std::string_view text) {
+  if (HasNoMarkup(text)) return MeasurePlain(text);
+  const std::string& tag = LineBreakTag();
+  const std::array<bool, 256>& opensTag = OpensLineBreakTag();
+  const char wrap = WRAPDELIMITER[0];
+  ShownSize size;
+  size_t current = 0;
+  bool inTag = false, inEntity = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (opensTag[static_cast<unsigned char>(c)] && text.size() - i >= tag.size()) {
+      size_t k = 1;
+      while (k < tag.size() && Cp1251Upper(text[i + k]) == tag[k]) ++k;
+      if (k == tag.size()) {
+        c = wrap;
+        i += k - 1;
+      }
+    }
+    // Tags and character entities are hidden, the line breaks in them too.
+    if (c == '&') inEntity = true;
+    if (c == '<') inTag = true;
+    if (!inTag && !inEntity) {
+      if (c == wrap) {
+        size.longest = std::max(size.longest, current);
+        current = 0;
+        ++size.lines;
+      } else {
+        ++current;
+      }
+    }
+    if (c == '>') inTag = false;
+    if (c == ';') inEntity = false;
+  }
+  size.longest = std::max(size.longest, current);
+  return size;
 }
 
 }  // namespace
 
 int TAdvStringGrid::TextWidth(const std::string& text) {
-  size_t longest = 0;
-  for (const std::string& line : ShownLines(text)) longest = std::max(longest, line.size());
-  return static_cast<int>(longest) * kCharWidth + kCellPadding;
+  return static_cast<int>(MeasureShown(text).longest) * kCharWidth + kCellPadding;
 }
 
 int TAdvStringGrid::TextHeight(const std::string& text) {
-  return static_cast<int>(ShownLines(text).size()) * kLineHeight + kCellPadding;
+  return static_cast<int>(MeasureShown(text).lines) * kLineHeight + kCellPadding;
 }
 
 void TAdvStringGrid::AutoSizeCol(int col) {

@@ -258,6 +258,19 @@ void TAdvStringGrid::MoveRow(int fromRow, int toRow) {
     std::rotate(first + fromRow, first + fromRow + 1, first + toRow + 1);
   else
     std::rotate(first + toRow, first + fromRow, first + fromRow + 1);
+  // The current row and the selection stay on the rows they were on.
+  auto follow = [&](int& row) {
+    if (row == fromRow)
+      row = toRow;
+    else if (fromRow < row && row <= toRow)
+      --row;
+    else if (toRow <= row && row < fromRow)
+      ++row;
+  };
+  follow(row_);
+  follow(selection_.Top);
+  follow(selection_.Bottom);
+  if (selection_.Top > selection_.Bottom) std::swap(selection_.Top, selection_.Bottom);
   Changed();
 }
 

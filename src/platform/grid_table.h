@@ -118,6 +118,7 @@ class TAdvStringGrid : public TComponent {
   void InsertCols(int col, int count);
   void RemoveCols(int col, int count);
   // Takes the row out and puts it back at `toRow` (in the grid without it).
+  // The current row follows the row it was on.
   void MoveRow(int fromRow, int toRow);
   void ClearRows(int row, int count);
   void ClearCols(int col, int count);

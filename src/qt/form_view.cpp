@@ -1,5 +1,6 @@
 #include "qt/form_view.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -55,6 +56,29 @@ void ShowColour(QPushButton* button, TColor colour) {
   button->setText(q.name().toUpper());
 }
 
+// A check box or radio button cannot wrap its text, and one long caption
+// would widen every page of its form: the caption is broken into lines at
+// word boundaries.
+QString WrappedCaption(const std::string& caption) {
+  constexpr int kLine = 90;
+  const QString text = ToQ(caption);
+  if (text.size() <= kLine) return text;
+  QString wrapped;
+  int lineLength = 0;
+  for (const QString& word : text.split(QLatin1Char(' '))) {
+    if (lineLength > 0 && lineLength + 1 + word.size() > kLine) {
+      wrapped += QLatin1Char('\n');
+      lineLength = 0;
+    } else if (!wrapped.isEmpty()) {
+      wrapped += QLatin1Char(' ');
+      ++lineLength;
+    }
+    wrapped += word;
+    lineLength += word.size();
+  }
+  return wrapped;
+}
+
 bool IsContainer(const TComponent& c) {
   const std::string& kind = c.ClassName();
   return kind == "TPanel" || kind == "TGroupBox" || kind == "TTabSheet" || kind == "TForm" ||
@@ -76,7 +100,6 @@ FormView::~FormView() {
 
 void FormView::Bind(TComponent& control, QWidget* widget, std::function<void()> pull) {
   widget->setObjectName(ToQ(control.Name));
-  if (!control.Hint.empty()) widget->setToolTip(ToQ(control.Hint));
   bindings_.push_back({&control, widget, std::move(pull)});
   // Whatever the program changes while the dialog is up shows at once.
   control.OnViewUpdate = [this](TComponent&) { PullAll(); };
@@ -88,6 +111,8 @@ void FormView::PullAll() {
   for (Binding& binding : bindings_) {
     if (binding.pull) binding.pull();
     binding.widget->setVisible(binding.component->Visible);
+    // Hints follow the model too (a regatta kind renames its commands).
+    binding.widget->setToolTip(ToQ(binding.component->Hint));
     binding.widget->setEnabled(binding.component->Enabled);
   }
   pulling_ = false;
@@ -95,11 +120,19 @@ void FormView::PullAll() {
 
 void FormView::Build(TComponent& container, QWidget* host) {
   auto* layout = new QVBoxLayout(host);
+  // A plain panel only groups its controls; it adds no frame of its own.
+  if (container.ClassName() == "TPanel") layout->setContentsMargins(0, 0, 0, 0);
   auto* fields = new QFormLayout;
   layout->addLayout(fields);
+  // Panels that a frame of the same container shows inside itself.
+  std::vector<const TComponent*> framed;
+  for (const auto& child : container.Children())
+    if (auto* frame = dynamic_cast<const TRadioGroup*>(child.get()); frame && frame->ButtonsPanel)
+      framed.push_back(frame->ButtonsPanel);
   QHBoxLayout* buttons = nullptr;
   for (const auto& child : container.Children()) {
     TComponent& control = *child;
+    if (std::find(framed.begin(), framed.end(), &control) != framed.end()) continue;
     if (dynamic_cast<TButton*>(&control)) {
       if (!buttons) {
         buttons = new QHBoxLayout;
@@ -125,6 +158,9 @@ void FormView::Build(TComponent& container, QWidget* host) {
     }
   }
   if (buttons) layout->addLayout(buttons);
+  // Pages of one page control share the height of the tallest; a shorter
+  // page keeps its controls at the top instead of stretching them.
+  if (container.ClassName() == "TTabSheet" && &container != &root_) layout->addStretch(1);
   if (&container == &root_) layout->addStretch(0);
 }
 
@@ -153,12 +189,16 @@ QWidget* FormView::MakeWidget(TComponent& control, QWidget* parent, bool& labell
     auto* grid = new QGridLayout(box);
     auto buttons = std::make_shared<std::vector<QRadioButton*>>();
     for (int i = 0; i < static_cast<int>(group->Items.size()); ++i) {
-      auto* radio = new QRadioButton(ToQ(group->Items[i]), box);
+      auto* radio = new QRadioButton(WrappedCaption(group->Items[i]), box);
       grid->addWidget(radio, i, 0);
       buttons->push_back(radio);
       connect(radio, &QRadioButton::toggled, this, UserChange([group, i](bool on) {
                 if (on) group->SetItemIndex(i);
               }));
+    }
+    if (group->ButtonsPanel) {
+      bool unused = false;
+      grid->addWidget(MakeWidget(*group->ButtonsPanel, box, unused), static_cast<int>(group->Items.size()), 0);
     }
     Bind(control, box, [group, buttons] {
       for (int i = 0; i < static_cast<int>(buttons->size()); ++i) (*buttons)[i]->setChecked(i == group->ItemIndex());
@@ -190,7 +230,10 @@ QWidget* FormView::MakeWidget(TComponent& control, QWidget* parent, bool& labell
     // A mini-HTML caption (several lines, bold parts) is drawn by a label
     // laid over the button.
     const bool rich = button->Caption.find('<') != std::string::npos;
-    auto* widget = new QPushButton(rich ? QString() : ToQ(button->Caption), parent);
+    // A button drawn with a picture alone in the class library shows its
+    // hint as its text.
+    auto text = [button] { return ToQ(button->Caption.empty() ? button->Hint : button->Caption); };
+    auto* widget = new QPushButton(rich ? QString() : text(), parent);
     QLabel* face = nullptr;
     if (rich) {
       face = new QLabel(widget);
@@ -211,18 +254,18 @@ QWidget* FormView::MakeWidget(TComponent& control, QWidget* parent, bool& labell
       }
       if (OnUserChange) OnUserChange();
     });
-    Bind(control, widget, [widget, button, face] {
+    Bind(control, widget, [widget, button, face, text] {
       if (face) {
         face->setText(MiniHtmlToRich(button->Caption));
         widget->setMinimumHeight(face->sizeHint().height() + 16);
       } else {
-        widget->setText(ToQ(button->Caption));
+        widget->setText(text());
       }
     });
     return widget;
   }
   if (auto* check = dynamic_cast<TCustomCheckBox*>(&control)) {
-    auto* widget = new QCheckBox(ToQ(check->Caption), parent);
+    auto* widget = new QCheckBox(WrappedCaption(check->Caption), parent);
     connect(widget, &QCheckBox::toggled, this, UserChange([check](bool on) {
       check->SetChecked(on);
     }));
@@ -230,7 +273,7 @@ QWidget* FormView::MakeWidget(TComponent& control, QWidget* parent, bool& labell
     return widget;
   }
   if (auto* radio = dynamic_cast<TCustomRadioButton*>(&control)) {
-    auto* widget = new QRadioButton(ToQ(radio->Caption), parent);
+    auto* widget = new QRadioButton(WrappedCaption(radio->Caption), parent);
     widget->setAutoExclusive(false);  // the model unchecks the others
     connect(widget, &QRadioButton::toggled, this, UserChange([radio](bool on) {
       radio->SetChecked(on);

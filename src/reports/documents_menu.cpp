@@ -1,8 +1,8 @@
 #include "reports/documents_menu.h"
 
-#include "core/constants.h"
 #include "core/text.h"
 #include "document/main_form.h"
+#include "document/recovery_copy.h"
 #include "shell/setup_form.h"
 #include "shell/window_layout.h"
 
@@ -15,8 +15,7 @@ bool HasExtension(const std::string& path) {
 }
 
 std::string DocumentPath(const std::string& path) {
-  if (path.find('/') != std::string::npos || MainPath.empty()) return path;
-  return MainPath.back() == '/' ? MainPath + path : MainPath + "/" + path;
+  return path.find('/') != std::string::npos ? path : ProgramFolder() + path;
 }
 
 TMenuItem* CreateDocsMenu(TMainForm& form) {

@@ -9,6 +9,7 @@
 #include "core/file_write.h"
 #include "core/text.h"
 #include "document/main_form.h"
+#include "document/recovery_copy.h"
 #include "document/regatta_file_keys.h"
 #include "platform/presenter.h"
 #include "shell/message_form.h"
@@ -18,11 +19,6 @@ namespace {
 
 std::array<std::unique_ptr<THelpForm>, 3> viewers;
 std::function<bool(THelpForm&)> viewerShow;
-
-std::string InProgramFolder(const std::string& name) {
-  if (MainPath.empty()) return name;
-  return MainPath.back() == '/' ? MainPath + name : MainPath + "/" + name;
-}
 
 // Extensions of files that the desktop would run rather than show.
 bool IsProgramExtension(const std::string& path) {
@@ -130,9 +126,9 @@ std::string DocumentOpenProblem(const std::string& path) {
 }
 
 std::string HelpFilePath(const std::string& fileName) {
-  const std::string inProgramFolder = InProgramFolder(fileName);
+  const std::string inProgramFolder = ProgramFolder() + fileName;
   if (FileExists(inProgramFolder)) return inProgramFolder;
-  const std::string shared = InProgramFolder("../share/tillerscores/" + fileName);
+  const std::string shared = ProgramFolder() + "../share/tillerscores/" + fileName;
   return FileExists(shared) ? shared : inProgramFolder;
 }
 
@@ -152,7 +148,7 @@ std::string TMainForm::ProgramVersion() { return REGATTA_FILE_VERSION; }
 
 bool TMainForm::OpenAnyFile(const std::string& path, bool findOnly, const std::string& /*parameters*/) {
   // The desktop opens documents without command-line parameters.
-  const std::string full = path.find('/') == std::string::npos ? InProgramFolder(path) : path;
+  const std::string full = path.find('/') == std::string::npos ? ProgramFolder() + path : path;
   std::string problem = DocumentOpenProblem(full);
   if (problem.empty() && !findOnly && !CurrentPresenter().OpenExternal(full))
     problem = "На вашем компьютере нет программы для работы с файлами данного типа";

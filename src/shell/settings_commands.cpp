@@ -81,7 +81,11 @@ void TMainForm::LoadSetup(const std::vector<std::string>& settingsLines) {
 bool TMainForm::LoadSetupFile() {
   const std::string path = SettingsFilePath();
   std::vector<std::string> lines;
-  if (!FileExists(path) || !ReadSettingsLines(path, lines)) return false;
+  if (!FileExists(path) || !ReadSettingsLines(path, lines)) {
+    // Reports translate from the first start on, settings file or not.
+    LoadLang();
+    return false;
+  }
   LoadSetup(lines);
   return true;
 }

@@ -7,6 +7,7 @@
 #include "core/file_write.h"
 #include "core/text.h"
 #include "document/main_form.h"
+#include "document/recovery_copy.h"
 #include "document/regatta_file_state.h"
 #include "platform/control_store.h"
 #include "shell/secret_store.h"
@@ -15,11 +16,6 @@
 
 namespace {
 
-
-std::string InProgramFolder(const std::string& name) {
-  if (MainPath.empty()) return name;
-  return MainPath.back() == '/' ? MainPath + name : MainPath + "/" + name;
-}
 
 std::string Header(const std::string& section) { return "[" + section + "]"; }
 
@@ -206,9 +202,9 @@ std::vector<std::string> ValuesAfterKey(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-std::string SettingsFilePath() { return SetupFileName.empty() ? InProgramFolder(SETUP_FILE_NAME) : SetupFileName; }
+std::string SettingsFilePath() { return SetupFileName.empty() ? ProgramFolder() + SETUP_FILE_NAME : SetupFileName; }
 
-std::string LanguageFilePath() { return LangFileName.empty() ? InProgramFolder(LANG_FILE_NAME) : LangFileName; }
+std::string LanguageFilePath() { return LangFileName.empty() ? ProgramFolder() + LANG_FILE_NAME : LangFileName; }
 
 bool HasSettingsSection(const IniText& text, const std::string& section) {
   for (const std::string& line : text.Lines())

@@ -5,6 +5,8 @@
 // into the control tree; they are the typed way in, the tree stays the one
 // store.
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,6 +118,14 @@ class TSetupForm : public TForm {
   void TemplatesGridEllipsClick(int row, int col);
   void NoBackgroundButtonClick();
   void DefaultFontClick();
+  // The font and colour dialogs of the look buttons; the Qt face installs
+  // them. Nothing chosen (or no dialog) changes nothing.
+  std::function<std::optional<TFont>(const TFont& start)> ChooseFont;
+  std::function<std::optional<TColor>(TColor start)> ChooseColour;
+  void FontButtonClick();
+  void BackgroundButtonClick();
+  void FontForAllButtonClick();
+  void ReportFontButtonClick();
   // The password fields' note, from where the passwords are kept.
   void UpdateSecretNote(bool persistent);
 

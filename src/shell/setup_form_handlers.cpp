@@ -67,6 +67,10 @@ void TSetupForm::BindHandlers() {
   MemoSortButton->OnClick = MemoSortButton2->OnClick = [this](TComponent&) { MemoSortButtonClick(); };
   MemoDefaultButton->OnClick = MemoDefaultButton2->OnClick = [this](TComponent&) { MemoDefaultButtonClick(); };
   NoBackgroundButton->OnClick = [this](TComponent&) { NoBackgroundButtonClick(); };
+  FontButton->OnClick = [this](TComponent&) { FontButtonClick(); };
+  BackgroundButton->OnClick = [this](TComponent&) { BackgroundButtonClick(); };
+  FontForAllButton->OnClick = [this](TComponent&) { FontForAllButtonClick(); };
+  ReportFontButton->OnClick = [this](TComponent&) { ReportFontButtonClick(); };
   DefaultButton->OnClick = [this](TComponent&) { DefaultButtonClick(); };
   DefaultFont->OnClick = [this](TComponent&) { DefaultFontClick(); };
   AddButton->OnClick = [this](TComponent&) {
@@ -244,6 +248,36 @@ void TSetupForm::TemplatesGridEllipsClick(int row, int col) {
 
 void TSetupForm::NoBackgroundButtonClick() {
   if (CurrentSkin) CurrentSkin->Color = clBtnFace;
+}
+
+void TSetupForm::FontButtonClick() {
+  if (!CurrentSkin || !ChooseFont) return;
+  if (auto font = ChooseFont(CurrentSkin->Font)) {
+    CurrentSkin->Font = *font;
+    ApplyFontToOthers();
+  }
+}
+
+void TSetupForm::BackgroundButtonClick() {
+  if (!CurrentSkin || !ChooseColour) return;
+  if (auto colour = ChooseColour(CurrentSkin->Color)) CurrentSkin->Color = *colour;
+}
+
+void TSetupForm::FontForAllButtonClick() {
+  if (!ChooseFont) return;
+  auto font = ChooseFont(Skin("SkinMain")->Font);
+  if (!font) return;
+  // Colour and style stay each element's own.
+  for (TRadioButton* skin : Skins) {
+    skin->Font.Name = font->Name;
+    skin->Font.Size = font->Size;
+    skin->Font.Pitch = font->Pitch;
+  }
+}
+
+void TSetupForm::ReportFontButtonClick() {
+  if (!ChooseFont) return;
+  if (auto font = ChooseFont(ReportFont->Font)) ReportFont->Font = *font;
 }
 
 void TSetupForm::DefaultFontClick() { ReportFont->Font = DefaultReportFont->Font; }

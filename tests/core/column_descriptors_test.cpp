@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "core/constants.h"
@@ -17,6 +19,53 @@ std::vector<std::string> KeysInKind(bool cruising) {
 
 bool Has(const std::vector<std::string>& keys, const std::string& key) {
   return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+// The chooser lists the entries in this order and the visibility pass
+// applies them in it; each row carries its own column's index, key, caption
+// and kind flags.
+TEST(ColumnDescriptors, RowsInTableOrder) {
+  struct Row {
+    int index;
+    std::string key;
+    const std::string& caption;
+    bool notInCruising, onlyInCruising;
+  };
+  const Row rows[] = {
+      {1, "COL_COUNTRY", COL_COUNTRY_NAME, false, false},
+      {2, "COL_SAIL", COL_SAIL_NAME, false, false},
+      {3, "COL_BOW", COL_BOW_NAME, true, false},
+      {3, "COL_YACHT", COL_YACHT_NAME, false, true},
+      {4, "COL_FIO", COL_FIO_NAME, false, false},
+      {5, "COL_POINTS", COL_POINTS_NAME, false, false},
+      {6, "COL_PLACE", COL_PLACE_NAME, false, false},
+      {7, "COL_SUMCTET", COL_SUMCTET_NAME, false, true},
+      {-997, "COL_RACE_PLACE_", COL_RACE_PLACE_NAME, false, false},
+      {-998, "COL_RACE_POINTS_", COL_RACE_POINTS_NAME, false, false},
+      {-999, "COL_RACE_CTET_", COL_RACE_CTET_NAME, false, true},
+      {-10, "COL_KVAL", COL_KVAL_NAME, false, true},
+      {-9, "COL_BD", COL_BD_NAME, false, false},
+      {-8, "COL_SEX", COL_SEX_NAME, false, false},
+      {-7, "COL_RZR", COL_RZR_NAME, false, false},
+      {-6, "COL_ROLE", COL_ROLE_NAME, false, false},
+      {-5, "COL_ID", COL_ID_NAME, false, false},
+      {-4, "COL_COACH", COL_COACH_NAME, true, false},
+      {-4, "COL_KOF", COL_KOF_NAME, false, true},
+      {-3, "COL_TOWN", COL_TOWN_NAME, false, false},
+      {-2, "COL_TEAM", COL_TEAM_NAME, false, false},
+      {-1, "COL_FLEET", COL_FLEET_NAME, false, false},
+  };
+  InitColumnTable();
+  ASSERT_EQ(ColumnDescriptors.size(), std::size(rows));
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    const ColumnDescriptor& entry = ColumnDescriptors[i];
+    EXPECT_EQ(entry.index, rows[i].index) << rows[i].key;
+    EXPECT_EQ(entry.key, rows[i].key);
+    EXPECT_EQ(entry.caption, rows[i].caption) << rows[i].key;
+    EXPECT_EQ(entry.notInCruising, rows[i].notInCruising) << rows[i].key;
+    EXPECT_EQ(entry.onlyInCruising, rows[i].onlyInCruising) << rows[i].key;
+    EXPECT_TRUE(entry.chooserCaption.empty()) << rows[i].key;
+  }
 }
 
 TEST(ColumnDescriptors, KindFilterPicksOneOfEachSharedIndex) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace {
 
 // Texts that mix look-alike Latin and Cyrillic letters, written here byte by
@@ -47,26 +49,78 @@ TEST(Constants, DelimitersAndMarksAreExactBytes) {
   EXPECT_EQ(BADRESULT, "99999999");
 }
 
-TEST(Constants, RaceColumnTablesFollowTheirVariables) {
-  ResetRaceColumnVariables();
-  ASSERT_EQ(RaceColKeys.front().Col, &COL_RACEBUTTON);
-  EXPECT_STREQ(RaceColKeys.back().Key, "RaceCol_Variant");
-  // The keys of the chooser table are the variables' own names, and the
-  // initial values number the sport layout's columns.
-  const int initial[] = {1, 2, 3, 4, 5, 5, 6, 6, 7, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-  for (size_t i = 0; i < RacesGridColumns.size(); ++i) {
-    EXPECT_EQ(*RacesGridColumns[i].Col, initial[i]) << RacesGridColumns[i].Key;
-    EXPECT_FALSE(RacesGridColumns[i].Hidden);
-  }
-  EXPECT_STREQ(RacesGridColumns[0].Key, "COL_RACEGROUP");
-  EXPECT_STREQ(RacesGridColumns[17].Key, "COL_RACEFLEETVARIANT");
+// A participant column's key is the text of its index constant's name; the
+// three race sub-columns add a trailing "_". Stored files and the column
+// chooser find columns by these keys.
+TEST(Constants, ColumnKeysAreTheirConstantsNames) {
+#define KEYED(name) {KEY_##name, #name}
+  struct Case {
+    const std::string& key;
+    std::string name;
+  };
+  const Case cases[] = {
+      KEYED(COL_NN),   KEYED(COL_COUNTRY), KEYED(COL_SAIL), KEYED(COL_BOW),  KEYED(COL_YACHT), KEYED(COL_FIO),
+      KEYED(COL_POINTS), KEYED(COL_PLACE), KEYED(COL_SUMCTET), KEYED(COL_FLEET), KEYED(COL_TEAM), KEYED(COL_TOWN),
+      KEYED(COL_COACH), KEYED(COL_KOF),   KEYED(COL_ID),   KEYED(COL_ROLE),  KEYED(COL_RZR),   KEYED(COL_SEX),
+      KEYED(COL_BD),   KEYED(COL_KVAL),
+  };
+#undef KEYED
+  for (const Case& c : cases) EXPECT_EQ(c.key, c.name);
+  EXPECT_EQ(KEY_COL_RACE_PLACE, "COL_RACE_PLACE_");
+  EXPECT_EQ(KEY_COL_RACE_POINTS, "COL_RACE_POINTS_");
+  EXPECT_EQ(KEY_COL_RACE_CTET, "COL_RACE_CTET_");
+}
 
-  // A kind switch reassigns the variables; the tables follow them.
-  COL_RACENAME = 1;
-  EXPECT_EQ(*RacesGridColumns[1].Col, 1);
-  EXPECT_EQ(*RaceColKeys[2].Col, 1);
-  ResetRaceColumnVariables();
-  EXPECT_EQ(COL_RACENAME, 2);
+// The stored names of a sport regatta's races-table columns are a file format:
+// each key must stay bound to its own variable, in this order.
+TEST(Constants, RaceColumnFileKeys) {
+  struct Case {
+    const int* col;
+    const char* key;
+  };
+  const Case expected[] = {
+      {&COL_RACEBUTTON, "RaceCol_Button"}, {&COL_RACEGROUP, "RaceCol_Group"},
+      {&COL_RACENAME, "RaceCol_Name"},     {&COL_RACEDATE, "RaceCol_Date"},
+      {&COL_CLASSES, "RaceCol_Class"},     {&COL_ZONE, "RaceCol_Zone"},
+      {&COL_START, "RaceCol_Start"},       {&COL_FINISH, "RaceCol_Finish"},
+      {&COL_UMPAIR, "RaceCol_Umpair"},     {&COL_WEATHER, "RaceCol_Weather"},
+      {&COL_NOTE, "RaceCol_Note"},         {&COL_VIBROS, "RaceCol_Vibros"},
+      {&COL_MEDALRACE, "RaceCol_Medal"},   {&COL_RACEFLEET, "RaceCol_Fleet"},
+      {&COL_STATUS, "RaceCol_Status"},     {&COL_RACEFLEETVARIANT, "RaceCol_Variant"},
+  };
+  ASSERT_EQ(RaceColKeys.size(), std::size(expected));
+  for (size_t i = 0; i < RaceColKeys.size(); ++i) {
+    EXPECT_EQ(RaceColKeys[i].Col, expected[i].col) << i;
+    EXPECT_STREQ(RaceColKeys[i].Key, expected[i].key) << i;
+  }
+}
+
+TEST(Constants, RaceColumnVariablesStartInTheInitialLayout) {
+  // The chooser table's keys are the variables' own names; before any
+  // regatta kind is set the variables number the columns as below.
+#define INITIAL(name, value) {&name, #name, value}
+  struct Case {
+    const int* col;
+    const char* key;
+    int initial;
+  };
+  const Case expected[] = {
+      INITIAL(COL_RACEGROUP, 1),  INITIAL(COL_RACENAME, 2),   INITIAL(COL_RACEDATE, 3),
+      INITIAL(COL_CLASSES, 4),    INITIAL(COL_ZONE, 5),       INITIAL(COL_RESULTS, 5),
+      INITIAL(COL_START, 6),      INITIAL(COL_FILE, 6),       INITIAL(COL_FINISH, 7),
+      INITIAL(COL_REGTYPE, 7),    INITIAL(COL_UMPAIR, 8),     INITIAL(COL_WEATHER, 9),
+      INITIAL(COL_NOTE, 10),      INITIAL(COL_VIBROS, 11),    INITIAL(COL_MEDALRACE, 12),
+      INITIAL(COL_RACEFLEET, 13), INITIAL(COL_STATUS, 14),    INITIAL(COL_RACEFLEETVARIANT, 15),
+  };
+#undef INITIAL
+  EXPECT_EQ(COL_RACEBUTTON, 0);
+  ASSERT_EQ(RacesGridColumns.size(), std::size(expected));
+  for (size_t i = 0; i < RacesGridColumns.size(); ++i) {
+    EXPECT_EQ(RacesGridColumns[i].Col, expected[i].col) << i;
+    EXPECT_STREQ(RacesGridColumns[i].Key, expected[i].key) << i;
+    EXPECT_EQ(*expected[i].col, expected[i].initial) << expected[i].key;
+    EXPECT_FALSE(RacesGridColumns[i].Hidden) << expected[i].key;
+  }
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ TEST_F(TranslateReportTextTest, Cases) {
       {"English", "Гонка", false, "Гонка", false},
       {"English", "Протест", true, "Протест", true},
       {"English", "", true, "", false},
+      {"English", " " + WRAPDELIMITER, true, " " + WRAPDELIMITER, false},  // blank: kept, no message
       {"Deutsch", "Место", true, "Место", true},      // blank translation
       {"Deutsch", "Очки\\nсумма", true, "Очки" + WRAPDELIMITER + "сумма", true},  // missing cell
       {"Русский", "Протест", true, "Протест", false},  // column 0: no translation

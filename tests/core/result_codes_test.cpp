@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/constants.h"
 
 namespace {
@@ -65,6 +67,92 @@ TEST(ResultCodes, RecognisedInEitherSpellingAndAnyCase) {
       {IsResultCodeRDG, "RDG", false},
   };
   for (const Case& c : cases) EXPECT_EQ(c.test(c.text), c.expected) << c.text;
+}
+
+// Every code of the catalogue: its recogniser, its display text in both
+// languages (upper-case setting) and its sets in a sport regatta. Russian
+// spellings are written as cp1251 bytes so that a Latin look-alike letter in
+// the catalogue shows up here.
+struct CatalogueRow {
+  CodeTest is;
+  std::string (*text)(int);
+  std::string english, russian;
+  bool noPlace, protocol;
+};
+
+const CatalogueRow kCatalogue[] = {
+    {IsResultCodeDNC, ResultCodeTextDNC, "DNC", "\xCD\xD3", true, true},
+    {IsResultCodeDNS, ResultCodeTextDNS, "DNS", "\xCD\xD1", true, true},
+    {IsResultCodeOCS, ResultCodeTextOCS, "OCS", "\xD4\xD1", true, true},
+    {IsResultCodeZFP, ResultCodeTextZFP, "ZFP", "ZFP", false, true},
+    {IsResultCodeBFD, ResultCodeTextBFD, "BFD", "\xD7\xD4", true, true},
+    {IsResultCodeSCP, ResultCodeTextSCP, "SCP", "SCP", false, true},
+    {IsResultCodeDNF, ResultCodeTextDNF, "DNF", "\xCD\xD4", true, true},
+    {IsResultCodeRET, ResultCodeTextRET, "RET", "RET", true, true},
+    {IsResultCodeRCT, ResultCodeTextRCT, "RCT", "\xD0\xD1\xD2", true, true},
+    {IsResultCodeDSQ, ResultCodeTextDSQ, "DSQ", "\xC4\xD4", true, true},
+    {IsResultCodeDCT, ResultCodeTextDCT, "DCT", "\xC4\xD1\xD2", true, true},
+    {IsResultCodeDNE, ResultCodeTextDNE, "DNE", "\xC4\xD4\xCD", true, true},
+    {IsResultCodeDGM, ResultCodeTextDGM, "DGM", "\xC4\xC3\xCC", true, true},
+    {IsResultCodeDPI, ResultCodeTextDPI, "DPI", "DPI", true, true},
+    {IsResultCodeTLE, ResultCodeTextTLE, "TLE", "\xCD\xCA\xC2", true, true},
+    {IsResultCodeRAF, ResultCodeTextRAF, "RAF", "RAF", true, true},
+    {IsResultCodeUFD, ResultCodeTextUFD, "UFD", "UFD", true, true},
+    {IsResultCodeRDGA, ResultCodeTextRDGA, "RDG(a)", "\xD1\xCF(a)", true, true},
+    {IsResultCodeRDGB, ResultCodeTextRDGB, "RDG(b)", "\xD1\xCF(b)", true, true},
+    {IsResultCodeRDGC, ResultCodeTextRDGC, "RDG(c)", "\xD1\xCF(c)", false, false},
+    {IsResultCodeDNA, ResultCodeTextDNA, "DNA", "\xCD\xC4", true, true},
+    {IsResultCodeNSC, ResultCodeTextNSC, "NSC", "NSC", true, true},
+    {IsResultCodeZPF, ResultCodeTextZPF, "ZPF", "ZPF", false, true},
+    {IsResultCodeCNF, ResultCodeTextCNF, "CNF", "CNF", false, true},
+};
+
+TEST(ResultCodes, EveryCodeOfTheCatalogue) {
+  CodeSettings settings(/*russian=*/false, /*upper=*/true);
+  for (const CatalogueRow& row : kCatalogue) {
+    EXPECT_EQ(row.text(0), row.english);
+    EXPECT_EQ(row.text(1), row.russian) << row.english;
+    for (const std::string& spelling : {row.english, row.russian}) {
+      EXPECT_TRUE(row.is(spelling)) << spelling;
+      EXPECT_TRUE(IsResultValue(spelling)) << spelling;
+      EXPECT_EQ(IsNoPlaceCode(spelling), row.noPlace) << spelling;
+      EXPECT_EQ(IsProtocolCode(spelling), row.protocol) << spelling;
+    }
+    // No spelling of one code is taken for another.
+    for (const CatalogueRow& other : kCatalogue) {
+      if (&other == &row) continue;
+      EXPECT_FALSE(other.is(row.english)) << row.english << " vs " << other.english;
+      EXPECT_FALSE(other.is(row.russian)) << row.english << " vs " << other.english;
+    }
+  }
+}
+
+// Each code, stored in either language and either case, follows the settings
+// in a single value, in discard brackets and inside a stored row.
+TEST(ResultCodes, EveryCodeFollowsTheSettings) {
+  const std::string P = PARDELIMITER;
+  for (const CatalogueRow& row : kCatalogue) {
+    for (const bool russian : {false, true}) {
+      for (const bool upper : {false, true}) {
+        std::string shown;
+        std::vector<std::string> inputs;
+        {
+          CodeSettings settings(russian, upper);
+          shown = row.text(-1);
+        }
+        for (const bool fromUpper : {false, true}) {
+          CodeSettings from(false, fromUpper);
+          for (int language : {0, 1}) inputs.push_back(row.text(language));
+        }
+        CodeSettings settings(russian, upper);
+        for (const std::string& in : inputs) {
+          EXPECT_EQ(RespellResultCodes(in), shown) << in;
+          EXPECT_EQ(RespellResultCodes(MarkDiscarded(in)), MarkDiscarded(shown)) << in;
+          EXPECT_EQ(RespellResultCodes("1" + P + in + P + "2"), "1" + P + shown + P + "2") << in;
+        }
+      }
+    }
+  }
 }
 
 TEST(ResultCodes, DisplayTextFollowsLanguageAndCase) {

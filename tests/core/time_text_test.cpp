@@ -35,6 +35,9 @@ TEST_F(TimeTextTest, FloatToStrDigitsWithEitherSeparator) {
       {2, 0.125, "0,13"},   {2, 2.675, "2,68"},  {2, -0.001, "0,00"}, {1, -2.25, "-2,3"},
       {3, 99.9996, "100,000"}, {0, 0.4, "0"},    {-2, 10, "10"},      {4, 1.5, "1,5000"},
       {2, 0.0, "0,00"},     {-4, 0.00004, "0"},  {0, 0.5, "1"},
+      // Beyond 15 significant digits the text holds zeros, at any magnitude.
+      {1, 123456789012345678.0, "123456789012346000,0"},
+      {2, -1e40, "-10000000000000000000000000000000000000000,00"},
   };
   for (const auto& c : cases) EXPECT_EQ(FloatToStrDigits(c.n, c.value), c.comma) << c.n << " " << c.value;
 

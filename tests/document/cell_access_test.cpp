@@ -226,7 +226,7 @@ TEST_F(CellAccess, OnlyDigitKeys) {
     char key;
     char after;
   };
-  const std::vector<Case> cases{{'0', '0'}, {'5', '5'}, {'9', '9'}, {'\b', '\0'}, {'\x7F', '\0'}, {'a', '\0'},
+  const std::vector<Case> cases{{'0', '0'}, {'5', '5'}, {'9', '9'}, {'\b', '\b'}, {'\x7F', '\x7F'}, {'a', '\0'},
                                 {'-', '\0'}, {',', '\0'}, {' ', '\0'}, {'/', '\0'}, {':', '\0'}, {'\xE0', '\0'}};
   for (const Case& c : cases) {
     char key = c.key;

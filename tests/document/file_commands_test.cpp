@@ -9,6 +9,7 @@
 #include "document/recovery_copy.h"
 #include "document/regatta_file_fixture.h"
 #include "document/regatta_file_keys.h"
+#include "shell/regatta_kind_form.h"
 
 namespace {
 
@@ -230,8 +231,8 @@ TEST_F(FileCommandsTest, NewAsksFirstThenMakesARegattaOfTheChosenKind) {
   WriteBytes(ProgramFolder() + "regatta.tmp", "left by a crash");
   presenter.AnswerMessage(mrNo);
   presenter.AnswerModal([](TForm& f) {
-    EXPECT_EQ(f.ClassName(), "TRegTypeForm");
-    return 2;
+    static_cast<TRegTypeForm&>(f).OffshoreClick();
+    return f.ModalResult;
   });
   form.FileNew();
   EXPECT_TRUE(form.IsOffshore());

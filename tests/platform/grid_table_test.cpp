@@ -77,6 +77,18 @@ TEST(GridTable, InsertRemoveAndMoveRowsCarryTheirCellsHeightsAndExtras) {
   grid.MoveRow(3, 1);
   EXPECT_EQ(ColumnTexts(grid, 0), (std::vector<std::string>{"0:0", "0:2", "0:3", "0:4"}));
 
+  // The current row stays on its row: the moved one, or one pushed aside.
+  struct Move {
+    int current, from, to, after;
+  };
+  for (const Move& m : std::vector<Move>{{3, 3, 1, 1}, {1, 3, 1, 2}, {2, 1, 3, 1}, {0, 1, 3, 0}, {3, 1, 2, 3}}) {
+    grid.SetRow(m.current);
+    const std::string text = grid.Cells(0, m.current);
+    grid.MoveRow(m.from, m.to);
+    EXPECT_EQ(grid.Row(), m.after) << m.current << " " << m.from << "->" << m.to;
+    EXPECT_EQ(grid.Cells(0, grid.Row()), text);
+  }
+
   grid.SetRow(3);
   grid.RemoveRows(0, 100);
   EXPECT_EQ(grid.RowCount(), 1);

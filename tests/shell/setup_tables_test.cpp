@@ -98,6 +98,40 @@ TEST_F(SkinResetTest, NoResetsTheTickedElementAndTheTableFontStillReachesTheBack
   EXPECT_EQ(setup->Skin("SkinColumnSumPlace")->Font.Style, fsItalic) << "style stays";
 }
 
+TEST_F(SkinResetTest, FontAndColourDialogsChangeOnlyWhatWasChosen) {
+  SpoilAll();
+  TFont chosen;
+  chosen.Name = "Liberation Sans";
+  chosen.Size = 14;
+  chosen.Style = fsBold;
+  chosen.Color = clNavy;
+  std::optional<TFont> fontAnswer = chosen;
+  std::optional<TColor> colourAnswer = clAqua;
+  setup->ChooseFont = [&](const TFont&) { return fontAnswer; };
+  setup->ChooseColour = [&](TColor) { return colourAnswer; };
+
+  setup->Skin("SkinColumnSumPoints")->SetChecked(true);
+  setup->FontButton->Click();
+  setup->BackgroundButton->Click();
+  EXPECT_EQ(setup->Skin("SkinColumnSumPoints")->Font, chosen);
+  EXPECT_EQ(setup->Skin("SkinColumnSumPoints")->Color, clAqua);
+  EXPECT_TRUE(presenter.messages.empty()) << "the table-font offer is for the table font only";
+
+  setup->FontForAllButton->Click();
+  const TRadioButton* hint = setup->Skin("SkinHint");
+  EXPECT_EQ(hint->Font.Name, "Liberation Sans");
+  EXPECT_EQ(hint->Font.Size, 14);
+  EXPECT_EQ(hint->Font.Color, clLime) << "colour and style stay";
+  EXPECT_EQ(hint->Font.Style, fsItalic);
+
+  fontAnswer.reset();
+  colourAnswer.reset();
+  setup->ReportFontButton->Click();
+  setup->BackgroundButton->Click();
+  EXPECT_EQ(setup->ReportFont->Font.Name, "Tahoma") << "cancelled dialogs change nothing";
+  EXPECT_EQ(setup->Skin("SkinColumnSumPoints")->Color, clAqua);
+}
+
 TEST_F(SettingsTest, DictionaryFillOverwritesOnlyRussianAndEnglish) {
   TAdvStringGrid& lang = *setup->LangGrid;
   setup->FillDefaultLanguage(false);
