@@ -1,6 +1,7 @@
 // The main window's document controls: the page control with the parameters
 // page (class list included) and the races page.
 #include "core/report_translation.h"
+#include "core/result_codes.h"
 #include "document/document_globals.h"
 #include "document/main_form.h"
 
@@ -30,5 +31,16 @@ void TMainForm::CreateDocumentControls() {
   // Report texts follow the language chosen for the open regatta.
   SetReportLanguageNameSource([] {
     return MainForm && MainForm->RegLanguage ? MainForm->RegLanguage->Text() : std::string();
+  });
+  // Result codes are spelled, and counted for cruising regattas, by the
+  // open regatta's own parameters.
+  SetResultCodeSettingsReader([] {
+    ResultCodeSettings settings;
+    if (MainForm && MainForm->PenaltyAlwaysRus && MainForm->PenaltyUpper && MainForm->RegOffshore) {
+      settings.PenaltyAlwaysRus = MainForm->PenaltyAlwaysRus->Checked();
+      settings.PenaltyUpper = MainForm->PenaltyUpper->Checked();
+      settings.RegOffshore = MainForm->IsOffshore();
+    }
+    return settings;
   });
 }
