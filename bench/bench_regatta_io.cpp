@@ -18,6 +18,7 @@
 #include "core/file_write.h"
 #include "document/document_globals.h"
 #include "document/main_form.h"
+#include "document/regatta_writer.h"
 #include "races/race_columns.h"
 
 namespace {
@@ -127,6 +128,16 @@ void BM_Save(benchmark::State& state) {
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 
+// The save without the disk: the file's text built in memory. What is left
+// of a save is writing and syncing the file, which data safety requires.
+std::size_t FileTextInMemory(TMainForm& form) { return RegattaFileText(form, false, {}).Text().size(); }
+
+void BM_SaveInMemory(benchmark::State& state) {
+  Fixture& f = TheFixture();
+  for (auto _ : state) benchmark::DoNotOptimize(FileTextInMemory(f.form));
+}
+BENCHMARK(BM_SaveInMemory)->Unit(benchmark::kMillisecond);
+
 void BM_Load(benchmark::State& state) {
   Fixture& f = TheFixture();
   for (auto _ : state) benchmark::DoNotOptimize(f.form.LoadRegatta(f.path, 0, false));
@@ -152,6 +163,7 @@ int main(int argc, char** argv) {
   Fixture& f = TheFixture();
   const double split = BestSeconds([&] { SplitFile(f.path); }, 5);
   const double save = BestSeconds([&] { f.form.SaveRegatta(f.path); }, 5);
+  const double saveInMemory = BestSeconds([&] { FileTextInMemory(f.form); }, 5);
   const double load = BestSeconds([&] { f.form.LoadRegatta(f.path, 0, false); }, 5);
   std::error_code ec;
   const auto size = std::filesystem::file_size(f.path, ec);
@@ -161,6 +173,8 @@ int main(int argc, char** argv) {
   std::printf("split: %.1f ms, save: %.1f ms, load: %.1f ms\n", split * 1e3, save * 1e3, load * 1e3);
   std::printf("load/split ratio: %.2f\n", load / split);
   std::printf("save/split ratio: %.2f\n", save / split);
+  std::printf("save in memory: %.1f ms, in-memory save/split ratio: %.2f\n", saveInMemory * 1e3,
+              saveInMemory / split);
   std::printf("peak memory: %ld KB\n", usage.ru_maxrss);
   benchmark::Shutdown();
   return 0;

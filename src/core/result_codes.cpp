@@ -1,5 +1,6 @@
 #include "core/result_codes.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -184,9 +185,15 @@ bool IsResultCode(TResultCode code, std::string_view text) {
     value = ReplaceAll(value, RDG_NO, "");
     value = ReplaceAll(value, RDG_YES, "");
   }
-  value = Cp1251UpperCase(value);
-  if (value == Cp1251UpperCase(entry.English) || value == Cp1251UpperCase(entry.Russian)) return true;
-  return *entry.AlsoAccepted != '\0' && value == Cp1251UpperCase(entry.AlsoAccepted);
+  // Compared letter by letter in upper case, without upper-cased copies:
+  // every result cell of a file is tested against every code on load.
+  auto sameUpper = [&value](std::string_view spelling) {
+    return value.size() == spelling.size() &&
+           std::equal(value.begin(), value.end(), spelling.begin(),
+                      [](char a, char b) { return Cp1251Upper(a) == Cp1251Upper(b); });
+  };
+  if (sameUpper(entry.English) || sameUpper(entry.Russian)) return true;
+  return *entry.AlsoAccepted != '\0' && sameUpper(entry.AlsoAccepted);
 }
 
 std::string ResultCodeText(int language, std::string_view english, std::string_view russian) {

@@ -2,6 +2,7 @@
 #include "document/regatta_writer.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "core/constants.h"
 #include "core/cp1251.h"
@@ -122,8 +123,10 @@ void WriteRaces(TMainForm& form, IniText& ini) {
     if (IsBlank(name)) continue;
     const std::string section = RaceSectionName(++number);
     for (int c = 0; c < races->ColCount(); ++c) {
-      std::string value = races->Cells(c, r);
-      if (c == COL_RACEBUTTON) value = IsActiveRace(value) ? "1" : IsSpecialRaceState(value) ? "" : "0";
+      // Protocol cells run to thousands of lines: they are read in place.
+      const std::string& cell = races->Cells(c, r);
+      const std::string_view value =
+          c != COL_RACEBUTTON ? std::string_view(cell) : IsActiveRace(cell) ? "1" : IsSpecialRaceState(cell) ? "" : "0";
       IniWriteString(ini, section, StoredRaceColumnKey(kind, c), CellToStoredText(value));
     }
   }
