@@ -1,9 +1,16 @@
 #include "document/cell_text.h"
 
-#include "core/constants.h"
-#include "core/text.h"
+#include <algorithm>
 
-std::string StoredLinesToCell(std::string_view text) { return ReplaceAll(text, FILEWRAPDELIMITER, WRAPDELIMITER); }
+#include "core/constants.h"
+
+// One copy and one pass: both line breaks are single bytes, so the text
+// keeps its length. Loading calls this for every stored cell.
+std::string StoredLinesToCell(std::string_view text) {
+  std::string cell(text);
+  std::replace(cell.begin(), cell.end(), FILEWRAPDELIMITER[0], WRAPDELIMITER[0]);
+  return cell;
+}
 
 std::vector<std::string> CellLines(std::string_view text) {
   std::vector<std::string> lines;

@@ -1,5 +1,5 @@
-// The order of the classes: the rows of the class list, and the class
-// name lists that follow them.
+// The order of the classes: the rows of the class list, and the tab pages
+// and class name lists that follow them.
 #include "core/constants.h"
 #include "document/main_form.h"
 
@@ -10,6 +10,9 @@ void TMainForm::MoveClassRow(int from, int to) {
     list->MoveRow(from, to);
     list->SetRow(to);
   }
+  // The class pages follow the parameters and races pages in the order of
+  // the class list.
+  RegattaPageControl->MovePage(CurClassPage, 2 + to - list->FixedRows());
   createselectmenu();
   createclassesinfo();
   SaveTemp();

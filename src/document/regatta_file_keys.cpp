@@ -21,19 +21,21 @@ FileVersion ParseFileVersion(std::string_view text) {
 
 namespace {
 
-template <class Sink>
-void ForEachStoredChar(std::string_view cell, Sink&& sink) {
-  for (size_t i = 0; i < cell.size(); ++i) {
-    const char c = cell[i];
-    if (c == '\r') {
-      sink(FILEWRAPDELIMITER[0]);
-      if (i + 1 < cell.size() && cell[i + 1] == '\n') ++i;
-    } else if (c == '\n') {
-      sink(FILEWRAPDELIMITER[0]);
-    } else {
-      sink(c);
-    }
+// Appends the stored form of `cell` to `out`. Runs of bytes without a line
+// break are copied whole: saving a large regatta passes every cell through
+// here, and a byte-at-a-time append dominated the in-memory save.
+void AppendStoredText(std::string& out, std::string_view cell) {
+  const char* run = cell.data();
+  const char* const end = run + cell.size();
+  for (const char* at = run; at != end; ++at) {
+    if (*at != '\r' && *at != '\n') continue;
+    out.append(run, static_cast<size_t>(at - run));
+    out += FILEWRAPDELIMITER[0];
+    // "\r\n" is one line break; a bare "\r" or "\n" is one too.
+    if (*at == '\r' && at + 1 != end && at[1] == '\n') ++at;
+    run = at + 1;
   }
+  out.append(run, static_cast<size_t>(end - run));
 }
 
 }  // namespace
@@ -41,11 +43,11 @@ void ForEachStoredChar(std::string_view cell, Sink&& sink) {
 std::string CellToStoredText(std::string_view cell) {
   std::string stored;
   stored.reserve(cell.size());
-  ForEachStoredChar(cell, [&stored](char c) { stored += c; });
+  AppendStoredText(stored, cell);
   return stored;
 }
 
 void AppendStoredCell(std::string& row, std::string_view cell) {
-  ForEachStoredChar(cell, [&row](char c) { row += c; });
+  AppendStoredText(row, cell);
   row += PARDELIMITER;
 }

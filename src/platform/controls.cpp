@@ -43,6 +43,21 @@ void TPageControl::SetActivePage(const TTabSheet* page) {
     if (Page(i) == page) return SetActivePageIndex(i);
 }
 
+void TPageControl::MovePage(const TTabSheet* page, int index) {
+  const TTabSheet* target = Page(index);
+  if (!target || !page || page->Parent != this || page == target) return;
+  const TTabSheet* active = ActivePage();
+  // The children may hold more than pages: the page takes the place of the
+  // one now at that page index.
+  const auto& children = Children();
+  int position = 0;
+  while (children[position].get() != target) ++position;
+  MoveChild(page, position);
+  for (int i = 0, n = PageCount(); i < n; ++i)
+    if (Page(i) == active) active_ = i;
+  Changed();
+}
+
 void TPageControl::SelectNextPage(bool forward) {
   int count = PageCount();
   int current = ActivePageIndex();

@@ -46,6 +46,10 @@ class TPageControl : public TComponent {
   // An index out of range leaves the active page as it is.
   void SetActivePageIndex(int index);
   void SetActivePage(const TTabSheet* page);
+  // Gives one of its pages the page index index, the pages between closing
+  // up; the active page stays the same page. A page of another control or
+  // an index out of range changes nothing.
+  void MovePage(const TTabSheet* page, int index);
   // The next (or previous) page whose tab is visible, wrapping around at
   // both ends.
   void SelectNextPage(bool forward);

@@ -1,5 +1,7 @@
 #include "platform/form.h"
 
+#include <algorithm>
+
 #include "core/text.h"
 #include "platform/presenter.h"
 
@@ -24,6 +26,17 @@ bool TComponent::RemoveChild(const TComponent* child) {
     }
   }
   return false;
+}
+
+bool TComponent::MoveChild(const TComponent* child, int index) {
+  const int count = static_cast<int>(children_.size());
+  if (index < 0 || index >= count) return false;
+  const auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
+  if (it == children_.end()) return false;
+  const auto target = children_.begin() + index;
+  if (it < target) std::rotate(it, it + 1, target + 1);
+  else std::rotate(target, it, it + 1);
+  return true;
 }
 
 TForm* TComponent::OwnerForm() {

@@ -62,6 +62,10 @@ class TComponent {
   TComponent* FindComponent(const std::string& name) const;
   // Destroys an owned child (and its children); false when it is not one.
   bool RemoveChild(const TComponent* child);
+  // Moves an owned child to position index among the children, the others
+  // closing up; false (and nothing moves) when it is not one or the index is
+  // out of range.
+  bool MoveChild(const TComponent* child, int index);
   // The named control when it is of that model type; nullptr otherwise.
   template <class T>
   T* Find(const std::string& name) const {
@@ -89,6 +93,9 @@ class TForm : public TComponent {
  public:
   explicit TForm(std::string name, std::string className = "TForm") : TComponent(std::move(className), std::move(name)) {}
   int ModalResult = 0;
+  // Asked when the user closes the window (close box, Escape), with the
+  // result that closing gives; false keeps it open. None lets it close.
+  std::function<bool(int modalResult)> OnCloseQuery;
   // Shows the form through the presenter and returns its modal result.
   int ShowModal();
 };

@@ -16,6 +16,8 @@
 #include "platform/form.h"
 #include "platform/grid_types.h"
 
+class TMenuItem;
+
 // How a column is compared when the grid sorts by it.
 enum TSortStyle : int { ssAutomatic, ssAlphabetic, ssNumeric, ssRaw };
 
@@ -208,6 +210,9 @@ class TAdvStringGrid : public TComponent {
   TFont FixedFont;
   TColor Color = clWindow;
   TColor FixedColor = clBtnFace;
+  // The menu a right click over the grid shows (after OnRightClickCell has
+  // set its items for the clicked cell); null for none. Not owned.
+  TMenuItem* PopupMenu = nullptr;
 
   // --- change notification
   // Called after the grid's contents or layout changed: its size, fixed

@@ -15,6 +15,7 @@
 #include "qt/progress_window.h"
 #include "qt/qt_presenter.h"
 #include "qt/qtext.h"
+#include "qt/setup_hooks.h"
 #include "qt/tiller_application.h"
 #include "qt/window_layouts.h"
 #include "shell/setup_form.h"
@@ -42,6 +43,7 @@ int RunWindows(const std::vector<std::string>& args) {
   form.FormCreate(args, FromQ(DefaultProgramFolder()));
   QDir().mkpath(ToQ(MainPath));
   TSetupForm setup;
+  InstallSetupChoosers(setup);
   QtPresenter presenter;
   SetPresenter(&presenter);
   QtLayoutStore layouts;

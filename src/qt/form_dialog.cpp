@@ -28,6 +28,11 @@ void FormDialog::ButtonPressed(TComponent& component) {
   if (form_.ModalResult != 0) done(form_.ModalResult);
 }
 
+void FormDialog::reject() {
+  if (form_.OnCloseQuery && !form_.OnCloseQuery(mrCancel)) return;
+  QDialog::reject();
+}
+
 int FormDialog::Run() {
   form_.ModalResult = 0;
   const int result = exec();

@@ -1,7 +1,7 @@
 #pragma once
 // Shows a form model as a real modal dialog. A button with a modal result,
 // or a handler that sets the form's one, closes the dialog with that result;
-// closing it otherwise answers Cancel.
+// closing it otherwise answers Cancel, once the form agrees to close.
 #include <QDialog>
 
 class FormView;
@@ -17,6 +17,8 @@ class FormDialog : public QDialog {
   int Run();
   // Brings every widget in line with its model (values, visibility, state).
   void PullAll();
+  // Closing the window asks the form's close query first.
+  void reject() override;
 
  private:
   void ButtonPressed(TComponent& button);

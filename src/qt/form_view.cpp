@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTextBrowser>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "platform/controls.h"
@@ -25,6 +27,7 @@
 #include "qt/mini_html.h"
 #include "qt/qt_look.h"
 #include "qt/qtext.h"
+#include "shell/help_viewers.h"
 
 namespace {
 
@@ -77,6 +80,17 @@ QString WrappedCaption(const std::string& caption) {
     lineLength += word.size();
   }
   return wrapped;
+}
+
+// The page a viewer's model names, as a local file; an empty URL for
+// anything that is not one, which the view never fetches.
+QUrl LocalPage(const std::string& location) {
+  if (location.empty()) return {};
+  const QString text = ToQ(location);
+  const QUrl url(text);
+  if (url.isLocalFile()) return url;
+  if (!url.scheme().isEmpty() && url.scheme().size() > 1) return {};  // http:, mailto:... (not a drive letter)
+  return QUrl::fromLocalFile(text);
 }
 
 bool IsContainer(const TComponent& c) {
@@ -238,9 +252,11 @@ QWidget* FormView::MakeWidget(TComponent& control, QWidget* parent, bool& labell
     if (rich) {
       face = new QLabel(widget);
       face->setAlignment(Qt::AlignCenter);
-      face->setWordWrap(true);
+      // The caption breaks its own lines; the button fits the longest.
+      face->setWordWrap(false);
       face->setAttribute(Qt::WA_TransparentForMouseEvents);
       auto* faceLayout = new QHBoxLayout(widget);
+      faceLayout->setContentsMargins(6, 6, 6, 6);
       faceLayout->addWidget(face);
     }
     widget->setAutoDefault(false);
@@ -257,7 +273,7 @@ QWidget* FormView::MakeWidget(TComponent& control, QWidget* parent, bool& labell
     Bind(control, widget, [widget, button, face, text] {
       if (face) {
         face->setText(MiniHtmlToRich(button->Caption));
-        widget->setMinimumHeight(face->sizeHint().height() + 16);
+        widget->setMinimumSize(face->sizeHint() + QSize(16, 16));
       } else {
         widget->setText(text());
       }
@@ -341,10 +357,41 @@ QWidget* FormView::MakeWidget(TComponent& control, QWidget* parent, bool& labell
     auto* widget = new QPushButton(parent);
     connect(widget, &QPushButton::clicked, this, UserChange([this, colour](bool) {
               const QColor chosen = QColorDialog::getColor(ToQColor(colour->Selected()), this);
-              if (chosen.isValid())
-                colour->SetSelected(static_cast<TColor>(chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16)));
+              if (chosen.isValid()) colour->SetSelected(FromQColor(chosen));
             }));
     Bind(control, widget, [widget, colour] { ShowColour(widget, colour->Selected()); });
+    return widget;
+  }
+  if (auto* browser = dynamic_cast<TWebBrowser*>(&control)) {
+    auto* widget = new QTextBrowser(parent);
+    widget->setReadOnly(true);
+    // Every link comes here: a local page goes into the model, whose history
+    // the viewer's buttons walk; anything else (a web address, a document)
+    // goes to the user's own program.
+    widget->setOpenLinks(false);
+    connect(widget, &QTextBrowser::anchorClicked, this, UserChange([widget, browser](const QUrl& link) {
+      if (link.isRelative() && link.path().isEmpty()) {
+        widget->scrollToAnchor(link.fragment());
+        return;
+      }
+      const QUrl target = widget->source().resolved(link);
+      const QString suffix = target.path().section(QLatin1Char('.'), -1).toLower();
+      if (!target.isLocalFile() || (suffix != QLatin1String("htm") && suffix != QLatin1String("html"))) {
+        CurrentPresenter().OpenExternal(FromQ(target.isLocalFile() ? target.toLocalFile() : target.toString()));
+        return;
+      }
+      browser->Navigate(FromQ(target.toLocalFile()));
+      if (target.hasFragment()) widget->scrollToAnchor(target.fragment());
+    }));
+    Bind(control, widget, [widget, browser] {
+      const QUrl page = LocalPage(browser->LocationURL());
+      // Other controls' changes pull too: the page reloads only when it is another.
+      if (page == widget->source()) return;
+      if (page.isEmpty())
+        widget->clear();
+      else
+        widget->setSource(page);
+    });
     return widget;
   }
   if (auto* combo = dynamic_cast<TComboBox*>(&control)) {

@@ -107,10 +107,20 @@ GridView::GridView(TAdvStringGrid& grid, QWidget* parent)
   connect(parts_[kLeft]->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
     if (!syncing_) verticalScrollBar()->setValue(value);
   });
+  // A recalculation writes the grid cell by cell: re-reading it after every
+  // write would redraw the table thousands of times for one command.
+  refreshTimer_.setSingleShot(true);
+  refreshTimer_.setInterval(0);
+  connect(&refreshTimer_, &QTimer::timeout, this, &GridView::Refresh);
+  grid_.OnModelChanged = [this] {
+    if (!refreshTimer_.isActive()) refreshTimer_.start();
+  };
   Refresh();
 }
 
-GridView::~GridView() = default;
+// The grid outlives its view (a page is rebuilt, the window closes): it must
+// not call into a view that is gone.
+GridView::~GridView() { grid_.OnModelChanged = nullptr; }
 
 void GridView::ConnectEvents(QTableView* view) {
   connect(view, &QTableView::clicked, this, [this](const QModelIndex& index) {
@@ -152,6 +162,8 @@ int GridView::FooterHeight() const {
 }
 
 void GridView::Refresh() {
+  // Whatever was announced so far is read now.
+  refreshTimer_.stop();
   revertingMove_ = true;
   model_->Refresh();
   revertingMove_ = false;

@@ -5,6 +5,7 @@
 // model and one selection. Clicks, keys, focus and cursor moves are handed
 // to the grid's event hooks.
 #include <QTableView>
+#include <QTimer>
 #include <array>
 
 #include "platform/grid_table.h"
@@ -23,6 +24,8 @@ class GridView : public QTableView {
 
   // Re-reads the grid after the program changed it: size, texts, widths and
   // heights (width 1 or less hides a column), merges and the current cell.
+  // Changes the grid announces are re-read by themselves once the event loop
+  // turns, however many came in a row.
   void Refresh();
 
   // The frozen views: top (header rows), left (fixed columns), corner, and
@@ -59,6 +62,7 @@ class GridView : public QTableView {
   bool syncing_ = false;
   bool placing_ = false;
   bool revertingMove_ = false;
+  QTimer refreshTimer_;  // collects a burst of grid changes into one Refresh
 };
 
 // Windows key codes the grid's key hooks expect (0 for keys they do not know).

@@ -17,6 +17,7 @@
 #include "platform/grid_table.h"
 #include "qt/form_view.h"
 #include "qt/grid_view.h"
+#include "qt/popup_menu_view.h"
 #include "qt/qtext.h"
 #include "qt/window_layouts.h"
 #include "shell/skin.h"
@@ -100,11 +101,19 @@ void MainWindow::RunCommand(const std::function<void()>& command) {
   pages_->setUpdatesEnabled(false);
   struct Resume {
     MainWindow* window;
+    bool wasChanged;
     ~Resume() {
+      // Saved, or replaced after the save question: the recovery copy still
+      // due from the last keystrokes would come back stale and mark the
+      // saved regatta as changed again.
+      if (wasChanged && !window->form_.IsChanged->Checked()) {
+        window->recoveryTimer_.stop();
+        window->form_.RecoveryCopyDue = false;
+      }
       window->pages_->setUpdatesEnabled(true);
       window->Sync();
     }
-  } resume{this};
+  } resume{this, form_.IsChanged->Checked()};
   command();
 }
 
@@ -284,6 +293,7 @@ void MainWindow::SyncPages() {
       split->setStretchFactor(split->count() - 1, 4);
       pages_->addTab(split, ToQ(sheet->Caption));
     }
+    AttachPopupMenus(*pages_);
     shownPages_ = names;
   }
   for (int i = 0; i < control->PageCount() && i < pages_->count(); ++i) {

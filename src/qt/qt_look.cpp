@@ -44,3 +44,18 @@ QFont ToQFont(const TFont& font) {
   result.setStrikeOut(font.Style & fsStrikeOut);
   return result;
 }
+
+TColor FromQColor(const QColor& color) {
+  if (!color.isValid()) return clNone;
+  return static_cast<TColor>(color.red()) | (static_cast<TColor>(color.green()) << 8) |
+         (static_cast<TColor>(color.blue()) << 16);
+}
+
+TFont FromQFont(const QFont& font, const TFont& base) {
+  TFont result = base;
+  result.Name = FromQ(font.family());
+  if (font.pointSize() > 0) result.Size = font.pointSize();
+  result.Style = (font.bold() ? fsBold : 0) | (font.italic() ? fsItalic : 0) | (font.underline() ? fsUnderline : 0) |
+                 (font.strikeOut() ? fsStrikeOut : 0);
+  return result;
+}

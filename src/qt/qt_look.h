@@ -10,3 +10,8 @@
 // the desktop's theme; clNone and clDefault give an invalid colour.
 QColor ToQColor(TColor color);
 QFont ToQFont(const TFont& font);
+// The other way: an invalid colour gives clNone.
+TColor FromQColor(const QColor& color);
+// What a Qt font says (name, point size, styles) laid over `base`, which
+// keeps what Qt does not choose: the colour, the character set, the pitch.
+TFont FromQFont(const QFont& font, const TFont& base);

@@ -297,6 +297,7 @@ void TMainForm::BindGridDisplayEvents(TAdvStringGrid* grid) {
   grid->OnClickCell = [this](G* s, int r, int c) { ClassClickCell(s, r, c); };
   grid->OnDblClickCell = [this](G* s, int r, int c) { ClassDblClickCell(s, r, c); };
   grid->OnRightClickCell = [this](G* s, int r, int c) { ClassGridRightClickCell(s, r, c); };
+  grid->PopupMenu = ClassGridMenu;
   grid->OnCellChanging = [this](G* s, int orow, int ocol, int nrow, int ncol, bool& a) {
     ClassGridCellChanging(s, orow, ocol, nrow, ncol, a);
   };

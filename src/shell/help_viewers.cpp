@@ -125,11 +125,30 @@ std::string DocumentOpenProblem(const std::string& path) {
   return {};
 }
 
+namespace {
+
+// The folder of the running executable, where a build keeps the files the
+// program ships; empty when the system does not tell.
+std::string ExecutableFolder() {
+  std::error_code error;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  return Utf8ToCp1251(exe.parent_path().string()) + "/";
+}
+
+}  // namespace
+
 std::string HelpFilePath(const std::string& fileName) {
+  // The user's own copy in the program folder wins over the shipped one,
+  // which lies beside the executable in a build and in the share folder
+  // once installed.
   const std::string inProgramFolder = ProgramFolder() + fileName;
   if (FileExists(inProgramFolder)) return inProgramFolder;
-  const std::string shared = ProgramFolder() + "../share/tillerscores/" + fileName;
-  return FileExists(shared) ? shared : inProgramFolder;
+  const std::string exeFolder = ExecutableFolder();
+  if (exeFolder.empty()) return inProgramFolder;
+  for (const std::string& candidate : {exeFolder + fileName, exeFolder + "../share/tillerscores/" + fileName})
+    if (FileExists(candidate)) return candidate;
+  return inProgramFolder;
 }
 
 TAboutForm::TAboutForm() : TForm("AboutForm", "TAboutForm") {

@@ -98,12 +98,14 @@ void TMainForm::CreateGridEvents() {
   RacesGrid->OnClickCell = [this](G* s, int r, int c) { RacesGridClickCell(s, r, c); };
   RacesGrid->OnDblClickCell = [this](G* s, int r, int c) { RacesGridDblClickCell(s, r, c); };
   RacesGrid->OnRightClickCell = [this](G* s, int r, int c) { RacesGridRightClickCell(s, r, c); };
+  RacesGrid->PopupMenu = RacesGridMenu;
   RacesGrid->OnKeyDown = [this](G* s, int& k, TShiftState sh) { RacesGridKey(s, k, sh); };
   RacesGrid->OnExit = [this](G* s) { GridExit(s); };
   RacesGrid->OnCanEditCell = [this](G* s, int r, int c, bool& e) { RacesGridCanEditCell(s, r, c, e); };
 
   RegClasses->OnGetDisplText = [this](G* s, int c, int r, std::string& v) { RegClassesGetDisplText(s, c, r, v); };
   RegClasses->OnRightClickCell = [this](G* s, int r, int c) { RegClassesRightClickCell(s, r, c); };
+  RegClasses->PopupMenu = ClassesMenu;
   RegClasses->OnDblClickCell = [this](G* s, int r, int c) { RegClassesDblClickCell(s, r, c); };
   RegClasses->OnKeyDown = [this](G* s, int& k, TShiftState sh) { RegClassesKey(s, k, sh); };
   RegClasses->OnEnter = [this](G* s) { RegClassesEnter(s); };

@@ -90,6 +90,7 @@ void TSetupForm::BindHandlers() {
   CancelButton->OnClick = [this](TComponent&) {
     if (FormCloseQuery(mrCancel)) ModalResult = mrCancel;
   };
+  OnCloseQuery = [this](int modalResult) { return FormCloseQuery(modalResult); };
 
   ScoresGrid->OnEnter = [this](TAdvStringGrid*) { CurrentGrid = ScoresGrid; };
   TemplatesGrid->OnEnter = [this](TAdvStringGrid*) { CurrentGrid = TemplatesGrid; };

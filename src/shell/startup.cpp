@@ -5,6 +5,8 @@
 
 #include <clocale>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "core/constants.h"
 #include "core/cp1251.h"
@@ -29,6 +31,11 @@ namespace {
 bool HasFileNamePart(const std::string& path) { return !path.empty() && path.back() != '/'; }
 
 bool HasFolder(const std::string& path) { return path.find('/') != std::string::npos; }
+
+bool IsExistingFolder(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_directory(NativePath(path), error);
+}
 
 }  // namespace
 
@@ -76,7 +83,8 @@ CommandLineTarget ReadCommandLine(const std::vector<std::string>& args, const st
     const std::string& arg = args[i];
     if (IsNoControlSwitch(arg)) continue;
     if (IsBlank(arg)) break;
-    if (HasFileNamePart(arg))
+    // A folder is the program folder whether or not it ends with "/".
+    if (HasFileNamePart(arg) && !IsExistingFolder(arg))
       target.regattaFile = ProgramRelativeFile(arg, programFolder);
     else
       target.programFolder = arg;

@@ -24,10 +24,11 @@ bool HasNoControlSwitch(const std::vector<std::string>& args);
 // The question asked when another copy of the program is running.
 std::string SecondCopyQuestion();
 
-// What the first argument after the program path asks for. A text whose
-// file-name part is blank (a folder ending with "/") is the program folder;
-// any other names the regatta file, taken relative to the program folder
-// when it has no folder. The two switches are never taken for a file.
+// What the first argument after the program path asks for. An existing
+// folder (with or without a closing "/") or a text whose file-name part is
+// blank is the program folder; any other names the regatta file, taken
+// relative to the program folder when it has no folder. The two switches
+// are never taken for a file.
 struct CommandLineTarget {
   std::string programFolder;  // empty: keep the default
   std::string regattaFile;    // empty: none

@@ -153,4 +153,36 @@ TEST_F(RawGridEditsTest, ClassesMoveUpAndDownInTheClassList) {
   EXPECT_EQ(list->Row(), first);
 }
 
+TEST_F(RawGridEditsTest, ClassPagesFollowTheClassList) {
+  NewRegatta(REGATTA_KIND_SPORT);
+  for (const char* name : {"A", "B", "C"}) AddClass(name);
+  form.ShowRegattaControls(true);
+  TPageControl* pages = form.RegattaPageControl;
+  TAdvStringGrid* list = form.RegClasses;
+  const int first = list->FixedRows();
+  form.SelectClassPage("A", true, "");
+  TTabSheet* shown = pages->ActivePage();
+  auto tabs = [pages] {
+    std::vector<std::string> captions;
+    for (int i = 0; i < pages->PageCount(); ++i) captions.push_back(pages->Page(i)->Caption);
+    return captions;
+  };
+  const std::string params = pages->Page(0)->Caption;
+  const std::string races = pages->Page(1)->Caption;
+
+  list->SetRow(first + 2);
+  form.ClassUpButtonClick();
+  EXPECT_EQ(tabs(), (std::vector<std::string>{params, races, "A", "C", "B"}));
+
+  list->SetRow(first);
+  form.ClassDownButtonClick();
+  EXPECT_EQ(tabs(), (std::vector<std::string>{params, races, "C", "A", "B"}));
+
+  list->MoveRow(first + 2, first);
+  form.RegClassesRowMoved(first + 2, first);
+  EXPECT_EQ(tabs(), (std::vector<std::string>{params, races, "B", "C", "A"}));
+  // Moving pages never switches the page the user is looking at.
+  EXPECT_EQ(pages->ActivePage(), shown);
+}
+
 }  // namespace

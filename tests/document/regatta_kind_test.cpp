@@ -207,4 +207,28 @@ TEST_F(DocumentTest, RaceHeadersAreMergedAcrossTheirGroupAndWidenedToFit) {
   EXPECT_LE(grid->ColWidths(g + 1), 1);
 }
 
+TEST_F(DocumentTest, SettingTheKindKeepsTheLockOfTheRegatta) {
+  for (int kind : {REGATTA_KIND_SPORT, REGATTA_KIND_OFFSHORE, REGATTA_KIND_KUBOK}) {
+    SCOPED_TRACE(kind);
+    // A new regatta: nothing is asked and nothing is locked.
+    NewRegatta(kind);
+    form.ShowRegattaControls(true);
+    EXPECT_TRUE(presenter.messages.empty());
+    EXPECT_FALSE(form.IsReadonly->Checked());
+    EXPECT_FALSE(form.SetReadonlyButton->Down);
+    EXPECT_TRUE(form.SaveButton->Enabled);
+
+    // A locked regatta, as a locked file is read: its kind is set after the
+    // lock, and the lock holds without a question.
+    form.IsReadonly->SetChecked(true);
+    form.RegTypeSet(kind);
+    EXPECT_TRUE(presenter.messages.empty());
+    EXPECT_TRUE(form.IsReadonly->Checked());
+    EXPECT_TRUE(form.SetReadonlyButton->Down);
+    EXPECT_EQ(form.SetReadonlyItem->Caption, "Снять блокировку от изменения");
+    EXPECT_FALSE(form.SaveButton->Enabled);
+    EXPECT_FALSE(form.FileSaveItem->Enabled);
+  }
+}
+
 }  // namespace

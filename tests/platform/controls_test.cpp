@@ -126,6 +126,44 @@ TEST(ControlsTest, PageControlSkipsHiddenTabsAndWraps) {
   EXPECT_EQ(pages.ActivePageIndex(), 2);
 }
 
+TEST(ControlsTest, MovingAPageReordersThePagesAndKeepsTheActiveOne) {
+  struct Case {
+    std::string page;
+    int index;
+    std::vector<std::string> order;
+  };
+  const std::vector<Case> cases = {
+      {"A", 2, {"B", "C", "A", "D"}},  // forward
+      {"D", 0, {"D", "A", "B", "C"}},  // back to the front
+      {"B", 3, {"A", "C", "D", "B"}},  // to the end
+      {"C", 2, {"A", "B", "C", "D"}},  // its own place
+      {"A", 4, {"A", "B", "C", "D"}},  // out of range
+      {"A", -1, {"A", "B", "C", "D"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page + " to " + std::to_string(c.index));
+    TPageControl pages("Pages");
+    // Something other than a page among the children must not count.
+    pages.Add<TLabel>("Note");
+    for (const char* name : {"A", "B", "C", "D"}) pages.Add<TTabSheet>(name);
+    pages.SetActivePageIndex(1);
+    pages.MovePage(static_cast<TTabSheet*>(pages.FindComponent(c.page)), c.index);
+    std::vector<std::string> order;
+    for (int i = 0; i < pages.PageCount(); ++i) order.push_back(pages.Page(i)->Name);
+    EXPECT_EQ(order, c.order);
+    EXPECT_EQ(pages.ActivePage()->Name, "B");
+  }
+
+  // A page of another control stays where it is.
+  TPageControl pages("Pages");
+  TPageControl other("Other");
+  pages.Add<TTabSheet>("A");
+  TTabSheet* stranger = other.Add<TTabSheet>("X");
+  pages.MovePage(stranger, 0);
+  EXPECT_EQ(pages.PageCount(), 1);
+  EXPECT_EQ(other.Page(0), stranger);
+}
+
 TEST(ControlsTest, ButtonClickGivesTheFormItsResult) {
   TForm form("Dialog");
   auto* panel = form.Add<TPanel>("Bottom");

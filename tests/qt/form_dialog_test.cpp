@@ -4,14 +4,18 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/scripted_presenter.h"
+#include "qt/form_view.h"
 #include "qt/qt_presenter.h"
 #include "qt/qtext.h"
 #include "qt_app.h"
@@ -125,4 +129,111 @@ TEST(FormDialog, ButtonsAndClosingGiveTheModalResult) {
     EXPECT_EQ(form.ModalResult, c.expected);
     EXPECT_FALSE(static_cast<bool>(form.url->OnViewUpdate));  // the view let go of the model
   }
+}
+
+TEST(FormDialog, ClosingTheWindowAsksTheFormFirst) {
+  TestApp();
+  QtPresenter presenter;
+  ScopedPresenter scope(presenter);
+  SettingsForm form;
+  std::vector<int> asked;
+  form.OnCloseQuery = [&](int result) {
+    asked.push_back(result);
+    return asked.size() > 2;
+  };
+  bool stayedOpen = false;
+  WhenModalShown([&](QWidget* modal) {
+    modal->close();
+    PressKey(modal, Qt::Key_Escape);
+    stayedOpen = modal->isVisible();
+    modal->close();
+  });
+  EXPECT_EQ(form.ShowModal(), mrCancel);
+  EXPECT_TRUE(stayedOpen) << "a refusing close query keeps the window up";
+  EXPECT_EQ(asked, (std::vector<int>{mrCancel, mrCancel, mrCancel})) << "close box and Escape both ask";
+
+  // A button that closes with its own result is the form's decision already.
+  SettingsForm pressed;
+  int queries = 0;
+  pressed.OnCloseQuery = [&](int) { return ++queries, false; };
+  WhenModalShown([&](QWidget* modal) { Child<QPushButton>(modal, "OkButton")->click(); });
+  EXPECT_EQ(pressed.ShowModal(), mrOk);
+  EXPECT_EQ(queries, 0);
+}
+
+TEST(FormView, LabelsFramesPagesAndHiddenControls) {
+  TestApp();
+  // A parameters-like page: labelled fields on two sheets, a frame whose
+  // radio buttons sit on a panel of their own, and a hidden state box.
+  TTabSheet root("Params", "Регата");
+  auto* pages = root.Add<TPageControl>("Pages");
+  TTabSheet* first = pages->Add<TTabSheet>("First", "Регата");
+  TTabSheet* second = pages->Add<TTabSheet>("Second", "Штрафы");
+  first->Add<TAdvEdit>("Place", "Место проведения");
+  auto* digits = first->Add<TAdvSpinEdit>("Digits", "Точность");
+  first->Add<TPlannerDatePicker>("Start", "Дата начала");
+  auto* frame = second->Add<TRadioGroup>("Language", "Язык сокращений");
+  frame->ButtonsPanel = second->Add<TPanel>("LanguagePanel");
+  auto* english = frame->ButtonsPanel->Add<TRadioButton>("English", "английские");
+  frame->ButtonsPanel->Add<TRadioButton>("Russian", "русские");
+  auto* changed = root.Add<TCheckBox>("IsChanged");
+  changed->Visible = false;
+  auto* longCaption = second->Add<TCheckBox>("Long", std::string(30, 'a') + " " + std::string(40, 'b') + " " +
+                                                         std::string(30, 'c'));
+  FormView view(root);
+
+  struct Labelled {
+    const char* name;
+    const char* label;
+  };
+  for (const Labelled& c : {Labelled{"Place", "Место проведения"}, Labelled{"Digits", "Точность"},
+                            Labelled{"Start", "Дата начала"}}) {
+    auto* label = view.findChild<QLabel*>(QLatin1String(c.name) + QStringLiteral("_label"));
+    ASSERT_TRUE(label) << c.name;
+    EXPECT_EQ(label->text(), ToQ(c.label)) << c.name;
+    EXPECT_EQ(label->buddy(), view.findChild<QWidget*>(QLatin1String(c.name))) << c.name;
+  }
+
+  // Every control lies on its own sheet's page.
+  auto* tabs = view.findChild<QTabWidget*>(QStringLiteral("Pages"));
+  ASSERT_TRUE(tabs);
+  EXPECT_EQ(tabs->tabText(1), ToQ("Штрафы"));
+  EXPECT_TRUE(tabs->widget(0)->findChild<QLineEdit*>(QStringLiteral("Place")));
+  EXPECT_FALSE(tabs->widget(1)->findChild<QLineEdit*>(QStringLiteral("Place")));
+
+  // The frame holds its panel's buttons, and they still reach the model.
+  auto* box = tabs->widget(1)->findChild<QGroupBox*>(QStringLiteral("Language"));
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->title(), ToQ("Язык сокращений"));
+  auto* englishButton = box->findChild<QRadioButton*>(QStringLiteral("English"));
+  ASSERT_TRUE(englishButton);
+  englishButton->click();
+  EXPECT_TRUE(english->Checked());
+
+  // A hidden control never shows; a label comes and goes with its field.
+  EXPECT_TRUE(view.findChild<QCheckBox*>(QStringLiteral("IsChanged"))->isHidden());
+  digits->Visible = false;
+  view.PullAll();
+  EXPECT_TRUE(view.findChild<QWidget*>(QStringLiteral("Digits_label"))->isHidden());
+  EXPECT_TRUE(view.findChild<QWidget*>(QStringLiteral("Digits"))->isHidden());
+  EXPECT_FALSE(view.findChild<QWidget*>(QStringLiteral("Place"))->isHidden());
+
+  // A long caption is broken into lines instead of widening the page.
+  const QString shown = view.findChild<QCheckBox*>(QStringLiteral("Long"))->text();
+  EXPECT_EQ(shown.split(QLatin1Char('\n')).size(), 2);
+  EXPECT_EQ(QString(shown).replace(QLatin1Char('\n'), QLatin1Char(' ')), ToQ(longCaption->Caption));
+}
+
+TEST(FormView, AButtonWithoutCaptionShowsItsHint) {
+  TestApp();
+  TPanel root("Classes");
+  auto* add = root.Add<TButton>("AddClass");
+  add->Hint = "Добавить класс";
+  FormView view(root);
+  auto* button = view.findChild<QPushButton*>(QStringLiteral("AddClass"));
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->text(), ToQ("Добавить класс"));
+  add->Hint = "Добавить группу";
+  view.PullAll();
+  EXPECT_EQ(button->text(), ToQ("Добавить группу"));
 }

@@ -269,3 +269,41 @@ TEST_F(GridFixture, HeaderClickSortsThroughTheGrid) {
   EXPECT_EQ(grid.Cells(col, grid.LastDataRow()), "98");
   EXPECT_EQ(grid.Cells(col, 59), "5:59");  // the footer row does not take part
 }
+
+TEST_F(GridFixture, GridChangesShowOnceTheEventLoopTurnsInOneRefresh) {
+  GridView view(grid);
+  view.resize(600, 400);
+  view.show();
+  QApplication::processEvents();
+  int resets = 0;
+  QObject::connect(&view.gridModel(), &QAbstractItemModel::modelReset, [&resets] { ++resets; });
+
+  // A command rewrites many cells and grows the table without asking for a refresh.
+  grid.SetRowCount(70);
+  for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) grid.SetCells(3, row, "new " + std::to_string(row));
+  grid.SetColWidths(3, 1);
+  EXPECT_EQ(resets, 0);  // nothing re-read yet: the burst is collected
+  QApplication::processEvents();
+
+  EXPECT_EQ(resets, 1);
+  EXPECT_EQ(view.gridModel().rowCount(), 70);
+  EXPECT_EQ(view.gridModel().data(view.gridModel().index(65, 3), Qt::DisplayRole).toString(), QStringLiteral("new 65"));
+  EXPECT_TRUE(view.isColumnHidden(3));
+
+  // Nothing further to re-read: the loop turning again costs no refresh.
+  QApplication::processEvents();
+  EXPECT_EQ(resets, 1);
+}
+
+TEST_F(GridFixture, GridChangesAfterTheViewIsGoneReachNoView) {
+  {
+    GridView view(grid);
+    view.show();
+    QApplication::processEvents();
+    grid.SetCells(3, 3, "pending");  // a refresh still waiting when the view goes
+  }
+  EXPECT_FALSE(grid.OnModelChanged);
+  grid.SetCells(3, 4, "after");
+  QApplication::processEvents();
+  EXPECT_EQ(grid.Cells(3, 4), "after");
+}

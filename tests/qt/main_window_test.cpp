@@ -137,6 +137,29 @@ TEST_F(MainWindowTest, TypingInAParameterReachesTheRecoveryCopy) {
   EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("* ")));
 }
 
+TEST_F(MainWindowTest, SavingRightAfterTypingLeavesNoStaleRecoveryCopy) {
+  NewRegatta(1);
+  presenter.AnswerFile(Utf8ToCp1251((folder / "autumn.rgd").string()));
+  Action(form->FileSaveAsItem)->trigger();
+  ASSERT_FALSE(window->windowTitle().startsWith(QStringLiteral("* ")));
+  const std::string copy = TempFileName;
+
+  auto* name = window->findChild<QPlainTextEdit*>(QStringLiteral("RegName"));
+  ASSERT_NE(name, nullptr);
+  name->setPlainText(ToQ("Осенний кубок"));
+  EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("* ")));
+  Action(form->FileSaveItem)->trigger();  // before the recovery copy was written
+  EXPECT_FALSE(window->windowTitle().startsWith(QStringLiteral("* ")));
+
+  // Long past the moment the recovery copy of the typing was due.
+  QElapsedTimer wait;
+  wait.start();
+  while (wait.elapsed() < 2500) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_FALSE(FileExists(copy));
+  EXPECT_FALSE(form->IsChanged->Checked());
+  EXPECT_FALSE(window->windowTitle().startsWith(QStringLiteral("* ")));
+}
+
 TEST_F(MainWindowTest, ClosingKeepsTheLayoutAndRefusesOnCancel) {
   NewRegatta(1);
   presenter.AnswerMessage(mrCancel);

@@ -106,6 +106,20 @@ TEST_F(GridEventsTest, ClassGridPopupOffersSingleOrGroupCaptions) {
   EXPECT_EQ(form.PSailorEdit->Caption, "Изменить участника ...");
 }
 
+TEST_F(GridEventsTest, EachGridPopsUpTheMenuItsRightClickSets) {
+  MakeClass(REGATTA_KIND_SPORT, 2, {});
+  auto holds = [](const TMenuItem* menu, const TMenuItem* item) {
+    if (!menu) return false;
+    for (int i = 0; i < menu->Count(); ++i)
+      if (menu->Items(i) == item) return true;
+    return false;
+  };
+  EXPECT_TRUE(holds(grid->PopupMenu, form.PSailorEdit));
+  EXPECT_TRUE(holds(grid->PopupMenu, form.EditCell));
+  EXPECT_TRUE(holds(form.RacesGrid->PopupMenu, form.PEditRace));
+  EXPECT_TRUE(holds(form.RegClasses->PopupMenu, form.MClassesEdit));
+}
+
 TEST_F(GridEventsTest, CupPopupsSayStageAndHideParticipantItems) {
   MakeClass(REGATTA_KIND_KUBOK, 1, {});
   form.ClassGridRightClickCell(grid, Row(0), COL_FIO);

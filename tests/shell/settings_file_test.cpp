@@ -163,6 +163,23 @@ TEST_F(SettingsTest, CancelWithChangesAsksBeforeThrowingThemAway) {
   EXPECT_EQ(setup->ModalResult, mrCancel);
 }
 
+TEST_F(SettingsTest, ClosingTheWindowAsksLikeCancelButOkDoesNot) {
+  setup->FormShow();
+  ASSERT_TRUE(static_cast<bool>(setup->OnCloseQuery));
+  EXPECT_TRUE(setup->OnCloseQuery(mrCancel)) << "nothing changed";
+  EXPECT_TRUE(presenter.messages.empty());
+
+  setup->NotUseSkins->SetChecked(true);
+  EXPECT_TRUE(setup->OnCloseQuery(mrOk)) << "OK keeps the changes: nothing to ask";
+  EXPECT_TRUE(presenter.messages.empty());
+  presenter.AnswerMessage(mrNo);
+  EXPECT_FALSE(setup->OnCloseQuery(mrCancel));
+  ASSERT_EQ(presenter.messages.size(), 1u);
+  EXPECT_EQ(presenter.messages[0].text, "Прекратить настройки с потерей всех изменений ?");
+  presenter.AnswerMessage(mrYes);
+  EXPECT_TRUE(setup->OnCloseQuery(mrCancel));
+}
+
 TEST_F(SettingsTest, ARestartRestoresEveryControl) {
   form.LoadSetupFile();  // the first start: no settings file yet
   TSetupForm& s = *setup;

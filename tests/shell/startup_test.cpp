@@ -69,6 +69,20 @@ TEST_F(StartupTest, ProgramFolderGivenOnTheCommandLineHoldsSettingsAndRecoveryCo
   EXPECT_FALSE(next->RegattaPageControl->Visible);
 }
 
+TEST_F(StartupTest, AnExistingFolderIsTheProgramFolderWithOrWithoutTheClosingSlash) {
+  std::filesystem::create_directories(folder / "other");
+  const std::string given[] = {Path("other"), Path("other/")};
+  for (const std::string& arg : given) {
+    auto next = NextRun({"prog", arg});
+    EXPECT_EQ(MainPath, Path("other/")) << arg;
+    EXPECT_EQ(SetupFileName, Path("other/TillerScores.ini")) << arg;
+    presenter.messages.clear();
+    next->FormActivate();
+    EXPECT_TRUE(presenter.messages.empty()) << arg;  // no "file does not exist"
+    EXPECT_EQ(RegattaFileName, "") << arg;
+  }
+}
+
 TEST_F(StartupTest, AutoReloadOpensTheLastRegattaAndReadsTheHistory) {
   const std::string last = SavedRegatta("last.rgd");
   WriteSettings({"[MainParams]", "AutoReload=yes", "HistroyLength=2", "", "[LastRegatta]", "FileName=",
