@@ -119,6 +119,9 @@ TTabSheet* TMainForm::AddClassPage(const std::string& name, const std::string& p
   createclassesinfo();
 
   CurFleetGrid = page->Add<TAdvStringGrid>(kFleetGrid + number);
+  // Only a store of the fleet race table (its dialog shows it): the class
+  // grid fills the page.
+  CurFleetGrid->Visible = false;
 
   auto* grid = page->Add<TAdvStringGrid>(kClassGrid + number, 16, FIXED_HEADER_ROWS + 1);
   CurClassGrid = grid;

@@ -293,6 +293,10 @@ class TMainForm {
   void ActionMakeParamsOffExecute() { SetApplyNeeded(false); }
   void ShowRegattaControls(bool show);
   void UpdateMainCaption();
+  // The main window's size in pixels; only the screen knows it, so the view
+  // reports it here on every resize, before the caption is recomputed.
+  int WindowWidth = 0;
+  int WindowHeight = 0;
 
   // Pending recalculation and document-wide re-formatting (pending_recalc.cpp,
   // reformat.cpp).

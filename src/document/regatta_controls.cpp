@@ -1,5 +1,7 @@
 // The file commands' controls, their enabling while a regatta is open, and
 // the window caption.
+#include <string>
+
 #include "core/text.h"
 #include "document/document_globals.h"
 #include "document/regatta_file_state.h"
@@ -62,6 +64,7 @@ void TMainForm::UpdateMainCaption() {
   if (IsReadonly->Checked()) caption += "ТОЛЬКО ДЛЯ ЧТЕНИЯ ";
   if (IsChanged->Checked()) caption += "* ";
   const TTabSheet* page = RegattaPageControl->ActivePage();
-  caption += (page ? page->Caption : std::string()) + "; " + JoinList(RegName->Lines(), " ") + "; " + RegattaFileName;
+  caption += (page ? page->Caption : std::string()) + "; " + JoinList(RegName->Lines(), " ") + "; " + RegattaFileName +
+             " [" + std::to_string(WindowWidth) + ":" + std::to_string(WindowHeight) + "]";
   Window->Caption = caption;
 }

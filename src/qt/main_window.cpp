@@ -3,6 +3,7 @@
 #include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QSplitter>
@@ -288,7 +289,8 @@ void MainWindow::SyncPages() {
       TTabSheet* sheet = control->Page(i);
       auto* split = new QSplitter(Qt::Vertical, pages_);
       split->setObjectName(ToQ(sheet->Name));
-      if (TAdvStringGrid* fleet = TMainForm::PageFleetGrid(sheet)) split->addWidget(AddGridView(*fleet, split));
+      TAdvStringGrid* fleet = TMainForm::PageFleetGrid(sheet);
+      if (fleet && fleet->Visible) split->addWidget(AddGridView(*fleet, split));
       if (TAdvStringGrid* grid = TMainForm::PageClassGrid(sheet)) split->addWidget(AddGridView(*grid, split));
       split->setStretchFactor(split->count() - 1, 4);
       pages_->addTab(split, ToQ(sheet->Caption));
@@ -382,6 +384,15 @@ void MainWindow::showEvent(QShowEvent* event) {
   ApplySkinFont(*form_.Window);
   Layout(true);
   QTimer::singleShot(0, this, [this] { RunCommand([this] { form_.FormActivate(); }); });
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  // The caption ends with the window's size, which only the screen knows.
+  form_.WindowWidth = width();
+  form_.WindowHeight = height();
+  form_.UpdateMainCaption();
+  setWindowTitle(ToQ(form_.Window->Caption));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -1,4 +1,5 @@
 // Class pages: adding, binding the current class, selecting and deleting.
+#include "document/regatta_file_state.h"
 #include "document_fixture.h"
 
 namespace {
@@ -17,6 +18,9 @@ TEST_F(DocumentTest, PagesAndGridsAreNamedByTheProgramWideCounter) {
   EXPECT_EQ(form.CurFleetGrid->Name, "classfleetgrid_" + n);
   EXPECT_EQ(TMainForm::PageClassGrid(page), form.CurClassGrid);
   EXPECT_EQ(TMainForm::PageFleetGrid(page), form.CurFleetGrid);
+  // The fleet grid only stores the fleet race table; the class grid fills the page.
+  EXPECT_FALSE(form.CurFleetGrid->Visible);
+  EXPECT_TRUE(form.CurClassGrid->Visible);
 
   // The page menu lists every page.
   ASSERT_EQ(form.SelectMenu->Count(), 3);
@@ -29,6 +33,29 @@ TEST_F(DocumentTest, PagesAndGridsAreNamedByTheProgramWideCounter) {
   AddClass("Финн");
   EXPECT_EQ(form.CurClassPage->Name, "classpage_" + std::to_string(before + 2));
   EXPECT_FALSE(form.SelectMenu->Items(2)->Visible == false);
+}
+
+TEST_F(DocumentTest, TheCaptionNamesMarksPageRegattaFileAndWindowSize) {
+  NewRegatta(REGATTA_KIND_SPORT);
+  AddClass("Лазер");
+  form.RegName->SetLines({" Кубок ", "", "города"});
+  RegattaFileName = "/tmp/race.rgd";
+  form.IsReadonly->SetChecked(true);
+  form.IsChanged->SetChecked(true);
+  form.WindowWidth = 1024;
+  form.WindowHeight = 768;
+  form.SelectPage(2, nullptr, true);
+  form.UpdateMainCaption();
+  EXPECT_EQ(form.Window->Caption, "ТОЛЬКО ДЛЯ ЧТЕНИЯ * Лазер; Кубок города; /tmp/race.rgd [1024:768]");
+
+  // A resize alone changes only the size at the end.
+  form.IsReadonly->SetChecked(false);
+  form.IsChanged->SetChecked(false);
+  form.WindowWidth = 800;
+  form.WindowHeight = 600;
+  form.UpdateMainCaption();
+  EXPECT_EQ(form.Window->Caption, "Лазер; Кубок города; /tmp/race.rgd [800:600]");
+  RegattaFileName.clear();
 }
 
 TEST_F(DocumentTest, AddingAClassFillsABlankClassListRowFirst) {

@@ -7,6 +7,16 @@ namespace {
 
 using Headers = std::vector<std::string>;
 
+TEST_F(DocumentTest, RacesTableColumnsFitTheirTitlesInEveryKind) {
+  for (int kind : {REGATTA_KIND_SPORT, REGATTA_KIND_OFFSHORE, REGATTA_KIND_KUBOK, REGATTA_KIND_SPORT}) {
+    NewRegatta(kind);
+    TAdvStringGrid* grid = form.RacesGrid;
+    for (int c = 0; c < grid->ColCount(); ++c)
+      EXPECT_GE(grid->ColWidths(c), TAdvStringGrid::TextWidth(grid->Cells(c, 0))) << "kind " << kind << " col " << c;
+    EXPECT_GE(grid->RowHeights(0), TAdvStringGrid::TextHeight(grid->Cells(COL_UMPAIR >= 0 ? COL_UMPAIR : 0, 0)));
+  }
+}
+
 TEST_F(DocumentTest, SportClassGridHasSixteenColumnsAndSportCaptions) {
   NewRegatta(REGATTA_KIND_SPORT);
   TAdvStringGrid* grid = AddClass("Лазер", "LSR");

@@ -88,6 +88,15 @@ TEST_F(MainWindowTest, StartsWithTheRegattaAndRacesPagesAndTheFileCommands) {
   EXPECT_FALSE(Action(form->ThisResultsRecalcButton)->isEnabled());
 }
 
+TEST_F(MainWindowTest, CaptionEndsWithTheWindowSize) {
+  window->resize(900, 640);
+  WaitFor([this] { return window->width() == 900 && window->height() == 640; });
+  const QString size = QStringLiteral(" [%1:%2]").arg(window->width()).arg(window->height());
+  EXPECT_TRUE(window->windowTitle().endsWith(size)) << window->windowTitle().toStdString();
+  NewRegatta(1);
+  EXPECT_TRUE(window->windowTitle().endsWith(size)) << window->windowTitle().toStdString();
+}
+
 TEST_F(MainWindowTest, PagesFollowTheDocumentForEveryKind) {
   for (int kind : {1, 2, 3}) {
     NewRegatta(kind);
@@ -103,7 +112,10 @@ TEST_F(MainWindowTest, PagesFollowTheDocumentForEveryKind) {
   ASSERT_EQ(window->pages()->count(), 3);
   auto* split = qobject_cast<QSplitter*>(window->pages()->widget(2));
   ASSERT_NE(split, nullptr);
-  EXPECT_EQ(split->findChildren<GridView*>().size(), 2);
+  // Only the class grid shows; the fleet grid is a store the fleet dialog shows.
+  const QList<GridView*> views = split->findChildren<GridView*>();
+  ASSERT_EQ(views.size(), 1);
+  EXPECT_EQ(&views[0]->grid(), form->CurClassGrid);
   EXPECT_EQ(window->pages()->tabText(2), ToQ("Лазер"));
 
   window->RunCommand([this] { form->DeleteClassPage("Лазер"); });
