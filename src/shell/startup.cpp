@@ -144,7 +144,12 @@ void TMainForm::FormCreate(const std::vector<std::string>& args, const std::stri
 
 void TMainForm::ReadStartupSettings() {
   std::string bytes;
-  if (!FileExists(SetupFileName) || !ReadFileBytes(SetupFileName, bytes, std::size_t{64} << 20)) return;
+  if (!FileExists(SetupFileName) || !ReadFileBytes(SetupFileName, bytes, std::size_t{64} << 20)) {
+    // Reports translate, and the report-language list offers its languages,
+    // from the first start on, settings file or not.
+    LoadLang();
+    return;
+  }
   IniText ini;
   ini.SetText(bytes);
   // The settings store takes the file; without one (headless runs) the few

@@ -365,3 +365,14 @@ TEST_F(SettingsTest, AFailedWriteIsReportedAndReturnsFalse) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SettingsTest, AFirstStartWithoutASettingsFileStillOffersTheReportLanguages) {
+  ASSERT_FALSE(FileExists(SetupFileName));
+  form.FormActivate();
+  EXPECT_GE(form.RegLanguage->Items.size(), 2u);
+  EXPECT_EQ(form.RegLanguage->Text(), form.RegLanguage->Items.front());
+}
+
+}  // namespace
