@@ -1,5 +1,7 @@
 #include "qt/main_window.h"
 
+#include "shell/find_replace.h"
+
 #include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QCloseEvent>
@@ -148,6 +150,12 @@ QAction* MainWindow::BindButton(TSpeedButton* button) {
   return action;
 }
 
+QAction* MainWindow::Command(const std::string& caption, std::function<void()> command) {
+  auto* action = new QAction(ToQ(caption), this);
+  connect(action, &QAction::triggered, this, [this, command = std::move(command)] { RunCommand(command); });
+  return action;
+}
+
 QAction* MainWindow::Placeholder(const std::string& caption) {
   auto* action = new QAction(ToQ(caption), this);
   action->setEnabled(false);
@@ -197,8 +205,12 @@ void MainWindow::BuildMenus() {
 
   // Menus of the commands still to come keep their places, disabled.
   QMenu* edit = menuBar()->addMenu(ToQ("&Правка"));
-  edit->addAction(Placeholder("Поиск..."));
-  edit->addAction(Placeholder("Замена..."));
+  QAction* find = Command("Поиск...", [&f] { OpenSearchFromMainWindow(f, false, ""); });
+  find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+  edit->addAction(find);
+  QAction* replace = Command("Замена...", [&f] { OpenSearchFromMainWindow(f, true, ""); });
+  replace->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  edit->addAction(replace);
   menuBar()->addMenu(ToQ("&Гонки"))->addAction(Placeholder("Добавить гонку..."));
   menuBar()->addMenu(ToQ("&Классы"))->addAction(Placeholder("Добавить класс..."));
   for (TMenuItem* model : {f.ResultsMenu, f.FleetsMenu, f.ReportMenu}) {
@@ -211,9 +223,18 @@ void MainWindow::BuildMenus() {
   dictionaries->addAction(Placeholder("Справочник спортсменов..."));
   dictionaries->addAction(Placeholder("Справочник крейсерских яхт..."));
   QMenu* service = menuBar()->addMenu(ToQ("&Сервис"));
+  service->addAction(Command("Настройка параметров...", [&f] { f.SetupItemClick(); }));
   service->addAction(Placeholder("Калькулятор времени"));
   BindMenuItem(service, f.EraseRegistry);
-  menuBar()->addMenu(ToQ("Помо&щь"))->addAction(Placeholder("Содержание"));
+  QMenu* help = menuBar()->addMenu(ToQ("Помо&щь"));
+  QAction* contents = Command("&Как работать с программой", [&f] { f.HelpContents(); });
+  contents->setShortcut(QKeySequence(Qt::Key_F1));
+  help->addAction(contents);
+  help->addAction(Command("Вопросы и ответы (FAQ)", [&f] { f.HelpFaqClick(); }));
+  help->addAction(Command("Выписка из ППГ 2009-2012", [&f] { f.HelpPpgClick(); }));
+  help->addAction(Command("Правила крейсерских гонок (ПКГ-2005)", [&f] { f.HelpPkgClick(); }));
+  help->addSeparator();
+  help->addAction(Command("&О программе...", [&f] { f.HelpAbout(); }));
 }
 
 void MainWindow::BuildToolBar() {
@@ -233,8 +254,8 @@ void MainWindow::BuildToolBar() {
   for (TSpeedButton* b : {f.AddButton, f.EditButton, f.DeleteButton, f.ShortLinesButton, f.SelectColumnsButton})
     bar->addAction(BindButton(b));
   bar->addSeparator();
-  bar->addAction(Placeholder("Поиск"));
-  bar->addAction(Placeholder("Замена"));
+  bar->addAction(Command("Поиск", [&f] { OpenSearchFromMainWindow(f, false, ""); }));
+  bar->addAction(Command("Замена", [&f] { OpenSearchFromMainWindow(f, true, ""); }));
   bar->addSeparator();
   for (TSpeedButton* b : {f.ThisResultsRecalcButton, f.ThisResultsCalcProtButton, f.AllResultsCalcProtButton})
     bar->addAction(BindButton(b));

@@ -51,6 +51,8 @@ class MainWindow : public QMainWindow {
 
   QAction* BindMenuItem(QMenu* menu, TMenuItem* item);
   QAction* BindButton(TSpeedButton* button);
+  // An always-enabled action that runs a document command.
+  QAction* Command(const std::string& caption, std::function<void()> command);
   QAction* Placeholder(const std::string& caption);
   // A submenu whose entries are the model item's children, made anew each
   // time it opens.
