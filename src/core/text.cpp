@@ -17,7 +17,11 @@ bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 
 bool InSet(char c, std::string_view set) { return set.find(c) != std::string_view::npos; }
 
-// The fields of `text` split at every character of `delims` (character mode).
+
+bool UseCharMode(std::string_view separator, bool charMode) { return separator.size() < 2 || charMode; }
+
+}  // namespace
+
 std::vector<std::string_view> SplitCharMode(std::string_view text, std::string_view delims) {
   std::vector<std::string_view> fields;
   size_t start = 0;
@@ -30,10 +34,6 @@ std::vector<std::string_view> SplitCharMode(std::string_view text, std::string_v
   fields.push_back(text.substr(start));
   return fields;
 }
-
-bool UseCharMode(std::string_view separator, bool charMode) { return separator.size() < 2 || charMode; }
-
-}  // namespace
 
 // --- trimming and tests
 

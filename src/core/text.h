@@ -38,6 +38,9 @@ bool ContainsWholeWord(std::string_view word, std::string_view text, std::string
 // Character mode (separator shorter than 2 characters, or `charMode` set):
 // every character of the separator delimits. String mode: the whole
 // separator text delimits. An empty text has one empty field.
+// The fields of `text` split at every character of `delims`, as views into
+// it; the empty text is one empty field.
+std::vector<std::string_view> SplitCharMode(std::string_view text, std::string_view delims);
 int FieldCount(std::string_view text, std::string_view separator, bool charMode = false);
 // The n-th field (from 1); empty when the text has fewer fields.
 std::string ExtractField(std::string_view text, std::string_view separator, int n, bool charMode = false);

@@ -8,23 +8,6 @@
 #include "core/text.h"
 #include "platform/grid_table.h"
 
-namespace {
-
-// Every field between occurrences of the one-character `delimiter`; the
-// empty text is one empty field.
-std::vector<std::string_view> Fields(std::string_view text, const std::string& delimiter) {
-  std::vector<std::string_view> fields;
-  size_t start = 0;
-  for (size_t at = text.find(delimiter); at != std::string_view::npos; at = text.find(delimiter, start)) {
-    fields.push_back(text.substr(start, at - start));
-    start = at + delimiter.size();
-  }
-  fields.push_back(text.substr(start));
-  return fields;
-}
-
-}  // namespace
-
 void FillGrid(TAdvStringGrid* grid, bool withFixedCols, bool withFixedRows, const std::string& text) {
   if (!grid) return;
   const int firstRow = withFixedRows ? 0 : grid->FixedRows();
@@ -52,11 +35,11 @@ std::string GridToText(const TAdvStringGrid* grid) {
 
 void GridFromText(const std::string& text, TAdvStringGrid* grid) {
   if (!grid) return;
-  const std::vector<std::string_view> rows = Fields(text, FILEWRAPDELIMITER);
+  const std::vector<std::string_view> rows = SplitCharMode(text, FILEWRAPDELIMITER);
   grid->SetRowCount(static_cast<int>(rows.size()));
   grid->ClearRows(grid->FixedRows(), grid->RowCount());
   for (size_t r = 0; r < rows.size(); ++r) {
-    const std::vector<std::string_view> cells = Fields(rows[r], PARDELIMITER);
+    const std::vector<std::string_view> cells = SplitCharMode(rows[r], PARDELIMITER);
     grid->SetColCount(static_cast<int>(cells.size()));
     for (size_t c = 0; c < cells.size(); ++c)
       grid->SetCells(static_cast<int>(c), static_cast<int>(r), std::string(cells[c]));
@@ -72,7 +55,7 @@ void CrewTextToGrid(const std::string& text, TAdvStringGrid* grid, bool crewForm
     source = ReplaceAll(source, ",", TEXTDELIMITER);
     source = ReplaceAll(source, ")", "");
   }
-  const std::vector<std::string_view> rows = Fields(source, FILEWRAPDELIMITER);
+  const std::vector<std::string_view> rows = SplitCharMode(source, FILEWRAPDELIMITER);
   if (offset <= 0) {
     offset = 0;
     const int wanted = grid->FixedRows() + static_cast<int>(rows.size());
@@ -83,7 +66,7 @@ void CrewTextToGrid(const std::string& text, TAdvStringGrid* grid, bool crewForm
   for (int r = grid->FixedRows(); r < grid->RowCount(); ++r) {
     const size_t index = static_cast<size_t>(r - grid->FixedRows());
     const std::vector<std::string_view> cells =
-        index < rows.size() ? Fields(rows[index], TEXTDELIMITER) : std::vector<std::string_view>{};
+        index < rows.size() ? SplitCharMode(rows[index], TEXTDELIMITER) : std::vector<std::string_view>{};
     for (int c = firstCol; c < grid->ColCount(); ++c) {
       const size_t k = static_cast<size_t>(c - firstCol);
       grid->SetCells(c, r, k < cells.size() ? std::string(cells[k]) : std::string());

@@ -100,7 +100,7 @@ void TMainForm::ClassGridGetCellColor(TAdvStringGrid* Sender, int ARow, int ACol
   }
   if (ACol == COL_PLACE) SkinBoth(*this, ABrush, AFont, "SkinColumnSumPlace");
   if (IsSport() && !CurFleets.empty() &&
-      (ACol == ResolveColumnIndex(grid, COL_FLEET) || (ACol == COL_FIO && SetupChecked("PaintSailorToFleetColor")))) {
+      (ColumnMatches(grid, ACol, COL_FLEET) || (ACol == COL_FIO && SetupChecked("PaintSailorToFleetColor")))) {
     if (!FleetBrush(*this, getgridcell(grid, COL_FLEET, ARow), ABrush)) ABrush.Color = clWindow;
   }
   if (IsOffshore() && ACol == COL_SUMCTET) SkinBoth(*this, ABrush, AFont, "SkinColumnSumCtEt");

@@ -60,7 +60,7 @@ void TMainForm::ClassGridDisplText(TAdvStringGrid* Sender, int ACol, int ARow, s
     } else if (IsOffshore()) {
       bool personal = false;
       for (int constant : {COL_FIO, COL_BD, COL_RZR, COL_SEX, COL_ROLE, COL_KVAL, COL_TOWN, COL_TEAM, COL_ID, COL_KOF})
-        personal = personal || ACol == ResolveColumnIndex(grid, constant);
+        personal = personal || ColumnMatches(grid, ACol, constant);
       if (shortLines && FieldCount(Value, WRAPDELIMITER) >= 3 && (personal || ARow == grid->FixedRows() - 1))
         Value = FirstOf(Value) + WRAPDELIMITER + "...";
     } else if (shortLines && IsMultiLine(Value)) {

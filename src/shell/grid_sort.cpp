@@ -58,8 +58,8 @@ void TMainForm::ClassGridGetSortFormat(TAdvStringGrid* Sender, int ACol, TSortSt
   const TAdvStringGrid* grid = CurClassGrid ? CurClassGrid : Sender;
   Style = ssAutomatic;
   if (!grid) return;
-  bool raw = ACol == COL_SAIL || ACol == COL_POINTS || ACol == COL_PLACE || ACol == ResolveColumnIndex(grid, COL_BD) ||
-             ACol == ResolveColumnIndex(grid, COL_RZR) || (IsOffshore() && ACol == COL_SUMCTET);
+  bool raw = ACol == COL_SAIL || ACol == COL_POINTS || ACol == COL_PLACE || ColumnMatches(grid, ACol, COL_BD) ||
+             ColumnMatches(grid, ACol, COL_RZR) || (IsOffshore() && ACol == COL_SUMCTET);
   if (IsSport() && ACol > COL_PLACE && ACol <= COL_PLACE + static_cast<int>(CurDopNames.size())) raw = true;
   if (RaceCount > 0 && ACol >= FirstRaceCol && ACol <= LastRaceCol + ColsPerRace - 1) raw = true;
   if (raw) Style = ssRaw;
@@ -77,11 +77,11 @@ void TMainForm::ClassGridRawCompare(TAdvStringGrid* Sender, int ACol, int Row1, 
   const std::string a = value(Row1);
   const std::string b = value(Row2);
 
-  if (ACol == ResolveColumnIndex(grid, COL_BD)) {
+  if (ColumnMatches(grid, ACol, COL_BD)) {
     Result = Sign(ParseDateTime(FirstLine(a)) - ParseDateTime(FirstLine(b)));
     return;
   }
-  if (ACol == ResolveColumnIndex(grid, COL_RZR)) {
+  if (ColumnMatches(grid, ACol, COL_RZR)) {
     const bool russian = !RegInternational->Checked();
     Result = Compare(RankPosition(FirstLine(a), russian), RankPosition(FirstLine(b), russian));
     return;
