@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (or the folder in BUILD_DIR).
+# Configures and builds into build/ (or the folder in BUILD_DIR); BUILD_TARGET
+# builds one target only. Arguments go to the configure step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$build_dir" -j "$(nproc)"
+if [ -n "${BUILD_TARGET:-}" ]; then
+  cmake --build "$build_dir" -j "$(nproc)" --target "$BUILD_TARGET"
+else
+  cmake --build "$build_dir" -j "$(nproc)"
+fi

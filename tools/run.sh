@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts the program.
+# Installs what is missing, builds the program (only it) and starts it.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 "$here/setup.sh"
-"$here/build.sh"
+BUILD_TARGET=tillerscores "$here/build.sh"
 exec "$here/../${BUILD_DIR:-build}/tillerscores" "$@"

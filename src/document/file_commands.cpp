@@ -4,6 +4,7 @@
 // recovery copy, and the recent-files list changes only after a success.
 #include "core/constants.h"
 #include "core/file_write.h"
+#include "core/paths.h"
 #include "core/ini_text.h"
 #include "core/text.h"
 #include "document/document_globals.h"
@@ -20,18 +21,8 @@ namespace {
 
 const std::string kRegattaFilter = "Регаты|*.rgd";
 
-std::string FileNameOf(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 // The folder the open and save dialogs start in.
-std::string StartFolder() { return FileNameOf(RegattaFileName).empty() ? MainPath : FolderOf(RegattaFileName); }
+std::string StartFolder() { return PathFileName(RegattaFileName).empty() ? MainPath : PathFolder(RegattaFileName); }
 
 // Whether an existing regatta file carries the lock.
 bool IsLockedFile(const std::string& path) {
@@ -153,7 +144,7 @@ bool TMainForm::FileSaveAs() { return RegFileSaveAs(); }
 
 bool TMainForm::RegFileSave() {
   if (!RegattaPageControl->Visible) return false;
-  if (FileNameOf(RegattaFileName).empty()) return RegFileSaveAs();
+  if (PathFileName(RegattaFileName).empty()) return RegFileSaveAs();
   if (!SaveRegatta(RegattaFileName)) return false;
   AddNewHistory(RegattaFileName, 1);
   DeleteRecoveryCopy(TempFileName);
@@ -169,7 +160,7 @@ bool TMainForm::RegFileSaveAs() {
   choice.defaultExt = "rgd";
   choice.initialDir = StartFolder();
   choice.fileName =
-      FileNameOf(RegattaFileName).empty() ? SafeFileName(JoinList(RegName->Lines(), " ")) : RegattaFileName;
+      PathFileName(RegattaFileName).empty() ? SafeFileName(JoinList(RegName->Lines(), " ")) : RegattaFileName;
   const std::optional<std::string> chosen = CurrentPresenter().ChooseSaveFile(choice);
   if (!chosen || chosen->empty()) return false;
 

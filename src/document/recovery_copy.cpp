@@ -8,6 +8,7 @@
 #include "core/constants.h"
 #include "core/cp1251.h"
 #include "core/file_write.h"
+#include "core/paths.h"
 #include "core/ini_text.h"
 #include "document/regatta_file_keys.h"
 
@@ -23,17 +24,6 @@ std::uint32_t PathHash(const std::string& text) {
     hash *= 16777619u;
   }
   return hash;
-}
-
-// The name part of a cp1251 path and its stem (no extension).
-std::string FileNamePart(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string StemOf(const std::string& name) {
-  const size_t dot = name.find_last_of('.');
-  return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
 // Compares two paths as the same file when both name the same full path.
@@ -55,11 +45,11 @@ std::string FullFilePath(const std::string& path) {
 }
 
 std::string RecoveryCopyName(const std::string& regattaPath) {
-  const std::string name = FileNamePart(regattaPath);
+  const std::string name = PathFileName(regattaPath);
   if (name.empty()) return UNNAMED_RECOVERY_COPY;
   char hash[16];
   std::snprintf(hash, sizeof hash, "%08x", static_cast<unsigned>(PathHash(FullFilePath(regattaPath))));
-  return StemOf(name) + "_" + hash + ".tmp";
+  return PathStem(name) + "_" + hash + ".tmp";
 }
 
 void MarkRecoveryCopy(IniText& text, const std::string& regattaPath) {

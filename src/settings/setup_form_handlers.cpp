@@ -5,6 +5,7 @@
 #include "core/constants.h"
 #include "core/cp1251.h"
 #include "core/default_lists.h"
+#include "core/paths.h"
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "core/presenter.h"
@@ -18,21 +19,6 @@ constexpr int kKeyDown = 40, kKeyInsert = 45, kKeyDelete = 46;
 std::string UpperFolder(std::string folder) {
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   return Cp1251UpperCase(folder);
-}
-
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string WithoutExtension(const std::string& name) {
-  const size_t dot = name.rfind('.');
-  return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
 }  // namespace
@@ -235,15 +221,15 @@ void TSetupForm::TemplatesGridEllipsClick(int row, int col) {
   const std::string current = TemplatesGrid->Cells(col, row);
   FileChoice choice;
   choice.filter = "Все файлы|*.*|Документы WORD|*.doc|Документы EXCEL |*.xls";
-  choice.initialDir = FolderOf(current).empty() ? MainPath : FolderOf(current);
+  choice.initialDir = PathFolder(current).empty() ? MainPath : PathFolder(current);
   std::optional<std::string> chosen = CurrentPresenter().ChooseOpenFile(choice);
   if (!chosen || chosen->empty()) return;
   const int nameCol = TemplatesGrid->FixedCols();
-  const std::string name = NameOf(*chosen);
-  TemplatesGrid->SetCells(nameCol, row, WithoutExtension(name));
+  const std::string name = PathFileName(*chosen);
+  TemplatesGrid->SetCells(nameCol, row, PathStem(name));
   // A document of the program folder is kept by its bare name, so the
   // folder can move with the program.
-  TemplatesGrid->SetCells(nameCol + 1, row, UpperFolder(FolderOf(*chosen)) == programFolder ? name : *chosen);
+  TemplatesGrid->SetCells(nameCol + 1, row, UpperFolder(PathFolder(*chosen)) == programFolder ? name : *chosen);
   TemplatesGrid->AutoSizeColumns(false, 4);
 }
 

@@ -5,6 +5,7 @@
 #include "core/constants.h"
 #include "core/cp1251.h"
 #include "core/file_write.h"
+#include "core/paths.h"
 #include "core/text.h"
 #include "document/main_form.h"
 #include "document/recovery_copy.h"
@@ -85,7 +86,7 @@ std::vector<std::string> HistorySection(const TSetupForm& form, TMainForm* main)
 
 std::vector<std::string> LastRegattaSection(TMainForm& main) {
   std::vector<std::string> lines{Header(SETUP_LAST_REGATTA)};
-  const std::string fileName = RegattaFileName.substr(RegattaFileName.rfind('/') + 1);
+  const std::string fileName = PathFileName(RegattaFileName);
   if (!IsBlank(fileName)) lines.push_back("FileName=" + RegattaFileName);
   const int page = main.RegattaPageControl ? main.RegattaPageControl->ActivePageIndex() : 0;
   const bool classPage = page >= 2 && main.CurClassGrid;

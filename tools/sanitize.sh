@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the tests with AddressSanitizer (leaks on) and UndefinedBehaviorSanitizer
+# into build-asan/ (or ASAN_BUILD_DIR) and runs them twice: every test alone
+# through ctest, then every test program once whole in one process, where
+# state shared between tests shows. Extra arguments go to the configure step.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+cd "$here/.."
+build_dir=${ASAN_BUILD_DIR:-build-asan}
+jobs=${JOBS:-$(nproc)}
+sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer"
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=None -DTILLER_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS="-O1 -g1 $sanitize" \
+  -DCMAKE_EXE_LINKER_FLAGS="$sanitize" "$@" >/dev/null
+cmake --build "$build_dir" -j "$jobs"
+
+export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
+export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+ctest --test-dir "$build_dir" --output-on-failure --timeout 300 -j "$jobs"
+
+export TILLER_TEST_DATA="$PWD/tests/data"
+export QT_QPA_PLATFORM=offscreen
+status=0
+for program in "$build_dir"/tests_*; do
+  [ -x "$program" ] || continue
+  echo "== $(basename "$program") whole"
+  "$program" --gtest_brief=1 || status=1
+done
+exit $status
