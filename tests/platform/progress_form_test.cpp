@@ -11,6 +11,7 @@ namespace {
 class ProgressFormTest : public testing::Test {
  protected:
   void SetUp() override {
+    savedClock = form().Clock;
     form().Clock = [this] { return now; };
     form().OnUpdate = [this](const TProgressForm& f, bool) { shownStates.push_back(f.Visible); };
     saved = Screen();
@@ -20,6 +21,8 @@ class ProgressFormTest : public testing::Test {
   void TearDown() override {
     EndGlobalProgress();
     form().OnUpdate = nullptr;
+    // The clock reads this fixture: it must not outlive it.
+    form().Clock = savedClock;
     form().Header1.Caption = form().Header2.Caption = form().Header3.Caption = "";
     Screen() = saved;
   }
@@ -28,6 +31,7 @@ class ProgressFormTest : public testing::Test {
   double now = 1000;
   std::vector<bool> shownStates;
   ScreenHooks saved;
+  std::function<double()> savedClock;
 };
 
 }  // namespace
