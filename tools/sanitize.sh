@@ -17,13 +17,13 @@ cmake --build "$build_dir" -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
 export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-ctest --test-dir "$build_dir" --output-on-failure --timeout 300 -j "$jobs"
+status=0
+ctest --test-dir "$build_dir" --output-on-failure --timeout 300 -j "$jobs" || status=1
 
 export TILLER_TEST_DATA="$PWD/tests/data"
 export QT_QPA_PLATFORM=offscreen
-status=0
 for program in "$build_dir"/tests_*; do
-  [ -x "$program" ] || continue
+  [ -f "$program" ] && [ -x "$program" ] || continue
   echo "== $(basename "$program") whole"
   "$program" --gtest_brief=1 || status=1
 done
