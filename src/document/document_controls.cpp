@@ -30,16 +30,18 @@ void TMainForm::CreateDocumentControls() {
 
   // Report texts follow the language chosen for the open regatta.
   SetReportLanguageNameSource([] {
-    return MainForm && MainForm->RegLanguage ? MainForm->RegLanguage->Text() : std::string();
+    return HasRegattaParams() && RegattaParams().RegLanguage ? RegattaParams().RegLanguage->Text() : std::string();
   });
   // Result codes are spelled, and counted for cruising regattas, by the
   // open regatta's own parameters.
   SetResultCodeSettingsReader([] {
     ResultCodeSettings settings;
-    if (MainForm && MainForm->PenaltyAlwaysRus && MainForm->PenaltyUpper && MainForm->RegOffshore) {
-      settings.PenaltyAlwaysRus = MainForm->PenaltyAlwaysRus->Checked();
-      settings.PenaltyUpper = MainForm->PenaltyUpper->Checked();
-      settings.RegOffshore = MainForm->IsOffshore();
+    if (!HasRegattaParams()) return settings;
+    const TParamsControls& params = RegattaParams();
+    if (params.PenaltyAlwaysRus && params.PenaltyUpper && params.RegOffshore) {
+      settings.PenaltyAlwaysRus = params.PenaltyAlwaysRus->Checked();
+      settings.PenaltyUpper = params.PenaltyUpper->Checked();
+      settings.RegOffshore = params.IsOffshore();
     }
     return settings;
   });

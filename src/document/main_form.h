@@ -9,12 +9,17 @@
 #include <vector>
 
 #include "document/class_lists.h"
+#include "document/owned_state.h"
+#include "document/params_controls.h"
 #include "document/yacht.h"
 #include "platform/controls.h"
 #include "platform/grid_table.h"
 #include "platform/menus.h"
 
-class TMainForm {
+struct TGridPositions;
+
+// The parameter-page controls come from TParamsControls (params_controls.h).
+class TMainForm : public TParamsControls {
  public:
   TMainForm();
   ~TMainForm();
@@ -49,68 +54,6 @@ class TMainForm {
   TTabSheet* Races = nullptr;
   TAdvStringGrid* RegClasses = nullptr;
   TAdvStringGrid* RacesGrid = nullptr;
-
-  // Parameters page: the stored controls in file order (document/params_page.cpp).
-  TMemo* RegName = nullptr;
-  TAdvEdit *RegPlace = nullptr, *RegUmpair = nullptr, *RegSecretar = nullptr, *RegMeasurer = nullptr;
-  TPlannerDatePicker *RegBegDat = nullptr, *RegEndDat = nullptr;
-  TComboBox* RegLanguage = nullptr;
-  TCheckBox* RegInternational = nullptr;
-  TAdvEdit* RegId = nullptr;
-  TRadioGroup* ScoresType = nullptr;
-  TRadioButton *RegScoresLinear = nullptr, *RegScoresLinear75 = nullptr, *RegScoresPremial = nullptr,
-               *RegScoresOwn = nullptr, *RegScoresScira = nullptr, *RegScoresIdniyra = nullptr,
-               *RegScoresIdniyraLinear = nullptr;
-  TCheckBox *RegRuleA5 = nullptr, *SportAllDncNoPlace = nullptr, *NotUseRegRuleA81 = nullptr,
-            *SportNoFinishNoPlace = nullptr, *MedalRacePrefer = nullptr, *UseFirstFinishPlace = nullptr;
-  TAdvSpinEdit* PointsDigits = nullptr;
-  TCheckBox *OffshoreAllDncNoPlace = nullptr, *OffshoreShowEtCtDnf = nullptr, *OffshoreRegRuleA9 = nullptr,
-            *OffshoreA83 = nullptr, *OffshoreAllInRace = nullptr, *OffshoreNoFinishNoPlace = nullptr,
-            *OffshoreEqPlacesDrob = nullptr, *OffshoreKVbestCT = nullptr, *OffshoreKVbestET = nullptr,
-            *OffshoreNoCommonKV = nullptr, *OffshoreCommonKDas1 = nullptr, *IgnoreCommonRaceParams = nullptr;
-  TAdvSpinEdit *ETCalcDigits = nullptr, *PlacesCalcDigits = nullptr, *CTCalcDigits = nullptr,
-               *CTProtoCalcDigits = nullptr, *OffshorePointsDigits = nullptr, *RpoCalcDigits = nullptr;
-  TRadioGroup* OffshorePenaltyPlacesFormat = nullptr;
-  TPanel* PanelOffshorePenaltyPlacesFormat = nullptr;
-  TRadioButton *PlaceSlashPenalty = nullptr, *PlaceBracketPenalty = nullptr, *PlaceAfterPenalty = nullptr,
-               *PlaceBeforePenalty = nullptr;
-  TAdvEdit *SCPvalue = nullptr, *ZFPvalue = nullptr, *DPIvalue = nullptr;
-  TRadioGroup* PenaltyType = nullptr;
-  TRadioButton *PenaltyAlwaysEng = nullptr, *PenaltyAlwaysRus = nullptr;
-  TCheckBox *PenaltyUpper = nullptr, *RGDnoAVG = nullptr;
-  // RegOutRace[0] is RegOutRace1 ... RegOutRace[6] RegOutRace7.
-  TAdvSpinEdit* RegOutRace[7] = {};
-  TCheckBox *OffshoreOutLinear = nullptr, *RegOutKvalRaces = nullptr, *AddCountOfKvalRaces = nullptr,
-            *NamesUpper = nullptr, *BowNumbers = nullptr, *WeatherInRaces = nullptr, *CountryAsName = nullptr,
-            *SportEqPlacesDrob = nullptr, *RegCircleNoAutoDNC = nullptr, *SportZfpScpPlace = nullptr,
-            *YachtsNamesUpper = nullptr;
-  TRadioGroup* OffshoreRegScoresFormat = nullptr;
-  TRadioButton *OffshoreRegScoresPkg = nullptr, *OffshoreRegScoresLinear75 = nullptr,
-               *OffshoreRegScoresLinear = nullptr, *OffshoreRegScoresPremial = nullptr,
-               *OffshoreRegScoresOwn = nullptr;
-  TCheckBox* ShortLines = nullptr;
-  TMemo* ColumnsOffList = nullptr;
-  TCheckBox *KubokAutoDelNoPlace = nullptr, *KubokRecalcPlaces = nullptr, *KubokA82 = nullptr,
-            *KubokMinPointsBest = nullptr, *KubokNamesUpper = nullptr, *EmptyDNC = nullptr;
-  TAdvSpinEdit *KubokDigits = nullptr, *KubokBest = nullptr;
-  TRadioGroup *RadioGroupKubokSport = nullptr, *RadioGroupKubokOffshore = nullptr;
-  TRadioButton *KubokSportUniqFio = nullptr, *KubokSportUniqFioBd = nullptr, *KubokSportUniqSail = nullptr;
-  TRadioButton *KubokOffshoreUniqSailYacht = nullptr, *KubokOffshoreUniqYacht = nullptr,
-               *KubokOffshoreUniqYachtSkiper = nullptr, *KubokOffshoreUniqSkiper = nullptr,
-               *KubokOffshoreUniqSail = nullptr;
-  TAdvEdit* ORCFileName = nullptr;
-  // Hidden state boxes, stored with the parameters.
-  TCheckBox *IsReadonly = nullptr, *AllProtocolsRecalc = nullptr, *AllClassesRecalc = nullptr;
-  TCheckBox *RegSport = nullptr, *RegOffshore = nullptr, *RegKubok = nullptr;
-  TCheckBox *IsChanged = nullptr, *ReportsIsChanged = nullptr, *FleetIsChanged = nullptr;
-  // Not stored: the kind's caption, the class-list caption and buttons, and
-  // the tabs of the parameter pages that the kind shows or hides.
-  TLabel *RegType = nullptr, *AboutClasses = nullptr;
-  TButton *AddClass = nullptr, *DelClass = nullptr;
-  TPageControl* ParamsPages = nullptr;
-  TTabSheet *RegattaSheet = nullptr, *SportScoreSystem = nullptr, *OffshoreScoreSystem = nullptr,
-            *OffshoreCalculation = nullptr, *ORCPage = nullptr, *OffRaces = nullptr, *OtherRegParams = nullptr,
-            *KubokSheet = nullptr, *Kubok2Sheet = nullptr;
 
   // Commands that follow the page and the regatta kind (document/main_commands.cpp).
   TMenuItem *SelectMenu = nullptr, *ReportMenu = nullptr, *ResultsMenu = nullptr, *ClassGridMenu = nullptr;
@@ -168,9 +111,7 @@ class TMainForm {
   static TAdvStringGrid* PageFleetGrid(const TComponent* page);
 
   // Regatta kinds and the class grid layout (regatta_kind.cpp, class_grid_layout.cpp).
-  bool IsSport() const { return RegSport->Checked(); }
-  bool IsOffshore() const { return RegOffshore->Checked(); }
-  bool IsKubok() const { return RegKubok->Checked(); }
+  // The kind itself reads as IsSport, IsOffshore, IsKubok (params_controls.h).
   void RegTypeSet(int kind);
   void SetMyHeaders(TAdvStringGrid* grid, bool write, const std::string& params);
   void SetKofHeaders(TAdvStringGrid* grid, bool write, const std::string& params);
@@ -378,8 +319,6 @@ class TMainForm {
   bool StartupDone = false;
   // Settings start-up reads, until the settings store exists.
   bool SettingAutoReload = true;
-  // The position of the last regatta, restored after it is reopened.
-  int SavedPage = -1, SavedClassRow = -1, SavedClassCol = -1, SavedRacesRow = -1, SavedRacesCol = -1;
   // The control the view should focus next (nullptr when none); the view
   // clears it.
   TComponent* FocusRequest = nullptr;
@@ -489,8 +428,8 @@ class TMainForm {
   void EditCellClick();
 
   // Remembered cursors, page keys, clicks and keys (grid_events.cpp).
-  int ClassGridRow = 0, ClassGridCol = 0, RacesGridRow = 0, RacesGridCol = 0, RegClassesRow = 0,
-      RegClassesCol = 0;
+  // The cursors and the last regatta's start position (shell/grid_positions.h).
+  TGridPositions& GridPositions();
   void StoreClassGridPos(int col, int row);
   void RestoreClassGridPos();
   void storeracesgridpos(int col, int row);
@@ -551,6 +490,7 @@ class TMainForm {
   // tool buttons (popup_menus.cpp).
   void CreateGridEvents();
   bool gridEventsCreated_ = (CreateGridEvents(), true);
+  TOwnedState<TGridPositions> gridPositions_;
 };
 
 // The one main form of the running program (the last one constructed; tests

@@ -7,7 +7,7 @@
 #include "core/default_lists.h"
 #include "core/text.h"
 #include "core/time_text.h"
-#include "document/main_form.h"
+#include "document/params_controls.h"
 #include "platform/presenter.h"
 
 TSetupForm* SetupForm = nullptr;
@@ -94,8 +94,11 @@ TSetupForm::TSetupForm() : TForm("SetupForm", "TSetupForm") {
   SetTimeTextSettingsReader([this] {
     TimeTextSettings settings;
     settings.dateFormat = ChosenDateFormat(*this);
-    if (MainForm && MainForm->ETCalcDigits) settings.etCalcDigits = MainForm->ETCalcDigits->Value();
-    if (MainForm && MainForm->RegInternational) settings.international = MainForm->RegInternational->Checked();
+    if (HasRegattaParams()) {
+      const TParamsControls& params = RegattaParams();
+      if (params.ETCalcDigits) settings.etCalcDigits = params.ETCalcDigits->Value();
+      if (params.RegInternational) settings.international = params.RegInternational->Checked();
+    }
     return settings;
   });
 }
