@@ -9,7 +9,7 @@
 #include "shell/edit_form.h"
 #include "shell/grid_hints.h"
 #include "shell/grid_positions.h"
-#include "shell/message_form.h"
+#include "platform/message_form.h"
 
 namespace {
 
