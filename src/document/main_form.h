@@ -13,7 +13,7 @@
 #include "document/class_lists.h"
 #include "document/owned_state.h"
 #include "document/params_controls.h"
-#include "document/yacht.h"
+#include "document/yacht_list.h"
 #include "platform/controls.h"
 #include "platform/grid_table.h"
 #include "platform/menus.h"
@@ -27,6 +27,7 @@ struct AddedRaceNames {
 using AddedRaceNamesQuestion = std::function<std::optional<AddedRaceNames>()>;
 
 struct TGridPositions;
+struct TParticipantIndex;
 
 // The parameter-page controls come from TParamsControls (params_controls.h).
 class TMainForm : public TParamsControls {
@@ -96,12 +97,9 @@ class TMainForm : public TParamsControls {
   std::vector<std::string> ClassNames, ClassShortNames, ClassGroupTypes, ClassCalcTypes, ClassStartGroups;
   std::vector<std::string> RaceNames;
 
-  // Participant index (document/participant_index.cpp). IndexAllEntries owns
-  // the records; the other lists point into it until the next rebuild.
-  std::vector<std::unique_ptr<clYacht>> IndexAllEntries;
-  TYachtList IndexAllYachts, IndexEntries, IndexYachts;
-  std::vector<std::string> LookupCountries, LookupBirthYears, LookupTowns, LookupTeams, LookupCoaches,
-      LookupRanks, LookupRoles;
+  // Participant index (document/participant_index.h): IndexAllEntries,
+  // IndexYachts, the Lookup lists and the rest, rebuilt by CreateYachtsList.
+  TParticipantIndex& ParticipantIndex() const;
 
   // Class pages (class_pages.cpp).
   TTabSheet* AddClassPage(const std::string& name, const std::string& params, const std::string& extraScorings,
@@ -505,6 +503,7 @@ class TMainForm : public TParamsControls {
   void CreateGridEvents();
   bool gridEventsCreated_ = (CreateGridEvents(), true);
   TOwnedState<TGridPositions> gridPositions_;
+  TOwnedState<TParticipantIndex> participantIndex_;
 };
 
 // The one main form of the running program (the last one constructed; tests
