@@ -150,7 +150,6 @@ class TMainForm : public TParamsControls {
   // Binds the class-grid events whose handlers exist.
   void BindClassGridEvents(TAdvStringGrid* grid);
   // Runs the builders while the members are initialised.
-  bool documentCreated_ = (CreateDocumentControls(), true);
 
  public:
 
@@ -272,11 +271,8 @@ class TMainForm : public TParamsControls {
   void AutoRecalc(bool force, bool allClasses, bool protocols);
   void CountryAsNameSet(TComponent* sender, bool force);
   bool IsClassAllStagesOffshore();
-  // Writes the settings file (src/shell).
+  // Writes the settings file, through the hook the shell installs.
   void SaveSetup();
-  // Settings this section reads, until the settings store exists.
-  bool SettingAutoRecalc = false;
-  int SettingHistroyLength = 5;
 
   // Column visibility (column_visibility.cpp, column_chooser.cpp).
   std::vector<std::string> AutoHiddenColumns;
@@ -301,7 +297,6 @@ class TMainForm : public TParamsControls {
 
  private:
   void CreateFileCommands();
-  bool fileCommandsCreated_ = (CreateFileCommands(), true);
   // Visits every class in class-list order as the current class, then
   // binds and shows the page that was active before.
   // With a header the progress window runs, its bar restarted per class.
@@ -329,8 +324,6 @@ class TMainForm : public TParamsControls {
   void FormActivate();
   void FormClose();
   bool StartupDone = false;
-  // Settings start-up reads, until the settings store exists.
-  bool SettingAutoReload = true;
   // The control the view should focus next (nullptr when none); the view
   // clears it.
   TComponent* FocusRequest = nullptr;
@@ -353,9 +346,10 @@ class TMainForm : public TParamsControls {
   void WriteDueRecoveryCopy();
 
  private:
+  // The shell's commands and parameter handlers (startup.cpp), attached by
+  // AttachSubsystems once the document is built.
   void CreateShellCommands();
   void BindParamHandlers();
-  bool shellCommandsCreated_ = (CreateShellCommands(), true);
   void ReadStartupSettings();
   void RestoreStartPosition();
 
@@ -501,7 +495,7 @@ class TMainForm : public TParamsControls {
   // Makes the popup menus and binds the races grid, the class list and the
   // tool buttons (popup_menus.cpp).
   void CreateGridEvents();
-  bool gridEventsCreated_ = (CreateGridEvents(), true);
+  friend void AttachSubsystems(TMainForm& form);
   TOwnedState<TGridPositions> gridPositions_;
   TOwnedState<TParticipantIndex> participantIndex_;
 };

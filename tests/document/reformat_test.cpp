@@ -61,7 +61,7 @@ TEST_F(ReformatTest, CodesWaitForApplyUnlessRecalculationIsAutomatic) {
   EXPECT_TRUE(FileExists(TempFileName));  // an edit writes the recovery copy
 
   // With automatic recalculation the switch re-spells at once.
-  form.SettingAutoRecalc = true;
+  settings.AutoRecalc->SetChecked(true);
   form.PenaltyAlwaysEng->SetChecked(true);
   EXPECT_FALSE(form.MakeParams->Enabled);
   EXPECT_EQ(Cell("Финн", form.FirstRaceCol), ResultCodeTextDNF());
@@ -69,7 +69,7 @@ TEST_F(ReformatTest, CodesWaitForApplyUnlessRecalculationIsAutomatic) {
 
 TEST_F(ReformatTest, TickingSurnamesInCapitalsRecasesEveryClass) {
   OpenRegatta(REGATTA_KIND_SPORT);
-  form.SettingAutoRecalc = true;
+  settings.AutoRecalc->SetChecked(true);
   form.NamesUpper->SetChecked(true);
   EXPECT_EQ(Cell("Лазер", COL_FIO), "ИВАНОВ Иван");
   EXPECT_EQ(Cell("Финн", COL_FIO), "ИВАНОВ Иван");
@@ -155,7 +155,7 @@ TEST_F(ReformatTest, YachtNamesKeepEveryLineOfTheCell) {
   ASSERT_TRUE(form.SelectClassPage("Финн", false, ""));
   form.CurClassGrid->SetCells(COL_YACHT, form.CurClassGrid->FixedRows(), "ветер");
 
-  form.SettingAutoRecalc = true;
+  settings.AutoRecalc->SetChecked(true);
   form.YachtsNamesUpper->SetChecked(true);
   EXPECT_EQ(Cell("Лазер", COL_YACHT), CellOf({"БРИЗ", "Х-35", "владелец"}));
   EXPECT_EQ(Cell("Финн", COL_YACHT), CellOf({"ВЕТЕР", ""}));
@@ -166,7 +166,7 @@ TEST_F(ReformatTest, YachtNamesKeepEveryLineOfTheCell) {
 TEST_F(ReformatTest, SportYachtNamesOnlyLightApply) {
   OpenRegatta(REGATTA_KIND_SPORT);
   const std::string before = Cell("Лазер", COL_FIO);
-  form.SettingAutoRecalc = true;
+  settings.AutoRecalc->SetChecked(true);
   form.YachtsNamesUpper->SetChecked(true);
   EXPECT_TRUE(form.MakeParams->Enabled);
   EXPECT_EQ(Cell("Лазер", COL_FIO), before);
@@ -174,7 +174,7 @@ TEST_F(ReformatTest, SportYachtNamesOnlyLightApply) {
 
 TEST_F(ReformatTest, PenaltyFormulaWaitsForRecalculateWhateverTheSetting) {
   OpenRegatta(REGATTA_KIND_SPORT);
-  form.SettingAutoRecalc = true;
+  settings.AutoRecalc->SetChecked(true);
   form.ZFPvalue->SetText("20");
   EXPECT_TRUE(form.MakeRecalc->Enabled);
   EXPECT_TRUE(form.AllClassesRecalc->Checked());
