@@ -3,6 +3,7 @@
 // forced, and written into every class.
 #include "core/result_codes.h"
 #include "document/regatta_file_fixture.h"
+#include "shell/attach_subsystems.h"
 
 namespace {
 
@@ -10,6 +11,8 @@ class ReformatTest : public RegattaFileTest {
  protected:
   void SetUp() override {
     RegattaFileTest::SetUp();
+    // The parameter controls reach their handlers as in the program.
+    AttachSubsystems(form);
     SetResultCodeSettingsReader([this] {
       return ResultCodeSettings{form.PenaltyAlwaysRus->Checked(), form.PenaltyUpper->Checked(), form.IsOffshore()};
     });
