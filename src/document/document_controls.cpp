@@ -31,21 +31,25 @@ void TMainForm::CreateDocumentControls() {
 
   // Report texts follow the language chosen for the open regatta.
   SetReportLanguageNameSource([] {
-    return MainForm && MainForm->RegLanguage ? MainForm->RegLanguage->Text() : std::string();
+    return HasRegattaParams() && RegattaParams().RegLanguage ? RegattaParams().RegLanguage->Text() : std::string();
   });
   // Elapsed times are written with the open regatta's digits and month names.
   SetRegattaTimeTextFiller([](TimeTextSettings& settings) {
-    if (MainForm && MainForm->ETCalcDigits) settings.etCalcDigits = MainForm->ETCalcDigits->Value();
-    if (MainForm && MainForm->RegInternational) settings.international = MainForm->RegInternational->Checked();
+    if (!HasRegattaParams()) return;
+    const TParamsControls& params = RegattaParams();
+    if (params.ETCalcDigits) settings.etCalcDigits = params.ETCalcDigits->Value();
+    if (params.RegInternational) settings.international = params.RegInternational->Checked();
   });
   // Result codes are spelled, and counted for cruising regattas, by the
   // open regatta's own parameters.
   SetResultCodeSettingsReader([] {
     ResultCodeSettings settings;
-    if (MainForm && MainForm->PenaltyAlwaysRus && MainForm->PenaltyUpper && MainForm->RegOffshore) {
-      settings.PenaltyAlwaysRus = MainForm->PenaltyAlwaysRus->Checked();
-      settings.PenaltyUpper = MainForm->PenaltyUpper->Checked();
-      settings.RegOffshore = MainForm->IsOffshore();
+    if (!HasRegattaParams()) return settings;
+    const TParamsControls& params = RegattaParams();
+    if (params.PenaltyAlwaysRus && params.PenaltyUpper && params.RegOffshore) {
+      settings.PenaltyAlwaysRus = params.PenaltyAlwaysRus->Checked();
+      settings.PenaltyUpper = params.PenaltyUpper->Checked();
+      settings.RegOffshore = params.IsOffshore();
     }
     return settings;
   });

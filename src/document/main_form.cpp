@@ -17,6 +17,9 @@ TMainForm::TMainForm() {
   CreateFileCommands();
 }
 
+bool HasRegattaParams() { return MainForm != nullptr; }
+TParamsControls& RegattaParams() { return *MainForm; }
+
 TMainForm::~TMainForm() {
   if (MainForm == this) MainForm = nullptr;
 }

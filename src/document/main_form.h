@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "document/class_lists.h"
-#include "document/yacht.h"
+#include "document/owned_state.h"
+#include "document/params_controls.h"
+#include "document/yacht_list.h"
 #include "platform/controls.h"
 #include "platform/grid_table.h"
 #include "platform/menus.h"
@@ -24,7 +26,11 @@ struct AddedRaceNames {
 };
 using AddedRaceNamesQuestion = std::function<std::optional<AddedRaceNames>()>;
 
-class TMainForm {
+struct TGridPositions;
+struct TParticipantIndex;
+
+// The parameter-page controls come from TParamsControls (params_controls.h).
+class TMainForm : public TParamsControls {
  public:
   TMainForm();
   ~TMainForm();
@@ -60,68 +66,6 @@ class TMainForm {
   TAdvStringGrid* RegClasses = nullptr;
   TAdvStringGrid* RacesGrid = nullptr;
 
-  // Parameters page: the stored controls in file order (document/params_page.cpp).
-  TMemo* RegName = nullptr;
-  TAdvEdit *RegPlace = nullptr, *RegUmpair = nullptr, *RegSecretar = nullptr, *RegMeasurer = nullptr;
-  TPlannerDatePicker *RegBegDat = nullptr, *RegEndDat = nullptr;
-  TComboBox* RegLanguage = nullptr;
-  TCheckBox* RegInternational = nullptr;
-  TAdvEdit* RegId = nullptr;
-  TRadioGroup* ScoresType = nullptr;
-  TRadioButton *RegScoresLinear = nullptr, *RegScoresLinear75 = nullptr, *RegScoresPremial = nullptr,
-               *RegScoresOwn = nullptr, *RegScoresScira = nullptr, *RegScoresIdniyra = nullptr,
-               *RegScoresIdniyraLinear = nullptr;
-  TCheckBox *RegRuleA5 = nullptr, *SportAllDncNoPlace = nullptr, *NotUseRegRuleA81 = nullptr,
-            *SportNoFinishNoPlace = nullptr, *MedalRacePrefer = nullptr, *UseFirstFinishPlace = nullptr;
-  TAdvSpinEdit* PointsDigits = nullptr;
-  TCheckBox *OffshoreAllDncNoPlace = nullptr, *OffshoreShowEtCtDnf = nullptr, *OffshoreRegRuleA9 = nullptr,
-            *OffshoreA83 = nullptr, *OffshoreAllInRace = nullptr, *OffshoreNoFinishNoPlace = nullptr,
-            *OffshoreEqPlacesDrob = nullptr, *OffshoreKVbestCT = nullptr, *OffshoreKVbestET = nullptr,
-            *OffshoreNoCommonKV = nullptr, *OffshoreCommonKDas1 = nullptr, *IgnoreCommonRaceParams = nullptr;
-  TAdvSpinEdit *ETCalcDigits = nullptr, *PlacesCalcDigits = nullptr, *CTCalcDigits = nullptr,
-               *CTProtoCalcDigits = nullptr, *OffshorePointsDigits = nullptr, *RpoCalcDigits = nullptr;
-  TRadioGroup* OffshorePenaltyPlacesFormat = nullptr;
-  TPanel* PanelOffshorePenaltyPlacesFormat = nullptr;
-  TRadioButton *PlaceSlashPenalty = nullptr, *PlaceBracketPenalty = nullptr, *PlaceAfterPenalty = nullptr,
-               *PlaceBeforePenalty = nullptr;
-  TAdvEdit *SCPvalue = nullptr, *ZFPvalue = nullptr, *DPIvalue = nullptr;
-  TRadioGroup* PenaltyType = nullptr;
-  TRadioButton *PenaltyAlwaysEng = nullptr, *PenaltyAlwaysRus = nullptr;
-  TCheckBox *PenaltyUpper = nullptr, *RGDnoAVG = nullptr;
-  // RegOutRace[0] is RegOutRace1 ... RegOutRace[6] RegOutRace7.
-  TAdvSpinEdit* RegOutRace[7] = {};
-  TCheckBox *OffshoreOutLinear = nullptr, *RegOutKvalRaces = nullptr, *AddCountOfKvalRaces = nullptr,
-            *NamesUpper = nullptr, *BowNumbers = nullptr, *WeatherInRaces = nullptr, *CountryAsName = nullptr,
-            *SportEqPlacesDrob = nullptr, *RegCircleNoAutoDNC = nullptr, *SportZfpScpPlace = nullptr,
-            *YachtsNamesUpper = nullptr;
-  TRadioGroup* OffshoreRegScoresFormat = nullptr;
-  TRadioButton *OffshoreRegScoresPkg = nullptr, *OffshoreRegScoresLinear75 = nullptr,
-               *OffshoreRegScoresLinear = nullptr, *OffshoreRegScoresPremial = nullptr,
-               *OffshoreRegScoresOwn = nullptr;
-  TCheckBox* ShortLines = nullptr;
-  TMemo* ColumnsOffList = nullptr;
-  TCheckBox *KubokAutoDelNoPlace = nullptr, *KubokRecalcPlaces = nullptr, *KubokA82 = nullptr,
-            *KubokMinPointsBest = nullptr, *KubokNamesUpper = nullptr, *EmptyDNC = nullptr;
-  TAdvSpinEdit *KubokDigits = nullptr, *KubokBest = nullptr;
-  TRadioGroup *RadioGroupKubokSport = nullptr, *RadioGroupKubokOffshore = nullptr;
-  TRadioButton *KubokSportUniqFio = nullptr, *KubokSportUniqFioBd = nullptr, *KubokSportUniqSail = nullptr;
-  TRadioButton *KubokOffshoreUniqSailYacht = nullptr, *KubokOffshoreUniqYacht = nullptr,
-               *KubokOffshoreUniqYachtSkiper = nullptr, *KubokOffshoreUniqSkiper = nullptr,
-               *KubokOffshoreUniqSail = nullptr;
-  TAdvEdit* ORCFileName = nullptr;
-  // Hidden state boxes, stored with the parameters.
-  TCheckBox *IsReadonly = nullptr, *AllProtocolsRecalc = nullptr, *AllClassesRecalc = nullptr;
-  TCheckBox *RegSport = nullptr, *RegOffshore = nullptr, *RegKubok = nullptr;
-  TCheckBox *IsChanged = nullptr, *ReportsIsChanged = nullptr, *FleetIsChanged = nullptr;
-  // Not stored: the kind's caption, the class-list caption and buttons, and
-  // the tabs of the parameter pages that the kind shows or hides.
-  TLabel *RegType = nullptr, *AboutClasses = nullptr;
-  TButton *AddClass = nullptr, *DelClass = nullptr;
-  TPageControl* ParamsPages = nullptr;
-  TTabSheet *RegattaSheet = nullptr, *SportScoreSystem = nullptr, *OffshoreScoreSystem = nullptr,
-            *OffshoreCalculation = nullptr, *ORCPage = nullptr, *OffRaces = nullptr, *OtherRegParams = nullptr,
-            *KubokSheet = nullptr, *Kubok2Sheet = nullptr;
-
   // Commands that follow the page and the regatta kind (document/main_commands.cpp).
   TMenuItem *SelectMenu = nullptr, *ReportMenu = nullptr, *ResultsMenu = nullptr, *ClassGridMenu = nullptr;
   TMenuItem *ThisResultsCalcPlaces = nullptr, *AllResultsCalcPlaces = nullptr, *ThisResultsRecalc = nullptr,
@@ -153,12 +97,9 @@ class TMainForm {
   std::vector<std::string> ClassNames, ClassShortNames, ClassGroupTypes, ClassCalcTypes, ClassStartGroups;
   std::vector<std::string> RaceNames;
 
-  // Participant index (document/participant_index.cpp). IndexAllEntries owns
-  // the records; the other lists point into it until the next rebuild.
-  std::vector<std::unique_ptr<clYacht>> IndexAllEntries;
-  TYachtList IndexAllYachts, IndexEntries, IndexYachts;
-  std::vector<std::string> LookupCountries, LookupBirthYears, LookupTowns, LookupTeams, LookupCoaches,
-      LookupRanks, LookupRoles;
+  // Participant index (document/participant_index.h): IndexAllEntries,
+  // IndexYachts, the Lookup lists and the rest, rebuilt by CreateYachtsList.
+  TParticipantIndex& ParticipantIndex() const;
 
   // Class pages (class_pages.cpp).
   TTabSheet* AddClassPage(const std::string& name, const std::string& params, const std::string& extraScorings,
@@ -178,9 +119,7 @@ class TMainForm {
   static TAdvStringGrid* PageFleetGrid(const TComponent* page);
 
   // Regatta kinds and the class grid layout (regatta_kind.cpp, class_grid_layout.cpp).
-  bool IsSport() const { return RegSport->Checked(); }
-  bool IsOffshore() const { return RegOffshore->Checked(); }
-  bool IsKubok() const { return RegKubok->Checked(); }
+  // The kind itself reads as IsSport, IsOffshore, IsKubok (params_controls.h).
   void RegTypeSet(int kind);
   void SetMyHeaders(TAdvStringGrid* grid, bool write, const std::string& params);
   void SetKofHeaders(TAdvStringGrid* grid, bool write, const std::string& params);
@@ -385,8 +324,6 @@ class TMainForm {
   void FormActivate();
   void FormClose();
   bool StartupDone = false;
-  // The position of the last regatta, restored after it is reopened.
-  int SavedPage = -1, SavedClassRow = -1, SavedClassCol = -1, SavedRacesRow = -1, SavedRacesCol = -1;
   // The control the view should focus next (nullptr when none); the view
   // clears it.
   TComponent* FocusRequest = nullptr;
@@ -497,8 +434,8 @@ class TMainForm {
   void EditCellClick();
 
   // Remembered cursors, page keys, clicks and keys (grid_events.cpp).
-  int ClassGridRow = 0, ClassGridCol = 0, RacesGridRow = 0, RacesGridCol = 0, RegClassesRow = 0,
-      RegClassesCol = 0;
+  // The cursors and the last regatta's start position (shell/grid_positions.h).
+  TGridPositions& GridPositions();
   void StoreClassGridPos(int col, int row);
   void RestoreClassGridPos();
   void storeracesgridpos(int col, int row);
@@ -559,6 +496,8 @@ class TMainForm {
   // tool buttons (popup_menus.cpp).
   void CreateGridEvents();
   friend void AttachSubsystems(TMainForm& form);
+  TOwnedState<TGridPositions> gridPositions_;
+  TOwnedState<TParticipantIndex> participantIndex_;
 };
 
 // The one main form of the running program (the last one constructed; tests

@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "document/cell_text.h"
 #include "document/main_form.h"
+#include "document/participant_index.h"
 #include "document/race_record.h"
 #include "platform/message_form.h"
 
@@ -28,7 +29,7 @@ std::string FleetOfVariant(const TAdvStringGrid& fleets, const std::string& vari
 
 }  // namespace
 
-void TMainForm::ClearYachtsList() {
+void TParticipantIndex::Clear() {
   IndexAllYachts.clear();
   IndexEntries.clear();
   IndexYachts.clear();
@@ -38,11 +39,16 @@ void TMainForm::ClearYachtsList() {
     list->clear();
 }
 
+TParticipantIndex& TMainForm::ParticipantIndex() const { return participantIndex_.Get(); }
+
+void TMainForm::ClearYachtsList() { ParticipantIndex().Clear(); }
+
 void TMainForm::CreateYachtsList(const std::string& className, const std::string& country, const std::string& sail,
                                  const std::string& bow, int raceNumber, bool keep, bool forceClear, int raceRow,
                                  const std::string& fleetVariants) {
   TTabSheet* activePage = RegattaPageControl->ActivePage();
   if (!keep || forceClear) ClearYachtsList();
+  TParticipantIndex& participants = ParticipantIndex();
 
   const bool classOnly = !IsBlank(className) && IsBlank(country + sail + bow);
   const clYacht filter(className, country, sail, bow);
@@ -80,13 +86,13 @@ void TMainForm::CreateYachtsList(const std::string& className, const std::string
       std::string rowSail = sailCell;
       const bool inScope = !classOnly || name == className;
       if (inScope) {
-        AddDistinctLines(LookupCountries, getgridcell(grid, COL_COUNTRY, row), false);
-        AddDistinctLines(LookupBirthYears, getgridcell(grid, COL_BD, row), false);
-        AddDistinctLines(LookupTowns, getgridcell(grid, COL_TOWN, row), false);
-        AddDistinctLines(LookupTeams, getgridcell(grid, COL_TEAM, row), false);
-        AddDistinctLines(LookupCoaches, getgridcell(grid, COL_COACH, row), false);
-        AddDistinctLines(LookupRoles, getgridcell(grid, COL_ROLE, row), false);
-        AddDistinctLines(LookupRanks, getgridcell(grid, COL_RZR, row), false);
+        AddDistinctLines(participants.LookupCountries, getgridcell(grid, COL_COUNTRY, row), false);
+        AddDistinctLines(participants.LookupBirthYears, getgridcell(grid, COL_BD, row), false);
+        AddDistinctLines(participants.LookupTowns, getgridcell(grid, COL_TOWN, row), false);
+        AddDistinctLines(participants.LookupTeams, getgridcell(grid, COL_TEAM, row), false);
+        AddDistinctLines(participants.LookupCoaches, getgridcell(grid, COL_COACH, row), false);
+        AddDistinctLines(participants.LookupRoles, getgridcell(grid, COL_ROLE, row), false);
+        AddDistinctLines(participants.LookupRanks, getgridcell(grid, COL_RZR, row), false);
         if (race > 0) {
           rowSail = ExtractField(sailCell, APPENDDELIMITER, race);
           if (IsBlank(rowSail) && race > 1) {
@@ -123,11 +129,11 @@ void TMainForm::CreateYachtsList(const std::string& className, const std::string
 
       clYacht* record = entry.get();
       if (inScope) {
-        if (!leftOut(*record, IndexYachts)) IndexYachts.push_back(record);
-        IndexEntries.push_back(record);
+        if (!leftOut(*record, participants.IndexYachts)) participants.IndexYachts.push_back(record);
+        participants.IndexEntries.push_back(record);
       }
-      if (!leftOut(*record, IndexAllYachts)) IndexAllYachts.push_back(record);
-      IndexAllEntries.push_back(std::move(entry));
+      if (!leftOut(*record, participants.IndexAllYachts)) participants.IndexAllYachts.push_back(record);
+      participants.IndexAllEntries.push_back(std::move(entry));
     }
   }
 
@@ -146,13 +152,13 @@ void TMainForm::CreateYachtsList(const std::string& className, const std::string
 
 int TMainForm::IsYacht(clYacht entry) {
   if (IsBlankYacht(entry)) return -1;
-  return IndexOfYacht(entry, IndexYachts, BowNumbers->Checked(), IsOffshore(), false);
+  return IndexOfYacht(entry, ParticipantIndex().IndexYachts, BowNumbers->Checked(), IsOffshore(), false);
 }
 
 int TMainForm::NumYachtsInGroup(const std::string& group) {
   const std::string name = Trim(group);
   int count = 0;
-  for (const clYacht* entry : IndexEntries)
+  for (const clYacht* entry : ParticipantIndex().IndexEntries)
     if (entry->ClassName == name) ++count;
   return count;
 }

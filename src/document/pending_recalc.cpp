@@ -24,14 +24,12 @@ void TMainForm::MakeParamsClick(TComponent* sender) {
   SetApplyNeeded(false);
 }
 
-void TMainForm::RegLanguageChange(TComponent* sender) {
+void TMainForm::RegLanguageChange(TComponent* /*sender*/) {
   if (!RegattaPageControl->Visible) return;
   RegInternational->SetChecked(RegLanguage->ItemIndex() == 1);
   WalkClasses("", false, [this] { SetMyHeaders(CurClassGrid, true, IsOffshore() ? CurCalcType : CurShortName); });
-  if (RegInternational->Checked() && !PenaltyAlwaysEng->Checked()) {
-    PenaltyAlwaysEng->SetChecked(true);
-    PenaltyClick(sender);
-  }
+  // Ticking the English codes runs their own handler (PenaltyClick).
+  if (RegInternational->Checked() && !PenaltyAlwaysEng->Checked()) PenaltyAlwaysEng->SetChecked(true);
   // Month names follow the report language.
   RegEndDat->SetText(FormatRegattaDate(ParseDateTime(RegEndDat->Text())));
   RegBegDat->SetText(FormatRegattaDate(ParseDateTime(RegBegDat->Text())));

@@ -15,6 +15,7 @@
 #include "document/cell_text.h"
 #include "document/document_globals.h"
 #include "document/main_form.h"
+#include "document/participant_index.h"
 #include "document/recovery_copy.h"
 #include "document/regatta_file_keys.h"
 #include "document/regatta_file_state.h"
@@ -533,7 +534,7 @@ bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const A
   bytes.shrink_to_fit();
 
   std::string prefix, suffix;
-  const bool addMode = add && !IndexYachts.empty();
+  const bool addMode = add && !ParticipantIndex().IndexYachts.empty();
   if (addMode) {
     const bool sport = IniReadBool(ini, "", "RegSport", false);
     const bool offshore = IniReadBool(ini, "", "RegOffshore", false);

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "document/yacht_list.h"
+
 class clYacht {
  public:
   // Probe record: class, country, sail and bow (fleet, crew and id empty).
@@ -29,7 +31,6 @@ class clYacht {
   int Row = 0;
 };
 
-using TYachtList = std::vector<clYacht*>;
 
 // The same-yacht rule. Texts are compared trimmed and upper-cased. In
 // bow-number mode (and not withBow) only the bow numbers count; otherwise

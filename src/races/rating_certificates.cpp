@@ -2,6 +2,8 @@
 // composers turn the yacht dialog's grids into that text, the readers put a
 // text back into the grids, and the pickers take out the coefficients that
 // one race needs.
+#include "races/rating_certificates.h"
+
 #include <algorithm>
 #include <iterator>
 #include <vector>
@@ -159,13 +161,13 @@ bool PickOrcOption(std::string_view method, const std::string& fields, bool firs
 
 // --- composers
 
-std::string TMainForm::rs2000_to_line(const TAdvStringGrid& grid) const {
+std::string rs2000_to_line(const TAdvStringGrid& grid) {
   return ComposeTwoColumns(grid, kRs2000Layout, false);
 }
 
-std::string TMainForm::rpo_to_line(const TAdvStringGrid& grid) const { return ComposeTwoColumns(grid, kRpoLayout, true); }
+std::string rpo_to_line(const TAdvStringGrid& grid) { return ComposeTwoColumns(grid, kRpoLayout, true); }
 
-std::string TMainForm::orc_to_line(const TAdvStringGrid& grid, bool byPlot) const {
+std::string orc_to_line(const TAdvStringGrid& grid, bool byPlot) {
   const int width = WidestValue(grid);
   std::string text = JoinValues(grid, OrcCourseCells(false), width, "; ", false) + WRAPDELIMITER +
                      JoinValues(grid, OrcCourseCells(true), width, "; ", false) + WRAPDELIMITER;
@@ -176,16 +178,16 @@ std::string TMainForm::orc_to_line(const TAdvStringGrid& grid, bool byPlot) cons
 
 // --- readers
 
-void TMainForm::rs2000_to_grid(const std::string& text, TAdvStringGrid& grid) const {
+void rs2000_to_grid(const std::string& text, TAdvStringGrid& grid) {
   ReadTwoColumns(grid, ToFields(text), kRs2000Layout, 9, 6);
 }
 
-void TMainForm::rpo_to_grid(const std::string& text, TAdvStringGrid& grid) const {
+void rpo_to_grid(const std::string& text, TAdvStringGrid& grid) {
   // Piece 5 is the blank between the two lines of a composed text.
   ReadTwoColumns(grid, SingleSeparators(ToFields(text)), kRpoLayout, 7, 6);
 }
 
-void TMainForm::orc_to_grid(const std::string& text, TAdvStringGrid& grid) const {
+void orc_to_grid(const std::string& text, TAdvStringGrid& grid) {
   const std::string fields = ToFields(text);
   const std::vector<CellRef> offshore = OrcCourseCells(false);
   const std::vector<CellRef> inshore = OrcCourseCells(true);
@@ -216,7 +218,7 @@ void TMainForm::orc_to_grid(const std::string& text, TAdvStringGrid& grid) const
 
 // --- pickers
 
-bool TMainForm::rs2000_getkof(const std::string& courseType, const std::string& text, float& a, float& b) const {
+bool rs2000_getkof(const std::string& courseType, const std::string& text, float& a, float& b) {
   const std::string fields = PickerFields(text, true);
   if (Pieces(fields) <= 9) {
     a = Value(fields, 1);
@@ -236,7 +238,7 @@ bool TMainForm::rs2000_getkof(const std::string& courseType, const std::string& 
   return found;
 }
 
-bool TMainForm::rpo_getkof(int windSpeed, const std::string& text, float& upwind, float& downwind, int& band) const {
+bool rpo_getkof(int windSpeed, const std::string& text, float& upwind, float& downwind, int& band) {
   const std::string fields = PickerFields(text, true);
   if (Pieces(fields) <= 7) {
     upwind = Value(fields, 1);
@@ -258,14 +260,12 @@ bool TMainForm::rpo_getkof(int windSpeed, const std::string& text, float& upwind
   return true;
 }
 
-bool TMainForm::orc_getkof(const std::string& method, const std::string& text, float& c1, float& c2,
-                           float& c3) const {
+bool orc_getkof(const std::string& method, const std::string& text, float& c1, float& c2, float& c3) {
   c1 = c2 = c3 = 0;
   return PickOrcOption(method, PickerFields(text, false), true, c1, c2, c3);
 }
 
-bool TMainForm::orc_getkof_byplot(const std::string& method, const std::string& text,
-                                  float (&values)[7]) const {
+bool orc_getkof_byplot(const std::string& method, const std::string& text, float (&values)[7]) {
   std::fill(std::begin(values), std::end(values), 0.0f);
   const std::string fields = PickerFields(text, false);
   bool matched = PickOrcOption(method, fields, false, values[0], values[1], values[2]);
@@ -279,4 +279,26 @@ bool TMainForm::orc_getkof_byplot(const std::string& method, const std::string& 
     matched = true;
   }
   return matched;
+}
+
+// The main form's names for the certificate texts.
+std::string TMainForm::rs2000_to_line(const TAdvStringGrid& grid) const { return ::rs2000_to_line(grid); }
+std::string TMainForm::rpo_to_line(const TAdvStringGrid& grid) const { return ::rpo_to_line(grid); }
+std::string TMainForm::orc_to_line(const TAdvStringGrid& grid, bool byPlot) const {
+  return ::orc_to_line(grid, byPlot);
+}
+void TMainForm::rs2000_to_grid(const std::string& text, TAdvStringGrid& grid) const { ::rs2000_to_grid(text, grid); }
+void TMainForm::rpo_to_grid(const std::string& text, TAdvStringGrid& grid) const { ::rpo_to_grid(text, grid); }
+void TMainForm::orc_to_grid(const std::string& text, TAdvStringGrid& grid) const { ::orc_to_grid(text, grid); }
+bool TMainForm::rs2000_getkof(const std::string& courseType, const std::string& text, float& a, float& b) const {
+  return ::rs2000_getkof(courseType, text, a, b);
+}
+bool TMainForm::rpo_getkof(int windSpeed, const std::string& text, float& upwind, float& downwind, int& band) const {
+  return ::rpo_getkof(windSpeed, text, upwind, downwind, band);
+}
+bool TMainForm::orc_getkof(const std::string& method, const std::string& text, float& c1, float& c2, float& c3) const {
+  return ::orc_getkof(method, text, c1, c2, c3);
+}
+bool TMainForm::orc_getkof_byplot(const std::string& method, const std::string& text, float (&values)[7]) const {
+  return ::orc_getkof_byplot(method, text, values);
 }

@@ -8,6 +8,7 @@
 #include "document/main_form.h"
 #include "shell/edit_form.h"
 #include "shell/grid_hints.h"
+#include "shell/grid_positions.h"
 #include "platform/message_form.h"
 
 namespace {
@@ -86,7 +87,8 @@ void EditRaceComment(TMainForm& form, TAdvStringGrid* grid, int row) {
 }
 
 void EditOneCell(TMainForm& form, TAdvStringGrid* grid) {
-  const int col = form.ClassGridCol, row = form.ClassGridRow;
+  const TGridPositions& cursor = form.GridPositions();
+  const int col = cursor.ClassGridCol, row = cursor.ClassGridRow;
   TEditForm dialog;
   if (!AskText(dialog, "Изменение ячейки", {"<br><b>Измените содержимое ячейки"},
                MemoLinesOf(form.getgridcell(grid, col, row), true)))
@@ -115,7 +117,8 @@ void EditBlock(TMainForm& form, TAdvStringGrid* grid) {
                      ">Ячейки имеют различающиеся значения</font>");
   TEditForm dialog;
   if (!AskText(dialog, "Изменение группы ячеек", header,
-               MemoLinesOf(form.getgridcell(grid, form.ClassGridCol, form.ClassGridRow), false)))
+               MemoLinesOf(form.getgridcell(grid, form.GridPositions().ClassGridCol, form.GridPositions().ClassGridRow),
+                           false)))
     return;
   const std::string text = CellOfMemo(*dialog.EditMemo);
   for (int r = block.Top; r <= block.Bottom; ++r) {

@@ -10,6 +10,7 @@
 #include "document/cell_text.h"
 #include "document/main_form.h"
 #include "shell/find_replace.h"
+#include "shell/grid_positions.h"
 
 namespace {
 
@@ -45,26 +46,40 @@ void TMainForm::RunGridCommand(GridCommand command, int arg) {
 
 // --- remembered cursors
 
-void TMainForm::StoreClassGridPos(int col, int row) { Store(CurClassGrid, col, row, ClassGridCol, ClassGridRow); }
+void TMainForm::StoreClassGridPos(int col, int row) {
+  TGridPositions& pos = GridPositions();
+  Store(CurClassGrid, col, row, pos.ClassGridCol, pos.ClassGridRow);
+}
 
 void TMainForm::RestoreClassGridPos() {
   if (!CurClassGrid) return;
-  Restore(CurClassGrid, ClassGridCol, ClassGridRow, CurClassGrid->RowCount() - CurClassGrid->FixedFooters() - 1);
+  TGridPositions& pos = GridPositions();
+  Restore(CurClassGrid, pos.ClassGridCol, pos.ClassGridRow, CurClassGrid->RowCount() - CurClassGrid->FixedFooters() - 1);
 }
 
-void TMainForm::storeracesgridpos(int col, int row) { Store(RacesGrid, col, row, RacesGridCol, RacesGridRow); }
+void TMainForm::storeracesgridpos(int col, int row) {
+  TGridPositions& pos = GridPositions();
+  Store(RacesGrid, col, row, pos.RacesGridCol, pos.RacesGridRow);
+}
 
 void TMainForm::restoreracesgridpos() {
-  Restore(RacesGrid, RacesGridCol, RacesGridRow, RacesGrid->RowCount() - 1);
+  TGridPositions& pos = GridPositions();
+  Restore(RacesGrid, pos.RacesGridCol, pos.RacesGridRow, RacesGrid->RowCount() - 1);
   if (IsSport()) {
     RacesGrid->SplitColumnCells(COL_RACEGROUP);
     RacesGrid->MergeColumnCells(COL_RACEGROUP);
   }
 }
 
-void TMainForm::storeregclassespos(int col, int row) { Store(RegClasses, col, row, RegClassesCol, RegClassesRow); }
+void TMainForm::storeregclassespos(int col, int row) {
+  TGridPositions& pos = GridPositions();
+  Store(RegClasses, col, row, pos.RegClassesCol, pos.RegClassesRow);
+}
 
-void TMainForm::restoreregclassespos() { Restore(RegClasses, RegClassesCol, RegClassesRow, RegClasses->RowCount() - 1); }
+void TMainForm::restoreregclassespos() {
+  TGridPositions& pos = GridPositions();
+  Restore(RegClasses, pos.RegClassesCol, pos.RegClassesRow, RegClasses->RowCount() - 1);
+}
 
 // --- pages
 
@@ -104,7 +119,7 @@ void TMainForm::ClassClickCell(TAdvStringGrid*, int ARow, int ACol) {
   if (!grid || !IsDataRow(grid, ARow)) return;
   if (ACol >= 0 && ACol < grid->FixedCols()) {
     grid->SelectRows(ARow, 1);
-    StoreClassGridPos(ClassGridCol, ARow);
+    StoreClassGridPos(GridPositions().ClassGridCol, ARow);
   } else {
     StoreClassGridPos(ACol, ARow);
   }
@@ -305,3 +320,5 @@ void TMainForm::BindGridDisplayEvents(TAdvStringGrid* grid) {
   grid->OnKeyPress = [this](G* s, char& k) { ClassGridKeyPress(s, k); };
   grid->OnExit = [this](G* s) { GridExit(s); };
 }
+
+TGridPositions& TMainForm::GridPositions() { return gridPositions_.Get(); }

@@ -10,6 +10,7 @@
 #include "core/time_text.h"
 #include "document/class_lists.h"
 #include "document/main_form.h"
+#include "document/participant_index.h"
 #include "document/race_record.h"
 #include "shell/grid_hints.h"
 
@@ -101,7 +102,7 @@ void TMainForm::ClassGridHint(TAdvStringGrid* Sender, int ARow, int ACol, std::s
     const std::string sail = getgridcell(grid, COL_SAIL, ARow);
     std::string mainGroup;
     bool found = false;
-    for (const auto& entry : IndexAllEntries) {
+    for (const auto& entry : ParticipantIndex().IndexAllEntries) {
       if (entry->Country == country && entry->Sail == sail && !IsCommonGroupClass(entry->ClassName)) {
         mainGroup = entry->ClassName;
         found = true;

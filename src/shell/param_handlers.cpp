@@ -12,6 +12,15 @@ void OnChangeOf(TComponent* control, std::function<void()> handler) {
   if (control && !control->OnChange) control->OnChange = [handler](TComponent&) { handler(); };
 }
 
+// A radio button reports both its ticking and the unticking that a sibling's
+// tick causes; its handler runs once, for the button that became ticked.
+void OnTickOf(TCustomRadioButton* radio, std::function<void()> handler) {
+  if (radio && !radio->OnChange)
+    radio->OnChange = [radio, handler](TComponent&) {
+      if (radio->Checked()) handler();
+    };
+}
+
 }  // namespace
 
 void TMainForm::BindParamHandlers() {
@@ -23,6 +32,27 @@ void TMainForm::BindParamHandlers() {
   OnChangeOf(OffshoreOutLinear, [this] { RegOutRaceChange(); });
   OnChangeOf(BowNumbers, [this] { BowNumbersClick(); });
   OnChangeOf(UseFirstFinishPlace, [this] { BowNumbersClick(); });
+
+  // Re-formatting options and the report language. Loading a regatta sets
+  // these controls while the page control is hidden; the handlers act only
+  // on an open regatta, so the file's values pass silently.
+  OnTickOf(PenaltyAlwaysEng, [this] { PenaltyClick(PenaltyAlwaysEng); });
+  OnTickOf(PenaltyAlwaysRus, [this] { PenaltyClick(PenaltyAlwaysRus); });
+  OnChangeOf(PenaltyUpper, [this] { PenaltyClick(PenaltyUpper); });
+  OnChangeOf(NamesUpper, [this] { NamesUpperClick(NamesUpper); });
+  OnChangeOf(YachtsNamesUpper, [this] { YachtsNamesUpperClick(YachtsNamesUpper); });
+  OnChangeOf(WeatherInRaces, [this] { ClickWeatherInRaces(WeatherInRaces); });
+  OnChangeOf(RegLanguage, [this] { RegLanguageChange(RegLanguage); });
+  for (TAdvEdit* formula : {SCPvalue, ZFPvalue, DPIvalue})
+    OnChangeOf(formula, [this, formula] { SCPZFPrecalc(formula); });
+  // The qualification options ask their question only for a tick on an open
+  // regatta, never while a file or a new regatta fills the page.
+  OnChangeOf(RegOutKvalRaces, [this] {
+    if (RegattaPageControl->Visible) RegOutKvalRacesClick(RegOutKvalRaces);
+  });
+  OnChangeOf(AddCountOfKvalRaces, [this] {
+    if (RegattaPageControl->Visible) AddCountOfKvalRacesClick(AddCountOfKvalRaces);
+  });
 }
 
 void TMainForm::RegOutRaceChange() {

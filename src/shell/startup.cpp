@@ -22,6 +22,7 @@
 #include "settings/setup_form.h"
 #include "settings/skin.h"
 #include "platform/window_layout.h"
+#include "shell/grid_positions.h"
 
 std::string LangFileName;
 bool OpenFileAtStart = false;
@@ -153,11 +154,12 @@ void TMainForm::ReadStartupSettings() {
     std::string last = IniReadString(ini, "LastRegatta", "FileName", "");
     if (IsBlank(last)) last = IniReadString(ini, "LastRegatta", "LastRegatta", "");
     RegattaFileName = ProgramRelativeFile(last, MainPath);
-    SavedPage = IniReadInt(ini, "LastRegatta", "PageNum", -1);
-    SavedClassRow = IniReadInt(ini, "LastRegatta", "ClassRow", -1);
-    SavedClassCol = IniReadInt(ini, "LastRegatta", "ClassCol", -1);
-    SavedRacesRow = IniReadInt(ini, "LastRegatta", "RacesRow", -1);
-    SavedRacesCol = IniReadInt(ini, "LastRegatta", "RacesCol", -1);
+    TGridPositions& saved = GridPositions();
+    saved.SavedPage = IniReadInt(ini, "LastRegatta", "PageNum", -1);
+    saved.SavedClassRow = IniReadInt(ini, "LastRegatta", "ClassRow", -1);
+    saved.SavedClassCol = IniReadInt(ini, "LastRegatta", "ClassCol", -1);
+    saved.SavedRacesRow = IniReadInt(ini, "LastRegatta", "RacesRow", -1);
+    saved.SavedRacesCol = IniReadInt(ini, "LastRegatta", "RacesCol", -1);
     OpenFileAtStart = true;
   }
 
@@ -186,7 +188,8 @@ void TMainForm::FormActivate() {
         "Размер экрана мал", 0);
   }
 
-  SavedPage = SavedClassRow = SavedClassCol = SavedRacesRow = SavedRacesCol = -1;
+  TGridPositions& saved = GridPositions();
+  saved.SavedPage = saved.SavedClassRow = saved.SavedClassCol = saved.SavedRacesRow = saved.SavedRacesCol = -1;
   while (HistoryMenu->Count() > 0) HistoryMenu->RemoveChild(HistoryMenu->Items(0));
   ReadStartupSettings();
 
@@ -205,28 +208,29 @@ void TMainForm::FormActivate() {
   if (OpenFileAtStart && !IsBlank(RegattaFileName)) {
     const std::string path = RegattaFileName;
     RegattaFileName.clear();  // stays empty when the load fails
-    if (LoadRegatta(path, SavedPage, false)) RestoreStartPosition();
+    if (LoadRegatta(path, saved.SavedPage, false)) RestoreStartPosition();
   }
   ShowRegattaControls(true);
   UpdateMainCaption();
 }
 
 void TMainForm::RestoreStartPosition() {
+  const TGridPositions& saved = GridPositions();
   const int page = RegattaPageControl->ActivePageIndex();
   if (page >= 2) {
     const TTabSheet* active = RegattaPageControl->ActivePage();
-    if (SelectClassPage(active->Caption, true, "") && CurClassGrid && SavedClassRow >= 0 && SavedClassCol >= 0 &&
-        SavedClassRow < CurClassGrid->RowCount() - CurClassGrid->FixedFooters() &&
-        SavedClassCol < CurClassGrid->ColCount()) {
-      CurClassGrid->SetRow(std::max(CurClassGrid->FixedRows(), SavedClassRow));
-      CurClassGrid->SetCol(std::max(CurClassGrid->FixedCols(), SavedClassCol));
+    if (SelectClassPage(active->Caption, true, "") && CurClassGrid && saved.SavedClassRow >= 0 && saved.SavedClassCol >= 0 &&
+        saved.SavedClassRow < CurClassGrid->RowCount() - CurClassGrid->FixedFooters() &&
+        saved.SavedClassCol < CurClassGrid->ColCount()) {
+      CurClassGrid->SetRow(std::max(CurClassGrid->FixedRows(), saved.SavedClassRow));
+      CurClassGrid->SetCol(std::max(CurClassGrid->FixedCols(), saved.SavedClassCol));
     }
     FocusRequest = CurClassGrid;
   } else if (page == 1) {
-    if (SavedRacesRow >= 0 && SavedRacesCol >= 0 && SavedRacesRow < RacesGrid->RowCount() &&
-        SavedRacesCol < RacesGrid->ColCount()) {
-      RacesGrid->SetRow(std::max(RacesGrid->FixedRows(), SavedRacesRow));
-      RacesGrid->SetCol(std::max(RacesGrid->FixedCols(), SavedRacesCol));
+    if (saved.SavedRacesRow >= 0 && saved.SavedRacesCol >= 0 && saved.SavedRacesRow < RacesGrid->RowCount() &&
+        saved.SavedRacesCol < RacesGrid->ColCount()) {
+      RacesGrid->SetRow(std::max(RacesGrid->FixedRows(), saved.SavedRacesRow));
+      RacesGrid->SetCol(std::max(RacesGrid->FixedCols(), saved.SavedRacesCol));
     }
     FocusRequest = RacesGrid;
   } else if (page == 0) {

@@ -1,5 +1,6 @@
 // The participant index: the same-yacht rule, the rebuild and the labels.
 #include "document_fixture.h"
+#include "document/participant_index.h"
 
 namespace {
 
@@ -68,13 +69,13 @@ class IndexTest : public DocumentTest {
 TEST_F(IndexTest, SportRegattaKeepsRepeatedSailsAndSkipsRowsWithoutSail) {
   SportRegatta();
   form.CreateYachtsList("", "", "", "", 0, false, false, 0, "");
-  ASSERT_EQ(form.IndexAllEntries.size(), 3u);
-  EXPECT_EQ(form.IndexYachts.size(), 3u);
-  EXPECT_EQ(form.IndexEntries.size(), 3u);
-  EXPECT_EQ(form.IndexAllEntries[1]->Crew, "Петров");
-  EXPECT_EQ(form.IndexAllEntries[1]->Row, 2);
-  EXPECT_EQ(form.IndexAllEntries[2]->ClassName, "Финн");
-  EXPECT_EQ(form.LookupTowns, (Lines{"Сочи", "Анапа", "Киев"}));
+  ASSERT_EQ(form.ParticipantIndex().IndexAllEntries.size(), 3u);
+  EXPECT_EQ(form.ParticipantIndex().IndexYachts.size(), 3u);
+  EXPECT_EQ(form.ParticipantIndex().IndexEntries.size(), 3u);
+  EXPECT_EQ(form.ParticipantIndex().IndexAllEntries[1]->Crew, "Петров");
+  EXPECT_EQ(form.ParticipantIndex().IndexAllEntries[1]->Row, 2);
+  EXPECT_EQ(form.ParticipantIndex().IndexAllEntries[2]->ClassName, "Финн");
+  EXPECT_EQ(form.ParticipantIndex().LookupTowns, (Lines{"Сочи", "Анапа", "Киев"}));
   EXPECT_EQ(form.NumYachtsInGroup(" Лазер "), 2);
   EXPECT_EQ(form.NumYachtsInGroup("лазер"), 0);
 
@@ -89,8 +90,8 @@ TEST_F(IndexTest, BowNumberModeKeepsEntriesWithoutBowInAFullRebuild) {
   SportRegatta();
   form.BowNumbers->SetChecked(true);
   form.CreateYachtsList("", "", "", "", 0, false, false, 0, "");
-  EXPECT_EQ(form.IndexYachts.size(), 3u);
-  EXPECT_EQ(form.IndexAllYachts.size(), 3u);
+  EXPECT_EQ(form.ParticipantIndex().IndexYachts.size(), 3u);
+  EXPECT_EQ(form.ParticipantIndex().IndexAllYachts.size(), 3u);
   EXPECT_EQ(form.IsYacht(clYacht("Лазер", "X", "Y", "1")), 0);
 }
 
@@ -98,19 +99,19 @@ TEST_F(IndexTest, EditRebuildLeavesTheEditedYachtOut) {
   SportRegatta();
   form.CreateYachtsList("Лазер", "RUS", "12", "", 0, false, false, 0, "");
   // Both Laser rows equal the edited yacht; only the Finn remains.
-  ASSERT_EQ(form.IndexYachts.size(), 1u);
-  EXPECT_EQ(form.IndexYachts[0]->ClassName, "Финн");
-  EXPECT_EQ(form.IndexEntries.size(), 3u);
+  ASSERT_EQ(form.ParticipantIndex().IndexYachts.size(), 1u);
+  EXPECT_EQ(form.ParticipantIndex().IndexYachts[0]->ClassName, "Финн");
+  EXPECT_EQ(form.ParticipantIndex().IndexEntries.size(), 3u);
   EXPECT_EQ(form.IsYacht(clYacht("Лазер", "RUS", "12", "")), -1);
 }
 
 TEST_F(IndexTest, ClassOnlyRebuildScopesTheListsToThatClass) {
   SportRegatta();
   form.CreateYachtsList("Финн", "", "", "", 0, false, false, -1, "");
-  EXPECT_EQ(form.IndexEntries.size(), 1u);
-  EXPECT_EQ(form.IndexAllEntries.size(), 3u);
-  EXPECT_EQ(form.IndexAllYachts.size(), 3u);
-  EXPECT_EQ(form.LookupTowns, (Lines{"Киев"}));
+  EXPECT_EQ(form.ParticipantIndex().IndexEntries.size(), 1u);
+  EXPECT_EQ(form.ParticipantIndex().IndexAllEntries.size(), 3u);
+  EXPECT_EQ(form.ParticipantIndex().IndexAllYachts.size(), 3u);
+  EXPECT_EQ(form.ParticipantIndex().LookupTowns, (Lines{"Киев"}));
 }
 
 TEST_F(IndexTest, CruisingRegattaCountsEachYachtOnce) {
@@ -121,15 +122,15 @@ TEST_F(IndexTest, CruisingRegattaCountsEachYachtOnce) {
   SetEntry(g2, 0, "RUS", "101", "Ника");
   SetEntry(g2, 1, "RUS", "202", "Ника");
   form.CreateYachtsList("", "", "", "", 0, false, false, 0, "");
-  EXPECT_EQ(form.IndexEntries.size(), 3u);
-  ASSERT_EQ(form.IndexYachts.size(), 2u);
-  EXPECT_EQ(form.IndexAllEntries[0]->Bow, "Ника");
-  EXPECT_EQ(form.IndexAllEntries[0]->Fleet, "");
+  EXPECT_EQ(form.ParticipantIndex().IndexEntries.size(), 3u);
+  ASSERT_EQ(form.ParticipantIndex().IndexYachts.size(), 2u);
+  EXPECT_EQ(form.ParticipantIndex().IndexAllEntries[0]->Bow, "Ника");
+  EXPECT_EQ(form.ParticipantIndex().IndexAllEntries[0]->Fleet, "");
 
   // In bow-number mode the yacht name decides.
   form.BowNumbers->SetChecked(true);
   form.CreateYachtsList("", "", "", "", 0, false, false, 0, "");
-  EXPECT_EQ(form.IndexYachts.size(), 1u);
+  EXPECT_EQ(form.ParticipantIndex().IndexYachts.size(), 1u);
 }
 
 TEST_F(IndexTest, RotationClassTakesTheSailOfTheRace) {
@@ -139,26 +140,26 @@ TEST_F(IndexTest, RotationClassTakesTheSailOfTheRace) {
   SetEntry(grid, 1, "RUS", ",15", "", "Петров");
 
   form.CreateYachtsList("Луч", "", "", "", 1, false, false, -1, "");
-  ASSERT_EQ(form.IndexEntries.size(), 2u);
-  EXPECT_EQ(form.IndexEntries[0]->Sail, "12");
-  EXPECT_EQ(form.IndexEntries[1]->Sail, "");
+  ASSERT_EQ(form.ParticipantIndex().IndexEntries.size(), 2u);
+  EXPECT_EQ(form.ParticipantIndex().IndexEntries[0]->Sail, "12");
+  EXPECT_EQ(form.ParticipantIndex().IndexEntries[1]->Sail, "");
   EXPECT_TRUE(presenter.messages.empty());
 
   // Race 3: the dash means no boat; the second sailor's boat is unknown.
   form.CreateYachtsList("Луч", "", "", "", 3, false, false, -1, "");
-  EXPECT_TRUE(form.IndexEntries.empty());
+  EXPECT_TRUE(form.ParticipantIndex().IndexEntries.empty());
   ASSERT_EQ(presenter.messages.size(), 1u);
   EXPECT_NE(presenter.messages[0].text.find("Порядок пересадки <b>[,15]"), std::string::npos);
 
   form.CreateYachtsList("Луч", "", "", "", 4, false, false, -1, "");
-  EXPECT_TRUE(form.IndexEntries.empty());
+  EXPECT_TRUE(form.ParticipantIndex().IndexEntries.empty());
   ASSERT_EQ(presenter.messages.size(), 3u);
   EXPECT_NE(presenter.messages[1].text.find("Номер гонки <b>4</b>"), std::string::npos);
   EXPECT_NE(presenter.messages[1].text.find("Порядок пересадки <b>[12,15,-]"), std::string::npos);
 
   // Without a race the whole sail cell stands.
   form.CreateYachtsList("", "", "", "", 0, false, false, -1, "");
-  EXPECT_EQ(form.IndexAllEntries[0]->Sail, "12,15,-");
+  EXPECT_EQ(form.ParticipantIndex().IndexAllEntries[0]->Sail, "12,15,-");
 }
 
 TEST_F(IndexTest, FleetComesFromTheFirstNamedDistributionColumn) {
@@ -176,19 +177,19 @@ TEST_F(IndexTest, FleetComesFromTheFirstNamedDistributionColumn) {
     for (int c = 0; c < 6; ++c) fleets.SetCells(c, r, rows[r][c]);
 
   form.CreateYachtsList("", "", "", "", 0, false, true, -1, "A,B");
-  ASSERT_EQ(form.IndexAllEntries.size(), 3u);
-  EXPECT_EQ(form.IndexAllEntries[0]->Fleet, "Синий");
-  EXPECT_EQ(form.IndexAllEntries[1]->Fleet, "");  // no row of that crew
-  EXPECT_EQ(form.IndexAllEntries[2]->Fleet, "Желтый");
+  ASSERT_EQ(form.ParticipantIndex().IndexAllEntries.size(), 3u);
+  EXPECT_EQ(form.ParticipantIndex().IndexAllEntries[0]->Fleet, "Синий");
+  EXPECT_EQ(form.ParticipantIndex().IndexAllEntries[1]->Fleet, "");  // no row of that crew
+  EXPECT_EQ(form.ParticipantIndex().IndexAllEntries[2]->Fleet, "Желтый");
 }
 
 TEST_F(IndexTest, ClearingTheDocumentEmptiesTheIndex) {
   SportRegatta();
   form.CreateYachtsList("", "", "", "", 0, false, false, 0, "");
   form.ClearAllData(false, true, true);
-  EXPECT_TRUE(form.IndexAllEntries.empty());
-  EXPECT_TRUE(form.IndexYachts.empty());
-  EXPECT_TRUE(form.LookupTowns.empty());
+  EXPECT_TRUE(form.ParticipantIndex().IndexAllEntries.empty());
+  EXPECT_TRUE(form.ParticipantIndex().IndexYachts.empty());
+  EXPECT_TRUE(form.ParticipantIndex().LookupTowns.empty());
   // The lighter clearing leaves the pages alone.
   EXPECT_EQ(form.RegattaPageControl->PageCount(), 4);
 }

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/constants.h"
-#include "document/main_form.h"
 #include "platform/grid_table.h"
 #include "platform/scripted_presenter.h"
+#include "races/rating_certificates.h"
 
 namespace {
 
@@ -14,7 +14,6 @@ class CertificatesTest : public ::testing::Test {
  protected:
   ScriptedPresenter presenter;
   ScopedPresenter scope{presenter};
-  TMainForm form;
 };
 
 // "v1; v2; ...; vN" from the numbers given.
@@ -59,16 +58,16 @@ TEST_F(CertificatesTest, Rs2000TextPadsToTheWidestCellAndReadsBack) {
     grid.SetCells(COL_RS2000_A, ROW_RS2000_ROUND + i, a[i]);
     grid.SetCells(COL_RS2000_B, ROW_RS2000_ROUND + i, std::string(" ") + b[i] + " ");
   }
-  const std::string text = form.rs2000_to_line(grid);
+  const std::string text = rs2000_to_line(grid);
   EXPECT_EQ(text, " 0.85;   0.9;   1.1; 12.50;     1" + WRAPDELIMITER + "  120;   130;   140;   150;   160");
 
   float A = 0, B = 0;
-  EXPECT_TRUE(form.rs2000_getkof("Петля", text, A, B));
+  EXPECT_TRUE(rs2000_getkof("Петля", text, A, B));
   EXPECT_FLOAT_EQ(A, 0.9f);
   EXPECT_FLOAT_EQ(B, 130);
 
   TAdvStringGrid back("RS2000Grid", 3, 6);
-  form.rs2000_to_grid(text, back);
+  rs2000_to_grid(text, back);
   ExpectRows(back, ROW_RS2000_ROUND, a, b, 5);
 }
 
@@ -85,7 +84,7 @@ TEST_F(CertificatesTest, Rs2000PickerTakesTheCourseOfTheRace) {
   };
   for (const Case& c : cases) {
     float a = -1, b = -1;
-    EXPECT_EQ(form.rs2000_getkof(c.course, text, a, b), c.found) << c.course;
+    EXPECT_EQ(rs2000_getkof(c.course, text, a, b), c.found) << c.course;
     EXPECT_FLOAT_EQ(a, c.a) << c.course;
     EXPECT_FLOAT_EQ(b, c.b) << c.course;
   }
@@ -93,12 +92,12 @@ TEST_F(CertificatesTest, Rs2000PickerTakesTheCourseOfTheRace) {
 
 TEST_F(CertificatesTest, ShortRs2000CertificateIsTheRoundCourse) {
   float a = 0, b = 0;
-  EXPECT_FALSE(form.rs2000_getkof("Петля", "0,85; 1.5", a, b));
+  EXPECT_FALSE(rs2000_getkof("Петля", "0,85; 1.5", a, b));
   EXPECT_FLOAT_EQ(a, 0.85f);  // a decimal comma reads like a point
   EXPECT_FLOAT_EQ(b, 1.5f);
 
   TAdvStringGrid grid("RS2000Grid", 3, 6);
-  form.rs2000_to_grid("0,85; 1.5", grid);
+  rs2000_to_grid("0,85; 1.5", grid);
   EXPECT_EQ(grid.Cells(COL_RS2000_A, ROW_RS2000_ROUND), "0,85");
   EXPECT_EQ(grid.Cells(COL_RS2000_B, ROW_RS2000_ROUND), "1.5");
   EXPECT_EQ(grid.Cells(COL_RS2000_A, ROW_RS2000_LOOP), "");
@@ -114,11 +113,11 @@ TEST_F(CertificatesTest, RpoTextEndsEveryValueWithASeparatorAndReadsBack) {
     grid.SetCells(COL_RPO_VLAV, ROW_RPO_14 + i, up[i]);
     grid.SetCells(COL_RPO_VPOL, ROW_RPO_14 + i, down[i]);
   }
-  const std::string text = form.rpo_to_line(grid);
+  const std::string text = rpo_to_line(grid);
   EXPECT_EQ(text, "5.1; 6.2; 6.9; 7.4; " + WRAPDELIMITER + "6.0; 7.5; 8.1; 8.8; ");
 
   TAdvStringGrid back("RPOGrid", 3, 5);
-  form.rpo_to_grid(text, back);
+  rpo_to_grid(text, back);
   ExpectRows(back, ROW_RPO_14, up, down, 4);
 }
 
@@ -133,7 +132,7 @@ TEST_F(CertificatesTest, RpoPickerTakesTheWindBand) {
   for (const Case& c : cases) {
     float up = 0, down = 0;
     int band = 0;
-    EXPECT_TRUE(form.rpo_getkof(c.wind, text, up, down, band)) << c.wind;
+    EXPECT_TRUE(rpo_getkof(c.wind, text, up, down, band)) << c.wind;
     EXPECT_EQ(band, c.band) << c.wind;
     EXPECT_FLOAT_EQ(up, c.up) << c.wind;
     EXPECT_FLOAT_EQ(down, c.down) << c.wind;
@@ -141,7 +140,7 @@ TEST_F(CertificatesTest, RpoPickerTakesTheWindBand) {
 
   float up = 0, down = 0;
   int band = 0;
-  EXPECT_FALSE(form.rpo_getkof(25, "5,5; 6,5", up, down, band));
+  EXPECT_FALSE(rpo_getkof(25, "5,5; 6,5", up, down, band));
   EXPECT_EQ(band, 14);
   EXPECT_FLOAT_EQ(up, 5.5f);
   EXPECT_FLOAT_EQ(down, 6.5f);
@@ -157,19 +156,19 @@ TEST_F(CertificatesTest, OrcTextComposesBothCoursesAndGphOnlyWhenWanted) {
   grid.SetCells(COL_ORC_OFFSHORE_PLD, ROW_ORC_PL, "580");
   grid.SetCells(COL_ORC_INSHORE_HIGH, ROW_ORC_TN_TOT, "0.95");
 
-  const std::string plain = form.orc_to_line(grid, false);
+  const std::string plain = orc_to_line(grid, false);
   // Ten values a course, each padded to the widest cell (5 characters).
   EXPECT_EQ(plain, Padded({"600.1", "", "", "580", "", "", "", "", "", ""}) + WRAPDELIMITER +
                        Padded({"", "1.02", "", "", "", "", "", "", "", "0.95"}) + WRAPDELIMITER);
   const std::string empty5 = "     ";
-  EXPECT_EQ(form.orc_to_line(grid, true), plain + empty5 + WRAPDELIMITER);
+  EXPECT_EQ(orc_to_line(grid, true), plain + empty5 + WRAPDELIMITER);
   grid.SetCells(COL_ORC_GPH, ROW_ORC_GPH, "655.2");
-  EXPECT_EQ(form.orc_to_line(grid, false), plain + "655.2" + WRAPDELIMITER);
+  EXPECT_EQ(orc_to_line(grid, false), plain + "655.2" + WRAPDELIMITER);
 
   // A text without GPH (20 values) is still read in the current layout; PLT
   // and PLD are not put back.
   TAdvStringGrid back("ORCGrid", 22, 10);
-  form.orc_to_grid(plain, back);
+  orc_to_grid(plain, back);
   EXPECT_EQ(back.Cells(COL_ORC_OFFSHORE_TOD, ROW_ORC_TOD), "600.1");
   EXPECT_EQ(back.Cells(COL_ORC_INSHORE_TOT, ROW_ORC_TOT), "1.02");
   EXPECT_EQ(back.Cells(COL_ORC_INSHORE_HIGH, ROW_ORC_TN_TOT), "0.95");
@@ -182,7 +181,7 @@ TEST_F(CertificatesTest, OrcReaderKnowsTheCurrentAndTheEarlierLayout) {
   };
   // Current layout: 21 values.
   TAdvStringGrid grid("ORCGrid", 22, 10);
-  form.orc_to_grid(Joined(1, 10) + WRAPDELIMITER + Joined(11, 20) + WRAPDELIMITER + "21", grid);
+  orc_to_grid(Joined(1, 10) + WRAPDELIMITER + Joined(11, 20) + WRAPDELIMITER + "21", grid);
   const std::vector<std::pair<Cell, std::string>> current = {
       {{COL_ORC_OFFSHORE_TOD, ROW_ORC_TOD}, "1"},        {{COL_ORC_OFFSHORE_TOT, ROW_ORC_TOT}, "2"},
       {{COL_ORC_OFFSHORE_LOW, ROW_ORC_TN_TOD}, "5"},     {{COL_ORC_OFFSHORE_HIGH, ROW_ORC_TN_TOD}, "7"},
@@ -194,7 +193,7 @@ TEST_F(CertificatesTest, OrcReaderKnowsTheCurrentAndTheEarlierLayout) {
 
   // Earlier layout: 15 values, no triple number time on distance.
   TAdvStringGrid earlier("ORCGrid", 22, 10);
-  form.orc_to_grid(Joined(1, 15), earlier);
+  orc_to_grid(Joined(1, 15), earlier);
   const std::vector<std::pair<Cell, std::string>> old = {
       {{COL_ORC_OFFSHORE_TOD, ROW_ORC_TOD}, "1"},       {{COL_ORC_OFFSHORE_TOT, ROW_ORC_TOT}, "2"},
       {{COL_ORC_OFFSHORE_LOW, ROW_ORC_TN_TOT}, "5"},    {{COL_ORC_OFFSHORE_HIGH, ROW_ORC_TN_TOT}, "7"},
@@ -224,7 +223,7 @@ TEST_F(CertificatesTest, OrcPickerTakesTheValuesOfTheScoringOption) {
   };
   for (const Case& c : cases) {
     float c1 = -1, c2 = -1, c3 = -1;
-    EXPECT_EQ(form.orc_getkof(c.method, text, c1, c2, c3), c.found) << c.method;
+    EXPECT_EQ(orc_getkof(c.method, text, c1, c2, c3), c.found) << c.method;
     EXPECT_FLOAT_EQ(c1, c.c1) << c.method;
     EXPECT_FLOAT_EQ(c2, c.c2) << c.method;
     EXPECT_FLOAT_EQ(c3, c.c3) << c.method;
@@ -235,22 +234,22 @@ TEST_F(CertificatesTest, OrcCurvePickerReadsGphAndTheTimeAllowanceCurves) {
   const std::string text = FullOrcText();
   float v[7];
 
-  ASSERT_TRUE(form.orc_getkof_byplot("Круговая", text, v));
+  ASSERT_TRUE(orc_getkof_byplot("Круговая", text, v));
   for (int i = 0; i < 7; ++i) EXPECT_FLOAT_EQ(v[i], 22 + i);
-  ASSERT_TRUE(form.orc_getkof_byplot("Петля", text, v));
+  ASSERT_TRUE(orc_getkof_byplot("Петля", text, v));
   for (int i = 0; i < 7; ++i) EXPECT_FLOAT_EQ(v[i], 29 + i);
-  ASSERT_TRUE(form.orc_getkof_byplot("GPH", text, v));
+  ASSERT_TRUE(orc_getkof_byplot("GPH", text, v));
   EXPECT_FLOAT_EQ(v[0], 21);
   EXPECT_FLOAT_EQ(v[1], 0);
-  ASSERT_TRUE(form.orc_getkof_byplot("Winward TN Time On Time", text, v));
+  ASSERT_TRUE(orc_getkof_byplot("Winward TN Time On Time", text, v));
   EXPECT_FLOAT_EQ(v[0], 18);
   EXPECT_FLOAT_EQ(v[2], 20);
   EXPECT_FLOAT_EQ(v[3], 0);
 
   // The curve names are compared exactly; a certificate without curves gives zeros.
-  EXPECT_FALSE(form.orc_getkof_byplot("gph", text, v));
+  EXPECT_FALSE(orc_getkof_byplot("gph", text, v));
   EXPECT_FLOAT_EQ(v[0], 0);
-  ASSERT_TRUE(form.orc_getkof_byplot("Петля", Joined(1, 21), v));
+  ASSERT_TRUE(orc_getkof_byplot("Петля", Joined(1, 21), v));
   EXPECT_FLOAT_EQ(v[0], 0);
 }
 

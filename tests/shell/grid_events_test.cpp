@@ -1,6 +1,7 @@
 // Clicks, keys, remembered cursors, tool buttons and popup menus of the
 // main window's grids.
 #include "class_grid_fixture.h"
+#include "shell/grid_positions.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST_F(GridEventsTest, RememberedRowIsClampedToTheDataRows) {
   ShowClassPage();
   form.RestoreClassGridPos();
   EXPECT_EQ(grid->Row(), grid->LastDataRow());
-  EXPECT_EQ(form.ClassGridRow, grid->LastDataRow());
+  EXPECT_EQ(form.GridPositions().ClassGridRow, grid->LastDataRow());
   EXPECT_EQ(grid->Col(), COL_FIO);
 }
 
@@ -82,7 +83,7 @@ TEST_F(GridEventsTest, FirstRaceRowCanBeSelectedByItsFixedCell) {
   form.RacesGridClickCell(races, races->FixedRows(), 1);
   EXPECT_EQ(races->Selection().Top, races->FixedRows());
   EXPECT_EQ(races->Selection().Right, races->ColCount() - 1);
-  EXPECT_EQ(form.RacesGridRow, races->FixedRows());
+  EXPECT_EQ(form.GridPositions().RacesGridRow, races->FixedRows());
 }
 
 TEST_F(GridEventsTest, ClassGridPopupOffersSingleOrGroupCaptions) {

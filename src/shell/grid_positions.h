@@ -1,0 +1,9 @@
+#pragma once
+// The grid positions the main form remembers: the cursors of the three grids
+// (restored when a grid gets the focus back) and the position of the last
+// regatta read from the settings, restored after it is reopened at start-up.
+
+struct TGridPositions {
+  int ClassGridRow = 0, ClassGridCol = 0, RacesGridRow = 0, RacesGridCol = 0, RegClassesRow = 0, RegClassesCol = 0;
+  int SavedPage = -1, SavedClassRow = -1, SavedClassCol = -1, SavedRacesRow = -1, SavedRacesCol = -1;
+};
