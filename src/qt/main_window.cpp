@@ -25,7 +25,7 @@
 #include "qt/qt_timer.h"
 #include "qt/qtext.h"
 #include "qt/window_layouts.h"
-#include "shell/skin.h"
+#include "settings/skin.h"
 #include "shell/startup.h"
 
 namespace {

@@ -21,10 +21,10 @@
 #include "qt/grid_view.h"
 #include "qt/qtext.h"
 #include "qt_app.h"
+#include "document/regatta_kind_form.h"
+#include "platform/window_layout.h"
 #include "scratch_folder.h"
-#include "shell/regatta_kind_form.h"
 #include "shell/startup.h"
-#include "shell/window_layout.h"
 
 namespace {
 
