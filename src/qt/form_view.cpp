@@ -180,7 +180,14 @@ QWidget* FormView::MakeCaptioned(TComponent& control, QWidget* parent) {
   line->setContentsMargins(0, 0, 0, 0);
   widget->setParent(pair);
   line->addWidget(MakeLabel(control, widget, pair));
-  line->addWidget(widget, 1);
+  // A field of fixed width (a number) stands right after its label; others
+  // take the rest of the line.
+  if (widget->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed) {
+    line->addWidget(widget);
+    line->addStretch(1);
+  } else {
+    line->addWidget(widget, 1);
+  }
   return pair;
 }
 

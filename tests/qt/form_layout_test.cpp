@@ -106,6 +106,15 @@ TEST(FormLayout, SpinBoxesKeepTheirNaturalWidthBesideLongCaptions) {
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->width(), box->sizeHint().width());
   EXPECT_GT(Place(*shown.view, "Place").width(), 3 * box->width()) << "an edit still takes the line";
+
+  // In a row or a grid too, right after its label.
+  Shown row;
+  row.form.Layout.Kind = TLayoutKind::Grid;
+  row.form.Add<TAdvSpinEdit>("Padding", "Дополнительное увеличение высоты строк")->PlaceAt(0, 0);
+  row.Show(900, 300);
+  const QRect label = Place(*row.view, "Padding_label"), field = Place(*row.view, "Padding");
+  EXPECT_LT(field.left() - label.right(), 30);
+  EXPECT_EQ(field.width(), row.view->findChild<QSpinBox*>(QStringLiteral("Padding"))->sizeHint().width());
 }
 
 TEST(FormLayout, RadioButtonsOfAChoiceComeTogetherBeforeTheOptionsStoredAmongThem) {
