@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "platform/presenter.h"
+#include "core/presenter.h"
 #include "platform/timer.h"
 
 class QCheckBox;

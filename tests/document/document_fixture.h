@@ -11,6 +11,7 @@
 #include "document/document_globals.h"
 #include "document/main_form.h"
 #include "platform/scripted_presenter.h"
+#include "settings/setup_form.h"
 #include "document/race_columns.h"
 #include "scratch_folder.h"
 
@@ -20,6 +21,8 @@ class DocumentTest : public ::testing::Test {
   ScratchProgramFolder scratch;
   ScriptedPresenter presenter;
   ScopedPresenter scope{presenter};
+  // The test's own settings store: what a test sets there ends with it.
+  TSetupForm settings;
   TMainForm form;
 
   // A cleared document switched to the kind, as a new regatta is made.

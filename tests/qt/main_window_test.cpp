@@ -15,6 +15,7 @@
 #include "core/cp1251.h"
 #include "core/file_write.h"
 #include "document/main_form.h"
+#include "shell/attach_subsystems.h"
 #include "document/regatta_file_state.h"
 #include "platform/scripted_presenter.h"
 #include "platform/timer.h"
@@ -44,6 +45,7 @@ class MainWindowTest : public ::testing::Test {
     SetLayoutRegistry(&layouts);
     scratch.Keep(LangFileName);
     form = std::make_unique<TMainForm>();
+    AttachSubsystems(*form);
     form->FormCreate({"prog"}, scratch.Path(""));
     window = std::make_unique<MainWindow>(*form, nullptr, timers.Factory());
     window->show();

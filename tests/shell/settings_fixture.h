@@ -13,6 +13,7 @@
 #include "core/file_write.h"
 #include "core/ini_text.h"
 #include "document/main_form.h"
+#include "shell/attach_subsystems.h"
 #include "document/regatta_file_state.h"
 #include "platform/scripted_presenter.h"
 #include "settings/secret_store.h"
@@ -33,6 +34,7 @@ class SettingsTest : public ::testing::Test {
 
   void SetUp() override {
     scratch.Keep(LangFileName);
+    AttachSubsystems(form);
     SetupFileName = Path("TillerScores.ini");
     LangFileName = Path("languages.ini");
     SetProgramSecrets(&secrets);
