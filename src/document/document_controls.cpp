@@ -22,6 +22,18 @@ void TMainForm::CreateDocumentControls() {
   RegClasses = Params->Add<TAdvStringGrid>("RegClasses", 9, 2);
   RegClasses->SetFixedRows(1);
   RegClasses->SetFixedCols(0);
+  // The parameter pages with the class list beside them, so that at the
+  // smallest window the list is on screen without scrolling: the kind over
+  // both, the list's caption and buttons over the list.
+  Params->Layout.Kind = TLayoutKind::Grid;
+  Params->Layout.RowStretch = {0, 0, 1};
+  Params->Layout.ColStretch = {0, 1};
+  RegType->PlaceAt(0, 0, 1, 4);
+  ParamsPages->PlaceAt(1, 0, 2, 1);
+  AboutClasses->PlaceAt(1, 1);
+  AddClass->PlaceAt(1, 2);
+  DelClass->PlaceAt(1, 3);
+  RegClasses->PlaceAt(2, 1, 1, 3);
 
   RacesGrid = Races->Add<TAdvStringGrid>("RacesGrid", 16, 2);
   RacesGrid->SetFixedRows(1);

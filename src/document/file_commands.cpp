@@ -45,8 +45,13 @@ std::optional<std::string> ChooseRegattaToOpen() {
 }
 
 bool TMainForm::SaveTemp() {
-  if (TempFileName.empty()) TempFileName = ProgramFolder() + UNNAMED_RECOVERY_COPY;
-  const bool saved = SaveRegatta(TempFileName);
+  // Without a program folder the copy would land in whatever folder the
+  // program was started from: none is written, the change is still marked.
+  bool saved = false;
+  if (!ProgramFolder().empty()) {
+    if (TempFileName.empty()) TempFileName = ProgramFolder() + UNNAMED_RECOVERY_COPY;
+    saved = SaveRegatta(TempFileName);
+  }
   IsChanged->SetChecked(true);
   return saved;
 }

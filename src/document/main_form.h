@@ -209,7 +209,8 @@ class TMainForm : public TParamsControls {
                *SetReadonlyButton = nullptr, *MakeParams = nullptr;
   // The question before unsaved work is given up; 2 cancels the caller.
   int SaveJob(TComponent* sender, const std::string& prefix);
-  // Writes the recovery copy and marks the regatta changed.
+  // Writes the recovery copy and marks the regatta changed; false when the
+  // copy was not written (also when no program folder is set).
   bool SaveTemp();
   bool LoadNewFile(const std::string& path);
   void FileNew();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "document/main_form.h"
+#include "platform/form_layouts.h"
 
 namespace {
 
@@ -69,6 +70,9 @@ void TMainForm::CreateParamsControls() {
   UseFirstFinishPlace = scores->Add<TCheckBox>(
       "UseFirstFinishPlace", "если яхта пересекла финишную линию несколько раз, место определяется по первому финишу");
   RegScoresIdniyraLinear = scores->Add<TRadioButton>("RegScoresIdniyraLinear", "IDNIYRA (линейная)");
+  // The systems stand together, not scattered among the options stored
+  // between them.
+  ArrangeChoiceBeforeOptions(*scores);
 
   s = OffshoreCalculation = ParamsPages->Add<TTabSheet>("OffshoreCalculation", "Расчет");
   OffshoreAllDncNoPlace =
@@ -191,6 +195,12 @@ void TMainForm::CreateParamsControls() {
   KubokOffshoreUniqSail = kubokOffshore->Add<TRadioButton>("KubokOffshoreUniqSail", "страна + номер на парусе");
   EmptyDNC = s->Add<TCheckBox>(
       "EmptyDNC", "при не участии в этапе, ячейки результатов этапа оставлять пустыми, в противном случае указать DNC");
+  // The two choices side by side.
+  s->Layout.Kind = TLayoutKind::Grid;
+  s->Layout.RowStretch = {0, 0, 1};
+  RadioGroupKubokSport->PlaceAt(0, 0);
+  RadioGroupKubokOffshore->PlaceAt(0, 1);
+  EmptyDNC->PlaceAt(1, 0, 1, 2);
 
   s = ORCPage = ParamsPages->Add<TTabSheet>("ORCPage", "ORC");
   ORCFileName = s->Add<TAdvEdit>("ORCFileName", "ORC коэффициенты");

@@ -13,6 +13,36 @@
 
 class TForm;
 
+// How a container lays its children out on screen. Chosen once when the
+// form is made; the view renders it.
+enum class TLayoutKind {
+  Column,     // one under another, captioned fields with their labels
+  Row,        // side by side, left to right
+  Grid,       // in cells: each child's Place gives row, column and spans
+  Splitter,   // side by side, the user drags the border between them
+  VSplitter,  // one under another, with a border the user drags
+};
+
+struct TLayout {
+  TLayoutKind Kind = TLayoutKind::Column;
+  // Grid only: shares of spare room by row and by column (missing: 0).
+  std::vector<int> RowStretch;
+  std::vector<int> ColStretch;
+};
+
+// Where a child sits in its container's layout.
+struct TPlacement {
+  // Grid only; a child with no row given goes into column 0 of the next
+  // free row.
+  int Row = -1;
+  int Col = 0;
+  int RowSpan = 1;
+  int ColSpan = 1;
+  // Rows, columns and splitters: the child's share of spare room along the
+  // container (0: its natural size).
+  int Stretch = 0;
+};
+
 class TComponent {
  public:
   TComponent(std::string className, std::string name, std::string caption = {})
@@ -35,6 +65,18 @@ class TComponent {
   TFont Font;
   TColor Color = clBtnFace;
   TComponent* Parent = nullptr;
+  // How this container lays out its children, and where this control sits
+  // in its parent's layout.
+  TLayout Layout;
+  TPlacement Place;
+  // Places the control in its parent's grid.
+  TComponent& PlaceAt(int row, int col, int rowSpan = 1, int colSpan = 1) {
+    Place.Row = row;
+    Place.Col = col;
+    Place.RowSpan = rowSpan;
+    Place.ColSpan = colSpan;
+    return *this;
+  }
 
   // Called after the control's state (text, tick, choice, value...) changed,
   // whether the program or the user changed it; never when a setter is given

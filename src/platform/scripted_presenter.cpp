@@ -4,7 +4,10 @@
 
 MessageAnswer ScriptedPresenter::ShowMessage(const MessageRequest& request) {
   messages.push_back(request);
-  if (messageAnswers.empty()) return {mrOk, false};
+  if (messageAnswers.empty()) {
+    Unscripted("message \"" + request.text + "\"");
+    return {mrOk, false};
+  }
   MessageAnswer answer = messageAnswers.front();
   messageAnswers.pop_front();
   return answer;
@@ -14,14 +17,26 @@ void ScriptedPresenter::ShowPlainMessage(const std::string& text) { plainMessage
 
 int ScriptedPresenter::ShowModal(TForm& form) {
   modalForms.push_back(form.Name);
-  if (modalAnswers.empty()) return mrCancel;
+  if (modalAnswers.empty()) {
+    Unscripted("form " + form.Name);
+    return mrCancel;
+  }
   auto fill = std::move(modalAnswers.front());
   modalAnswers.pop_front();
   return fill(form);
 }
 
-std::optional<std::string> ScriptedPresenter::NextFile() {
-  if (fileAnswers.empty()) return std::nullopt;
+void ScriptedPresenter::Unscripted(const std::string& what) {
+  if (!onUnscripted_) return;
+  unscripted.push_back(what);
+  onUnscripted_(what);
+}
+
+std::optional<std::string> ScriptedPresenter::NextFile(const std::string& title) {
+  if (fileAnswers.empty()) {
+    Unscripted("file choice \"" + title + "\"");
+    return std::nullopt;
+  }
   auto answer = fileAnswers.front();
   fileAnswers.pop_front();
   return answer;
@@ -29,17 +44,17 @@ std::optional<std::string> ScriptedPresenter::NextFile() {
 
 std::optional<std::string> ScriptedPresenter::ChooseOpenFile(const FileChoice& choice) {
   fileChoices.push_back(choice);
-  return NextFile();
+  return NextFile(choice.title);
 }
 
 std::optional<std::string> ScriptedPresenter::ChooseSaveFile(const FileChoice& choice) {
   fileChoices.push_back(choice);
-  return NextFile();
+  return NextFile(choice.title);
 }
 
 std::optional<std::string> ScriptedPresenter::ChooseFolder(const std::string& title, const std::string& initialDir) {
   fileChoices.push_back({title, "", initialDir, "", ""});
-  return NextFile();
+  return NextFile(title);
 }
 
 bool ScriptedPresenter::OpenExternal(const std::string& pathOrUrl) {

@@ -23,6 +23,14 @@ class ScriptedPresenter : public Presenter {
   std::vector<FileChoice> fileChoices;
   std::vector<std::string> opened;
 
+  // Strict mode: every message, modal form or file choice must have an
+  // answer queued. One without is still answered as above, but is recorded
+  // in `unscripted` and reported to the hook, through which a test fails
+  // (the hook is the test's: this layer knows no test framework).
+  void Strict(std::function<void(const std::string& what)> onUnscripted) { onUnscripted_ = std::move(onUnscripted); }
+  bool IsStrict() const { return static_cast<bool>(onUnscripted_); }
+  std::vector<std::string> unscripted;
+
   void AnswerMessage(int result, bool noMore = false) { messageAnswers.push_back({result, noMore}); }
   void AnswerFile(std::optional<std::string> path) { fileAnswers.push_back(std::move(path)); }
   void AnswerModal(std::function<int(TForm&)> fill) { modalAnswers.push_back(std::move(fill)); }
@@ -36,7 +44,10 @@ class ScriptedPresenter : public Presenter {
   bool OpenExternal(const std::string& pathOrUrl) override;
 
  private:
-  std::optional<std::string> NextFile();
+  std::optional<std::string> NextFile(const std::string& title);
+  void Unscripted(const std::string& what);
+
+  std::function<void(const std::string&)> onUnscripted_;
 };
 
 // Installs a scripted presenter for the life of a scope (tests).

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QUrl>
@@ -93,6 +94,14 @@ QUrl LocalPage(const std::string& location) {
   return QUrl::fromLocalFile(text);
 }
 
+// A number field as wide as its numbers, never stretched across the page
+// beside a long caption.
+QSpinBox* NumberBox(QWidget* parent) {
+  auto* box = new QSpinBox(parent);
+  box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  return box;
+}
+
 bool IsContainer(const TComponent& c) {
   const std::string& kind = c.ClassName();
   return kind == "TPanel" || kind == "TGroupBox" || kind == "TTabSheet" || kind == "TForm" ||
@@ -133,20 +142,64 @@ void FormView::PullAll() {
 }
 
 void FormView::Build(TComponent& container, QWidget* host) {
+  // Panels that a frame of the same container shows inside itself are not
+  // laid out again beside it.
+  std::vector<const TComponent*> framed;
+  for (const auto& child : container.Children())
+    if (auto* frame = dynamic_cast<const TRadioGroup*>(child.get()); frame && frame->ButtonsPanel)
+      framed.push_back(frame->ButtonsPanel);
+  std::vector<TComponent*> shown;
+  for (const auto& child : container.Children())
+    if (std::find(framed.begin(), framed.end(), child.get()) == framed.end()) shown.push_back(child.get());
+
+  switch (container.Layout.Kind) {
+    case TLayoutKind::Column: BuildColumn(container, host, shown); break;
+    case TLayoutKind::Row: BuildLine(container, host, shown); break;
+    case TLayoutKind::Grid: BuildGrid(container, host, shown); break;
+    case TLayoutKind::Splitter:
+    case TLayoutKind::VSplitter: BuildSplitter(container, host, shown); break;
+  }
+}
+
+QLabel* FormView::MakeLabel(TComponent& control, QWidget* buddy, QWidget* parent) {
+  auto* label = new QLabel(MiniHtmlToRich(control.Caption), parent);
+  label->setBuddy(buddy);
+  // The label comes and goes with its control.
+  Bind(control, label, nullptr);
+  label->setObjectName(ToQ(control.Name) + QStringLiteral("_label"));
+  control.OnViewUpdate = [this](TComponent&) { PullAll(); };
+  return label;
+}
+
+QWidget* FormView::MakeCaptioned(TComponent& control, QWidget* parent) {
+  bool labelled = false;
+  QWidget* widget = MakeWidget(control, parent, labelled);
+  if (!widget || !labelled || control.Caption.empty()) return widget;
+  auto* pair = new QWidget(parent);
+  auto* line = new QHBoxLayout(pair);
+  line->setContentsMargins(0, 0, 0, 0);
+  widget->setParent(pair);
+  line->addWidget(MakeLabel(control, widget, pair));
+  // A field of fixed width (a number) stands right after its label; others
+  // take the rest of the line.
+  if (widget->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed) {
+    line->addWidget(widget);
+    line->addStretch(1);
+  } else {
+    line->addWidget(widget, 1);
+  }
+  return pair;
+}
+
+void FormView::BuildColumn(TComponent& container, QWidget* host, const std::vector<TComponent*>& shown) {
   auto* layout = new QVBoxLayout(host);
   // A plain panel only groups its controls; it adds no frame of its own.
   if (container.ClassName() == "TPanel") layout->setContentsMargins(0, 0, 0, 0);
   auto* fields = new QFormLayout;
   layout->addLayout(fields);
-  // Panels that a frame of the same container shows inside itself.
-  std::vector<const TComponent*> framed;
-  for (const auto& child : container.Children())
-    if (auto* frame = dynamic_cast<const TRadioGroup*>(child.get()); frame && frame->ButtonsPanel)
-      framed.push_back(frame->ButtonsPanel);
   QHBoxLayout* buttons = nullptr;
-  for (const auto& child : container.Children()) {
+  for (TComponent* child : shown) {
     TComponent& control = *child;
-    if (std::find(framed.begin(), framed.end(), &control) != framed.end()) continue;
     if (dynamic_cast<TButton*>(&control)) {
       if (!buttons) {
         buttons = new QHBoxLayout;
@@ -159,23 +212,60 @@ void FormView::Build(TComponent& container, QWidget* host) {
     bool labelled = false;
     QWidget* widget = MakeWidget(control, host, labelled);
     if (!widget) continue;
-    if (labelled && !control.Caption.empty()) {
-      auto* label = new QLabel(MiniHtmlToRich(control.Caption), host);
-      label->setBuddy(widget);
-      fields->addRow(label, widget);
-      // The label comes and goes with its control.
-      Bind(control, label, nullptr);
-      bindings_.back().widget->setObjectName(ToQ(control.Name) + QStringLiteral("_label"));
-      control.OnViewUpdate = [this](TComponent&) { PullAll(); };
-    } else {
+    if (labelled && !control.Caption.empty())
+      fields->addRow(MakeLabel(control, widget, host), widget);
+    else
       fields->addRow(widget);
-    }
   }
   if (buttons) layout->addLayout(buttons);
   // Pages of one page control share the height of the tallest; a shorter
   // page keeps its controls at the top instead of stretching them.
   if (container.ClassName() == "TTabSheet" && &container != &root_) layout->addStretch(1);
   if (&container == &root_) layout->addStretch(0);
+}
+
+void FormView::BuildLine(TComponent& container, QWidget* host, const std::vector<TComponent*>& shown) {
+  auto* layout = new QHBoxLayout(host);
+  if (container.ClassName() == "TPanel") layout->setContentsMargins(0, 0, 0, 0);
+  bool anyStretch = false;
+  for (TComponent* child : shown) {
+    QWidget* widget = MakeCaptioned(*child, host);
+    if (!widget) continue;
+    layout->addWidget(widget, child->Place.Stretch, Qt::AlignTop);
+    anyStretch = anyStretch || child->Place.Stretch > 0;
+  }
+  // Nothing asks for the spare room: the controls keep to the left.
+  if (!anyStretch) layout->addStretch(1);
+}
+
+void FormView::BuildGrid(TComponent& container, QWidget* host, const std::vector<TComponent*>& shown) {
+  auto* layout = new QGridLayout(host);
+  if (container.ClassName() == "TPanel") layout->setContentsMargins(0, 0, 0, 0);
+  for (TComponent* child : shown) {
+    QWidget* widget = MakeCaptioned(*child, host);
+    if (!widget) continue;
+    const TPlacement& at = child->Place;
+    const int row = at.Row >= 0 ? at.Row : layout->rowCount();
+    layout->addWidget(widget, row, at.Col, std::max(1, at.RowSpan), std::max(1, at.ColSpan));
+  }
+  for (size_t i = 0; i < container.Layout.RowStretch.size(); ++i)
+    layout->setRowStretch(static_cast<int>(i), container.Layout.RowStretch[i]);
+  for (size_t i = 0; i < container.Layout.ColStretch.size(); ++i)
+    layout->setColumnStretch(static_cast<int>(i), container.Layout.ColStretch[i]);
+}
+
+void FormView::BuildSplitter(TComponent& container, QWidget* host, const std::vector<TComponent*>& shown) {
+  auto* layout = new QVBoxLayout(host);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* split = new QSplitter(container.Layout.Kind == TLayoutKind::VSplitter ? Qt::Vertical : Qt::Horizontal, host);
+  split->setChildrenCollapsible(false);
+  layout->addWidget(split);
+  for (TComponent* child : shown) {
+    QWidget* widget = MakeCaptioned(*child, split);
+    if (!widget) continue;
+    split->addWidget(widget);
+    split->setStretchFactor(split->count() - 1, child->Place.Stretch);
+  }
 }
 
 QWidget* FormView::MakeWidget(TComponent& control, QWidget* parent, bool& labelled) {
@@ -322,7 +412,7 @@ QWidget* FormView::MakeWidget(TComponent& control, QWidget* parent, bool& labell
     return widget;
   }
   if (auto* spin = dynamic_cast<TAdvSpinEdit*>(&control)) {
-    auto* widget = new QSpinBox(parent);
+    auto* widget = NumberBox(parent);
     if (spin->MinValue != 0 || spin->MaxValue != 0)
       widget->setRange(spin->MinValue, spin->MaxValue);
     else
@@ -335,7 +425,7 @@ QWidget* FormView::MakeWidget(TComponent& control, QWidget* parent, bool& labell
     return widget;
   }
   if (auto* updown = dynamic_cast<TUpDown*>(&control)) {
-    auto* widget = new QSpinBox(parent);
+    auto* widget = NumberBox(parent);
     widget->setRange(updown->Min, updown->Max);
     connect(widget, &QSpinBox::valueChanged, this, UserChange([updown](int value) {
       updown->SetPosition(value);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+class QLabel;
 class TButton;
 class TComponent;
 
@@ -32,7 +33,17 @@ class FormView : public QWidget {
     std::function<void()> pull;  // model -> widget
   };
 
+  // Lays the container's children out on the host as the container's
+  // layout says.
   void Build(TComponent& container, QWidget* host);
+  void BuildColumn(TComponent& container, QWidget* host, const std::vector<TComponent*>& shown);
+  void BuildLine(TComponent& container, QWidget* host, const std::vector<TComponent*>& shown);
+  void BuildGrid(TComponent& container, QWidget* host, const std::vector<TComponent*>& shown);
+  void BuildSplitter(TComponent& container, QWidget* host, const std::vector<TComponent*>& shown);
+  // The control's widget, with its caption as a label before it when the
+  // control has none of its own; nullptr for a control with nothing to show.
+  QWidget* MakeCaptioned(TComponent& control, QWidget* parent);
+  QLabel* MakeLabel(TComponent& control, QWidget* buddy, QWidget* parent);
   QWidget* MakeWidget(TComponent& control, QWidget* parent, bool& labelled);
   void Bind(TComponent& control, QWidget* widget, std::function<void()> pull);
   // Wraps the handler of a widget's signal: ignored while the view is being

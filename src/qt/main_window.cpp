@@ -11,6 +11,7 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "qt/form_view.h"
 #include "qt/grid_view.h"
 #include "qt/popup_menu_view.h"
+#include "qt/qt_timer.h"
 #include "qt/qtext.h"
 #include "qt/window_layouts.h"
 #include "settings/skin.h"
@@ -59,7 +61,7 @@ bool HasCommand(const TComponent* model) {
 
 }  // namespace
 
-MainWindow::MainWindow(TMainForm& form, QWidget* parent)
+MainWindow::MainWindow(TMainForm& form, QWidget* parent, const TimerFactory& timers)
     : QMainWindow(parent), form_(form), pages_(new QTabWidget(this)) {
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(ToQ(APPLICATION_TITLE));
@@ -75,12 +77,11 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent)
     RunCommand([this, index] { form_.SelectPage(index, nullptr, true); });
   });
 
-  recoveryTimer_.setSingleShot(true);
-  recoveryTimer_.setInterval(1500);
-  connect(&recoveryTimer_, &QTimer::timeout, this, [this] {
+  recoveryTimer_ = (timers ? timers : QtTimers())(kRecoveryDelayMs, true);
+  recoveryTimer_->OnTimeout = [this] {
     form_.WriteDueRecoveryCopy();
     Sync();
-  });
+  };
 
   form_.CloseMainWindow = [this] { close(); };
   form_.MainFormRegistry = [this](bool restore) { Layout(restore); };
@@ -110,7 +111,7 @@ void MainWindow::RunCommand(const std::function<void()>& command) {
       // due from the last keystrokes would come back stale and mark the
       // saved regatta as changed again.
       if (wasChanged && !window->form_.IsChanged->Checked()) {
-        window->recoveryTimer_.stop();
+        window->recoveryTimer_->Stop();
         window->form_.RecoveryCopyDue = false;
       }
       window->pages_->setUpdatesEnabled(true);
@@ -377,7 +378,7 @@ void MainWindow::ApplyFocusRequest() {
 
 void MainWindow::UserEdited() {
   form_.NoteUserEdit();
-  recoveryTimer_.start();
+  recoveryTimer_->Start();
   syncing_ = true;
   form_.UpdateMainCaption();
   setWindowTitle(ToQ(form_.Window->Caption));
@@ -419,11 +420,11 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   // Typing not yet in the recovery copy is now asked about by the close
   // question, so the copy is left to it.
-  recoveryTimer_.stop();
+  recoveryTimer_->Stop();
   bool close = false;
   RunCommand([this, &close] { close = form_.FormCloseQuery(); });
   if (!close) {
-    if (form_.RecoveryCopyDue) recoveryTimer_.start();
+    if (form_.RecoveryCopyDue) recoveryTimer_->Start();
     event->ignore();
     return;
   }

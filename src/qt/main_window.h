@@ -3,10 +3,12 @@
 // by TMainForm. Every command runs through the document and the window then
 // follows the document's state (pages, captions, enabled commands, marks).
 #include <QMainWindow>
-#include <QTimer>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/timer.h"
 
 class FormView;
 class GridView;
@@ -24,7 +26,9 @@ class TTabSheet;
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  explicit MainWindow(TMainForm& form, QWidget* parent = nullptr);
+  // `timers` makes the window's timers (the recovery copy's delay); tests
+  // hand in timers they fire themselves.
+  explicit MainWindow(TMainForm& form, QWidget* parent = nullptr, const TimerFactory& timers = {});
   ~MainWindow() override;
 
   TMainForm& form() const { return form_; }
@@ -73,7 +77,9 @@ class MainWindow : public QMainWindow {
   std::vector<GridView*> gridViews_;
   // The pages shown, by component name (class page names are never reused).
   std::vector<std::string> shownPages_;
-  QTimer recoveryTimer_;
+  // Typing is written to the recovery copy once it pauses this long.
+  static constexpr int kRecoveryDelayMs = 1500;
+  std::unique_ptr<Timer> recoveryTimer_;
   bool activated_ = false;
   bool syncing_ = false;
 };

@@ -10,12 +10,12 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "core/text.h"
 #include "qt/mini_html.h"
+#include "qt/qt_timer.h"
 #include "qt/qtext.h"
 
 namespace {
@@ -36,7 +36,8 @@ QSize ScreenSize(const QWidget* widget) {
 
 }  // namespace
 
-MessageDialog::MessageDialog(const MessageRequest& request, QWidget* parent) : QDialog(parent) {
+MessageDialog::MessageDialog(const MessageRequest& request, QWidget* parent, const TimerFactory& timers)
+    : QDialog(parent) {
   setObjectName(QStringLiteral("MessageForm"));
   setWindowTitle(ToQ(request.caption));
   // A dialog border without the close box: the window answers through its buttons.
@@ -93,9 +94,8 @@ MessageDialog::MessageDialog(const MessageRequest& request, QWidget* parent) : Q
   SizeToText(html);
   PlaceButtons();
 
-  timer_ = new QTimer(this);
-  timer_->setInterval(100);
-  connect(timer_, &QTimer::timeout, this, &MessageDialog::Tick);
+  timer_ = (timers ? timers : QtTimers())(kFadeTickMs, false);
+  timer_->OnTimeout = [this] { Tick(); };
   totalMs_ = request.autoCloseSeconds > 0 ? request.autoCloseSeconds * 1000 : 0;
   remainingMs_ = totalMs_;
   setWindowOpacity(1.0);
@@ -191,7 +191,7 @@ void MessageDialog::showEvent(QShowEvent* event) {
       break;
     }
   focus->setFocus(Qt::OtherFocusReason);
-  if (totalMs_ > 0) timer_->start();
+  if (totalMs_ > 0) timer_->Start();
 }
 
 bool MessageDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -214,19 +214,19 @@ void MessageDialog::reject() {
 }
 
 void MessageDialog::Tick() {
-  const int steps = totalMs_ / 100;
+  const int steps = totalMs_ / kFadeTickMs;
   if (steps > 0) alpha_ = std::max(0, alpha_ - 255 / steps);
   setWindowOpacity(alpha_ / 255.0);
-  remainingMs_ -= 100;
+  remainingMs_ -= kFadeTickMs;
   if (remainingMs_ <= 0) {
-    timer_->stop();
+    timer_->Stop();
     done(mrCancel);
   }
 }
 
 MessageAnswer MessageDialog::Run() {
   const int result = exec();
-  timer_->stop();
+  timer_->Stop();
   MessageAnswer answer;
   answer.result = result == 0 ? mrCancel : result;
   answer.noMore = !noMore_->isHidden() && noMore_->isChecked();

@@ -3,19 +3,23 @@
 // a button set, the "do not ask again" box and an optional fading
 // auto-close.
 #include <QDialog>
+#include <memory>
 
 #include "core/presenter.h"
+#include "platform/timer.h"
 
 class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTextBrowser;
-class QTimer;
 
 class MessageDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit MessageDialog(const MessageRequest& request, QWidget* parent = nullptr);
+  // `timers` makes the fade's timer (one tick every kFadeTickMs); tests hand
+  // in one they fire themselves.
+  explicit MessageDialog(const MessageRequest& request, QWidget* parent = nullptr, const TimerFactory& timers = {});
+  static constexpr int kFadeTickMs = 100;
   // Shows the window modally.
   MessageAnswer Run();
 
@@ -44,7 +48,7 @@ class MessageDialog : public QDialog {
   QPushButton* ok_ = nullptr;
   QPushButton* no_ = nullptr;
   QPushButton* cancel_ = nullptr;
-  QTimer* timer_ = nullptr;
+  std::unique_ptr<Timer> timer_;
   int totalMs_ = 0;
   int remainingMs_ = 0;
   int alpha_ = 255;

@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "core/time_text.h"
 #include "core/presenter.h"
+#include "platform/form_layouts.h"
 
 namespace {
 
@@ -202,6 +203,7 @@ void TSetupForm::CreateListPages() {
   auto* ranks = ListParams->Add<TGroupBox>("RzrGroup", "Разряды");
   RzrRusMemo = Memo(ranks, "RzrRusMemo", "По русски");
   RzrEngMemo = Memo(ranks, "RzrEngMemo", "По английски");
+  ranks->Layout.Kind = TLayoutKind::Row;
   CountryesMemo = Memo(ListParams, "CountryesMemo", "Страны");
   CvalMemo = Memo(ListParams, "CvalMemo", "Квалификация");
   RoleMemo = Memo(ListParams, "RoleMemo", "Должность");
@@ -213,6 +215,7 @@ void TSetupForm::CreateListPages() {
   auto* classes = ListParams2->Add<TGroupBox>("ClassTypesGroup", "Классы яхт");
   ClassTypesRusMemo = Memo(classes, "ClassTypesRusMemo", "По русски");
   ClassTypesEngMemo = Memo(classes, "ClassTypesEngMemo", "По английски");
+  classes->Layout.Kind = TLayoutKind::Row;
   MemoLabel2 = ListParams2->Add<TLabel>("MemoLabel2");
   MemoSortButton2 = ListParams2->Add<TButton>("MemoSortButton2", "Отсортировать");
   MemoDefaultButton2 = ListParams2->Add<TButton>("MemoDefaultButton2", "Заполнить стандартно");
@@ -241,6 +244,20 @@ void TSetupForm::CreateLookPages() {
   NoBackgroundButton = p->Add<TButton>("NoBackgroundButton", "Прозрачный фон");
   DefaultButton = p->Add<TButton>("DefaultButton", "Восстановить стандартные параметры оформления");
   FontForAllButton = p->Add<TButton>("FontForAllButton", "Задать один шрифт для всех");
+  // The elements together in a few columns, the buttons that change the
+  // chosen one beside them.
+  ArrangeInRows(*SkinGroup, 3);
+  p->Layout.Kind = TLayoutKind::Grid;
+  p->Layout.RowStretch = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+  p->Layout.ColStretch = {1, 0};
+  NotUseSkins->PlaceAt(0, 0, 1, 2);
+  RowsPadding->PlaceAt(1, 0, 1, 2);
+  NoActiveCellColumnsShow->PlaceAt(2, 0, 1, 2);
+  UseSystemFont->PlaceAt(3, 0, 1, 2);
+  SkinGroup->PlaceAt(4, 0, 6, 1);
+  int row = 4;
+  for (TButton* button : {FontButton, BackgroundButton, NoBackgroundButton, DefaultButton, FontForAllButton})
+    button->PlaceAt(row++, 1);
 
   p = ScoresParams;
   p->Add<TLabel>("ScoresHelp",
@@ -295,6 +312,16 @@ void TSetupForm::CreateTablePages() {
   LangGrid->SetFixedRows(1);
   LangGrid->SetFixedCols(1);
   SetHeaders(*LangGrid, 0, languages);
+  // The new language's name with its buttons on one line over the table.
+  LangSheet->Layout.Kind = TLayoutKind::Grid;
+  LangSheet->Layout.RowStretch = {0, 0, 1};
+  LangSheet->Layout.ColStretch = {1};
+  LangSheet->Children().front()->PlaceAt(0, 0, 1, 4);
+  NewLang->PlaceAt(1, 0);
+  AddLang->PlaceAt(1, 1);
+  DelLang->PlaceAt(1, 2);
+  ResetLang->PlaceAt(1, 3);
+  LangGrid->PlaceAt(2, 0, 1, 4);
 
   TranslitSheet->Add<TLabel>("TranslitLabel", "Таблица транслитерации");
   TranslitGrid = TranslitSheet->Add<TAdvStringGrid>("TranslitGrid", 2, 2);
@@ -312,6 +339,8 @@ void TSetupForm::CreateTablePages() {
   ReportFontButton = Reports->Add<TButton>("ReportFontButton", "Задать свой шрифт");
   DefaultFont = Reports->Add<TButton>("DefaultFont", "X");
   DefaultFont->Hint = "Восстановить шрифт по умолчанию";
+  // The sample with the buttons that change it, on one line.
+  Reports->Layout.Kind = TLayoutKind::Row;
 }
 
 void TSetupForm::CreateInternetPage() {

@@ -5,18 +5,16 @@
 #include <filesystem>
 #include <fstream>
 
+#include "scratch_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 class CanCreateFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("tiller_probe_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  fs::path dir;
+  ScratchFolder scratch;
+  const fs::path& dir = scratch.Root();
 };
 
 TEST_F(CanCreateFileTest, CreatesEmptyFileInPlaceOfAnExistingOne) {

@@ -1,6 +1,7 @@
 // Class pages: adding, binding the current class, selecting and deleting.
 #include "document/regatta_file_state.h"
 #include "document_fixture.h"
+#include "strict_presenter.h"
 
 namespace {
 
@@ -126,8 +127,9 @@ TEST_F(DocumentTest, SelectingPagesByNameAndIndex) {
   EXPECT_EQ(form.CurClassName, "B");
   EXPECT_TRUE(form.SelectMenu->Items(3)->Checked);
 
+  FailOnUnscripted(presenter);
   EXPECT_FALSE(form.SelectClassPage("", true, ""));
-  EXPECT_TRUE(presenter.messages.empty());
+  presenter.AnswerMessage(mrOk);
   EXPECT_FALSE(form.SelectClassPage("Нет такого", true, "Сохранение"));
   ASSERT_EQ(presenter.messages.size(), 1u);
   EXPECT_EQ(presenter.messages[0].text, "Страница класса <b>Нет такого</b> не найдена\nСохранение");

@@ -1,6 +1,7 @@
 #pragma once
-// A main form with a scripted presenter, cleared as a new regatta of one
-// kind, with helpers to add classes, participants and race column groups.
+// A main form with a scripted presenter and a scratch program folder,
+// cleared as a new regatta of one kind, with helpers to add classes,
+// participants and race column groups.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,9 +13,12 @@
 #include "platform/scripted_presenter.h"
 #include "settings/setup_form.h"
 #include "document/race_columns.h"
+#include "scratch_folder.h"
 
 class DocumentTest : public ::testing::Test {
  protected:
+  // Edits write the recovery copy: into this folder, never the current one.
+  ScratchProgramFolder scratch;
   ScriptedPresenter presenter;
   ScopedPresenter scope{presenter};
   // The test's own settings store: what a test sets there ends with it.

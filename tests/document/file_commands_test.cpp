@@ -10,6 +10,7 @@
 #include "document/regatta_file_fixture.h"
 #include "document/regatta_file_keys.h"
 #include "document/regatta_kind_form.h"
+#include "strict_presenter.h"
 
 namespace {
 
@@ -72,6 +73,25 @@ TEST_F(FileCommandsTest, SaveAsOfAnUnnamedRegattaProposesItsNameInTheProgramFold
   EXPECT_EQ(choice.title, "Сохранение данных");
   EXPECT_EQ(choice.defaultExt, "rgd");
   EXPECT_TRUE(RegattaFileName.empty());
+}
+
+TEST_F(FileCommandsTest, WithoutAProgramFolderNoRecoveryCopyIsWrittenButTheChangeIsMarked) {
+  FillRegatta(REGATTA_KIND_SPORT);
+  // Started from another folder, with no program folder set: a relative
+  // copy name would land here.
+  ScratchFolder current;
+  const std::filesystem::path started = std::filesystem::current_path();
+  std::filesystem::current_path(current.Root());
+  MainPath.clear();
+  for (const std::string& copy : {std::string(), Path(UNNAMED_RECOVERY_COPY)}) {
+    TempFileName = copy;
+    form.IsChanged->SetChecked(false);
+    EXPECT_FALSE(form.SaveTemp()) << copy;
+    EXPECT_TRUE(form.IsChanged->Checked()) << copy;
+    EXPECT_TRUE(std::filesystem::is_empty(current.Root())) << copy;
+    EXPECT_FALSE(FileExists(Path(UNNAMED_RECOVERY_COPY))) << copy;
+  }
+  std::filesystem::current_path(started);
 }
 
 TEST_F(FileCommandsTest, SaveAsNamesTheRegattaItsCopyAndTheRecentFiles) {
@@ -216,8 +236,8 @@ TEST_F(FileCommandsTest, TheSaveQuestionsThreeAnswers) {
 TEST_F(FileCommandsTest, AnUnchangedRegattaIsGivenUpWithoutAQuestion) {
   OpenSavedRegatta();
   WriteBytes(TempFileName, "stale");
+  FailOnUnscripted(presenter);
   EXPECT_EQ(form.SaveJob(nullptr, ""), mrYes);
-  EXPECT_TRUE(presenter.messages.empty());
   EXPECT_FALSE(FileExists(TempFileName));
 }
 

@@ -1,6 +1,7 @@
 // The participant index: the same-yacht rule, the rebuild and the labels.
 #include "document_fixture.h"
 #include "document/participant_index.h"
+#include "strict_presenter.h"
 
 namespace {
 
@@ -139,11 +140,12 @@ TEST_F(IndexTest, RotationClassTakesTheSailOfTheRace) {
   SetEntry(grid, 0, "RUS", "12,15,-", "", "Иванов");
   SetEntry(grid, 1, "RUS", ",15", "", "Петров");
 
+  FailOnUnscripted(presenter);
   form.CreateYachtsList("Луч", "", "", "", 1, false, false, -1, "");
   ASSERT_EQ(form.ParticipantIndex().IndexEntries.size(), 2u);
   EXPECT_EQ(form.ParticipantIndex().IndexEntries[0]->Sail, "12");
   EXPECT_EQ(form.ParticipantIndex().IndexEntries[1]->Sail, "");
-  EXPECT_TRUE(presenter.messages.empty());
+  presenter.Strict(nullptr);
 
   // Race 3: the dash means no boat; the second sailor's boat is unknown.
   form.CreateYachtsList("Луч", "", "", "", 3, false, false, -1, "");

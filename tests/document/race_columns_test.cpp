@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "document/races_fixture.h"
+#include "strict_presenter.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ TEST_F(RaceColumnsTest, CaptionsFollowTheKind) {
 
 TEST_F(RaceColumnsTest, ColumnsTheKindLacksReadEmptyAndWriteNothing) {
   SetKind(REGATTA_KIND_OFFSHORE, 2);
+  FailOnUnscripted(presenter);
   for (int col = 0; col < form.RacesGrid->ColCount(); ++col) SetRace(1, col, "cell " + std::to_string(col));
 
   for (int* absent : {&COL_RACEGROUP, &COL_RESULTS, &COL_FILE, &COL_REGTYPE, &COL_RACEFLEET, &COL_STATUS,
@@ -77,7 +79,6 @@ TEST_F(RaceColumnsTest, ColumnsTheKindLacksReadEmptyAndWriteNothing) {
   for (int col = 0; col < form.RacesGrid->ColCount(); ++col) EXPECT_EQ(Race(1, col), "cell " + std::to_string(col));
   // Quietly: an absent column is no error of the caller.
   EXPECT_TRUE(presenter.plainMessages.empty());
-  EXPECT_TRUE(presenter.messages.empty());
 }
 
 TEST_F(RaceColumnsTest, ChooserEntriesNameEachColumnOnce) {

@@ -1,6 +1,6 @@
 #pragma once
-// A main form of one regatta kind with a scripted presenter, for the race
-// record tests.
+// A main form of one regatta kind with a scripted presenter and a scratch
+// program folder, for the race record tests.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,9 +11,11 @@
 #include "document/main_form.h"
 #include "platform/scripted_presenter.h"
 #include "document/race_columns.h"
+#include "scratch_folder.h"
 
 class RacesTest : public ::testing::Test {
  protected:
+  ScratchProgramFolder scratch;
   ScriptedPresenter presenter;
   ScopedPresenter scope{presenter};
   TMainForm form;

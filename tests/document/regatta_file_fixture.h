@@ -1,5 +1,5 @@
 #pragma once
-// A document fixture with a scratch folder as the program folder, and
+// A document fixture (its scratch folder is the program folder) with
 // helpers that fill a regatta of each kind and save and load it.
 #include <gtest/gtest.h>
 
@@ -15,37 +15,18 @@
 
 class RegattaFileTest : public DocumentTest {
  protected:
-  std::filesystem::path folder;
-  std::string savedMainPath;
+  const std::filesystem::path& folder = scratch.Root();
 
   void SetUp() override {
-    folder = std::filesystem::temp_directory_path() /
-             ("tiller_file_" + std::to_string(::getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    savedMainPath = MainPath;
-    MainPath = Path("");
-    RegattaFileName.clear();
-    TempFileName.clear();
-    SetupFileName.clear();
     // Result codes are spelled as this regatta's parameters say.
     SetResultCodeSettingsReader([this] {
       return ResultCodeSettings{form.PenaltyAlwaysRus->Checked(), form.PenaltyUpper->Checked(), form.IsOffshore()};
     });
   }
-  void TearDown() override {
-    MainPath = savedMainPath;
-    SetResultCodeSettingsReader(nullptr);
-    std::error_code ignored;
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ignored);
-    std::filesystem::remove_all(folder, ignored);
-  }
+  void TearDown() override { SetResultCodeSettingsReader(nullptr); }
 
   // A cp1251 path inside the scratch folder.
-  std::string Path(const std::string& name) const {
-    return Utf8ToCp1251(folder.string()) + "/" + name;
-  }
+  std::string Path(const std::string& name) const { return scratch.Path(name); }
   static std::string Bytes(const std::string& path) {
     std::string bytes;
     EXPECT_TRUE(ReadFileBytes(path, bytes, 1u << 30)) << path;

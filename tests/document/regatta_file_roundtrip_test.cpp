@@ -7,6 +7,7 @@
 #include "document/regatta_file_fixture.h"
 #include "document/regatta_file_keys.h"
 #include "document/regatta_writer.h"
+#include "strict_presenter.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ TEST_P(RegattaRoundTrip, WriteReadWriteGivesIdenticalBytes) {
   const std::string first = Path("first.rgd");
   const std::string second = Path("second.rgd");
   ASSERT_TRUE(form.SaveRegatta(first));
+  FailOnUnscripted(presenter);
   ASSERT_TRUE(form.LoadRegatta(first, 0, false));
-  EXPECT_TRUE(presenter.messages.empty()) << presenter.messages.front().text;
   ASSERT_TRUE(form.SaveRegatta(second));
   const std::string a = Bytes(first), b = Bytes(second);
   ASSERT_EQ(a, b);

@@ -2,6 +2,7 @@
 // of a new class grid.
 #include "core/keywords.h"
 #include "document_fixture.h"
+#include "strict_presenter.h"
 
 namespace {
 
@@ -218,12 +219,12 @@ TEST_F(DocumentTest, RaceHeadersAreMergedAcrossTheirGroupAndWidenedToFit) {
 }
 
 TEST_F(DocumentTest, SettingTheKindKeepsTheLockOfTheRegatta) {
+  FailOnUnscripted(presenter);
   for (int kind : {REGATTA_KIND_SPORT, REGATTA_KIND_OFFSHORE, REGATTA_KIND_KUBOK}) {
     SCOPED_TRACE(kind);
     // A new regatta: nothing is asked and nothing is locked.
     NewRegatta(kind);
     form.ShowRegattaControls(true);
-    EXPECT_TRUE(presenter.messages.empty());
     EXPECT_FALSE(form.IsReadonly->Checked());
     EXPECT_FALSE(form.SetReadonlyButton->Down);
     EXPECT_TRUE(form.SaveButton->Enabled);
@@ -232,7 +233,6 @@ TEST_F(DocumentTest, SettingTheKindKeepsTheLockOfTheRegatta) {
     // lock, and the lock holds without a question.
     form.IsReadonly->SetChecked(true);
     form.RegTypeSet(kind);
-    EXPECT_TRUE(presenter.messages.empty());
     EXPECT_TRUE(form.IsReadonly->Checked());
     EXPECT_TRUE(form.SetReadonlyButton->Down);
     EXPECT_EQ(form.SetReadonlyItem->Caption, "Снять блокировку от изменения");

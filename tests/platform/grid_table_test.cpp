@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/grid_fixture.h"
+#include "scratch_folder.h"
 
 
 TEST(GridTable, SizesKeepCellsAndFitFixedAreas) {
@@ -355,7 +356,8 @@ TEST(GridTable, CsvReadingDetectsTheSeparator) {
 }
 
 TEST(GridTable, CsvFilesAndUnreadableFiles) {
-  const std::string path = (std::filesystem::temp_directory_path() / "grid_csv_test.list").string();
+  ScratchFolder scratch;
+  const std::string path = scratch.Path("grid_csv_test.list");
   TAdvStringGrid grid("g", 2, 2);
   grid.SetCells(1, 1, "Яхта");
   ASSERT_TRUE(grid.SaveToCSV(path));

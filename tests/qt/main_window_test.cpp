@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTabWidget>
@@ -19,11 +18,14 @@
 #include "shell/attach_subsystems.h"
 #include "document/regatta_file_state.h"
 #include "platform/scripted_presenter.h"
+#include "platform/timer.h"
 #include "qt/grid_view.h"
 #include "qt/qtext.h"
 #include "qt_app.h"
 #include "document/regatta_kind_form.h"
 #include "platform/window_layout.h"
+#include "scratch_folder.h"
+#include "shell/startup.h"
 
 namespace {
 
@@ -32,20 +34,20 @@ class MainWindowTest : public ::testing::Test {
   ScriptedPresenter presenter;
   ScopedPresenter scope{presenter};
   MemoryLayoutStore layouts;
-  std::filesystem::path folder;
+  ScratchProgramFolder scratch;
+  const std::filesystem::path& folder = scratch.Root();
+  ManualTimers timers;
   std::unique_ptr<TMainForm> form;
   std::unique_ptr<MainWindow> window;
 
   void SetUp() override {
     TestApp();
     SetLayoutRegistry(&layouts);
-    folder = std::filesystem::temp_directory_path() / ("tiller_main_window_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    scratch.Keep(LangFileName);
     form = std::make_unique<TMainForm>();
     AttachSubsystems(*form);
-    form->FormCreate({"prog"}, Utf8ToCp1251(folder.string()) + "/");
-    window = std::make_unique<MainWindow>(*form);
+    form->FormCreate({"prog"}, scratch.Path(""));
+    window = std::make_unique<MainWindow>(*form, nullptr, timers.Factory());
     window->show();
     WaitFor([this] { return form->StartupDone; });
   }
@@ -53,14 +55,15 @@ class MainWindowTest : public ::testing::Test {
     window.reset();
     form.reset();
     SetLayoutRegistry(nullptr);
-    std::filesystem::remove_all(folder);
   }
 
-  static void WaitFor(const std::function<bool()>& done, int ms = 5000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  // Runs the events already posted (no timer is waited for) until `done`.
+  static void WaitFor(const std::function<bool()>& done) {
+    for (int round = 0; round < 100 && !done(); ++round) QApplication::processEvents();
   }
+
+  // The delay after typing before the recovery copy is written.
+  ManualTimer& RecoveryTimer() { return timers[0]; }
 
   QAction* Action(const TComponent* model) {
     QAction* action = window->ActionOf(model);
@@ -146,7 +149,9 @@ TEST_F(MainWindowTest, TypingInAParameterReachesTheRecoveryCopy) {
   ASSERT_NE(name, nullptr);
   name->setPlainText(ToQ("Осенний кубок"));
   EXPECT_EQ(form->RegName->Lines(), (std::vector<std::string>{"Осенний кубок"}));
-  WaitFor([&] { return FileExists(copy); });
+  EXPECT_EQ(RecoveryTimer().IntervalMs(), 1500);
+  EXPECT_FALSE(FileExists(copy)) << "typing goes on: the copy waits for the pause";
+  ASSERT_TRUE(RecoveryTimer().Fire());
   EXPECT_TRUE(FileExists(copy));
   EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("* ")));
 }
@@ -165,10 +170,8 @@ TEST_F(MainWindowTest, SavingRightAfterTypingLeavesNoStaleRecoveryCopy) {
   Action(form->FileSaveItem)->trigger();  // before the recovery copy was written
   EXPECT_FALSE(window->windowTitle().startsWith(QStringLiteral("* ")));
 
-  // Long past the moment the recovery copy of the typing was due.
-  QElapsedTimer wait;
-  wait.start();
-  while (wait.elapsed() < 2500) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  // The moment the recovery copy of the typing was due passes.
+  EXPECT_FALSE(RecoveryTimer().Fire()) << "the save stopped the delay";
   EXPECT_FALSE(FileExists(copy));
   EXPECT_FALSE(form->IsChanged->Checked());
   EXPECT_FALSE(window->windowTitle().startsWith(QStringLiteral("* ")));

@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTextBrowser>
 
 #include "platform/scripted_presenter.h"
+#include "platform/timer.h"
 #include "qt/qt_presenter.h"
 #include "qt/qtext.h"
 #include "qt_app.h"
@@ -109,15 +110,45 @@ TEST(MessageDialog, AutoCloseFadesAndAnswersCancel) {
   TestApp();
   MessageRequest request = Request(4);
   request.autoCloseSeconds = 1;
-  MessageDialog dialog(request);
-  double opacityMidway = 1.0;
-  QTimer::singleShot(600, [&] { opacityMidway = dialog.windowOpacity(); });
-  QElapsedTimer clock;
-  clock.start();
+  ManualTimers timers;
+  MessageDialog dialog(request, nullptr, timers.Factory());
+  ASSERT_EQ(timers.size(), 1u);
+  ManualTimer& fade = timers[0];
+  EXPECT_EQ(fade.IntervalMs(), MessageDialog::kFadeTickMs);
+  std::vector<double> opacity;
+  std::vector<int> remaining;
+  bool openBeforeTheLastTick = false;
+  WhenModalShown([&](QWidget* modal) {
+    // A second of ticks: the window fades step by step and closes at the end.
+    for (int tick = 0; tick < 1000 / MessageDialog::kFadeTickMs; ++tick) {
+      openBeforeTheLastTick = modal->isVisible();
+      ASSERT_TRUE(fade.Fire()) << tick;
+      opacity.push_back(dialog.windowOpacity());
+      remaining.push_back(dialog.RemainingMs());
+    }
+  });
   EXPECT_EQ(dialog.Run().result, mrCancel);
-  EXPECT_GE(clock.elapsed(), 900);
-  EXPECT_LT(clock.elapsed(), 4000);
-  EXPECT_LT(opacityMidway, 0.8);
+  ASSERT_EQ(opacity.size(), 10u);
+  EXPECT_TRUE(openBeforeTheLastTick);
+  EXPECT_TRUE(std::is_sorted(opacity.rbegin(), opacity.rend())) << "never brightens";
+  EXPECT_LT(opacity[4], 0.8);
+  EXPECT_EQ(remaining[4], 500);
+  EXPECT_LE(remaining.back(), 0);
+  EXPECT_FALSE(fade.IsActive());
+}
+
+TEST(MessageDialog, WithoutAutoCloseNoFadeRuns) {
+  TestApp();
+  ManualTimers timers;
+  MessageDialog dialog(Request(0), nullptr, timers.Factory());
+  bool fadeRunning = true;
+  WhenModalShown([&](QWidget* modal) {
+    fadeRunning = timers[0].IsActive();
+    modal->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+  });
+  EXPECT_EQ(dialog.Run().result, mrOk);
+  EXPECT_FALSE(fadeRunning);
+  EXPECT_EQ(dialog.windowOpacity(), 1.0);
 }
 
 TEST(MessageDialog, SizesToTheTextWithinTheScreen) {

@@ -24,20 +24,21 @@ inline QApplication& TestApp() {
   return *app;
 }
 
-// Runs `act` on the modal window once it is up (polling, as a person would
-// wait for it), from inside the modal loop that the test then starts.
-inline void WhenModalShown(std::function<void(QWidget*)> act, int timeoutMs = 5000) {
+// Runs `act` on the modal window once it is up, from inside the modal loop
+// that the test then starts. The check runs each time the events are
+// processed, never on a clock; it gives up after `rounds` of them.
+inline void WhenModalShown(std::function<void(QWidget*)> act, int rounds = 100000) {
   auto* timer = new QTimer;
-  auto waited = std::make_shared<int>(0);
-  timer->setInterval(20);
-  QObject::connect(timer, &QTimer::timeout, [timer, act, waited, timeoutMs] {
-    *waited += 20;
+  auto left = std::make_shared<int>(rounds);
+  timer->setInterval(0);
+  QObject::connect(timer, &QTimer::timeout, [timer, act, left] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal->isVisible()) {
+    // Up means shown and active, with its focus where it put it.
+    if (modal && modal->isVisible() && modal->isActiveWindow()) {
       timer->stop();
       timer->deleteLater();
       act(modal);
-    } else if (*waited > timeoutMs) {
+    } else if (--*left <= 0) {
       timer->stop();
       timer->deleteLater();
     }

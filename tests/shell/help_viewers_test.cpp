@@ -4,6 +4,7 @@
 #include "reports/documents_menu.h"
 #include "settings_fixture.h"
 #include "shell/help_viewers.h"
+#include "strict_presenter.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ TEST_F(HelpTest, ContentsAndFaqShareOneViewerWhoseHomeIsTheFirstPage) {
   Touch("TillerScores.htm");
   Touch("TillerScoresFAQ.htm");
   std::vector<std::string> shown;
+  FailOnUnscripted(presenter);
   SetHelpViewerShow([&](THelpForm& viewer) {
     shown.push_back(viewer.WebBrowser->LocationURL());
     return true;
@@ -44,7 +46,6 @@ TEST_F(HelpTest, ContentsAndFaqShareOneViewerWhoseHomeIsTheFirstPage) {
   EXPECT_EQ(viewer->WebBrowser->LocationURL(), Path("TillerScores.htm"));
   viewer->BackButton->Click();
   EXPECT_EQ(viewer->WebBrowser->LocationURL(), Path("TillerScoresFAQ.htm"));
-  EXPECT_TRUE(presenter.messages.empty());
 }
 
 TEST_F(HelpTest, OpenAnyFileHandsOnlyDocumentsToTheDesktop) {

@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "platform/control_store.h"
 #include "settings_fixture.h"
+#include "strict_presenter.h"
 
 namespace {
 
@@ -140,11 +141,11 @@ TEST_F(SettingsTest, ApplySavesAndReopensCancelTakesBackOkSaves) {
 
 TEST_F(SettingsTest, CancelWithChangesAsksBeforeThrowingThemAway) {
   setup->FormShow();
+  FailOnUnscripted(presenter);
   EXPECT_FALSE(setup->IsChanged->Checked());
   setup->ModalResult = mrNone;
   setup->CancelButton->Click();
   EXPECT_EQ(setup->ModalResult, mrCancel) << "nothing changed: closes at once";
-  EXPECT_TRUE(presenter.messages.empty());
 
   setup->ModalResult = mrNone;
   setup->ScoresGrid->SetCells(2, 1, "+1");
@@ -165,13 +166,12 @@ TEST_F(SettingsTest, CancelWithChangesAsksBeforeThrowingThemAway) {
 
 TEST_F(SettingsTest, ClosingTheWindowAsksLikeCancelButOkDoesNot) {
   setup->FormShow();
+  FailOnUnscripted(presenter);
   ASSERT_TRUE(static_cast<bool>(setup->OnCloseQuery));
   EXPECT_TRUE(setup->OnCloseQuery(mrCancel)) << "nothing changed";
-  EXPECT_TRUE(presenter.messages.empty());
 
   setup->NotUseSkins->SetChecked(true);
   EXPECT_TRUE(setup->OnCloseQuery(mrOk)) << "OK keeps the changes: nothing to ask";
-  EXPECT_TRUE(presenter.messages.empty());
   presenter.AnswerMessage(mrNo);
   EXPECT_FALSE(setup->OnCloseQuery(mrCancel));
   ASSERT_EQ(presenter.messages.size(), 1u);

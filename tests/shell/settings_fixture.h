@@ -20,40 +20,26 @@
 #include "shell/settings_file.h"
 #include "settings/setup_form.h"
 #include "shell/startup.h"
+#include "scratch_folder.h"
 
 class SettingsTest : public ::testing::Test {
  protected:
+  ScratchProgramFolder scratch;
   ScriptedPresenter presenter;
   ScopedPresenter scope{presenter};
   TMainForm form;
   SessionSecretStore secrets;
   std::unique_ptr<TSetupForm> setup = std::make_unique<TSetupForm>();
-  std::filesystem::path folder;
-  std::string savedMainPath;
+  const std::filesystem::path& folder = scratch.Root();
 
   void SetUp() override {
+    scratch.Keep(LangFileName);
     AttachSubsystems(form);
-    folder = std::filesystem::temp_directory_path() /
-             ("tiller_settings_" + std::to_string(::getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    savedMainPath = MainPath;
-    MainPath = Path("");
     SetupFileName = Path("TillerScores.ini");
     LangFileName = Path("languages.ini");
-    RegattaFileName.clear();
     SetProgramSecrets(&secrets);
   }
-  void TearDown() override {
-    SetProgramSecrets(nullptr);
-    MainPath = savedMainPath;
-    SetupFileName.clear();
-    LangFileName.clear();
-    RegattaFileName.clear();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  }
+  void TearDown() override { SetProgramSecrets(nullptr); }
 
   // The next run of the program: a fresh settings store that reads the file.
   void Restart() {
@@ -62,7 +48,7 @@ class SettingsTest : public ::testing::Test {
     form.LoadSetupFile();
   }
 
-  std::string Path(const std::string& name) const { return Utf8ToCp1251(folder.string()) + "/" + name; }
+  std::string Path(const std::string& name) const { return scratch.Path(name); }
   static std::string Bytes(const std::string& path) {
     std::string bytes;
     EXPECT_TRUE(ReadFileBytes(path, bytes, 1u << 26)) << path;

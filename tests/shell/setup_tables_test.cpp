@@ -3,6 +3,7 @@
 #include "core/report_translation.h"
 #include "core/text.h"
 #include "settings_fixture.h"
+#include "strict_presenter.h"
 
 namespace {
 
@@ -110,12 +111,13 @@ TEST_F(SkinResetTest, FontAndColourDialogsChangeOnlyWhatWasChosen) {
   setup->ChooseFont = [&](const TFont&) { return fontAnswer; };
   setup->ChooseColour = [&](TColor) { return colourAnswer; };
 
+  FailOnUnscripted(presenter);  // the table-font offer is for the table font only
   setup->Skin("SkinColumnSumPoints")->SetChecked(true);
   setup->FontButton->Click();
   setup->BackgroundButton->Click();
   EXPECT_EQ(setup->Skin("SkinColumnSumPoints")->Font, chosen);
   EXPECT_EQ(setup->Skin("SkinColumnSumPoints")->Color, clAqua);
-  EXPECT_TRUE(presenter.messages.empty()) << "the table-font offer is for the table font only";
+  presenter.Strict(nullptr);
 
   setup->FontForAllButton->Click();
   const TRadioButton* hint = setup->Skin("SkinHint");

@@ -7,6 +7,7 @@
 #include "document/regatta_file_fixture.h"
 #include "shell/attach_subsystems.h"
 #include "shell/startup.h"
+#include "strict_presenter.h"
 
 namespace {
 
@@ -80,9 +81,9 @@ TEST_F(StartupTest, AnExistingFolderIsTheProgramFolderWithOrWithoutTheClosingSla
     auto next = NextRun({"prog", arg});
     EXPECT_EQ(MainPath, Path("other/")) << arg;
     EXPECT_EQ(SetupFileName, Path("other/TillerScores.ini")) << arg;
-    presenter.messages.clear();
+    FailOnUnscripted(presenter);  // no "file does not exist"
     next->FormActivate();
-    EXPECT_TRUE(presenter.messages.empty()) << arg;  // no "file does not exist"
+    presenter.Strict(nullptr);
     EXPECT_EQ(RegattaFileName, "") << arg;
   }
 }
