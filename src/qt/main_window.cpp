@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "document/main_form.h"
 #include "platform/grid_table.h"
@@ -77,9 +78,12 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent)
 
   recoveryTimer_.setSingleShot(true);
   recoveryTimer_.setInterval(1500);
+  // Not into a command that pumps events: the copy would be half-done.
   connect(&recoveryTimer_, &QTimer::timeout, this, [this] {
-    form_.WriteDueRecoveryCopy();
-    Sync();
+    WhenNoCommandRuns(this, [this] {
+      form_.WriteDueRecoveryCopy();
+      Sync();
+    });
   });
 
   form_.CloseMainWindow = [this] { close(); };
@@ -90,6 +94,11 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent)
 MainWindow::~MainWindow() {
   form_.CloseMainWindow = nullptr;
   form_.MainFormRegistry = nullptr;
+  // Focus leaving the views while they go must not reach a window that is
+  // half gone.
+  for (const QPointer<GridView>& view : gridViews_)
+    if (view) view->SetRunner(nullptr);
+  if (paramsView_) paramsView_->SetRunner(nullptr);
 }
 
 QAction* MainWindow::ActionOf(const TComponent* model) const {
@@ -99,13 +108,17 @@ QAction* MainWindow::ActionOf(const TComponent* model) const {
 }
 
 void MainWindow::RunCommand(const std::function<void()>& command) {
-  // Pages may be destroyed while the command runs its dialogs: the page
-  // views must not paint them until they have been rebuilt.
-  pages_->setUpdatesEnabled(false);
+  // A command started by another (a focus change inside a dialog, a
+  // pumped event) or by bringing the window in line is part of that one.
+  if (commandDepth_ > 0 || syncing_) {
+    command();
+    return;
+  }
   struct Resume {
     MainWindow* window;
     bool wasChanged;
     ~Resume() {
+      --window->commandDepth_;
       // Saved, or replaced after the save question: the recovery copy still
       // due from the last keystrokes would come back stale and mark the
       // saved regatta as changed again.
@@ -113,11 +126,16 @@ void MainWindow::RunCommand(const std::function<void()>& command) {
         window->recoveryTimer_.stop();
         window->form_.RecoveryCopyDue = false;
       }
-      window->pages_->setUpdatesEnabled(true);
       window->Sync();
     }
   } resume{this, form_.IsChanged->Checked()};
+  ++commandDepth_;
+  CommandScope running;
   command();
+}
+
+ActionRunner MainWindow::Runner() {
+  return [this](const UserAction& action) { RunCommand(action); };
 }
 
 QAction* MainWindow::BindMenuItem(QMenu* menu, TMenuItem* item) {
@@ -271,19 +289,44 @@ void MainWindow::BuildToolBar() {
 
 GridView* MainWindow::AddGridView(TAdvStringGrid& grid, QWidget* parent) {
   auto* view = new GridView(grid, parent);
+  view->SetRunner(Runner());
   connect(view->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this] { UserEdited(); });
   gridViews_.push_back(view);
   return view;
 }
 
+void MainWindow::ForgetGridViews(QWidget* page) {
+  for (GridView* view : page->findChildren<GridView*>()) {
+    view->Detach();
+    gridViews_.erase(std::remove(gridViews_.begin(), gridViews_.end(), view), gridViews_.end());
+  }
+}
+
 void MainWindow::ClearClassPages() {
+  pageWatch_.clear();
+  const bool wasSyncing = std::exchange(syncing_, true);
   while (pages_->count() > 2) {
     QWidget* page = pages_->widget(2);
     pages_->removeTab(2);
-    for (GridView* view : page->findChildren<GridView*>())
-      gridViews_.erase(std::remove(gridViews_.begin(), gridViews_.end(), view), gridViews_.end());
-    delete page;
+    ForgetGridViews(page);
+    page->hide();
+    // A command run from inside this page's views may still be on the stack.
+    page->deleteLater();
   }
+  syncing_ = wasSyncing;
+}
+
+void MainWindow::DropPage(QWidget* page, const std::string& name) {
+  if (!page) return;
+  ForgetGridViews(page);
+  const bool wasSyncing = std::exchange(syncing_, true);
+  const int index = pages_->indexOf(page);
+  if (index >= 0) pages_->removeTab(index);
+  syncing_ = wasSyncing;
+  page->hide();
+  page->deleteLater();
+  const auto shown = std::find(shownPages_.begin(), shownPages_.end(), name);
+  if (shown != shownPages_.end()) shownPages_.erase(shown);
 }
 
 void MainWindow::SyncPages() {
@@ -297,6 +340,7 @@ void MainWindow::SyncPages() {
       scroll->setWidgetResizable(true);
       paramsView_ = new FormView(*form_.Params, scroll);
       paramsView_->OnUserChange = [this] { UserEdited(); };
+      paramsView_->SetRunner(Runner());
       for (GridView* view : paramsView_->findChildren<GridView*>()) {
         connect(view->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this] { UserEdited(); });
         gridViews_.push_back(view);
@@ -315,6 +359,8 @@ void MainWindow::SyncPages() {
       if (TAdvStringGrid* grid = TMainForm::PageClassGrid(sheet)) split->addWidget(AddGridView(*grid, split));
       split->setStretchFactor(split->count() - 1, 4);
       pages_->addTab(split, ToQ(sheet->Caption));
+      pageWatch_.push_back(sheet->Destroyed.Connect(
+          [this, page = QPointer<QWidget>(split), name = sheet->Name] { DropPage(page, name); }));
     }
     AttachPopupMenus(*pages_);
     shownPages_ = names;
@@ -356,7 +402,8 @@ void MainWindow::Sync() {
     }
     b.action->setToolTip(ToQ(m->Hint.empty() ? m->Caption : m->Hint));
   }
-  for (GridView* view : gridViews_) view->Refresh();
+  for (const QPointer<GridView>& view : gridViews_)
+    if (view) view->CatchUp();
   if (paramsView_) paramsView_->PullAll();
   syncing_ = false;
   ApplyFocusRequest();
@@ -366,8 +413,8 @@ void MainWindow::ApplyFocusRequest() {
   TComponent* wanted = form_.FocusRequest;
   if (!wanted) return;
   form_.FocusRequest = nullptr;
-  for (GridView* view : gridViews_)
-    if (&view->grid() == wanted) {
+  for (const QPointer<GridView>& view : gridViews_)
+    if (view && view->HasGrid() && &view->grid() == wanted) {
       view->setFocus();
       return;
     }

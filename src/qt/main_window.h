@@ -3,10 +3,14 @@
 // by TMainForm. Every command runs through the document and the window then
 // follows the document's state (pages, captions, enabled commands, marks).
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/signal.h"
+#include "qt/command_path.h"
 
 class FormView;
 class GridView;
@@ -33,8 +37,13 @@ class MainWindow : public QMainWindow {
   // it is not shown).
   QAction* ActionOf(const TComponent* model) const;
 
-  // Runs a command of the document and then brings the window in line.
+  // The dispatcher: runs a command of the document and then brings the
+  // window in line. Every user action comes through here (menus, tool bar,
+  // keys, clicks and popup items of the grids, the parameters page); one
+  // started while another runs is part of it.
   void RunCommand(const std::function<void()>& command);
+  // The dispatcher as a runner for the views.
+  ActionRunner Runner();
   // Brings the window in line with the document.
   void Sync();
 
@@ -61,6 +70,10 @@ class MainWindow : public QMainWindow {
   void BuildToolBar();
   void SyncPages();
   void ClearClassPages();
+  // A class page of the document is going: its views let go of its grids
+  // at once and the tab goes (the widgets later, outside any event of theirs).
+  void DropPage(QWidget* page, const std::string& name);
+  void ForgetGridViews(QWidget* page);
   GridView* AddGridView(TAdvStringGrid& grid, QWidget* parent);
   void ApplyFocusRequest();
   void Layout(bool restore);
@@ -70,10 +83,12 @@ class MainWindow : public QMainWindow {
   QTabWidget* pages_;
   FormView* paramsView_ = nullptr;
   std::vector<Binding> bindings_;
-  std::vector<GridView*> gridViews_;
+  std::vector<QPointer<GridView>> gridViews_;
+  std::vector<Connection> pageWatch_;
   // The pages shown, by component name (class page names are never reused).
   std::vector<std::string> shownPages_;
   QTimer recoveryTimer_;
   bool activated_ = false;
   bool syncing_ = false;
+  int commandDepth_ = 0;
 };

@@ -302,7 +302,7 @@ TEST_F(GridFixture, GridChangesAfterTheViewIsGoneReachNoView) {
     QApplication::processEvents();
     grid.SetCells(3, 3, "pending");  // a refresh still waiting when the view goes
   }
-  EXPECT_FALSE(grid.OnModelChanged);
+  EXPECT_TRUE(grid.OnModelChanged.Empty());
   grid.SetCells(3, 4, "after");
   QApplication::processEvents();
   EXPECT_EQ(grid.Cells(3, 4), "after");
