@@ -19,7 +19,7 @@
 #include "document/document_globals.h"
 #include "document/main_form.h"
 #include "document/regatta_writer.h"
-#include "races/race_columns.h"
+#include "document/race_columns.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <unordered_set>
 
 #include "core/constants.h"
+#include "core/decimal_point.h"
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "document/main_form.h"
 #include "platform/grid_table.h"
 #include "platform/presenter.h"
-#include "shell/startup.h"
 
 namespace {
 

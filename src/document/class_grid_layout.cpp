@@ -11,7 +11,7 @@
 #include "document/cell_text.h"
 #include "document/grid_sizing.h"
 #include "document/main_form.h"
-#include "races/race_record.h"
+#include "document/race_record.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "document/document_globals.h"
 #include "document/main_form.h"
 #include "platform/presenter.h"
-#include "shell/message_form.h"
+#include "platform/message_form.h"
 
 namespace {
 

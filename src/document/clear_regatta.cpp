@@ -6,7 +6,7 @@
 #include "core/text.h"
 #include "document/document_globals.h"
 #include "document/main_form.h"
-#include "races/race_record.h"
+#include "document/race_record.h"
 
 void ClearControls(TComponent& container) {
   for (const auto& child : container.Children()) {

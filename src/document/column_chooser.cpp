@@ -9,7 +9,7 @@
 #include "document/columns_form.h"
 #include "document/main_form.h"
 #include "platform/presenter.h"
-#include "shell/window_layout.h"
+#include "platform/window_layout.h"
 
 namespace {
 

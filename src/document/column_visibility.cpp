@@ -8,8 +8,8 @@
 #include "document/grid_sizing.h"
 #include "document/main_form.h"
 #include "document/progress_steps.h"
-#include "shell/progress_form.h"
-#include "shell/window_layout.h"
+#include "platform/progress_form.h"
+#include "platform/window_layout.h"
 
 namespace {
 

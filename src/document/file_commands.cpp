@@ -11,9 +11,10 @@
 #include "document/recovery_copy.h"
 #include "document/regatta_file_keys.h"
 #include "document/regatta_file_state.h"
+#include "document/regatta_reader.h"
 #include "platform/presenter.h"
-#include "shell/message_form.h"
-#include "shell/regatta_kind_form.h"
+#include "platform/message_form.h"
+#include "document/regatta_kind_form.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ bool IsLockedFile(const std::string& path) {
   return IniReadBool(text, SECTION_PARAMS, "IsReadonly", false);
 }
 
+}  // namespace
+
 std::optional<std::string> ChooseRegattaToOpen() {
   FileChoice choice;
   choice.filter = kRegattaFilter;
@@ -49,8 +52,6 @@ std::optional<std::string> ChooseRegattaToOpen() {
   if (chosen && chosen->empty()) chosen.reset();
   return chosen;
 }
-
-}  // namespace
 
 bool TMainForm::SaveTemp() {
   if (TempFileName.empty()) TempFileName = ProgramFolder() + UNNAMED_RECOVERY_COPY;
@@ -135,16 +136,6 @@ void TMainForm::FileNew() {
 
 void TMainForm::FileOpen() {
   if (const std::optional<std::string> chosen = ChooseRegattaToOpen()) LoadNewFile(*chosen);
-}
-
-void TMainForm::AddRegattaItemClick() {
-  const std::optional<std::string> chosen = ChooseRegattaToOpen();
-  if (chosen) {
-    if (!IsReadonly->Checked()) SaveTemp();
-    // The merged regatta is unsaved work like any other edit.
-    if (LoadRegatta(*chosen, 0, true) && !IsReadonly->Checked()) SaveTemp();
-  }
-  IsChanged->SetChecked(true);
 }
 
 bool TMainForm::FileSave() {

@@ -4,7 +4,9 @@
 // C++: the Qt main window holds one and forwards actions to it. Its methods
 // are defined in the folder of the subsystem they belong to; each section
 // below names that folder.
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,14 @@
 #include "platform/controls.h"
 #include "platform/grid_table.h"
 #include "platform/menus.h"
+
+// The texts put before and after the name of every race added from
+// another regatta.
+struct AddedRaceNames {
+  std::string Prefix;
+  std::string Suffix;
+};
+using AddedRaceNamesQuestion = std::function<std::optional<AddedRaceNames>()>;
 
 class TMainForm {
  public:
@@ -213,7 +223,11 @@ class TMainForm {
   // cannot be read, or is damaged or foreign, leaves the open regatta as it
   // was. Both return their success.
   bool SaveRegatta(const std::string& path);
-  bool LoadRegatta(const std::string& path, int page, bool add);
+  // Adding another regatta's data (`add`) asks `askAddedNames`, once the
+  // file proved to be of the open regatta's kind, for the texts put before
+  // and after every added race's name; no answer cancels the add. Without a
+  // question the names stay as they are.
+  bool LoadRegatta(const std::string& path, int page, bool add, const AddedRaceNamesQuestion& askAddedNames = {});
   // The saved fleet distributions of a sport regatta (the fleet-variants
   // window's grid: row 0 headers, four fixed columns once filled) and the
   // one in use.

@@ -7,7 +7,7 @@
 #include "core/text.h"
 #include "document/document_globals.h"
 #include "document/main_form.h"
-#include "races/race_record.h"
+#include "document/race_record.h"
 
 void TMainForm::AutoRecalc(bool force, bool allClasses, bool protocols) {
   if (!RegattaReady || !RegattaPageControl->Visible) return;

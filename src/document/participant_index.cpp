@@ -5,8 +5,8 @@
 #include "core/text.h"
 #include "document/cell_text.h"
 #include "document/main_form.h"
-#include "races/race_record.h"
-#include "shell/message_form.h"
+#include "document/race_record.h"
+#include "platform/message_form.h"
 
 namespace {
 

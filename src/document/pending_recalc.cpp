@@ -5,7 +5,7 @@
 #include "document/document_globals.h"
 #include "document/main_form.h"
 #include "platform/presenter.h"
-#include "shell/message_form.h"
+#include "platform/message_form.h"
 
 void TMainForm::MakeRecalcClick(TComponent* /*sender*/) {
   if (RegattaReady && RegattaPageControl->Visible)

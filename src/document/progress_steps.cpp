@@ -1,6 +1,6 @@
 #include "document/progress_steps.h"
 
-#include "shell/progress_form.h"
+#include "platform/progress_form.h"
 
 void BeginStepProgress(const std::string& caption, const std::string& header1, const std::string& header2,
                        const std::string& header3, int steps) {

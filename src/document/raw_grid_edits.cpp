@@ -6,7 +6,7 @@
 #include "core/text.h"
 #include "document/main_form.h"
 #include "platform/presenter.h"
-#include "shell/message_form.h"
+#include "platform/message_form.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "document/main_form.h"
 #include "document/regatta_file_state.h"
 #include "platform/presenter.h"
-#include "shell/message_form.h"
+#include "platform/message_form.h"
 
 void TMainForm::SetReadonly(bool lock) {
   const bool open = RegattaPageControl->Visible;

@@ -8,8 +8,8 @@
 #include "document/cell_access.h"
 #include "document/main_form.h"
 #include "document/progress_steps.h"
-#include "races/race_record.h"
-#include "shell/progress_form.h"
+#include "document/race_record.h"
+#include "platform/progress_form.h"
 
 int TMainForm::FirstEntryRow() const { return CurClassGrid ? CurClassGrid->FixedRows() : 0; }
 

@@ -5,7 +5,7 @@
 
 #include "core/constants.h"
 #include "document/main_form.h"
-#include "races/race_columns.h"
+#include "document/race_columns.h"
 
 namespace {
 

@@ -19,14 +19,13 @@
 #include "document/regatta_file_keys.h"
 #include "document/regatta_file_state.h"
 #include "document/version_conversions.h"
-#include "exchange/add_regatta_form.h"
 #include "platform/control_store.h"
 #include "platform/grid_text.h"
 #include "platform/presenter.h"
-#include "races/race_columns.h"
-#include "races/race_record.h"
-#include "shell/message_form.h"
-#include "shell/progress_form.h"
+#include "document/race_columns.h"
+#include "document/race_record.h"
+#include "platform/message_form.h"
+#include "platform/progress_form.h"
 
 namespace {
 
@@ -488,7 +487,7 @@ bool HasFileNamePart(const std::string& path) { return !path.empty() && !NativeP
 
 }  // namespace
 
-bool TMainForm::LoadRegatta(const std::string& path, int page, bool add) {
+bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const AddedRaceNamesQuestion& askAddedNames) {
   if (!HasFileNamePart(path) || !FileExists(path)) {
     if (HasFileNamePart(path))
       MessageForm().SayMessage("Файл с данными регаты\n<b>" + path + "\nне существует", "e", 0);
@@ -549,13 +548,12 @@ bool TMainForm::LoadRegatta(const std::string& path, int page, bool add) {
                                "e", 0);
       return false;
     }
-    auto dialog = std::make_unique<TAddRegattaForm>();
-    AddRegattaForm = dialog.get();
-    const int result = dialog->ShowModal();
-    prefix = dialog->Prefix->Text();
-    suffix = dialog->Suffix->Text();
-    AddRegattaForm = nullptr;
-    if (result != mrOk && result != mrYes) return false;
+    if (askAddedNames) {
+      const std::optional<AddedRaceNames> names = askAddedNames();
+      if (!names) return false;
+      prefix = names->Prefix;
+      suffix = names->Suffix;
+    }
     ClearAllData(false, false, false);
   } else {
     ClearAllData(true, true, true);

@@ -16,8 +16,8 @@
 #include "platform/control_store.h"
 #include "platform/grid_text.h"
 #include "platform/presenter.h"
-#include "races/race_columns.h"
-#include "shell/progress_form.h"
+#include "document/race_columns.h"
+#include "platform/progress_form.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "qt/setup_hooks.h"
 #include "qt/tiller_application.h"
 #include "qt/window_layouts.h"
-#include "shell/setup_form.h"
+#include "settings/setup_form.h"
 #include "shell/startup.h"
-#include "shell/window_layout.h"
+#include "platform/window_layout.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "qt/popup_menu_view.h"
 #include "qt/qtext.h"
 #include "qt/window_layouts.h"
-#include "shell/skin.h"
+#include "settings/skin.h"
 #include "shell/startup.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "qt/qtext.h"
-#include "shell/progress_form.h"
+#include "platform/progress_form.h"
 
 namespace {
 

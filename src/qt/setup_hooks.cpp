@@ -6,7 +6,7 @@
 
 #include "qt/qt_look.h"
 #include "qt/qtext.h"
-#include "shell/setup_form.h"
+#include "settings/setup_form.h"
 
 void InstallSetupChoosers(TSetupForm& form) {
   form.ChooseFont = [](const TFont& start) -> std::optional<TFont> {

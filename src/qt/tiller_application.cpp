@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "shell/message_form.h"
+#include "platform/message_form.h"
 
 TillerApplication::TillerApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/window_layout.h"
+#include "platform/window_layout.h"
 
 class QWidget;
 

@@ -4,7 +4,7 @@
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "document/main_form.h"
-#include "races/race_record.h"
+#include "document/race_record.h"
 
 int FindRaceColumnGroup(std::string_view identity) {
   TMainForm& form = *MainForm;

@@ -3,8 +3,8 @@
 #include "core/text.h"
 #include "document/main_form.h"
 #include "document/recovery_copy.h"
-#include "shell/setup_form.h"
-#include "shell/window_layout.h"
+#include "settings/setup_form.h"
+#include "platform/window_layout.h"
 
 namespace {
 

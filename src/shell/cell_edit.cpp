@@ -8,7 +8,7 @@
 #include "document/main_form.h"
 #include "shell/edit_form.h"
 #include "shell/grid_hints.h"
-#include "shell/message_form.h"
+#include "platform/message_form.h"
 
 namespace {
 

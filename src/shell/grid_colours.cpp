@@ -11,7 +11,7 @@
 #include "core/text.h"
 #include "document/cell_access.h"
 #include "document/main_form.h"
-#include "shell/setup_form.h"
+#include "settings/setup_form.h"
 
 bool IsNoValue(double value) { return value >= StrToFloatLenient(BADRESULT) - 999; }
 

@@ -10,7 +10,7 @@
 #include "core/time_text.h"
 #include "document/class_lists.h"
 #include "document/main_form.h"
-#include "races/race_record.h"
+#include "document/race_record.h"
 #include "shell/grid_hints.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "core/time_text.h"
 #include "document/cell_access.h"
 #include "document/main_form.h"
-#include "races/race_record.h"
+#include "document/race_record.h"
 #include "races/race_cells.h"
 
 namespace {

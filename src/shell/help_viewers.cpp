@@ -12,8 +12,8 @@
 #include "document/recovery_copy.h"
 #include "document/regatta_file_keys.h"
 #include "platform/presenter.h"
-#include "shell/message_form.h"
-#include "shell/setup_form.h"
+#include "platform/message_form.h"
+#include "settings/setup_form.h"
 
 namespace {
 

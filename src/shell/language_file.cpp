@@ -6,9 +6,9 @@
 #include "core/report_translation.h"
 #include "core/text.h"
 #include "document/main_form.h"
-#include "shell/message_form.h"
+#include "platform/message_form.h"
 #include "shell/settings_file.h"
-#include "shell/setup_form.h"
+#include "settings/setup_form.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "core/text.h"
 #include "document/document_globals.h"
 #include "document/main_form.h"
-#include "shell/message_form.h"
+#include "platform/message_form.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "document/main_form.h"
-#include "races/race_record.h"
+#include "document/race_record.h"
 
 namespace {
 

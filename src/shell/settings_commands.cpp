@@ -7,11 +7,11 @@
 #include "document/grid_sizing.h"
 #include "document/main_form.h"
 #include "platform/presenter.h"
-#include "shell/message_form.h"
-#include "shell/secret_store.h"
+#include "platform/message_form.h"
+#include "settings/secret_store.h"
 #include "shell/settings_file.h"
-#include "shell/setup_form.h"
-#include "shell/window_layout.h"
+#include "settings/setup_form.h"
+#include "platform/window_layout.h"
 
 namespace {
 

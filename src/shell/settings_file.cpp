@@ -10,8 +10,8 @@
 #include "document/recovery_copy.h"
 #include "document/regatta_file_state.h"
 #include "platform/control_store.h"
-#include "shell/secret_store.h"
-#include "shell/setup_form.h"
+#include "settings/secret_store.h"
+#include "settings/setup_form.h"
 #include "shell/startup.h"
 
 namespace {

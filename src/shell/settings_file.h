@@ -2,7 +2,7 @@
 // The settings file "TillerScores.ini" of the program folder: the settings
 // store's controls, the skins, the report font, the own scoring table, the
 // document templates, the transliteration table, the recent files and the
-// last regatta. The passwords never go into it (shell/secret_store.h).
+// last regatta. The passwords never go into it (settings/secret_store.h).
 #include <string>
 #include <vector>
 

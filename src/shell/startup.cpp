@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "core/constants.h"
+#include "core/decimal_point.h"
 #include "core/cp1251.h"
 #include "core/file_write.h"
 #include "core/ini_text.h"
@@ -17,14 +18,13 @@
 #include "document/main_form.h"
 #include "document/recovery_copy.h"
 #include "document/regatta_file_state.h"
-#include "shell/message_form.h"
-#include "shell/setup_form.h"
-#include "shell/skin.h"
-#include "shell/window_layout.h"
+#include "platform/message_form.h"
+#include "settings/setup_form.h"
+#include "settings/skin.h"
+#include "platform/window_layout.h"
 
 std::string LangFileName;
 bool OpenFileAtStart = false;
-std::string DecimalPoint = ".";
 
 namespace {
 
@@ -98,12 +98,6 @@ void SetProgramFolder(const std::string& folder) {
   SetupFileName = MainPath + SETUP_FILE_NAME;
   LangFileName = MainPath + LANG_FILE_NAME;
   TempFileName = MainPath + UNNAMED_RECOVERY_COPY;
-}
-
-std::string LocaleDecimalPoint() {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", 9.99);
-  return DeleteChars("1234567890", text);
 }
 
 // --- the main window's start-up

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/decimal_point.h"
+
 // Names the single-instance lock, the layouts' store and the caption of the
 // second-copy question.
 inline const std::string APPLICATION_TITLE = "TillerScores";
@@ -13,8 +15,6 @@ inline const std::string LANG_FILE_NAME = "languages.ini";
 extern std::string LangFileName;
 // A regatta is to be opened at the first activation.
 extern bool OpenFileAtStart;
-// The locale's decimal separator.
-extern std::string DecimalPoint;
 
 // "/nocontrol" or "-nocontrol" in any letter case anywhere in the arguments
 // (the program path included).
@@ -43,6 +43,3 @@ std::string ProgramRelativeFile(const std::string& path, const std::string& prog
 // Sets MainPath (ending with "/") and the settings, language and unnamed
 // recovery-copy paths from it.
 void SetProgramFolder(const std::string& folder);
-
-// The locale's decimal separator: 9.99 printed with every digit removed.
-std::string LocaleDecimalPoint();

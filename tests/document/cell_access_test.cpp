@@ -9,7 +9,7 @@
 #include "document/main_form.h"
 #include "platform/grid_fixture.h"
 #include "platform/scripted_presenter.h"
-#include "shell/startup.h"
+#include "core/decimal_point.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "document/document_globals.h"
 #include "document/main_form.h"
 #include "platform/scripted_presenter.h"
-#include "races/race_columns.h"
+#include "document/race_columns.h"
 
 class DocumentTest : public ::testing::Test {
  protected:

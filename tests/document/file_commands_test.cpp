@@ -9,7 +9,7 @@
 #include "document/recovery_copy.h"
 #include "document/regatta_file_fixture.h"
 #include "document/regatta_file_keys.h"
-#include "shell/regatta_kind_form.h"
+#include "document/regatta_kind_form.h"
 
 namespace {
 

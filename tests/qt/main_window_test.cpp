@@ -21,8 +21,8 @@
 #include "qt/grid_view.h"
 #include "qt/qtext.h"
 #include "qt_app.h"
-#include "shell/regatta_kind_form.h"
-#include "shell/window_layout.h"
+#include "document/regatta_kind_form.h"
+#include "platform/window_layout.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "qt/qt_presenter.h"
 #include "qt/qtext.h"
 #include "qt_app.h"
-#include "shell/message_form.h"
+#include "platform/message_form.h"
 
 namespace {
 

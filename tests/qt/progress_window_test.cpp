@@ -7,7 +7,7 @@
 
 #include "qt/qtext.h"
 #include "qt_app.h"
-#include "shell/progress_form.h"
+#include "platform/progress_form.h"
 
 TEST(ProgressWindow, FollowsTheModelThroughATwoLevelRun) {
   TestApp();

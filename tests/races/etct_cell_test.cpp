@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "races_fixture.h"
+#include "document/races_fixture.h"
 
 namespace {
 

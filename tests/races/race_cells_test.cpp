@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/result_codes.h"
-#include "races/race_record.h"
-#include "races_fixture.h"
+#include "document/race_record.h"
+#include "document/races_fixture.h"
 
 namespace {
 

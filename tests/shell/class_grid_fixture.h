@@ -4,7 +4,7 @@
 #include <string>
 
 #include "document/document_fixture.h"
-#include "shell/setup_form.h"
+#include "settings/setup_form.h"
 
 class ClassGridTest : public DocumentTest {
  protected:

@@ -4,7 +4,7 @@
 #include "core/constants.h"
 #include "platform/scripted_presenter.h"
 #include "shell/edit_form.h"
-#include "shell/regatta_kind_form.h"
+#include "document/regatta_kind_form.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // What the grids show of their cells, and the hints over class-grid cells.
 #include "class_grid_fixture.h"
 #include "core/time_text.h"
-#include "races/race_record.h"
+#include "document/race_record.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "shell/secret_store.h"
+#include "settings/secret_store.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "document/main_form.h"
 #include "document/regatta_file_state.h"
 #include "platform/scripted_presenter.h"
-#include "shell/secret_store.h"
+#include "settings/secret_store.h"
 #include "shell/settings_file.h"
-#include "shell/setup_form.h"
+#include "settings/setup_form.h"
 #include "shell/startup.h"
 
 class SettingsTest : public ::testing::Test {

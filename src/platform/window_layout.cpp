@@ -1,4 +1,4 @@
-#include "shell/window_layout.h"
+#include "platform/window_layout.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include "core/text.h"
 #include "document/main_form.h"
 #include "platform/scripted_presenter.h"
-#include "races/race_columns.h"
+#include "document/race_columns.h"
 
 class RacesTest : public ::testing::Test {
  protected:

@@ -6,7 +6,7 @@
 #include "core/keywords.h"
 #include "core/text.h"
 #include "document/main_form.h"
-#include "races/race_record.h"
+#include "document/race_record.h"
 
 void SetRaceStateButton(int row, const std::string& state, bool create) {
   TAdvStringGrid* grid = MainForm->RacesGrid;

@@ -6,8 +6,8 @@
 #include "core/constants.h"
 #include "core/text.h"
 #include "platform/presenter.h"
-#include "shell/message_form.h"
-#include "shell/setup_form.h"
+#include "platform/message_form.h"
+#include "settings/setup_form.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/regatta_kind_form.h"
+#include "document/regatta_kind_form.h"
 
 TRegTypeForm::TRegTypeForm() : TForm("RegTypeForm", "TRegTypeForm") {
   Caption = "Создание новой регаты";

@@ -1,4 +1,4 @@
-#include "races/race_record.h"
+#include "document/race_record.h"
 
 #include <algorithm>
 

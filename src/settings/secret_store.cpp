@@ -1,4 +1,4 @@
-#include "shell/secret_store.h"
+#include "settings/secret_store.h"
 
 #include <cstdlib>
 

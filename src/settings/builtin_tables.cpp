@@ -1,4 +1,4 @@
-#include "shell/builtin_tables.h"
+#include "settings/builtin_tables.h"
 
 #include <map>
 

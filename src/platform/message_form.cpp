@@ -1,4 +1,4 @@
-#include "shell/message_form.h"
+#include "platform/message_form.h"
 
 #include "platform/presenter.h"
 

@@ -1,7 +1,7 @@
 // The settings dialog's controls. The order in which they are made is the
 // order of the keys in the settings file's "MainParams" section, so it is
 // kept exactly.
-#include "shell/setup_form.h"
+#include "settings/setup_form.h"
 
 #include "core/constants.h"
 #include "core/default_lists.h"

@@ -1,4 +1,4 @@
-#include "races/race_columns.h"
+#include "document/race_columns.h"
 
 #include <initializer_list>
 #include <vector>

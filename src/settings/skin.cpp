@@ -1,8 +1,8 @@
-#include "shell/skin.h"
+#include "settings/skin.h"
 
 #include "platform/form.h"
 #include "platform/grid_table.h"
-#include "shell/setup_form.h"
+#include "settings/setup_form.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "races/race_columns.h"
+#include "document/race_columns.h"
 
 #include <gtest/gtest.h>
 
-#include "races_fixture.h"
+#include "document/races_fixture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "shell/progress_form.h"
+#include "platform/progress_form.h"
 
 #include <gtest/gtest.h>
 
-#include "shell/window_layout.h"
+#include "platform/window_layout.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "core/text.h"
 #include "platform/controls.h"
 #include "platform/grid_table.h"
-#include "shell/builtin_tables.h"
+#include "settings/builtin_tables.h"
 
 class TSetupForm : public TForm {
  public:
@@ -101,7 +101,7 @@ class TSetupForm : public TForm {
   TMemo* ListMemo(int number) const;
   std::string ListName(int number) const;
 
-  // --- handlers (shell/setup_form_handlers.cpp)
+  // --- handlers (settings/setup_form_handlers.cpp)
   void FormShow();
   void ApplayClick();
   void ParamChanged() { IsChanged->SetChecked(true); }
@@ -129,7 +129,7 @@ class TSetupForm : public TForm {
   // The password fields' note, from where the passwords are kept.
   void UpdateSecretNote(bool persistent);
 
-  // --- built-in tables (shell/setup_tables.cpp)
+  // --- built-in tables (settings/setup_tables.cpp)
   void SkinClick(TComponent* sender);
   void SetFontParams() { SkinClick(this); }
   void DefaultButtonClick();

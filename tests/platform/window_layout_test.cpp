@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/grid_table.h"
-#include "shell/window_layout.h"
+#include "platform/window_layout.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "shell/progress_form.h"
+#include "platform/progress_form.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 
-#include "shell/window_layout.h"
+#include "platform/window_layout.h"
 
 namespace {
 
