@@ -1,5 +1,6 @@
 #include "qt/main_window.h"
 
+#include "shell/error_mark.h"
 #include "shell/find_replace.h"
 
 #include <QAbstractItemDelegate>
@@ -126,6 +127,8 @@ void MainWindow::RunCommand(const std::function<void()>& command) {
         window->recoveryTimer_.stop();
         window->form_.RecoveryCopyDue = false;
       }
+      // The values may have changed (a load, an edit, a recalculation).
+      NoteClassGridErrors(window->form_);
       window->Sync();
     }
   } resume{this, form_.IsChanged->Checked()};
@@ -424,6 +427,7 @@ void MainWindow::ApplyFocusRequest() {
 
 void MainWindow::UserEdited() {
   form_.NoteUserEdit();
+  NoteClassGridErrors(form_);
   recoveryTimer_.start();
   syncing_ = true;
   form_.UpdateMainCaption();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMenu>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QSplitter>
@@ -120,6 +121,84 @@ TEST_F(MainWindowTest, PagesFollowTheDocumentForEveryKind) {
 
   window->RunCommand([this] { form->DeleteClassPage("Лазер"); });
   EXPECT_EQ(window->pages()->count(), 2);
+}
+
+// A class page of a new sport regatta, saved so that the caption carries no
+// change mark.
+struct ClassPageTest : MainWindowTest {
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    NewRegatta(1);
+    window->RunCommand([this] { form->AddClassPage("Лазер", "", "", "", "", "", "", 0, false, "", "", ""); });
+    presenter.AnswerFile(Utf8ToCp1251((folder / "autumn.rgd").string()));
+    Action(form->FileSaveAsItem)->trigger();
+    ASSERT_EQ(window->pages()->count(), 3);
+    ASSERT_FALSE(window->windowTitle().startsWith(QStringLiteral("* ")));
+  }
+  GridView* ViewOf(const TAdvStringGrid* grid) {
+    for (GridView* view : window->findChildren<GridView*>())
+      if (view->HasGrid() && &view->grid() == grid) return view;
+    return nullptr;
+  }
+  // Right-clicks a cell of one part of the view and returns the popup shown.
+  QMenu* RightClick(QTableView* part, int row, int col) {
+    emit part->customContextMenuRequested(part->visualRect(part->model()->index(row, col)).center());
+    for (QMenu* menu : window->findChildren<QMenu*>())
+      if (menu->isVisible()) return menu;
+    return nullptr;
+  }
+  static QAction* Item(QMenu* menu, const std::string& caption) {
+    for (QAction* action : menu->actions())
+      if (action->text().startsWith(ToQ(caption))) return action;
+    return nullptr;
+  }
+};
+
+TEST_F(ClassPageTest, APopupCommandMarksTheCaptionAtOnce) {
+  GridView* view = ViewOf(form->CurClassGrid);
+  ASSERT_NE(view, nullptr);
+  const int columns = form->CurClassGrid->ColCount();
+  QMenu* menu = RightClick(view->part(GridView::kTop), ROW_HEADERS, COL_FIO);
+  ASSERT_NE(menu, nullptr);
+  QAction* remove = Item(menu, "Удалить колонку");
+  ASSERT_NE(remove, nullptr);
+  ASSERT_TRUE(remove->isEnabled());
+  presenter.AnswerMessage(mrYes);
+  remove->trigger();
+  EXPECT_EQ(form->CurClassGrid->ColCount(), columns - 1);
+  EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("* "))) << window->windowTitle().toStdString();
+  menu->close();
+}
+
+TEST_F(ClassPageTest, APageDeletedWithoutTheWindowKnowingLeavesNothingToPaint) {
+  GridView* view = ViewOf(form->CurClassGrid);
+  ASSERT_NE(view, nullptr);
+  QPointer<GridView> guard(view);
+  form->DeleteClassPage("Лазер");  // no command, no resync
+  EXPECT_EQ(window->pages()->count(), 2);
+  window->grab();
+  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(guard.isNull());
+  window->RunCommand([] {});
+  EXPECT_EQ(window->pages()->count(), 2);
+}
+
+TEST_F(ClassPageTest, APopupOfTheClassListMayDeleteAPageFromInsideAGridEvent) {
+  form->GridCommands[static_cast<size_t>(TMainForm::GridCommand::ClassDel)] = [this](int) { form->DeleteClassPage("Лазер"); };
+  window->pages()->setCurrentIndex(0);
+  GridView* list = ViewOf(form->RegClasses);
+  ASSERT_NE(list, nullptr);
+  QMenu* menu = RightClick(list, form->RegClasses->FixedRows(), 1);
+  ASSERT_NE(menu, nullptr);
+  QAction* remove = Item(menu, "Удалить класс");
+  ASSERT_NE(remove, nullptr);
+  remove->trigger();
+  menu->close();
+  window->grab();
+  QApplication::processEvents();
+  EXPECT_EQ(window->pages()->count(), 2);
+  EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("* ")));
 }
 
 TEST_F(MainWindowTest, LockMarksTheCaptionAndDisablesSave) {
