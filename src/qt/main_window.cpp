@@ -1,7 +1,6 @@
 #include "qt/main_window.h"
 
 #include "shell/error_mark.h"
-#include "shell/find_replace.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
@@ -15,7 +14,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
-#include <map>
 #include <utility>
 
 #include "document/main_form.h"
@@ -27,28 +25,16 @@
 #include "qt/window_layouts.h"
 #include "settings/skin.h"
 #include "shell/startup.h"
+#include "shell/window_commands.h"
 
 namespace {
 
-// Tool buttons carry pictures in their design; here the short words shown
-// in their place (the hint stays the full text).
-const std::map<std::string, std::string>& ButtonTexts() {
-  static const std::map<std::string, std::string> texts = {
-      {"AddButton", "Добавить"},        {"EditButton", "Изменить"},
-      {"DeleteButton", "Удалить"},      {"ShortLinesButton", "1 строка"},
-      {"SelectColumnsButton", "Колонки"}, {"ThisResultsRecalcButton", "Места"},
-      {"ThisResultsCalcProtButton", "Протоколы"}, {"AllResultsCalcProtButton", "Все классы"},
-      {"SetReadonlyButton", "Блокировка"},
-  };
-  return texts;
-}
-
-QIcon ButtonIcon(const std::string& name) {
+QIcon NamedIcon(const std::string& name) {
   QStyle* style = QApplication::style();
-  if (name == "NewButton") return style->standardIcon(QStyle::SP_FileIcon);
-  if (name == "OpenButton") return style->standardIcon(QStyle::SP_DialogOpenButton);
-  if (name == "SaveButton") return style->standardIcon(QStyle::SP_DialogSaveButton);
-  if (name == "SaveAsButton") return style->standardIcon(QStyle::SP_DriveFDIcon);
+  if (name == "new") return style->standardIcon(QStyle::SP_FileIcon);
+  if (name == "open") return style->standardIcon(QStyle::SP_DialogOpenButton);
+  if (name == "save") return style->standardIcon(QStyle::SP_DialogSaveButton);
+  if (name == "save-as") return style->standardIcon(QStyle::SP_DriveFDIcon);
   return {};
 }
 
@@ -70,6 +56,7 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent)
   resize(1024, 700);
   PrepareForm(*this);
 
+  commands_ = MainWindowCommands(form_);
   BuildMenus();
   BuildToolBar();
   connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
@@ -141,9 +128,9 @@ ActionRunner MainWindow::Runner() {
   return [this](const UserAction& action) { RunCommand(action); };
 }
 
-QAction* MainWindow::BindMenuItem(QMenu* menu, TMenuItem* item) {
+QAction* MainWindow::BindMenuItem(QMenu* menu, TMenuItem* item, bool dynamic) {
   QAction* action;
-  if (item->Count() > 0 || item == form_.OpenLastFile || item == form_.SelectMenu) {
+  if (item->Count() > 0 || dynamic) {
     action = DynamicMenu(item, menu)->menuAction();
     menu->addAction(action);
   } else {
@@ -151,15 +138,15 @@ QAction* MainWindow::BindMenuItem(QMenu* menu, TMenuItem* item) {
     connect(action, &QAction::triggered, this, [this, item] { RunCommand([item] { item->Click(); }); });
   }
   action->setObjectName(ToQ(item->Name));
-  bindings_.push_back({action, item});
+  bindings_.push_back({action, item, {}});
   return action;
 }
 
-QAction* MainWindow::BindButton(TSpeedButton* button) {
+QAction* MainWindow::BindButton(TSpeedButton* button, const CommandDecl& decl) {
   auto* action = new QAction(this);
   action->setObjectName(ToQ(button->Name));
-  action->setIcon(ButtonIcon(button->Name));
-  action->setCheckable(button == form_.SetReadonlyButton);
+  action->setIcon(NamedIcon(decl.Icon));
+  action->setCheckable(decl.Checkable);
   connect(action, &QAction::triggered, this, [this, button, action] {
     // A check-style button has changed its state before its handler runs.
     if (action->isCheckable()) button->Down = action->isChecked();
@@ -167,20 +154,36 @@ QAction* MainWindow::BindButton(TSpeedButton* button) {
       if (button->OnClick) button->OnClick(*button);
     });
   });
-  bindings_.push_back({action, button});
+  bindings_.push_back({action, button, decl.Caption});
   return action;
 }
 
-QAction* MainWindow::Command(const std::string& caption, std::function<void()> command) {
-  auto* action = new QAction(ToQ(caption), this);
-  connect(action, &QAction::triggered, this, [this, command = std::move(command)] { RunCommand(command); });
+QAction* MainWindow::DeclaredAction(const CommandDecl& decl) {
+  auto* action = new QAction(ToQ(decl.Caption), this);
+  if (!decl.Name.empty()) action->setObjectName(ToQ(decl.Name));
+  action->setIcon(NamedIcon(decl.Icon));
+  if (decl.Run) {
+    connect(action, &QAction::triggered, this, [this, run = decl.Run] { RunCommand(run); });
+    if (decl.IsEnabled) declared_.push_back({action, decl.IsEnabled});
+  } else {
+    action->setEnabled(false);  // the place of a command still to come
+  }
   return action;
 }
 
-QAction* MainWindow::Placeholder(const std::string& caption) {
-  auto* action = new QAction(ToQ(caption), this);
-  action->setEnabled(false);
-  return action;
+void MainWindow::AddMenuEntry(QMenu* menu, const CommandDecl& decl) {
+  if (decl.Separator) {
+    menu->addSeparator();
+    return;
+  }
+  QAction* action;
+  if (auto* item = dynamic_cast<TMenuItem*>(decl.Model)) {
+    action = BindMenuItem(menu, item, decl.Dynamic != nullptr);
+  } else {
+    action = DeclaredAction(decl);
+    menu->addAction(action);
+  }
+  if (!decl.Shortcut.empty()) action->setShortcut(QKeySequence(QString::fromLatin1(decl.Shortcut.c_str())));
 }
 
 QMenu* MainWindow::DynamicMenu(TMenuItem* item, QWidget* parent) {
@@ -205,89 +208,46 @@ QMenu* MainWindow::DynamicMenu(TMenuItem* item, QWidget* parent) {
 }
 
 void MainWindow::BuildMenus() {
-  TMainForm& f = form_;
-  QMenu* file = menuBar()->addMenu(ToQ("&Файл"));
-  file->setObjectName(QStringLiteral("FileMenu"));
-  BindMenuItem(file, f.FileNewItem)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  BindMenuItem(file, f.FileOpenItem)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  BindMenuItem(file, f.OpenLastFile);
-  BindMenuItem(file, f.AddRegattaItem);
-  file->addSeparator();
-  BindMenuItem(file, f.FileSaveItem)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  BindMenuItem(file, f.FileSaveAsItem)->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-  file->addSeparator();
-  BindMenuItem(file, f.SetReadonlyItem)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-  file->addSeparator();
-  BindMenuItem(file, f.FileExitItem);
-
-  QMenu* page = DynamicMenu(f.SelectMenu, menuBar());
-  menuBar()->addMenu(page);
-  bindings_.push_back({page->menuAction(), f.SelectMenu});
-
-  // Menus of the commands still to come keep their places, disabled.
-  QMenu* edit = menuBar()->addMenu(ToQ("&Правка"));
-  QAction* find = Command("Поиск...", [&f] { OpenSearchFromMainWindow(f, false, ""); });
-  find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-  edit->addAction(find);
-  QAction* replace = Command("Замена...", [&f] { OpenSearchFromMainWindow(f, true, ""); });
-  replace->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-  edit->addAction(replace);
-  menuBar()->addMenu(ToQ("&Гонки"))->addAction(Placeholder("Добавить гонку..."));
-  menuBar()->addMenu(ToQ("&Классы"))->addAction(Placeholder("Добавить класс..."));
-  for (TMenuItem* model : {f.ResultsMenu, f.FleetsMenu, f.ReportMenu}) {
-    QMenu* menu = menuBar()->addMenu(ToQ(model->Caption));
-    for (int i = 0; i < model->Count(); ++i)
-      if (!model->Items(i)->Caption.empty()) BindMenuItem(menu, model->Items(i));
-    bindings_.push_back({menu->menuAction(), model});
+  for (const MenuDecl& decl : commands_.Menus) {
+    QMenu* menu;
+    if (decl.Model && decl.Dynamic) {
+      menu = DynamicMenu(decl.Model, menuBar());
+      menuBar()->addMenu(menu);
+    } else {
+      menu = menuBar()->addMenu(ToQ(decl.Model ? decl.Model->Caption : decl.Caption));
+      if (decl.Model && decl.Items.empty()) {
+        for (int i = 0; i < decl.Model->Count(); ++i)
+          if (!decl.Model->Items(i)->Caption.empty()) BindMenuItem(menu, decl.Model->Items(i), false);
+      }
+      for (const CommandDecl& item : decl.Items) AddMenuEntry(menu, item);
+    }
+    if (!decl.Name.empty()) menu->setObjectName(ToQ(decl.Name));
+    if (decl.Model) bindings_.push_back({menu->menuAction(), decl.Model, {}});
   }
-  QMenu* dictionaries = menuBar()->addMenu(ToQ("С&правочники"));
-  dictionaries->addAction(Placeholder("Справочник спортсменов..."));
-  dictionaries->addAction(Placeholder("Справочник крейсерских яхт..."));
-  QMenu* service = menuBar()->addMenu(ToQ("&Сервис"));
-  service->addAction(Command("Настройка параметров...", [&f] { f.SetupItemClick(); }));
-  service->addAction(Placeholder("Калькулятор времени"));
-  BindMenuItem(service, f.EraseRegistry);
-  QMenu* help = menuBar()->addMenu(ToQ("Помо&щь"));
-  QAction* contents = Command("&Как работать с программой", [&f] { f.HelpContents(); });
-  contents->setShortcut(QKeySequence(Qt::Key_F1));
-  help->addAction(contents);
-  help->addAction(Command("Вопросы и ответы (FAQ)", [&f] { f.HelpFaqClick(); }));
-  help->addAction(Command("Выписка из ППГ 2009-2012", [&f] { f.HelpPpgClick(); }));
-  help->addAction(Command("Правила крейсерских гонок (ПКГ-2005)", [&f] { f.HelpPkgClick(); }));
-  help->addSeparator();
-  help->addAction(Command("&О программе...", [&f] { f.HelpAbout(); }));
 }
 
 void MainWindow::BuildToolBar() {
-  TMainForm& f = form_;
   QToolBar* bar = addToolBar(ToQ("Кнопки"));
   bar->setObjectName(QStringLiteral("ButtonsBar"));
   bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  bar->addAction(BindButton(f.NewButton));
-  auto* open = new QToolButton(bar);
-  open->setDefaultAction(BindButton(f.OpenButton));
-  open->setMenu(DynamicMenu(f.HistoryMenu, open));
-  open->setPopupMode(QToolButton::MenuButtonPopup);
-  bar->addWidget(open);
-  bar->addAction(BindButton(f.SaveButton));
-  bar->addAction(BindButton(f.SaveAsButton));
-  bar->addSeparator();
-  for (TSpeedButton* b : {f.AddButton, f.EditButton, f.DeleteButton, f.ShortLinesButton, f.SelectColumnsButton})
-    bar->addAction(BindButton(b));
-  bar->addSeparator();
-  bar->addAction(Command("Поиск", [&f] { OpenSearchFromMainWindow(f, false, ""); }));
-  bar->addAction(Command("Замена", [&f] { OpenSearchFromMainWindow(f, true, ""); }));
-  bar->addSeparator();
-  for (TSpeedButton* b : {f.ThisResultsRecalcButton, f.ThisResultsCalcProtButton, f.AllResultsCalcProtButton})
-    bar->addAction(BindButton(b));
-  bar->addSeparator();
-  bar->addAction(Placeholder("Результаты"));
-  bar->addAction(Placeholder("Официальные"));
-  bar->addSeparator();
-  bar->addAction(Placeholder("Яхтсмены"));
-  bar->addAction(Placeholder("Яхты"));
-  bar->addSeparator();
-  for (TSpeedButton* b : {f.MakeRecalc, f.MakeParams, f.SetReadonlyButton}) bar->addAction(BindButton(b));
+  for (const CommandDecl& decl : commands_.ToolBar) {
+    if (decl.Separator) {
+      bar->addSeparator();
+      continue;
+    }
+    auto* button = dynamic_cast<TSpeedButton*>(decl.Model);
+    QAction* action = button ? BindButton(button, decl) : DeclaredAction(decl);
+    if (!decl.Dynamic) {
+      bar->addAction(action);
+      continue;
+    }
+    // A button with the list of its model beside it.
+    auto* tool = new QToolButton(bar);
+    tool->setDefaultAction(action);
+    tool->setMenu(DynamicMenu(decl.Dynamic, tool));
+    tool->setPopupMode(QToolButton::MenuButtonPopup);
+    bar->addWidget(tool);
+  }
 }
 
 GridView* MainWindow::AddGridView(TAdvStringGrid& grid, QWidget* parent) {
@@ -394,10 +354,9 @@ void MainWindow::Sync() {
       if (item->Checked) b.action->setCheckable(true);
       b.action->setChecked(item->Checked);
     } else if (auto* button = dynamic_cast<const TSpeedButton*>(m)) {
-      const auto known = ButtonTexts().find(button->Name);
       b.action->setText(ToQ(!button->Caption.empty() ? button->Caption
-                            : known != ButtonTexts().end() ? known->second
-                                                           : button->Hint));
+                            : !b.shortText.empty()   ? b.shortText
+                                                     : button->Hint));
       if (b.action->isCheckable()) b.action->setChecked(button->Down);
       QFont font = b.action->font();
       font.setBold(button->Font.Style & fsBold);
@@ -405,6 +364,7 @@ void MainWindow::Sync() {
     }
     b.action->setToolTip(ToQ(m->Hint.empty() ? m->Caption : m->Hint));
   }
+  for (const Declared& d : declared_) d.action->setEnabled(d.isEnabled());
   for (const QPointer<GridView>& view : gridViews_)
     if (view) view->CatchUp();
   if (paramsView_) paramsView_->PullAll();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/command_decl.h"
 #include "platform/signal.h"
 #include "qt/command_path.h"
 
@@ -56,13 +57,19 @@ class MainWindow : public QMainWindow {
   struct Binding {
     QAction* action;
     TComponent* model;
+    std::string shortText;  // a tool button's text while its model has no caption
+  };
+  // A declared command whose enabled state is asked at every resync.
+  struct Declared {
+    QAction* action;
+    std::function<bool()> isEnabled;
   };
 
-  QAction* BindMenuItem(QMenu* menu, TMenuItem* item);
-  QAction* BindButton(TSpeedButton* button);
-  // An always-enabled action that runs a document command.
-  QAction* Command(const std::string& caption, std::function<void()> command);
-  QAction* Placeholder(const std::string& caption);
+  QAction* BindMenuItem(QMenu* menu, TMenuItem* item, bool dynamic);
+  QAction* BindButton(TSpeedButton* button, const CommandDecl& decl);
+  // The action of a declared command (disabled while it has none to run).
+  QAction* DeclaredAction(const CommandDecl& decl);
+  void AddMenuEntry(QMenu* menu, const CommandDecl& decl);
   // A submenu whose entries are the model item's children, made anew each
   // time it opens.
   QMenu* DynamicMenu(TMenuItem* item, QWidget* parent);
@@ -82,7 +89,9 @@ class MainWindow : public QMainWindow {
   TMainForm& form_;
   QTabWidget* pages_;
   FormView* paramsView_ = nullptr;
+  WindowCommands commands_;
   std::vector<Binding> bindings_;
+  std::vector<Declared> declared_;
   std::vector<QPointer<GridView>> gridViews_;
   std::vector<Connection> pageWatch_;
   // The pages shown, by component name (class page names are never reused).

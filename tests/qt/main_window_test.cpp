@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMenuBar>
 #include <QMenu>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
@@ -87,6 +88,45 @@ TEST_F(MainWindowTest, StartsWithTheRegattaAndRacesPagesAndTheFileCommands) {
   EXPECT_TRUE(Action(form->SaveAsButton)->isEnabled());
   // Commands whose handlers do not exist yet stay disabled.
   EXPECT_FALSE(Action(form->ThisResultsRecalcButton)->isEnabled());
+}
+
+TEST_F(MainWindowTest, DeclaredMenusShowWithTheirCaptionsAndKeys) {
+  struct Entry {
+    const char* menu;
+    const char* caption;
+    const char* keys;
+    bool enabled;
+  };
+  const Entry entries[] = {
+      {"&Файл", "", "Ctrl+Shift+S", true},  // the save-as item, captioned by its model
+      {"&Правка", "Поиск...", "Ctrl+F", true},
+      {"&Правка", "Замена...", "Ctrl+R", true},
+      {"&Гонки", "Добавить гонку...", "", false},
+      {"С&правочники", "Справочник крейсерских яхт...", "", false},
+      {"&Сервис", "Настройка параметров...", "", true},
+      {"&Сервис", "Калькулятор времени", "", false},
+      {"Помо&щь", "&Как работать с программой", "F1", true},
+      {"Помо&щь", "&О программе...", "", true},
+  };
+  auto find = [this](const Entry& e) -> QAction* {
+    for (QAction* top : window->menuBar()->actions()) {
+      if (top->text() != ToQ(e.menu) || !top->menu()) continue;
+      for (QAction* action : top->menu()->actions()) {
+        const bool byKeys = *e.caption == 0 && action->shortcut() == QKeySequence(QString::fromLatin1(e.keys));
+        if (byKeys || (*e.caption != 0 && action->text() == ToQ(e.caption))) return action;
+      }
+    }
+    return nullptr;
+  };
+  for (const Entry& e : entries) {
+    QAction* action = find(e);
+    ASSERT_NE(action, nullptr) << e.caption;
+    EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(e.keys))) << e.caption;
+    EXPECT_EQ(action->isEnabled(), e.enabled) << e.caption;
+  }
+  EXPECT_EQ(Action(form->FileSaveAsItem)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+  // Tool buttons without a caption of their own show their short word.
+  EXPECT_EQ(Action(form->ShortLinesButton)->text(), ToQ("1 строка"));
 }
 
 TEST_F(MainWindowTest, CaptionEndsWithTheWindowSize) {
