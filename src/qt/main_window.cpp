@@ -106,7 +106,6 @@ void MainWindow::RunCommand(const std::function<void()>& command) {
     MainWindow* window;
     bool wasChanged;
     ~Resume() {
-      --window->commandDepth_;
       // Saved, or replaced after the save question: the recovery copy still
       // due from the last keystrokes would come back stale and mark the
       // saved regatta as changed again.
@@ -116,7 +115,10 @@ void MainWindow::RunCommand(const std::function<void()>& command) {
       }
       // The values may have changed (a load, an edit, a recalculation).
       NoteClassGridErrors(window->form_);
+      // What bringing the window in line sets off (a focus change) is part
+      // of this command.
       window->Sync();
+      --window->commandDepth_;
     }
   } resume{this, form_.IsChanged->Checked()};
   ++commandDepth_;
