@@ -6,7 +6,7 @@
 #include "core/constants.h"
 #include "core/cp1251.h"
 #include "core/text.h"
-#include "platform/presenter.h"
+#include "core/presenter.h"
 
 namespace {
 

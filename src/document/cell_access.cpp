@@ -8,7 +8,7 @@
 #include "core/text.h"
 #include "document/main_form.h"
 #include "platform/grid_table.h"
-#include "platform/presenter.h"
+#include "core/presenter.h"
 
 namespace {
 

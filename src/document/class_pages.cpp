@@ -12,7 +12,8 @@
 #include "document/cell_text.h"
 #include "document/document_globals.h"
 #include "document/main_form.h"
-#include "platform/presenter.h"
+#include "document/subsystem_hooks.h"
+#include "core/presenter.h"
 #include "platform/message_form.h"
 
 namespace {
@@ -48,7 +49,7 @@ void TMainForm::BindClassGridEvents(TAdvStringGrid* grid) {
   grid->OnGetAlignment = [this](TAdvStringGrid* sender, int row, int col, TAlignment& hAlign, TVAlignment& vAlign) {
     ClassGridGetCellAlign(sender, row, col, hAlign, vAlign);
   };
-  BindGridDisplayEvents(grid);
+  if (Subsystems().BindClassGrid) Subsystems().BindClassGrid(*this, grid);
 }
 
 TTabSheet* TMainForm::AddClassPage(const std::string& name, const std::string& params,

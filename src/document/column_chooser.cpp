@@ -8,7 +8,7 @@
 #include "document/cell_access.h"
 #include "document/columns_form.h"
 #include "document/main_form.h"
-#include "platform/presenter.h"
+#include "core/presenter.h"
 #include "platform/window_layout.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "document/columns_form.h"
 
-#include "platform/presenter.h"
+#include "core/presenter.h"
 
 TColumnsForm* ColumnsForm = nullptr;
 

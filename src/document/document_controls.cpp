@@ -4,6 +4,7 @@
 #include "core/result_codes.h"
 #include "document/document_globals.h"
 #include "document/main_form.h"
+#include "settings/setup_form.h"
 
 bool RegattaReady = false;
 int ClassPageCounter = 0;
@@ -31,6 +32,11 @@ void TMainForm::CreateDocumentControls() {
   // Report texts follow the language chosen for the open regatta.
   SetReportLanguageNameSource([] {
     return MainForm && MainForm->RegLanguage ? MainForm->RegLanguage->Text() : std::string();
+  });
+  // Elapsed times are written with the open regatta's digits and month names.
+  SetRegattaTimeTextFiller([](TimeTextSettings& settings) {
+    if (MainForm && MainForm->ETCalcDigits) settings.etCalcDigits = MainForm->ETCalcDigits->Value();
+    if (MainForm && MainForm->RegInternational) settings.international = MainForm->RegInternational->Checked();
   });
   // Result codes are spelled, and counted for cruising regattas, by the
   // open regatta's own parameters.

@@ -12,7 +12,7 @@
 #include "document/regatta_file_keys.h"
 #include "document/regatta_file_state.h"
 #include "document/regatta_reader.h"
-#include "platform/presenter.h"
+#include "core/presenter.h"
 #include "platform/message_form.h"
 #include "document/regatta_kind_form.h"
 

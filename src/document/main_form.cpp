@@ -1,9 +1,26 @@
 #include "document/main_form.h"
 
+#include "document/subsystem_hooks.h"
+
 TMainForm* MainForm = nullptr;
 
-TMainForm::TMainForm() { MainForm = this; }
+SubsystemHooks& Subsystems() {
+  static SubsystemHooks hooks;
+  return hooks;
+}
+
+// The document's own parts only, in this order; the subsystems attach their
+// commands and handlers afterwards (AttachSubsystems in the shell).
+TMainForm::TMainForm() {
+  MainForm = this;
+  CreateDocumentControls();
+  CreateFileCommands();
+}
 
 TMainForm::~TMainForm() {
   if (MainForm == this) MainForm = nullptr;
+}
+
+void TMainForm::SaveSetup() {
+  if (Subsystems().SaveSettings) Subsystems().SaveSettings(*this);
 }

@@ -211,7 +211,6 @@ class TMainForm {
   // Binds the class-grid events whose handlers exist.
   void BindClassGridEvents(TAdvStringGrid* grid);
   // Runs the builders while the members are initialised.
-  bool documentCreated_ = (CreateDocumentControls(), true);
 
  public:
 
@@ -333,11 +332,8 @@ class TMainForm {
   void AutoRecalc(bool force, bool allClasses, bool protocols);
   void CountryAsNameSet(TComponent* sender, bool force);
   bool IsClassAllStagesOffshore();
-  // Writes the settings file (src/shell).
+  // Writes the settings file, through the hook the shell installs.
   void SaveSetup();
-  // Settings this section reads, until the settings store exists.
-  bool SettingAutoRecalc = false;
-  int SettingHistroyLength = 5;
 
   // Column visibility (column_visibility.cpp, column_chooser.cpp).
   std::vector<std::string> AutoHiddenColumns;
@@ -362,7 +358,6 @@ class TMainForm {
 
  private:
   void CreateFileCommands();
-  bool fileCommandsCreated_ = (CreateFileCommands(), true);
   // Visits every class in class-list order as the current class, then
   // binds and shows the page that was active before.
   // With a header the progress window runs, its bar restarted per class.
@@ -390,8 +385,6 @@ class TMainForm {
   void FormActivate();
   void FormClose();
   bool StartupDone = false;
-  // Settings start-up reads, until the settings store exists.
-  bool SettingAutoReload = true;
   // The position of the last regatta, restored after it is reopened.
   int SavedPage = -1, SavedClassRow = -1, SavedClassCol = -1, SavedRacesRow = -1, SavedRacesCol = -1;
   // The control the view should focus next (nullptr when none); the view
@@ -416,9 +409,10 @@ class TMainForm {
   void WriteDueRecoveryCopy();
 
  private:
+  // The shell's commands and parameter handlers (startup.cpp), attached by
+  // AttachSubsystems once the document is built.
   void CreateShellCommands();
   void BindParamHandlers();
-  bool shellCommandsCreated_ = (CreateShellCommands(), true);
   void ReadStartupSettings();
   void RestoreStartPosition();
 
@@ -564,7 +558,7 @@ class TMainForm {
   // Makes the popup menus and binds the races grid, the class list and the
   // tool buttons (popup_menus.cpp).
   void CreateGridEvents();
-  bool gridEventsCreated_ = (CreateGridEvents(), true);
+  friend void AttachSubsystems(TMainForm& form);
 };
 
 // The one main form of the running program (the last one constructed; tests

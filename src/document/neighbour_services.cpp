@@ -7,11 +7,12 @@
 #include "core/text.h"
 #include "document/document_globals.h"
 #include "document/main_form.h"
+#include "settings/setup_form.h"
 #include "document/race_record.h"
 
 void TMainForm::AutoRecalc(bool force, bool allClasses, bool protocols) {
   if (!RegattaReady || !RegattaPageControl->Visible) return;
-  if (SettingAutoRecalc || force) {
+  if (Settings().AutoRecalcOn() || force) {
     // The scoring engine recalculates here once it exists.
     AllClassesRecalc->SetChecked(false);
     AllProtocolsRecalc->SetChecked(false);
@@ -32,7 +33,7 @@ void TMainForm::CountryAsNameSet(TComponent* /*sender*/, bool force) {
   // Rewriting the country cells must carry the change into the stored
   // protocols; until the participants commands do both, only the apply
   // button follows the option.
-  if (SettingAutoRecalc || force)
+  if (Settings().AutoRecalcOn() || force)
     ActionMakeParamsOffExecute();
   else
     ActionMakeParamsOnExecute();

@@ -4,7 +4,7 @@
 #include "core/time_text.h"
 #include "document/document_globals.h"
 #include "document/main_form.h"
-#include "platform/presenter.h"
+#include "core/presenter.h"
 #include "platform/message_form.h"
 
 void TMainForm::MakeRecalcClick(TComponent* /*sender*/) {

@@ -7,7 +7,7 @@
 #include "core/text.h"
 #include "document/class_lists.h"
 #include "document/main_form.h"
-#include "platform/presenter.h"
+#include "core/presenter.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "core/constants.h"
 #include "document/main_form.h"
 #include "document/regatta_file_state.h"
-#include "platform/presenter.h"
+#include "core/presenter.h"
 #include "platform/message_form.h"
 
 void TMainForm::SetReadonly(bool lock) {

@@ -3,6 +3,7 @@
 #include "core/cp1251.h"
 #include "core/text.h"
 #include "document/main_form.h"
+#include "settings/setup_form.h"
 
 namespace {
 
@@ -47,14 +48,19 @@ void TMainForm::AddNewHistory(const std::string& path, int position) {
     paths.insert(paths.begin(), path);
   else
     paths.push_back(path);
-  if (SettingHistroyLength > 0 && static_cast<int>(paths.size()) > SettingHistroyLength)
-    paths.resize(static_cast<size_t>(SettingHistroyLength));
   RefillMenu(OpenLastFile, paths, "LastFile_", [this](TMenuItem& item) { SelectLastFileMenu(item); });
   CreateHistory();
 }
 
 void TMainForm::CreateHistory() {
-  RefillMenu(HistoryMenu, RecentFiles(), "HistoryMenuItem_", [this](TMenuItem& item) { SelectHistoryMenu(item); });
+  // The list keeps the length the settings give now (0: no limit).
+  std::vector<std::string> paths = RecentFiles();
+  const int length = Settings().HistoryLength();
+  if (length > 0 && static_cast<int>(paths.size()) > length) {
+    paths.resize(static_cast<size_t>(length));
+    RefillMenu(OpenLastFile, paths, "LastFile_", [this](TMenuItem& item) { SelectLastFileMenu(item); });
+  }
+  RefillMenu(HistoryMenu, paths, "HistoryMenuItem_", [this](TMenuItem& item) { SelectHistoryMenu(item); });
 }
 
 void TMainForm::SelectLastFileMenu(TMenuItem& item) { LoadNewFile(PathOfCaption(item.Caption)); }

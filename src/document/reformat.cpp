@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "document/cell_access.h"
 #include "document/main_form.h"
+#include "settings/setup_form.h"
 #include "document/progress_steps.h"
 #include "document/race_record.h"
 #include "platform/progress_form.h"
@@ -50,7 +51,7 @@ void TMainForm::RewriteEntryCells(int col, bool keepTyped,
 }
 
 bool TMainForm::DeferReformat(bool force, bool needClasses) {
-  if (SettingAutoRecalc || force) {
+  if (Settings().AutoRecalcOn() || force) {
     SetApplyNeeded(false);
     return false;
   }

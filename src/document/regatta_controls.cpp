@@ -40,7 +40,6 @@ void TMainForm::CreateFileCommands() {
   SaveButton->OnClick = [this](TSpeedButton&) { FileSave(); };
   FileSaveAsItem->OnClick = [this](TMenuItem&) { FileSaveAs(); };
   SaveAsButton->OnClick = [this](TSpeedButton&) { FileSaveAs(); };
-  AddRegattaItem->OnClick = [this](TMenuItem&) { AddRegattaItemClick(); };
   SetReadonlyItem->OnClick = [this](TMenuItem&) { SetReadonlyItemClick(); };
   SetReadonlyButton->OnClick = [this](TSpeedButton&) { SetReadonlyButtonClick(); };
   MakeRecalc->OnClick = [this](TSpeedButton& b) { MakeRecalcClick(&b); };

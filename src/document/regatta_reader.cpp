@@ -21,7 +21,7 @@
 #include "document/version_conversions.h"
 #include "platform/control_store.h"
 #include "platform/grid_text.h"
-#include "platform/presenter.h"
+#include "core/presenter.h"
 #include "document/race_columns.h"
 #include "document/race_record.h"
 #include "platform/message_form.h"

@@ -15,7 +15,7 @@
 #include "document/regatta_file_state.h"
 #include "platform/control_store.h"
 #include "platform/grid_text.h"
-#include "platform/presenter.h"
+#include "core/presenter.h"
 #include "document/race_columns.h"
 #include "platform/progress_form.h"
 

@@ -1,12 +1,14 @@
 // "Добавить данные другой регаты": the data of another regatta file join
 // the open one, their races renamed by the texts the dialog asks for.
+#include "exchange/add_regatta_command.h"
+
 #include <memory>
 #include <optional>
 
 #include "document/main_form.h"
 #include "document/regatta_reader.h"
 #include "exchange/add_regatta_form.h"
-#include "platform/presenter.h"
+#include "core/presenter.h"
 
 namespace {
 
@@ -30,4 +32,8 @@ void TMainForm::AddRegattaItemClick() {
     if (LoadRegatta(*chosen, 0, true, AskAddedRaceNames) && !IsReadonly->Checked()) SaveTemp();
   }
   IsChanged->SetChecked(true);
+}
+
+void BindAddRegattaCommand(TMainForm& form) {
+  form.AddRegattaItem->OnClick = [&form](TMenuItem&) { form.AddRegattaItemClick(); };
 }

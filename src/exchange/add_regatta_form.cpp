@@ -1,6 +1,6 @@
 #include "exchange/add_regatta_form.h"
 
-#include "platform/presenter.h"
+#include "core/presenter.h"
 
 TAddRegattaForm* AddRegattaForm = nullptr;
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/text.h"
-#include "platform/presenter.h"
+#include "core/presenter.h"
 
 TSelectClassForm* SelectClassForm = nullptr;
 

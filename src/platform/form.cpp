@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/text.h"
-#include "platform/presenter.h"
+#include "core/presenter.h"
 
 TComponent::~TComponent() { AnnounceDestroyed(); }
 

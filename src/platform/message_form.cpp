@@ -1,6 +1,6 @@
 #include "platform/message_form.h"
 
-#include "platform/presenter.h"
+#include "core/presenter.h"
 
 namespace {
 

@@ -2,21 +2,6 @@
 
 #include "platform/form.h"
 
-namespace {
-
-ScriptedPresenter& DefaultPresenter() {
-  static ScriptedPresenter presenter;
-  return presenter;
-}
-
-Presenter* g_presenter = nullptr;
-
-}  // namespace
-
-Presenter& CurrentPresenter() { return g_presenter ? *g_presenter : DefaultPresenter(); }
-
-void SetPresenter(Presenter* presenter) { g_presenter = presenter; }
-
 MessageAnswer ScriptedPresenter::ShowMessage(const MessageRequest& request) {
   messages.push_back(request);
   if (messageAnswers.empty()) return {mrOk, false};

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/presenter.h"
+#include "core/presenter.h"
 
 class ScriptedPresenter : public Presenter {
  public:

@@ -1,5 +1,7 @@
 #include "qt/application.h"
 
+#include "shell/attach_subsystems.h"
+
 #include <QDir>
 #include <QFontMetrics>
 #include <QLockFile>
@@ -39,11 +41,13 @@ bool UserAcceptsSecondCopy() {
 }
 
 int RunWindows(const std::vector<std::string>& args) {
-  TMainForm form;
-  form.FormCreate(args, FromQ(DefaultProgramFolder()));
-  QDir().mkpath(ToQ(MainPath));
+  // The settings store first: start-up reads the settings file into it.
   TSetupForm setup;
   InstallSetupChoosers(setup);
+  TMainForm form;
+  AttachSubsystems(form);
+  form.FormCreate(args, FromQ(DefaultProgramFolder()));
+  QDir().mkpath(ToQ(MainPath));
   QtPresenter presenter;
   SetPresenter(&presenter);
   QtLayoutStore layouts;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/presenter.h"
+#include "core/presenter.h"
 
 class QWidget;
 

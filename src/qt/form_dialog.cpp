@@ -3,7 +3,7 @@
 #include <QVBoxLayout>
 
 #include "platform/controls.h"
-#include "platform/presenter.h"
+#include "core/presenter.h"
 #include "qt/form_view.h"
 #include "qt/qtext.h"
 

@@ -22,7 +22,7 @@
 
 #include "platform/controls.h"
 #include "platform/grid_table.h"
-#include "platform/presenter.h"
+#include "core/presenter.h"
 #include "qt/grid_view.h"
 #include "qt/mini_html.h"
 #include "qt/qt_look.h"

@@ -4,7 +4,7 @@
 // auto-close.
 #include <QDialog>
 
-#include "platform/presenter.h"
+#include "core/presenter.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,7 +1,7 @@
 #pragma once
 // The presenter of the running program: real message boxes, dialogs, file
 // choosers and the hand-off to the user's programs.
-#include "platform/presenter.h"
+#include "core/presenter.h"
 
 class QWidget;
 

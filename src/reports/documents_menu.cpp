@@ -40,8 +40,8 @@ void TMainForm::createdocsmenu() {
     item->Enabled = item->Visible = false;
     item->ImageName.clear();
   }
-  if (SetupForm) {
-    const TAdvStringGrid& grid = *SetupForm->TemplatesGrid;
+  {
+    const TAdvStringGrid& grid = *Settings().TemplatesGrid;
     const int nameCol = grid.FixedCols();
     int position = DOCS_MENU_FIRST_DOCUMENT;
     for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {

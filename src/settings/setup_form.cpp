@@ -7,10 +7,28 @@
 #include "core/default_lists.h"
 #include "core/text.h"
 #include "core/time_text.h"
-#include "document/main_form.h"
-#include "platform/presenter.h"
+#include "core/presenter.h"
 
-TSetupForm* SetupForm = nullptr;
+namespace {
+
+TSetupForm* g_settings = nullptr;
+
+std::function<void(TimeTextSettings&)>& RegattaTimeTextFiller() {
+  static std::function<void(TimeTextSettings&)> filler;
+  return filler;
+}
+
+}  // namespace
+
+TSetupForm& Settings() {
+  if (g_settings) return *g_settings;
+  static TSetupForm defaults;
+  return defaults;
+}
+
+void SetRegattaTimeTextFiller(std::function<void(TimeTextSettings&)> filler) {
+  RegattaTimeTextFiller() = std::move(filler);
+}
 
 namespace {
 
@@ -89,20 +107,19 @@ TSetupForm::TSetupForm() : TForm("SetupForm", "TSetupForm") {
   FillDesignTemplates();
   IsChanged->SetChecked(false);
 
-  SetupForm = this;
+  g_settings = this;
   SetSettingsMemoReader([this](std::string_view name) { return MemoLines(std::string(name)); });
   SetTimeTextSettingsReader([this] {
     TimeTextSettings settings;
     settings.dateFormat = ChosenDateFormat(*this);
-    if (MainForm && MainForm->ETCalcDigits) settings.etCalcDigits = MainForm->ETCalcDigits->Value();
-    if (MainForm && MainForm->RegInternational) settings.international = MainForm->RegInternational->Checked();
+    if (RegattaTimeTextFiller()) RegattaTimeTextFiller()(settings);
     return settings;
   });
 }
 
 TSetupForm::~TSetupForm() {
-  if (SetupForm != this) return;
-  SetupForm = nullptr;
+  if (g_settings != this) return;
+  g_settings = nullptr;
   SetSettingsMemoReader(nullptr);
   SetTimeTextSettingsReader(nullptr);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/text.h"
+#include "core/time_text.h"
 #include "platform/controls.h"
 #include "platform/grid_table.h"
 #include "settings/builtin_tables.h"
@@ -154,9 +155,16 @@ class TSetupForm : public TForm {
   void BindHandlers();
 };
 
-// The program's settings store (the last one constructed; tests construct
-// their own). While one exists, the core's readers of settings read it.
-extern TSetupForm* SetupForm;
+// The program's settings store, through which everything reads settings:
+// the last one constructed (the application's, or a test's own), else a
+// default store made on first use. A change made in the settings dialog is
+// seen by the next read.
+TSetupForm& Settings();
+
+// The open regatta's part of the time-text settings (elapsed-time digits,
+// English month names); the document installs it, the store adds the date
+// format.
+void SetRegattaTimeTextFiller(std::function<void(TimeTextSettings&)> filler);
 
 // Empties a grid to one blank data row below its fixed rows.
 void ClearToOneDataRow(TAdvStringGrid& grid);

@@ -7,7 +7,7 @@
 #include "core/default_lists.h"
 #include "core/result_codes.h"
 #include "core/text.h"
-#include "platform/presenter.h"
+#include "core/presenter.h"
 #include "platform/message_form.h"
 #include "settings/setup_form.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/constants.h"
 #include "core/text.h"
-#include "platform/presenter.h"
+#include "core/presenter.h"
 #include "platform/message_form.h"
 #include "settings/setup_form.h"
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-const TComponent* Element(const char* name) { return SetupForm ? SetupForm->Skin(name) : nullptr; }
+const TComponent* Element(const char* name) { return Settings().Skin(name); }
 
 }  // namespace
 

@@ -20,9 +20,9 @@ bool IsNoValue(double value) { return value >= StrToFloatLenient(BADRESULT) - 99
 namespace {
 
 // The skin element of the settings store (nullptr when there is no store).
-const TComponent* SetupControl(const char* skin) { return SetupForm ? SetupForm->Skin(skin) : nullptr; }
+const TComponent* SetupControl(const char* skin) { return Settings().Skin(skin); }
 
-bool SetupChecked(const char* name) { return SetupForm && SetupForm->IsTicked(name); }
+bool SetupChecked(const char* name) { return Settings().IsTicked(name); }
 
 // Skin background: the skin's colour unless it is clWindow or clBtnFace,
 // which let the colour laid down so far show through.

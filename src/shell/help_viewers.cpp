@@ -12,7 +12,7 @@
 #include "document/main_form.h"
 #include "document/recovery_copy.h"
 #include "document/regatta_file_keys.h"
-#include "platform/presenter.h"
+#include "core/presenter.h"
 #include "platform/message_form.h"
 #include "settings/setup_form.h"
 
@@ -178,8 +178,7 @@ bool TMainForm::OpenAnyFile(const std::string& path, bool findOnly, const std::s
 }
 
 void TMainForm::PrintTemplate(TMenuItem& item) {
-  if (!SetupForm) return;
-  const TAdvStringGrid& grid = *SetupForm->TemplatesGrid;
+  const TAdvStringGrid& grid = *Settings().TemplatesGrid;
   const std::string caption = Trim(DeleteChars("&", item.Caption));
   const int nameCol = grid.FixedCols();
   for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
@@ -192,8 +191,7 @@ void TMainForm::PrintTemplate(TMenuItem& item) {
 }
 
 void TMainForm::SetTemplatesClick() {
-  if (!SetupForm) return;
-  SetupForm->SetupPages->SetActivePage(SetupForm->TemplatesSheet);
+  Settings().SetupPages->SetActivePage(Settings().TemplatesSheet);
   SetupItemClick();
 }
 

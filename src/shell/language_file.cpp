@@ -25,17 +25,15 @@ void PublishLanguageTable(const TAdvStringGrid& grid) {
 }  // namespace
 
 bool TMainForm::SaveLang() {
-  if (!SetupForm) return false;
   const std::string path = LanguageFilePath();
   std::string error;
-  if (WriteFileAtomically(path, SetupForm->LangGrid->SaveToCSVText(), &error)) return true;
+  if (WriteFileAtomically(path, Settings().LangGrid->SaveToCSVText(), &error)) return true;
   MessageForm().SayMessage("Не удалось записать файл языков\n<b>" + path + "</b>\n" + error, "e", 0);
   return false;
 }
 
 void TMainForm::LoadLang() {
-  if (!SetupForm) return;
-  TAdvStringGrid& grid = *SetupForm->LangGrid;
+  TAdvStringGrid& grid = *Settings().LangGrid;
   const std::string path = LanguageFilePath();
   if (FileExists(path)) {
     std::string bytes;
@@ -44,12 +42,12 @@ void TMainForm::LoadLang() {
       grid.LoadFromCSVText(bytes);
       // Columns grow to the widest line, never shrink.
       grid.SetColCount(std::max(columns, grid.ColCount()));
-      SetupForm->FillDefaultLanguage(true);
+      Settings().FillDefaultLanguage(true);
     } else {
       MessageForm().SayMessage("Не прочитать файл языков\n<b>" + path, "e", 0);
     }
   } else if (grid.RowCount() <= 2) {
-    SetupForm->FillDefaultLanguage(false);
+    Settings().FillDefaultLanguage(false);
   }
   PublishLanguageTable(grid);
 

@@ -6,7 +6,7 @@
 #include "core/time_text.h"
 #include "document/grid_sizing.h"
 #include "document/main_form.h"
-#include "platform/presenter.h"
+#include "core/presenter.h"
 #include "platform/message_form.h"
 #include "settings/secret_store.h"
 #include "shell/settings_file.h"
@@ -57,25 +57,21 @@ bool TMainForm::AddSetup(const std::string& section, const std::vector<std::stri
   return WriteSettingsLines(path, file);
 }
 
-void TMainForm::SaveSetup() { SaveSetupFile(); }
-
 bool TMainForm::SaveSetupFile() {
-  if (!SetupForm) return false;
   const std::string path = SettingsFilePath();
   std::vector<std::string> file;
   if (!ReadSettingsLines(path, file)) return false;
   // A file of an older layout is written anew, not merged.
   if (!HasProgramLine(file)) file.clear();
-  const bool secretsKept = StoreSecrets(*SetupForm, ProgramSecrets());
-  SetupForm->UpdateSecretNote(secretsKept && ProgramSecrets().Persistent());
-  if (!WriteSettingsLines(path, ComposeSettingsFile(std::move(file), *SetupForm, this))) return false;
+  const bool secretsKept = StoreSecrets(Settings(), ProgramSecrets());
+  Settings().UpdateSecretNote(secretsKept && ProgramSecrets().Persistent());
+  if (!WriteSettingsLines(path, ComposeSettingsFile(std::move(file), Settings(), this))) return false;
   setediting();
   return SaveLang();
 }
 
 void TMainForm::LoadSetup(const std::vector<std::string>& settingsLines) {
-  if (!SetupForm) return;
-  ApplySettingsText(*SetupForm, IniText(settingsLines), ProgramSecrets());
+  ApplySettingsText(Settings(), IniText(settingsLines), ProgramSecrets());
   LoadLang();
 }
 
@@ -92,10 +88,9 @@ bool TMainForm::LoadSetupFile() {
 }
 
 void TMainForm::SetFonts() {
-  if (!SetupForm) return;
   SetBusyCursor(true);
   TTabSheet* active = RegattaPageControl->ActivePage();
-  const TFont mainFont = SetupForm->Skin("SkinMain")->Font;
+  const TFont mainFont = Settings().Skin("SkinMain")->Font;
   if (Window) Window->Font = mainFont;
   RegattaPageControl->Font = mainFont;
   for (const std::string& name : ClassNames)
@@ -114,17 +109,17 @@ void TMainForm::SetFonts() {
 }
 
 void TMainForm::SetupItemClick() {
-  if (!SetupForm) return;
   LoadSetupFile();
   int result = mrCancel;
   do {
     if (!FileExists(SettingsFilePath())) SaveSetupFile();
-    SetupForm->FormShow();
-    result = SetupForm->ShowModal();
+    Settings().FormShow();
+    result = Settings().ShowModal();
     SetBusyCursor(true);
     if (result == mrOk || result == SETUP_APPLY_RESULT) {
       SaveSetupFile();
       SetFonts();
+      CreateHistory();  // a shorter history takes effect at once
       // The regatta's dates follow the date format chosen; a blank date
       // stays blank rather than becoming today.
       for (TPlannerDatePicker* date : {RegEndDat, RegBegDat})

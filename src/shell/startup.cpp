@@ -146,21 +146,10 @@ void TMainForm::ReadStartupSettings() {
   }
   IniText ini;
   ini.SetText(bytes);
-  // The settings store takes the file; without one (headless runs) the few
-  // settings start-up needs are read from it directly.
-  if (SetupForm) {
-    LoadSetup(ini.Lines());
-    SetFonts();
-    SettingAutoReload = SetupForm->IsTicked("AutoReload");
-    SettingAutoRecalc = SetupForm->AutoRecalcOn();
-    SettingHistroyLength = SetupForm->HistoryLength();
-  } else {
-    SettingAutoReload = IniReadBool(ini, "MainParams", "AutoReload", SettingAutoReload);
-    SettingAutoRecalc = IniReadBool(ini, "MainParams", "AutoRecalc", SettingAutoRecalc);
-    SettingHistroyLength = IniReadInt(ini, "MainParams", "HistroyLength", SettingHistroyLength);
-  }
+  LoadSetup(ini.Lines());
+  SetFonts();
 
-  if (IsBlank(RegattaFileName) && SettingAutoReload) {
+  if (IsBlank(RegattaFileName) && Settings().IsTicked("AutoReload")) {
     std::string last = IniReadString(ini, "LastRegatta", "FileName", "");
     if (IsBlank(last)) last = IniReadString(ini, "LastRegatta", "LastRegatta", "");
     RegattaFileName = ProgramRelativeFile(last, MainPath);
@@ -172,7 +161,7 @@ void TMainForm::ReadStartupSettings() {
     OpenFileAtStart = true;
   }
 
-  const int keys = std::max(15, SettingHistroyLength);
+  const int keys = std::max(15, Settings().HistoryLength());
   for (int n = 1; n <= keys; ++n) {
     const std::string file = IniReadString(ini, "History", "LastFile" + std::to_string(n), "");
     if (!IsBlank(file)) AddNewHistory(HasFolder(file) ? file : MainPath + file, -1);

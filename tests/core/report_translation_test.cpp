@@ -3,14 +3,32 @@
 #include <gtest/gtest.h>
 
 #include "core/constants.h"
-#include "platform/scripted_presenter.h"
+#include "core/presenter.h"
 
 namespace {
 
+// Keeps the plain notices shown while it is the program's presenter.
+class NoticePresenter : public Presenter {
+ public:
+  NoticePresenter() : previous_(CurrentPresenter()) { SetPresenter(this); }
+  ~NoticePresenter() override { SetPresenter(&previous_); }
+  std::vector<std::string> plainMessages;
+
+  MessageAnswer ShowMessage(const MessageRequest&) override { return {}; }
+  void ShowPlainMessage(const std::string& text) override { plainMessages.push_back(text); }
+  int ShowModal(TForm&) override { return mrCancel; }
+  std::optional<std::string> ChooseOpenFile(const FileChoice&) override { return std::nullopt; }
+  std::optional<std::string> ChooseSaveFile(const FileChoice&) override { return std::nullopt; }
+  std::optional<std::string> ChooseFolder(const std::string&, const std::string&) override { return std::nullopt; }
+  bool OpenExternal(const std::string&) override { return false; }
+
+ private:
+  Presenter& previous_;
+};
+
 class TranslateReportTextTest : public ::testing::Test {
  protected:
-  ScriptedPresenter presenter;
-  ScopedPresenter scope{presenter};
+  NoticePresenter presenter;
   ReportLanguageTable table{{
       {"Русский", "English", "Deutsch"},
       {"Гонка", "Race", "Wettfahrt"},
@@ -69,8 +87,7 @@ TEST_F(TranslateReportTextTest, UsesTheInstalledTableAndLanguage) {
 }
 
 TEST(ReportTranslation, EmptyTableNeverTranslates) {
-  ScriptedPresenter presenter;
-  ScopedPresenter scope(presenter);
+  NoticePresenter presenter;
   EXPECT_EQ(TranslateReportText(ReportLanguageTable{}, "English", "Гонка", true), "Гонка");
   EXPECT_TRUE(presenter.plainMessages.empty());
 }

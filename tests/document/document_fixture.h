@@ -10,12 +10,15 @@
 #include "document/document_globals.h"
 #include "document/main_form.h"
 #include "platform/scripted_presenter.h"
+#include "settings/setup_form.h"
 #include "document/race_columns.h"
 
 class DocumentTest : public ::testing::Test {
  protected:
   ScriptedPresenter presenter;
   ScopedPresenter scope{presenter};
+  // The test's own settings store: what a test sets there ends with it.
+  TSetupForm settings;
   TMainForm form;
 
   // A cleared document switched to the kind, as a new regatta is made.

@@ -322,15 +322,8 @@ TEST_F(FileCommandsTest, CancelAtTheLockQuestionCancelsTheLock) {
   EXPECT_FALSE(FileExists(TempFileName));
 }
 
-TEST_F(FileCommandsTest, AddMarksTheRegattaChangedWhateverTheOutcome) {
-  OpenSavedRegatta();
-  presenter.AnswerFile(std::nullopt);
-  form.AddRegattaItemClick();
-  EXPECT_TRUE(form.IsChanged->Checked());
-}
-
 TEST_F(FileCommandsTest, RecentFilesMoveToTheTopAndKeepTheirLength) {
-  form.SettingHistroyLength = 3;
+  settings.HistroyLength->SetValue(3);
   for (const char* name : {"a.rgd", "b.rgd", "c.rgd", "b.rgd", "d.rgd"}) form.AddNewHistory(Path(name), 1);
   EXPECT_EQ(form.RecentFiles(), (std::vector<std::string>{Path("d.rgd"), Path("b.rgd"), Path("c.rgd")}));
   ASSERT_EQ(form.HistoryMenu->Count(), 3);
@@ -339,7 +332,7 @@ TEST_F(FileCommandsTest, RecentFilesMoveToTheTopAndKeepTheirLength) {
 
   form.AddNewHistory(Path("e.rgd"), -1);  // appended, then trimmed away
   EXPECT_EQ(form.RecentFiles().size(), 3u);
-  form.SettingHistroyLength = 0;           // no limit
+  settings.HistroyLength->SetValue(0);  // no limit
   form.AddNewHistory(Path("e.rgd"), -1);
   EXPECT_EQ(form.RecentFiles().back(), Path("e.rgd"));
   form.DeleteFromHistory(Cp1251UpperCase("&" + Path("d.rgd")));

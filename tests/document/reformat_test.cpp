@@ -63,7 +63,7 @@ TEST_F(ReformatTest, CodesWaitForApplyUnlessRecalculationIsAutomatic) {
   EXPECT_TRUE(FileExists(TempFileName));  // an edit writes the recovery copy
 
   // With automatic recalculation the switch re-spells at once.
-  form.SettingAutoRecalc = true;
+  settings.AutoRecalc->SetChecked(true);
   form.PenaltyAlwaysEng->SetChecked(true);
   form.PenaltyClick(nullptr);
   EXPECT_FALSE(form.MakeParams->Enabled);
@@ -108,7 +108,7 @@ TEST_F(ReformatTest, SportYachtNamesOnlyLightApply) {
 
 TEST_F(ReformatTest, PenaltyFormulaWaitsForRecalculateWhateverTheSetting) {
   OpenRegatta(REGATTA_KIND_SPORT);
-  form.SettingAutoRecalc = true;
+  settings.AutoRecalc->SetChecked(true);
   form.SCPZFPrecalc(form.SCPvalue);
   EXPECT_TRUE(form.MakeRecalc->Enabled);
   EXPECT_TRUE(form.AllClassesRecalc->Checked());

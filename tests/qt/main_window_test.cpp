@@ -18,6 +18,7 @@
 #include "core/cp1251.h"
 #include "core/file_write.h"
 #include "document/main_form.h"
+#include "shell/attach_subsystems.h"
 #include "document/regatta_file_state.h"
 #include "platform/scripted_presenter.h"
 #include "qt/grid_view.h"
@@ -44,6 +45,7 @@ class MainWindowTest : public ::testing::Test {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     form = std::make_unique<TMainForm>();
+    AttachSubsystems(*form);
     form->FormCreate({"prog"}, Utf8ToCp1251(folder.string()) + "/");
     window = std::make_unique<MainWindow>(*form);
     window->show();

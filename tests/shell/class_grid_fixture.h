@@ -5,11 +5,14 @@
 
 #include "document/document_fixture.h"
 #include "settings/setup_form.h"
+#include "shell/attach_subsystems.h"
 
 class ClassGridTest : public DocumentTest {
  protected:
   TSetupForm setup;
   TAdvStringGrid* grid = nullptr;
+
+  ClassGridTest() { AttachSubsystems(form); }
 
   // A class of `kind` with `entries` participants and races with the ids
   // given, shown as the active page.

@@ -174,6 +174,7 @@ TEST(RacesGridColours, StateColumnIsRedForHeldRaces) {
   ScriptedPresenter presenter;
   ScopedPresenter scope{presenter};
   TMainForm form;
+  AttachSubsystems(form);
   TAdvStringGrid* races = form.RacesGrid;
   races->SetRowCount(races->FixedRows() + 2);
   races->SetCells(0, races->FixedRows(), ACTIVE_RACE);

@@ -376,3 +376,22 @@ TEST_F(SettingsTest, AFirstStartWithoutASettingsFileStillOffersTheReportLanguage
 }
 
 }  // namespace
+
+// What the dialog sets is read by the next command, without a restart.
+TEST_F(SettingsTest, DialogChangesTakeEffectAtOnce) {
+  for (const char* name : {"a.rgd", "b.rgd", "c.rgd", "d.rgd"}) form.AddNewHistory(Path(name), 0);
+  ASSERT_EQ(form.RecentFiles().size(), 4u);
+  presenter.AnswerModal([](TForm& f) {
+    auto& s = static_cast<TSetupForm&>(f);
+    s.HistroyLength->SetValue(2);
+    s.AutoRecalc->SetChecked(!s.AutoRecalc->Checked());
+    return mrOk;
+  });
+  const bool recalcBefore = Settings().AutoRecalcOn();
+  form.SetupItemClick();
+  EXPECT_EQ(form.RecentFiles(), (std::vector<std::string>{Path("d.rgd"), Path("c.rgd")}));
+  EXPECT_EQ(form.HistoryMenu->Count(), 2);
+  EXPECT_NE(Settings().AutoRecalcOn(), recalcBefore);
+  form.AddNewHistory(Path("e.rgd"), 0);
+  EXPECT_EQ(form.RecentFiles().size(), 2u);
+}

@@ -13,6 +13,7 @@
 #include "core/file_write.h"
 #include "core/ini_text.h"
 #include "document/main_form.h"
+#include "shell/attach_subsystems.h"
 #include "document/regatta_file_state.h"
 #include "platform/scripted_presenter.h"
 #include "settings/secret_store.h"
@@ -31,6 +32,7 @@ class SettingsTest : public ::testing::Test {
   std::string savedMainPath;
 
   void SetUp() override {
+    AttachSubsystems(form);
     folder = std::filesystem::temp_directory_path() /
              ("tiller_settings_" + std::to_string(::getpid()) + "_" +
               ::testing::UnitTest::GetInstance()->current_test_info()->name());

@@ -5,6 +5,7 @@
 #include "core/ini_text.h"
 #include "document/recovery_copy.h"
 #include "document/regatta_file_fixture.h"
+#include "shell/attach_subsystems.h"
 #include "shell/startup.h"
 
 namespace {
@@ -41,9 +42,12 @@ TEST(CommandLine, SecondCopyQuestionNamesTheProgramAndAsksForYes) {
 
 class StartupTest : public RegattaFileTest {
  protected:
+  StartupTest() { AttachSubsystems(form); }
+
   // A second main form, as the next run of the program makes.
   std::unique_ptr<TMainForm> NextRun(std::vector<std::string> args = {"prog"}) {
     auto next = std::make_unique<TMainForm>();
+    AttachSubsystems(*next);
     next->FormCreate(args, Path(""));
     return next;
   }

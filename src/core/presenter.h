@@ -54,6 +54,7 @@ class Presenter {
   virtual bool OpenExternal(const std::string& pathOrUrl) = 0;
 };
 
-// The presenter in use; a scripted one until the Qt face installs its own.
+// The presenter in use; a quiet one (OK to every message, Cancel to every
+// form, no file chosen) until the Qt face or a test installs its own.
 Presenter& CurrentPresenter();
 void SetPresenter(Presenter* presenter);

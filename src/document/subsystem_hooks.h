@@ -1,0 +1,17 @@
+#pragma once
+// What the document asks of the layers above it. They install these when
+// they attach to the main form (the shell's AttachSubsystems); an unset hook
+// does nothing, so the document alone runs headless.
+#include <functional>
+
+class TAdvStringGrid;
+class TMainForm;
+
+struct SubsystemHooks {
+  // Writes the settings file, which keeps the column layout and the history.
+  std::function<void(TMainForm&)> SaveSettings;
+  // Gives a new class grid its display and event handlers.
+  std::function<void(TMainForm&, TAdvStringGrid*)> BindClassGrid;
+};
+
+SubsystemHooks& Subsystems();
