@@ -5,9 +5,17 @@
 #include "core/text.h"
 #include "core/presenter.h"
 
+TComponent::~TComponent() { AnnounceDestroyed(); }
+
+void TComponent::AnnounceDestroyed() {
+  if (destroyedSent_) return;
+  destroyedSent_ = true;
+  Destroyed();
+}
+
 void TComponent::Changed() {
   if (OnChange) OnChange(*this);
-  if (OnViewUpdate) OnViewUpdate(*this);
+  OnViewUpdate(*this);
 }
 
 TComponent* TComponent::FindComponent(const std::string& name) const {

@@ -10,6 +10,7 @@
 
 #include "core/colours.h"
 #include "platform/font.h"
+#include "platform/signal.h"
 
 class TForm;
 
@@ -47,7 +48,7 @@ class TComponent {
  public:
   TComponent(std::string className, std::string name, std::string caption = {})
       : Name(std::move(name)), Caption(std::move(caption)), className_(std::move(className)) {}
-  virtual ~TComponent() = default;
+  virtual ~TComponent();
   TComponent(const TComponent&) = delete;
   TComponent& operator=(const TComponent&) = delete;
 
@@ -82,9 +83,12 @@ class TComponent {
   // whether the program or the user changed it; never when a setter is given
   // the value the control already holds. The form's event handlers go here.
   std::function<void(TComponent& sender)> OnChange;
-  // Called on the same occasions, for the view that shows the control, so
-  // the view and the form's own handler never displace each other.
-  std::function<void(TComponent& sender)> OnViewUpdate;
+  // Sent on the same occasions, for the views that show the control, so
+  // the views and the form's own handler never displace each other.
+  Signal<TComponent&> OnViewUpdate;
+  // Sent once when the component goes, before its children go: a view that
+  // shows it lets go of it here and never touches it again.
+  Signal<> Destroyed;
   // Fires both hooks; state setters call it.
   void Changed();
 
@@ -118,6 +122,9 @@ class TComponent {
   TForm* OwnerForm();
 
  protected:
+  // Sends Destroyed unless it was sent already. A class whose own
+  // destructor tears down what its views read calls it first thing.
+  void AnnounceDestroyed();
   // Assigns a state field and reports the change when the value differs.
   template <class V, class U>
   void SetState(V& field, U&& value) {
@@ -129,6 +136,7 @@ class TComponent {
  private:
   std::string className_;
   std::vector<std::unique_ptr<TComponent>> children_;
+  bool destroyedSent_ = false;
 };
 
 class TForm : public TComponent {

@@ -22,7 +22,8 @@ TAdvStringGrid::TAdvStringGrid(std::string name, int colCount, int rowCount)
   SetRow(FixedRows());
 }
 
-TAdvStringGrid::~TAdvStringGrid() = default;
+// Views hear of the end while the cells are still there.
+TAdvStringGrid::~TAdvStringGrid() { AnnounceDestroyed(); }
 
 TAdvStringGrid::GridRow TAdvStringGrid::MakeRow() const {
   GridRow row;

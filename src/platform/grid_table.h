@@ -221,8 +221,8 @@ class TAdvStringGrid : public TComponent {
   // cell extras. Not called for moves of the current cell or the selection,
   // which the view makes itself. It may come many times in a row (a whole
   // recalculation writes cell by cell): the view collects the calls into one
-  // refresh.
-  std::function<void()> OnModelChanged;
+  // refresh. Every view of the grid hears it.
+  Signal<> OnModelChanged;
 
   // --- display and event hooks (set by the program, called by the view)
   using Self = TAdvStringGrid;
@@ -288,9 +288,7 @@ class TAdvStringGrid : public TComponent {
   template <class Change>
   void ChangeExtras(int col, int row, bool create, Change change);
   void ClampCursor();
-  void Changed() const {
-    if (OnModelChanged) OnModelChanged();
-  }
+  void Changed() const { OnModelChanged(); }
   // Keeps the joins in step when rows or columns are inserted or removed.
   void ShiftMerges(bool rows, int at, int delta);
   std::vector<int> SortedOrder(int col, bool ascending);

@@ -29,7 +29,7 @@ TProgressForm::TProgressForm() : Clock(SteadySeconds) {
 }
 
 void TProgressForm::Repaint(bool force) const {
-  if (OnUpdate) OnUpdate(*this, force);
+  OnUpdate(*this, force);
 }
 
 void TProgressForm::ProgressNext(int step) {

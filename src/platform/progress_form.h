@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/signal.h"
+
 struct ProgressText {
   std::string Caption;
   bool Visible = true;
@@ -48,7 +50,8 @@ class TProgressForm {
 
   // Called after every change the user should see. `force` is set at the
   // begin and end of a stage; in between the view may skip repaints.
-  std::function<void(const TProgressForm&, bool force)> OnUpdate;
+  // Every view of the model hears it.
+  Signal<const TProgressForm&, bool> OnUpdate;
   // The clock in seconds (tests replace it).
   std::function<double()> Clock;
 

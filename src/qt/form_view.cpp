@@ -117,21 +117,40 @@ FormView::FormView(TComponent& root, QWidget* parent) : QWidget(parent), root_(r
   PullAll();
 }
 
-FormView::~FormView() {
-  for (Binding& binding : bindings_) binding.component->OnViewUpdate = nullptr;
+// The connections go with the view: controls that outlive it call into no
+// view that is gone.
+FormView::~FormView() = default;
+
+void FormView::SetRunner(ActionRunner runner) {
+  runner_ = runner;
+  for (GridView* view : findChildren<GridView*>()) view->SetRunner(runner);
 }
 
 void FormView::Bind(TComponent& control, QWidget* widget, std::function<void()> pull) {
   widget->setObjectName(ToQ(control.Name));
+  const bool listening = std::any_of(bindings_.begin(), bindings_.end(),
+                                     [&control](const Binding& b) { return b.component == &control; });
   bindings_.push_back({&control, widget, std::move(pull)});
+  if (listening) return;
   // Whatever the program changes while the dialog is up shows at once.
-  control.OnViewUpdate = [this](TComponent&) { PullAll(); };
+  listening_.push_back(control.OnViewUpdate.Connect([this](TComponent&) { PullAll(); }));
+  listening_.push_back(control.Destroyed.Connect([this, &control] { Forget(&control); }));
+}
+
+void FormView::Forget(const TComponent* control) {
+  for (Binding& binding : bindings_) {
+    if (binding.component != control) continue;
+    binding.component = nullptr;
+    binding.pull = nullptr;
+    binding.widget->hide();
+  }
 }
 
 void FormView::PullAll() {
   if (pulling_) return;
   pulling_ = true;
   for (Binding& binding : bindings_) {
+    if (!binding.component) continue;
     if (binding.pull) binding.pull();
     binding.widget->setVisible(binding.component->Visible);
     // Hints follow the model too (a regatta kind renames its commands).
@@ -167,7 +186,6 @@ QLabel* FormView::MakeLabel(TComponent& control, QWidget* buddy, QWidget* parent
   // The label comes and goes with its control.
   Bind(control, label, nullptr);
   label->setObjectName(ToQ(control.Name) + QStringLiteral("_label"));
-  control.OnViewUpdate = [this](TComponent&) { PullAll(); };
   return label;
 }
 
@@ -355,7 +373,7 @@ QWidget* FormView::MakeWidget(TComponent& control, QWidget* parent, bool& labell
       if (OnButton) {
         OnButton(*button);
       } else {
-        button->Click();
+        RunThrough(runner_, [button] { button->Click(); });
         PullAll();
       }
       if (OnUserChange) OnUserChange();

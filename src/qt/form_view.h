@@ -8,6 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/signal.h"
+#include "qt/command_path.h"
+
 class QLabel;
 class TButton;
 class TComponent;
@@ -25,6 +28,9 @@ class FormView : public QWidget {
   std::function<void(TButton& button)> OnButton;
   // The user changed a control (after its model and handlers have run).
   std::function<void()> OnUserChange;
+  // The dispatcher that runs the user's changes and button presses (and
+  // those in the grids shown); none runs them at once.
+  void SetRunner(ActionRunner runner);
 
  private:
   struct Binding {
@@ -53,13 +59,17 @@ class FormView : public QWidget {
   auto UserChange(F apply) {
     return [this, apply](auto&&... args) {
       if (pulling_) return;
-      apply(std::forward<decltype(args)>(args)...);
+      RunThrough(runner_, [&] { apply(args...); });
       PullAll();
       if (OnUserChange) OnUserChange();
     };
   }
+  // A control that goes takes its bindings with it.
+  void Forget(const TComponent* control);
 
   TComponent& root_;
   std::vector<Binding> bindings_;
+  std::vector<Connection> listening_;
+  ActionRunner runner_;
   bool pulling_ = false;
 };

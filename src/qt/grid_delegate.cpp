@@ -63,6 +63,7 @@ void DrawBorders(QPainter* painter, const QRect& cell, const CellLook& look) {
 GridDelegate::GridDelegate(GridModel& model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
 
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  if (!model_.HasGrid()) return;
   const TAdvStringGrid& grid = model_.grid();
   const int row = index.row();
   const int col = index.column();
@@ -148,6 +149,7 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
+  if (!model_.HasGrid()) return nullptr;
   const TAdvStringGrid& grid = model_.grid();
   if (!grid.ComboStrings().empty()) {
     auto* combo = new QComboBox(parent);
@@ -161,7 +163,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
 }
 
 void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-  if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+  if (auto* combo = qobject_cast<QComboBox*>(editor); combo && model_.HasGrid()) {
     const int chosen = model_.grid().ComboSelection();
     if (chosen >= 0 && chosen < combo->count())
       combo->setCurrentIndex(chosen);
@@ -182,6 +184,7 @@ void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
 
 bool GridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                                const QModelIndex& index) {
+  if (!model_.HasGrid()) return false;
   TAdvStringGrid& grid = model_.grid();
   const int row = index.row();
   const int col = index.column();
@@ -189,12 +192,18 @@ bool GridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const Q
   const auto* mouse = static_cast<QMouseEvent*>(event);
   if (mouse->button() != Qt::LeftButton) return false;
   if (grid.HasButton(col, row)) {
-    if (grid.Enabled && grid.OnButtonClick) grid.OnButtonClick(&grid, col, row);
+    if (grid.Enabled && grid.OnButtonClick)
+      model_.RunAction([&grid, col, row] {
+        if (grid.OnButtonClick) grid.OnButtonClick(&grid, col, row);
+      });
     return true;
   }
   bool checked = false;
   if (grid.GetCheckBoxState(col, row, checked) && CheckBoxRect(option.rect).contains(mouse->position().toPoint())) {
-    if (grid.Enabled && !grid.ReadOnly) model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    if (grid.Enabled && !grid.ReadOnly)
+      model_.RunAction([model, index, checked] {
+        model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+      });
     return true;
   }
   return false;

@@ -16,51 +16,55 @@ bool HasLineBreak(const std::string& text) { return text.find_first_of("\r\n\x13
 
 }  // namespace
 
-GridModel::GridModel(TAdvStringGrid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {}
+GridModel::GridModel(TAdvStringGrid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(&grid) {}
 
-int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid_.RowCount(); }
+int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() || !grid_ ? 0 : grid_->RowCount(); }
 
-int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid_.ColCount(); }
+int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() || !grid_ ? 0 : grid_->ColCount(); }
 
 bool GridModel::IsFixedCell(int row, int col) const {
-  return row < grid_.FixedRows() || col < grid_.FixedCols() || row > grid_.LastDataRow();
+  if (!grid_) return true;
+  return row < grid_->FixedRows() || col < grid_->FixedCols() || row > grid_->LastDataRow();
 }
 
 bool GridModel::CanEdit(int row, int col) const {
-  if (!grid_.IsCell(col, row) || IsFixedCell(row, col) || grid_.ReadOnly || !grid_.Enabled) return false;
+  if (!grid_ || !grid_->IsCell(col, row) || IsFixedCell(row, col) || grid_->ReadOnly || !grid_->Enabled) return false;
   bool canEdit = true;
-  if (grid_.OnCanEditCell) grid_.OnCanEditCell(&grid_, row, col, canEdit);
+  if (grid_->OnCanEditCell) grid_->OnCanEditCell(grid_, row, col, canEdit);
   return canEdit;
 }
 
 std::string GridModel::DisplayText(int row, int col) const {
-  std::string text = grid_.Cells(col, row);
-  if (grid_.OnGetDisplText) grid_.OnGetDisplText(&grid_, col, row, text);
+  if (!grid_) return {};
+  std::string text = grid_->Cells(col, row);
+  if (grid_->OnGetDisplText) grid_->OnGetDisplText(grid_, col, row, text);
   return text;
 }
 
 std::string GridModel::Hint(int row, int col) const {
   std::string hint;
-  if (grid_.IsComment(col, row, hint)) return hint;
+  if (!grid_) return hint;
+  if (grid_->IsComment(col, row, hint)) return hint;
   hint.clear();
-  if (grid_.OnGridHint) grid_.OnGridHint(&grid_, row, col, hint);
+  if (grid_->OnGridHint) grid_->OnGridHint(grid_, row, col, hint);
   return hint;
 }
 
 CellLook GridModel::Look(int row, int col, TGridDrawState state) const {
+  if (!grid_) return {};
   const bool fixed = IsFixedCell(row, col);
   if (fixed) state |= gdFixed;
   TBrush brush;
-  brush.Color = fixed ? grid_.FixedColor : grid_.Color;
-  TFont font = fixed ? grid_.FixedFont : grid_.Font;
+  brush.Color = fixed ? grid_->FixedColor : grid_->Color;
+  TFont font = fixed ? grid_->FixedFont : grid_->Font;
   TAlignment hAlign = taLeftJustify;
   TVAlignment vAlign = vtaCenter;
-  if (grid_.OnGetAlignment) grid_.OnGetAlignment(&grid_, row, col, hAlign, vAlign);
-  if (grid_.OnGetCellColor) grid_.OnGetCellColor(&grid_, row, col, state, brush, font);
+  if (grid_->OnGetAlignment) grid_->OnGetAlignment(grid_, row, col, hAlign, vAlign);
+  if (grid_->OnGetCellColor) grid_->OnGetCellColor(grid_, row, col, state, brush, font);
   CellLook look;
-  if (grid_.OnGetCellBorder) {
+  if (grid_->OnGetCellBorder) {
     TPen pen;
-    grid_.OnGetCellBorder(&grid_, row, col, pen, look.borders);
+    grid_->OnGetCellBorder(grid_, row, col, pen, look.borders);
     look.borderColor = ToQColor(pen.Color);
     look.borderWidth = std::max(1, pen.Width);
   }
@@ -75,14 +79,14 @@ CellLook GridModel::Look(int row, int col, TGridDrawState state) const {
 }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || !grid_.IsCell(index.column(), index.row())) return {};
+  if (!grid_ || !index.isValid() || !grid_->IsCell(index.column(), index.row())) return {};
   const int row = index.row();
   const int col = index.column();
   switch (role) {
     case Qt::DisplayRole:
       return ToQ(DisplayText(row, col));
     case Qt::EditRole:
-      return ToQ(grid_.Cells(col, row));
+      return ToQ(grid_->Cells(col, row));
     case Qt::ToolTipRole: {
       const std::string hint = Hint(row, col);
       if (hint.empty()) return {};
@@ -90,7 +94,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     }
     case Qt::CheckStateRole: {
       bool state = false;
-      if (!grid_.GetCheckBoxState(col, row, state)) return {};
+      if (!grid_->GetCheckBoxState(col, row, state)) return {};
       return state ? Qt::Checked : Qt::Unchecked;
     }
     default:
@@ -99,15 +103,15 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 }
 
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (!index.isValid() || !grid_.IsCell(index.column(), index.row())) return false;
+  if (!grid_ || !index.isValid() || !grid_->IsCell(index.column(), index.row())) return false;
   const int row = index.row();
   const int col = index.column();
   if (role == Qt::CheckStateRole) {
-    if (!grid_.HasCheckBox(col, row)) return false;
-    grid_.SetCheckBoxState(col, row, value.toInt() == Qt::Checked);
+    if (!grid_->HasCheckBox(col, row)) return false;
+    grid_->SetCheckBoxState(col, row, value.toInt() == Qt::Checked);
   } else if (role == Qt::EditRole) {
     if (!CanEdit(row, col)) return false;
-    grid_.SetCells(col, row, FromQ(value.toString()));
+    grid_->SetCells(col, row, FromQ(value.toString()));
   } else {
     return false;
   }
@@ -116,7 +120,7 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
 }
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
-  if (!index.isValid()) return Qt::NoItemFlags;
+  if (!grid_ || !index.isValid()) return Qt::NoItemFlags;
   Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
   if (CanEdit(index.row(), index.column())) result |= Qt::ItemIsEditable;
   return result;
@@ -124,5 +128,12 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
 
 void GridModel::Refresh() {
   beginResetModel();
+  endResetModel();
+}
+
+void GridModel::Detach() {
+  beginResetModel();
+  grid_ = nullptr;
+  runner_ = nullptr;
   endResetModel();
 }

@@ -7,6 +7,7 @@
 #include <QFont>
 
 #include "platform/grid_table.h"
+#include "qt/command_path.h"
 
 // How one cell is drawn, after the grid's display hooks had their say.
 struct CellLook {
@@ -26,7 +27,18 @@ class GridModel : public QAbstractTableModel {
  public:
   explicit GridModel(TAdvStringGrid& grid, QObject* parent = nullptr);
 
-  TAdvStringGrid& grid() const { return grid_; }
+  // The grid shown; only while HasGrid().
+  TAdvStringGrid& grid() const { return *grid_; }
+  bool HasGrid() const { return grid_ != nullptr; }
+  // Lets go of the grid for good (it is about to go): from now on the model
+  // is empty and reads nothing.
+  void Detach();
+
+  // A user action on the grid (a click, a key, a cell button) that may run
+  // a command: it goes through the runner the view was given.
+  void RunAction(const UserAction& action) const { RunThrough(runner_, action); }
+  void SetRunner(ActionRunner runner) { runner_ = std::move(runner); }
+  const ActionRunner& Runner() const { return runner_; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -48,5 +60,6 @@ class GridModel : public QAbstractTableModel {
   void Refresh();
 
  private:
-  TAdvStringGrid& grid_;
+  TAdvStringGrid* grid_;
+  ActionRunner runner_;
 };

@@ -68,7 +68,7 @@ int WindowsKeyCode(int qtKey) {
 }
 
 GridView::GridView(TAdvStringGrid& grid, QWidget* parent)
-    : QTableView(parent), grid_(grid), model_(new GridModel(grid, this)), delegate_(new GridDelegate(*model_, this)) {
+    : QTableView(parent), grid_(&grid), model_(new GridModel(grid, this)), delegate_(new GridDelegate(*model_, this)) {
   setObjectName(ToQ(grid.Name));
   SetUpView(this);
   setModel(model_);
@@ -111,78 +111,137 @@ GridView::GridView(TAdvStringGrid& grid, QWidget* parent)
   // write would redraw the table thousands of times for one command.
   refreshTimer_.setSingleShot(true);
   refreshTimer_.setInterval(0);
-  connect(&refreshTimer_, &QTimer::timeout, this, &GridView::Refresh);
-  grid_.OnModelChanged = [this] {
+  // Nor is a command that pumps events (a progress window) re-read half-done.
+  connect(&refreshTimer_, &QTimer::timeout, this, [this] {
+    if (refreshWaiting_) return;
+    refreshWaiting_ = true;
+    WhenNoCommandRuns(this, [this] {
+      if (refreshWaiting_) Refresh();
+    });
+  });
+  gridChanged_ = grid_->OnModelChanged.Connect([this] {
     if (!refreshTimer_.isActive()) refreshTimer_.start();
-  };
+  });
+  // The grid goes before its view (a page deleted by any command): the view
+  // lets go of it at once, and paints nothing until it is gone itself.
+  gridGone_ = grid_->Destroyed.Connect([this] { Detach(); });
   Refresh();
 }
 
-// The grid outlives its view (a page is rebuilt, the window closes): it must
-// not call into a view that is gone.
-GridView::~GridView() { grid_.OnModelChanged = nullptr; }
+// The connections go with the view: a grid that outlives it (a page is
+// rebuilt, the window closes) calls into no view that is gone.
+GridView::~GridView() = default;
+
+void GridView::Detach() {
+  if (!grid_) return;
+  gridChanged_.Disconnect();
+  gridGone_.Disconnect();
+  refreshTimer_.stop();
+  grid_ = nullptr;
+  model_->Detach();
+  hide();
+}
+
+void GridView::SetRunner(ActionRunner runner) { model_->SetRunner(std::move(runner)); }
 
 void GridView::ConnectEvents(QTableView* view) {
+  // Each hook is looked up again inside the action: an earlier hook of the
+  // same action may have taken the grid away.
   connect(view, &QTableView::clicked, this, [this](const QModelIndex& index) {
-    if (grid_.OnClickCell) grid_.OnClickCell(&grid_, index.row(), index.column());
-    if (grid_.OnClick) grid_.OnClick(&grid_);
+    if (!grid_) return;
+    model_->RunAction([this, row = index.row(), col = index.column()] {
+      if (grid_ && grid_->OnClickCell) grid_->OnClickCell(grid_, row, col);
+      if (grid_ && grid_->OnClick) grid_->OnClick(grid_);
+    });
   });
   connect(view, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-    if (grid_.OnDblClickCell) grid_.OnDblClickCell(&grid_, index.row(), index.column());
+    if (!grid_ || !grid_->OnDblClickCell) return;
+    model_->RunAction([this, row = index.row(), col = index.column()] {
+      if (grid_ && grid_->OnDblClickCell) grid_->OnDblClickCell(grid_, row, col);
+    });
   });
   connect(view, &QTableView::customContextMenuRequested, this, [this, view](const QPoint& pos) {
     const QModelIndex index = view->indexAt(pos);
-    if (index.isValid() && grid_.OnRightClickCell) grid_.OnRightClickCell(&grid_, index.row(), index.column());
+    if (!grid_ || !index.isValid() || !grid_->OnRightClickCell) return;
+    model_->RunAction([this, row = index.row(), col = index.column()] {
+      if (grid_ && grid_->OnRightClickCell) grid_->OnRightClickCell(grid_, row, col);
+    });
   });
 }
 
 void GridView::HeaderClicked(const QModelIndex& index) {
-  if (!index.isValid() || index.row() >= grid_.FixedRows() || !grid_.SortSettings.Show) return;
-  grid_.ClickSort(index.column());
-  Refresh();
+  if (!grid_ || !index.isValid() || index.row() >= grid_->FixedRows() || !grid_->SortSettings.Show) return;
+  model_->RunAction([this, col = index.column()] {
+    if (grid_) grid_->ClickSort(col);
+  });
+  if (grid_) Refresh();
 }
 
 int GridView::FixedWidth() const {
   int width = 0;
-  for (int col = 0; col < std::min(grid_.FixedCols(), grid_.ColCount()); ++col)
-    if (!grid_.IsHiddenColumn(col)) width += grid_.ColWidths(col);
+  if (!grid_) return width;
+  for (int col = 0; col < std::min(grid_->FixedCols(), grid_->ColCount()); ++col)
+    if (!grid_->IsHiddenColumn(col)) width += grid_->ColWidths(col);
   return width;
 }
 
 int GridView::HeaderHeight() const {
   int height = 0;
-  for (int row = 0; row < std::min(grid_.FixedRows(), grid_.RowCount()); ++row) height += std::max(0, grid_.RowHeights(row));
+  if (!grid_) return height;
+  for (int row = 0; row < std::min(grid_->FixedRows(), grid_->RowCount()); ++row) height += std::max(0, grid_->RowHeights(row));
   return height;
 }
 
 int GridView::FooterHeight() const {
   int height = 0;
-  for (int row = grid_.LastDataRow() + 1; row < grid_.RowCount(); ++row) height += std::max(0, grid_.RowHeights(row));
+  if (!grid_) return height;
+  for (int row = grid_->LastDataRow() + 1; row < grid_->RowCount(); ++row) height += std::max(0, grid_->RowHeights(row));
   return height;
 }
 
 void GridView::Refresh() {
   // Whatever was announced so far is read now.
   refreshTimer_.stop();
+  refreshWaiting_ = false;
+  if (!grid_) return;
   revertingMove_ = true;
   model_->Refresh();
   revertingMove_ = false;
   ApplyLayout();
-  if (grid_.IsCell(grid_.Col(), grid_.Row())) {
+  if (grid_->IsCell(grid_->Col(), grid_->Row())) {
     revertingMove_ = true;
-    setCurrentIndex(model_->index(grid_.Row(), grid_.Col()));
+    setCurrentIndex(model_->index(grid_->Row(), grid_->Col()));
     revertingMove_ = false;
   }
   PlaceParts();
   SyncScroll();
 }
 
+void GridView::CatchUp() {
+  if (!grid_) return;
+  if (refreshTimer_.isActive() || refreshWaiting_) {
+    Refresh();
+    return;
+  }
+  if (grid_->IsCell(grid_->Col(), grid_->Row())) {
+    const QModelIndex wanted = model_->index(grid_->Row(), grid_->Col());
+    if (currentIndex() != wanted) {
+      revertingMove_ = true;
+      setCurrentIndex(wanted);
+      revertingMove_ = false;
+    }
+  }
+  viewport()->update();
+  for (QTableView* view : parts_) view->viewport()->update();
+}
+
 void GridView::ApplyLayout() {
-  const int rows = grid_.RowCount();
-  const int cols = grid_.ColCount();
-  const int fixedRows = grid_.FixedRows();
-  const int fixedCols = grid_.FixedCols();
-  const int firstFooter = grid_.LastDataRow() + 1;
+  if (!grid_) return;
+  const int rows = grid_->RowCount();
+  const int cols = grid_->ColCount();
+  const int fixedRows = grid_->FixedRows();
+  const int fixedCols = grid_->FixedCols();
+  const int firstFooter = grid_->LastDataRow() + 1;
   std::vector<QTableView*> views{this};
   views.insert(views.end(), parts_.begin(), parts_.end());
   // Each part hides what another part shows, so that its scroll positions
@@ -193,20 +252,20 @@ void GridView::ApplyLayout() {
     view->clearSpans();
     view->verticalHeader()->setMinimumSectionSize(0);
     view->horizontalHeader()->setMinimumSectionSize(0);
-    view->verticalHeader()->setDefaultSectionSize(grid_.DefaultRowHeight);
-    view->horizontalHeader()->setDefaultSectionSize(grid_.DefaultColWidth);
+    view->verticalHeader()->setDefaultSectionSize(grid_->DefaultRowHeight);
+    view->horizontalHeader()->setDefaultSectionSize(grid_->DefaultColWidth);
     for (int col = 0; col < cols; ++col) {
-      const bool hidden = grid_.IsHiddenColumn(col) || (hidesFixedCols && col < fixedCols);
+      const bool hidden = grid_->IsHiddenColumn(col) || (hidesFixedCols && col < fixedCols);
       view->setColumnHidden(col, hidden);
-      if (!grid_.IsHiddenColumn(col)) view->setColumnWidth(col, grid_.ColWidths(col));
+      if (!grid_->IsHiddenColumn(col)) view->setColumnWidth(col, grid_->ColWidths(col));
     }
     for (int row = 0; row < rows; ++row) {
-      const int height = grid_.RowHeights(row);
+      const int height = grid_->RowHeights(row);
       const bool frame = row < fixedRows || row >= firstFooter;
-      view->setRowHidden(row, grid_.IsHiddenRow(row) || (hidesFrameRows && frame));
-      if (height > 0 && height != grid_.DefaultRowHeight) view->setRowHeight(row, height);
+      view->setRowHidden(row, grid_->IsHiddenRow(row) || (hidesFrameRows && frame));
+      if (height > 0 && height != grid_->DefaultRowHeight) view->setRowHeight(row, height);
     }
-    for (const TGridRect& merge : grid_.MergedCells())
+    for (const TGridRect& merge : grid_->MergedCells())
       view->setSpan(merge.Top, merge.Left, merge.Bottom - merge.Top + 1, merge.Right - merge.Left + 1);
   }
 }
@@ -271,21 +330,26 @@ void GridView::updateGeometries() {
 
 void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
   // Cells of the frozen parts are always in view.
-  if (index.isValid() && (index.row() < grid_.FixedRows() || index.row() > grid_.LastDataRow())) return;
-  if (index.isValid() && index.column() < grid_.FixedCols()) {
-    QTableView::scrollTo(model_->index(index.row(), std::min(grid_.FixedCols(), grid_.ColCount() - 1)), hint);
+  if (!grid_) return;
+  if (index.isValid() && (index.row() < grid_->FixedRows() || index.row() > grid_->LastDataRow())) return;
+  if (index.isValid() && index.column() < grid_->FixedCols()) {
+    QTableView::scrollTo(model_->index(index.row(), std::min(grid_->FixedCols(), grid_->ColCount() - 1)), hint);
     return;
   }
   QTableView::scrollTo(index, hint);
 }
 
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  if (!grid_) {
+    QTableView::currentChanged(current, previous);
+    return;
+  }
   if (!revertingMove_ && current.isValid()) {
     bool allow = true;
-    const int oldRow = previous.isValid() ? previous.row() : grid_.Row();
-    const int oldCol = previous.isValid() ? previous.column() : grid_.Col();
-    if (grid_.OnCellChanging) grid_.OnCellChanging(&grid_, oldRow, oldCol, current.row(), current.column(), allow);
-    if (allow && grid_.OnSelectCell) grid_.OnSelectCell(&grid_, current.column(), current.row(), allow);
+    const int oldRow = previous.isValid() ? previous.row() : grid_->Row();
+    const int oldCol = previous.isValid() ? previous.column() : grid_->Col();
+    if (grid_->OnCellChanging) grid_->OnCellChanging(grid_, oldRow, oldCol, current.row(), current.column(), allow);
+    if (allow && grid_->OnSelectCell) grid_->OnSelectCell(grid_, current.column(), current.row(), allow);
     if (!allow && previous.isValid()) {
       revertingMove_ = true;
       selectionModel()->setCurrentIndex(previous, QItemSelectionModel::ClearAndSelect);
@@ -293,23 +357,30 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
       return;
     }
   }
-  if (current.isValid()) {
-    grid_.SetRow(current.row());
-    grid_.SetCol(current.column());
+  if (current.isValid() && grid_) {
+    grid_->SetRow(current.row());
+    grid_->SetCol(current.column());
   }
   QTableView::currentChanged(current, previous);
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
-  if (grid_.OnKeyDown) {
+  if (!grid_) return;
+  if (grid_->OnKeyDown) {
     int key = WindowsKeyCode(event->key());
-    grid_.OnKeyDown(&grid_, key, ShiftState(event->modifiers()));
-    if (key == 0 && WindowsKeyCode(event->key()) != 0) return;
+    const TShiftState shift = ShiftState(event->modifiers());
+    model_->RunAction([this, &key, shift] {
+      if (grid_ && grid_->OnKeyDown) grid_->OnKeyDown(grid_, key, shift);
+    });
+    if (!grid_ || (key == 0 && WindowsKeyCode(event->key()) != 0)) return;
   }
   const QString text = event->text();
-  if (grid_.OnKeyPress && text.size() == 1 && text[0].isPrint()) {
+  if (grid_->OnKeyPress && text.size() == 1 && text[0].isPrint()) {
     char key = FromQ(text)[0];
-    grid_.OnKeyPress(&grid_, key);
+    model_->RunAction([this, &key] {
+      if (grid_ && grid_->OnKeyPress) grid_->OnKeyPress(grid_, key);
+    });
+    if (!grid_) return;
     if (key == 0) {
       QApplication::beep();
       return;
@@ -320,34 +391,40 @@ void GridView::keyPressEvent(QKeyEvent* event) {
 
 void GridView::focusInEvent(QFocusEvent* event) {
   QTableView::focusInEvent(event);
-  if (grid_.OnEnter) grid_.OnEnter(&grid_);
+  if (!grid_ || !grid_->OnEnter) return;
+  model_->RunAction([this] {
+    if (grid_ && grid_->OnEnter) grid_->OnEnter(grid_);
+  });
 }
 
 void GridView::focusOutEvent(QFocusEvent* event) {
   QTableView::focusOutEvent(event);
-  if (grid_.OnExit) grid_.OnExit(&grid_);
+  if (!grid_ || !grid_->OnExit) return;
+  model_->RunAction([this] {
+    if (grid_ && grid_->OnExit) grid_->OnExit(grid_);
+  });
 }
 
 void GridView::mousePressEvent(QMouseEvent* event) {
-  if (grid_.OnMouseDown) {
+  if (grid_ && grid_->OnMouseDown) {
     const QPoint p = event->position().toPoint();
-    grid_.OnMouseDown(&grid_, MouseButton(event->button()), ShiftState(event->modifiers(), event->buttons()), p.x(), p.y());
+    grid_->OnMouseDown(grid_, MouseButton(event->button()), ShiftState(event->modifiers(), event->buttons()), p.x(), p.y());
   }
   QTableView::mousePressEvent(event);
 }
 
 void GridView::mouseMoveEvent(QMouseEvent* event) {
-  if (grid_.OnMouseMove) {
+  if (grid_ && grid_->OnMouseMove) {
     const QPoint p = event->position().toPoint();
-    grid_.OnMouseMove(&grid_, ShiftState(event->modifiers(), event->buttons()), p.x(), p.y());
+    grid_->OnMouseMove(grid_, ShiftState(event->modifiers(), event->buttons()), p.x(), p.y());
   }
   QTableView::mouseMoveEvent(event);
 }
 
 void GridView::mouseReleaseEvent(QMouseEvent* event) {
-  if (grid_.OnMouseUp) {
+  if (grid_ && grid_->OnMouseUp) {
     const QPoint p = event->position().toPoint();
-    grid_.OnMouseUp(&grid_, MouseButton(event->button()), ShiftState(event->modifiers(), event->buttons()), p.x(), p.y());
+    grid_->OnMouseUp(grid_, MouseButton(event->button()), ShiftState(event->modifiers(), event->buttons()), p.x(), p.y());
   }
   QTableView::mouseReleaseEvent(event);
 }

@@ -9,6 +9,8 @@
 #include <array>
 
 #include "platform/grid_table.h"
+#include "platform/signal.h"
+#include "qt/command_path.h"
 
 class GridModel;
 class GridDelegate;
@@ -19,7 +21,16 @@ class GridView : public QTableView {
   explicit GridView(TAdvStringGrid& grid, QWidget* parent = nullptr);
   ~GridView() override;
 
-  TAdvStringGrid& grid() const { return grid_; }
+  // The grid shown; only while HasGrid().
+  TAdvStringGrid& grid() const { return *grid_; }
+  // False once the grid has gone (the view then shows nothing and goes too).
+  bool HasGrid() const { return grid_ != nullptr; }
+  // Lets go of the grid for good; the view hides. Done by itself when the
+  // grid announces its end.
+  void Detach();
+  // The dispatcher that runs the user's clicks, keys and popup items on
+  // this grid; none runs them at once.
+  void SetRunner(ActionRunner runner);
   GridModel& gridModel() const { return *model_; }
 
   // Re-reads the grid after the program changed it: size, texts, widths and
@@ -27,6 +38,9 @@ class GridView : public QTableView {
   // Changes the grid announces are re-read by themselves once the event loop
   // turns, however many came in a row.
   void Refresh();
+  // After a command: re-reads the grid when it announced a change, else
+  // only follows its current cell and repaints (a click keeps its selection).
+  void CatchUp();
 
   // The frozen views: top (header rows), left (fixed columns), corner, and
   // the footer rows with their left corner.
@@ -55,7 +69,7 @@ class GridView : public QTableView {
   int HeaderHeight() const;
   int FooterHeight() const;
 
-  TAdvStringGrid& grid_;
+  TAdvStringGrid* grid_;
   GridModel* model_;
   GridDelegate* delegate_;
   std::array<QTableView*, kPartCount> parts_{};
@@ -63,6 +77,9 @@ class GridView : public QTableView {
   bool placing_ = false;
   bool revertingMove_ = false;
   QTimer refreshTimer_;  // collects a burst of grid changes into one Refresh
+  bool refreshWaiting_ = false;  // for a running command to end
+  Connection gridChanged_;
+  Connection gridGone_;
 };
 
 // Windows key codes the grid's key hooks expect (0 for keys they do not know).

@@ -1,6 +1,6 @@
 #include "qt/main_window.h"
 
-#include "shell/find_replace.h"
+#include "shell/error_mark.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
@@ -15,7 +15,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
-#include <map>
+#include <utility>
 
 #include "document/main_form.h"
 #include "platform/grid_table.h"
@@ -27,28 +27,16 @@
 #include "qt/window_layouts.h"
 #include "settings/skin.h"
 #include "shell/startup.h"
+#include "shell/window_commands.h"
 
 namespace {
 
-// Tool buttons carry pictures in their design; here the short words shown
-// in their place (the hint stays the full text).
-const std::map<std::string, std::string>& ButtonTexts() {
-  static const std::map<std::string, std::string> texts = {
-      {"AddButton", "Добавить"},        {"EditButton", "Изменить"},
-      {"DeleteButton", "Удалить"},      {"ShortLinesButton", "1 строка"},
-      {"SelectColumnsButton", "Колонки"}, {"ThisResultsRecalcButton", "Места"},
-      {"ThisResultsCalcProtButton", "Протоколы"}, {"AllResultsCalcProtButton", "Все классы"},
-      {"SetReadonlyButton", "Блокировка"},
-  };
-  return texts;
-}
-
-QIcon ButtonIcon(const std::string& name) {
+QIcon NamedIcon(const std::string& name) {
   QStyle* style = QApplication::style();
-  if (name == "NewButton") return style->standardIcon(QStyle::SP_FileIcon);
-  if (name == "OpenButton") return style->standardIcon(QStyle::SP_DialogOpenButton);
-  if (name == "SaveButton") return style->standardIcon(QStyle::SP_DialogSaveButton);
-  if (name == "SaveAsButton") return style->standardIcon(QStyle::SP_DriveFDIcon);
+  if (name == "new") return style->standardIcon(QStyle::SP_FileIcon);
+  if (name == "open") return style->standardIcon(QStyle::SP_DialogOpenButton);
+  if (name == "save") return style->standardIcon(QStyle::SP_DialogSaveButton);
+  if (name == "save-as") return style->standardIcon(QStyle::SP_DriveFDIcon);
   return {};
 }
 
@@ -70,6 +58,7 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent, const TimerFactory& tim
   resize(1024, 700);
   PrepareForm(*this);
 
+  commands_ = MainWindowCommands(form_);
   BuildMenus();
   BuildToolBar();
   connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
@@ -78,9 +67,12 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent, const TimerFactory& tim
   });
 
   recoveryTimer_ = (timers ? timers : QtTimers())(kRecoveryDelayMs, true);
+  // Not into a command that pumps events: the copy would be half-done.
   recoveryTimer_->OnTimeout = [this] {
-    form_.WriteDueRecoveryCopy();
-    Sync();
+    WhenNoCommandRuns(this, [this] {
+      form_.WriteDueRecoveryCopy();
+      Sync();
+    });
   };
 
   form_.CloseMainWindow = [this] { close(); };
@@ -91,6 +83,11 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent, const TimerFactory& tim
 MainWindow::~MainWindow() {
   form_.CloseMainWindow = nullptr;
   form_.MainFormRegistry = nullptr;
+  // Focus leaving the views while they go must not reach a window that is
+  // half gone.
+  for (const QPointer<GridView>& view : gridViews_)
+    if (view) view->SetRunner(nullptr);
+  if (paramsView_) paramsView_->SetRunner(nullptr);
 }
 
 QAction* MainWindow::ActionOf(const TComponent* model) const {
@@ -100,9 +97,12 @@ QAction* MainWindow::ActionOf(const TComponent* model) const {
 }
 
 void MainWindow::RunCommand(const std::function<void()>& command) {
-  // Pages may be destroyed while the command runs its dialogs: the page
-  // views must not paint them until they have been rebuilt.
-  pages_->setUpdatesEnabled(false);
+  // A command started by another (a focus change inside a dialog, a
+  // pumped event) or by bringing the window in line is part of that one.
+  if (commandDepth_ > 0 || syncing_) {
+    command();
+    return;
+  }
   struct Resume {
     MainWindow* window;
     bool wasChanged;
@@ -114,16 +114,26 @@ void MainWindow::RunCommand(const std::function<void()>& command) {
         window->recoveryTimer_->Stop();
         window->form_.RecoveryCopyDue = false;
       }
-      window->pages_->setUpdatesEnabled(true);
+      // The values may have changed (a load, an edit, a recalculation).
+      NoteClassGridErrors(window->form_);
+      // What bringing the window in line sets off (a focus change) is part
+      // of this command.
       window->Sync();
+      --window->commandDepth_;
     }
   } resume{this, form_.IsChanged->Checked()};
+  ++commandDepth_;
+  CommandScope running;
   command();
 }
 
-QAction* MainWindow::BindMenuItem(QMenu* menu, TMenuItem* item) {
+ActionRunner MainWindow::Runner() {
+  return [this](const UserAction& action) { RunCommand(action); };
+}
+
+QAction* MainWindow::BindMenuItem(QMenu* menu, TMenuItem* item, bool dynamic) {
   QAction* action;
-  if (item->Count() > 0 || item == form_.OpenLastFile || item == form_.SelectMenu) {
+  if (item->Count() > 0 || dynamic) {
     action = DynamicMenu(item, menu)->menuAction();
     menu->addAction(action);
   } else {
@@ -131,15 +141,15 @@ QAction* MainWindow::BindMenuItem(QMenu* menu, TMenuItem* item) {
     connect(action, &QAction::triggered, this, [this, item] { RunCommand([item] { item->Click(); }); });
   }
   action->setObjectName(ToQ(item->Name));
-  bindings_.push_back({action, item});
+  bindings_.push_back({action, item, {}});
   return action;
 }
 
-QAction* MainWindow::BindButton(TSpeedButton* button) {
+QAction* MainWindow::BindButton(TSpeedButton* button, const CommandDecl& decl) {
   auto* action = new QAction(this);
   action->setObjectName(ToQ(button->Name));
-  action->setIcon(ButtonIcon(button->Name));
-  action->setCheckable(button == form_.SetReadonlyButton);
+  action->setIcon(NamedIcon(decl.Icon));
+  action->setCheckable(decl.Checkable);
   connect(action, &QAction::triggered, this, [this, button, action] {
     // A check-style button has changed its state before its handler runs.
     if (action->isCheckable()) button->Down = action->isChecked();
@@ -147,20 +157,36 @@ QAction* MainWindow::BindButton(TSpeedButton* button) {
       if (button->OnClick) button->OnClick(*button);
     });
   });
-  bindings_.push_back({action, button});
+  bindings_.push_back({action, button, decl.Caption});
   return action;
 }
 
-QAction* MainWindow::Command(const std::string& caption, std::function<void()> command) {
-  auto* action = new QAction(ToQ(caption), this);
-  connect(action, &QAction::triggered, this, [this, command = std::move(command)] { RunCommand(command); });
+QAction* MainWindow::DeclaredAction(const CommandDecl& decl) {
+  auto* action = new QAction(ToQ(decl.Caption), this);
+  if (!decl.Name.empty()) action->setObjectName(ToQ(decl.Name));
+  action->setIcon(NamedIcon(decl.Icon));
+  if (decl.Run) {
+    connect(action, &QAction::triggered, this, [this, run = decl.Run] { RunCommand(run); });
+    if (decl.IsEnabled) declared_.push_back({action, decl.IsEnabled});
+  } else {
+    action->setEnabled(false);  // the place of a command still to come
+  }
   return action;
 }
 
-QAction* MainWindow::Placeholder(const std::string& caption) {
-  auto* action = new QAction(ToQ(caption), this);
-  action->setEnabled(false);
-  return action;
+void MainWindow::AddMenuEntry(QMenu* menu, const CommandDecl& decl) {
+  if (decl.Separator) {
+    menu->addSeparator();
+    return;
+  }
+  QAction* action;
+  if (auto* item = dynamic_cast<TMenuItem*>(decl.Model)) {
+    action = BindMenuItem(menu, item, decl.Dynamic != nullptr);
+  } else {
+    action = DeclaredAction(decl);
+    menu->addAction(action);
+  }
+  if (!decl.Shortcut.empty()) action->setShortcut(QKeySequence(QString::fromLatin1(decl.Shortcut.c_str())));
 }
 
 QMenu* MainWindow::DynamicMenu(TMenuItem* item, QWidget* parent) {
@@ -185,106 +211,88 @@ QMenu* MainWindow::DynamicMenu(TMenuItem* item, QWidget* parent) {
 }
 
 void MainWindow::BuildMenus() {
-  TMainForm& f = form_;
-  QMenu* file = menuBar()->addMenu(ToQ("&Файл"));
-  file->setObjectName(QStringLiteral("FileMenu"));
-  BindMenuItem(file, f.FileNewItem)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  BindMenuItem(file, f.FileOpenItem)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  BindMenuItem(file, f.OpenLastFile);
-  BindMenuItem(file, f.AddRegattaItem);
-  file->addSeparator();
-  BindMenuItem(file, f.FileSaveItem)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  BindMenuItem(file, f.FileSaveAsItem)->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-  file->addSeparator();
-  BindMenuItem(file, f.SetReadonlyItem)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-  file->addSeparator();
-  BindMenuItem(file, f.FileExitItem);
-
-  QMenu* page = DynamicMenu(f.SelectMenu, menuBar());
-  menuBar()->addMenu(page);
-  bindings_.push_back({page->menuAction(), f.SelectMenu});
-
-  // Menus of the commands still to come keep their places, disabled.
-  QMenu* edit = menuBar()->addMenu(ToQ("&Правка"));
-  QAction* find = Command("Поиск...", [&f] { OpenSearchFromMainWindow(f, false, ""); });
-  find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-  edit->addAction(find);
-  QAction* replace = Command("Замена...", [&f] { OpenSearchFromMainWindow(f, true, ""); });
-  replace->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-  edit->addAction(replace);
-  menuBar()->addMenu(ToQ("&Гонки"))->addAction(Placeholder("Добавить гонку..."));
-  menuBar()->addMenu(ToQ("&Классы"))->addAction(Placeholder("Добавить класс..."));
-  for (TMenuItem* model : {f.ResultsMenu, f.FleetsMenu, f.ReportMenu}) {
-    QMenu* menu = menuBar()->addMenu(ToQ(model->Caption));
-    for (int i = 0; i < model->Count(); ++i)
-      if (!model->Items(i)->Caption.empty()) BindMenuItem(menu, model->Items(i));
-    bindings_.push_back({menu->menuAction(), model});
+  for (const MenuDecl& decl : commands_.Menus) {
+    QMenu* menu;
+    if (decl.Model && decl.Dynamic) {
+      menu = DynamicMenu(decl.Model, menuBar());
+      menuBar()->addMenu(menu);
+    } else {
+      menu = menuBar()->addMenu(ToQ(decl.Model ? decl.Model->Caption : decl.Caption));
+      if (decl.Model && decl.Items.empty()) {
+        for (int i = 0; i < decl.Model->Count(); ++i)
+          if (!decl.Model->Items(i)->Caption.empty()) BindMenuItem(menu, decl.Model->Items(i), false);
+      }
+      for (const CommandDecl& item : decl.Items) AddMenuEntry(menu, item);
+    }
+    if (!decl.Name.empty()) menu->setObjectName(ToQ(decl.Name));
+    if (decl.Model) bindings_.push_back({menu->menuAction(), decl.Model, {}});
   }
-  QMenu* dictionaries = menuBar()->addMenu(ToQ("С&правочники"));
-  dictionaries->addAction(Placeholder("Справочник спортсменов..."));
-  dictionaries->addAction(Placeholder("Справочник крейсерских яхт..."));
-  QMenu* service = menuBar()->addMenu(ToQ("&Сервис"));
-  service->addAction(Command("Настройка параметров...", [&f] { f.SetupItemClick(); }));
-  service->addAction(Placeholder("Калькулятор времени"));
-  BindMenuItem(service, f.EraseRegistry);
-  QMenu* help = menuBar()->addMenu(ToQ("Помо&щь"));
-  QAction* contents = Command("&Как работать с программой", [&f] { f.HelpContents(); });
-  contents->setShortcut(QKeySequence(Qt::Key_F1));
-  help->addAction(contents);
-  help->addAction(Command("Вопросы и ответы (FAQ)", [&f] { f.HelpFaqClick(); }));
-  help->addAction(Command("Выписка из ППГ 2009-2012", [&f] { f.HelpPpgClick(); }));
-  help->addAction(Command("Правила крейсерских гонок (ПКГ-2005)", [&f] { f.HelpPkgClick(); }));
-  help->addSeparator();
-  help->addAction(Command("&О программе...", [&f] { f.HelpAbout(); }));
 }
 
 void MainWindow::BuildToolBar() {
-  TMainForm& f = form_;
   QToolBar* bar = addToolBar(ToQ("Кнопки"));
   bar->setObjectName(QStringLiteral("ButtonsBar"));
   bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  bar->addAction(BindButton(f.NewButton));
-  auto* open = new QToolButton(bar);
-  open->setDefaultAction(BindButton(f.OpenButton));
-  open->setMenu(DynamicMenu(f.HistoryMenu, open));
-  open->setPopupMode(QToolButton::MenuButtonPopup);
-  bar->addWidget(open);
-  bar->addAction(BindButton(f.SaveButton));
-  bar->addAction(BindButton(f.SaveAsButton));
-  bar->addSeparator();
-  for (TSpeedButton* b : {f.AddButton, f.EditButton, f.DeleteButton, f.ShortLinesButton, f.SelectColumnsButton})
-    bar->addAction(BindButton(b));
-  bar->addSeparator();
-  bar->addAction(Command("Поиск", [&f] { OpenSearchFromMainWindow(f, false, ""); }));
-  bar->addAction(Command("Замена", [&f] { OpenSearchFromMainWindow(f, true, ""); }));
-  bar->addSeparator();
-  for (TSpeedButton* b : {f.ThisResultsRecalcButton, f.ThisResultsCalcProtButton, f.AllResultsCalcProtButton})
-    bar->addAction(BindButton(b));
-  bar->addSeparator();
-  bar->addAction(Placeholder("Результаты"));
-  bar->addAction(Placeholder("Официальные"));
-  bar->addSeparator();
-  bar->addAction(Placeholder("Яхтсмены"));
-  bar->addAction(Placeholder("Яхты"));
-  bar->addSeparator();
-  for (TSpeedButton* b : {f.MakeRecalc, f.MakeParams, f.SetReadonlyButton}) bar->addAction(BindButton(b));
+  for (const CommandDecl& decl : commands_.ToolBar) {
+    if (decl.Separator) {
+      bar->addSeparator();
+      continue;
+    }
+    auto* button = dynamic_cast<TSpeedButton*>(decl.Model);
+    QAction* action = button ? BindButton(button, decl) : DeclaredAction(decl);
+    if (!decl.Dynamic) {
+      bar->addAction(action);
+      continue;
+    }
+    // A button with the list of its model beside it.
+    auto* tool = new QToolButton(bar);
+    tool->setDefaultAction(action);
+    tool->setMenu(DynamicMenu(decl.Dynamic, tool));
+    tool->setPopupMode(QToolButton::MenuButtonPopup);
+    bar->addWidget(tool);
+  }
 }
 
 GridView* MainWindow::AddGridView(TAdvStringGrid& grid, QWidget* parent) {
   auto* view = new GridView(grid, parent);
+  view->SetRunner(Runner());
   connect(view->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this] { UserEdited(); });
   gridViews_.push_back(view);
   return view;
 }
 
+void MainWindow::ForgetGridViews(QWidget* page) {
+  for (GridView* view : page->findChildren<GridView*>()) {
+    view->Detach();
+    gridViews_.erase(std::remove(gridViews_.begin(), gridViews_.end(), view), gridViews_.end());
+  }
+}
+
 void MainWindow::ClearClassPages() {
+  pageWatch_.clear();
+  const bool wasSyncing = std::exchange(syncing_, true);
   while (pages_->count() > 2) {
     QWidget* page = pages_->widget(2);
     pages_->removeTab(2);
-    for (GridView* view : page->findChildren<GridView*>())
-      gridViews_.erase(std::remove(gridViews_.begin(), gridViews_.end(), view), gridViews_.end());
-    delete page;
+    ForgetGridViews(page);
+    page->hide();
+    // A command run from inside this page's views may still be on the stack.
+    page->deleteLater();
   }
+  syncing_ = wasSyncing;
+}
+
+void MainWindow::DropPage(QWidget* page, const std::string& name) {
+  if (!page) return;
+  ForgetGridViews(page);
+  const bool wasSyncing = std::exchange(syncing_, true);
+  const int index = pages_->indexOf(page);
+  if (index >= 0) pages_->removeTab(index);
+  syncing_ = wasSyncing;
+  page->hide();
+  page->deleteLater();
+  const auto shown = std::find(shownPages_.begin(), shownPages_.end(), name);
+  if (shown != shownPages_.end()) shownPages_.erase(shown);
 }
 
 void MainWindow::SyncPages() {
@@ -298,6 +306,7 @@ void MainWindow::SyncPages() {
       scroll->setWidgetResizable(true);
       paramsView_ = new FormView(*form_.Params, scroll);
       paramsView_->OnUserChange = [this] { UserEdited(); };
+      paramsView_->SetRunner(Runner());
       for (GridView* view : paramsView_->findChildren<GridView*>()) {
         connect(view->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this] { UserEdited(); });
         gridViews_.push_back(view);
@@ -316,6 +325,8 @@ void MainWindow::SyncPages() {
       if (TAdvStringGrid* grid = TMainForm::PageClassGrid(sheet)) split->addWidget(AddGridView(*grid, split));
       split->setStretchFactor(split->count() - 1, 4);
       pages_->addTab(split, ToQ(sheet->Caption));
+      pageWatch_.push_back(sheet->Destroyed.Connect(
+          [this, page = QPointer<QWidget>(split), name = sheet->Name] { DropPage(page, name); }));
     }
     AttachPopupMenus(*pages_);
     shownPages_ = names;
@@ -346,10 +357,9 @@ void MainWindow::Sync() {
       if (item->Checked) b.action->setCheckable(true);
       b.action->setChecked(item->Checked);
     } else if (auto* button = dynamic_cast<const TSpeedButton*>(m)) {
-      const auto known = ButtonTexts().find(button->Name);
       b.action->setText(ToQ(!button->Caption.empty() ? button->Caption
-                            : known != ButtonTexts().end() ? known->second
-                                                           : button->Hint));
+                            : !b.shortText.empty()   ? b.shortText
+                                                     : button->Hint));
       if (b.action->isCheckable()) b.action->setChecked(button->Down);
       QFont font = b.action->font();
       font.setBold(button->Font.Style & fsBold);
@@ -357,7 +367,9 @@ void MainWindow::Sync() {
     }
     b.action->setToolTip(ToQ(m->Hint.empty() ? m->Caption : m->Hint));
   }
-  for (GridView* view : gridViews_) view->Refresh();
+  for (const Declared& d : declared_) d.action->setEnabled(d.isEnabled());
+  for (const QPointer<GridView>& view : gridViews_)
+    if (view) view->CatchUp();
   if (paramsView_) paramsView_->PullAll();
   syncing_ = false;
   ApplyFocusRequest();
@@ -367,8 +379,8 @@ void MainWindow::ApplyFocusRequest() {
   TComponent* wanted = form_.FocusRequest;
   if (!wanted) return;
   form_.FocusRequest = nullptr;
-  for (GridView* view : gridViews_)
-    if (&view->grid() == wanted) {
+  for (const QPointer<GridView>& view : gridViews_)
+    if (view && view->HasGrid() && &view->grid() == wanted) {
       view->setFocus();
       return;
     }
@@ -378,6 +390,7 @@ void MainWindow::ApplyFocusRequest() {
 
 void MainWindow::UserEdited() {
   form_.NoteUserEdit();
+  NoteClassGridErrors(form_);
   recoveryTimer_->Start();
   syncing_ = true;
   form_.UpdateMainCaption();

@@ -3,12 +3,16 @@
 // by TMainForm. Every command runs through the document and the window then
 // follows the document's state (pages, captions, enabled commands, marks).
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/command_decl.h"
+#include "platform/signal.h"
 #include "platform/timer.h"
+#include "qt/command_path.h"
 
 class FormView;
 class GridView;
@@ -37,8 +41,13 @@ class MainWindow : public QMainWindow {
   // it is not shown).
   QAction* ActionOf(const TComponent* model) const;
 
-  // Runs a command of the document and then brings the window in line.
+  // The dispatcher: runs a command of the document and then brings the
+  // window in line. Every user action comes through here (menus, tool bar,
+  // keys, clicks and popup items of the grids, the parameters page); one
+  // started while another runs is part of it.
   void RunCommand(const std::function<void()>& command);
+  // The dispatcher as a runner for the views.
+  ActionRunner Runner();
   // Brings the window in line with the document.
   void Sync();
 
@@ -51,13 +60,19 @@ class MainWindow : public QMainWindow {
   struct Binding {
     QAction* action;
     TComponent* model;
+    std::string shortText;  // a tool button's text while its model has no caption
+  };
+  // A declared command whose enabled state is asked at every resync.
+  struct Declared {
+    QAction* action;
+    std::function<bool()> isEnabled;
   };
 
-  QAction* BindMenuItem(QMenu* menu, TMenuItem* item);
-  QAction* BindButton(TSpeedButton* button);
-  // An always-enabled action that runs a document command.
-  QAction* Command(const std::string& caption, std::function<void()> command);
-  QAction* Placeholder(const std::string& caption);
+  QAction* BindMenuItem(QMenu* menu, TMenuItem* item, bool dynamic);
+  QAction* BindButton(TSpeedButton* button, const CommandDecl& decl);
+  // The action of a declared command (disabled while it has none to run).
+  QAction* DeclaredAction(const CommandDecl& decl);
+  void AddMenuEntry(QMenu* menu, const CommandDecl& decl);
   // A submenu whose entries are the model item's children, made anew each
   // time it opens.
   QMenu* DynamicMenu(TMenuItem* item, QWidget* parent);
@@ -65,6 +80,10 @@ class MainWindow : public QMainWindow {
   void BuildToolBar();
   void SyncPages();
   void ClearClassPages();
+  // A class page of the document is going: its views let go of its grids
+  // at once and the tab goes (the widgets later, outside any event of theirs).
+  void DropPage(QWidget* page, const std::string& name);
+  void ForgetGridViews(QWidget* page);
   GridView* AddGridView(TAdvStringGrid& grid, QWidget* parent);
   void ApplyFocusRequest();
   void Layout(bool restore);
@@ -73,8 +92,11 @@ class MainWindow : public QMainWindow {
   TMainForm& form_;
   QTabWidget* pages_;
   FormView* paramsView_ = nullptr;
+  WindowCommands commands_;
   std::vector<Binding> bindings_;
-  std::vector<GridView*> gridViews_;
+  std::vector<Declared> declared_;
+  std::vector<QPointer<GridView>> gridViews_;
+  std::vector<Connection> pageWatch_;
   // The pages shown, by component name (class page names are never reused).
   std::vector<std::string> shownPages_;
   // Typing is written to the recovery copy once it pauses this long.
@@ -82,4 +104,5 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<Timer> recoveryTimer_;
   bool activated_ = false;
   bool syncing_ = false;
+  int commandDepth_ = 0;
 };

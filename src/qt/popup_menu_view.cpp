@@ -6,6 +6,7 @@
 
 #include "platform/grid_table.h"
 #include "platform/menus.h"
+#include "qt/grid_model.h"
 #include "qt/grid_view.h"
 #include "qt/qtext.h"
 
@@ -15,7 +16,7 @@ const char kAttached[] = "tillerPopupAttached";
 
 // The action keeps a plain pointer to its item: the menu lives only while it
 // is open, and the models' menus live as long as the main form.
-void AddItem(QMenu& menu, TMenuItem& item) {
+void AddItem(QMenu& menu, TMenuItem& item, const ActionRunner& runner) {
   if (!item.Visible) return;
   if (item.Caption == "-") {
     menu.addSeparator();
@@ -27,7 +28,7 @@ void AddItem(QMenu& menu, TMenuItem& item) {
   if (item.Count() > 0) {
     QMenu* sub = menu.addMenu(ToQ(item.Caption));
     sub->setEnabled(item.Enabled);
-    FillMenu(*sub, item);
+    FillMenu(*sub, item, runner);
     return;
   }
   QAction* action = menu.addAction(ToQ(item.Caption));
@@ -38,19 +39,21 @@ void AddItem(QMenu& menu, TMenuItem& item) {
     action->setChecked(item.Checked);
   }
   TMenuItem* target = &item;
-  QObject::connect(action, &QAction::triggered, action, [target] { target->Click(); });
+  QObject::connect(action, &QAction::triggered, action, [target, runner] {
+    RunThrough(runner, [target] { target->Click(); });
+  });
 }
 
 }  // namespace
 
-void FillMenu(QMenu& menu, const TMenuItem& model) {
-  for (int i = 0; i < model.Count(); ++i) AddItem(menu, *model.Items(i));
+void FillMenu(QMenu& menu, const TMenuItem& model, const ActionRunner& runner) {
+  for (int i = 0; i < model.Count(); ++i) AddItem(menu, *model.Items(i), runner);
 }
 
-QMenu* MakePopupMenu(const TMenuItem& model, QWidget* parent) {
+QMenu* MakePopupMenu(const TMenuItem& model, QWidget* parent, const ActionRunner& runner) {
   auto* menu = new QMenu(parent);
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  FillMenu(*menu, model);
+  FillMenu(*menu, model, runner);
   return menu;
 }
 
@@ -62,14 +65,19 @@ void AttachPopupMenu(GridView& view) {
     // Connected after the view's own handler, which runs the grid's
     // right-click hook for a cell: the menu is built once the hook has set it.
     QObject::connect(part, &QTableView::customContextMenuRequested, part, [guard, part](const QPoint& pos) {
-      if (!guard) return;
+      if (!guard || !guard->HasGrid()) return;
       TAdvStringGrid& grid = guard->grid();
       if (!grid.PopupMenu) return;
+      const ActionRunner runner = guard->gridModel().Runner();
       // A click beside the cells still shows the menu, set for "no cell".
-      if (!part->indexAt(pos).isValid() && grid.OnRightClickCell) grid.OnRightClickCell(&grid, -1, -1);
+      if (!part->indexAt(pos).isValid() && grid.OnRightClickCell)
+        RunThrough(runner, [&grid] {
+          if (grid.OnRightClickCell) grid.OnRightClickCell(&grid, -1, -1);
+        });
+      if (!guard || !guard->HasGrid() || !grid.PopupMenu) return;
       // Parented to the window: an item's command may rebuild the page and
       // with it this view while the menu is still closing.
-      QMenu* menu = MakePopupMenu(*grid.PopupMenu, guard->window());
+      QMenu* menu = MakePopupMenu(*grid.PopupMenu, guard->window(), runner);
       if (menu->isEmpty()) {
         delete menu;
         return;

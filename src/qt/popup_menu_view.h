@@ -4,6 +4,8 @@
 // grid's right-click hook has just set.
 #include <QPoint>
 
+#include "qt/command_path.h"
+
 class QMenu;
 class QWidget;
 class TMenuItem;
@@ -11,13 +13,14 @@ class GridView;
 
 // Adds the model's visible items to `menu`: caption "-" is a separator,
 // items with children become submenus, triggering an item calls its
-// OnClick.
-void FillMenu(QMenu& menu, const TMenuItem& model);
+// OnClick through the runner (at once when there is none).
+void FillMenu(QMenu& menu, const TMenuItem& model, const ActionRunner& runner = {});
 
 // A new menu showing `model`'s items, deleted when it closes.
-QMenu* MakePopupMenu(const TMenuItem& model, QWidget* parent);
+QMenu* MakePopupMenu(const TMenuItem& model, QWidget* parent, const ActionRunner& runner = {});
 
-// Shows the grid's popup menu on a right click over any part of `view`.
+// Shows the grid's popup menu on a right click over any part of `view`; its
+// items run through the view's runner.
 void AttachPopupMenu(GridView& view);
 // Attaches every grid view under `root` that has no popup yet; views made
 // later are attached by calling it again.

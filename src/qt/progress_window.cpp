@@ -67,8 +67,10 @@ ProgressWindow::ProgressWindow(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::C
   sinceSync_.start();
 }
 
-ProgressWindow::~ProgressWindow() {
-  if (ProgressForm().OnUpdate) ProgressForm().OnUpdate = nullptr;
+ProgressWindow::~ProgressWindow() = default;
+
+void ProgressWindow::Follow(TProgressForm& form) {
+  following_ = form.OnUpdate.Connect([this](const TProgressForm& model, bool force) { Sync(model, force); });
 }
 
 void ProgressWindow::Sync(const TProgressForm& form, bool force) {
@@ -116,6 +118,6 @@ void ProgressWindow::closeEvent(QCloseEvent* event) {
 
 ProgressWindow* InstallProgressWindow(QWidget* owner) {
   auto* window = new ProgressWindow(owner);
-  ProgressForm().OnUpdate = [window](const TProgressForm& form, bool force) { window->Sync(form, force); };
+  window->Follow(ProgressForm());
   return window;
 }

@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
+#include "platform/signal.h"
+
 class QLabel;
 class QProgressBar;
 class TProgressForm;
@@ -17,6 +19,8 @@ class ProgressWindow : public QWidget {
   // Shows the model's state. Unforced updates come at most every 50 ms, so
   // a long loop of small steps does not spend its time painting.
   void Sync(const TProgressForm& form, bool force);
+  // Shows the model from now on, until the window goes.
+  void Follow(TProgressForm& form);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -31,6 +35,7 @@ class ProgressWindow : public QWidget {
   QLabel* globalTime_;
   QElapsedTimer sinceSync_;
   bool catchUpPending_ = false;
+  Connection following_;
 };
 
 // Creates the program's progress window and connects it to the model.

@@ -1,12 +1,42 @@
 // The class grid's error mark: the notice cell that tells the scorer a
-// total or a race value cannot be right. Painting turns it on; the results
-// recalculation turns it off before it starts.
+// total or a race value cannot be right. A grid that shows such a value
+// turns it on; the results recalculation turns it off before it starts.
+#include "shell/error_mark.h"
+
 #include "core/constants.h"
+#include "core/result_codes.h"
+#include "core/text.h"
 #include "document/main_form.h"
+#include "settings/setup_form.h"
+#include "shell/grid_colours.h"
 
 void TMainForm::SayErrors(bool on) {
   if (!CurClassGrid) return;
   const std::string mark = on ? "Ошибки" : "";
-  // Painting asks on every cell: write only when the mark changes.
+  // Asked after every command: write only when the mark changes.
   if (CurClassGrid->Cells(COL_PERROR, ROW_ERROR) != mark) setgridcell(CurClassGrid, COL_PERROR, ROW_ERROR, mark);
+}
+
+bool ClassGridHasErrors(const TAdvStringGrid& grid, const RaceColumnSpan& races) {
+  const bool withRaces = races.count > 0 && races.perRace > 0;
+  const int lastRaceCol = races.last + races.perRace - 1;
+  for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) {
+    if (IsNoValue(StrToFloatLenient(grid.Cells(COL_POINTS, row)))) return true;
+    if (!withRaces) continue;
+    for (int col = std::max(races.first, 0); col <= lastRaceCol && col < grid.ColCount(); ++col) {
+      const int group = col - (col - races.first) % races.perRace;
+      if (IsQualifyingRaceId(grid.Cells(group, ROW_RACESID))) continue;
+      if (grid.Cells(col, row).find(BADRESULT) != std::string::npos) return true;
+    }
+  }
+  return false;
+}
+
+void NoteClassGridErrors(TMainForm& form) {
+  const TAdvStringGrid* grid = form.CurClassGrid;
+  // With the plain look the grid never showed its errors in colour, nor
+  // raised the mark.
+  if (!grid || Settings().IsTicked("NotUseSkins")) return;
+  if (ClassGridHasErrors(*grid, {form.FirstRaceCol, form.LastRaceCol, form.ColsPerRace, form.RaceCount}))
+    form.SayErrors(true);
 }

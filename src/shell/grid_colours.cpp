@@ -1,7 +1,9 @@
 // Colours, fonts and borders of class-grid cells and of the races grid's
 // state column, decided cell by cell just before the view paints them. The
 // colour scheme is a set of skin controls of the settings store, read at
-// every paint so a change there shows at the next repaint.
+// every paint so a change there shows at the next repaint. Painting only
+// reads: the error mark these colours echo is raised where the values
+// change (error_mark.cpp).
 #include "shell/grid_colours.h"
 
 #include "core/colours.h"
@@ -93,10 +95,7 @@ void TMainForm::ClassGridGetCellColor(TAdvStringGrid* Sender, int ARow, int ACol
     AFont.Style = 0;
   if (ACol == COL_POINTS) {
     SkinBoth(*this, ABrush, AFont, "SkinColumnSumPoints");
-    if (IsNoValue(StrToFloatLenient(cell))) {
-      AFont.Color = clRed;
-      SayErrors(true);
-    }
+    if (IsNoValue(StrToFloatLenient(cell))) AFont.Color = clRed;
   }
   if (ACol == COL_PLACE) SkinBoth(*this, ABrush, AFont, "SkinColumnSumPlace");
   if (IsSport() && !CurFleets.empty() &&
@@ -108,10 +107,7 @@ void TMainForm::ClassGridGetCellColor(TAdvStringGrid* Sender, int ARow, int ACol
 
   const int lastRaceCol = LastRaceCol + ColsPerRace - 1;
   if (ACol < FirstRaceCol || ACol > lastRaceCol) {
-    if (fixedCol && pointsAreNoValue()) {
-      AFont.Color = clRed;
-      SayErrors(true);
-    }
+    if (fixedCol && pointsAreNoValue()) AFont.Color = clRed;
     return;
   }
 
@@ -164,7 +160,6 @@ void TMainForm::ClassGridGetCellColor(TAdvStringGrid* Sender, int ARow, int ACol
   if (bad || HasOwnMark(cell)) {
     AFont.Color = clRed;
     AFont.Style |= fsBold;
-    if (bad) SayErrors(true);
     return;
   }
   if (k == 0) {

@@ -1,4 +1,5 @@
 #include "shell/help_viewers.h"
+#include "shell/window_commands.h"
 
 #include <array>
 #include <filesystem>
@@ -218,4 +219,16 @@ void TMainForm::HelpAbout() {
   ShowRegattaControls(false);
   about.ShowModal();
   ShowRegattaControls(true);
+}
+
+MenuDecl HelpMenu(TMainForm& f) {
+  return {"",
+          "Помо&щь",
+          {Command("&Как работать с программой", [&f] { f.HelpContents(); }, "F1"),
+           Command("Вопросы и ответы (FAQ)", [&f] { f.HelpFaqClick(); }),
+           Command("Выписка из ППГ 2009-2012", [&f] { f.HelpPpgClick(); }),
+           Command("Правила крейсерских гонок (ПКГ-2005)", [&f] { f.HelpPkgClick(); }), Separator(),
+           Command("&О программе...", [&f] { f.HelpAbout(); })},
+          nullptr,
+          false};
 }

@@ -10,6 +10,7 @@
 #include "platform/message_form.h"
 #include "settings/secret_store.h"
 #include "shell/settings_file.h"
+#include "shell/window_commands.h"
 #include "settings/setup_form.h"
 #include "platform/window_layout.h"
 
@@ -129,4 +130,13 @@ void TMainForm::SetupItemClick() {
     createdocsmenu();
     SetBusyCursor(false);
   } while (result == SETUP_APPLY_RESULT);
+}
+
+MenuDecl ServiceMenu(TMainForm& f) {
+  return {"",
+          "&Сервис",
+          {Command("Настройка параметров...", [&f] { f.SetupItemClick(); }), Placeholder("Калькулятор времени"),
+           ModelEntry(f.EraseRegistry)},
+          nullptr,
+          false};
 }

@@ -13,9 +13,10 @@ TEST(ControlsTest, ChangeHooksFireOncePerRealChange) {
   auto* check = form.Add<TCheckBox>("Flag", "Caption");
   auto* memo = form.Add<TMemo>("Lines");
   std::vector<std::string> handled, viewed;
+  std::vector<Connection> views;
   for (TComponent* c : std::initializer_list<TComponent*>{edit, check, memo}) {
     c->OnChange = [&](TComponent& sender) { handled.push_back(sender.Name); };
-    c->OnViewUpdate = [&](TComponent& sender) { viewed.push_back(sender.Name); };
+    views.push_back(c->OnViewUpdate.Connect([&](TComponent& sender) { viewed.push_back(sender.Name); }));
   }
   edit->SetText("a");
   edit->SetText("a");

@@ -513,7 +513,7 @@ TEST(GridTable, ReportsEveryChangeOfContentsOrLayout) {
     TAdvStringGrid grid("g", 4, 5);
     LabelCells(grid);
     int calls = 0;
-    grid.OnModelChanged = [&] { ++calls; };
+    Connection counting = grid.OnModelChanged.Connect([&] { ++calls; });
     c.apply(grid);
     EXPECT_EQ(calls > 0, c.reported) << c.what;
   }

@@ -13,14 +13,14 @@ class ProgressFormTest : public testing::Test {
   void SetUp() override {
     savedClock = form().Clock;
     form().Clock = [this] { return now; };
-    form().OnUpdate = [this](const TProgressForm& f, bool) { shownStates.push_back(f.Visible); };
+    shown = form().OnUpdate.Connect([this](const TProgressForm& f, bool) { shownStates.push_back(f.Visible); });
     saved = Screen();
     Screen().ScreenWidth = [] { return 1280; };
     Screen().TextWidth = [](const std::string& text, bool) { return static_cast<int>(text.size()) * 10; };
   }
   void TearDown() override {
     EndGlobalProgress();
-    form().OnUpdate = nullptr;
+    shown.Disconnect();
     // The clock reads this fixture: it must not outlive it.
     form().Clock = savedClock;
     form().Header1.Caption = form().Header2.Caption = form().Header3.Caption = "";
@@ -30,6 +30,7 @@ class ProgressFormTest : public testing::Test {
 
   double now = 1000;
   std::vector<bool> shownStates;
+  Connection shown;
   ScreenHooks saved;
   std::function<double()> savedClock;
 };

@@ -127,7 +127,7 @@ TEST(FormDialog, ButtonsAndClosingGiveTheModalResult) {
     });
     EXPECT_EQ(form.ShowModal(), c.expected) << c.press;
     EXPECT_EQ(form.ModalResult, c.expected);
-    EXPECT_FALSE(static_cast<bool>(form.url->OnViewUpdate));  // the view let go of the model
+    EXPECT_TRUE(form.url->OnViewUpdate.Empty());  // the view let go of the model
   }
 }
 

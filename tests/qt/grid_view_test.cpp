@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <memory>
 
+#include "qt/command_path.h"
 #include "qt/grid_model.h"
 #include "qt/qtext.h"
 #include "qt_app.h"
@@ -302,8 +304,93 @@ TEST_F(GridFixture, GridChangesAfterTheViewIsGoneReachNoView) {
     QApplication::processEvents();
     grid.SetCells(3, 3, "pending");  // a refresh still waiting when the view goes
   }
-  EXPECT_FALSE(grid.OnModelChanged);
+  EXPECT_TRUE(grid.OnModelChanged.Empty());
   grid.SetCells(3, 4, "after");
   QApplication::processEvents();
   EXPECT_EQ(grid.Cells(3, 4), "after");
+}
+
+TEST_F(GridFixture, TwoViewsOfOneGridBothHearAChangeAndEitherMayClose) {
+  auto first = std::make_unique<GridView>(grid);
+  GridView second(grid);
+  auto shows = [](GridView& view, int row, int col) {
+    return FromQ(view.gridModel().data(view.gridModel().index(row, col), Qt::DisplayRole).toString());
+  };
+  grid.SetCells(3, 3, "both");
+  QApplication::processEvents();
+  EXPECT_EQ(shows(*first, 3, 3), "both");
+  EXPECT_EQ(shows(second, 3, 3), "both");
+
+  first.reset();
+  grid.SetRowCount(70);
+  grid.SetCells(3, 65, "still heard");
+  QApplication::processEvents();
+  EXPECT_EQ(second.gridModel().rowCount(), 70);
+  EXPECT_EQ(shows(second, 65, 3), "still heard");
+}
+
+TEST(GridViewLifetime, AViewLetsGoOfAGridThatGoesFirstAndPaintsNothing) {
+  TestApp();
+  auto grid = std::make_unique<TAdvStringGrid>("classgrid_1", 8, 12);
+  grid->SetCells(2, 2, "x");
+  GridView one(*grid), two(*grid);
+  one.resize(400, 300);
+  one.show();
+  QApplication::processEvents();
+  grid->SetCells(2, 3, "pending");  // a refresh still waiting when the grid goes
+  grid.reset();
+  for (GridView* view : {&one, &two}) {
+    EXPECT_FALSE(view->HasGrid());
+    EXPECT_EQ(view->gridModel().rowCount(), 0);
+    EXPECT_FALSE(view->isVisible());
+  }
+  // Painting, clicks and keys find nothing to read.
+  one.show();
+  one.grab();
+  QApplication::processEvents();
+  PressKey(&one, Qt::Key_Down);
+  one.CatchUp();
+}
+
+TEST(CommandPath, WorkWaitsForTheRunningCommandAndThenRunsFromTheLoop) {
+  TestApp();
+  std::vector<std::string> ran;
+  auto context = std::make_unique<QObject>();
+  QObject gone;
+  WhenNoCommandRuns(context.get(), [&] { ran.push_back("idle"); });
+  EXPECT_EQ(ran, std::vector<std::string>{"idle"});
+  {
+    CommandScope outer;
+    {
+      CommandScope inner;
+      WhenNoCommandRuns(context.get(), [&] { ran.push_back("due"); });
+    }
+    auto dropped = std::make_unique<QObject>();
+    WhenNoCommandRuns(dropped.get(), [&] { ran.push_back("dropped"); });
+    dropped.reset();
+    QApplication::processEvents();  // as a progress window pumps events
+    EXPECT_EQ(ran.size(), 1u);
+    EXPECT_TRUE(CommandScope::Active());
+  }
+  EXPECT_FALSE(CommandScope::Active());
+  EXPECT_EQ(ran.size(), 1u);  // not from inside the command's own stack
+  QApplication::processEvents();
+  EXPECT_EQ(ran, (std::vector<std::string>{"idle", "due"}));
+}
+
+TEST_F(GridFixture, AGridChangedInsideACommandIsReadOnlyAfterIt) {
+  GridView view(grid);
+  view.show();
+  QApplication::processEvents();
+  int resets = 0;
+  QObject::connect(&view.gridModel(), &QAbstractItemModel::modelReset, [&resets] { ++resets; });
+  {
+    CommandScope running;
+    grid.SetRowCount(80);
+    QApplication::processEvents();  // a progress window pumping events
+    EXPECT_EQ(resets, 0);
+  }
+  QApplication::processEvents();
+  EXPECT_EQ(resets, 1);
+  EXPECT_FALSE(view.isRowHidden(78));
 }

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTabWidget>
@@ -93,6 +95,45 @@ TEST_F(MainWindowTest, StartsWithTheRegattaAndRacesPagesAndTheFileCommands) {
   EXPECT_FALSE(Action(form->ThisResultsRecalcButton)->isEnabled());
 }
 
+TEST_F(MainWindowTest, DeclaredMenusShowWithTheirCaptionsAndKeys) {
+  struct Entry {
+    const char* menu;
+    const char* caption;
+    const char* keys;
+    bool enabled;
+  };
+  const Entry entries[] = {
+      {"&Файл", "", "Ctrl+Shift+S", true},  // the save-as item, captioned by its model
+      {"&Правка", "Поиск...", "Ctrl+F", true},
+      {"&Правка", "Замена...", "Ctrl+R", true},
+      {"&Гонки", "Добавить гонку...", "", false},
+      {"С&правочники", "Справочник крейсерских яхт...", "", false},
+      {"&Сервис", "Настройка параметров...", "", true},
+      {"&Сервис", "Калькулятор времени", "", false},
+      {"Помо&щь", "&Как работать с программой", "F1", true},
+      {"Помо&щь", "&О программе...", "", true},
+  };
+  auto find = [this](const Entry& e) -> QAction* {
+    for (QAction* top : window->menuBar()->actions()) {
+      if (top->text() != ToQ(e.menu) || !top->menu()) continue;
+      for (QAction* action : top->menu()->actions()) {
+        const bool byKeys = *e.caption == 0 && action->shortcut() == QKeySequence(QString::fromLatin1(e.keys));
+        if (byKeys || (*e.caption != 0 && action->text() == ToQ(e.caption))) return action;
+      }
+    }
+    return nullptr;
+  };
+  for (const Entry& e : entries) {
+    QAction* action = find(e);
+    ASSERT_NE(action, nullptr) << e.caption;
+    EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(e.keys))) << e.caption;
+    EXPECT_EQ(action->isEnabled(), e.enabled) << e.caption;
+  }
+  EXPECT_EQ(Action(form->FileSaveAsItem)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+  // Tool buttons without a caption of their own show their short word.
+  EXPECT_EQ(Action(form->ShortLinesButton)->text(), ToQ("1 строка"));
+}
+
 TEST_F(MainWindowTest, CaptionEndsWithTheWindowSize) {
   window->resize(900, 640);
   WaitFor([this] { return window->width() == 900 && window->height() == 640; });
@@ -125,6 +166,84 @@ TEST_F(MainWindowTest, PagesFollowTheDocumentForEveryKind) {
 
   window->RunCommand([this] { form->DeleteClassPage("Лазер"); });
   EXPECT_EQ(window->pages()->count(), 2);
+}
+
+// A class page of a new sport regatta, saved so that the caption carries no
+// change mark.
+struct ClassPageTest : MainWindowTest {
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    NewRegatta(1);
+    window->RunCommand([this] { form->AddClassPage("Лазер", "", "", "", "", "", "", 0, false, "", "", ""); });
+    presenter.AnswerFile(Utf8ToCp1251((folder / "autumn.rgd").string()));
+    Action(form->FileSaveAsItem)->trigger();
+    ASSERT_EQ(window->pages()->count(), 3);
+    ASSERT_FALSE(window->windowTitle().startsWith(QStringLiteral("* ")));
+  }
+  GridView* ViewOf(const TAdvStringGrid* grid) {
+    for (GridView* view : window->findChildren<GridView*>())
+      if (view->HasGrid() && &view->grid() == grid) return view;
+    return nullptr;
+  }
+  // Right-clicks a cell of one part of the view and returns the popup shown.
+  QMenu* RightClick(QTableView* part, int row, int col) {
+    emit part->customContextMenuRequested(part->visualRect(part->model()->index(row, col)).center());
+    for (QMenu* menu : window->findChildren<QMenu*>())
+      if (menu->isVisible()) return menu;
+    return nullptr;
+  }
+  static QAction* Item(QMenu* menu, const std::string& caption) {
+    for (QAction* action : menu->actions())
+      if (action->text().startsWith(ToQ(caption))) return action;
+    return nullptr;
+  }
+};
+
+TEST_F(ClassPageTest, APopupCommandMarksTheCaptionAtOnce) {
+  GridView* view = ViewOf(form->CurClassGrid);
+  ASSERT_NE(view, nullptr);
+  const int columns = form->CurClassGrid->ColCount();
+  QMenu* menu = RightClick(view->part(GridView::kTop), ROW_HEADERS, COL_FIO);
+  ASSERT_NE(menu, nullptr);
+  QAction* remove = Item(menu, "Удалить колонку");
+  ASSERT_NE(remove, nullptr);
+  ASSERT_TRUE(remove->isEnabled());
+  presenter.AnswerMessage(mrYes);
+  remove->trigger();
+  EXPECT_EQ(form->CurClassGrid->ColCount(), columns - 1);
+  EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("* "))) << window->windowTitle().toStdString();
+  menu->close();
+}
+
+TEST_F(ClassPageTest, APageDeletedWithoutTheWindowKnowingLeavesNothingToPaint) {
+  GridView* view = ViewOf(form->CurClassGrid);
+  ASSERT_NE(view, nullptr);
+  QPointer<GridView> guard(view);
+  form->DeleteClassPage("Лазер");  // no command, no resync
+  EXPECT_EQ(window->pages()->count(), 2);
+  window->grab();
+  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(guard.isNull());
+  window->RunCommand([] {});
+  EXPECT_EQ(window->pages()->count(), 2);
+}
+
+TEST_F(ClassPageTest, APopupOfTheClassListMayDeleteAPageFromInsideAGridEvent) {
+  form->GridCommands[static_cast<size_t>(TMainForm::GridCommand::ClassDel)] = [this](int) { form->DeleteClassPage("Лазер"); };
+  window->pages()->setCurrentIndex(0);
+  GridView* list = ViewOf(form->RegClasses);
+  ASSERT_NE(list, nullptr);
+  QMenu* menu = RightClick(list, form->RegClasses->FixedRows(), 1);
+  ASSERT_NE(menu, nullptr);
+  QAction* remove = Item(menu, "Удалить класс");
+  ASSERT_NE(remove, nullptr);
+  remove->trigger();
+  menu->close();
+  window->grab();
+  QApplication::processEvents();
+  EXPECT_EQ(window->pages()->count(), 2);
+  EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("* ")));
 }
 
 TEST_F(MainWindowTest, LockMarksTheCaptionAndDisablesSave) {

@@ -42,5 +42,5 @@ TEST(ProgressWindow, FollowsTheModelThroughATwoLevelRun) {
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   delete window;
-  EXPECT_FALSE(static_cast<bool>(form.OnUpdate));
+  EXPECT_TRUE(form.OnUpdate.Empty());
 }

@@ -1,6 +1,7 @@
 // Cell colours, fonts and borders of the class grids, by skin, fleet, race
 // kind and error.
 #include "class_grid_fixture.h"
+#include "shell/error_mark.h"
 #include "shell/grid_colours.h"
 
 namespace {
@@ -67,32 +68,44 @@ TEST_F(GridColoursTest, CupSwapsThePlaceAndPointsFontsButNotBackgrounds) {
   EXPECT_EQ(Paint(RaceCol(0, 1), Row(0)).font.Color, clBlue);
 }
 
-TEST_F(GridColoursTest, BadResultsAreRedAndSetTheErrorMarkOutsideQualifyingRaces) {
+TEST_F(GridColoursTest, BadResultsAreRedAndRaiseTheErrorMarkOutsideQualifyingRaces) {
   MakeClass(REGATTA_KIND_SPORT, 2, {"K_1", "R_2"});
+  // The mark follows the values; painting itself writes nothing.
+  auto markAfterValuesChanged = [this] {
+    NoteClassGridErrors(form);
+    return ErrorMark();
+  };
   Put(RaceCol(0), Row(0), BADRESULT);
   Painted qualifying = Paint(RaceCol(0), Row(0));
   EXPECT_NE(qualifying.font.Color, clRed);
-  EXPECT_EQ(ErrorMark(), "");
+  EXPECT_EQ(markAfterValuesChanged(), "");
 
   Put(RaceCol(1), Row(0), BADRESULT);
   Painted bad = Paint(RaceCol(1), Row(0));
   EXPECT_EQ(bad.font.Color, clRed);
   EXPECT_TRUE(bad.font.Style & fsBold);
-  EXPECT_EQ(ErrorMark(), "Ошибки");
+  EXPECT_EQ(ErrorMark(), "");
+  EXPECT_EQ(markAfterValuesChanged(), "Ошибки");
 
   // A hand-fixed value is flagged but is no error.
+  Put(RaceCol(1), Row(0), "3");
   grid->SetCells(COL_PERROR, ROW_ERROR, "");
   Put(RaceCol(1), Row(1), "3!");
   EXPECT_EQ(Paint(RaceCol(1), Row(1)).font.Color, clRed);
-  EXPECT_EQ(ErrorMark(), "");
+  EXPECT_EQ(markAfterValuesChanged(), "");
 
   // A no-value total is red in its own cell and in the fixed columns.
   Put(COL_POINTS, Row(1), BADRESULT);
   EXPECT_EQ(Paint(COL_POINTS, Row(1)).font.Color, clRed);
   EXPECT_EQ(Paint(COL_NN, Row(1)).font.Color, clRed);
-  EXPECT_EQ(ErrorMark(), "Ошибки");
+  EXPECT_EQ(ErrorMark(), "");
+  EXPECT_EQ(markAfterValuesChanged(), "Ошибки");
   EXPECT_TRUE(IsNoValue(99999000));
   EXPECT_FALSE(IsNoValue(99998999));
+
+  // Only the recalculation takes the mark away: values put right keep it.
+  Put(COL_POINTS, Row(1), "4");
+  EXPECT_EQ(markAfterValuesChanged(), "Ошибки");
 }
 
 TEST_F(GridColoursTest, MedalRaceGroupsTakeTheMedalBackground) {

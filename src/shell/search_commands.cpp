@@ -1,0 +1,18 @@
+// Find and replace on the edit menu and the tool bar.
+#include "document/main_form.h"
+#include "shell/find_replace.h"
+#include "shell/window_commands.h"
+
+MenuDecl EditMenu(TMainForm& f) {
+  return {"",
+          "&Правка",
+          {Command("Поиск...", [&f] { OpenSearchFromMainWindow(f, false, ""); }, "Ctrl+F"),
+           Command("Замена...", [&f] { OpenSearchFromMainWindow(f, true, ""); }, "Ctrl+R")},
+          nullptr,
+          false};
+}
+
+std::vector<CommandDecl> SearchToolButtons(TMainForm& f) {
+  return {Command("Поиск", [&f] { OpenSearchFromMainWindow(f, false, ""); }),
+          Command("Замена", [&f] { OpenSearchFromMainWindow(f, true, ""); })};
+}
