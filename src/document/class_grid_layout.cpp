@@ -116,7 +116,8 @@ void TMainForm::SetClassgridColsRows() {
 
 void TMainForm::SetRacesGridColsRows() {
   TAdvStringGrid* grid = RacesGrid;
-  AutoSizeGrid(*grid, true, true, 0);
+  // A race row shows the first lines of its protocols, not thousands of them.
+  AutoSizeGridAsShown(*grid);
   for (int c = 0; c < grid->ColCount(); ++c) {
     for (const TRacesGridColumn& column : RacesGridColumns)
       if (column.Hidden && *column.Col == c) grid->SetColWidths(c, 0);

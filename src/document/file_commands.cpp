@@ -15,6 +15,7 @@
 #include "document/regatta_reader.h"
 #include "core/presenter.h"
 #include "platform/message_form.h"
+#include "platform/write_queue.h"
 #include "document/regatta_kind_form.h"
 
 namespace {
@@ -34,6 +35,12 @@ bool IsLockedFile(const std::string& path) {
 }
 
 }  // namespace
+
+// A copy still queued would come back after the removal.
+void TMainForm::DropRecoveryCopy() {
+  FileWrites().Forget(TempFileName);
+  DeleteRecoveryCopy(TempFileName);
+}
 
 std::optional<std::string> ChooseRegattaToOpen() {
   FileChoice choice;
@@ -70,7 +77,7 @@ int TMainForm::SaveJob(TComponent* sender, const std::string& prefix) {
         RegFileSaveAs();
         result = mrCancel;
       } else {
-        DeleteRecoveryCopy(TempFileName);
+        DropRecoveryCopy();
       }
     } else {
       std::string text = prefix + JoinList(RegName->Lines(), "\n") + "\n\n<b>Были внесены изменения:";
@@ -84,13 +91,13 @@ int TMainForm::SaveJob(TComponent* sender, const std::string& prefix) {
         if (!RegFileSave()) result = mrCancel;
       }
       if (result != mrCancel) {
-        DeleteRecoveryCopy(TempFileName);
+        DropRecoveryCopy();
         IsChanged->SetChecked(false);
         UpdateMainCaption();
       }
     }
   } else {
-    DeleteRecoveryCopy(TempFileName);
+    DropRecoveryCopy();
   }
   SaveSetup();
   return result;
@@ -125,7 +132,7 @@ void TMainForm::FileNew() {
   SelectPage(0, nullptr, true);
 
   TempFileName = ProgramFolder() + UNNAMED_RECOVERY_COPY;
-  DeleteRecoveryCopy(TempFileName);
+  DropRecoveryCopy();
   IsChanged->SetChecked(true);
   UpdateMainCaption();
 }
@@ -152,7 +159,7 @@ bool TMainForm::RegFileSave() {
   if (PathFileName(RegattaFileName).empty()) return RegFileSaveAs();
   if (!SaveRegatta(RegattaFileName)) return false;
   AddNewHistory(RegattaFileName, 1);
-  DeleteRecoveryCopy(TempFileName);
+  DropRecoveryCopy();
   UpdateMainCaption();
   return true;
 }
@@ -180,7 +187,7 @@ bool TMainForm::RegFileSaveAs() {
   if (!SaveRegatta(*chosen)) return false;
   RegattaFileName = *chosen;
   AddNewHistory(RegattaFileName, 1);
-  DeleteRecoveryCopy(TempFileName);
+  DropRecoveryCopy();
   TempFileName = ProgramFolder() + RecoveryCopyName(RegattaFileName);
   UpdateMainCaption();
   return true;

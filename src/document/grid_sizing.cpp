@@ -1,5 +1,9 @@
 #include "document/grid_sizing.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/grid_table.h"
 
 void AutoSizeGrid(TAdvStringGrid& grid, bool columns, bool rows, int count) {
@@ -10,4 +14,23 @@ void AutoSizeGrid(TAdvStringGrid& grid, bool columns, bool rows, int count) {
   if (rows)
     for (int r = 0; r < grid.RowCount(); ++r)
       if (!grid.IsHiddenRow(r)) grid.AutoSizeRow(r);
+}
+
+void AutoSizeGridAsShown(TAdvStringGrid& grid) {
+  const int rows = grid.RowCount();
+  const int cols = grid.ColCount();
+  std::vector<int> widths(static_cast<std::size_t>(cols), TAdvStringGrid::TextWidth(""));
+  std::vector<int> heights(static_cast<std::size_t>(rows), TAdvStringGrid::TextHeight("0"));
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < cols; ++c) {
+      std::string shown = grid.Cells(c, r);
+      if (grid.OnGetDisplText) grid.OnGetDisplText(&grid, c, r, shown);
+      widths[static_cast<std::size_t>(c)] = std::max(widths[static_cast<std::size_t>(c)], TAdvStringGrid::TextWidth(shown));
+      heights[static_cast<std::size_t>(r)] = std::max(heights[static_cast<std::size_t>(r)], TAdvStringGrid::TextHeight(shown));
+    }
+  }
+  for (int c = 0; c < cols; ++c)
+    if (!grid.IsHiddenColumn(c)) grid.SetColWidths(c, widths[static_cast<std::size_t>(c)]);
+  for (int r = 0; r < rows; ++r)
+    if (!grid.IsHiddenRow(r)) grid.SetRowHeights(r, heights[static_cast<std::size_t>(r)]);
 }

@@ -26,6 +26,7 @@ struct AddedRaceNames {
 };
 using AddedRaceNamesQuestion = std::function<std::optional<AddedRaceNames>()>;
 
+class FileWriteQueue;
 struct TGridPositions;
 struct TParticipantIndex;
 
@@ -160,7 +161,17 @@ class TMainForm : public TParamsControls {
   // checks the whole file before it touches the document, so a file that
   // cannot be read, or is damaged or foreign, leaves the open regatta as it
   // was. Both return their success.
+  // The bytes are made on the calling thread and written by the file
+  // worker: the recovery copy returns at once (a failure is reported when
+  // the worker is done), any other file waits for its write and reports it.
   bool SaveRegatta(const std::string& path);
+  // The worker that writes the regatta files and recovery copies
+  // (file_writes.cpp). ReportFileWrites shows the failed writes finished so
+  // far and says whether the write to `watched` (if named) went through;
+  // FinishFileWrites waits for every queued write first.
+  FileWriteQueue& FileWrites();
+  bool ReportFileWrites(const std::string& watched = {});
+  void FinishFileWrites();
   // Adding another regatta's data (`add`) asks `askAddedNames`, once the
   // file proved to be of the open regatta's kind, for the texts put before
   // and after every added race's name; no answer cancels the add. Without a
@@ -212,6 +223,8 @@ class TMainForm : public TParamsControls {
   // Writes the recovery copy and marks the regatta changed; false when the
   // copy was not written (also when no program folder is set).
   bool SaveTemp();
+  // Removes the recovery copy, and any write of it still queued.
+  void DropRecoveryCopy();
   bool LoadNewFile(const std::string& path);
   void FileNew();
   void FileOpen();
@@ -499,6 +512,7 @@ class TMainForm : public TParamsControls {
   friend void AttachSubsystems(TMainForm& form);
   TOwnedState<TGridPositions> gridPositions_;
   TOwnedState<TParticipantIndex> participantIndex_;
+  TOwnedState<FileWriteQueue> fileWrites_;
 };
 
 // The one main form of the running program (the last one constructed; tests

@@ -489,6 +489,8 @@ bool HasFileNamePart(const std::string& path) { return !path.empty() && !NativeP
 }  // namespace
 
 bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const AddedRaceNamesQuestion& askAddedNames) {
+  // Files and copies are read as the last writes left them.
+  FinishFileWrites();
   if (!HasFileNamePart(path) || !FileExists(path)) {
     if (HasFileNamePart(path))
       MessageForm().SayMessage("Файл с данными регаты\n<b>" + path + "\nне существует", "e", 0);

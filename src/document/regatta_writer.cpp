@@ -18,6 +18,7 @@
 #include "core/presenter.h"
 #include "document/race_columns.h"
 #include "platform/progress_form.h"
+#include "platform/write_queue.h"
 
 namespace {
 
@@ -203,6 +204,12 @@ IniText RegattaFileText(TMainForm& form, bool recoveryCopy, const std::vector<st
   return ini;
 }
 
+std::string RegattaFileBytes(TMainForm& form, bool recoveryCopy) {
+  IniText text = RegattaFileText(form, recoveryCopy, SettingsFileLines());
+  if (recoveryCopy) MarkRecoveryCopy(text, RegattaFileName);
+  return text.Text();
+}
+
 bool TMainForm::SaveRegatta(const std::string& path) {
   const bool recoveryCopy = path == TempFileName;
   if (NamedRaceCount(*this) > MaxStoredRaces()) {
@@ -211,16 +218,14 @@ bool TMainForm::SaveRegatta(const std::string& path) {
     return false;
   }
   ProgressForm().Header2.Caption = path;
-  IniText text = RegattaFileText(*this, recoveryCopy, SettingsFileLines());
-  if (recoveryCopy) MarkRecoveryCopy(text, RegattaFileName);
-  std::string error;
-  if (!WriteFileAtomically(path, text.Text(), &error)) {
-    CurrentPresenter().ShowPlainMessage("Невозможно записать файл\n" + path + "\n" + Utf8ToCp1251(error));
-    return false;
-  }
-  if (!recoveryCopy) {
-    IsChanged->SetChecked(false);
-    ReportsIsChanged->SetChecked(false);
-  }
+  FileWrites().Queue(path, RegattaFileBytes(*this, recoveryCopy));
+  // The recovery copy is written while the user goes on; a failure is
+  // reported once the worker is done with it.
+  if (recoveryCopy) return true;
+  // A save the user asked for says how it went before anything follows it.
+  FileWrites().Flush();
+  if (!ReportFileWrites(path)) return false;
+  IsChanged->SetChecked(false);
+  ReportsIsChanged->SetChecked(false);
   return true;
 }

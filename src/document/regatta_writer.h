@@ -14,6 +14,10 @@ class TMainForm;
 // document is not changed.
 IniText RegattaFileText(TMainForm& form, bool recoveryCopy, const std::vector<std::string>& settingsLines);
 
+// The bytes of the regatta file (or of its recovery copy, which names the
+// file it belongs to), made in memory; writing them is the caller's.
+std::string RegattaFileBytes(TMainForm& form, bool recoveryCopy);
+
 // Appends the report-settings sections of the settings file that belong to
 // a regatta of that kind.
 void CopyReportSections(const std::vector<std::string>& settingsLines, bool offshore, IniText& file);

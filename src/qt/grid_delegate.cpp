@@ -1,5 +1,6 @@
 #include "qt/grid_delegate.h"
 
+#include <QAbstractItemView>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QComboBox>
@@ -22,7 +23,15 @@ QRect CheckBoxRect(const QRect& cell) {
   return QRect(cell.left() + kPadding, cell.center().y() - size / 2, size, size);
 }
 
-void DrawRichText(QPainter* painter, const QRect& area, const CellLook& look) {
+// The part of a cell the view shows: a row may be far taller than the view,
+// and drawing it whole (a button tens of thousands of pixels high, every
+// line of a long text) costs for nothing.
+QRect VisiblePart(const QRect& cell, const QStyleOptionViewItem& option) {
+  const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+  return view ? cell.intersected(view->viewport()->rect()) : cell;
+}
+
+void DrawRichText(QPainter* painter, const QRect& area, const QRect& visible, const CellLook& look) {
   QTextDocument document;
   document.setDefaultFont(look.font);
   document.setDocumentMargin(0);
@@ -40,8 +49,10 @@ void DrawRichText(QPainter* painter, const QRect& area, const CellLook& look) {
   if (look.alignment & Qt::AlignBottom) top += area.height() - height;
   painter->save();
   painter->setClipRect(area);
-  painter->translate(area.left(), std::max<qreal>(area.top(), top));
+  const qreal y = std::max<qreal>(area.top(), top);
+  painter->translate(area.left(), y);
   QAbstractTextDocumentLayout::PaintContext context;
+  context.clip = QRectF(visible.intersected(area)).translated(-area.left(), -y);
   context.palette.setColor(QPalette::Text, look.foreground);
   document.documentLayout()->draw(painter, context);
   painter->restore();
@@ -78,7 +89,8 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     look.foreground = option.palette.color(QPalette::HighlightedText);
   }
   const QRect cell = option.rect;
-  painter->fillRect(cell, look.background.isValid() ? look.background : option.palette.color(QPalette::Base));
+  const QRect visible = VisiblePart(cell, option);
+  painter->fillRect(visible, look.background.isValid() ? look.background : option.palette.color(QPalette::Base));
   if (fixed) {
     painter->save();
     painter->setPen(option.palette.color(QPalette::Mid));
@@ -98,7 +110,8 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
   }
   if (grid.HasButton(col, row)) {
     QStyleOptionButton button;
-    button.rect = cell.adjusted(1, 1, -1, -1);
+    // Its visible part only, so the caption stays in sight too.
+    button.rect = visible.adjusted(1, 1, -1, -1);
     button.text = ToQ(grid.ButtonText(col, row));
     button.state = QStyle::State_Enabled | QStyle::State_Raised;
     QApplication::style()->drawControl(QStyle::CE_PushButton, &button, painter);
@@ -129,7 +142,7 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
   }
 
   if (look.rich) {
-    DrawRichText(painter, textArea, look);
+    DrawRichText(painter, textArea, visible, look);
   } else {
     painter->save();
     painter->setFont(look.font);

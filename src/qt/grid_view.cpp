@@ -116,7 +116,7 @@ GridView::GridView(TAdvStringGrid& grid, QWidget* parent)
     if (refreshWaiting_) return;
     refreshWaiting_ = true;
     WhenNoCommandRuns(this, [this] {
-      if (refreshWaiting_) Refresh();
+      if (refreshWaiting_) RefreshWhenShown();
     });
   });
   gridChanged_ = grid_->OnModelChanged.Connect([this] {
@@ -203,6 +203,7 @@ void GridView::Refresh() {
   // Whatever was announced so far is read now.
   refreshTimer_.stop();
   refreshWaiting_ = false;
+  stale_ = false;
   if (!grid_) return;
   revertingMove_ = true;
   model_->Refresh();
@@ -217,9 +218,24 @@ void GridView::Refresh() {
   SyncScroll();
 }
 
+void GridView::RefreshWhenShown() {
+  if (isVisible()) {
+    Refresh();
+    return;
+  }
+  refreshTimer_.stop();
+  refreshWaiting_ = false;
+  stale_ = true;
+}
+
 void GridView::CatchUp() {
   if (!grid_) return;
-  if (refreshTimer_.isActive() || refreshWaiting_) {
+  // A view on a page not shown is read again when it shows.
+  if (!isVisible()) {
+    stale_ = true;
+    return;
+  }
+  if (refreshTimer_.isActive() || refreshWaiting_ || stale_) {
     Refresh();
     return;
   }
@@ -311,6 +327,11 @@ void GridView::SyncScroll() {
   parts_[kFooter]->horizontalScrollBar()->setValue(h);
   parts_[kFooterLeft]->horizontalScrollBar()->setValue(0);
   syncing_ = false;
+}
+
+void GridView::showEvent(QShowEvent* event) {
+  QTableView::showEvent(event);
+  if (stale_) Refresh();
 }
 
 void GridView::resizeEvent(QResizeEvent* event) {

@@ -40,6 +40,8 @@ class GridView : public QTableView {
   void Refresh();
   // After a command: re-reads the grid when it announced a change, else
   // only follows its current cell and repaints (a click keeps its selection).
+  // A view that is not shown (a page behind another) does neither until it
+  // shows again.
   void CatchUp();
 
   // The frozen views: top (header rows), left (fixed columns), corner, and
@@ -48,6 +50,7 @@ class GridView : public QTableView {
   QTableView* part(Part which) const { return parts_[which]; }
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
@@ -60,6 +63,7 @@ class GridView : public QTableView {
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
  private:
+  void RefreshWhenShown();
   void ApplyLayout();
   void PlaceParts();
   void SyncScroll();
@@ -78,6 +82,7 @@ class GridView : public QTableView {
   bool revertingMove_ = false;
   QTimer refreshTimer_;  // collects a burst of grid changes into one Refresh
   bool refreshWaiting_ = false;  // for a running command to end
+  bool stale_ = false;           // changed while not shown
   Connection gridChanged_;
   Connection gridGone_;
 };

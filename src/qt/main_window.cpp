@@ -19,6 +19,7 @@
 
 #include "document/main_form.h"
 #include "platform/grid_table.h"
+#include "platform/write_queue.h"
 #include "qt/form_view.h"
 #include "qt/grid_view.h"
 #include "qt/popup_menu_view.h"
@@ -75,12 +76,21 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent, const TimerFactory& tim
     });
   };
 
+  // A copy that could not be written is said on the window's thread, once
+  // no command runs; the worker only leaves a note.
+  form_.FileWrites().SetOnWritten([this] {
+    QMetaObject::invokeMethod(
+        this, [this] { WhenNoCommandRuns(this, [this] { form_.ReportFileWrites(); }); }, Qt::QueuedConnection);
+  });
+
   form_.CloseMainWindow = [this] { close(); };
   form_.MainFormRegistry = [this](bool restore) { Layout(restore); };
   Sync();
 }
 
 MainWindow::~MainWindow() {
+  // From here on the worker leaves no note for a window that is going.
+  form_.FileWrites().SetOnWritten(nullptr);
   form_.CloseMainWindow = nullptr;
   form_.MainFormRegistry = nullptr;
   // Focus leaving the views while they go must not reach a window that is

@@ -1,6 +1,8 @@
 #include "qt/mini_html.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QPair>
 #include <QStyle>
 #include <QTextDocument>
 #include <QUrl>
@@ -37,9 +39,17 @@ QString MiniHtmlToRich(std::string_view cp1251) {
 }
 
 QPixmap NamedPicture(const QString& name, int size) {
+  // Decoding a picture costs far more than painting it: each is made once
+  // per size and kept (a QPixmap shares its data when copied).
+  // Kept for the whole run: a pixmap must not outlive the application
+  // object at exit, so the cache is never destroyed.
+  static auto* made = new QHash<QPair<QString, int>, QPixmap>;
+  const QString upper = name.toUpper();
+  const auto found = made->constFind({upper, size});
+  if (found != made->constEnd()) return *found;
   for (const char* known : kPictureNames)
-    if (name.compare(QLatin1String(known), Qt::CaseInsensitive) == 0)
-      return QApplication::style()->standardIcon(PictureIcon(name.toUpper())).pixmap(size, size);
+    if (upper == QLatin1String(known))
+      return (*made)[{upper, size}] = QApplication::style()->standardIcon(PictureIcon(upper)).pixmap(size, size);
   return {};
 }
 

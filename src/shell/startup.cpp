@@ -243,6 +243,9 @@ void TMainForm::FileExit() {
 }
 
 void TMainForm::FormClose() {
+  // A write still under way is finished, and its failure said, while the
+  // window can still say it.
+  FinishFileWrites();
   if (MainFormRegistry) MainFormRegistry(false);
   MainFormClosing = true;
 }

@@ -28,11 +28,13 @@ class FileCommandsTest : public RegattaFileTest {
     return path;
   }
 
-  // An edit as every editing command ends: a cell, then the recovery copy.
+  // An edit as every editing command ends: a cell, then the recovery copy,
+  // here waited for until the worker has it on the disk.
   void EditCell(const std::string& text) {
     ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
     form.CurClassGrid->SetCells(COL_FIO, form.CurClassGrid->FixedRows(), text);
     form.SaveTemp();
+    form.FinishFileWrites();
   }
 
   std::string FioOf(TMainForm& f) {
@@ -98,6 +100,7 @@ TEST_F(FileCommandsTest, SaveAsNamesTheRegattaItsCopyAndTheRecentFiles) {
   FillRegatta(REGATTA_KIND_SPORT);
   form.ShowRegattaControls(true);
   form.SaveTemp();
+  form.FinishFileWrites();
   const std::string unnamedCopy = TempFileName;
   ASSERT_TRUE(FileExists(unnamedCopy));
 

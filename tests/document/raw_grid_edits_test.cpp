@@ -60,6 +60,7 @@ TEST_F(RawGridEditsTest, InsertAndDeleteAColumnOnlyAfterYes) {
   ASSERT_EQ(grid->ColCount(), cols + 1);
   EXPECT_EQ(grid->Cells(cols - 2, ROW_HEADERS), COL_TOWN_NAME);
   EXPECT_TRUE(form.IsChanged->Checked());
+  form.FinishFileWrites();
   EXPECT_TRUE(FileExists(TempFileName));
 
   grid->SetCol(cols - 2);
@@ -135,6 +136,7 @@ TEST_F(RawGridEditsTest, ClassesMoveUpAndDownInTheClassList) {
   EXPECT_EQ(form.ClassNames, (std::vector<std::string>{"B", "A", "C"}));
   EXPECT_EQ(list->Row(), first);
   EXPECT_TRUE(form.IsChanged->Checked());
+  form.FinishFileWrites();
   EXPECT_TRUE(FileExists(TempFileName));
 
   list->SetRow(first + 1);

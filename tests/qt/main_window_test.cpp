@@ -21,6 +21,7 @@
 #include "document/regatta_file_state.h"
 #include "platform/scripted_presenter.h"
 #include "platform/timer.h"
+#include "platform/write_queue.h"
 #include "qt/grid_view.h"
 #include "qt/qtext.h"
 #include "qt_app.h"
@@ -271,6 +272,7 @@ TEST_F(MainWindowTest, TypingInAParameterReachesTheRecoveryCopy) {
   EXPECT_EQ(RecoveryTimer().IntervalMs(), 1500);
   EXPECT_FALSE(FileExists(copy)) << "typing goes on: the copy waits for the pause";
   ASSERT_TRUE(RecoveryTimer().Fire());
+  form->FileWrites().Flush();
   EXPECT_TRUE(FileExists(copy));
   EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("* ")));
 }

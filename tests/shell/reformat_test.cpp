@@ -61,6 +61,7 @@ TEST_F(ReformatTest, CodesWaitForApplyUnlessRecalculationIsAutomatic) {
   EXPECT_EQ(Cell("Лазер", form.FirstRaceCol), russian);
   EXPECT_EQ(Cell("Финн", form.FirstRaceCol), russian);
   EXPECT_EQ(form.RacesGrid->Cells(COL_UMPAIR, umpire), russian);
+  form.FinishFileWrites();
   EXPECT_TRUE(FileExists(TempFileName));  // an edit writes the recovery copy
 
   // With automatic recalculation the switch re-spells at once.

@@ -1,0 +1,69 @@
+#pragma once
+// Files written on a worker thread, so that the thread that made the bytes
+// (the window's) never waits for the disk. Each write goes through a
+// temporary file renamed over the target, so a program killed mid-write
+// leaves the old file or the new one. A write queued for a file whose
+// earlier write has not begun replaces it: only the newest bytes matter.
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+struct WriteFailure {
+  std::string path;   // cp1251
+  std::string error;  // the system's words, UTF-8
+};
+
+class FileWriteQueue {
+ public:
+  // Writes one file; false with `error` set on failure.
+  using WriteFunction = std::function<bool(const std::string& path, std::string_view bytes, std::string* error)>;
+
+  // `write` defaults to the atomic file write.
+  explicit FileWriteQueue(WriteFunction write = {});
+  // Writes everything still queued, then stops the worker.
+  ~FileWriteQueue();
+  FileWriteQueue(const FileWriteQueue&) = delete;
+  FileWriteQueue& operator=(const FileWriteQueue&) = delete;
+
+  // Hands the bytes to the worker; returns at once.
+  void Queue(std::string path, std::string bytes);
+  // Waits until every queued write is done.
+  void Flush();
+  // Drops a queued write to that file and waits for one under way, so the
+  // caller may remove or read the file.
+  void Forget(const std::string& path);
+  // The writes that failed since the last call, oldest first.
+  std::vector<WriteFailure> TakeFailures();
+  // Whether nothing is queued or being written.
+  bool Idle();
+  // Called on the worker's thread after every finished write (a window
+  // posts itself a note to collect the failures); never while a call of
+  // this class on another thread waits for it to return.
+  void SetOnWritten(std::function<void()> onWritten);
+
+ private:
+  struct Job {
+    std::string path;
+    std::string bytes;
+  };
+  void Run();
+
+  WriteFunction write_;
+  std::mutex mutex_;
+  std::condition_variable wake_;  // a job came, or the queue stops
+  std::condition_variable done_;  // a job finished
+  std::deque<Job> jobs_;
+  std::string writing_;  // the path under way; empty when none
+  bool busy_ = false;
+  bool stopping_ = false;
+  std::vector<WriteFailure> failures_;
+  std::mutex callbackMutex_;
+  std::function<void()> onWritten_;
+  std::thread worker_;
+};

@@ -1,0 +1,201 @@
+// Files written on the worker: the newest bytes win over unwritten older
+// ones, failures come back to the caller, closing writes what is queued, and
+// a kill during a write leaves the old file or the new one.
+#include "platform/write_queue.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/file_write.h"
+#include "scratch_folder.h"
+
+namespace {
+
+// A write function that records what it was given and can hold the worker
+// inside a write until the test lets it go.
+class RecordingWrites {
+ public:
+  FileWriteQueue::WriteFunction Function() {
+    return [this](const std::string& path, std::string_view bytes, std::string* error) {
+      std::unique_lock<std::mutex> lock(mutex_);
+      started_.push_back(path);
+      changed_.notify_all();
+      changed_.wait(lock, [this] { return !held_; });
+      written_.emplace_back(path, std::string(bytes));
+      if (path == failing_) {
+        *error = "No space left on device";
+        return false;
+      }
+      return true;
+    };
+  }
+  void Hold() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    held_ = true;
+  }
+  void Release() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      held_ = false;
+    }
+    changed_.notify_all();
+  }
+  // Waits until the worker is inside the write of `path`.
+  void WaitUntilWriting(const std::string& path) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [&] { return !started_.empty() && started_.back() == path; });
+  }
+  void FailFor(const std::string& path) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    failing_ = path;
+  }
+  std::vector<std::pair<std::string, std::string>> Written() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return written_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool held_ = false;
+  std::string failing_;
+  std::vector<std::string> started_;
+  std::vector<std::pair<std::string, std::string>> written_;
+};
+
+using Writes = std::vector<std::pair<std::string, std::string>>;
+
+TEST(FileWriteQueue, ALaterCopySupersedesAnUnwrittenOneButNotTheOneUnderWay) {
+  RecordingWrites disk;
+  FileWriteQueue queue(disk.Function());
+  disk.Hold();
+  queue.Queue("copy.tmp", "edit 1");
+  disk.WaitUntilWriting("copy.tmp");
+  // The worker is inside the first write: these wait, and the last of them
+  // for the same file replaces the earlier ones.
+  queue.Queue("copy.tmp", "edit 2");
+  queue.Queue("race.rgd", "saved");
+  queue.Queue("copy.tmp", "edit 3");
+  EXPECT_FALSE(queue.Idle());
+  disk.Release();
+  queue.Flush();
+  EXPECT_TRUE(queue.Idle());
+  EXPECT_EQ(disk.Written(), (Writes{{"copy.tmp", "edit 1"}, {"copy.tmp", "edit 3"}, {"race.rgd", "saved"}}));
+  EXPECT_TRUE(queue.TakeFailures().empty());
+}
+
+TEST(FileWriteQueue, AFailureIsHandedBackOnceAndTheWorkerGoesOn) {
+  RecordingWrites disk;
+  disk.FailFor("full/copy.tmp");
+  FileWriteQueue queue(disk.Function());
+  int notes = 0;
+  std::mutex notesMutex;
+  queue.SetOnWritten([&] {
+    std::lock_guard<std::mutex> lock(notesMutex);
+    ++notes;
+  });
+  queue.Queue("full/copy.tmp", "a");
+  queue.Queue("other.rgd", "b");
+  queue.Flush();
+  const std::vector<WriteFailure> failures = queue.TakeFailures();
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].path, "full/copy.tmp");
+  EXPECT_EQ(failures[0].error, "No space left on device");
+  EXPECT_TRUE(queue.TakeFailures().empty()) << "a failure is reported once";
+  EXPECT_EQ(disk.Written().size(), 2u);
+  queue.SetOnWritten(nullptr);
+  std::lock_guard<std::mutex> lock(notesMutex);
+  EXPECT_EQ(notes, 2);
+}
+
+TEST(FileWriteQueue, AForgottenCopyIsNotWrittenAfterwards) {
+  RecordingWrites disk;
+  FileWriteQueue queue(disk.Function());
+  disk.Hold();
+  queue.Queue("race.rgd", "saved");
+  disk.WaitUntilWriting("race.rgd");
+  queue.Queue("copy.tmp", "stale");
+  // Another file is under way: forgetting the copy does not wait for it.
+  queue.Forget("copy.tmp");
+  disk.Release();
+  queue.Flush();
+  EXPECT_EQ(disk.Written(), (Writes{{"race.rgd", "saved"}}));
+}
+
+TEST(FileWriteQueue, ClosingWritesEverythingQueuedToTheDisk) {
+  ScratchFolder folder;
+  {
+    FileWriteQueue queue;
+    for (int i = 0; i < 5; ++i) queue.Queue(folder.Path("file" + std::to_string(i)), std::string(100000, 'a' + i));
+    queue.Queue(folder.Path("no such folder/file"), "x");
+  }
+  for (int i = 0; i < 5; ++i) {
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(folder.Path("file" + std::to_string(i)), bytes, 1 << 20)) << i;
+    EXPECT_EQ(bytes, std::string(100000, 'a' + i));
+  }
+}
+
+TEST(FileWriteQueue, TheRealWriteReportsWhyItFailed) {
+  ScratchFolder folder;
+  FileWriteQueue queue;
+  queue.Queue(folder.Path("no such folder/copy.tmp"), "x");
+  queue.Flush();
+  const std::vector<WriteFailure> failures = queue.TakeFailures();
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].path, folder.Path("no such folder/copy.tmp"));
+  EXPECT_FALSE(failures[0].error.empty());
+}
+
+// A child process writes two versions of one file in turn through the
+// worker and tells the parent through a pipe each time a write begins; the
+// parent kills it right then. The file is always one version whole.
+TEST(FileWriteQueue, AKillDuringTheWorkersWriteLeavesTheOldFileOrTheNewOne) {
+  ScratchFolder folder;
+  const std::string target = folder.Path("race.rgd");
+  const std::string oldBytes(3 << 20, 'o');
+  const std::string newBytes(2 << 20, 'n');
+  ASSERT_TRUE(WriteFileAtomically(target, oldBytes));
+  for (int writesBeforeKill : {1, 2, 5}) {
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(pipeEnds[0]);
+      const int signal = pipeEnds[1];
+      FileWriteQueue queue([signal](const std::string& path, std::string_view bytes, std::string* error) {
+        const char started = 's';
+        if (::write(signal, &started, 1) != 1) ::_exit(3);
+        return WriteFileAtomically(path, bytes, error);
+      });
+      for (int round = 0;; ++round) {
+        queue.Queue(target, round % 2 == 0 ? newBytes : oldBytes);
+        queue.Flush();
+      }
+    }
+    ::close(pipeEnds[1]);
+    char note = 0;
+    for (int i = 0; i < writesBeforeKill; ++i) ASSERT_EQ(::read(pipeEnds[0], &note, 1), 1);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(pipeEnds[0]);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << writesBeforeKill;
+
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(target, bytes, 8 << 20));
+    EXPECT_TRUE(bytes == oldBytes || bytes == newBytes)
+        << "after " << writesBeforeKill << " writes: " << bytes.size() << " bytes, a mix";
+  }
+}
+
+}  // namespace
