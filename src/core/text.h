@@ -121,6 +121,10 @@ bool HexToUInt32(std::string_view digits, std::uint32_t& value);
 
 // The message text turned into the mini-HTML of the message window.
 std::string MessageToHtml(std::string_view message);
+// The text with "&", "<" and ">" written as character entities, so a name,
+// crew or path read from a file shows as text and never as mark-up (in a
+// cell or in a message).
+std::string EscapeHtml(std::string_view text);
 // The lines sorted ascending, ignoring case.
 void SortMemoLines(std::vector<std::string>& lines);
 // Shuffles the list uniformly in place.

@@ -290,7 +290,7 @@ bool TMainForm::SelectClassPage(const std::string& name, bool activate, const st
     }
     return true;
   }
-  MessageForm().SayMessage("Страница класса <b>" + name + "</b> не найдена\n" + extraText, "e", 0);
+  MessageForm().SayMessage("Страница класса <b>" + EscapeHtml(name) + "</b> не найдена\n" + extraText, "e", 0);
   return false;
 }
 

@@ -80,10 +80,10 @@ int TMainForm::SaveJob(TComponent* sender, const std::string& prefix) {
         DropRecoveryCopy();
       }
     } else {
-      std::string text = prefix + JoinList(RegName->Lines(), "\n") + "\n\n<b>Были внесены изменения:";
+      std::string text = prefix + EscapeHtml(JoinList(RegName->Lines(), "\n")) + "\n\n<b>Были внесены изменения:";
       if (IsChanged->Checked()) text += "\n\n<b>   - в данные регаты";
       if (ReportsIsChanged->Checked()) text += "\n\n<b>   - в настройки отчетов";
-      text += "\n\n<b>Сохранить изменения в файле ?\n\n" + RegattaFileName;
+      text += "\n\n<b>Сохранить изменения в файле ?\n\n" + EscapeHtml(RegattaFileName);
       result = MessageForm().SayMessage(text, "", 3);
       if (result == mrYes) {
         if (MakeRecalc->Enabled) MakeRecalcClick(sender);
@@ -177,7 +177,7 @@ bool TMainForm::RegFileSaveAs() {
   if (!chosen || chosen->empty()) return false;
 
   if (IsLockedFile(*chosen)) {
-    MessageForm().SayMessage("Выбранный для сохранения файл регаты <br><br><b>" + *chosen +
+    MessageForm().SayMessage("Выбранный для сохранения файл регаты <br><br><b>" + EscapeHtml(*chosen) +
                                  "</b><br><br>уже существует и заблокирован от изменения.<br><br>"
                                  "Сохраните данные регаты под другим именем файла",
                              "e", 0);

@@ -98,9 +98,9 @@ void TMainForm::CreateYachtsList(const std::string& className, const std::string
           if (IsBlank(rowSail) && race > 1) {
             MessageForm().SayMessage(
                 "Не удалось определить номер на парусе\nдля участника гонок с пересадкой.</b><br><br>Класс <b>" +
-                    name + "</b><br><br>Номер гонки <b>" + std::to_string(race) +
-                    "</b><br><br>Спортсмен <b>\"" + getgridcell(grid, COL_FIO, row) +
-                    "\" </b><br><br>Порядок пересадки <b>[" + sailCell + "]",
+                    EscapeHtml(name) + "</b><br><br>Номер гонки <b>" + std::to_string(race) +
+                    "</b><br><br>Спортсмен <b>\"" + EscapeHtml(getgridcell(grid, COL_FIO, row)) +
+                    "\" </b><br><br>Порядок пересадки <b>[" + EscapeHtml(sailCell) + "]",
                 "e", 0);
             continue;
           }

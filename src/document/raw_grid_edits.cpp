@@ -14,7 +14,7 @@ const std::string kBeSure =
     "Выполняте эту процедуру только если вы полностью уверены в том, \n"
     "что это нужно сделать.\n\n";
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text) { return "\"" + EscapeHtml(text) + "\""; }
 
 }  // namespace
 

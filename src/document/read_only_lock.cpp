@@ -1,5 +1,6 @@
 // The lock that keeps a regatta file from being saved over. It travels
 // with the file: a locked file opens locked.
+#include "core/text.h"
 #include "core/constants.h"
 #include "document/main_form.h"
 #include "document/regatta_file_state.h"
@@ -16,7 +17,7 @@ void TMainForm::SetReadonly(bool lock) {
     if (answer == mrCancel) lock = false;
     else {
       IsReadonly->SetChecked(true);
-      MessageForm().SayMessage("Сейчас файл регаты <br><br><b>" + RegattaFileName +
+      MessageForm().SayMessage("Сейчас файл регаты <br><br><b>" + EscapeHtml(RegattaFileName) +
                                    "</b><br><br>будет заблокирован от изменения.<br><br>"
                                    "Вы можете продолжать изменять данные регаты,<br>"
                                    "но не сможете сохранить их в этом файле",

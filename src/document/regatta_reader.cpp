@@ -241,7 +241,7 @@ void RegattaLoader::LoadClasses(const VersionConversions& conversions, FileVersi
     for (int r = form_.RegClasses->FixedRows(); r < form_.RegClasses->RowCount() && !exists; ++r)
       exists = SameText(Trim(form_.getgridcell(form_.RegClasses, COL_CLASS, r)), wanted);
     if (exists) {
-      MessageForm().SayMessage(std::string(offshore ? "Группа " : "Класс ") + "\"" + fileClass.name +
+      MessageForm().SayMessage(std::string(offshore ? "Группа " : "Класс ") + "\"" + EscapeHtml(fileClass.name) +
                                    "\" уже существует, не будет добавлен.",
                                "e", 0);
       continue;
@@ -377,8 +377,8 @@ void RegattaLoader::RenameAddedRace(int row, const std::string& prefix, const st
   if (nameTaken || groupTaken) {
     races->RemoveRows(row, 1);
     std::string text;
-    if (nameTaken) text += "Гонка с названием <b>\"" + newName + "\"</b>\n";
-    if (groupTaken) text += "Группа гонок с названием <b>\"" + newGroup + "\"</b>\n";
+    if (nameTaken) text += "Гонка с названием <b>\"" + EscapeHtml(newName) + "\"</b>\n";
+    if (groupTaken) text += "Группа гонок с названием <b>\"" + EscapeHtml(newGroup) + "\"</b>\n";
     MessageForm().SayMessage(text + "\nуже существует, не будет загружена", "Гонка уже существует", 0);
     return;
   }
@@ -478,7 +478,7 @@ void RegattaLoader::LoadFleets() {
 std::string RecoveryQuestion(const std::string& copy, const std::string& path) {
   return std::string("Предыдущий сеанс работы программы с данными этой регаты <br>был завершен не корректно.\n") +
          "Данные регаты могут быть восстановлены <br>" + "на момент последнего изменения, из файла" + "<br><br>" +
-         copy + "<br><br>" + "(если Вы выберете \"НЕТ\", то будут загружены данные " + "из файла <br><br>" + path +
+         EscapeHtml(copy) + "<br><br>" + "(если Вы выберете \"НЕТ\", то будут загружены данные " + "из файла <br><br>" + EscapeHtml(path) +
          "<br><br>и восстановление потеряных данных (если таковые есть) станет невозможным)" +
          "<br><br>После восстановления данных их нужно обязательно сохранить" +
          "<br>в новый или тот же файл регаты, с которым вы работаете" + "<br><br><b>Восстановить данные регаты ?</b>";
@@ -493,7 +493,7 @@ bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const A
   FinishFileWrites();
   if (!HasFileNamePart(path) || !FileExists(path)) {
     if (HasFileNamePart(path))
-      MessageForm().SayMessage("Файл с данными регаты\n<b>" + path + "\nне существует", "e", 0);
+      MessageForm().SayMessage("Файл с данными регаты\n<b>" + EscapeHtml(path) + "\nне существует", "e", 0);
     return false;
   }
 
@@ -521,13 +521,13 @@ bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const A
   // The whole file is read and checked before the document is touched.
   std::string bytes;
   if (!ReadFileBytes(source, bytes, kMaxFileBytes)) {
-    MessageForm().SayMessage("Файл с данными регаты\n<b>" + source + "</b>\nне может быть прочитан", "e", 0);
+    MessageForm().SayMessage("Файл с данными регаты\n<b>" + EscapeHtml(source) + "</b>\nне может быть прочитан", "e", 0);
     return false;
   }
   IniText ini;
   if (bytes.find('\0') == std::string::npos) ini.SetText(bytes);
   if (const std::string defect = RegattaTextDefect(bytes, ini); !defect.empty()) {
-    MessageForm().SayMessage("Файл\n<b>" + source + "</b>\nне является файлом регаты или поврежден:\n" + defect +
+    MessageForm().SayMessage("Файл\n<b>" + EscapeHtml(source) + "</b>\nне является файлом регаты или поврежден:\n" + EscapeHtml(defect) +
                                  "\n\nОткрытая регата не изменена.",
                              "e", 0);
     return false;
@@ -547,7 +547,7 @@ bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const A
     if (kubok) kindName = "Кубок классов";
     if (sport != RegSport->Checked() || offshore != RegOffshore->Checked() || kubok != RegKubok->Checked()) {
       MessageForm().SayMessage("Тип загружаемой регаты <b>\"" + kindName + "\"</b>\nне соответствует типу существующей <b>\"" +
-                                   RegType->Caption + "\"</b><br><br>Данные не могут быть добавлены из файла\n" + path,
+                                   RegType->Caption + "\"</b><br><br>Данные не могут быть добавлены из файла\n" + EscapeHtml(path),
                                "e", 0);
       return false;
     }

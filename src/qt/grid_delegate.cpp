@@ -35,7 +35,8 @@ void DrawRichText(QPainter* painter, const QRect& area, const QRect& visible, co
   QTextDocument document;
   document.setDefaultFont(look.font);
   document.setDocumentMargin(0);
-  AddNamedPictures(document);
+  // Only a text that shows a picture needs them.
+  if (look.text.contains(QLatin1String("<img"), Qt::CaseInsensitive)) AddNamedPictures(document);
   QTextOption textOption;
   textOption.setAlignment(look.alignment & Qt::AlignHorizontal_Mask);
   textOption.setWrapMode(QTextOption::NoWrap);

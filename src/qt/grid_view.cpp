@@ -230,12 +230,14 @@ void GridView::RefreshWhenShown() {
 
 void GridView::CatchUp() {
   if (!grid_) return;
-  // A view on a page not shown is read again when it shows.
+  const bool changed = refreshTimer_.isActive() || refreshWaiting_ || stale_;
+  // A view on a page not shown is read again when it shows, and only when
+  // its grid changed meanwhile.
   if (!isVisible()) {
-    stale_ = true;
+    if (changed) RefreshWhenShown();
     return;
   }
-  if (refreshTimer_.isActive() || refreshWaiting_ || stale_) {
+  if (changed) {
     Refresh();
     return;
   }
@@ -331,7 +333,7 @@ void GridView::SyncScroll() {
 
 void GridView::showEvent(QShowEvent* event) {
   QTableView::showEvent(event);
-  if (stale_) Refresh();
+  CatchUp();
 }
 
 void GridView::resizeEvent(QResizeEvent* event) {

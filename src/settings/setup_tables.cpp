@@ -126,10 +126,10 @@ void TSetupForm::DelLangClick() {
   const int col = LangGrid->Col();
   const std::string name = "\"" + LangGrid->Cells(col, 0) + "\"";
   if (col <= 1) {
-    MessageForm().SayMessage("Удалить язык " + name + " - нельзя ", "", 0);
+    MessageForm().SayMessage("Удалить язык " + EscapeHtml(name) + " - нельзя ", "", 0);
     return;
   }
-  if (MessageForm().SayMessage("Удалить язык <br><b>" + name, "", 4) == mrYes) LangGrid->RemoveCols(col, 1);
+  if (MessageForm().SayMessage("Удалить язык <br><b>" + EscapeHtml(name), "", 4) == mrYes) LangGrid->RemoveCols(col, 1);
 }
 
 void TSetupForm::ResetLangClick() { FillDefaultLanguage(false); }

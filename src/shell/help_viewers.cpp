@@ -35,7 +35,7 @@ bool IsProgramExtension(const std::string& path) {
 void ShowViewer(TMainForm& form, HelpViewerKind kind, const std::string& fileName, const char* caption) {
   const std::string path = HelpFilePath(fileName);
   if (!FileExists(path)) {
-    MessageForm().SayMessage("Не найден файл справки \n\n<b>" + path, "e", 0);
+    MessageForm().SayMessage("Не найден файл справки \n\n<b>" + EscapeHtml(path), "e", 0);
     return;
   }
   if (!form.OpenAnyFile(path, true, "")) return;
@@ -48,7 +48,7 @@ void ShowViewer(TMainForm& form, HelpViewerKind kind, const std::string& fileNam
   // Without a viewer of its own the page goes to the user's browser.
   const bool shown = viewerShow ? viewerShow(*viewer) : CurrentPresenter().OpenExternal(path);
   if (!shown)
-    MessageForm().SayMessage("Невозможно отобразить файл \n<b>" + path + "\n\nПопробуйте открыть его самостоятельно",
+    MessageForm().SayMessage("Невозможно отобразить файл \n<b>" + EscapeHtml(path) + "\n\nПопробуйте открыть его самостоятельно",
                              "e", 0);
 }
 
@@ -173,7 +173,7 @@ bool TMainForm::OpenAnyFile(const std::string& path, bool findOnly, const std::s
   if (problem.empty() && !findOnly && !CurrentPresenter().OpenExternal(full))
     problem = "На вашем компьютере нет программы для работы с файлами данного типа";
   if (problem.empty()) return true;
-  MessageForm().SayMessage("Невозможно открыть файл\n\n<b>" + full + "\n\n" + problem, "e", 0);
+  MessageForm().SayMessage("Невозможно открыть файл\n\n<b>" + EscapeHtml(full) + "\n\n" + problem, "e", 0);
   return false;
 }
 

@@ -28,7 +28,7 @@ bool TMainForm::SaveLang() {
   const std::string path = LanguageFilePath();
   std::string error;
   if (WriteFileAtomically(path, Settings().LangGrid->SaveToCSVText(), &error)) return true;
-  MessageForm().SayMessage("Не удалось записать файл языков\n<b>" + path + "</b>\n" + error, "e", 0);
+  MessageForm().SayMessage("Не удалось записать файл языков\n<b>" + EscapeHtml(path) + "</b>\n" + EscapeHtml(error), "e", 0);
   return false;
 }
 
@@ -44,7 +44,7 @@ void TMainForm::LoadLang() {
       grid.SetColCount(std::max(columns, grid.ColCount()));
       Settings().FillDefaultLanguage(true);
     } else {
-      MessageForm().SayMessage("Не прочитать файл языков\n<b>" + path, "e", 0);
+      MessageForm().SayMessage("Не прочитать файл языков\n<b>" + EscapeHtml(path), "e", 0);
     }
   } else if (grid.RowCount() <= 2) {
     Settings().FillDefaultLanguage(false);

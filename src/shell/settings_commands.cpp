@@ -25,7 +25,7 @@ bool ReadSettingsLines(const std::string& path, std::vector<std::string>& lines)
   if (!FileExists(path)) return true;
   std::string bytes;
   if (!ReadFileBytes(path, bytes, kMaxSettingsBytes)) {
-    MessageForm().SayMessage("Не прочитать файл настроек\n<b>" + path, "e", 0);
+    MessageForm().SayMessage("Не прочитать файл настроек\n<b>" + EscapeHtml(path), "e", 0);
     return false;
   }
   IniText text;
@@ -37,7 +37,7 @@ bool ReadSettingsLines(const std::string& path, std::vector<std::string>& lines)
 bool WriteSettingsLines(const std::string& path, const std::vector<std::string>& lines) {
   std::string error;
   if (WriteFileAtomically(path, IniText(lines).Text(), &error)) return true;
-  MessageForm().SayMessage("Не открыть на запись файл\n<b>" + path + "</b>\n" + error, "e", 0);
+  MessageForm().SayMessage("Не открыть на запись файл\n<b>" + EscapeHtml(path) + "</b>\n" + EscapeHtml(error), "e", 0);
   return false;
 }
 
