@@ -238,6 +238,10 @@ class TMainForm : public TParamsControls {
   // Change marks, pending work and the window's state (change_marks.cpp,
   // regatta_controls.cpp).
   void ParamsChange();
+  // Leaving a date field of the regatta: a text that is not a date is put
+  // back to the last date, with a warning; a date is written in the
+  // regatta's date format.
+  void DatExit(TComponent* sender);
   void SetRecalcNeeded(bool on);
   void SetApplyNeeded(bool on);
   void ActionMakeRecalcOnExecute() { SetRecalcNeeded(true); }

@@ -413,6 +413,9 @@ QWidget* FormView::MakeWidget(TComponent& control, QWidget* parent, bool& labell
     connect(widget, &QLineEdit::textEdited, this, UserChange([edit](const QString& text) {
       edit->SetText(FromQ(text));
     }));
+    connect(widget, &QLineEdit::editingFinished, this, [edit, leave = UserChange([edit] { edit->OnExit(*edit); })] {
+      if (edit->OnExit) leave();
+    });
     Bind(control, widget, [widget, edit] {
       const QString text = ToQ(edit->Text());
       if (widget->text() != text) widget->setText(text);

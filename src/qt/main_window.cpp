@@ -75,6 +75,19 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent, const TimerFactory& tim
     });
   };
 
+  // Whatever marks the regatta changed (typing, a dialog, a popup command)
+  // reaches the recovery copy once the changes pause.
+  changeMarked_ = form_.IsChanged->Marked.Connect([this] {
+    form_.NoteUserEdit();
+    if (form_.RecoveryCopyDue) recoveryTimer_->Start();
+  });
+
+  // A dialog that a command opened (find and replace) changes the document
+  // while it is up: what it found or rewrote shows behind it at once.
+  connect(&DialogActions::Instance(), &DialogActions::Acted, this, [this] {
+    if (commandDepth_ > 0 && !syncing_) Sync();
+  });
+
   form_.CloseMainWindow = [this] { close(); };
   form_.MainFormRegistry = [this](bool restore) { Layout(restore); };
   Sync();
@@ -87,7 +100,10 @@ MainWindow::~MainWindow() {
   // half gone.
   for (const QPointer<GridView>& view : gridViews_)
     if (view) view->SetRunner(nullptr);
-  if (paramsView_) paramsView_->SetRunner(nullptr);
+  if (paramsView_) {
+    paramsView_->Freeze();
+    paramsView_->SetRunner(nullptr);
+  }
 }
 
 QAction* MainWindow::ActionOf(const TComponent* model) const {

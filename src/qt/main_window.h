@@ -102,6 +102,7 @@ class MainWindow : public QMainWindow {
   // Typing is written to the recovery copy once it pauses this long.
   static constexpr int kRecoveryDelayMs = 1500;
   std::unique_ptr<Timer> recoveryTimer_;
+  Connection changeMarked_;
   bool activated_ = false;
   bool syncing_ = false;
   int commandDepth_ = 0;

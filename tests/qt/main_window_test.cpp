@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -27,6 +30,7 @@
 #include "document/regatta_kind_form.h"
 #include "platform/window_layout.h"
 #include "scratch_folder.h"
+#include "shell/find_replace.h"
 #include "shell/startup.h"
 
 namespace {
@@ -244,6 +248,123 @@ TEST_F(ClassPageTest, APopupOfTheClassListMayDeleteAPageFromInsideAGridEvent) {
   QApplication::processEvents();
   EXPECT_EQ(window->pages()->count(), 2);
   EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("* ")));
+}
+
+// A class grid changes only through its commands and dialogs: no key,
+// double click or F2 opens an editor in a cell.
+TEST_F(ClassPageTest, KeysAndDoubleClicksOnAClassGridRunCommandsAndWriteNoCell) {
+  TAdvStringGrid* grid = form->CurClassGrid;
+  GridView* view = ViewOf(grid);
+  ASSERT_NE(view, nullptr);
+  const int row = grid->FirstDataRow();
+  window->RunCommand([&] { grid->SetCells(COL_FIO, row, "Иванов"); });
+  const QModelIndex cell = view->model()->index(row, COL_FIO);
+  view->setFocus();
+  view->setCurrentIndex(cell);
+  auto editorOpen = [view] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* editor : view->viewport()->findChildren<QWidget*>())
+      if (editor->isVisible() && editor->inherits("QLineEdit")) return true;
+    return false;
+  };
+
+  // A typed letter opens find with the letter; the cell keeps its text.
+  std::string searched;
+  presenter.AnswerModal([&searched](TForm& f) {
+    if (auto* search = dynamic_cast<TSearchForm*>(&f)) searched = search->FindTextBox->Text();
+    return mrCancel;
+  });
+  QKeyEvent letter(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+  QApplication::sendEvent(view, &letter);
+  EXPECT_EQ(searched, "x");
+  EXPECT_FALSE(editorOpen());
+  PressKey(view, Qt::Key_Return);
+  EXPECT_EQ(grid->Cells(COL_FIO, row), "Иванов");
+
+  // F2 and a double click edit the participant through its command.
+  std::vector<int> edits;
+  form->GridCommands[static_cast<size_t>(TMainForm::GridCommand::SailorEdit)] = [&edits](int) { edits.push_back(1); };
+  PressKey(view, Qt::Key_F2);
+  EXPECT_FALSE(editorOpen());
+  const QPoint at = view->visualRect(cell).center();
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                            QEvent::MouseButtonRelease}) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &event);
+  }
+  EXPECT_EQ(edits.size(), 2u);
+  EXPECT_FALSE(editorOpen());
+  EXPECT_EQ(grid->Cells(COL_FIO, row), "Иванов");
+  EXPECT_FALSE(view->model()->flags(cell) & Qt::ItemIsEditable);
+}
+
+// Whatever marks the regatta changed reaches the recovery copy once the
+// changes pause, also when it was marked changed already.
+TEST_F(ClassPageTest, EveryChangeOfACommandReachesTheRecoveryCopy) {
+  const std::string copy = TempFileName;
+  GridView* view = ViewOf(form->CurClassGrid);
+  ASSERT_NE(view, nullptr);
+  for (int round = 0; round < 2; ++round) {
+    QMenu* menu = RightClick(view->part(GridView::kTop), ROW_HEADERS, COL_FIO);
+    ASSERT_NE(menu, nullptr);
+    QAction* remove = Item(menu, "Удалить колонку");
+    ASSERT_NE(remove, nullptr);
+    presenter.AnswerMessage(mrYes);
+    remove->trigger();
+    menu->close();
+    EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("* ")));
+    std::filesystem::remove(Cp1251ToUtf8(copy));
+    ASSERT_TRUE(RecoveryTimer().Fire()) << "round " << round;
+    EXPECT_TRUE(FileExists(copy)) << "round " << round;
+  }
+}
+
+// Every field of the parameters page marks the regatta at once and reaches
+// the recovery copy when typing pauses.
+TEST_F(MainWindowTest, EveryParameterFieldReachesTheRecoveryCopy) {
+  NewRegatta(1);
+  presenter.AnswerFile(Utf8ToCp1251((folder / "autumn.rgd").string()));
+  Action(form->FileSaveAsItem)->trigger();
+  const std::string copy = TempFileName;
+  const char* fields[] = {"RegPlace", "RegUmpair", "RegSecretar", "RegMeasurer", "RegOutRace1"};
+  for (const char* name : fields) {
+    ASSERT_FALSE(window->windowTitle().startsWith(QStringLiteral("* "))) << name;
+    auto* widget = window->findChild<QWidget*>(QLatin1String(name));
+    ASSERT_NE(widget, nullptr) << name;
+    QKeyEvent digit(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget))
+      spin->stepUp();
+    else
+      QApplication::sendEvent(widget, &digit);
+    EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("* "))) << name;
+    std::filesystem::remove(Cp1251ToUtf8(copy));
+    ASSERT_TRUE(RecoveryTimer().Fire()) << name;
+    EXPECT_TRUE(FileExists(copy)) << name;
+    Action(form->FileSaveItem)->trigger();
+  }
+}
+
+// A date field takes a date or nothing: anything else typed into it goes
+// back to the date it held, with a warning, when the field is left.
+TEST_F(MainWindowTest, ADateFieldKeepsItsDateWhenLeftWithSomethingElse) {
+  NewRegatta(1);
+  auto* field = window->findChild<QLineEdit*>(QStringLiteral("RegBegDat"));
+  ASSERT_NE(field, nullptr);
+  const std::string before = form->RegBegDat->Text();
+  for (const char* typed : {"abc", "31.02.2026"}) {
+    field->setFocus();
+    field->selectAll();
+    for (QChar c : QString::fromLatin1(typed)) {
+      QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(field, &key);
+    }
+    EXPECT_EQ(form->RegBegDat->Text(), typed);
+    presenter.AnswerMessage(mrOk);
+    PressKey(field, Qt::Key_Return);
+    EXPECT_EQ(form->RegBegDat->Text(), before) << typed;
+    EXPECT_EQ(field->text(), ToQ(before)) << typed;
+  }
 }
 
 TEST_F(MainWindowTest, LockMarksTheCaptionAndDisablesSave) {
