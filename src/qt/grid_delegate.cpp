@@ -72,7 +72,10 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
   const int row = index.row();
   const int col = index.column();
   const bool fixed = model_.IsFixedCell(row, col);
-  const bool selected = !fixed && (option.state & QStyle::State_Selected);
+  // A chosen cell shows as chosen in the fixed columns too (a whole row, or
+  // a sail number that a search found); header and footer rows never do.
+  const bool frame = row < grid.FixedRows() || row > grid.LastDataRow();
+  const bool selected = !frame && (option.state & QStyle::State_Selected);
   TGridDrawState state = 0;
   if (selected) state |= gdSelected;
   if (option.state & QStyle::State_HasFocus) state |= gdFocused;
