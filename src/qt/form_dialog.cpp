@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -95,6 +96,9 @@ bool FormDialog::eventFilter(QObject* watched, QEvent* event) {
 
 int FormDialog::Run() {
   form_.ModalResult = 0;
+  // A dialog larger than the screen would hide its buttons below its edge.
+  adjustSize();
+  if (const QScreen* screen = this->screen()) resize(size().boundedTo(screen->availableGeometry().size()));
   // The form's key handler sees keys before the focused control does.
   QApplication::instance()->installEventFilter(this);
   const int result = exec();
