@@ -2,12 +2,14 @@
 // their items, and how a right click sets their captions, visibility and
 // enabled state for the clicked cell and the regatta kind.
 #include <algorithm>
+#include <utility>
 
 #include "core/constants.h"
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "document/main_form.h"
 #include "document/race_record.h"
+#include "shell/tool_button_command.h"
 
 namespace {
 
@@ -80,6 +82,25 @@ void TMainForm::CreateGridEvents() {
   AddButton->OnClick = [this](TSpeedButton&) { AddButtonClick(); };
   EditButton->OnClick = [this](TSpeedButton&) { EditButtonClick(); };
   DeleteButton->OnClick = [this](TSpeedButton&) { DeleteButtonClick(); };
+
+  // The items and buttons that hand over to another subsystem's command are
+  // usable only once that subsystem has registered it.
+  auto ready = [this](GridCommand command) { return [this, command] { return HasGridCommand(command); }; };
+  for (auto [item, command] : {std::pair{PSailorAdd, GridCommand::SailorAdd}, std::pair{PSailorDel, GridCommand::SailorDel},
+                               std::pair{PInsertRace, GridCommand::RaceInsert}, std::pair{PDelRace, GridCommand::RaceDel},
+                               std::pair{PActiveRace, GridCommand::RaceActivate},
+                               std::pair{MClassesAdd, GridCommand::ClassAdd}, std::pair{MClassesEdit, GridCommand::ClassEdit},
+                               std::pair{MClassesDel, GridCommand::ClassDel}})
+    item->CommandReady = ready(command);
+  PSailorEdit->CommandReady = [this] {
+    return HasGridCommand(IsOffshore() ? GridCommand::YachtEdit : GridCommand::SailorEdit);
+  };
+  PNewRace->CommandReady = [this] { return HasGridCommand(IsKubok() ? GridCommand::RegataAdd : GridCommand::RaceAdd); };
+  PEditRace->CommandReady = [this] {
+    return HasGridCommand(IsKubok() ? GridCommand::RegataEdit : GridCommand::RaceEdit);
+  };
+  for (TSpeedButton* button : {AddButton, EditButton, DeleteButton})
+    button->CommandReady = [this, button] { return HasGridCommand(ToolButtonCommand(*this, button)); };
 
   using G = TAdvStringGrid;
   RacesGrid->OnGetCellColor = [this](G* s, int r, int c, TGridDrawState st, TBrush& b, TFont& f) {
