@@ -56,6 +56,11 @@ inline CommandDecl Command(std::string caption, std::function<void()> run, std::
   decl.Shortcut = std::move(shortcut);
   return decl;
 }
+// The entry with a picture.
+inline CommandDecl WithIcon(CommandDecl decl, std::string icon) {
+  decl.Icon = std::move(icon);
+  return decl;
+}
 // An entry showing a model item or button of the document.
 inline CommandDecl ModelEntry(TComponent* model, std::string shortcut = {}) {
   CommandDecl decl;

@@ -214,7 +214,7 @@ void MainWindow::BuildToolBar() {
   QToolBar* bar = addToolBar(ToQ("Кнопки"));
   bar->setObjectName(QStringLiteral("ButtonsBar"));
   // Pictures with their texts as tool tips, so the whole bar fits a narrow
-  // screen; a button that signals work to do by its caption keeps it.
+  // screen.
   bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
   bar->setMovable(false);
   for (const CommandDecl& decl : commands_.ToolBar) {
@@ -226,9 +226,6 @@ void MainWindow::BuildToolBar() {
     QAction* action = button ? BindButton(button, decl) : DeclaredAction(decl);
     if (!decl.Dynamic) {
       bar->addAction(action);
-      if (button && !button->Caption.empty())
-        if (auto* tool = qobject_cast<QToolButton*>(bar->widgetForAction(action)))
-          tool->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
       continue;
     }
     // A button with the list of its model beside it.

@@ -15,6 +15,8 @@ constexpr std::pair<const char*, const char*> kThemeNames[] = {
     {"add", "list-add"},
     {"edit", "document-properties"},
     {"delete", "edit-delete"},
+    {"find", "edit-find"},
+    {"replace", "edit-find-replace"},
     {"short-lines", "format-justify-fill"},
     {"columns", "view-column"},
     {"places", "view-sort-ascending"},
