@@ -12,6 +12,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <algorithm>
 #include <filesystem>
 
@@ -304,10 +305,10 @@ TEST_F(MainWindowTest, ClosingKeepsTheLayoutAndRefusesOnCancel) {
   EXPECT_FALSE(window->close());
   EXPECT_TRUE(window->isVisible());
 
-  window->resize(700, 500);
+  window->resize(800, 500);  // no narrower than the whole tool bar
   presenter.AnswerMessage(mrNo);
   EXPECT_TRUE(window->close());
-  EXPECT_EQ(layouts.Read("MainForm", "FormWidth"), 700);
+  EXPECT_EQ(layouts.Read("MainForm", "FormWidth"), 800);
   EXPECT_EQ(layouts.Read("MainForm", "MainWindowState"), 0);
   EXPECT_TRUE(form->MainFormClosing);
 }
@@ -368,8 +369,11 @@ TEST_F(ClassPageTest, ControlsOfUnregisteredCommandsAreDisabledUntilRegistered) 
   ASSERT_NE(races, nullptr);
   menu = RightClick(races, form->RacesGrid->FixedRows(), COL_RACENAME);
   ASSERT_NE(menu, nullptr);
-  for (QAction* item : menu->actions())
-    if (!item->isSeparator()) EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+  for (QAction* item : menu->actions()) {
+    if (!item->isSeparator()) {
+      EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+    }
+  }
   menu->close();
 }
 
@@ -396,10 +400,13 @@ TEST_F(ClassPageTest, EveryToolButtonIsReachableAt1024) {
     WaitFor([this, width] { return window->width() == std::max(width, window->minimumSizeHint().width()); });
     QApplication::processEvents();
     ASSERT_TRUE(bar->isVisible());
-    for (QAction* action : bar->actions()) {
-      if (action->isSeparator()) continue;
-      QWidget* button = bar->widgetForAction(action);
-      ASSERT_NE(button, nullptr) << action->toolTip().toStdString();
+    for (QAction* placed : bar->actions()) {
+      if (placed->isSeparator()) continue;
+      QWidget* button = bar->widgetForAction(placed);
+      ASSERT_NE(button, nullptr);
+      // A button with a list beside it is placed as a widget of its own.
+      auto* tool = qobject_cast<QToolButton*>(button);
+      QAction* action = tool && tool->defaultAction() ? tool->defaultAction() : placed;
       EXPECT_TRUE(button->isVisible()) << action->toolTip().toStdString() << " at " << width;
       EXPECT_TRUE(bar->rect().contains(button->geometry())) << action->toolTip().toStdString() << " at " << width;
       EXPECT_FALSE(action->icon().isNull()) << action->toolTip().toStdString();

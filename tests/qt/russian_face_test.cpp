@@ -54,7 +54,7 @@ TEST(RussianFace, QtsOwnButtonsAndTextFieldMenuAreRussian) {
   std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
   QStringList texts;
   for (QAction* action : menu->actions())
-    if (!action->isSeparator()) texts << action->text().remove(QLatin1Char('&'));
+    if (!action->isSeparator()) texts << action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
   EXPECT_TRUE(texts.contains(ToQ("Копировать"))) << texts.join(QLatin1Char('|')).toStdString();
   EXPECT_TRUE(texts.contains(ToQ("Вставить"))) << texts.join(QLatin1Char('|')).toStdString();
 }
