@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
@@ -341,6 +342,13 @@ TEST_F(ClassPageTest, ControlsOfUnregisteredCommandsAreDisabledUntilRegistered) 
     EXPECT_EQ(ran, 1) << "page " << p.page;
     command(p.add) = nullptr;
     window->RunCommand([] {});
+  }
+
+  // The class list's buttons on the parameters page.
+  for (const char* name : {"AddClass", "DelClass"}) {
+    auto* button = window->findChild<QPushButton*>(QString::fromLatin1(name));
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_FALSE(button->isEnabled()) << name;
   }
 
   // The popup items of a participant's row.
