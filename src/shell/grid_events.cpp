@@ -46,7 +46,8 @@ TMainForm::GridCommand ToolButtonCommand(const TMainForm& f, const TSpeedButton*
   using C = TMainForm::GridCommand;
   const int page = f.RegattaPageControl->ActivePageIndex();
   const bool kubok = f.IsKubok();
-  if (button == f.AddButton) return page == 0 ? C::ClassAdd : page == 1 ? (kubok ? C::RegataAdd : C::RaceAdd) : C::SailorAdd;
+  if (button == f.AddButton)
+    return page == 0 ? C::ClassAdd : page == 1 ? (kubok ? C::RegataAdd : C::RaceAdd) : C::SailorAdd;
   if (button == f.EditButton)
     return page == 0   ? C::ClassEdit
            : page == 1 ? (kubok ? C::RegataEdit : C::RaceEdit)

@@ -86,11 +86,11 @@ void TMainForm::CreateGridEvents() {
   // The items and buttons that hand over to another subsystem's command are
   // usable only once that subsystem has registered it.
   auto ready = [this](GridCommand command) { return [this, command] { return HasGridCommand(command); }; };
-  for (auto [item, command] : {std::pair{PSailorAdd, GridCommand::SailorAdd}, std::pair{PSailorDel, GridCommand::SailorDel},
-                               std::pair{PInsertRace, GridCommand::RaceInsert}, std::pair{PDelRace, GridCommand::RaceDel},
-                               std::pair{PActiveRace, GridCommand::RaceActivate},
-                               std::pair{MClassesAdd, GridCommand::ClassAdd}, std::pair{MClassesEdit, GridCommand::ClassEdit},
-                               std::pair{MClassesDel, GridCommand::ClassDel}})
+  using P = std::pair<TMenuItem*, GridCommand>;
+  for (auto [item, command] : {P{PSailorAdd, GridCommand::SailorAdd}, P{PSailorDel, GridCommand::SailorDel},
+                               P{PInsertRace, GridCommand::RaceInsert}, P{PDelRace, GridCommand::RaceDel},
+                               P{PActiveRace, GridCommand::RaceActivate}, P{MClassesAdd, GridCommand::ClassAdd},
+                               P{MClassesEdit, GridCommand::ClassEdit}, P{MClassesDel, GridCommand::ClassDel}})
     item->CommandReady = ready(command);
   PSailorEdit->CommandReady = [this] {
     return HasGridCommand(IsOffshore() ? GridCommand::YachtEdit : GridCommand::SailorEdit);
