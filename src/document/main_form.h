@@ -483,6 +483,9 @@ class TMainForm : public TParamsControls {
   std::vector<std::function<void(int)>> GridCommands =
       std::vector<std::function<void(int)>>(static_cast<size_t>(GridCommand::Count));
   void RunGridCommand(GridCommand command, int arg = 0);
+  // Whether a subsystem has registered the command: the controls that lead
+  // to it are enabled only then.
+  bool HasGridCommand(GridCommand command) const;
 
   // Popup menus of the three grids (popup_menus.cpp).
   TMenuItem *PSailorAdd = nullptr, *PSailorEdit = nullptr, *PSailorDel = nullptr, *PSailorCopy = nullptr,

@@ -107,7 +107,9 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     QStyleOptionButton button;
     button.rect = cell.adjusted(1, 1, -1, -1);
     button.text = ToQ(grid.ButtonText(col, row));
-    button.state = QStyle::State_Enabled | QStyle::State_Raised;
+    // A button whose command is not there yet is drawn disabled.
+    button.state = QStyle::State_Raised;
+    if (grid.Enabled && grid.OnButtonClick) button.state |= QStyle::State_Enabled;
     QApplication::style()->drawControl(QStyle::CE_PushButton, &button, painter);
     DrawBorders(painter, cell, look);
     return;

@@ -78,6 +78,7 @@ class MainWindow : public QMainWindow {
   QMenu* DynamicMenu(TMenuItem* item, QWidget* parent);
   void BuildMenus();
   void BuildToolBar();
+  void KeepToolBarWhole();
   void SyncPages();
   void ClearClassPages();
   // A class page of the document is going: its views let go of its grids

@@ -12,8 +12,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
 #include <filesystem>
 
 #include "core/constants.h"
@@ -423,12 +427,124 @@ TEST_F(MainWindowTest, ClosingKeepsTheLayoutAndRefusesOnCancel) {
   EXPECT_FALSE(window->close());
   EXPECT_TRUE(window->isVisible());
 
-  window->resize(700, 500);
+  window->resize(800, 500);  // no narrower than the whole tool bar
   presenter.AnswerMessage(mrNo);
   EXPECT_TRUE(window->close());
-  EXPECT_EQ(layouts.Read("MainForm", "FormWidth"), 700);
+  EXPECT_EQ(layouts.Read("MainForm", "FormWidth"), 800);
   EXPECT_EQ(layouts.Read("MainForm", "MainWindowState"), 0);
   EXPECT_TRUE(form->MainFormClosing);
+}
+
+// Controls whose command another part of the program has not registered
+// yet are disabled, and become usable the moment it is registered.
+TEST_F(ClassPageTest, ControlsOfUnregisteredCommandsAreDisabledUntilRegistered) {
+  using C = TMainForm::GridCommand;
+  auto command = [this](C c) -> std::function<void(int)>& { return form->GridCommands[static_cast<size_t>(c)]; };
+  for (C c : {C::SailorAdd, C::SailorEdit, C::SailorDel, C::RaceAdd, C::RaceEdit, C::RaceInsert, C::RaceDel,
+              C::RaceActivate, C::ClassAdd, C::ClassEdit, C::ClassDel})
+    ASSERT_FALSE(command(c)) << "this test expects no subsystem to offer the command yet";
+
+  struct PageCase {
+    int page;
+    C add, edit, del;
+  };
+  for (const PageCase& p : {PageCase{0, C::ClassAdd, C::ClassEdit, C::ClassDel},
+                            PageCase{1, C::RaceAdd, C::RaceEdit, C::RaceDel},
+                            PageCase{2, C::SailorAdd, C::SailorEdit, C::SailorDel}}) {
+    window->pages()->setCurrentIndex(p.page);
+    for (TSpeedButton* button : {form->AddButton, form->EditButton, form->DeleteButton})
+      EXPECT_FALSE(Action(button)->isEnabled()) << button->Name << " on page " << p.page;
+    int ran = 0;
+    command(p.add) = [&ran](int) { ++ran; };
+    window->RunCommand([] {});
+    EXPECT_TRUE(Action(form->AddButton)->isEnabled()) << "page " << p.page;
+    EXPECT_FALSE(Action(form->EditButton)->isEnabled()) << "page " << p.page;
+    Action(form->AddButton)->trigger();
+    EXPECT_EQ(ran, 1) << "page " << p.page;
+    command(p.add) = nullptr;
+    window->RunCommand([] {});
+  }
+
+  // The class list's buttons on the parameters page.
+  for (const char* name : {"AddClass", "DelClass"}) {
+    auto* button = window->findChild<QPushButton*>(QString::fromLatin1(name));
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_FALSE(button->isEnabled()) << name;
+  }
+
+  // The popup items of a participant's row.
+  window->pages()->setCurrentIndex(2);
+  GridView* view = ViewOf(form->CurClassGrid);
+  ASSERT_NE(view, nullptr);
+  const int row = form->CurClassGrid->FixedRows();
+  QMenu* menu = RightClick(view, row, COL_FIO);
+  ASSERT_NE(menu, nullptr);
+  for (const char* caption : {"Добавить участника", "Изменить участника", "Удалить участника", "Копировать"}) {
+    QAction* item = Item(menu, caption);
+    ASSERT_NE(item, nullptr) << caption;
+    EXPECT_FALSE(item->isEnabled()) << caption;
+  }
+  menu->close();
+  command(C::SailorEdit) = [](int) {};
+  menu = RightClick(view, row, COL_FIO);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(Item(menu, "Изменить участника")->isEnabled());
+  EXPECT_FALSE(Item(menu, "Удалить участника")->isEnabled());
+  menu->close();
+
+  // The races table's popup.
+  window->pages()->setCurrentIndex(1);
+  GridView* races = ViewOf(form->RacesGrid);
+  ASSERT_NE(races, nullptr);
+  menu = RightClick(races, form->RacesGrid->FixedRows(), COL_RACENAME);
+  ASSERT_NE(menu, nullptr);
+  for (QAction* item : menu->actions()) {
+    if (!item->isSeparator()) {
+      EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+    }
+  }
+  menu->close();
+}
+
+TEST_F(ClassPageTest, AMenuWithNothingToRunIsDisabled) {
+  // The results menu is there for the regatta, but none of its commands is.
+  QAction* results = Action(form->ResultsMenu);
+  EXPECT_FALSE(results->isEnabled());
+  for (int i = 0; i < form->ResultsMenu->Count(); ++i) ASSERT_FALSE(form->ResultsMenu->Items(i)->Runnable());
+  TMenuItem* one = form->ResultsMenu->Items(0);
+  one->Caption = "Пересчет";
+  one->OnClick = [](TMenuItem&) {};
+  window->RunCommand([] {});
+  EXPECT_EQ(results->isEnabled(), form->ResultsMenu->Enabled);
+}
+
+// At the smallest screen the program is made for, every tool button is on
+// the bar itself, none behind the overflow arrow, and the window does not
+// get narrower than the bar.
+TEST_F(ClassPageTest, EveryToolButtonIsReachableAt1024) {
+  auto* bar = window->findChild<QToolBar*>(QStringLiteral("ButtonsBar"));
+  ASSERT_NE(bar, nullptr);
+  for (int width : {1024, 600}) {
+    window->resize(width, 700);
+    WaitFor([this, width] { return window->width() == std::max(width, window->minimumSizeHint().width()); });
+    QApplication::processEvents();
+    ASSERT_TRUE(bar->isVisible());
+    for (QAction* placed : bar->actions()) {
+      if (placed->isSeparator()) continue;
+      QWidget* button = bar->widgetForAction(placed);
+      ASSERT_NE(button, nullptr);
+      // A button with a list beside it is placed as a widget of its own.
+      auto* tool = qobject_cast<QToolButton*>(button);
+      QAction* action = tool && tool->defaultAction() ? tool->defaultAction() : placed;
+      EXPECT_TRUE(button->isVisible()) << action->toolTip().toStdString() << " at " << width;
+      EXPECT_TRUE(bar->rect().contains(button->geometry())) << action->toolTip().toStdString() << " at " << width;
+      EXPECT_FALSE(action->icon().isNull()) << action->toolTip().toStdString();
+      EXPECT_FALSE(action->toolTip().isEmpty()) << action->text().toStdString();
+    }
+    EXPECT_TRUE(bar->widgetForAction(Action(form->SetReadonlyButton))->isVisible()) << width;
+  }
+  window->pages()->setCurrentIndex(2);
+  EXPECT_EQ(Action(form->AddButton)->toolTip(), ToQ("Добавить участника..."));
 }
 
 }  // namespace
