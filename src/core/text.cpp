@@ -425,6 +425,22 @@ bool HexToUInt32(std::string_view digits, std::uint32_t& value) {
 
 // --- mark-up, lists and system
 
+std::string EscapeHtml(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else
+      out += c;
+  }
+  return out;
+}
+
 std::string MessageToHtml(std::string_view message) {
   std::string s(message);
   s = ReplaceAll(s, WRAPDELIMITER, "</b><br>");

@@ -35,7 +35,10 @@ namespace {
 constexpr std::size_t kMaxFileBytes = std::size_t{1} << 30;
 constexpr int kMaxGridColumns = 2000;
 constexpr int kMaxRaceColumns = 64;
-constexpr long long kMaxFleetTableCells = 1'000'000;
+// Cells of one table: thousands of times a real class's grid.
+constexpr long long kMaxTableCells = 4'000'000;
+// Classes of one regatta.
+constexpr int kMaxClasses = 2000;
 
 const std::string kRaceColPrefix = "RaceCol_";
 
@@ -132,6 +135,16 @@ FileClass ClassOfLine(std::string_view value, bool offshore) {
   return c;
 }
 
+// Whether a table of rows x cols cells fits what `bytes` of the file can
+// hold. Every cell the program writes costs at least its separator, so a
+// table far larger than its text was made by hand to exhaust the memory;
+// the slack covers a few short rows of older files.
+bool TableFitsItsText(long long rows, long long cols, long long bytes) {
+  return rows * cols <= 4 * bytes + 4 * cols && rows * cols <= kMaxTableCells;
+}
+
+long long CountOf(std::string_view text, char c) { return std::count(text.begin(), text.end(), c); }
+
 std::string ClassSectionDefect(const IniText& ini, const std::string& name) {
   std::vector<std::string> lines;
   IniExtractSection(ini, name, lines);
@@ -139,24 +152,39 @@ std::string ClassSectionDefect(const IniText& ini, const std::string& name) {
   // cut short.
   if (lines.empty()) return "нет раздела класса [" + name + "]";
   const std::string where = "раздел [" + name + "]: ";
-  const int colCount = IniReadInt(ini, name, KEY_COLCOUNT, 0);
-  if (colCount > kMaxGridColumns) return where + "недопустимое число колонок " + std::to_string(colCount);
-  long long rows = 0;
+  const auto colText = IniFindValue(ini, name, KEY_COLCOUNT);
+  if (!colText || IsBlank(*colText)) return where + "не указано число колонок";
+  const std::string trimmed = Trim(*colText);
+  if (trimmed.size() > 9 || trimmed.find_first_not_of("-0123456789") != std::string::npos)
+    return where + "недопустимое число колонок " + trimmed;
+  const long long colCount = std::stoll(trimmed);
+  if (colCount < 0 || colCount > kMaxGridColumns) return where + "недопустимое число колонок " + trimmed;
+  long long rows = 0, bytes = 0;
   for (const std::string& line : lines) {
     if (!StartsWith(line, KEY_ROW) && !StartsWith(line, KEY_HEADER_ROW) && !StartsWith(line, KEY_FOOTER_ROW)) continue;
     ++rows;
-    const long long cells = std::count(line.begin(), line.end(), PARDELIMITER[0]);
-    if (cells > kMaxGridColumns) return where + "слишком длинная строка таблицы";
+    bytes += static_cast<long long>(line.size());
+    // Every row is written with one cell a column; more cells than columns
+    // would be dropped on loading.
+    if (CountOf(ValueOf(line), PARDELIMITER[0]) > colCount)
+      return where + "в строке таблицы больше ячеек, чем колонок (" + std::to_string(colCount) + ")";
   }
+  if (!TableFitsItsText(rows, colCount, bytes))
+    return where + "число строк и колонок таблицы не соответствует данным";
   const auto declared = IniFindValue(ini, name, KEY_ROWCOUNT);
   if (declared && rows < StrToIntLenient(*declared))
     return where + "таблица обрезана (строк " + std::to_string(rows) + " из " + Trim(*declared) + ")";
   const std::string fleetTable = IniReadString(ini, name, KEY_FLEETTABLE, "");
-  const std::string_view lastRow =
-      std::string_view(fleetTable).substr(fleetTable.rfind(FILEWRAPDELIMITER[0]) + 1);
-  const long long fleetRows = std::count(fleetTable.begin(), fleetTable.end(), FILEWRAPDELIMITER[0]) + 1;
-  const long long fleetCols = std::count(lastRow.begin(), lastRow.end(), PARDELIMITER[0]) + 1;
-  if (fleetCols > kMaxGridColumns || fleetRows * fleetCols > kMaxFleetTableCells)
+  // The fleet grid takes the widest row's width for every row.
+  long long fleetRows = 0, fleetCols = 0;
+  for (std::string_view rest = fleetTable;;) {
+    const size_t end = rest.find(FILEWRAPDELIMITER[0]);
+    ++fleetRows;
+    fleetCols = std::max(fleetCols, CountOf(rest.substr(0, end), PARDELIMITER[0]) + 1);
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+  if (fleetCols > kMaxGridColumns || !TableFitsItsText(fleetRows, fleetCols, static_cast<long long>(fleetTable.size())))
     return where + "слишком большая таблица флотов";
   return {};
 }
@@ -178,10 +206,11 @@ std::string RegattaTextDefect(const std::string& bytes, const IniText& ini) {
                                                offshore);
 
   IniExtractSection(ini, SECTION_CLASSES, lines);
+  if (lines.size() > kMaxClasses) return "раздел [" + SECTION_CLASSES + "]: слишком много классов";
   for (const std::string& line : lines) {
     const std::string_view value = ValueOf(line);
     if (IsBlank(value)) continue;
-    if (std::count(value.begin(), value.end(), PARDELIMITER[0]) > kMaxGridColumns)
+    if (CountOf(value, PARDELIMITER[0]) > kMaxGridColumns)
       return "раздел [" + SECTION_CLASSES + "]: слишком длинная строка";
     const std::string name = ClassOfLine(value, offshore).name;
     if (IsBlank(name)) continue;
@@ -196,10 +225,17 @@ std::string RegattaTextDefect(const std::string& bytes, const IniText& ini) {
     }
   }
   IniExtractSection(ini, SECTION_FLEETS, lines);
+  // Every line of the section counts as a row of the fleet table, and
+  // every row takes the widest line's width.
+  long long fleetCols = 0, fleetBytes = 0;
   for (const std::string& line : lines) {
-    if (std::count(line.begin(), line.end(), PARDELIMITER[0]) > kMaxGridColumns)
-      return "раздел [" + SECTION_FLEETS + "]: слишком длинная строка";
+    const long long cells = CountOf(line, PARDELIMITER[0]);
+    if (cells > kMaxGridColumns) return "раздел [" + SECTION_FLEETS + "]: слишком длинная строка";
+    fleetCols = std::max(fleetCols, cells);
+    fleetBytes += static_cast<long long>(line.size());
   }
+  if (!TableFitsItsText(static_cast<long long>(lines.size()), fleetCols, fleetBytes))
+    return "раздел [" + SECTION_FLEETS + "]: число строк и колонок таблицы не соответствует данным";
   return {};
 }
 
@@ -241,7 +277,7 @@ void RegattaLoader::LoadClasses(const VersionConversions& conversions, FileVersi
     for (int r = form_.RegClasses->FixedRows(); r < form_.RegClasses->RowCount() && !exists; ++r)
       exists = SameText(Trim(form_.getgridcell(form_.RegClasses, COL_CLASS, r)), wanted);
     if (exists) {
-      MessageForm().SayMessage(std::string(offshore ? "Группа " : "Класс ") + "\"" + fileClass.name +
+      MessageForm().SayMessage(std::string(offshore ? "Группа " : "Класс ") + "\"" + EscapeHtml(fileClass.name) +
                                    "\" уже существует, не будет добавлен.",
                                "e", 0);
       continue;
@@ -377,8 +413,8 @@ void RegattaLoader::RenameAddedRace(int row, const std::string& prefix, const st
   if (nameTaken || groupTaken) {
     races->RemoveRows(row, 1);
     std::string text;
-    if (nameTaken) text += "Гонка с названием <b>\"" + newName + "\"</b>\n";
-    if (groupTaken) text += "Группа гонок с названием <b>\"" + newGroup + "\"</b>\n";
+    if (nameTaken) text += "Гонка с названием <b>\"" + EscapeHtml(newName) + "\"</b>\n";
+    if (groupTaken) text += "Группа гонок с названием <b>\"" + EscapeHtml(newGroup) + "\"</b>\n";
     MessageForm().SayMessage(text + "\nуже существует, не будет загружена", "Гонка уже существует", 0);
     return;
   }
@@ -478,7 +514,7 @@ void RegattaLoader::LoadFleets() {
 std::string RecoveryQuestion(const std::string& copy, const std::string& path) {
   return std::string("Предыдущий сеанс работы программы с данными этой регаты <br>был завершен не корректно.\n") +
          "Данные регаты могут быть восстановлены <br>" + "на момент последнего изменения, из файла" + "<br><br>" +
-         copy + "<br><br>" + "(если Вы выберете \"НЕТ\", то будут загружены данные " + "из файла <br><br>" + path +
+         EscapeHtml(copy) + "<br><br>" + "(если Вы выберете \"НЕТ\", то будут загружены данные " + "из файла <br><br>" + EscapeHtml(path) +
          "<br><br>и восстановление потеряных данных (если таковые есть) станет невозможным)" +
          "<br><br>После восстановления данных их нужно обязательно сохранить" +
          "<br>в новый или тот же файл регаты, с которым вы работаете" + "<br><br><b>Восстановить данные регаты ?</b>";
@@ -491,9 +527,12 @@ bool HasFileNamePart(const std::string& path) { return !path.empty() && !NativeP
 bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const AddedRaceNamesQuestion& askAddedNames) {
   if (!HasFileNamePart(path) || !FileExists(path)) {
     if (HasFileNamePart(path))
-      MessageForm().SayMessage("Файл с данными регаты\n<b>" + path + "\nне существует", "e", 0);
+      MessageForm().SayMessage("Файл с данными регаты\n<b>" + EscapeHtml(path) + "\nне существует", "e", 0);
     return false;
   }
+
+  // A save of this file killed half-way may have left its temporary file.
+  RemoveSaveLeftovers(path);
 
   // The recovery copy of this file (the unnamed regatta's copy is opened as
   // itself at start-up); it becomes the regatta's copy only once the load
@@ -519,13 +558,14 @@ bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const A
   // The whole file is read and checked before the document is touched.
   std::string bytes;
   if (!ReadFileBytes(source, bytes, kMaxFileBytes)) {
-    MessageForm().SayMessage("Файл с данными регаты\n<b>" + source + "</b>\nне может быть прочитан", "e", 0);
+    MessageForm().SayMessage("Файл с данными регаты\n<b>" + EscapeHtml(source) + "</b>\nне может быть прочитан", "e", 0);
     return false;
   }
   IniText ini;
   if (bytes.find('\0') == std::string::npos) ini.SetText(bytes);
   if (const std::string defect = RegattaTextDefect(bytes, ini); !defect.empty()) {
-    MessageForm().SayMessage("Файл\n<b>" + source + "</b>\nне является файлом регаты или поврежден:\n" + defect +
+    MessageForm().SayMessage("Файл\n<b>" + EscapeHtml(source) + "</b>\nне является файлом регаты или поврежден:\n" +
+                                 EscapeHtml(defect) +
                                  "\n\nОткрытая регата не изменена.",
                              "e", 0);
     return false;
@@ -545,7 +585,8 @@ bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const A
     if (kubok) kindName = "Кубок классов";
     if (sport != RegSport->Checked() || offshore != RegOffshore->Checked() || kubok != RegKubok->Checked()) {
       MessageForm().SayMessage("Тип загружаемой регаты <b>\"" + kindName + "\"</b>\nне соответствует типу существующей <b>\"" +
-                                   RegType->Caption + "\"</b><br><br>Данные не могут быть добавлены из файла\n" + path,
+                                   RegType->Caption + "\"</b><br><br>Данные не могут быть добавлены из файла\n" +
+                                   EscapeHtml(path),
                                "e", 0);
       return false;
     }

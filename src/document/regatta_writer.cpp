@@ -215,7 +215,7 @@ bool TMainForm::SaveRegatta(const std::string& path) {
   if (recoveryCopy) MarkRecoveryCopy(text, RegattaFileName);
   std::string error;
   if (!WriteFileAtomically(path, text.Text(), &error)) {
-    CurrentPresenter().ShowPlainMessage("Невозможно записать файл\n" + path + "\n" + Utf8ToCp1251(error));
+    CurrentPresenter().ShowPlainMessage("Невозможно записать файл\n" + path + "\n" + error);
     return false;
   }
   if (!recoveryCopy) {

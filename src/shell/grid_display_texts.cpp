@@ -24,22 +24,6 @@ std::string BoldFirstLine(const std::string& text) {
 
 }  // namespace
 
-std::string EscapeHtml(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    if (c == '&')
-      out += "&amp;";
-    else if (c == '<')
-      out += "&lt;";
-    else if (c == '>')
-      out += "&gt;";
-    else
-      out += c;
-  }
-  return out;
-}
-
 void TMainForm::ClassGridDisplText(TAdvStringGrid* Sender, int ACol, int ARow, std::string& Value) {
   if (MainFormClosing) return;
   const TAdvStringGrid* grid = CurClassGrid ? CurClassGrid : Sender;
