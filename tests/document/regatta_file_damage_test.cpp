@@ -122,7 +122,7 @@ TEST_F(RegattaFileDamage, DamagedOrForeignFilesAreRefused) {
                              "Лазер"},
                         Case{"column count not a number", WithLine(good, "[Лазер]", "ColCount=", "ColCount=x"), "Лазер"},
                         Case{"huge column count", WithLine(good, "[Лазер]", "ColCount=", "ColCount=999999999"), "Лазер"},
-                        Case{"huge row", hugeRow, "Лазер"},
+                        Case{"huge row", hugeRow, "Classes"},
                         Case{"huge race column", hugeRace, "Race_1"},
                         Case{"huge fleet table", hugeFleet, "Лазер"},
                         Case{"wide first fleet table row", wideFirstFleetRow, "Лазер"},
