@@ -213,7 +213,8 @@ TEST_F(SettingsTest, CraftedLanguageFileIsRefusedWithoutBuildingItsTable) {
   setup->FillDefaultLanguage(false);
   TAdvStringGrid& lang = *setup->LangGrid;
   const int rows = lang.RowCount(), cols = lang.ColCount();
-  std::string text = std::string(4000, ';') + "\r\n";
+  // Two wide lines make ";" the separator.
+  std::string text = std::string(4000, ';') + "\r\n" + std::string(4000, ';') + "\r\n";
   for (int i = 0; i < 20000; ++i) text += "x\r\n";
   ASSERT_TRUE(WriteFileAtomically(LangFileName, text));
   presenter.messages.clear();
