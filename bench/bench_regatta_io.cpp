@@ -10,7 +10,6 @@
 // class scaling: load time per class-entry-race at 160 classes over that at
 // 20 classes.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -126,10 +125,18 @@ double BestSeconds(const std::function<void()>& run, int times) {
   return best;
 }
 
+// The process's peak resident memory. Read from the memory map's own
+// high-water mark: the resource-usage figure survives exec, so a fresh
+// process started by a large one would report its parent's peak.
 long PeakKilobytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (!status) return 0;
+  char line[256];
+  long kb = 0;
+  while (std::fgets(line, sizeof line, status))
+    if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1) break;
+  std::fclose(status);
+  return kb;
 }
 
 // In a fresh process (this program run again): one load of the file, its
@@ -138,8 +145,9 @@ int FirstLoad(const char* path) {
   const long empty = PeakKilobytes();
   TMainForm form;
   const long formOnly = PeakKilobytes();
-  const double seconds = BestSeconds([&] { form.LoadRegatta(path, 0, false); }, 1);
-  std::printf("%.6f %ld %ld\n", seconds, formOnly - empty, PeakKilobytes() - empty);
+  bool loaded = false;
+  const double seconds = BestSeconds([&] { loaded = form.LoadRegatta(path, 0, false); }, 1);
+  std::printf("%.6f %ld %ld %d\n", seconds, formOnly - empty, PeakKilobytes() - empty, loaded ? 1 : 0);
   return 0;
 }
 
@@ -167,7 +175,9 @@ FreshLoad RunFreshLoad(const std::string& path) {
   ::close(out[0]);
   int status = 0;
   ::waitpid(child, &status, 0);
-  std::sscanf(text, "%lf %ld %ld", &result.seconds, &result.formKb, &result.peakKb);
+  int loaded = 0;
+  if (std::sscanf(text, "%lf %ld %ld %d", &result.seconds, &result.formKb, &result.peakKb, &loaded) != 4 || !loaded)
+    result = FreshLoad{};
   return result;
 }
 
