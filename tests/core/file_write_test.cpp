@@ -123,11 +123,13 @@ TEST_F(FileWriteTest, KillDuringASaveLeavesTheOldOrTheNewFile) {
     }
     ::close(ready[1]);
     char byte;
-    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    const ssize_t got = ::read(ready[0], &byte, 1);
     ::close(ready[0]);
+    // The child never ends by itself: it is killed whatever happened.
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_EQ(got, 1);
     const std::string bytes = Read(path);
     EXPECT_TRUE(bytes == a || bytes == b) << "round " << round << ": " << bytes.size() << " bytes";
   }
