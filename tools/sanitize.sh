@@ -12,7 +12,16 @@ sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer"
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=None -DTILLER_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="-O1 -g1 $sanitize" \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitize" "$@" >/dev/null
-cmake --build "$build_dir" -j "$jobs"
+# Only the test programs: the program itself and the benchmarks add build
+# time and nothing to check here.
+targets=()
+for dir in tests/*/; do
+  name=$(basename "$dir")
+  [ "$name" = data ] && continue
+  compgen -G "$dir*.cpp" >/dev/null || continue
+  targets+=("tests_$name")
+done
+cmake --build "$build_dir" -j "$jobs" --target "${targets[@]}"
 
 export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
 export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"

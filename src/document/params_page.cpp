@@ -8,26 +8,8 @@
 #include <string>
 
 #include "document/main_form.h"
+#include "platform/form_build.h"
 #include "platform/form_layouts.h"
-
-namespace {
-
-template <class T>
-T* Hidden(T* control) {
-  control->Visible = false;
-  return control;
-}
-
-// The frame of a choice and the panel of its radio buttons, stored frame
-// first.
-TPanel* Choice(TComponent* parent, TRadioGroup*& frame, const std::string& frameName, const std::string& caption,
-               const std::string& panelName) {
-  frame = parent->Add<TRadioGroup>(frameName, caption);
-  frame->ButtonsPanel = parent->Add<TPanel>(panelName);
-  return frame->ButtonsPanel;
-}
-
-}  // namespace
 
 void TMainForm::CreateParamsControls() {
   TTabSheet* p = Params;
@@ -49,7 +31,7 @@ void TMainForm::CreateParamsControls() {
   RegId = s->Add<TAdvEdit>("RegId", "Код регаты в календаре ВФПС");
 
   s = SportScoreSystem = ParamsPages->Add<TTabSheet>("SportScoreSystem", "Система зачета");
-  TPanel* scores = Choice(s, ScoresType, "ScoresType", "Система подсчета очков", "ScoresTypePanel");
+  TPanel* scores = AddChoice(s, ScoresType, "ScoresType", "Система подсчета очков", "ScoresTypePanel");
   RegScoresLinear = scores->Add<TRadioButton>("RegScoresLinear", "Линейная");
   RegScoresLinear75 = scores->Add<TRadioButton>("RegScoresLinear75", "Линейная (1 место - 0.75)");
   RegScoresPremial = scores->Add<TRadioButton>("RegScoresPremial", "Премиальная");
@@ -100,7 +82,7 @@ void TMainForm::CreateParamsControls() {
   OffshorePointsDigits = s->Add<TAdvSpinEdit>(
       "OffshorePointsDigits", "Точность расчета очков (к.д. расчитывается с такой же точностью)");
   RpoCalcDigits = s->Add<TAdvSpinEdit>("RpoCalcDigits", "Точность НГ РПО");
-  PanelOffshorePenaltyPlacesFormat = Choice(s, OffshorePenaltyPlacesFormat, "OffshorePenaltyPlacesFormat",
+  PanelOffshorePenaltyPlacesFormat = AddChoice(s, OffshorePenaltyPlacesFormat, "OffshorePenaltyPlacesFormat",
                                             "Место после штрафа", "PanelOffshorePenaltyPlacesFormat");
   PlaceSlashPenalty = PanelOffshorePenaltyPlacesFormat->Add<TRadioButton>("PlaceSlashPenalty", "14/6");
   PlaceBracketPenalty = PanelOffshorePenaltyPlacesFormat->Add<TRadioButton>("PlaceBracketPenalty", "14(6)");
@@ -111,7 +93,7 @@ void TMainForm::CreateParamsControls() {
   SCPvalue = s->Add<TAdvEdit>("SCPvalue", "Штраф SCP");
   ZFPvalue = s->Add<TAdvEdit>("ZFPvalue", "Штраф ZFP");
   DPIvalue = s->Add<TAdvEdit>("DPIvalue", "Штраф DPI");
-  TPanel* penalty = Choice(s, PenaltyType, "PenaltyType", "Язык сокращений штрафов", "PenaltyTypePanel");
+  TPanel* penalty = AddChoice(s, PenaltyType, "PenaltyType", "Язык сокращений штрафов", "PenaltyTypePanel");
   PenaltyAlwaysEng = penalty->Add<TRadioButton>("PenaltyAlwaysEng", "английские");
   PenaltyAlwaysRus = penalty->Add<TRadioButton>("PenaltyAlwaysRus", "русские");
   PenaltyUpper = s->Add<TCheckBox>("PenaltyUpper", "сокращения штрафов заглавными");
@@ -146,7 +128,7 @@ void TMainForm::CreateParamsControls() {
   // The default scoring system of new groups; the class list shows these
   // captions for a group that names no system of its own.
   s = OffshoreScoreSystem = ParamsPages->Add<TTabSheet>("OffshoreScoreSystem", "Система зачета");
-  TPanel* offshoreScores = Choice(s, OffshoreRegScoresFormat, "OffshoreRegScoresFormat",
+  TPanel* offshoreScores = AddChoice(s, OffshoreRegScoresFormat, "OffshoreRegScoresFormat",
                                   "Система начисления очков для всех вновь созданных групп", "OffshoreRegScoresPanel");
   OffshoreRegScoresPkg = offshoreScores->Add<TRadioButton>("OffshoreRegScoresPkg", "ПКГ с бонификацией +0.25");
   OffshoreRegScoresLinear75 =
@@ -178,12 +160,12 @@ void TMainForm::CreateParamsControls() {
   KubokNamesUpper = s->Add<TCheckBox>("KubokNamesUpper", "фамилии рулевых спортивных яхт заглавными буквами");
 
   s = Kubok2Sheet = ParamsPages->Add<TTabSheet>("Kubok2Sheet", "Участники");
-  TPanel* kubokSport = Choice(s, RadioGroupKubokSport, "RadioGroupKubokSport",
+  TPanel* kubokSport = AddChoice(s, RadioGroupKubokSport, "RadioGroupKubokSport",
                               "Соответствие участников в этапах спортивных яхт, по", "KubokSportPanel");
   KubokSportUniqFio = kubokSport->Add<TRadioButton>("KubokSportUniqFio", "ФИО рулевого");
   KubokSportUniqFioBd = kubokSport->Add<TRadioButton>("KubokSportUniqFioBd", "ФИО рулевого + год рождения рулевого");
   KubokSportUniqSail = kubokSport->Add<TRadioButton>("KubokSportUniqSail", "страна + номер на парусе");
-  TPanel* kubokOffshore = Choice(s, RadioGroupKubokOffshore, "RadioGroupKubokOffshore",
+  TPanel* kubokOffshore = AddChoice(s, RadioGroupKubokOffshore, "RadioGroupKubokOffshore",
                                  "Соответствие участников в этапах крейсерских яхт, по", "KubokOffshorePanel");
   KubokOffshoreUniqSailYacht =
       kubokOffshore->Add<TRadioButton>("KubokOffshoreUniqSailYacht", "страна + номер на парусе + название яхты");

@@ -22,19 +22,15 @@ void SetRaceStateButton(int row, const std::string& state, bool create) {
   grid->SetColWidths(COL_RACEBUTTON, width);
 
   const std::string name = MainForm->getgridcell(grid, COL_RACENAME, row);
-  std::string caption = include;
-  std::string cell;
-  if (IsSpecialRaceState(state) && IsBlank(name)) {
-    caption = add;
-    cell = "?";
-  } else if (IsActiveRace(state)) {
-    caption = exclude;
-    cell = name + ACTIVE_RACE;
-  } else if (IsReactiveRace(state)) {
-    cell = name + REACTIVE_RACE;
-  } else {
-    cell = name + NOTACTIVE_RACE;
-  }
+  const bool blank = IsSpecialRaceState(state) && IsBlank(name);
+  const bool active = !blank && IsActiveRace(state);
+  const std::string& caption = blank ? add : active ? exclude : include;
+  // Made in one expression: assigning the short literal to a string here
+  // sets off a false overflow warning in GCC 12.
+  const std::string cell = blank    ? std::string(1, '?')
+                           : active ? name + ACTIVE_RACE
+                           : IsReactiveRace(state) ? name + REACTIVE_RACE
+                                                   : name + NOTACTIVE_RACE;
   MainForm->setgridcell(grid, COL_RACEBUTTON, row, cell, false);
   if (create)
     grid->AddButton(COL_RACEBUTTON, row, width, grid->RowHeights(row), caption);

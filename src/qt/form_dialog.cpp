@@ -1,5 +1,6 @@
 #include "qt/form_dialog.h"
 
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "platform/controls.h"
@@ -35,6 +36,9 @@ void FormDialog::reject() {
 
 int FormDialog::Run() {
   form_.ModalResult = 0;
+  // A dialog larger than the screen would hide its buttons below its edge.
+  adjustSize();
+  if (const QScreen* screen = this->screen()) resize(size().boundedTo(screen->availableGeometry().size()));
   const int result = exec();
   if (form_.ModalResult != 0) return form_.ModalResult;
   return result > 0 && result != QDialog::Accepted ? result : mrCancel;

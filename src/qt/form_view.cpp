@@ -62,9 +62,12 @@ void ShowColour(QPushButton* button, TColor colour) {
 
 // A check box or radio button cannot wrap its text, and one long caption
 // would widen every page of its form: the caption is broken into lines at
-// word boundaries.
+// word boundaries. The line is short enough that a page of options leaves
+// room beside it (the class list beside the parameter pages at the smallest
+// window) and a dialog of such pages fits a small screen.
+constexpr int kLine = 60;
+
 QString WrappedCaption(const std::string& caption) {
-  constexpr int kLine = 90;
   const QString text = ToQ(caption);
   if (text.size() <= kLine) return text;
   QString wrapped;
@@ -183,6 +186,8 @@ void FormView::Build(TComponent& container, QWidget* host) {
 QLabel* FormView::MakeLabel(TComponent& control, QWidget* buddy, QWidget* parent) {
   auto* label = new QLabel(MiniHtmlToRich(control.Caption), parent);
   label->setBuddy(buddy);
+  // A long caption breaks into lines rather than widening the page.
+  label->setWordWrap(ToQ(control.Caption).size() > kLine);
   // The label comes and goes with its control.
   Bind(control, label, nullptr);
   label->setObjectName(ToQ(control.Name) + QStringLiteral("_label"));
@@ -290,6 +295,8 @@ QWidget* FormView::MakeWidget(TComponent& control, QWidget* parent, bool& labell
   labelled = false;
   if (auto* pages = dynamic_cast<TPageControl*>(&control)) {
     auto* tabs = new QTabWidget(parent);
+    // Many tabs scroll rather than widen the window.
+    tabs->setUsesScrollButtons(true);
     for (int i = 0; i < pages->PageCount(); ++i) {
       TTabSheet* sheet = pages->Page(i);
       auto* page = new QWidget(tabs);

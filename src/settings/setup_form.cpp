@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "core/time_text.h"
 #include "core/presenter.h"
+#include "platform/form_build.h"
 #include "platform/form_layouts.h"
 
 namespace {
@@ -50,31 +51,12 @@ TFont TahomaFont() {
 }
 
 template <class Parent>
-TCheckBox* Check(Parent* parent, const char* name, const char* caption, bool ticked) {
-  auto* box = parent->template Add<TCheckBox>(name, caption);
-  box->SetChecked(ticked);
-  return box;
-}
-
-template <class Parent>
-TAdvSpinEdit* Spin(Parent* parent, const char* name, const char* caption, int max, int value) {
-  auto* spin = parent->template Add<TAdvSpinEdit>(name, caption);
-  spin->MinValue = 0;
-  spin->MaxValue = max;
-  spin->SetValue(value);
-  return spin;
-}
-
-template <class Parent>
 TMemo* Memo(Parent* parent, const char* name, const char* caption) {
   auto* memo = parent->template Add<TMemo>(name, caption);
   memo->SetLines(DesignMemoLines(name));
   return memo;
 }
 
-void SetHeaders(TAdvStringGrid& grid, int firstCol, const std::vector<std::string>& headers) {
-  for (size_t i = 0; i < headers.size(); ++i) grid.SetCells(firstCol + static_cast<int>(i), 0, headers[i]);
-}
 
 RegattaDateFormat ChosenDateFormat(const TSetupForm& form) {
   if (form.DDMMYYYY->Checked()) return RegattaDateFormat::DDMMYYYY;
@@ -126,8 +108,7 @@ TSetupForm::~TSetupForm() {
 }
 
 void TSetupForm::CreateControls() {
-  IsChanged = Add<TCheckBox>("IsChanged", "IsChanged");
-  IsChanged->Visible = false;
+  IsChanged = Hidden(Add<TCheckBox>("IsChanged", "IsChanged"));
   SetupPages = Add<TPageControl>("SetupPages");
   MainParams = SetupPages->Add<TTabSheet>("MainParams", "Основные");
   ListParams = SetupPages->Add<TTabSheet>("ListParams", "Списки-люди");
@@ -142,49 +123,49 @@ void TSetupForm::CreateControls() {
   Internet = SetupPages->Add<TTabSheet>("Internet", "Интернет");
 
   TTabSheet* p = MainParams;
-  AutoReload = Check(p, "AutoReload", "автоматически загружать последнюю регату", true);
-  AutoDic = Check(p, "AutoDic",
+  AutoReload = AddCheck(p, "AutoReload", "автоматически загружать последнюю регату", true);
+  AutoDic = AddCheck(p, "AutoDic",
                   "при вводе параметров яхт(участников) использовать автопоиск подходящих значений параметров в "
                   "справочниках",
                   true);
-  ShowDoubleYachts = Check(p, "ShowDoubleYachts",
+  ShowDoubleYachts = AddCheck(p, "ShowDoubleYachts",
                            "если при вводе протоколов обнаружено несколько яхт с одинаковым номером паруса, выводить "
                            "окно выбора из списка таких яхт",
                            true);
-  AutoRecalc = Check(p, "AutoRecalc",
+  AutoRecalc = AddCheck(p, "AutoRecalc",
                      "автоматически пересчитывать результаты, при каждом изменении параметров регаты влияющих на них "
                      "(не рекомендуется включать эту опцию для медленных компьютеров)",
                      false);
-  HistroyLength = Spin(p, "HistroyLength", "Длина списка ранее открытых регат", 99, 5);
-  AutoResort = Check(p, "AutoResort",
+  HistroyLength = AddSpin(p, "HistroyLength", "Длина списка ранее открытых регат", 99, 5);
+  AutoResort = AddCheck(p, "AutoResort",
                      "при вводе/изменении яхты обновлять сортировку по заданному столбцу, иначе новая яхта всегда "
                      "добавляется в конец списка, а сортировка по столбцу снимается",
                      true);
-  MultiLineTable = Check(p, "MultiLineTable", "вкладки названий классов в несколько строк", true);
-  AlwaysAdvEdit = Check(p, "AlwaysAdvEdit",
+  MultiLineTable = AddCheck(p, "MultiLineTable", "вкладки названий классов в несколько строк", true);
+  AlwaysAdvEdit = AddCheck(p, "AlwaysAdvEdit",
                         "при вводе данных имеющих списки, вместо списка выбора использовать ввод строки с "
                         "предложением похожих вариантов",
                         false);
-  GoCrewFirst = Check(p, "GoCrewFirst",
+  GoCrewFirst = AddCheck(p, "GoCrewFirst",
                       "при входе в форму заполнения параметров гонщика сразу вставать в первую строку экипажа, а не "
                       "номера яхты",
                       false);
-  AlwaysEditor = Check(p, "AlwaysEditor",
+  AlwaysEditor = AddCheck(p, "AlwaysEditor",
                        "при входе в каждую ячейку таблицы экипажа сразу включать редактирование, иначе надо нажать "
                        "ENTER или начать ввод данных",
                        false);
-  EditOnlySailNumber = Check(p, "EditOnlySailNumber",
+  EditOnlySailNumber = AddCheck(p, "EditOnlySailNumber",
                              "при вводе протоколов не давать редактировать колонки \"название яхты\", \"класс\", "
                              "\"страна\" и двигаться автоматически вниз по колонке номера на парусе",
                              true);
-  TimerOnAllRows = Check(p, "TimerOnAllRows",
+  TimerOnAllRows = AddCheck(p, "TimerOnAllRows",
                          "при финише в реальном времени, показывать отсчет времени и на пустых строках протокола, а "
                          "не только на тех где есть номер яхты",
                          false);
-  NotCheckIsProtocol = Check(p, "NotCheckIsProtocol",
+  NotCheckIsProtocol = AddCheck(p, "NotCheckIsProtocol",
                              "не предупреждать об отсутствии протоколов при включении гонки в результаты", false);
-  PaintSailorToFleetColor = Check(p, "PaintSailorToFleetColor", "красить ФИО в результатх в цыет флота", false);
-  PaintProtocolToFleetColor = Check(p, "PaintProtocolToFleetColor", "красить строки в гонках в цвет флота", false);
+  PaintSailorToFleetColor = AddCheck(p, "PaintSailorToFleetColor", "красить ФИО в результатх в цыет флота", false);
+  PaintProtocolToFleetColor = AddCheck(p, "PaintProtocolToFleetColor", "красить строки в гонках в цвет флота", false);
 
   CreateListPages();
   CreateLookPages();
@@ -223,12 +204,11 @@ void TSetupForm::CreateListPages() {
 
 void TSetupForm::CreateLookPages() {
   TTabSheet* p = ColorParams;
-  NotUseSkins = Check(p, "NotUseSkins",
+  NotUseSkins = AddCheck(p, "NotUseSkins",
                       "Не использовать оформление таблиц (будет чуть быстрее перерисовываться экран)", false);
-  RowsPadding = Spin(p, "RowsPadding", "Дополнительное увеличение высоты строк", 9999, 4);
-  NoActiveCellColumnsShow = Check(p, "NoActiveCellColumnsShow", "Не выделять цветом заголовки текущей ячейки", false);
-  UseSystemFont = Check(p, "UseSystemFont", "Использовать шрифт системы", false);
-  UseSystemFont->Visible = false;
+  RowsPadding = AddSpin(p, "RowsPadding", "Дополнительное увеличение высоты строк", 9999, 4);
+  NoActiveCellColumnsShow = AddCheck(p, "NoActiveCellColumnsShow", "Не выделять цветом заголовки текущей ячейки", false);
+  UseSystemFont = Hidden(AddCheck(p, "UseSystemFont", "Использовать шрифт системы", false));
   SkinGroup = p->Add<TGroupBox>("SkinGroup", "Элементы оформления");
   const auto& skins = SkinElementDefaults();
   for (size_t i = 0; i < skins.size(); ++i) {
@@ -269,16 +249,14 @@ void TSetupForm::CreateLookPages() {
   ScoresGrid->SetFixedCols(0);
   ScoresGrid->Font = TahomaFont();
   SetHeaders(*ScoresGrid, 0, {"Место", "Сумма очков или константа", "И модификатор +  - * /"});
-  OwnMaxMinSortOrder = Check(p, "OwnMaxMinSortOrder",
+  OwnMaxMinSortOrder = AddCheck(p, "OwnMaxMinSortOrder",
                              "правило присвоения итоговых мест, чем больше сумма очков - тем лучше место (если не "
                              "задано, то чем меньше очков - тем лучше место)",
                              false);
 
   p = HiddenSheet;
-  ColsPadding = Spin(p, "ColsPadding", "Дополнительное увеличение ширины столбцов", 9999, 4);
-  ColsPadding->Visible = false;
-  RadioGroup1 = p->Add<TRadioGroup>("RadioGroup1", "Формат дат");
-  auto* dates = p->Add<TPanel>("DateFormatPanel");
+  ColsPadding = Hidden(AddSpin(p, "ColsPadding", "Дополнительное увеличение ширины столбцов", 9999, 4));
+  TPanel* dates = AddChoice(p, RadioGroup1, "RadioGroup1", "Формат дат", "DateFormatPanel");
   SystemDatFormat =
       dates->Add<TRadioButton>("SystemDatFormat", "По умолчанию (использовать формат заданный в системе)");
   DDMMYYYY = dates->Add<TRadioButton>("DDMMYYYY", "ДД-ММ-ГГГГ");
@@ -286,7 +264,7 @@ void TSetupForm::CreateLookPages() {
   DDmmmmYYYY = dates->Add<TRadioButton>("DDmmmmYYYY", "ДД месяц ГГГГ");
   DDMM = dates->Add<TRadioButton>("DDMM", "DD-MM");
   SystemDatFormat->SetChecked(true);
-  UseMyTmpDir = Check(p, "UseMyTmpDir",
+  UseMyTmpDir = AddCheck(p, "UseMyTmpDir",
                       "Хранить временные файлы в папке tmp внутри папки программы (не используется)", false);
 }
 
@@ -333,9 +311,8 @@ void TSetupForm::CreateTablePages() {
 
   ReportFont = Reports->Add<TLabel>("ReportFont", REPORT_FONT_SAMPLE);
   ReportFont->Font = TahomaFont();
-  DefaultReportFont = Reports->Add<TLabel>("DefaultReportFont", "Default");
+  DefaultReportFont = Hidden(Reports->Add<TLabel>("DefaultReportFont", "Default"));
   DefaultReportFont->Font = TahomaFont();
-  DefaultReportFont->Visible = false;
   ReportFontButton = Reports->Add<TButton>("ReportFontButton", "Задать свой шрифт");
   DefaultFont = Reports->Add<TButton>("DefaultFont", "X");
   DefaultFont->Hint = "Восстановить шрифт по умолчанию";
@@ -351,7 +328,7 @@ void TSetupForm::CreateInternetPage() {
   VFPS_Username = federation->Add<TEdit>("VFPS_Username", "Имя пользователя");
   VFPS_Password = federation->Add<TEdit>("VFPS_Password", "Пароль");
   VFPS_Password->PasswordChar = '*';
-  UseProxy = Check(p, "UseProxy", "подключаться через прокси сервер", false);
+  UseProxy = AddCheck(p, "UseProxy", "подключаться через прокси сервер", false);
   ProxyServer = p->Add<TEdit>("ProxyServer", "Прокси сервер");
   ProxyPort = p->Add<TEdit>("ProxyPort", "Порт");
   ProxyUsername = p->Add<TEdit>("ProxyUsername", "Имя пользователя");

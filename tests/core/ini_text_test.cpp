@@ -231,7 +231,9 @@ TEST(PasswordTest, ScrambleKeyIsASettingOf40PrintableCharacters) {
   const std::string original = ScrambleKey();
   const std::string hex = ScramblePassword("secret");
   EXPECT_FALSE(SetScrambleKey("short"));
-  EXPECT_FALSE(SetScrambleKey(std::string(39, 'k') + "\x01"));
+  std::string unprintable(40, 'k');
+  unprintable.back() = '\x01';
+  EXPECT_FALSE(SetScrambleKey(unprintable));
   ASSERT_TRUE(SetScrambleKey(std::string(40, 'k')));
   EXPECT_NE(ScramblePassword("secret"), hex);
   EXPECT_EQ(UnscramblePassword(ScramblePassword("secret")), "secret");

@@ -48,7 +48,9 @@ TEST(VersionConversionsTest, EachVersionGetsItsConversions) {
     EXPECT_EQ(v.roleColumn, c.role);
     EXPECT_EQ(v.idColumn, c.id);
     for (const std::string& piece : c.notes) EXPECT_NE(v.notes.find(piece), std::string::npos) << piece;
-    if (c.notes.empty() && !c.crew) EXPECT_TRUE(v.notes.empty());
+    if (c.notes.empty() && !c.crew) {
+      EXPECT_TRUE(v.notes.empty());
+    }
   }
   // Notes about sport-only fields stay out of a cruising warning.
   EXPECT_EQ(VersionConversionsFor(ParseFileVersion("1.3"), false, true).notes.find("Роль"), std::string::npos);

@@ -220,7 +220,9 @@ TEST(FormView, LabelsFramesPagesAndHiddenControls) {
 
   // A long caption is broken into lines instead of widening the page.
   const QString shown = view.findChild<QCheckBox*>(QStringLiteral("Long"))->text();
-  EXPECT_EQ(shown.split(QLatin1Char('\n')).size(), 2);
+  const QStringList lines = shown.split(QLatin1Char('\n'));
+  EXPECT_GT(lines.size(), 1);
+  for (const QString& line : lines) EXPECT_LE(line.size(), 60) << line.toStdString();
   EXPECT_EQ(QString(shown).replace(QLatin1Char('\n'), QLatin1Char(' ')), ToQ(longCaption->Caption));
 }
 

@@ -96,8 +96,12 @@ TEST_F(FindReplaceTest, ScopesLimitTheSearch) {
     search.FindButtonClick();
     while (search.Found && found < 10) {
       ++found;
-      if (c.scope == search.FindInCurrentColumn) EXPECT_EQ(search.LastFound.X, c.col);
-      if (c.scope == search.FindInCurrentRow) EXPECT_EQ(search.LastFound.Y, c.row);
+      if (c.scope == search.FindInCurrentColumn) {
+        EXPECT_EQ(search.LastFound.X, c.col);
+      }
+      if (c.scope == search.FindInCurrentRow) {
+        EXPECT_EQ(search.LastFound.Y, c.row);
+      }
       search.NextButtonClick();
     }
     EXPECT_EQ(found, c.found);

@@ -57,8 +57,9 @@ TEST_F(GridSortTest, ComparisonIsAStrictWeakOrdering) {
     for (int b = 0; b < 7; ++b) {
       EXPECT_EQ(Compare(col, Row(a), Row(b)), -Compare(col, Row(b), Row(a)));
       for (int c = 0; c < 7; ++c)
-        if (Compare(col, Row(a), Row(b)) < 0 && Compare(col, Row(b), Row(c)) < 0)
+        if (Compare(col, Row(a), Row(b)) < 0 && Compare(col, Row(b), Row(c)) < 0) {
           EXPECT_LT(Compare(col, Row(a), Row(c)), 0);
+        }
     }
 }
 
