@@ -51,7 +51,9 @@ class RegattaFileDamage : public RegattaFileTest {
     EXPECT_FALSE(form.LoadRegatta(bad, 0, false));
     ASSERT_EQ(presenter.messages.size(), 1u);
     EXPECT_NE(presenter.messages[0].text.find("поврежден"), std::string::npos);
-    if (!section.empty()) EXPECT_NE(presenter.messages[0].text.find("[" + section + "]"), std::string::npos);
+    if (!section.empty()) {
+      EXPECT_NE(presenter.messages[0].text.find("[" + section + "]"), std::string::npos);
+    }
     const std::string again = Path("again.rgd");
     ASSERT_TRUE(form.SaveRegatta(again));
     EXPECT_EQ(Bytes(again), good);

@@ -351,7 +351,8 @@ TEST(GridTable, CsvCellsThatLookLikeSeparatorsRoundTrip) {
 // A short text whose one wide row would make every row as wide is refused
 // before any table is made; the grid stays as it was.
 TEST(GridTable, CsvTextFarSmallerThanItsTableIsRefused) {
-  std::string text = std::string(3000, ',') + "\r\n";
+  std::string text(3000, ',');
+  text += "\r\n";
   for (int i = 0; i < 20000; ++i) text += "a\r\n";
   TAdvStringGrid grid("g", 2, 2);
   grid.SetCells(1, 1, "kept");
