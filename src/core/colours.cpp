@@ -157,3 +157,9 @@ bool ColorToIdent(TColor color, std::string& name) {
   }
   return false;
 }
+
+std::vector<std::string> ColorIdents() {
+  std::vector<std::string> names;
+  for (const auto& entry : kNamedColors) names.emplace_back(entry.name);
+  return names;
+}

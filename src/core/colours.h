@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using TColor = std::uint32_t;
 
@@ -79,3 +80,5 @@ TColor ColorOrDefault(TColor color, TColor replacement, TColor fallback);
 bool IdentToColor(std::string_view name, TColor& color);
 // The identifier of a colour that has one; false otherwise.
 bool ColorToIdent(TColor color, std::string& name);
+// Every colour identifier known, in the order of the table.
+std::vector<std::string> ColorIdents();

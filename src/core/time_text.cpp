@@ -252,11 +252,15 @@ bool IsDurationText(std::string_view text) {
 
 // --- dates
 
-TDateTime ParseDateTime(std::string_view text, bool strict) {
-  if (IsBlank(text)) return Now();
+namespace {
 
-  enum { kDay, kMonth, kYear, kHour, kMinute, kSecond, kGroups };
-  std::array<std::string, kGroups> groups;
+enum DateGroup { kDay, kMonth, kYear, kHour, kMinute, kSecond, kGroups };
+using DateGroups = std::array<std::string, kGroups>;
+
+// The digit groups of a free date text in order day, month, year, hour,
+// minute, second ("0" where missing); a month name goes into the month.
+DateGroups SplitDateGroups(std::string_view text) {
+  DateGroups groups;
   groups.fill("0");
   int current = IsDigitsOnly(text) ? kYear : kDay;
   bool inWord = false, afterDigit = false;
@@ -274,21 +278,52 @@ TDateTime ParseDateTime(std::string_view text, bool strict) {
     }
     afterDigit = false;
   }
+  return groups;
+}
 
-  bool invalid = false;
-  const TDateTime now = Now();
+// A missing year is this year's; two digits are 2000-2030 or 1931-1999.
+int YearOf(const DateGroups& groups) {
   int year = static_cast<int>(std::min<long long>(GroupValue(groups[kYear]), 3000));
   if (year <= 0) {
     int m, d;
-    DecodeDate(now, year, m, d);
+    DecodeDate(Now(), year, m, d);
   } else if (year <= 30) {
     year += 2000;
   } else if (year <= 99) {
     year += 1900;
   }
+  return year;
+}
 
-  long long month = GroupValue(groups[kMonth]);
-  if (month <= 0) month = MonthByName(groups[kMonth]);
+long long MonthOf(const DateGroups& groups) {
+  const long long month = GroupValue(groups[kMonth]);
+  return month > 0 ? month : MonthByName(groups[kMonth]);
+}
+
+}  // namespace
+
+bool IsDateText(std::string_view text) {
+  if (IsBlank(text)) return false;
+  const DateGroups groups = SplitDateGroups(text);
+  if (GroupValue(groups[kYear]) > 3000) return false;
+  const int year = YearOf(groups);
+  const long long month = MonthOf(groups);
+  const long long day = GroupValue(groups[kDay]);
+  TDateTime date;
+  if (month < 1 || month > 12 || day < 1 || day > 31) return false;
+  if (!TryEncodeDate(year, static_cast<int>(month), static_cast<int>(day), date)) return false;
+  return GroupValue(groups[kHour]) < 24 && GroupValue(groups[kMinute]) < 60 && GroupValue(groups[kSecond]) < 60;
+}
+
+TDateTime ParseDateTime(std::string_view text, bool strict) {
+  if (IsBlank(text)) return Now();
+  const DateGroups groups = SplitDateGroups(text);
+
+  bool invalid = false;
+  const TDateTime now = Now();
+  const int year = YearOf(groups);
+
+  long long month = MonthOf(groups);
   if (month < 1 || month > 12) {
     invalid = true;
     month = month < 1 ? 1 : 12;

@@ -53,6 +53,9 @@ bool IsDurationText(std::string_view text);
 // text, a date that does not exist, or with `strict` a text with values out
 // of range, gives the current date and time. Never fails.
 TDateTime ParseDateTime(std::string_view text, bool strict = false);
+// Whether the text names a day that exists (day and month, by number or
+// name; the year may be left out): "31.02.2026" and "abc" do not.
+bool IsDateText(std::string_view text);
 // The date in the chosen format and language.
 std::string FormatRegattaDate(TDateTime value);
 // FormatRegattaDate plus the time of day when it is not midnight.

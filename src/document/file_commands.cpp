@@ -21,8 +21,12 @@ namespace {
 
 const std::string kRegattaFilter = "Регаты|*.rgd";
 
-// The folder the open and save dialogs start in.
-std::string StartFolder() { return PathFileName(RegattaFileName).empty() ? MainPath : PathFolder(RegattaFileName); }
+// The folder the open and save dialogs start in: that of the open regatta;
+// none for an unnamed one (the chooser then starts where the user last was,
+// not in the program's own folder).
+std::string StartFolder() {
+  return PathFileName(RegattaFileName).empty() ? std::string() : PathFolder(RegattaFileName);
+}
 
 // Whether an existing regatta file carries the lock.
 bool IsLockedFile(const std::string& path) {

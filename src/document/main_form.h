@@ -238,6 +238,10 @@ class TMainForm : public TParamsControls {
   // Change marks, pending work and the window's state (change_marks.cpp,
   // regatta_controls.cpp).
   void ParamsChange();
+  // Leaving a date field of the regatta: a text that is not a date is put
+  // back to the last date, with a warning; a date is written in the
+  // regatta's date format.
+  void DatExit(TComponent* sender);
   void SetRecalcNeeded(bool on);
   void SetApplyNeeded(bool on);
   void ActionMakeRecalcOnExecute() { SetRecalcNeeded(true); }
@@ -479,6 +483,9 @@ class TMainForm : public TParamsControls {
   std::vector<std::function<void(int)>> GridCommands =
       std::vector<std::function<void(int)>>(static_cast<size_t>(GridCommand::Count));
   void RunGridCommand(GridCommand command, int arg = 0);
+  // Whether a subsystem has registered the command: the controls that lead
+  // to it are enabled only then.
+  bool HasGridCommand(GridCommand command) const;
 
   // Popup menus of the three grids (popup_menus.cpp).
   TMenuItem *PSailorAdd = nullptr, *PSailorEdit = nullptr, *PSailorDel = nullptr, *PSailorCopy = nullptr,

@@ -7,6 +7,18 @@
 // reaches them through RegattaParams().
 #include "platform/controls.h"
 
+// The regatta-changed mark. Every tick is announced, also on a regatta
+// that is marked already: each change has to reach the recovery copy.
+class TChangeMark : public TCheckBox {
+ public:
+  using TCheckBox::TCheckBox;
+  void SetChecked(bool checked) override {
+    TCheckBox::SetChecked(checked);
+    if (checked) Marked();
+  }
+  Signal<> Marked;
+};
+
 struct TParamsControls {
   // The stored controls in file order (document/params_page.cpp).
   TMemo* RegName = nullptr;
@@ -60,7 +72,8 @@ struct TParamsControls {
   // Hidden state boxes, stored with the parameters.
   TCheckBox *IsReadonly = nullptr, *AllProtocolsRecalc = nullptr, *AllClassesRecalc = nullptr;
   TCheckBox *RegSport = nullptr, *RegOffshore = nullptr, *RegKubok = nullptr;
-  TCheckBox *IsChanged = nullptr, *ReportsIsChanged = nullptr, *FleetIsChanged = nullptr;
+  TChangeMark* IsChanged = nullptr;
+  TCheckBox *ReportsIsChanged = nullptr, *FleetIsChanged = nullptr;
   // Not stored: the kind's caption, the class-list caption and buttons, and
   // the tabs of the parameter pages that the kind shows or hides.
   TLabel *RegType = nullptr, *AboutClasses = nullptr;

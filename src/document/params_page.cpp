@@ -194,7 +194,7 @@ void TMainForm::CreateParamsControls() {
   RegSport = Hidden(p->Add<TCheckBox>("RegSport"));
   RegOffshore = Hidden(p->Add<TCheckBox>("RegOffshore"));
   RegKubok = Hidden(p->Add<TCheckBox>("RegKubok"));
-  IsChanged = Hidden(p->Add<TCheckBox>("IsChanged"));
+  IsChanged = Hidden(p->Add<TChangeMark>("IsChanged"));
   ReportsIsChanged = Hidden(p->Add<TCheckBox>("ReportsIsChanged"));
   FleetIsChanged = Hidden(p->Add<TCheckBox>("FleetIsChanged"));
 

@@ -205,6 +205,9 @@ IniText RegattaFileText(TMainForm& form, bool recoveryCopy, const std::vector<st
 
 bool TMainForm::SaveRegatta(const std::string& path) {
   const bool recoveryCopy = path == TempFileName;
+  // A date still being typed is never stored as it stands.
+  if (!recoveryCopy)
+    for (TPlannerDatePicker* date : {RegBegDat, RegEndDat}) DatExit(date);
   if (NamedRaceCount(*this) > MaxStoredRaces()) {
     CurrentPresenter().ShowPlainMessage("Невозможно записать файл\n" + path + "\nв регате больше " +
                                         std::to_string(MaxStoredRaces()) + " гонок");

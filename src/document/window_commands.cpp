@@ -44,17 +44,19 @@ std::vector<CommandDecl> FileToolButtons(TMainForm& f) {
 }
 
 std::vector<CommandDecl> EditToolButtons(TMainForm& f) {
-  return {Button(f.AddButton, "Добавить"), Button(f.EditButton, "Изменить"), Button(f.DeleteButton, "Удалить"),
-          Button(f.ShortLinesButton, "1 строка"), Button(f.SelectColumnsButton, "Колонки")};
+  return {Button(f.AddButton, "Добавить", "add"), Button(f.EditButton, "Изменить", "edit"),
+          Button(f.DeleteButton, "Удалить", "delete"), Button(f.ShortLinesButton, "1 строка", "short-lines"),
+          Button(f.SelectColumnsButton, "Колонки", "columns")};
 }
 
 std::vector<CommandDecl> ResultsToolButtons(TMainForm& f) {
-  return {Button(f.ThisResultsRecalcButton, "Места"), Button(f.ThisResultsCalcProtButton, "Протоколы"),
-          Button(f.AllResultsCalcProtButton, "Все классы")};
+  return {Button(f.ThisResultsRecalcButton, "Места", "places"),
+          Button(f.ThisResultsCalcProtButton, "Протоколы", "protocols"),
+          Button(f.AllResultsCalcProtButton, "Все классы", "all-classes")};
 }
 
 std::vector<CommandDecl> ModeToolButtons(TMainForm& f) {
-  CommandDecl lock = Button(f.SetReadonlyButton, "Блокировка");
+  CommandDecl lock = Button(f.SetReadonlyButton, "Блокировка", "lock");
   lock.Checkable = true;
-  return {Button(f.MakeRecalc, ""), Button(f.MakeParams, ""), lock};
+  return {Button(f.MakeRecalc, "", "recalc"), Button(f.MakeParams, "", "apply"), lock};
 }

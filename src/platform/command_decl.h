@@ -17,7 +17,7 @@ struct CommandDecl {
   std::string Caption;
   // Key text such as "Ctrl+Shift+S" or "F1"; empty for none.
   std::string Shortcut;
-  // Picture name ("new", "open", "save", "save-as"); empty for none.
+  // Picture name ("new", "open", "save", "lock", ...); empty for none.
   std::string Icon;
   // What the entry runs. An entry with neither a command nor a model keeps
   // the place of a command still to come and is shown disabled.
@@ -37,9 +37,10 @@ struct CommandDecl {
 };
 
 // A place kept for a command still to come.
-inline CommandDecl Placeholder(std::string caption) {
+inline CommandDecl Placeholder(std::string caption, std::string icon = {}) {
   CommandDecl decl;
   decl.Caption = std::move(caption);
+  decl.Icon = std::move(icon);
   return decl;
 }
 inline CommandDecl Separator() {
@@ -53,6 +54,11 @@ inline CommandDecl Command(std::string caption, std::function<void()> run, std::
   decl.Caption = std::move(caption);
   decl.Run = std::move(run);
   decl.Shortcut = std::move(shortcut);
+  return decl;
+}
+// The entry with a picture.
+inline CommandDecl WithIcon(CommandDecl decl, std::string icon) {
+  decl.Icon = std::move(icon);
   return decl;
 }
 // An entry showing a model item or button of the document.

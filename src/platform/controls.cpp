@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/text.h"
+#include "core/time_text.h"
 
 // --- containers
 
@@ -159,4 +160,15 @@ void TCustomRadioButton::SetChecked(bool checked) {
     }
   }
   Changed();
+}
+
+void TPlannerDatePicker::SetText(std::string text) {
+  if (IsBlank(text) || IsDateText(text)) lastDate_ = text;
+  TCustomEdit::SetText(std::move(text));
+}
+
+bool TPlannerDatePicker::KeepDate() {
+  if (IsBlank(Text()) || IsDateText(Text())) return true;
+  SetText(lastDate_);
+  return false;
 }

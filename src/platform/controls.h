@@ -88,9 +88,11 @@ class TButton : public TComponent {
 class TCustomEdit : public TComponent {
  public:
   const std::string& Text() const { return text_; }
-  void SetText(std::string text) { SetState(text_, std::move(text)); }
+  virtual void SetText(std::string text) { SetState(text_, std::move(text)); }
   // '*' for a password field; 0 for none.
   char PasswordChar = 0;
+  // The user left the field after changing its text.
+  std::function<void(TComponent& sender)> OnExit;
 
  protected:
   TCustomEdit(std::string className, std::string name, std::string caption)
@@ -112,11 +114,19 @@ class TAdvEdit : public TCustomEdit {
       : TCustomEdit("TAdvEdit", std::move(name), std::move(caption)) {}
 };
 
-// A date field whose state is its edit text.
+// A date field whose state is its edit text. While the user types, the
+// text may be anything; once the field is left it is a date or blank.
 class TPlannerDatePicker : public TCustomEdit {
  public:
   explicit TPlannerDatePicker(std::string name, std::string caption = {})
       : TCustomEdit("TPlannerDatePicker", std::move(name), std::move(caption)) {}
+  void SetText(std::string text) override;
+  // A text that is neither a date nor blank goes back to the last one that
+  // was; false when it had to.
+  bool KeepDate();
+
+ private:
+  std::string lastDate_;
 };
 
 class TMemo : public TComponent {

@@ -152,6 +152,15 @@ class TForm : public TComponent {
   // Asked when the user closes the window (close box, Escape), with the
   // result that closing gives; false keeps it open. None lets it close.
   std::function<bool(int modalResult)> OnCloseQuery;
+  // The control that has the focus when the form shows (none: the first one
+  // that takes it). Its whole text is selected when SelectActiveText, else
+  // the caret stands after the text.
+  TComponent* ActiveControl = nullptr;
+  bool SelectActiveText = false;
+  // Sees every key pressed anywhere in the form before its controls do
+  // (Windows key code, ssShift/ssAlt/ssCtrl); a key set to 0 goes no
+  // further, and a modal result set here closes the form.
+  std::function<void(int& key, int shift)> OnKeyDown;
   // Shows the form through the presenter and returns its modal result.
   int ShowModal();
 };

@@ -180,6 +180,10 @@ class TAdvStringGrid : public TComponent {
   void ShowInplaceEdit() { editorVisible_ = true; }
   void HideInplaceEdit() { editorVisible_ = false; }
   bool EditorVisible() const { return editorVisible_; }
+  // Whether the user may type into the data cells (as OnCanEditCell then
+  // allows). Off by default: most grids change only through commands and
+  // dialogs, and a stray key must never overwrite what they hold.
+  bool EditInPlace = false;
 
   // --- search and sorting
   // The next matching cell after `start` ((-1, -1) for the beginning), or

@@ -4,6 +4,16 @@ TMenuItem::TMenuItem(std::string name, std::string caption) : TComponent("TMenuI
   Caption = std::move(caption);
 }
 
+bool TMenuItem::Runnable() const {
+  if (Count() == 0) return CommandReady ? CommandReady() : static_cast<bool>(OnClick);
+  // Items without a caption are not shown, so they cannot be chosen.
+  for (int i = 0; i < Count(); ++i) {
+    const TMenuItem* item = Items(i);
+    if (item->Visible && !item->Caption.empty() && item->Caption != "-" && item->Runnable()) return true;
+  }
+  return false;
+}
+
 int TMenuItem::Count() const {
   int count = 0;
   for (const auto& child : Children())
@@ -21,4 +31,12 @@ TMenuItem* TMenuItem::Items(int index) const {
 
 TSpeedButton::TSpeedButton(std::string name, std::string caption) : TComponent("TSpeedButton", std::move(name)) {
   Caption = std::move(caption);
+}
+
+bool TSpeedButton::Runnable() const { return CommandReady ? CommandReady() : static_cast<bool>(OnClick); }
+
+bool HasRunnableCommand(const TComponent* model) {
+  if (auto* item = dynamic_cast<const TMenuItem*>(model)) return item->Runnable();
+  if (auto* button = dynamic_cast<const TSpeedButton*>(model)) return button->Runnable();
+  return false;
 }

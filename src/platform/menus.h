@@ -18,9 +18,17 @@ class TMenuItem : public TComponent {
   // Name of the picture shown beside the caption; empty for none.
   std::string ImageName;
   std::function<void(TMenuItem& sender)> OnClick;
+  // For an item whose OnClick hands over to a command another part of the
+  // program registers: whether that command is there now. None: the item
+  // runs something when it has an OnClick.
+  std::function<bool()> CommandReady;
   void Click() {
     if (OnClick) OnClick(*this);
   }
+  // Whether using the item would do anything: its command is there, or (a
+  // submenu) one of its shown items would. Items that would not are shown
+  // disabled, never enabled and silent.
+  bool Runnable() const;
   // The submenu items: the children that are menu items, in order.
   int Count() const;
   TMenuItem* Items(int index) const;
@@ -32,4 +40,10 @@ class TSpeedButton : public TComponent {
   // Drawn pressed.
   bool Down = false;
   std::function<void(TSpeedButton& sender)> OnClick;
+  // As for a menu item: whether the command the button hands over to is there.
+  std::function<bool()> CommandReady;
+  bool Runnable() const;
 };
+
+// Runnable() of a menu item or speed button; false for anything else.
+bool HasRunnableCommand(const TComponent* model);

@@ -3,6 +3,7 @@
 #include "shell/attach_subsystems.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLockFile>
 #include <QMessageBox>
@@ -19,6 +20,7 @@
 #include "qt/qtext.h"
 #include "qt/setup_hooks.h"
 #include "qt/tiller_application.h"
+#include "qt/translations.h"
 #include "qt/window_layouts.h"
 #include "settings/setup_form.h"
 #include "shell/startup.h"
@@ -81,10 +83,25 @@ void InstallScreenHooks() {
   SetMonitorCountSource([] { return static_cast<int>(QGuiApplication::screens().size()); });
 }
 
-QString DefaultProgramFolder() {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
+QString ProgramFolderIn(const QString& dataHome) {
+  if (dataHome.isEmpty()) return {};
+  const QString title = ToQ(APPLICATION_TITLE);
+  const QString folder = dataHome + QLatin1Char('/') + title;
+  if (!QDir().mkpath(folder)) return {};
+  QDir old(folder + QLatin1Char('/') + title);
+  if (old.exists()) {
+    // A rename within one folder tree: nothing is copied, nothing half-done.
+    for (const QString& name : old.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+      const QString target = folder + QLatin1Char('/') + name;
+      if (!QFileInfo::exists(target)) QDir().rename(old.filePath(name), target);
+    }
+    QDir(folder).rmdir(title);
+  }
   return folder + QLatin1Char('/');
+}
+
+QString DefaultProgramFolder() {
+  return ProgramFolderIn(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
 }
 
 QString SingleInstanceLockPath() {
@@ -98,6 +115,7 @@ int RunApplication(int argc, char** argv) {
   QApplication::setApplicationName(ToQ(APPLICATION_TITLE));
   QApplication::setOrganizationName(ToQ(APPLICATION_TITLE));
   InstallScreenHooks();
+  InstallQtTranslations();
 
   std::vector<std::string> args;
   for (const QString& arg : QCoreApplication::arguments()) args.push_back(FromQ(arg));

@@ -46,3 +46,8 @@ void WhenNoCommandRuns(QObject* context, std::function<void()> work) {
   }
   Queue().push_back({context, std::move(work)});
 }
+
+DialogActions& DialogActions::Instance() {
+  static DialogActions instance;
+  return instance;
+}

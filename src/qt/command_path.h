@@ -36,3 +36,16 @@ class CommandScope {
 // from the event loop rather than from inside the command. Dropped when
 // `context` is gone by then.
 void WhenNoCommandRuns(QObject* context, std::function<void()> work);
+
+// Told after each action of the user inside a modal dialog that a command
+// opened (a button, a handled key): the windows behind it bring themselves
+// in line with what the action changed there and then (a find moves the
+// cursor, a replacement rewrites cells), not only once the dialog closes.
+class DialogActions : public QObject {
+  Q_OBJECT
+ public:
+  static DialogActions& Instance();
+  void Announce() { emit Acted(); }
+ signals:
+  void Acted();
+};

@@ -5,8 +5,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QUrl>
 
+#include "core/constants.h"
 #include "qt/qtext.h"
 
 QString ToQtNameFilter(const std::string& filter) {
@@ -30,12 +32,48 @@ QString ToQtNameFilter(const std::string& filter) {
 
 namespace {
 
+QString& LastFolder() {
+  static QString folder;
+  return folder;
+}
+
+bool IsInside(const QString& path, const QString& folder) {
+  if (folder.isEmpty()) return false;
+  const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+  const QString root = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+  return clean == root || clean.startsWith(root + QLatin1Char('/'));
+}
+
+// Where a chooser asked to open in `asked` (cp1251) starts here.
+QString StartFolder(const std::string& asked) {
+  return ChooserStartFolder(ToQ(asked), LastFolder(),
+                            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), ToQ(MainPath));
+}
+
+void RememberFolderOf(const QString& chosen, bool isFolder) {
+  LastFolder() = isFolder ? chosen : QFileInfo(chosen).absolutePath();
+}
+
+}  // namespace
+
+QString ChooserStartFolder(const QString& asked, const QString& lastUsed, const QString& documents,
+                           const QString& dataFolder) {
+  for (const QString& folder : {asked, lastUsed, documents})
+    if (!folder.isEmpty() && QFileInfo(folder).isDir() && !IsInside(folder, dataFolder)) return folder;
+  return QDir::homePath();
+}
+
+QString LastChooserFolder() { return LastFolder(); }
+
+namespace {
+
 std::optional<std::string> RunFileDialog(QWidget* parent, const FileChoice& choice, QFileDialog::AcceptMode mode) {
   QFileDialog dialog(parent, ToQ(choice.title));
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   if (!choice.filter.empty()) dialog.setNameFilter(ToQtNameFilter(choice.filter));
-  if (!choice.initialDir.empty()) dialog.setDirectory(ToQ(choice.initialDir));
+  const QString start = StartFolder(choice.initialDir);
+  dialog.setDirectory(start);
   if (!choice.defaultExt.empty()) {
     QString ext = ToQ(choice.defaultExt);
     while (ext.startsWith(QLatin1Char('.'))) ext.remove(0, 1);
@@ -43,11 +81,14 @@ std::optional<std::string> RunFileDialog(QWidget* parent, const FileChoice& choi
   }
   if (!choice.fileName.empty()) {
     const QFileInfo proposed(ToQ(choice.fileName));
-    if (proposed.isAbsolute()) dialog.setDirectory(proposed.absolutePath());
+    if (proposed.isAbsolute() && StartFolder(FromQ(proposed.absolutePath())) == proposed.absolutePath())
+      dialog.setDirectory(proposed.absolutePath());
     dialog.selectFile(proposed.fileName());
   }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return FromQ(QDir::toNativeSeparators(dialog.selectedFiles().first()));
+  const QString chosen = dialog.selectedFiles().first();
+  RememberFolderOf(chosen, false);
+  return FromQ(QDir::toNativeSeparators(chosen));
 }
 
 }  // namespace
@@ -61,8 +102,9 @@ std::optional<std::string> ChooseFileToSave(QWidget* parent, const FileChoice& c
 }
 
 std::optional<std::string> ChooseDirectory(QWidget* parent, const std::string& title, const std::string& initialDir) {
-  const QString folder = QFileDialog::getExistingDirectory(parent, ToQ(title), ToQ(initialDir));
+  const QString folder = QFileDialog::getExistingDirectory(parent, ToQ(title), StartFolder(initialDir));
   if (folder.isEmpty()) return std::nullopt;
+  RememberFolderOf(folder, true);
   return FromQ(QDir::toNativeSeparators(folder));
 }
 

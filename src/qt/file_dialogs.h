@@ -15,6 +15,15 @@ class QWidget;
 // separated by ";".
 QString ToQtNameFilter(const std::string& filter);
 
+// The folder a chooser opens in: the one asked for (the current regatta's),
+// else the last one a chooser was closed in, else the user's documents
+// folder; never the program's own data folder, which the user does not
+// keep files in, nor a folder that is gone.
+QString ChooserStartFolder(const QString& asked, const QString& lastUsed, const QString& documents,
+                           const QString& dataFolder);
+// The last folder a file was chosen in during this run ("" before).
+QString LastChooserFolder();
+
 std::optional<std::string> ChooseFileToOpen(QWidget* parent, const FileChoice& choice);
 std::optional<std::string> ChooseFileToSave(QWidget* parent, const FileChoice& choice);
 std::optional<std::string> ChooseDirectory(QWidget* parent, const std::string& title, const std::string& initialDir);

@@ -20,8 +20,15 @@ class FormDialog : public QDialog {
   // Closing the window asks the form's close query first.
   void reject() override;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void ButtonPressed(TComponent& button);
+  // Puts the focus into the form's active control, its text selected or the
+  // caret after it.
+  void FocusActiveControl();
 
   TForm& form_;
   FormView* view_;

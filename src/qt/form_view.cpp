@@ -158,7 +158,11 @@ void FormView::PullAll() {
     binding.widget->setVisible(binding.component->Visible);
     // Hints follow the model too (a regatta kind renames its commands).
     binding.widget->setToolTip(ToQ(binding.component->Hint));
-    binding.widget->setEnabled(binding.component->Enabled);
+    // A button that would do nothing (its command is not there yet) is
+    // never offered.
+    const auto* button = dynamic_cast<const TButton*>(binding.component);
+    const bool silent = button && !button->OnClick && button->ModalResult == 0;
+    binding.widget->setEnabled(binding.component->Enabled && !silent);
   }
   pulling_ = false;
 }
@@ -420,6 +424,9 @@ QWidget* FormView::MakeWidget(TComponent& control, QWidget* parent, bool& labell
     connect(widget, &QLineEdit::textEdited, this, UserChange([edit](const QString& text) {
       edit->SetText(FromQ(text));
     }));
+    connect(widget, &QLineEdit::editingFinished, this, [edit, leave = UserChange([edit] { edit->OnExit(*edit); })] {
+      if (edit->OnExit) leave();
+    });
     Bind(control, widget, [widget, edit] {
       const QString text = ToQ(edit->Text());
       if (widget->text() != text) widget->setText(text);

@@ -31,6 +31,9 @@ class FormView : public QWidget {
   // The dispatcher that runs the user's changes and button presses (and
   // those in the grids shown); none runs them at once.
   void SetRunner(ActionRunner runner);
+  // Takes no more changes from the widgets: the window is going, and the
+  // focus leaving a field then is no edit of the user's.
+  void Freeze() { frozen_ = true; }
 
  private:
   struct Binding {
@@ -58,7 +61,7 @@ class FormView : public QWidget {
   template <class F>
   auto UserChange(F apply) {
     return [this, apply](auto&&... args) {
-      if (pulling_) return;
+      if (pulling_ || frozen_) return;
       RunThrough(runner_, [&] { apply(args...); });
       PullAll();
       if (OnUserChange) OnUserChange();
@@ -72,4 +75,5 @@ class FormView : public QWidget {
   std::vector<Connection> listening_;
   ActionRunner runner_;
   bool pulling_ = false;
+  bool frozen_ = false;
 };

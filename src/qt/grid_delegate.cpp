@@ -3,6 +3,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <cmath>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,6 +18,8 @@
 namespace {
 
 constexpr int kPadding = 2;
+constexpr int kSortMark = 9;  // the sort arrow's size, and its gap to the text
+constexpr int kSortGap = 2;
 
 QRect CheckBoxRect(const QRect& cell) {
   const int size = std::min(16, cell.height() - 2);
@@ -68,7 +72,10 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
   const int row = index.row();
   const int col = index.column();
   const bool fixed = model_.IsFixedCell(row, col);
-  const bool selected = !fixed && (option.state & QStyle::State_Selected);
+  // A chosen cell shows as chosen in the fixed columns too (a whole row, or
+  // a sail number that a search found); header and footer rows never do.
+  const bool frame = row < grid.FixedRows() || row > grid.LastDataRow();
+  const bool selected = !frame && (option.state & QStyle::State_Selected);
   TGridDrawState state = 0;
   if (selected) state |= gdSelected;
   if (option.state & QStyle::State_HasFocus) state |= gdFocused;
@@ -100,7 +107,9 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     QStyleOptionButton button;
     button.rect = cell.adjusted(1, 1, -1, -1);
     button.text = ToQ(grid.ButtonText(col, row));
-    button.state = QStyle::State_Enabled | QStyle::State_Raised;
+    // A button whose command is not there yet is drawn disabled.
+    button.state = QStyle::State_Raised;
+    if (grid.Enabled && grid.OnButtonClick) button.state |= QStyle::State_Enabled;
     QApplication::style()->drawControl(QStyle::CE_PushButton, &button, painter);
     DrawBorders(painter, cell, look);
     return;
@@ -121,11 +130,11 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
   }
   if (fixed && grid.SortSettings.Show && grid.SortSettings.Column == col && grid.SortSettings.SortRow == row) {
     QStyleOptionHeader arrow;
-    const int size = 9;
+    const int size = kSortMark;
     arrow.rect = QRect(textArea.right() - size, cell.center().y() - size / 2, size, size);
     arrow.sortIndicator = grid.SortSettings.Ascending ? QStyleOptionHeader::SortDown : QStyleOptionHeader::SortUp;
     QApplication::style()->drawPrimitive(QStyle::PE_IndicatorHeaderArrow, &arrow, painter);
-    textArea.setRight(arrow.rect.left() - 2);
+    textArea.setRight(arrow.rect.left() - kSortGap);
   }
 
   if (look.rich) {
@@ -145,6 +154,29 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     painter->drawRect(cell.adjusted(0, 0, -1, -1));
     painter->restore();
   }
+}
+
+int GridDelegate::ShownWidth(int row, int col) const {
+  if (!model_.HasGrid()) return 0;
+  const TAdvStringGrid& grid = model_.grid();
+  const CellLook look = model_.Look(row, col, 0);
+  int width;
+  if (look.rich) {
+    QTextDocument document;
+    document.setDefaultFont(look.font);
+    document.setDocumentMargin(0);
+    AddNamedPictures(document);
+    document.setHtml(look.text);
+    width = static_cast<int>(std::ceil(document.idealWidth()));
+  } else {
+    width = QFontMetrics(look.font).horizontalAdvance(look.text);
+  }
+  width += 2 * kPadding + 2;
+  bool checked = false;
+  if (grid.GetCheckBoxState(col, row, checked)) width += 20;
+  if (grid.SortSettings.Show && row == grid.SortSettings.SortRow && model_.IsFixedCell(row, col))
+    width += kSortMark + kSortGap;
+  return width;
 }
 
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,

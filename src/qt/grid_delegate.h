@@ -18,6 +18,9 @@ class GridDelegate : public QStyledItemDelegate {
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
   bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
+  // The width the cell needs to show its whole text as painted (font,
+  // lines, mark-up, check box and the sort mark of a header counted).
+  int ShownWidth(int row, int col) const;
 
  private:
   GridModel& model_;

@@ -28,7 +28,8 @@ bool GridModel::IsFixedCell(int row, int col) const {
 }
 
 bool GridModel::CanEdit(int row, int col) const {
-  if (!grid_ || !grid_->IsCell(col, row) || IsFixedCell(row, col) || grid_->ReadOnly || !grid_->Enabled) return false;
+  if (!grid_ || !grid_->IsCell(col, row) || IsFixedCell(row, col)) return false;
+  if (!grid_->EditInPlace || grid_->ReadOnly || !grid_->Enabled) return false;
   bool canEdit = true;
   if (grid_->OnCanEditCell) grid_->OnCanEditCell(grid_, row, col, canEdit);
   return canEdit;

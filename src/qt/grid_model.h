@@ -47,8 +47,8 @@ class GridModel : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
   bool IsFixedCell(int row, int col) const;
-  // Whether the user may type into the cell: data cells of a grid that is
-  // not read-only, as OnCanEditCell allows.
+  // Whether the user may type into the cell: data cells of a grid that
+  // declares in-place editing and is not read-only, as OnCanEditCell allows.
   bool CanEdit(int row, int col) const;
   // The cell's text as shown: OnGetDisplText may replace it.
   std::string DisplayText(int row, int col) const;

@@ -41,6 +41,8 @@ void SetUpView(QTableView* view) {
 
 }  // namespace
 
+TShiftState KeyShiftState(Qt::KeyboardModifiers modifiers) { return ShiftState(modifiers); }
+
 int WindowsKeyCode(int qtKey) {
   if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)) return qtKey;
   if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return 112 + (qtKey - Qt::Key_F1);
@@ -181,8 +183,32 @@ int GridView::FixedWidth() const {
   int width = 0;
   if (!grid_) return width;
   for (int col = 0; col < std::min(grid_->FixedCols(), grid_->ColCount()); ++col)
-    if (!grid_->IsHiddenColumn(col)) width += grid_->ColWidths(col);
+    if (!grid_->IsHiddenColumn(col)) width += ShownColWidth(col);
   return width;
+}
+
+int GridView::ShownColWidth(int col) const {
+  const int width = grid_->ColWidths(col);
+  return col < static_cast<int>(fitWidths_.size()) ? std::max(width, fitWidths_[col]) : width;
+}
+
+void GridView::MeasureTexts() {
+  // The grid sizes its columns by a rule of thumb for characters; the
+  // screen font may be wider. Header and footer texts always count, and
+  // every text of a small table (a list of classes, a settings table).
+  constexpr int kSmallTable = 100;
+  fitWidths_.assign(static_cast<size_t>(grid_->ColCount()), 0);
+  const bool all = grid_->RowCount() <= kSmallTable;
+  for (int row = 0; row < grid_->RowCount(); ++row) {
+    const bool frame = row < grid_->FixedRows() || row > grid_->LastDataRow();
+    if ((!frame && !all) || grid_->IsHiddenRow(row)) continue;
+    for (int col = 0; col < grid_->ColCount(); ++col) {
+      if (grid_->IsHiddenColumn(col) || grid_->HasButton(col, row) || grid_->Cells(col, row).empty()) continue;
+      if (grid_->IsMergedCell(col, row)) continue;  // a join spreads over several columns
+      int& fit = fitWidths_[static_cast<size_t>(col)];
+      fit = std::max(fit, delegate_->ShownWidth(row, col));
+    }
+  }
 }
 
 int GridView::HeaderHeight() const {
@@ -242,6 +268,7 @@ void GridView::ApplyLayout() {
   const int fixedRows = grid_->FixedRows();
   const int fixedCols = grid_->FixedCols();
   const int firstFooter = grid_->LastDataRow() + 1;
+  MeasureTexts();
   std::vector<QTableView*> views{this};
   views.insert(views.end(), parts_.begin(), parts_.end());
   // Each part hides what another part shows, so that its scroll positions
@@ -257,7 +284,7 @@ void GridView::ApplyLayout() {
     for (int col = 0; col < cols; ++col) {
       const bool hidden = grid_->IsHiddenColumn(col) || (hidesFixedCols && col < fixedCols);
       view->setColumnHidden(col, hidden);
-      if (!grid_->IsHiddenColumn(col)) view->setColumnWidth(col, grid_->ColWidths(col));
+      if (!grid_->IsHiddenColumn(col)) view->setColumnWidth(col, ShownColWidth(col));
     }
     for (int row = 0; row < rows; ++row) {
       const int height = grid_->RowHeights(row);
@@ -362,6 +389,10 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
     grid_->SetCol(current.column());
   }
   QTableView::currentChanged(current, previous);
+  // The cell left may lie in a frozen part (a whole row is drawn as chosen
+  // through the fixed columns): every part loses its mark at once.
+  for (QTableView* view : parts_)
+    if (view && view->isVisible()) view->viewport()->update();
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
@@ -385,6 +416,14 @@ void GridView::keyPressEvent(QKeyEvent* event) {
       QApplication::beep();
       return;
     }
+  }
+  // A character typed on a cell that is not edited in place goes nowhere
+  // else: the grid's own key hook had it (a class grid opens find), and the
+  // view's jump-to-matching-row would move the cursor behind the user's back.
+  if (text.size() == 1 && text[0].isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+      !model_->CanEdit(currentIndex().row(), currentIndex().column())) {
+    event->accept();
+    return;
   }
   QTableView::keyPressEvent(event);
 }

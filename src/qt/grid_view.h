@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <array>
+#include <vector>
 
 #include "platform/grid_table.h"
 #include "platform/signal.h"
@@ -66,6 +67,10 @@ class GridView : public QTableView {
   void ConnectEvents(QTableView* view);
   void HeaderClicked(const QModelIndex& index);
   int FixedWidth() const;
+  // The column's width on screen: the grid's, widened where the screen font
+  // needs more for the texts measured.
+  int ShownColWidth(int col) const;
+  void MeasureTexts();
   int HeaderHeight() const;
   int FooterHeight() const;
 
@@ -73,6 +78,7 @@ class GridView : public QTableView {
   GridModel* model_;
   GridDelegate* delegate_;
   std::array<QTableView*, kPartCount> parts_{};
+  std::vector<int> fitWidths_;  // by column, from MeasureTexts
   bool syncing_ = false;
   bool placing_ = false;
   bool revertingMove_ = false;
@@ -82,5 +88,7 @@ class GridView : public QTableView {
   Connection gridGone_;
 };
 
-// Windows key codes the grid's key hooks expect (0 for keys they do not know).
+// Windows key codes the key hooks expect (0 for keys they do not know).
 int WindowsKeyCode(int qtKey);
+// The modifier keys held, as the key hooks expect them.
+TShiftState KeyShiftState(Qt::KeyboardModifiers modifiers);

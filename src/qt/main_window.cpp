@@ -24,30 +24,11 @@
 #include "qt/popup_menu_view.h"
 #include "qt/qt_timer.h"
 #include "qt/qtext.h"
+#include "qt/tool_icons.h"
 #include "qt/window_layouts.h"
 #include "settings/skin.h"
 #include "shell/startup.h"
 #include "shell/window_commands.h"
-
-namespace {
-
-QIcon NamedIcon(const std::string& name) {
-  QStyle* style = QApplication::style();
-  if (name == "new") return style->standardIcon(QStyle::SP_FileIcon);
-  if (name == "open") return style->standardIcon(QStyle::SP_DialogOpenButton);
-  if (name == "save") return style->standardIcon(QStyle::SP_DialogSaveButton);
-  if (name == "save-as") return style->standardIcon(QStyle::SP_DriveFDIcon);
-  return {};
-}
-
-// A command whose handler does not exist yet stays disabled.
-bool HasCommand(const TComponent* model) {
-  if (auto* item = dynamic_cast<const TMenuItem*>(model)) return item->OnClick || item->Count() > 0;
-  if (auto* button = dynamic_cast<const TSpeedButton*>(model)) return static_cast<bool>(button->OnClick);
-  return false;
-}
-
-}  // namespace
 
 MainWindow::MainWindow(TMainForm& form, QWidget* parent, const TimerFactory& timers)
     : QMainWindow(parent), form_(form), pages_(new QTabWidget(this)) {
@@ -75,6 +56,19 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent, const TimerFactory& tim
     });
   };
 
+  // Whatever marks the regatta changed (typing, a dialog, a popup command)
+  // reaches the recovery copy once the changes pause.
+  changeMarked_ = form_.IsChanged->Marked.Connect([this] {
+    form_.NoteUserEdit();
+    if (form_.RecoveryCopyDue) recoveryTimer_->Start();
+  });
+
+  // A dialog that a command opened (find and replace) changes the document
+  // while it is up: what it found or rewrote shows behind it at once.
+  connect(&DialogActions::Instance(), &DialogActions::Acted, this, [this] {
+    if (commandDepth_ > 0 && !syncing_) Sync();
+  });
+
   form_.CloseMainWindow = [this] { close(); };
   form_.MainFormRegistry = [this](bool restore) { Layout(restore); };
   Sync();
@@ -87,7 +81,10 @@ MainWindow::~MainWindow() {
   // half gone.
   for (const QPointer<GridView>& view : gridViews_)
     if (view) view->SetRunner(nullptr);
-  if (paramsView_) paramsView_->SetRunner(nullptr);
+  if (paramsView_) {
+    paramsView_->Freeze();
+    paramsView_->SetRunner(nullptr);
+  }
 }
 
 QAction* MainWindow::ActionOf(const TComponent* model) const {
@@ -148,7 +145,7 @@ QAction* MainWindow::BindMenuItem(QMenu* menu, TMenuItem* item, bool dynamic) {
 QAction* MainWindow::BindButton(TSpeedButton* button, const CommandDecl& decl) {
   auto* action = new QAction(this);
   action->setObjectName(ToQ(button->Name));
-  action->setIcon(NamedIcon(decl.Icon));
+  action->setIcon(ToolIcon(decl.Icon));
   action->setCheckable(decl.Checkable);
   connect(action, &QAction::triggered, this, [this, button, action] {
     // A check-style button has changed its state before its handler runs.
@@ -164,7 +161,7 @@ QAction* MainWindow::BindButton(TSpeedButton* button, const CommandDecl& decl) {
 QAction* MainWindow::DeclaredAction(const CommandDecl& decl) {
   auto* action = new QAction(ToQ(decl.Caption), this);
   if (!decl.Name.empty()) action->setObjectName(ToQ(decl.Name));
-  action->setIcon(NamedIcon(decl.Icon));
+  action->setIcon(ToolIcon(decl.Icon));
   if (decl.Run) {
     connect(action, &QAction::triggered, this, [this, run = decl.Run] { RunCommand(run); });
     if (decl.IsEnabled) declared_.push_back({action, decl.IsEnabled});
@@ -201,7 +198,7 @@ QMenu* MainWindow::DynamicMenu(TMenuItem* item, QWidget* parent) {
       text.replace(QLatin1Char('&'), QStringLiteral("&&"));
       QAction* action = menu->addAction(text);
       action->setObjectName(ToQ(entry->Name));
-      action->setEnabled(entry->Enabled && entry->OnClick);
+      action->setEnabled(entry->Enabled && entry->Runnable());
       action->setCheckable(entry->RadioItem);
       action->setChecked(entry->Checked);
       connect(action, &QAction::triggered, this, [this, entry] { RunCommand([entry] { entry->Click(); }); });
@@ -232,7 +229,10 @@ void MainWindow::BuildMenus() {
 void MainWindow::BuildToolBar() {
   QToolBar* bar = addToolBar(ToQ("Кнопки"));
   bar->setObjectName(QStringLiteral("ButtonsBar"));
-  bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  // Pictures with their texts as tool tips, so the whole bar fits a narrow
+  // screen.
+  bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  bar->setMovable(false);
   for (const CommandDecl& decl : commands_.ToolBar) {
     if (decl.Separator) {
       bar->addSeparator();
@@ -251,6 +251,16 @@ void MainWindow::BuildToolBar() {
     tool->setPopupMode(QToolButton::MenuButtonPopup);
     bar->addWidget(tool);
   }
+}
+
+void MainWindow::KeepToolBarWhole() {
+  // The window is never narrower than the tool bar, so no button (the lock
+  // least of all) goes behind the overflow arrow. The width follows the
+  // captions that come and go.
+  QToolBar* bar = findChild<QToolBar*>(QStringLiteral("ButtonsBar"));
+  if (!bar) return;
+  const int width = bar->sizeHint().width();
+  if (bar->minimumWidth() != width) bar->setMinimumWidth(width);
 }
 
 GridView* MainWindow::AddGridView(TAdvStringGrid& grid, QWidget* parent) {
@@ -351,7 +361,7 @@ void MainWindow::Sync() {
   for (const Binding& b : bindings_) {
     const TComponent* m = b.model;
     b.action->setVisible(m->Visible);
-    b.action->setEnabled(m->Enabled && HasCommand(m));
+    b.action->setEnabled(m->Enabled && HasRunnableCommand(m));
     if (auto* item = dynamic_cast<const TMenuItem*>(m)) {
       b.action->setText(ToQ(item->Caption));
       if (item->Checked) b.action->setCheckable(true);
@@ -365,9 +375,10 @@ void MainWindow::Sync() {
       font.setBold(button->Font.Style & fsBold);
       b.action->setFont(font);
     }
-    b.action->setToolTip(ToQ(m->Hint.empty() ? m->Caption : m->Hint));
+    b.action->setToolTip(ToQ(!m->Hint.empty() ? m->Hint : !m->Caption.empty() ? m->Caption : b.shortText));
   }
   for (const Declared& d : declared_) d.action->setEnabled(d.isEnabled());
+  KeepToolBarWhole();
   for (const QPointer<GridView>& view : gridViews_)
     if (view) view->CatchUp();
   if (paramsView_) paramsView_->PullAll();

@@ -78,6 +78,7 @@ class MainWindow : public QMainWindow {
   QMenu* DynamicMenu(TMenuItem* item, QWidget* parent);
   void BuildMenus();
   void BuildToolBar();
+  void KeepToolBarWhole();
   void SyncPages();
   void ClearClassPages();
   // A class page of the document is going: its views let go of its grids
@@ -102,6 +103,7 @@ class MainWindow : public QMainWindow {
   // Typing is written to the recovery copy once it pauses this long.
   static constexpr int kRecoveryDelayMs = 1500;
   std::unique_ptr<Timer> recoveryTimer_;
+  Connection changeMarked_;
   bool activated_ = false;
   bool syncing_ = false;
   int commandDepth_ = 0;

@@ -89,7 +89,8 @@ MessageDialog::MessageDialog(const MessageRequest& request, QWidget* parent, con
   layout->addWidget(buttonPanel_);
 
   ApplyButtonSet(request.buttons);
-  const QString html = QStringLiteral("<p align=\"center\">") + ToQ(MessageToHtml(request.text)) + QStringLiteral("</p>");
+  const QString html =
+      QStringLiteral("<p align=\"center\">") + ResolveColourNames(ToQ(MessageToHtml(request.text))) + QStringLiteral("</p>");
   text_->setHtml(html);
   SizeToText(html);
   PlaceButtons();

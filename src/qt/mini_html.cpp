@@ -1,10 +1,14 @@
 #include "qt/mini_html.h"
 
 #include <QApplication>
+#include <QPalette>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTextDocument>
 #include <QUrl>
 
+#include "core/colours.h"
+#include "qt/qt_look.h"
 #include "qt/qtext.h"
 
 namespace {
@@ -26,9 +30,30 @@ bool IsMiniHtml(std::string_view cp1251) {
   return open != std::string_view::npos && cp1251.find('>', open) != std::string_view::npos;
 }
 
+QString ResolveColourNames(QString html) {
+  static const QRegularExpression ident(QStringLiteral("(color\\s*=\\s*[\"']?)(cl[A-Za-z0-9]+)"),
+                                        QRegularExpression::CaseInsensitiveOption);
+  qsizetype from = 0;
+  QRegularExpressionMatch match;
+  while ((match = ident.match(html, from)).hasMatch()) {
+    TColor colour = clNone;
+    QString name = match.captured(2);
+    if (IdentToColor(FromQ(name), colour)) {
+      const QColor q = ToQColor(colour);
+      name = (q.isValid() ? q : QApplication::palette().color(QPalette::Text)).name();
+    }
+    html.replace(match.capturedStart(2), match.capturedLength(2), name);
+    from = match.capturedStart(2) + name.size();
+  }
+  return html;
+}
+
 QString MiniHtmlToRich(std::string_view cp1251) {
   QString text = ToQ(cp1251);
-  if (!IsMiniHtml(cp1251)) text = text.toHtmlEscaped();
+  if (!IsMiniHtml(cp1251))
+    text = text.toHtmlEscaped();
+  else
+    text = ResolveColourNames(text);
   text.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
   text.replace(QChar(0x0D), QLatin1String("<br>"));
   text.replace(QChar(0x13), QLatin1String("<br>"));

@@ -13,6 +13,9 @@ bool IsMiniHtml(std::string_view cp1251);
 // line break, line feed) become <br>; a plain text is escaped so that a "<"
 // typed by the user shows as itself.
 QString MiniHtmlToRich(std::string_view cp1251);
+// Colours written as the program's identifiers ("clRed"), which Qt does not
+// know, as "#rrggbb" (clNone and clDefault: the text's own colour).
+QString ResolveColourNames(QString html);
 // The named pictures that texts refer to ("WARNING", "ERROR", "NOTE",
 // "YACHT", "ANCHOR"); a null pixmap for an unknown name.
 QPixmap NamedPicture(const QString& name, int size = 48);

@@ -27,12 +27,12 @@ void AddItem(QMenu& menu, TMenuItem& item, const ActionRunner& runner) {
   if (item.Caption.empty()) return;
   if (item.Count() > 0) {
     QMenu* sub = menu.addMenu(ToQ(item.Caption));
-    sub->setEnabled(item.Enabled);
+    sub->setEnabled(item.Enabled && item.Runnable());
     FillMenu(*sub, item, runner);
     return;
   }
   QAction* action = menu.addAction(ToQ(item.Caption));
-  action->setEnabled(item.Enabled);
+  action->setEnabled(item.Enabled && item.Runnable());
   if (!item.Hint.empty()) action->setStatusTip(ToQ(item.Hint));
   if (item.Checked || item.RadioItem) {
     action->setCheckable(true);

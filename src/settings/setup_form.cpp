@@ -246,6 +246,7 @@ void TSetupForm::CreateLookPages() {
   ScoresGrid = p->Add<TAdvStringGrid>("ScoresGrid", 3, 3);
   ScoresGrid->Caption = "Места и очки за них";
   ScoresGrid->SetFixedRows(1);
+  ScoresGrid->EditInPlace = true;
   ScoresGrid->SetFixedCols(0);
   ScoresGrid->Font = TahomaFont();
   SetHeaders(*ScoresGrid, 0, {"Место", "Сумма очков или константа", "И модификатор +  - * /"});
@@ -272,6 +273,7 @@ void TSetupForm::CreateTablePages() {
   auto* documents = TemplatesSheet->Add<TGroupBox>("TemplatesGroup", "Дополнительные документы в меню");
   TemplatesGrid = documents->Add<TAdvStringGrid>("TemplatesGrid", 3, 2);
   TemplatesGrid->SetFixedRows(1);
+  TemplatesGrid->EditInPlace = true;
   TemplatesGrid->SetFixedCols(1);
   TemplatesGrid->Font = TahomaFont();
   SetHeaders(*TemplatesGrid, 1, {"Название", "Местоположение файла"});
@@ -288,6 +290,7 @@ void TSetupForm::CreateTablePages() {
   const auto& languages = DesignLanguages();
   LangGrid = LangSheet->Add<TAdvStringGrid>("LangGrid", static_cast<int>(languages.size()), 2);
   LangGrid->SetFixedRows(1);
+  LangGrid->EditInPlace = true;
   LangGrid->SetFixedCols(1);
   SetHeaders(*LangGrid, 0, languages);
   // The new language's name with its buttons on one line over the table.
@@ -304,6 +307,7 @@ void TSetupForm::CreateTablePages() {
   TranslitSheet->Add<TLabel>("TranslitLabel", "Таблица транслитерации");
   TranslitGrid = TranslitSheet->Add<TAdvStringGrid>("TranslitGrid", 2, 2);
   TranslitGrid->SetFixedRows(1);
+  TranslitGrid->EditInPlace = true;
   TranslitGrid->SetFixedCols(0);
   SetHeaders(*TranslitGrid, 0, {"Русские буквы", "Транслитерация"});
   TranslitButton = TranslitSheet->Add<TButton>("TranslitButton", "Восстановить стандартную таблицу");

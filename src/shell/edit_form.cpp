@@ -27,6 +27,7 @@ TEditForm::TEditForm() : TForm("EditForm", "TEditForm") {
   };
   // OK closes only with a valid value.
   YesButton->OnClick = [this](TComponent&) { YesClick(); };
+  OnKeyDown = [this](int& key, int shift) { FormKeyDown(key, shift); };
 }
 
 void TEditForm::ClearText() {
@@ -51,6 +52,19 @@ void TEditForm::FormShow() {
   Height = one ? 180 : 260;
   EditText->Visible = one;
   EditMemo->Visible = !one;
+  ActiveControl = one ? static_cast<TComponent*>(EditText) : EditMemo;
+  SelectActiveText = !one;
+}
+
+void TEditForm::FormKeyDown(int& key, TShiftState shift) {
+  constexpr int kEnter = 13, kEscape = 27;
+  if (key == kEnter && (shift & ssCtrl)) {
+    key = 0;
+    YesClick();
+  } else if (key == kEscape) {
+    key = 0;
+    ModalResult = 2;
+  }
 }
 
 bool TEditForm::EditTextValueValidate(std::string& value) {

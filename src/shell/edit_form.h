@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "platform/grid_types.h"
 
 class TEditForm : public TForm {
  public:
@@ -27,8 +28,12 @@ class TEditForm : public TForm {
   void AddTextLine(const std::string& line);
   const std::vector<std::string>& TextLines() const { return textLines_; }
 
-  // Shows the single-line or the multi-line field, as OneLine says.
+  // Shows the single-line field (caret after its text) or the multi-line
+  // one (its whole text selected, so typing replaces it), as OneLine says.
   void FormShow();
+  // Ctrl+Enter accepts, Escape cancels; a plain Enter is left to the field
+  // (a new line in the multi-line one, the default button otherwise).
+  void FormKeyDown(int& key, TShiftState shift);
   // Strips the forbidden characters from the value, drops an earlier error
   // line and, when the value is then blank, adds the error line and answers
   // false.

@@ -60,6 +60,15 @@ TSearchForm::TSearchForm() : TForm("SearchForm", "TSearchForm") {
       if (scope->Checked()) FindParamsClick(scope);
     };
   }
+  // Enter presses the button that is the default at the moment: the first
+  // search, then "go on" after a match.
+  OnKeyDown = [this](int& key, int shift) {
+    constexpr int kEnter = 13;
+    if (key != kEnter || (shift & (ssCtrl | ssAlt))) return;
+    key = 0;
+    TButton* button = DefaultButton && DefaultButton->Enabled ? DefaultButton : FindButton;
+    button->Click();
+  };
   FindTextBox->OnChange = [this](TComponent&) { FindTextBoxChange(); };
   ReplaceTextBox->OnChange = [this](TComponent&) { FindTextBoxChange(); };
 }
@@ -210,6 +219,8 @@ void TSearchForm::FormShow() {
   Caption = PanelReplace->Visible ? "Замена" : "Поиск";
   CaretAtEnd = ContinueEdit->Checked();
   ContinueEdit->SetChecked(false);
+  ActiveControl = FindTextBox;
+  SelectActiveText = !CaretAtEnd;
   SetReplaceButtons(false);
   if (PanelWhere->Visible) {
     if (!SearchGrid)

@@ -11,6 +11,7 @@
 #include "document/main_form.h"
 #include "shell/find_replace.h"
 #include "shell/grid_positions.h"
+#include "shell/tool_button_command.h"
 
 namespace {
 
@@ -39,9 +40,28 @@ void Store(const TAdvStringGrid* grid, int col, int row, int& storedCol, int& st
 
 }  // namespace
 
+// What the add, edit and delete buttons run on the page shown: the class
+// list, the races table or a class page.
+TMainForm::GridCommand ToolButtonCommand(const TMainForm& f, const TSpeedButton* button) {
+  using C = TMainForm::GridCommand;
+  const int page = f.RegattaPageControl->ActivePageIndex();
+  const bool kubok = f.IsKubok();
+  if (button == f.AddButton)
+    return page == 0 ? C::ClassAdd : page == 1 ? (kubok ? C::RegataAdd : C::RaceAdd) : C::SailorAdd;
+  if (button == f.EditButton)
+    return page == 0   ? C::ClassEdit
+           : page == 1 ? (kubok ? C::RegataEdit : C::RaceEdit)
+                       : (f.IsOffshore() ? C::YachtEdit : C::SailorEdit);
+  return page == 0 ? C::ClassDel : page == 1 ? C::RaceDel : C::SailorDel;
+}
+
 void TMainForm::RunGridCommand(GridCommand command, int arg) {
   const auto& handler = GridCommands[static_cast<size_t>(command)];
   if (handler) handler(arg);
+}
+
+bool TMainForm::HasGridCommand(GridCommand command) const {
+  return static_cast<bool>(GridCommands[static_cast<size_t>(command)]);
 }
 
 // --- remembered cursors
@@ -239,30 +259,11 @@ void TMainForm::RegClassesCanEditCell(TAdvStringGrid*, int ARow, int ACol, bool&
 
 // --- tool buttons
 
-void TMainForm::AddButtonClick() {
-  const int page = RegattaPageControl->ActivePageIndex();
-  if (page == 0)
-    RunGridCommand(GridCommand::ClassAdd);
-  else if (page == 1)
-    RunGridCommand(IsKubok() ? GridCommand::RegataAdd : GridCommand::RaceAdd);
-  else
-    RunGridCommand(GridCommand::SailorAdd);
-}
+void TMainForm::AddButtonClick() { RunGridCommand(ToolButtonCommand(*this, AddButton)); }
 
-void TMainForm::EditButtonClick() {
-  const int page = RegattaPageControl->ActivePageIndex();
-  if (page == 0)
-    RunGridCommand(GridCommand::ClassEdit);
-  else if (page == 1)
-    RunGridCommand(IsKubok() ? GridCommand::RegataEdit : GridCommand::RaceEdit);
-  else
-    RunGridCommand(IsOffshore() ? GridCommand::YachtEdit : GridCommand::SailorEdit);
-}
+void TMainForm::EditButtonClick() { RunGridCommand(ToolButtonCommand(*this, EditButton)); }
 
-void TMainForm::DeleteButtonClick() {
-  const int page = RegattaPageControl->ActivePageIndex();
-  RunGridCommand(page == 0 ? GridCommand::ClassDel : page == 1 ? GridCommand::RaceDel : GridCommand::SailorDel);
-}
+void TMainForm::DeleteButtonClick() { RunGridCommand(ToolButtonCommand(*this, DeleteButton)); }
 
 // --- fleet and rotation buttons of the class list
 

@@ -28,6 +28,8 @@ void TMainForm::BindParamHandlers() {
                                                           RegUmpair, RegSecretar, RegMeasurer, RegId, RegBegDat,
                                                           RegEndDat})
     OnChangeOf(c, [this] { ParamsChange(); });
+  for (TPlannerDatePicker* date : {RegBegDat, RegEndDat})
+    if (!date->OnExit) date->OnExit = [this](TComponent& sender) { DatExit(&sender); };
   for (TComponent* c : RegOutRace) OnChangeOf(c, [this] { RegOutRaceChange(); });
   OnChangeOf(OffshoreOutLinear, [this] { RegOutRaceChange(); });
   OnChangeOf(BowNumbers, [this] { BowNumbersClick(); });

@@ -2,12 +2,14 @@
 // their items, and how a right click sets their captions, visibility and
 // enabled state for the clicked cell and the regatta kind.
 #include <algorithm>
+#include <utility>
 
 #include "core/constants.h"
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "document/main_form.h"
 #include "document/race_record.h"
+#include "shell/tool_button_command.h"
 
 namespace {
 
@@ -80,6 +82,25 @@ void TMainForm::CreateGridEvents() {
   AddButton->OnClick = [this](TSpeedButton&) { AddButtonClick(); };
   EditButton->OnClick = [this](TSpeedButton&) { EditButtonClick(); };
   DeleteButton->OnClick = [this](TSpeedButton&) { DeleteButtonClick(); };
+
+  // The items and buttons that hand over to another subsystem's command are
+  // usable only once that subsystem has registered it.
+  auto ready = [this](GridCommand command) { return [this, command] { return HasGridCommand(command); }; };
+  using P = std::pair<TMenuItem*, GridCommand>;
+  for (auto [item, command] : {P{PSailorAdd, GridCommand::SailorAdd}, P{PSailorDel, GridCommand::SailorDel},
+                               P{PInsertRace, GridCommand::RaceInsert}, P{PDelRace, GridCommand::RaceDel},
+                               P{PActiveRace, GridCommand::RaceActivate}, P{MClassesAdd, GridCommand::ClassAdd},
+                               P{MClassesEdit, GridCommand::ClassEdit}, P{MClassesDel, GridCommand::ClassDel}})
+    item->CommandReady = ready(command);
+  PSailorEdit->CommandReady = [this] {
+    return HasGridCommand(IsOffshore() ? GridCommand::YachtEdit : GridCommand::SailorEdit);
+  };
+  PNewRace->CommandReady = [this] { return HasGridCommand(IsKubok() ? GridCommand::RegataAdd : GridCommand::RaceAdd); };
+  PEditRace->CommandReady = [this] {
+    return HasGridCommand(IsKubok() ? GridCommand::RegataEdit : GridCommand::RaceEdit);
+  };
+  for (TSpeedButton* button : {AddButton, EditButton, DeleteButton})
+    button->CommandReady = [this, button] { return HasGridCommand(ToolButtonCommand(*this, button)); };
 
   using G = TAdvStringGrid;
   RacesGrid->OnGetCellColor = [this](G* s, int r, int c, TGridDrawState st, TBrush& b, TFont& f) {

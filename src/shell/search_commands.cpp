@@ -13,6 +13,6 @@ MenuDecl EditMenu(TMainForm& f) {
 }
 
 std::vector<CommandDecl> SearchToolButtons(TMainForm& f) {
-  return {Command("Поиск", [&f] { OpenSearchFromMainWindow(f, false, ""); }),
-          Command("Замена", [&f] { OpenSearchFromMainWindow(f, true, ""); })};
+  return {WithIcon(Command("Поиск", [&f] { OpenSearchFromMainWindow(f, false, ""); }), "find"),
+          WithIcon(Command("Замена", [&f] { OpenSearchFromMainWindow(f, true, ""); }), "replace")};
 }

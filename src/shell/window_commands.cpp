@@ -32,8 +32,9 @@ WindowCommands MainWindowCommands(TMainForm& f) {
   std::vector<CommandDecl>& bar = commands.ToolBar;
   for (const auto& group :
        {FileToolButtons(f), EditToolButtons(f), SearchToolButtons(f), ResultsToolButtons(f),
-        std::vector<CommandDecl>{Placeholder("Результаты"), Placeholder("Официальные")},
-        std::vector<CommandDecl>{Placeholder("Яхтсмены"), Placeholder("Яхты")}, ModeToolButtons(f)}) {
+        std::vector<CommandDecl>{Placeholder("Результаты", "results"), Placeholder("Официальные", "official")},
+        std::vector<CommandDecl>{Placeholder("Яхтсмены", "sailors"), Placeholder("Яхты", "yachts")},
+        ModeToolButtons(f)}) {
     if (!bar.empty()) bar.push_back(Separator());
     Append(bar, group);
   }

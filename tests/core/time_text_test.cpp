@@ -96,6 +96,21 @@ TEST_F(TimeTextTest, DurationText) {
   EXPECT_FALSE(IsDurationText("3ч 15м"));
 }
 
+TEST_F(TimeTextTest, IsDateTextTakesOnlyDaysThatExist) {
+  struct Case {
+    const char* text;
+    bool date;
+  } cases[] = {
+      {"15.06.2026", true},         {"15 июн 2026", true},   {"15 июня 2026", true},
+      {"15-06", true},              {"29.02.2024", true},    {"25.04.2024 10:30", true},
+      {"abc", false},               {"31.02.2026", false},   {"29.02.2026", false},
+      {"31.04.2024", false},        {"0.5.2024", false},     {"15.13.2026", false},
+      {"15 абв 2026", false},       {"15.06.20261", false},  {"25.04.2024 25:00", false},
+      {"", false},                  {"  ", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsDateText(c.text), c.date) << c.text;
+}
+
 TEST_F(TimeTextTest, ParseDateTimeReadsFreeText) {
   const TDateTime april25 = Date(2024, 4, 25);
   struct Case {

@@ -60,7 +60,7 @@ class FileSizeLimit {
   rlimit saved_{};
 };
 
-TEST_F(FileCommandsTest, SaveAsOfAnUnnamedRegattaProposesItsNameInTheProgramFolder) {
+TEST_F(FileCommandsTest, SaveAsOfAnUnnamedRegattaProposesItsNameAndNoFolderOfItsOwn) {
   FillRegatta(REGATTA_KIND_SPORT);
   form.RegName->SetLines({"Кубок: города?", "2024"});
   form.ShowRegattaControls(true);
@@ -68,7 +68,7 @@ TEST_F(FileCommandsTest, SaveAsOfAnUnnamedRegattaProposesItsNameInTheProgramFold
   EXPECT_FALSE(form.FileSave());
   ASSERT_EQ(presenter.fileChoices.size(), 1u);
   const FileChoice& choice = presenter.fileChoices[0];
-  EXPECT_EQ(choice.initialDir, MainPath);
+  EXPECT_EQ(choice.initialDir, "");
   EXPECT_EQ(choice.fileName, SafeFileName("Кубок: города? 2024"));
   EXPECT_EQ(choice.title, "Сохранение данных");
   EXPECT_EQ(choice.defaultExt, "rgd");

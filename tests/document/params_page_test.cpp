@@ -91,3 +91,24 @@ TEST_F(ParamsPageTest, EveryOptionHasACaptionOnASheetAndStateBoxesNeverShow) {
 }
 
 }  // namespace
+
+// A date field is stored as a date or blank, whatever was typed last: a
+// text that is no date goes back to the last date, with one warning.
+TEST_F(ParamsPageTest, TheFileNeverStoresATextThatIsNoDate) {
+  FillRegatta(REGATTA_KIND_SPORT);
+  form.RegBegDat->SetText("15.06.2026");
+  form.RegEndDat->SetText("");
+  const std::string begun = form.RegBegDat->Text();
+  const std::string path = Path("dates.rgd");
+  for (const char* typed : {"abc", "31.02.2026"}) {
+    form.RegBegDat->SetText(typed);  // still being typed when the file is saved
+    const size_t warnings = presenter.messages.size();
+    ASSERT_TRUE(form.SaveRegatta(path));
+    EXPECT_EQ(presenter.messages.size(), warnings + 1) << typed;
+    IniText ini;
+    ini.SetText(Bytes(path));
+    EXPECT_EQ(IniReadString(ini, "RegattaParams", "RegBegDat", "?"), begun) << typed;
+    EXPECT_EQ(IniReadString(ini, "RegattaParams", "RegEndDat", "?"), "") << typed;
+    EXPECT_EQ(form.RegBegDat->Text(), begun);
+  }
+}

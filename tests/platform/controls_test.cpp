@@ -178,3 +178,25 @@ TEST(ControlsTest, ButtonClickGivesTheFormItsResult) {
 }
 
 }  // namespace
+
+TEST(DateField, LeavingItKeepsADateOrBlankAndPutsAnythingElseBack) {
+  TPlannerDatePicker field("RegBegDat");
+  field.SetText("15.06.2026");
+  struct Case {
+    const char* typed;
+    bool kept;
+    const char* after;
+  } cases[] = {
+      {"abc", false, "15.06.2026"},
+      {"31.02.2026", false, "15.06.2026"},
+      {"16.06.2026", true, "16.06.2026"},
+      {"31.02.2026", false, "16.06.2026"},  // back to the last date, not the first
+      {"", true, ""},
+      {"xyz", false, ""},
+  };
+  for (const Case& c : cases) {
+    field.SetText(c.typed);
+    EXPECT_EQ(field.KeepDate(), c.kept) << c.typed;
+    EXPECT_EQ(field.Text(), c.after) << c.typed;
+  }
+}

@@ -120,6 +120,7 @@ TEST_F(GridFixture, MergesHiddenColumnsAndHeightsFollowTheGrid) {
 }
 
 TEST_F(GridFixture, EditsReachTheGridUnlessTheCellRefuses) {
+  grid.EditInPlace = true;
   std::vector<std::pair<int, int>> asked;
   grid.OnCanEditCell = [&](TAdvStringGrid*, int row, int col, bool& canEdit) {
     asked.emplace_back(row, col);
@@ -228,6 +229,7 @@ TEST_F(GridFixture, KeyHooksSeeWindowsCodesAndMaySwallowCharacters) {
   grid.OnKeyPress = [](TAdvStringGrid*, char& key) {
     if (key < '0' || key > '9') key = 0;
   };
+  grid.EditInPlace = true;
   GridView view(grid);
   view.show();
   view.setCurrentIndex(view.gridModel().index(5, 5));
@@ -251,6 +253,47 @@ TEST_F(GridFixture, KeyHooksSeeWindowsCodesAndMaySwallowCharacters) {
   QKeyEvent digit(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
   QApplication::sendEvent(&view, &digit);
   EXPECT_NE(openEditor(), nullptr);
+}
+
+TEST_F(GridFixture, AGridNotEditedInPlaceOpensNoEditorAndKeepsItsCursor) {
+  std::vector<char> typed;
+  grid.OnKeyPress = [&typed](TAdvStringGrid*, char& key) { typed.push_back(key); };
+  grid.SetCells(5, 9, "7 on another row");
+  GridView view(grid);
+  view.show();
+  const QModelIndex start = view.gridModel().index(5, 5);
+  view.setCurrentIndex(start);
+  EXPECT_FALSE(view.gridModel().flags(start) & Qt::ItemIsEditable);
+  EXPECT_FALSE(view.gridModel().setData(start, QStringLiteral("x"), Qt::EditRole));
+  for (auto [key, text] : {std::pair{Qt::Key_7, "7"}, std::pair{Qt::Key_X, "x"}}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString::fromLatin1(text));
+    QApplication::sendEvent(&view, &press);
+  }
+  PressKey(&view, Qt::Key_F2);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  for (QWidget* child : view.viewport()->findChildren<QWidget*>())
+    EXPECT_FALSE(child->isVisible() && child->inherits("QLineEdit"));
+  EXPECT_EQ(typed, (std::vector<char>{'7', 'x'}));  // the grid's own hook had them
+  EXPECT_EQ(view.currentIndex(), start);  // no jump to a row that starts with the key
+  EXPECT_EQ(grid.Cells(5, 5), "5:5");
+}
+
+TEST_F(GridFixture, ColumnsWidenToShowTheirHeadersInTheScreenFont) {
+  const std::string header = "Очень длинный заголовок колонки";
+  grid.SetCells(6, 0, header);
+  grid.SetColWidths(6, 20);
+  grid.SortSettings.Show = true;
+  grid.SortSettings.SortRow = 0;
+  GridView view(grid);
+  view.show();
+  QApplication::processEvents();
+  // 31 letters: wider than any readable font makes them at 5 pixels each.
+  EXPECT_GT(view.part(GridView::kTop)->columnWidth(6), 31 * 5);
+  EXPECT_EQ(view.columnWidth(6), view.part(GridView::kTop)->columnWidth(6));
+  EXPECT_EQ(grid.ColWidths(6), 20);  // the grid keeps its own width
+  grid.SetColWidths(7, 1);
+  view.Refresh();
+  EXPECT_TRUE(view.isColumnHidden(7));  // a hidden column stays hidden
 }
 
 TEST_F(GridFixture, HeaderClickSortsThroughTheGrid) {

@@ -5,12 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
 #include <filesystem>
 
 #include "core/constants.h"
@@ -27,6 +34,7 @@
 #include "document/regatta_kind_form.h"
 #include "platform/window_layout.h"
 #include "scratch_folder.h"
+#include "shell/find_replace.h"
 #include "shell/startup.h"
 
 namespace {
@@ -246,6 +254,123 @@ TEST_F(ClassPageTest, APopupOfTheClassListMayDeleteAPageFromInsideAGridEvent) {
   EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("* ")));
 }
 
+// A class grid changes only through its commands and dialogs: no key,
+// double click or F2 opens an editor in a cell.
+TEST_F(ClassPageTest, KeysAndDoubleClicksOnAClassGridRunCommandsAndWriteNoCell) {
+  TAdvStringGrid* grid = form->CurClassGrid;
+  GridView* view = ViewOf(grid);
+  ASSERT_NE(view, nullptr);
+  const int row = grid->FirstDataRow();
+  window->RunCommand([&] { grid->SetCells(COL_FIO, row, "Иванов"); });
+  const QModelIndex cell = view->model()->index(row, COL_FIO);
+  view->setFocus();
+  view->setCurrentIndex(cell);
+  auto editorOpen = [view] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* editor : view->viewport()->findChildren<QWidget*>())
+      if (editor->isVisible() && editor->inherits("QLineEdit")) return true;
+    return false;
+  };
+
+  // A typed letter opens find with the letter; the cell keeps its text.
+  std::string searched;
+  presenter.AnswerModal([&searched](TForm& f) {
+    if (auto* search = dynamic_cast<TSearchForm*>(&f)) searched = search->FindTextBox->Text();
+    return mrCancel;
+  });
+  QKeyEvent letter(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+  QApplication::sendEvent(view, &letter);
+  EXPECT_EQ(searched, "x");
+  EXPECT_FALSE(editorOpen());
+  PressKey(view, Qt::Key_Return);
+  EXPECT_EQ(grid->Cells(COL_FIO, row), "Иванов");
+
+  // F2 and a double click edit the participant through its command.
+  std::vector<int> edits;
+  form->GridCommands[static_cast<size_t>(TMainForm::GridCommand::SailorEdit)] = [&edits](int) { edits.push_back(1); };
+  PressKey(view, Qt::Key_F2);
+  EXPECT_FALSE(editorOpen());
+  const QPoint at = view->visualRect(cell).center();
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                            QEvent::MouseButtonRelease}) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &event);
+  }
+  EXPECT_EQ(edits.size(), 2u);
+  EXPECT_FALSE(editorOpen());
+  EXPECT_EQ(grid->Cells(COL_FIO, row), "Иванов");
+  EXPECT_FALSE(view->model()->flags(cell) & Qt::ItemIsEditable);
+}
+
+// Whatever marks the regatta changed reaches the recovery copy once the
+// changes pause, also when it was marked changed already.
+TEST_F(ClassPageTest, EveryChangeOfACommandReachesTheRecoveryCopy) {
+  const std::string copy = TempFileName;
+  GridView* view = ViewOf(form->CurClassGrid);
+  ASSERT_NE(view, nullptr);
+  for (int round = 0; round < 2; ++round) {
+    QMenu* menu = RightClick(view->part(GridView::kTop), ROW_HEADERS, COL_FIO);
+    ASSERT_NE(menu, nullptr);
+    QAction* remove = Item(menu, "Удалить колонку");
+    ASSERT_NE(remove, nullptr);
+    presenter.AnswerMessage(mrYes);
+    remove->trigger();
+    menu->close();
+    EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("* ")));
+    std::filesystem::remove(Cp1251ToUtf8(copy));
+    ASSERT_TRUE(RecoveryTimer().Fire()) << "round " << round;
+    EXPECT_TRUE(FileExists(copy)) << "round " << round;
+  }
+}
+
+// Every field of the parameters page marks the regatta at once and reaches
+// the recovery copy when typing pauses.
+TEST_F(MainWindowTest, EveryParameterFieldReachesTheRecoveryCopy) {
+  NewRegatta(1);
+  presenter.AnswerFile(Utf8ToCp1251((folder / "autumn.rgd").string()));
+  Action(form->FileSaveAsItem)->trigger();
+  const std::string copy = TempFileName;
+  const char* fields[] = {"RegPlace", "RegUmpair", "RegSecretar", "RegMeasurer", "RegOutRace1"};
+  for (const char* name : fields) {
+    ASSERT_FALSE(window->windowTitle().startsWith(QStringLiteral("* "))) << name;
+    auto* widget = window->findChild<QWidget*>(QLatin1String(name));
+    ASSERT_NE(widget, nullptr) << name;
+    QKeyEvent digit(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget))
+      spin->stepUp();
+    else
+      QApplication::sendEvent(widget, &digit);
+    EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("* "))) << name;
+    std::filesystem::remove(Cp1251ToUtf8(copy));
+    ASSERT_TRUE(RecoveryTimer().Fire()) << name;
+    EXPECT_TRUE(FileExists(copy)) << name;
+    Action(form->FileSaveItem)->trigger();
+  }
+}
+
+// A date field takes a date or nothing: anything else typed into it goes
+// back to the date it held, with a warning, when the field is left.
+TEST_F(MainWindowTest, ADateFieldKeepsItsDateWhenLeftWithSomethingElse) {
+  NewRegatta(1);
+  auto* field = window->findChild<QLineEdit*>(QStringLiteral("RegBegDat"));
+  ASSERT_NE(field, nullptr);
+  const std::string before = form->RegBegDat->Text();
+  for (const char* typed : {"abc", "31.02.2026"}) {
+    field->setFocus();
+    field->selectAll();
+    for (QChar c : QString::fromLatin1(typed)) {
+      QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(field, &key);
+    }
+    EXPECT_EQ(form->RegBegDat->Text(), typed);
+    presenter.AnswerMessage(mrOk);
+    PressKey(field, Qt::Key_Return);
+    EXPECT_EQ(form->RegBegDat->Text(), before) << typed;
+    EXPECT_EQ(field->text(), ToQ(before)) << typed;
+  }
+}
+
 TEST_F(MainWindowTest, LockMarksTheCaptionAndDisablesSave) {
   NewRegatta(1);
   presenter.AnswerMessage(mrNo);      // do not save the changes first
@@ -302,12 +427,124 @@ TEST_F(MainWindowTest, ClosingKeepsTheLayoutAndRefusesOnCancel) {
   EXPECT_FALSE(window->close());
   EXPECT_TRUE(window->isVisible());
 
-  window->resize(700, 500);
+  window->resize(800, 500);  // no narrower than the whole tool bar
   presenter.AnswerMessage(mrNo);
   EXPECT_TRUE(window->close());
-  EXPECT_EQ(layouts.Read("MainForm", "FormWidth"), 700);
+  EXPECT_EQ(layouts.Read("MainForm", "FormWidth"), 800);
   EXPECT_EQ(layouts.Read("MainForm", "MainWindowState"), 0);
   EXPECT_TRUE(form->MainFormClosing);
+}
+
+// Controls whose command another part of the program has not registered
+// yet are disabled, and become usable the moment it is registered.
+TEST_F(ClassPageTest, ControlsOfUnregisteredCommandsAreDisabledUntilRegistered) {
+  using C = TMainForm::GridCommand;
+  auto command = [this](C c) -> std::function<void(int)>& { return form->GridCommands[static_cast<size_t>(c)]; };
+  for (C c : {C::SailorAdd, C::SailorEdit, C::SailorDel, C::RaceAdd, C::RaceEdit, C::RaceInsert, C::RaceDel,
+              C::RaceActivate, C::ClassAdd, C::ClassEdit, C::ClassDel})
+    ASSERT_FALSE(command(c)) << "this test expects no subsystem to offer the command yet";
+
+  struct PageCase {
+    int page;
+    C add, edit, del;
+  };
+  for (const PageCase& p : {PageCase{0, C::ClassAdd, C::ClassEdit, C::ClassDel},
+                            PageCase{1, C::RaceAdd, C::RaceEdit, C::RaceDel},
+                            PageCase{2, C::SailorAdd, C::SailorEdit, C::SailorDel}}) {
+    window->pages()->setCurrentIndex(p.page);
+    for (TSpeedButton* button : {form->AddButton, form->EditButton, form->DeleteButton})
+      EXPECT_FALSE(Action(button)->isEnabled()) << button->Name << " on page " << p.page;
+    int ran = 0;
+    command(p.add) = [&ran](int) { ++ran; };
+    window->RunCommand([] {});
+    EXPECT_TRUE(Action(form->AddButton)->isEnabled()) << "page " << p.page;
+    EXPECT_FALSE(Action(form->EditButton)->isEnabled()) << "page " << p.page;
+    Action(form->AddButton)->trigger();
+    EXPECT_EQ(ran, 1) << "page " << p.page;
+    command(p.add) = nullptr;
+    window->RunCommand([] {});
+  }
+
+  // The class list's buttons on the parameters page.
+  for (const char* name : {"AddClass", "DelClass"}) {
+    auto* button = window->findChild<QPushButton*>(QString::fromLatin1(name));
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_FALSE(button->isEnabled()) << name;
+  }
+
+  // The popup items of a participant's row.
+  window->pages()->setCurrentIndex(2);
+  GridView* view = ViewOf(form->CurClassGrid);
+  ASSERT_NE(view, nullptr);
+  const int row = form->CurClassGrid->FixedRows();
+  QMenu* menu = RightClick(view, row, COL_FIO);
+  ASSERT_NE(menu, nullptr);
+  for (const char* caption : {"Добавить участника", "Изменить участника", "Удалить участника", "Копировать"}) {
+    QAction* item = Item(menu, caption);
+    ASSERT_NE(item, nullptr) << caption;
+    EXPECT_FALSE(item->isEnabled()) << caption;
+  }
+  menu->close();
+  command(C::SailorEdit) = [](int) {};
+  menu = RightClick(view, row, COL_FIO);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(Item(menu, "Изменить участника")->isEnabled());
+  EXPECT_FALSE(Item(menu, "Удалить участника")->isEnabled());
+  menu->close();
+
+  // The races table's popup.
+  window->pages()->setCurrentIndex(1);
+  GridView* races = ViewOf(form->RacesGrid);
+  ASSERT_NE(races, nullptr);
+  menu = RightClick(races, form->RacesGrid->FixedRows(), COL_RACENAME);
+  ASSERT_NE(menu, nullptr);
+  for (QAction* item : menu->actions()) {
+    if (!item->isSeparator()) {
+      EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+    }
+  }
+  menu->close();
+}
+
+TEST_F(ClassPageTest, AMenuWithNothingToRunIsDisabled) {
+  // The results menu is there for the regatta, but none of its commands is.
+  QAction* results = Action(form->ResultsMenu);
+  EXPECT_FALSE(results->isEnabled());
+  for (int i = 0; i < form->ResultsMenu->Count(); ++i) ASSERT_FALSE(form->ResultsMenu->Items(i)->Runnable());
+  TMenuItem* one = form->ResultsMenu->Items(0);
+  one->Caption = "Пересчет";
+  one->OnClick = [](TMenuItem&) {};
+  window->RunCommand([] {});
+  EXPECT_EQ(results->isEnabled(), form->ResultsMenu->Enabled);
+}
+
+// At the smallest screen the program is made for, every tool button is on
+// the bar itself, none behind the overflow arrow, and the window does not
+// get narrower than the bar.
+TEST_F(ClassPageTest, EveryToolButtonIsReachableAt1024) {
+  auto* bar = window->findChild<QToolBar*>(QStringLiteral("ButtonsBar"));
+  ASSERT_NE(bar, nullptr);
+  for (int width : {1024, 600}) {
+    window->resize(width, 700);
+    WaitFor([this, width] { return window->width() == std::max(width, window->minimumSizeHint().width()); });
+    QApplication::processEvents();
+    ASSERT_TRUE(bar->isVisible());
+    for (QAction* placed : bar->actions()) {
+      if (placed->isSeparator()) continue;
+      QWidget* button = bar->widgetForAction(placed);
+      ASSERT_NE(button, nullptr);
+      // A button with a list beside it is placed as a widget of its own.
+      auto* tool = qobject_cast<QToolButton*>(button);
+      QAction* action = tool && tool->defaultAction() ? tool->defaultAction() : placed;
+      EXPECT_TRUE(button->isVisible()) << action->toolTip().toStdString() << " at " << width;
+      EXPECT_TRUE(bar->rect().contains(button->geometry())) << action->toolTip().toStdString() << " at " << width;
+      EXPECT_FALSE(action->icon().isNull()) << action->toolTip().toStdString();
+      EXPECT_FALSE(action->toolTip().isEmpty()) << action->text().toStdString();
+    }
+    EXPECT_TRUE(bar->widgetForAction(Action(form->SetReadonlyButton))->isVisible()) << width;
+  }
+  window->pages()->setCurrentIndex(2);
+  EXPECT_EQ(Action(form->AddButton)->toolTip(), ToQ("Добавить участника..."));
 }
 
 }  // namespace

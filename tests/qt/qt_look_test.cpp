@@ -2,7 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPalette>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <string>
+
+#include "core/colours.h"
+#include "qt/mini_html.h"
+#include "qt/qtext.h"
 #include "qt_app.h"
+
+namespace {
+
+QStringList warnings;
+void Collect(QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; }
+
+// The colour of the first character of rich text.
+QColor FirstColour(const QString& html) {
+  QTextDocument document;
+  document.setHtml(html);
+  const QTextFragment fragment = document.begin().begin().fragment();
+  return fragment.charFormat().foreground().color();
+}
+
+}  // namespace
 
 // The stored colours are 0x00BBGGRR; Qt's are red, green, blue.
 TEST(QtLook, ColoursKeepTheirChannelsBothWays) {
@@ -43,4 +68,33 @@ TEST(QtLook, AFontComesBackWithWhatQtDoesNotChooseKept) {
   QFont pixels(QStringLiteral("DejaVu Sans"));
   pixels.setPixelSize(20);
   EXPECT_EQ(FromQFont(pixels, start).Size, 13) << "a font without a point size keeps the old one";
+}
+
+// Texts colour their parts with the program's identifiers ("clGreen"): every
+// one of them reaches rich text as its colour, in either quoting, and Qt
+// warns about none.
+TEST(QtLook, EveryColourNameOfTheProgramIsKnownToRichText) {
+  TestApp();
+  const std::vector<std::string> names = ColorIdents();
+  ASSERT_GT(names.size(), 40u);
+  warnings.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(Collect);
+  for (const std::string& name : names) {
+    TColor colour = clNone;
+    ASSERT_TRUE(IdentToColor(name, colour)) << name;
+    const QColor expected = colour == clNone || colour == clDefault
+                                ? QApplication::palette().color(QPalette::Text)
+                                : ToQColor(colour);
+    for (const std::string& html : {"<font color=\"" + name + "\">x</font>", "<FONT COLOR=" + name + ">x</FONT>"}) {
+      const QString rich = MiniHtmlToRich(html);
+      EXPECT_FALSE(rich.contains(ToQ(name))) << rich.toStdString();
+      EXPECT_EQ(FirstColour(rich).name(), expected.name()) << html;
+    }
+  }
+  // Message boxes take their mark-up through the same resolution.
+  EXPECT_EQ(FirstColour(ResolveColourNames(QStringLiteral("<b><font color='clRed'>x</font></b>"))), QColor(Qt::red));
+  qInstallMessageHandler(previous);
+  EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+  // Plain text is left alone.
+  EXPECT_EQ(MiniHtmlToRich("color=clRed"), QStringLiteral("color=clRed"));
 }

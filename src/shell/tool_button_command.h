@@ -1,0 +1,7 @@
+#pragma once
+// The command the add, edit and delete tool buttons hand over to, which
+// depends on the page shown (the class list, the races table, a class page)
+// and the regatta kind.
+#include "document/main_form.h"
+
+TMainForm::GridCommand ToolButtonCommand(const TMainForm& form, const TSpeedButton* button);
