@@ -214,7 +214,9 @@ TEST_F(SettingsTest, CraftedLanguageFileIsRefusedWithoutBuildingItsTable) {
   TAdvStringGrid& lang = *setup->LangGrid;
   const int rows = lang.RowCount(), cols = lang.ColCount();
   // Two wide lines make ";" the separator.
-  std::string text = std::string(4000, ';') + "\r\n" + std::string(4000, ';') + "\r\n";
+  const std::string wide = std::string(4000, ';').append("\r\n");
+  std::string text = wide;
+  text += wide;
   for (int i = 0; i < 20000; ++i) text += "x\r\n";
   ASSERT_TRUE(WriteFileAtomically(LangFileName, text));
   presenter.messages.clear();
