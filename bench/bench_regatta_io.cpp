@@ -1,99 +1,119 @@
-// Save and load of a large regatta (20 classes x 150 entries x 40 races,
-// with crews and protocols), against merely reading the file's bytes and
-// splitting them into lines. Prints the ratios, the file's size and the
-// peak memory on lines of their own.
+// Load and save of large regattas against the floor any reader pays:
+// reading the file's bytes and splitting them into line views.
+//
+// Two regattas of similar size: a protocol-heavy one (20 classes x 150
+// entries x 40 races, every race with its finish and start protocols) and
+// a grid-dense one (class grids without protocols). For each it prints the
+// load/split and save/split ratios (the save built in memory; writing and
+// flushing the file timed on its own line), the first load in a fresh
+// process and the memory that load takes above the empty process. Last, the
+// class scaling: load time per class-entry-race at 160 classes over that at
+// 20 classes.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/constants.h"
 #include "core/file_write.h"
 #include "document/document_globals.h"
 #include "document/main_form.h"
-#include "document/regatta_writer.h"
 #include "document/race_columns.h"
-#include "large_regatta.h"
+#include "document/regatta_writer.h"
 
 namespace {
 
-struct Fixture {
-  TMainForm form;
-  std::string path;
-
-  Fixture() {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("tiller_bench_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    MainPath = folder.string() + "/";
-    path = MainPath + "large.rgd";
-    Build();
-    form.SaveRegatta(path);
-  }
-  ~Fixture() {
-    std::error_code ignored;
-    std::filesystem::remove_all(std::filesystem::path(MainPath), ignored);
-  }
-
-  void Build() { BuildLargeRegatta(form); }
+struct Shape {
+  const char* name;
+  int classes, entries, races;
+  bool protocols;
 };
 
-Fixture& TheFixture() {
-  static Fixture fixture;
-  return fixture;
+constexpr Shape kProtocolHeavy{"protocol-heavy", 20, 150, 40, true};
+constexpr Shape kGridDense{"grid-dense", 20, 300, 90, false};
+
+std::string ScratchFolder() {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("tiller_bench_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  return folder.string() + "/";
 }
 
-// Reading the file's bytes and splitting them into lines: the floor any
-// reader of this file has to pay.
+void Build(TMainForm& form, const Shape& shape) {
+  form.ClearAllData(true, true, true);
+  form.RegTypeSet(REGATTA_KIND_SPORT);
+  RegattaReady = true;
+  form.RegName->SetLines({"Большая регата"});
+  for (int k = 0; k < shape.classes; ++k) {
+    const std::string name = "Класс " + std::to_string(k + 1);
+    form.AddClassPage(name, "", "", "", "", "", "", 0, false, "", "", "");
+    TAdvStringGrid* grid = form.CurClassGrid;
+    for (int r = 0; r < shape.races; ++r) {
+      form.SetClassParams(form.CurClassPage);
+      grid->InsertCols(form.NewRaceCol, form.ColsPerRace);
+      grid->SetCells(form.NewRaceCol, ROW_RACESID, "R_" + std::to_string(r + 1));
+    }
+    grid->InsertRows(grid->FixedRows(), shape.entries - 1);
+    form.SetClassParams(form.CurClassPage);
+    for (int e = 0; e < shape.entries; ++e) {
+      const int row = grid->FixedRows() + e;
+      grid->SetCells(COL_COUNTRY, row, "RUS");
+      grid->SetCells(COL_SAIL, row, std::to_string(1000 + e));
+      grid->SetCells(COL_FIO, row, "Иванов Иван Иванович" + WRAPDELIMITER + "Петров Пётр Петрович");
+      grid->SetCells(COL_POINTS, row, std::to_string(e * 7));
+      grid->SetCells(COL_PLACE, row, std::to_string(e + 1));
+      for (int r = 0; r < shape.races; ++r) {
+        const int col = form.FirstRaceCol + r * form.ColsPerRace;
+        grid->SetCells(col, row, e % 37 == 0 ? "DNF" : std::to_string((e + r) % shape.entries + 1));
+        grid->SetCells(col + 1, row, std::to_string((e + r) % shape.entries + 1));
+      }
+    }
+    grid->AutoNumberCol(COL_NN);
+  }
+  TAdvStringGrid* races = form.RacesGrid;
+  races->SetRowCount(races->FixedRows() + shape.races + 1);
+  std::string protocol;
+  if (shape.protocols)
+    for (int e = 0; e < shape.entries * shape.classes; ++e)
+      protocol += "Класс " + std::to_string(e % shape.classes + 1) + PARDELIMITER + "RUS" + PARDELIMITER +
+                  std::to_string(1000 + e / shape.classes) + PARDELIMITER + WRAPDELIMITER;
+  for (int r = 0; r < shape.races; ++r) {
+    const int row = races->FixedRows() + r;
+    const std::string name = "Гонка " + std::to_string(r + 1);
+    races->SetCells(COL_RACEBUTTON, row, name + ACTIVE_RACE);
+    races->SetCells(COL_RACENAME, row, name);
+    races->SetCells(COL_CLASSES, row, ALL_TEXT);
+    races->SetCells(COL_FINISH, row, protocol);
+    races->SetCells(COL_START, row, protocol);
+  }
+}
+
+// The floor: the file's bytes read and split into line views.
 std::size_t SplitFile(const std::string& path) {
   std::string bytes;
   ReadFileBytes(path, bytes, std::size_t{1} << 30);
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] != '\n') continue;
-    std::size_t end = i;
-    if (end > start && bytes[end - 1] == '\r') --end;
-    lines.emplace_back(bytes, start, end - start);
-    start = i + 1;
+  std::vector<std::string_view> lines;
+  const char* at = bytes.data();
+  const char* end = at + bytes.size();
+  while (at < end) {
+    const char* eol = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+    if (!eol) eol = end;
+    const char* stop = eol > at && eol[-1] == '\r' ? eol - 1 : eol;
+    lines.emplace_back(at, static_cast<std::size_t>(stop - at));
+    at = eol + 1;
   }
+  benchmark::DoNotOptimize(lines.data());
   return lines.size();
 }
-
-void BM_ReadAndSplit(benchmark::State& state) {
-  Fixture& f = TheFixture();
-  for (auto _ : state) benchmark::DoNotOptimize(SplitFile(f.path));
-}
-BENCHMARK(BM_ReadAndSplit)->Unit(benchmark::kMillisecond);
-
-void BM_Save(benchmark::State& state) {
-  Fixture& f = TheFixture();
-  for (auto _ : state) benchmark::DoNotOptimize(f.form.SaveRegatta(f.path));
-}
-BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
-
-// The save without the disk: the file's text built in memory. What is left
-// of a save is writing and syncing the file, which data safety requires.
-std::size_t FileTextInMemory(TMainForm& form) { return RegattaFileText(form, false, {}).Text().size(); }
-
-void BM_SaveInMemory(benchmark::State& state) {
-  Fixture& f = TheFixture();
-  for (auto _ : state) benchmark::DoNotOptimize(FileTextInMemory(f.form));
-}
-BENCHMARK(BM_SaveInMemory)->Unit(benchmark::kMillisecond);
-
-void BM_Load(benchmark::State& state) {
-  Fixture& f = TheFixture();
-  for (auto _ : state) benchmark::DoNotOptimize(f.form.LoadRegatta(f.path, 0, false));
-}
-BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
 
 double BestSeconds(const std::function<void()>& run, int times) {
   double best = 1e9;
@@ -105,28 +125,107 @@ double BestSeconds(const std::function<void()>& run, int times) {
   return best;
 }
 
+// The process's peak resident memory. Read from the memory map's own
+// high-water mark: the resource-usage figure survives exec, so a fresh
+// process started by a large one would report its parent's peak.
+long PeakKilobytes() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (!status) return 0;
+  char line[256];
+  long kb = 0;
+  while (std::fgets(line, sizeof line, status))
+    if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1) break;
+  std::fclose(status);
+  return kb;
+}
+
+// In a fresh process (this program run again): one load of the file, its
+// time and the peak memory it added to the empty process.
+int FirstLoad(const char* path) {
+  const long empty = PeakKilobytes();
+  TMainForm form;
+  const long formOnly = PeakKilobytes();
+  bool loaded = false;
+  const double seconds = BestSeconds([&] { loaded = form.LoadRegatta(path, 0, false); }, 1);
+  std::printf("%.6f %ld %ld %d\n", seconds, formOnly - empty, PeakKilobytes() - empty, loaded ? 1 : 0);
+  return 0;
+}
+
+struct FreshLoad {
+  double seconds = 0;
+  long formKb = 0, peakKb = 0;
+};
+
+FreshLoad RunFreshLoad(const std::string& path) {
+  int out[2];
+  FreshLoad result;
+  if (::pipe(out) != 0) return result;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::dup2(out[1], STDOUT_FILENO);
+    ::close(out[0]);
+    ::execl("/proc/self/exe", "bench_regatta_io", "--first-load", path.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(out[1]);
+  char text[256] = {};
+  std::size_t got = 0;
+  for (ssize_t n; got + 1 < sizeof text && (n = ::read(out[0], text + got, sizeof text - 1 - got)) > 0;)
+    got += static_cast<std::size_t>(n);
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  int loaded = 0;
+  if (std::sscanf(text, "%lf %ld %ld %d", &result.seconds, &result.formKb, &result.peakKb, &loaded) != 4 || !loaded)
+    result = FreshLoad{};
+  return result;
+}
+
+void Measure(TMainForm& form, const Shape& shape, const std::string& folder) {
+  Build(form, shape);
+  const std::string path = folder + shape.name + ".rgd";
+  form.SaveRegatta(path);
+  const double size = static_cast<double>(std::filesystem::file_size(path));
+  const double split = BestSeconds([&] { SplitFile(path); }, 7);
+  std::string text;
+  const double save = BestSeconds([&] { text = RegattaFileText(form, false, {}).Text(); }, 5);
+  const double flush = BestSeconds([&] { WriteFileAtomically(path, text); }, 3);
+  const double load = BestSeconds([&] { form.LoadRegatta(path, 0, false); }, 5);
+  const FreshLoad fresh = RunFreshLoad(path);
+  std::printf("== %s: %d classes x %d entries x %d races, file %.2f MB\n", shape.name, shape.classes, shape.entries,
+              shape.races, size / 1e6);
+  std::printf("split: %.1f ms, load: %.1f ms, save in memory: %.1f ms\n", split * 1e3, load * 1e3, save * 1e3);
+  std::printf("load/split ratio: %.2f\n", load / split);
+  std::printf("save/split ratio: %.2f\n", save / split);
+  std::printf("write and flush: %.1f ms\n", flush * 1e3);
+  std::printf("first load in a fresh process: %.1f ms\n", fresh.seconds * 1e3);
+  std::printf("peak memory of that load above the empty process: %.1f MB (%.2fx the file size)\n",
+              (fresh.peakKb - fresh.formKb) / 1024.0, (fresh.peakKb - fresh.formKb) * 1024.0 / size);
+}
+
+double LoadPerCell(TMainForm& form, const Shape& shape, const std::string& folder) {
+  Build(form, shape);
+  const std::string path = folder + "scaling.rgd";
+  form.SaveRegatta(path);
+  const double load = BestSeconds([&] { form.LoadRegatta(path, 0, false); }, 3);
+  return load / (static_cast<double>(shape.classes) * shape.entries * shape.races);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-
-  Fixture& f = TheFixture();
-  const double split = BestSeconds([&] { SplitFile(f.path); }, 5);
-  const double save = BestSeconds([&] { f.form.SaveRegatta(f.path); }, 5);
-  const double saveInMemory = BestSeconds([&] { FileTextInMemory(f.form); }, 5);
-  const double load = BestSeconds([&] { f.form.LoadRegatta(f.path, 0, false); }, 5);
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(f.path, ec);
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  std::printf("file size: %llu bytes\n", static_cast<unsigned long long>(size));
-  std::printf("split: %.1f ms, save: %.1f ms, load: %.1f ms\n", split * 1e3, save * 1e3, load * 1e3);
-  std::printf("load/split ratio: %.2f\n", load / split);
-  std::printf("save/split ratio: %.2f\n", save / split);
-  std::printf("save in memory: %.1f ms, in-memory save/split ratio: %.2f\n", saveInMemory * 1e3,
-              saveInMemory / split);
-  std::printf("peak memory: %ld KB\n", usage.ru_maxrss);
-  benchmark::Shutdown();
+  if (argc == 3 && std::string(argv[1]) == "--first-load") return FirstLoad(argv[2]);
+  const std::string folder = ScratchFolder();
+  MainPath = folder;
+  {
+    TMainForm form;
+    Measure(form, kProtocolHeavy, folder);
+    Measure(form, kGridDense, folder);
+    const double at20 = LoadPerCell(form, {"scaling", 20, 20, 10, false}, folder);
+    const double at160 = LoadPerCell(form, {"scaling", 160, 20, 10, false}, folder);
+    std::printf("class scaling: %.2f\n", at160 / at20);
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
   return 0;
 }

@@ -4,17 +4,74 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <random>
+#include <set>
 #include <system_error>
 
 #include "core/cp1251.h"
 
 namespace {
 
-std::string SystemError(int code) { return std::generic_category().message(code); }
+// The reason in the user's language for the failures a scorer can meet
+// and act on; the system's words for the rest.
+std::string SystemError(int code) {
+  switch (code) {
+    case ENOSPC:
+    case EDQUOT:
+      return "недостаточно места на диске";
+    case EFBIG:
+      return "превышен допустимый размер файла";
+    case EACCES:
+    case EPERM:
+      return "нет прав на запись";
+    case EROFS:
+      return "диск доступен только для чтения";
+    case ENOENT:
+      return "папка не существует";
+    case EISDIR:
+      return "указана папка, а не файл";
+    default:
+      return Utf8ToCp1251(std::generic_category().message(code));
+  }
+}
+
+constexpr std::string_view kTempEnd = ".tmp~";
+constexpr std::size_t kTempDigits = 12;
+
+// The temporary files of saves still running in this process: a leftover
+// sweep must not take them for leftovers.
+std::mutex& TempsMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+std::set<std::filesystem::path>& TempsInUse() {
+  static std::set<std::filesystem::path> temps;
+  return temps;
+}
+
+// A file-size limit ends the process with SIGXFSZ unless the signal is
+// ignored; ignored, the write fails with EFBIG and is reported.
+void IgnoreFileSizeSignal() {
+  static std::once_flag once;
+  std::call_once(once, [] { std::signal(SIGXFSZ, SIG_IGN); });
+}
+
+// The file a symbolic link leads to (the name itself when it is none), so
+// that a save replaces the file and keeps the link.
+std::filesystem::path LinkTarget(std::filesystem::path path) {
+  std::error_code ec;
+  for (int hops = 0; hops < 40 && std::filesystem::is_symlink(path, ec); ++hops) {
+    std::filesystem::path next = std::filesystem::read_symlink(path, ec);
+    if (ec) break;
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  return path;
+}
 
 // Writes all bytes, retrying short writes and interrupted calls.
 bool WriteAll(int fd, std::string_view bytes) {
@@ -35,12 +92,17 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 std::string UniqueSuffix() {
+  static std::mutex mutex;
   static std::mt19937_64 generator{std::random_device{}()};
   static const char digits[] = "0123456789abcdef";
   std::string suffix = ".";
-  std::uint64_t value = generator();
-  for (int i = 0; i < 12; ++i, value >>= 4) suffix += digits[value & 15];
-  return suffix + ".tmp~";
+  std::uint64_t value;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    value = generator();
+  }
+  for (std::size_t i = 0; i < kTempDigits; ++i, value >>= 4) suffix += digits[value & 15];
+  return suffix + std::string(kTempEnd);
 }
 
 // Makes the rename itself durable; a folder that cannot be synced is no
@@ -59,20 +121,64 @@ std::filesystem::path NativePath(const std::string& fileName) {
   return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
+void RemoveSaveLeftovers(const std::string& fileName) {
+  const std::filesystem::path target = LinkTarget(NativePath(fileName));
+  const std::string stem = target.filename().string() + ".";
+  if (stem.size() == 1) return;
+  const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+  std::error_code ec;
+  std::filesystem::directory_iterator it(folder, ec), end;
+  if (ec) return;
+  std::vector<std::filesystem::path> leftovers;
+  for (; it != end; it.increment(ec)) {
+    if (ec) break;
+    const std::string name = it->path().filename().string();
+    if (name.size() != stem.size() + kTempDigits + kTempEnd.size() || name.compare(0, stem.size(), stem) != 0 ||
+        name.compare(name.size() - kTempEnd.size(), kTempEnd.size(), kTempEnd) != 0)
+      continue;
+    const std::string digits = name.substr(stem.size(), kTempDigits);
+    if (digits.find_first_not_of("0123456789abcdef") != std::string::npos) continue;
+    leftovers.push_back(it->path());
+  }
+  std::lock_guard<std::mutex> lock(TempsMutex());
+  for (const auto& path : leftovers)
+    if (!TempsInUse().count(path) && std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec)))
+      std::filesystem::remove(path, ec);
+}
+
 bool WriteFileAtomically(const std::string& fileName, std::string_view bytes, std::string* error) {
   auto fail = [error](const std::string& why) {
     if (error) *error = why;
     return false;
   };
-  const std::filesystem::path target = NativePath(fileName);
+  IgnoreFileSizeSignal();
+  const std::filesystem::path target = LinkTarget(NativePath(fileName));
   if (target.filename().empty()) return fail(SystemError(EISDIR));
   std::error_code ec;
   if (std::filesystem::is_directory(target, ec)) return fail(SystemError(EISDIR));
+  // A file its owner made read-only is not replaced behind their back,
+  // whoever runs the program.
+  struct stat existing {};
+  if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
+      ((existing.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0))
+    return fail("файл доступен только для чтения");
+  RemoveSaveLeftovers(fileName);
 
   std::filesystem::path temp = target;
   temp += UniqueSuffix();
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return fail(SystemError(errno));
+  {
+    std::lock_guard<std::mutex> lock(TempsMutex());
+    TempsInUse().insert(temp);
+  }
+  struct Release {
+    std::filesystem::path path;
+    ~Release() {
+      std::lock_guard<std::mutex> lock(TempsMutex());
+      TempsInUse().erase(path);
+    }
+  } release{temp};
   bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   int saved = errno;
   // close() can report a delayed write error too.

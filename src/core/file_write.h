@@ -14,8 +14,14 @@
 std::filesystem::path NativePath(const std::string& fileName);
 
 // False when the file could not be written completely; `error` (optional)
-// then says why, in the system's words.
+// then says why, in cp1251. A symbolic link is followed: the file it leads
+// to is replaced and the link stays. A file without write permission is
+// refused, not replaced.
 bool WriteFileAtomically(const std::string& fileName, std::string_view bytes, std::string* error = nullptr);
+
+// Removes what saves of this file killed half-way left beside it (the
+// temporary "NAME.<hex>.tmp~" files), except those of saves still running.
+void RemoveSaveLeftovers(const std::string& fileName);
 
 // The whole file. False when it cannot be opened or read, or is larger than
 // `maxBytes`; `bytes` is then empty.

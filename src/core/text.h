@@ -78,6 +78,9 @@ std::string ReplaceIfFound(std::string_view text, std::string_view pattern, std:
 // Right-aligns `text` in `width` with `pad` (a blank when empty); a longer
 // text keeps its last `width` characters.
 std::string PadLeft(std::string_view text, int width, std::string_view pad = "0");
+// The text with "&", "<" and ">" written as character entities, so a name,
+// crew or path read from a file shows as text and never as mark-up.
+std::string EscapeHtml(std::string_view text);
 // The text without mark-up tags and character entities.
 std::string StripHtml(std::string_view text);
 // The text without the characters a file name cannot hold, cut before its

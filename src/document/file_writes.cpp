@@ -11,7 +11,7 @@ bool TMainForm::ReportFileWrites(const std::string& watched) {
   bool watchedWritten = true;
   for (const WriteFailure& failure : FileWrites().TakeFailures()) {
     if (!watched.empty() && failure.path == watched) watchedWritten = false;
-    CurrentPresenter().ShowPlainMessage("Невозможно записать файл\n" + failure.path + "\n" + Utf8ToCp1251(failure.error));
+    CurrentPresenter().ShowPlainMessage("Невозможно записать файл\n" + failure.path + "\n" + failure.error);
   }
   return watchedWritten;
 }

@@ -1,7 +1,10 @@
 // The participant index: the entries of every class grid as clYacht
 // records, the distinct yachts among them and the auto-completion lists of
 // the participant dialogs. It copies cell texts; the grids stay the document.
+#include <unordered_set>
+
 #include "core/constants.h"
+#include "core/cp1251.h"
 #include "core/text.h"
 #include "document/cell_text.h"
 #include "document/main_form.h"
@@ -58,9 +61,24 @@ void TMainForm::CreateYachtsList(const std::string& className, const std::string
   const bool cruising = IsOffshore();
   const bool bowMode = BowNumbers->Checked();
 
-  auto leftOut = [&](const clYacht& entry, const TYachtList& list) {
-    return (cruising && IndexOfYacht(entry, list, bowMode, true, false) >= 0) ||
-           (useFilter && IsSameYacht(entry, filter, bowMode, cruising, false));
+  // A cruising yacht is listed once, whatever its class: each entry's
+  // normalised identity is worked out once and looked up in a set, not
+  // compared with every yacht listed before it.
+  auto identity = [bowMode](const clYacht& entry) {
+    return bowMode ? Cp1251UpperCase(Trim(entry.Bow))
+                   : Cp1251UpperCase(Trim(entry.Country)) + '\x01' + Cp1251UpperCase(Trim(entry.Sail));
+  };
+  std::unordered_set<std::string> listedYachts, listedAllYachts;
+  if (cruising) {
+    for (const clYacht* entry : participants.IndexYachts)
+      if (entry) listedYachts.insert(identity(*entry));
+    for (const clYacht* entry : participants.IndexAllYachts)
+      if (entry) listedAllYachts.insert(identity(*entry));
+  }
+  // Adds the entry's identity to the set; true when it was there already.
+  auto leftOut = [&](const clYacht& entry, std::unordered_set<std::string>& listed, const std::string& key) {
+    if (useFilter && IsSameYacht(entry, filter, bowMode, cruising, false)) return true;
+    return cruising && !listed.insert(key).second;
   };
 
   const std::vector<std::string> names = ClassNames;
@@ -128,11 +146,12 @@ void TMainForm::CreateYachtsList(const std::string& className, const std::string
       if (IsBlankYacht(*entry)) continue;
 
       clYacht* record = entry.get();
+      const std::string key = cruising ? identity(*record) : std::string();
       if (inScope) {
-        if (!leftOut(*record, participants.IndexYachts)) participants.IndexYachts.push_back(record);
+        if (!leftOut(*record, listedYachts, key)) participants.IndexYachts.push_back(record);
         participants.IndexEntries.push_back(record);
       }
-      if (!leftOut(*record, participants.IndexAllYachts)) participants.IndexAllYachts.push_back(record);
+      if (!leftOut(*record, listedAllYachts, key)) participants.IndexAllYachts.push_back(record);
       participants.IndexAllEntries.push_back(std::move(entry));
     }
   }

@@ -35,7 +35,10 @@ namespace {
 constexpr std::size_t kMaxFileBytes = std::size_t{1} << 30;
 constexpr int kMaxGridColumns = 2000;
 constexpr int kMaxRaceColumns = 64;
-constexpr long long kMaxFleetTableCells = 1'000'000;
+// Cells of one table: thousands of times a real class's grid.
+constexpr long long kMaxTableCells = 4'000'000;
+// Classes of one regatta.
+constexpr int kMaxClasses = 2000;
 
 const std::string kRaceColPrefix = "RaceCol_";
 
@@ -132,6 +135,16 @@ FileClass ClassOfLine(std::string_view value, bool offshore) {
   return c;
 }
 
+// Whether a table of rows x cols cells fits what `bytes` of the file can
+// hold. Every cell the program writes costs at least its separator, so a
+// table far larger than its text was made by hand to exhaust the memory;
+// the slack covers a few short rows of older files.
+bool TableFitsItsText(long long rows, long long cols, long long bytes) {
+  return rows * cols <= 4 * bytes + 4 * cols && rows * cols <= kMaxTableCells;
+}
+
+long long CountOf(std::string_view text, char c) { return std::count(text.begin(), text.end(), c); }
+
 std::string ClassSectionDefect(const IniText& ini, const std::string& name) {
   std::vector<std::string> lines;
   IniExtractSection(ini, name, lines);
@@ -139,24 +152,39 @@ std::string ClassSectionDefect(const IniText& ini, const std::string& name) {
   // cut short.
   if (lines.empty()) return "нет раздела класса [" + name + "]";
   const std::string where = "раздел [" + name + "]: ";
-  const int colCount = IniReadInt(ini, name, KEY_COLCOUNT, 0);
-  if (colCount > kMaxGridColumns) return where + "недопустимое число колонок " + std::to_string(colCount);
-  long long rows = 0;
+  const auto colText = IniFindValue(ini, name, KEY_COLCOUNT);
+  if (!colText || IsBlank(*colText)) return where + "не указано число колонок";
+  const std::string trimmed = Trim(*colText);
+  if (trimmed.size() > 9 || trimmed.find_first_not_of("-0123456789") != std::string::npos)
+    return where + "недопустимое число колонок " + trimmed;
+  const long long colCount = std::stoll(trimmed);
+  if (colCount < 0 || colCount > kMaxGridColumns) return where + "недопустимое число колонок " + trimmed;
+  long long rows = 0, bytes = 0;
   for (const std::string& line : lines) {
     if (!StartsWith(line, KEY_ROW) && !StartsWith(line, KEY_HEADER_ROW) && !StartsWith(line, KEY_FOOTER_ROW)) continue;
     ++rows;
-    const long long cells = std::count(line.begin(), line.end(), PARDELIMITER[0]);
-    if (cells > kMaxGridColumns) return where + "слишком длинная строка таблицы";
+    bytes += static_cast<long long>(line.size());
+    // Every row is written with one cell a column; more cells than columns
+    // would be dropped on loading.
+    if (CountOf(ValueOf(line), PARDELIMITER[0]) > colCount)
+      return where + "в строке таблицы больше ячеек, чем колонок (" + std::to_string(colCount) + ")";
   }
+  if (!TableFitsItsText(rows, colCount, bytes))
+    return where + "число строк и колонок таблицы не соответствует данным";
   const auto declared = IniFindValue(ini, name, KEY_ROWCOUNT);
   if (declared && rows < StrToIntLenient(*declared))
     return where + "таблица обрезана (строк " + std::to_string(rows) + " из " + Trim(*declared) + ")";
   const std::string fleetTable = IniReadString(ini, name, KEY_FLEETTABLE, "");
-  const std::string_view lastRow =
-      std::string_view(fleetTable).substr(fleetTable.rfind(FILEWRAPDELIMITER[0]) + 1);
-  const long long fleetRows = std::count(fleetTable.begin(), fleetTable.end(), FILEWRAPDELIMITER[0]) + 1;
-  const long long fleetCols = std::count(lastRow.begin(), lastRow.end(), PARDELIMITER[0]) + 1;
-  if (fleetCols > kMaxGridColumns || fleetRows * fleetCols > kMaxFleetTableCells)
+  // The fleet grid takes the widest row's width for every row.
+  long long fleetRows = 0, fleetCols = 0;
+  for (std::string_view rest = fleetTable;;) {
+    const size_t end = rest.find(FILEWRAPDELIMITER[0]);
+    ++fleetRows;
+    fleetCols = std::max(fleetCols, CountOf(rest.substr(0, end), PARDELIMITER[0]) + 1);
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+  if (fleetCols > kMaxGridColumns || !TableFitsItsText(fleetRows, fleetCols, static_cast<long long>(fleetTable.size())))
     return where + "слишком большая таблица флотов";
   return {};
 }
@@ -178,10 +206,11 @@ std::string RegattaTextDefect(const std::string& bytes, const IniText& ini) {
                                                offshore);
 
   IniExtractSection(ini, SECTION_CLASSES, lines);
+  if (lines.size() > kMaxClasses) return "раздел [" + SECTION_CLASSES + "]: слишком много классов";
   for (const std::string& line : lines) {
     const std::string_view value = ValueOf(line);
     if (IsBlank(value)) continue;
-    if (std::count(value.begin(), value.end(), PARDELIMITER[0]) > kMaxGridColumns)
+    if (CountOf(value, PARDELIMITER[0]) > kMaxGridColumns)
       return "раздел [" + SECTION_CLASSES + "]: слишком длинная строка";
     const std::string name = ClassOfLine(value, offshore).name;
     if (IsBlank(name)) continue;
@@ -196,10 +225,17 @@ std::string RegattaTextDefect(const std::string& bytes, const IniText& ini) {
     }
   }
   IniExtractSection(ini, SECTION_FLEETS, lines);
+  // Every line of the section counts as a row of the fleet table, and
+  // every row takes the widest line's width.
+  long long fleetCols = 0, fleetBytes = 0;
   for (const std::string& line : lines) {
-    if (std::count(line.begin(), line.end(), PARDELIMITER[0]) > kMaxGridColumns)
-      return "раздел [" + SECTION_FLEETS + "]: слишком длинная строка";
+    const long long cells = CountOf(line, PARDELIMITER[0]);
+    if (cells > kMaxGridColumns) return "раздел [" + SECTION_FLEETS + "]: слишком длинная строка";
+    fleetCols = std::max(fleetCols, cells);
+    fleetBytes += static_cast<long long>(line.size());
   }
+  if (!TableFitsItsText(static_cast<long long>(lines.size()), fleetCols, fleetBytes))
+    return "раздел [" + SECTION_FLEETS + "]: число строк и колонок таблицы не соответствует данным";
   return {};
 }
 
@@ -503,6 +539,9 @@ bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const A
       MessageForm().SayMessage("Файл с данными регаты\n<b>" + EscapeHtml(path) + "\nне существует", "e", 0);
     return false;
   }
+
+  // A save of this file killed half-way may have left its temporary file.
+  RemoveSaveLeftovers(path);
 
   // The recovery copy of this file (the unnamed regatta's copy is opened as
   // itself at start-up); it becomes the regatta's copy only once the load

@@ -26,12 +26,11 @@ int InsertColumn(TMainForm& form, int col, const std::string& header) {
 // The crew texts of old cruising files held the whole crew in one cell,
 // "Name (birth year, rank, qualification, role, sex)"; they move into the
 // crew columns, one line per crew member.
-void SplitCrewTexts(TMainForm& form, bool oldCrewOrder) {
+void SplitCrewTexts(TMainForm& form, bool oldCrewOrder, int crewCol) {
   TAdvStringGrid* grid = form.CurClassGrid;
   TAdvStringGrid crew("crew", 8, 2);
   crew.SetFixedRows(0);
   crew.SetFixedCols(0);
-  const int crewCol = grid->ColCount() - 5;
   const int targets[6] = {COL_FIO, oldCrewOrder ? COL_KVAL : COL_BD, COL_RZR, oldCrewOrder ? COL_BD : COL_KVAL,
                           COL_ROLE, COL_SEX};
   for (int r = grid->FixedRows(); r < grid->RowCount() - grid->FixedFooters(); ++r) {
@@ -99,17 +98,27 @@ std::string VersionWarningText(const std::string& fileVersion, const std::string
 void ApplyClassGridConversions(TMainForm& form, const VersionConversions& c, const std::string& groupRecord) {
   TAdvStringGrid* grid = form.CurClassGrid;
   if (!grid) return;
-  if (c.bowColumn) InsertColumn(form, COL_BOW, "Борт");
+  // Old cruising files kept the whole crew in the fourth column from the
+  // right; it is followed through the inserts below.
+  int crewCol = grid->ColCount() - 4;
+  auto insert = [&](int col, const std::string& header) {
+    const int at = InsertColumn(form, col, header);
+    if (at >= 0 && at <= crewCol) ++crewCol;
+  };
+  if (c.bowColumn) insert(COL_BOW, "Борт");
+  // Columns counted from the right go in from the right end inwards, so
+  // each one lands where the final layout has it: a column inserted later
+  // to its right would push it one place too far left.
+  if (c.fleetColumn) insert(COL_FLEET, COL_FLEET_NAME);
   if (c.idColumn) {
     const std::string header = TranslateReportText(COL_ID_NAME, true);
-    if (form.getgridcell(grid, COL_ID, ROW_HEADERS) != header) InsertColumn(form, COL_ID, COL_ID_NAME);
+    if (form.getgridcell(grid, COL_ID, ROW_HEADERS) != header) insert(COL_ID, COL_ID_NAME);
   }
-  if (c.roleColumn) InsertColumn(form, COL_ROLE, "Роль");
-  if (c.sexColumn) InsertColumn(form, COL_SEX, "Пол");
-  if (c.fleetColumn) InsertColumn(form, COL_FLEET, COL_FLEET_NAME);
+  if (c.roleColumn) insert(COL_ROLE, "Роль");
+  if (c.sexColumn) insert(COL_SEX, "Пол");
   if (c.crewColumns && form.IsOffshore()) {
-    for (int col : {COL_SEX, COL_BD, COL_KVAL}) InsertColumn(form, col, "");
+    for (int col : {COL_SEX, COL_BD, COL_KVAL}) insert(col, "");
     form.SetMyHeaders(grid, true, groupRecord);
-    SplitCrewTexts(form, c.oldCrewOrder);
+    SplitCrewTexts(form, c.oldCrewOrder, crewCol);
   }
 }

@@ -8,22 +8,21 @@
 
 // --- containers
 
-int TPageControl::PageCount() const {
-  int count = 0;
-  for (const auto& child : Children())
-    if (dynamic_cast<const TTabSheet*>(child.get())) ++count;
-  return count;
+const std::vector<TTabSheet*>& TPageControl::Pages() const {
+  if (pagesVersion_ != ChildrenVersion()) {
+    pages_.clear();
+    for (const auto& child : Children())
+      if (auto* page = dynamic_cast<TTabSheet*>(child.get())) pages_.push_back(page);
+    pagesVersion_ = ChildrenVersion();
+  }
+  return pages_;
 }
 
+int TPageControl::PageCount() const { return static_cast<int>(Pages().size()); }
+
 TTabSheet* TPageControl::Page(int index) const {
-  if (index < 0) return nullptr;
-  for (const auto& child : Children()) {
-    if (auto* page = dynamic_cast<TTabSheet*>(child.get())) {
-      if (index == 0) return page;
-      --index;
-    }
-  }
-  return nullptr;
+  const auto& pages = Pages();
+  return index >= 0 && index < static_cast<int>(pages.size()) ? pages[index] : nullptr;
 }
 
 int TPageControl::ActivePageIndex() const {
@@ -40,8 +39,9 @@ void TPageControl::SetActivePageIndex(int index) {
 }
 
 void TPageControl::SetActivePage(const TTabSheet* page) {
-  for (int i = 0, n = PageCount(); i < n; ++i)
-    if (Page(i) == page) return SetActivePageIndex(i);
+  const auto& pages = Pages();
+  const auto found = std::find(pages.begin(), pages.end(), page);
+  if (found != pages.end()) SetActivePageIndex(static_cast<int>(found - pages.begin()));
 }
 
 void TPageControl::MovePage(const TTabSheet* page, int index) {
@@ -54,8 +54,8 @@ void TPageControl::MovePage(const TTabSheet* page, int index) {
   int position = 0;
   while (children[position].get() != target) ++position;
   MoveChild(page, position);
-  for (int i = 0, n = PageCount(); i < n; ++i)
-    if (Page(i) == active) active_ = i;
+  const auto& pages = Pages();
+  active_ = static_cast<int>(std::find(pages.begin(), pages.end(), active) - pages.begin());
   Changed();
 }
 

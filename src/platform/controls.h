@@ -55,7 +55,12 @@ class TPageControl : public TComponent {
   void SelectNextPage(bool forward);
 
  private:
+  // The pages in order, rebuilt only after the children changed: page
+  // look-ups sit inside loops over pages.
+  const std::vector<TTabSheet*>& Pages() const;
   int active_ = 0;
+  mutable std::vector<TTabSheet*> pages_;
+  mutable std::uint64_t pagesVersion_ = ~std::uint64_t{0};
 };
 
 // --- static controls and buttons

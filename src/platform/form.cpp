@@ -29,7 +29,12 @@ TComponent* TComponent::FindComponent(const std::string& name) const {
 bool TComponent::RemoveChild(const TComponent* child) {
   for (auto it = children_.begin(); it != children_.end(); ++it) {
     if (it->get() == child) {
+      // The child goes once the list no longer holds it, so whatever its
+      // going sets off sees a consistent container.
+      std::unique_ptr<TComponent> owned = std::move(*it);
       children_.erase(it);
+      ++childrenVersion_;
+      owned.reset();
       return true;
     }
   }
@@ -44,6 +49,7 @@ bool TComponent::MoveChild(const TComponent* child, int index) {
   const auto target = children_.begin() + index;
   if (it < target) std::rotate(it, it + 1, target + 1);
   else std::rotate(target, it, it + 1);
+  ++childrenVersion_;
   return true;
 }
 

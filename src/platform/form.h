@@ -5,6 +5,7 @@
 // platform/controls.h.
 #include <functional>
 #include <memory>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,7 @@ class TComponent {
     T* raw = child.get();
     raw->Parent = this;
     children_.push_back(std::move(child));
+    ++childrenVersion_;
     return raw;
   }
 
@@ -125,6 +127,9 @@ class TComponent {
   // Sends Destroyed unless it was sent already. A class whose own
   // destructor tears down what its views read calls it first thing.
   void AnnounceDestroyed();
+  // Changes whenever a child is added, removed or moved, so that a container
+  // can keep derived lists of its children and rebuild them only then.
+  std::uint64_t ChildrenVersion() const { return childrenVersion_; }
   // Assigns a state field and reports the change when the value differs.
   template <class V, class U>
   void SetState(V& field, U&& value) {
@@ -136,6 +141,7 @@ class TComponent {
  private:
   std::string className_;
   std::vector<std::unique_ptr<TComponent>> children_;
+  std::uint64_t childrenVersion_ = 0;
   bool destroyedSent_ = false;
 };
 

@@ -1,8 +1,9 @@
 // The grid as comma-separated text: the dictionaries are stored this way.
 //
 // Writing: one line per row ended by CR LF, every column, `Delimiter` between
-// fields. A field that holds the delimiter, a double quote or a line break
-// (CR or LF) is enclosed in double quotes, its double quotes doubled and each
+// fields. A field that holds the delimiter (or any other character the
+// reader may take for one), a double quote or a line break (CR or LF) is
+// enclosed in double quotes, its double quotes doubled and each
 // CR LF inside written as 0x0B; an empty cell is written as "". Other texts,
 // blanks included, are written as they are.
 //
@@ -20,10 +21,15 @@ namespace {
 const char kQuote = '"';
 const char kSoftBreak = '\x0B';  // CR LF inside a quoted field
 
+const std::string kSeparatorCandidates = ",;#\t|@*-+&";
+
 std::string CsvField(const std::string& text, char delimiter) {
   if (text.empty()) return "\"\"";
-  // A bare CR is the cell line break; unquoted, other readers end the row there.
-  if (text.find_first_of(std::string{delimiter, kQuote, '\n', '\r'}) == std::string::npos) return text;
+  // A bare CR is the cell line break; unquoted, other readers end the row
+  // there. Any character the reader may take for the separator is quoted
+  // too: a cell ";" left bare would read back as two cells.
+  static const std::string special = kSeparatorCandidates + "\"\n\r";
+  if (text.find(delimiter) == std::string::npos && text.find_first_of(special) == std::string::npos) return text;
   std::string field(1, kQuote);
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
@@ -36,8 +42,6 @@ std::string CsvField(const std::string& text, char delimiter) {
   }
   return field + kQuote;
 }
-
-const std::string kSeparatorCandidates = ",;#\t|@*-+&";
 
 // How often each candidate occurs outside quoted fields in the first two
 // records (a record is one line, unless a quoted field holds a line break).
@@ -132,6 +136,7 @@ std::vector<std::vector<std::string>> ParseCsv(const std::string& text, char sep
 
 // Far more than any dictionary; a larger file is not a grid of ours.
 constexpr std::size_t kMaxCsvBytes = 256u * 1024 * 1024;
+constexpr long long kMaxCsvCells = 16'000'000;
 
 }  // namespace
 
@@ -147,16 +152,21 @@ std::string TAdvStringGrid::SaveToCSVText() const {
   return out;
 }
 
-void TAdvStringGrid::LoadFromCSVText(const std::string& text) {
+bool TAdvStringGrid::LoadFromCSVText(const std::string& text) {
   const auto rows = ParseCsv(text, DetectSeparator(text));
   size_t cols = 1;
   for (const auto& row : rows) cols = std::max(cols, row.size());
+  const long long cells = static_cast<long long>(rows.size()) * static_cast<long long>(cols);
+  if (cells > 4 * static_cast<long long>(text.size()) + 4 * static_cast<long long>(cols) + 16 ||
+      cells > kMaxCsvCells)
+    return false;
   SetRowCount(static_cast<int>(rows.size()));
   SetColCount(static_cast<int>(cols));
   Clear();
   for (size_t r = 0; r < rows.size(); ++r)
     for (size_t c = 0; c < rows[r].size(); ++c)
       SetCells(static_cast<int>(c), static_cast<int>(r), rows[r][c]);
+  return true;
 }
 
 bool TAdvStringGrid::SaveToCSV(const std::string& fileName) const {
@@ -166,6 +176,5 @@ bool TAdvStringGrid::SaveToCSV(const std::string& fileName) const {
 bool TAdvStringGrid::LoadFromCSV(const std::string& fileName) {
   std::string text;
   if (!ReadFileBytes(fileName, text, kMaxCsvBytes)) return false;
-  LoadFromCSVText(text);
-  return true;
+  return LoadFromCSVText(text);
 }

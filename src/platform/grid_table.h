@@ -201,11 +201,15 @@ class TAdvStringGrid : public TComponent {
   // --- files
   // Comma-separated text, one line per row, every column (see grid_csv.cpp).
   std::string SaveToCSVText() const;
-  void LoadFromCSVText(const std::string& text);
+  // False, and the grid unchanged, when the text's rows and widest row
+  // would make a table far larger than the text itself (every row takes
+  // the widest row's width): a crafted file, not a grid of ours.
+  bool LoadFromCSVText(const std::string& text);
   // Written through a temporary file renamed over the target; false when the
   // file could not be written (the old file is then untouched).
   bool SaveToCSV(const std::string& fileName) const;
-  // False when the file cannot be read; the grid is then unchanged.
+  // False when the file cannot be read or is refused as above; the grid is
+  // then unchanged.
   bool LoadFromCSV(const std::string& fileName);
   char Delimiter = ',';
 

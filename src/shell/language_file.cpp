@@ -37,14 +37,16 @@ void TMainForm::LoadLang() {
   const std::string path = LanguageFilePath();
   if (FileExists(path)) {
     std::string bytes;
-    if (ReadFileBytes(path, bytes, kMaxLanguageBytes)) {
-      const int columns = grid.ColCount();
-      grid.LoadFromCSVText(bytes);
+    const int columns = grid.ColCount();
+    if (!ReadFileBytes(path, bytes, kMaxLanguageBytes)) {
+      MessageForm().SayMessage("Не прочитать файл языков\n<b>" + EscapeHtml(path), "e", 0);
+    } else if (!grid.LoadFromCSVText(bytes)) {
+      MessageForm().SayMessage("Файл языков\n<b>" + EscapeHtml(path) +
+                                   "</b>\nповрежден: число строк и колонок не соответствует данным", "e", 0);
+    } else {
       // Columns grow to the widest line, never shrink.
       grid.SetColCount(std::max(columns, grid.ColCount()));
       Settings().FillDefaultLanguage(true);
-    } else {
-      MessageForm().SayMessage("Не прочитать файл языков\n<b>" + EscapeHtml(path), "e", 0);
     }
   } else if (grid.RowCount() <= 2) {
     Settings().FillDefaultLanguage(false);

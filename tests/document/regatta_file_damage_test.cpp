@@ -5,7 +5,10 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <chrono>
 
 #include "document/regatta_file_fixture.h"
 #include "document/regatta_writer.h"
@@ -38,8 +41,9 @@ class RegattaFileDamage : public RegattaFileTest {
     good = Bytes(goodPath);
   }
 
-  // Tries the bytes as a file and checks the refusal left the regatta alone.
-  void ExpectRefused(const std::string& bytes, const std::string& what) {
+  // Tries the bytes as a file and checks the refusal left the regatta alone
+  // (and, when given, that the message names the section).
+  void ExpectRefused(const std::string& bytes, const std::string& what, const std::string& section = {}) {
     SCOPED_TRACE(what);
     const std::string bad = Path("bad.rgd");
     WriteBytes(bad, bytes);
@@ -47,18 +51,40 @@ class RegattaFileDamage : public RegattaFileTest {
     EXPECT_FALSE(form.LoadRegatta(bad, 0, false));
     ASSERT_EQ(presenter.messages.size(), 1u);
     EXPECT_NE(presenter.messages[0].text.find("поврежден"), std::string::npos);
+    if (!section.empty()) {
+      EXPECT_NE(presenter.messages[0].text.find("[" + section + "]"), std::string::npos);
+    }
     const std::string again = Path("again.rgd");
     ASSERT_TRUE(form.SaveRegatta(again));
     EXPECT_EQ(Bytes(again), good);
   }
 };
 
+// The bytes with the first line that starts with `key` after `from`
+// replaced by `line` (removed when `line` is empty).
+std::string WithLine(std::string bytes, const std::string& from, const std::string& key, const std::string& line) {
+  const size_t at = bytes.find("\r\n" + key, bytes.find(from)) + 2;
+  const size_t end = bytes.find("\r\n", at) + 2;
+  bytes.replace(at, end - at, line.empty() ? "" : line + "\r\n");
+  return bytes;
+}
+
+std::string Repeated(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+long PeakKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
 TEST_F(RegattaFileDamage, DamagedOrForeignFilesAreRefused) {
   const std::string cutInLine = good.substr(0, good.find("[Race_1]") + 12);
   const std::string cutInTable = good.substr(0, good.find("Row_2=", good.find("[Лазер]")));
   const std::string cutAfterClassList = good.substr(0, good.find("[Лазер]"));
-  std::string hugeCount = good;
-  hugeCount.replace(hugeCount.find("ColCount="), 9, "ColCount=999999999");
   std::string hugeRow = good;
   hugeRow.insert(hugeRow.find("Row_1="), "Row_9=" + std::string(100000, '\xB6') + "\r\n");
   std::string hugeRace = good;
@@ -67,21 +93,51 @@ TEST_F(RegattaFileDamage, DamagedOrForeignFilesAreRefused) {
   const size_t fleetAt = hugeFleet.find("FleetTable=");
   hugeFleet.replace(fleetAt, hugeFleet.find("\r\n", fleetAt) - fleetAt,
                     "FleetTable=" + std::string(1500, '\x13') + std::string(1500, '\xB6'));
+  // A wide first fleet row makes every later row as wide.
+  std::string wideFirstFleetRow = good;
+  wideFirstFleetRow.replace(fleetAt, wideFirstFleetRow.find("\r\n", fleetAt) - fleetAt,
+                            "FleetTable=" + std::string(1500, '\xB6') + std::string(20000, '\x13'));
+  // Small files that would make huge tables: a wide row followed by many
+  // short ones, every row of a class taking the declared width.
+  const std::string manyShortRows = Repeated("Row_=\r\n", 12000);
+  std::string wideClassAmplifier = WithLine(good, "[Лазер]", "ColCount=", "ColCount=2000");
+  wideClassAmplifier.insert(wideClassAmplifier.find("SortSettingsColumn=", wideClassAmplifier.find("[Лазер]")),
+                            manyShortRows);
+  std::string fleetsAmplifier = good;
+  fleetsAmplifier.insert(fleetsAmplifier.find("\r\n", fleetsAmplifier.find("[Fleets]")) + 2,
+                         "Row_1=" + std::string(2000, '\xB6') + "\r\n" + Repeated("Row_1=\r\n", 12000));
 
   struct Case {
-    std::string what, bytes;
+    std::string what, bytes, section;
   };
-  for (const Case& c : {Case{"binary", std::string("\x7f" "ELF\0\0\1\2", 8) + good},
-                        Case{"foreign text", "hello\r\nworld\r\n"},
-                        Case{"truncated in a line", cutInLine},
-                        Case{"truncated in a class table", cutInTable},
-                        Case{"truncated after the class list", cutAfterClassList},
-                        Case{"no parameters section", good.substr(good.find("[Classes]"))},
-                        Case{"huge column count", hugeCount},
-                        Case{"huge row", hugeRow},
-                        Case{"huge race column", hugeRace},
-                        Case{"huge fleet table", hugeFleet}})
-    ExpectRefused(c.bytes, c.what);
+  const long peakBefore = PeakKilobytes();
+  for (const Case& c : {Case{"binary", std::string("\x7f" "ELF\0\0\1\2", 8) + good, ""},
+                        Case{"binary in the middle", good.substr(0, 200) + std::string(64, '\0') + good.substr(200), ""},
+                        Case{"foreign text", "hello\r\nworld\r\n", ""},
+                        Case{"truncated in a line", cutInLine, ""},
+                        Case{"truncated in a class table", cutInTable, "Лазер"},
+                        Case{"truncated after the class list", cutAfterClassList, "Лазер"},
+                        Case{"no parameters section", good.substr(good.find("[Classes]")), ""},
+                        Case{"negative column count", WithLine(good, "[Лазер]", "ColCount=", "ColCount=-3"), "Лазер"},
+                        Case{"missing column count", WithLine(good, "[Оптимист]", "ColCount=", ""), "Оптимист"},
+                        Case{"column count below the rows' cells", WithLine(good, "[Лазер]", "ColCount=", "ColCount=5"),
+                             "Лазер"},
+                        Case{"column count not a number", WithLine(good, "[Лазер]", "ColCount=", "ColCount=x"), "Лазер"},
+                        Case{"huge column count", WithLine(good, "[Лазер]", "ColCount=", "ColCount=999999999"), "Лазер"},
+                        Case{"huge row", hugeRow, "Classes"},
+                        Case{"huge race column", hugeRace, "Race_1"},
+                        Case{"huge fleet table", hugeFleet, "Лазер"},
+                        Case{"wide first fleet table row", wideFirstFleetRow, "Лазер"},
+                        Case{"wide class amplifier", wideClassAmplifier, "Лазер"},
+                        Case{"fleets amplifier", fleetsAmplifier, "Fleets"}}) {
+    const auto start = std::chrono::steady_clock::now();
+    ExpectRefused(c.bytes, c.what, c.section);
+    // A generous bound: a refusal is one pass over the bytes, however the
+    // machine is loaded.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << c.what;
+  }
+  // None of them got near building its tables.
+  EXPECT_LT(PeakKilobytes() - peakBefore, 100 * 1024);
 }
 
 TEST_F(RegattaFileDamage, EmptyOrMissingFileLeavesTheDocument) {
@@ -92,18 +148,26 @@ TEST_F(RegattaFileDamage, EmptyOrMissingFileLeavesTheDocument) {
   EXPECT_NE(presenter.messages[0].text.find("не существует"), std::string::npos);
 }
 
-// Odd but readable input loads without a crash: every line cut anywhere
-// either loads or is refused with a message.
-TEST_F(RegattaFileDamage, AnyCutOfAFileLoadsOrIsRefused) {
+// Odd but readable input loads without a crash: every cut of a file either
+// is refused or loads, and what loads is written back the same after one
+// more load (save, load, save: identical bytes).
+TEST_F(RegattaFileDamage, AnyCutOfAFileLoadsOrIsRefusedAndRoundTrips) {
+  const std::string path = Path("cut.rgd"), first = Path("first.rgd"), second = Path("second.rgd");
+  int loaded = 0;
   for (size_t cut = 0; cut < good.size(); cut += 97) {
+    SCOPED_TRACE(cut);
     std::string bytes = good.substr(0, cut);
     bytes += "\r\n";
-    const std::string path = Path("cut.rgd");
     WriteBytes(path, bytes);
     presenter.messages.clear();
-    form.LoadRegatta(path, 0, false);
+    if (!form.LoadRegatta(path, 0, false)) continue;
+    ++loaded;
+    ASSERT_TRUE(form.SaveRegatta(first));
+    ASSERT_TRUE(form.LoadRegatta(first, 0, false));
+    ASSERT_TRUE(form.SaveRegatta(second));
+    EXPECT_EQ(Bytes(first), Bytes(second));
   }
-  SUCCEED();
+  EXPECT_GT(loaded, 0);
 }
 
 TEST_F(RegattaFileDamage, FailedWriteKeepsTheOldFileAndSaysSo) {

@@ -119,4 +119,35 @@ TEST_F(OldRegattaFiles, Cruising11FoldsCourseCoefficientsIntoTheGroupRecords) {
   EXPECT_EQ(form.RacesGrid->Cells(COL_START, row), "финиш");
 }
 
+// Files from before 1.9 get the bow, fleet, federation id (and for 1.3 the
+// role) columns; each must land where the present layout has it, so that
+// the old cells stay under their own headers.
+TEST_F(OldRegattaFiles, OldSportFilesPutInsertedColumnsWhereTheLayoutHasThem) {
+  struct Case {
+    std::string file, role;
+  };
+  for (const Case& c : {Case{"sport_1_3.rgd", ""}, Case{"sport_1_4.rgd", "рулевой"}}) {
+    SCOPED_TRACE(c.file);
+    Load(c.file);
+    ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
+    TAdvStringGrid* grid = form.CurClassGrid;
+    const int n = grid->ColCount();
+    ASSERT_EQ(n, 17);
+    const int row = grid->FixedRows();
+    struct Column {
+      int col;
+      std::string header, value;
+    };
+    for (const Column& k : {Column{COL_BOW, "Борт", ""}, Column{COL_FIO, "Участник (ФИО)", "Иванов"},
+                            Column{n + COL_BD, "ДатаР", "1990"}, Column{n + COL_SEX, "Пол", "М"},
+                            Column{n + COL_RZR, "Рзр", "КМС"}, Column{n + COL_ROLE, "Роль", c.role},
+                            Column{n + COL_ID, COL_ID_NAME, ""}, Column{n + COL_COACH, "Тренер", "Тренеров"},
+                            Column{n + COL_TOWN, "Город", "Москва"}, Column{n + COL_TEAM, "Команда", "Клуб"},
+                            Column{n + COL_FLEET, COL_FLEET_NAME, ""}}) {
+      EXPECT_EQ(grid->Cells(k.col, ROW_HEADERS), k.header) << k.col;
+      EXPECT_EQ(grid->Cells(k.col, row), k.value) << k.col;
+    }
+  }
+}
+
 }  // namespace

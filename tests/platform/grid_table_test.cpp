@@ -330,6 +330,38 @@ TEST(GridTable, CsvRoundTripAndQuoting) {
   for (int i = 0; i < 8; ++i) EXPECT_EQ(back.Cells(i % 4, i / 4), cells[i]) << i;
 }
 
+// Cells holding characters the reader could take for the separator read
+// back as the same cells, however few the columns.
+TEST(GridTable, CsvCellsThatLookLikeSeparatorsRoundTrip) {
+  const std::vector<std::vector<std::string>> tables{
+      {";"}, {"a;b;c"}, {"1-2", "x|y"}, {"a;b", "c;d", "e#f"}, {"Санкт-Петербург", "+7", "a@b"}};
+  for (const auto& cells : tables) {
+    TAdvStringGrid grid("g", static_cast<int>(cells.size()), 2);
+    for (size_t c = 0; c < cells.size(); ++c) {
+      grid.SetCells(static_cast<int>(c), 0, cells[c]);
+      grid.SetCells(static_cast<int>(c), 1, cells[c]);
+    }
+    TAdvStringGrid back("h", 1, 1);
+    ASSERT_TRUE(back.LoadFromCSVText(grid.SaveToCSVText()));
+    ASSERT_EQ(back.ColCount(), static_cast<int>(cells.size())) << cells[0];
+    for (size_t c = 0; c < cells.size(); ++c) EXPECT_EQ(back.Cells(static_cast<int>(c), 1), cells[c]);
+  }
+}
+
+// A short text whose one wide row would make every row as wide is refused
+// before any table is made; the grid stays as it was.
+TEST(GridTable, CsvTextFarSmallerThanItsTableIsRefused) {
+  std::string text(3000, ',');
+  text += "\r\n";
+  for (int i = 0; i < 20000; ++i) text += "a\r\n";
+  TAdvStringGrid grid("g", 2, 2);
+  grid.SetCells(1, 1, "kept");
+  EXPECT_FALSE(grid.LoadFromCSVText(text));
+  EXPECT_EQ(grid.RowCount(), 2);
+  EXPECT_EQ(grid.ColCount(), 2);
+  EXPECT_EQ(grid.Cells(1, 1), "kept");
+}
+
 TEST(GridTable, CsvReadingDetectsTheSeparator) {
   struct Case {
     std::string text;

@@ -207,6 +207,26 @@ TEST_F(SettingsTest, ReportLanguageListComesFromTheTable) {
   EXPECT_EQ(form.RegLanguage->Text(), "Английский");
 }
 
+// A small language file whose wide first line would make every line as
+// wide is refused with one message; the table in use stays.
+TEST_F(SettingsTest, CraftedLanguageFileIsRefusedWithoutBuildingItsTable) {
+  setup->FillDefaultLanguage(false);
+  TAdvStringGrid& lang = *setup->LangGrid;
+  const int rows = lang.RowCount(), cols = lang.ColCount();
+  // Two wide lines make ";" the separator.
+  const std::string wide = std::string(4000, ';').append("\r\n");
+  std::string text = wide;
+  text += wide;
+  for (int i = 0; i < 20000; ++i) text += "x\r\n";
+  ASSERT_TRUE(WriteFileAtomically(LangFileName, text));
+  presenter.messages.clear();
+  form.LoadLang();
+  ASSERT_EQ(presenter.messages.size(), 1u);
+  EXPECT_NE(presenter.messages[0].text.find("поврежден"), std::string::npos);
+  EXPECT_EQ(lang.RowCount(), rows);
+  EXPECT_EQ(lang.ColCount(), cols);
+}
+
 TEST_F(SettingsTest, LanguageColumnsAreAddedAndDeletedWithTheirRules) {
   setup->FillDefaultLanguage(false);
   TAdvStringGrid& lang = *setup->LangGrid;
