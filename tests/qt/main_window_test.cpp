@@ -319,8 +319,11 @@ TEST_F(ClassPageTest, EveryChangeOfACommandReachesTheRecoveryCopy) {
     remove->trigger();
     menu->close();
     EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("* ")));
+    // The copy is written by the file worker: wait for it on both sides.
+    form->FinishFileWrites();
     std::filesystem::remove(Cp1251ToUtf8(copy));
     ASSERT_TRUE(RecoveryTimer().Fire()) << "round " << round;
+    form->FinishFileWrites();
     EXPECT_TRUE(FileExists(copy)) << "round " << round;
   }
 }
@@ -343,8 +346,10 @@ TEST_F(MainWindowTest, EveryParameterFieldReachesTheRecoveryCopy) {
     else
       QApplication::sendEvent(widget, &digit);
     EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("* "))) << name;
+    form->FinishFileWrites();
     std::filesystem::remove(Cp1251ToUtf8(copy));
     ASSERT_TRUE(RecoveryTimer().Fire()) << name;
+    form->FinishFileWrites();
     EXPECT_TRUE(FileExists(copy)) << name;
     Action(form->FileSaveItem)->trigger();
   }
