@@ -58,6 +58,8 @@ class StartupTest : public RegattaFileTest {
     form.ShowRegattaControls(true);
     const std::string path = Path(name);
     EXPECT_TRUE(form.SaveRegatta(path));
+    // "regatta.tmp" is saved as a recovery copy, on the file worker.
+    form.FinishFileWrites();
     return path;
   }
 
