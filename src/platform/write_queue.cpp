@@ -79,14 +79,16 @@ void FileWriteQueue::Run() {
 
     lock.lock();
     if (!ok) failures_.push_back({job.path, error});
-    busy_ = false;
-    writing_.clear();
-    done_.notify_all();
     lock.unlock();
+    // The note goes out before the write counts as done, so whoever waits
+    // for the queue also knows every note has been sent.
     {
       std::lock_guard<std::mutex> callback(callbackMutex_);
       if (onWritten_) onWritten_();
     }
     lock.lock();
+    busy_ = false;
+    writing_.clear();
+    done_.notify_all();
   }
 }
