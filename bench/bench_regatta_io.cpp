@@ -29,72 +29,16 @@
 #include "document/main_form.h"
 #include "document/race_columns.h"
 #include "document/regatta_writer.h"
+#include "large_regatta.h"
 
 namespace {
 
-struct Shape {
-  const char* name;
-  int classes, entries, races;
-  bool protocols;
-};
-
-constexpr Shape kProtocolHeavy{"protocol-heavy", 20, 150, 40, true};
-constexpr Shape kGridDense{"grid-dense", 20, 300, 90, false};
 
 std::string ScratchFolder() {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("tiller_bench_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   return folder.string() + "/";
-}
-
-void Build(TMainForm& form, const Shape& shape) {
-  form.ClearAllData(true, true, true);
-  form.RegTypeSet(REGATTA_KIND_SPORT);
-  RegattaReady = true;
-  form.RegName->SetLines({"Большая регата"});
-  for (int k = 0; k < shape.classes; ++k) {
-    const std::string name = "Класс " + std::to_string(k + 1);
-    form.AddClassPage(name, "", "", "", "", "", "", 0, false, "", "", "");
-    TAdvStringGrid* grid = form.CurClassGrid;
-    for (int r = 0; r < shape.races; ++r) {
-      form.SetClassParams(form.CurClassPage);
-      grid->InsertCols(form.NewRaceCol, form.ColsPerRace);
-      grid->SetCells(form.NewRaceCol, ROW_RACESID, "R_" + std::to_string(r + 1));
-    }
-    grid->InsertRows(grid->FixedRows(), shape.entries - 1);
-    form.SetClassParams(form.CurClassPage);
-    for (int e = 0; e < shape.entries; ++e) {
-      const int row = grid->FixedRows() + e;
-      grid->SetCells(COL_COUNTRY, row, "RUS");
-      grid->SetCells(COL_SAIL, row, std::to_string(1000 + e));
-      grid->SetCells(COL_FIO, row, "Иванов Иван Иванович" + WRAPDELIMITER + "Петров Пётр Петрович");
-      grid->SetCells(COL_POINTS, row, std::to_string(e * 7));
-      grid->SetCells(COL_PLACE, row, std::to_string(e + 1));
-      for (int r = 0; r < shape.races; ++r) {
-        const int col = form.FirstRaceCol + r * form.ColsPerRace;
-        grid->SetCells(col, row, e % 37 == 0 ? "DNF" : std::to_string((e + r) % shape.entries + 1));
-        grid->SetCells(col + 1, row, std::to_string((e + r) % shape.entries + 1));
-      }
-    }
-    grid->AutoNumberCol(COL_NN);
-  }
-  TAdvStringGrid* races = form.RacesGrid;
-  races->SetRowCount(races->FixedRows() + shape.races + 1);
-  std::string protocol;
-  if (shape.protocols)
-    for (int e = 0; e < shape.entries * shape.classes; ++e)
-      protocol += "Класс " + std::to_string(e % shape.classes + 1) + PARDELIMITER + "RUS" + PARDELIMITER +
-                  std::to_string(1000 + e / shape.classes) + PARDELIMITER + WRAPDELIMITER;
-  for (int r = 0; r < shape.races; ++r) {
-    const int row = races->FixedRows() + r;
-    const std::string name = "Гонка " + std::to_string(r + 1);
-    races->SetCells(COL_RACEBUTTON, row, name + ACTIVE_RACE);
-    races->SetCells(COL_RACENAME, row, name);
-    races->SetCells(COL_CLASSES, row, ALL_TEXT);
-    races->SetCells(COL_FINISH, row, protocol);
-    races->SetCells(COL_START, row, protocol);
-  }
 }
 
 // The floor: the file's bytes read and split into line views.
@@ -182,7 +126,7 @@ FreshLoad RunFreshLoad(const std::string& path) {
 }
 
 void Measure(TMainForm& form, const Shape& shape, const std::string& folder) {
-  Build(form, shape);
+  BuildLargeRegatta(form, shape);
   const std::string path = folder + shape.name + ".rgd";
   form.SaveRegatta(path);
   const double size = static_cast<double>(std::filesystem::file_size(path));
@@ -204,7 +148,7 @@ void Measure(TMainForm& form, const Shape& shape, const std::string& folder) {
 }
 
 double LoadPerCell(TMainForm& form, const Shape& shape, const std::string& folder) {
-  Build(form, shape);
+  BuildLargeRegatta(form, shape);
   const std::string path = folder + "scaling.rgd";
   form.SaveRegatta(path);
   const double load = BestSeconds([&] { form.LoadRegatta(path, 0, false); }, 3);
