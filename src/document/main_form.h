@@ -29,6 +29,7 @@ using AddedRaceNamesQuestion = std::function<std::optional<AddedRaceNames>()>;
 class FileWriteQueue;
 struct TGridPositions;
 struct TParticipantIndex;
+struct TRaceProcessingState;
 
 // The parameter-page controls come from TParamsControls (params_controls.h).
 class TMainForm : public TParamsControls {
@@ -512,6 +513,20 @@ class TMainForm : public TParamsControls {
   void RacesGridRightClickCell(TAdvStringGrid* Sender, int ARow, int ACol);
   void RegClassesRightClickCell(TAdvStringGrid* Sender, int ARow, int ACol);
 
+  // --- Protocol cells and protocol processing (src/races) ---
+  // RecalcRaceNumber and the rest of what processing hands to the next run.
+  TRaceProcessingState& RaceProcessing();
+
+  // --- Fleets and saved fleet variants (src/cup) ---
+
+  // --- The recalculation run and sport race points (src/scoring) ---
+
+  // --- Redress, discards, sport totals and ties (src/scoring) ---
+
+  // --- Cruising race stage and totals (src/scoring) ---
+
+  // --- Scoring commands and race activation (src/scoring, src/races) ---
+
  private:
   // Makes the popup menus and binds the races grid, the class list and the
   // tool buttons (popup_menus.cpp).
@@ -520,6 +535,9 @@ class TMainForm : public TParamsControls {
   TOwnedState<TGridPositions> gridPositions_;
   TOwnedState<TParticipantIndex> participantIndex_;
   TOwnedState<FileWriteQueue> fileWrites_;
+  // State of the subsystems above the document, each in its own class
+  // (one line per subsystem, kept in this order).
+  TOwnedState<TRaceProcessingState> raceProcessing_;
 };
 
 // The one main form of the running program (the last one constructed; tests

@@ -1,0 +1,4 @@
+#include "scoring/run_stages.h"
+
+// Not built yet: the stage leaves the grid as it is.
+void CalcDiscards(TScoringRun&) {}

@@ -1,0 +1,41 @@
+#pragma once
+// The stages of one recalculation run of a class grid. The run (recalc_run)
+// prepares the race cells and counts the race statistics, then calls the
+// race stage of every race column group and, after all of them, the series
+// stages. Each stage reads and writes the grid's text cells only.
+#include <string>
+
+class TAdvStringGrid;
+class TMainForm;
+
+// Race statistics of one race column group.
+struct TRaceStats {
+  int EntriesCount = 0;   // E
+  int InZoneCount = 0;    // Z
+  int StartersCount = 0;  // S
+  int FinishersCount = 0; // F
+  int InRaceCount = 0;
+};
+
+// What one run hands to its stages.
+struct TScoringRun {
+  TMainForm& form;
+  TAdvStringGrid& grid;
+  // Digits of every points text of the run (the number formatter's argument).
+  int PointsPrecision = -1;
+  // Cruising: one line per DNC entry of the race column group being scored.
+  std::string DncYachtList;
+  // Set by the cruising race stage when the scorer cancels one of its
+  // questions; the run then skips the remaining races and the series stages.
+  bool RaceStageFailed = false;
+};
+
+// Race stages, for the race column group whose place cells are in column col.
+void SportRacePoints(TScoringRun& run, int col, const TRaceStats& stats);
+void CruisingRaceStage(TScoringRun& run, int col, const TRaceStats& stats);
+
+// Series stages, after every race stage.
+void CalcRedress(TScoringRun& run);
+void CalcDiscards(TScoringRun& run);
+void CalcSportTotals(TScoringRun& run);
+void CalcCruisingTotals(TScoringRun& run);
