@@ -19,11 +19,9 @@ FileVersion ParseFileVersion(std::string_view text) {
   return version;
 }
 
-namespace {
-
-// Appends the stored form of `cell` to `out`. Runs of bytes without a line
-// break are copied whole: saving a large regatta passes every cell through
-// here, and a byte-at-a-time append dominated the in-memory save.
+// Runs of bytes without a line break are copied whole: saving a large
+// regatta passes every cell through here, and a byte-at-a-time append
+// dominated the in-memory save.
 void AppendStoredText(std::string& out, std::string_view cell) {
   const char* run = cell.data();
   const char* const end = run + cell.size();
@@ -37,8 +35,6 @@ void AppendStoredText(std::string& out, std::string_view cell) {
   }
   out.append(run, static_cast<size_t>(end - run));
 }
-
-}  // namespace
 
 std::string CellToStoredText(std::string_view cell) {
   std::string stored;
