@@ -144,4 +144,47 @@ TEST_F(RegattaOddInputs, SaveLoadSaveIsStableAndKeepsTheValues) {
   }
 }
 
+// Class, race and file names come from files and may hold anything; the
+// messages that name them show them as text, never as mark-up.
+TEST_F(RegattaOddInputs, NamesFromFilesAreShownAsText) {
+  const std::string className = "<b>Лазер</b>", raceName = "<i>Гонка 1</i>";
+  const std::string marked =
+      ReplaceAll(ReplaceAll(GoodFile(REGATTA_KIND_SPORT), "Лазер", className), "Гонка 1", raceName);
+  const std::string path = Path("marked.rgd");
+  WriteBytes(path, marked);
+  const std::string missingSection = Path("no_section.rgd");
+  WriteBytes(missingSection, ReplaceAll(marked, "[" + className + "]", "[Другой]"));
+
+  struct Case {
+    std::string what;
+    std::function<void()> act;
+    std::vector<std::string> names;  // each shown escaped in some message
+  };
+  const std::vector<Case> cases = {
+      {"a class without its section", [&] { EXPECT_FALSE(form.LoadRegatta(missingSection, 0, false)); }, {className}},
+      {"a missing file", [&] { EXPECT_FALSE(form.LoadRegatta(Path("<u>нет</u>.rgd"), 0, false)); }, {"<u>нет</u>"}},
+      {"a class and a race added again",
+       [&] {
+         ASSERT_TRUE(form.LoadRegatta(path, 0, false));
+         presenter.messages.clear();
+         form.LoadRegatta(path, 0, true);
+       },
+       {className, raceName}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    presenter.messages.clear();
+    c.act();
+    ASSERT_FALSE(presenter.messages.empty());
+    for (const std::string& name : c.names) {
+      bool escaped = false;
+      for (const auto& message : presenter.messages) {
+        EXPECT_EQ(message.text.find(name), std::string::npos) << message.text;
+        escaped = escaped || message.text.find(EscapeHtml(name)) != std::string::npos;
+      }
+      EXPECT_TRUE(escaped) << name;
+    }
+  }
+}
+
 }  // namespace
