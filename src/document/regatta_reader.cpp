@@ -595,7 +595,8 @@ bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const A
   }
   // Binary data is refused before it is split into lines.
   const bool binary = std::memchr(bytes.data(), '\0', bytes.size()) != nullptr;
-  const IniView ini(binary ? std::string(1, '\0') : std::move(bytes));
+  auto file = std::make_unique<const IniView>(binary ? std::string(1, '\0') : std::move(bytes));
+  const IniView& ini = *file;
   // The regatta's own settings (its kind, the parameters page) are read from
   // the top of the file: the lines before the first section and the
   // parameters section.
@@ -664,10 +665,14 @@ bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const A
   if (!conversions.notes.empty() && !add)
     MessageForm().SayMessage(VersionWarningText(versionText, conversions.notes), "w", 0);
 
-  RegattaLoader loader(*this, ini, add);
-  loader.LoadClasses(conversions, version);
-  loader.LoadRaces(version, prefix, suffix);
-  loader.LoadFleets();
+  {
+    RegattaLoader loader(*this, ini, add);
+    loader.LoadClasses(conversions, version);
+    loader.LoadRaces(version, prefix, suffix);
+    loader.LoadFleets();
+  }
+  // What follows needs the document only; the file's bytes go now.
+  file.reset();
   SetRacesGridColsRows();
   progress.SetProgress(progress.ProgressBar.Max);
 
