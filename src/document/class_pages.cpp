@@ -199,7 +199,7 @@ bool TMainForm::SetClassParams(TTabSheet* page) {
   FirstRaceCol = baseRaceCol;
 
   for (int r = RegClasses->FixedRows(); r < RegClasses->RowCount(); ++r) {
-    if (getgridcell(RegClasses, COL_CLASS, r) != CurClassName) continue;
+    if (RegClasses->Cells(COL_CLASS, r) != CurClassName) continue;
     CurShortName = getgridcell(RegClasses, COL_SHORT, r);
     if (IsOffshore()) {
       CurCalcType = getgridcell(RegClasses, COL_CALCTYPE, r);

@@ -5,9 +5,11 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "core/constants.h"
+#include "core/cp1251.h"
 #include "core/file_write.h"
 #include "core/ini_text.h"
 #include "core/ini_view.h"
@@ -46,8 +48,8 @@ const std::string kRaceColPrefix = "RaceCol_";
 
 // The pieces of a text between separators (a trailing separator gives a
 // last, empty piece).
-std::vector<std::string_view> SplitFields(std::string_view text, char separator) {
-  std::vector<std::string_view> fields;
+void SplitFieldsInto(std::string_view text, char separator, std::vector<std::string_view>& fields) {
+  fields.clear();
   size_t start = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] != separator) continue;
@@ -55,6 +57,11 @@ std::vector<std::string_view> SplitFields(std::string_view text, char separator)
     start = i + 1;
   }
   fields.push_back(text.substr(start));
+}
+
+std::vector<std::string_view> SplitFields(std::string_view text, char separator) {
+  std::vector<std::string_view> fields;
+  SplitFieldsInto(text, separator, fields);
   return fields;
 }
 
@@ -266,8 +273,9 @@ class RegattaLoader {
  private:
   void LoadClassRows(const FileClass& fileClass, const std::vector<std::string_view>& lines,
                      const VersionConversions& conversions, FileVersion version);
-  void FillParticipantRow(TAdvStringGrid* grid, int row, const std::vector<std::string_view>& fields, int colCount,
-                          std::vector<char>& normalized, bool& normalizedReady);
+  void FillParticipantRow(TAdvStringGrid* grid, int row, const std::vector<std::string_view>& fields, int colCount);
+  // Result cells of the participant rows spelled as the settings say.
+  void RespellResults(TAdvStringGrid* grid, int firstRow, int endRow);
   void RenameAddedRace(int row, const std::string& prefix, const std::string& suffix);
 
   TMainForm& form_;
@@ -278,16 +286,19 @@ class RegattaLoader {
 
 void RegattaLoader::LoadClasses(const VersionConversions& conversions, FileVersion version) {
   const bool offshore = form_.IsOffshore();
+  // The classes there are, by their trimmed name in capitals (names are
+  // compared ignoring case and outer spaces); known once, kept up to date.
+  std::unordered_set<std::string> present;
+  const auto key = [](std::string_view name) { return Cp1251UpperCase(Trim(name)); };
+  for (int r = form_.RegClasses->FixedRows(); r < form_.RegClasses->RowCount(); ++r)
+    present.insert(key(form_.RegClasses->Cells(COL_CLASS, r)));
   for (std::string_view line : LinesOf(ini_, SECTION_CLASSES)) {
     const std::string_view value = ValueOf(line);
     if (IsBlank(value)) continue;
     const FileClass fileClass = ClassOfLine(value, offshore);
     if (IsBlank(fileClass.name)) continue;
 
-    bool exists = false;
-    const std::string wanted = Trim(fileClass.name);
-    for (int r = form_.RegClasses->FixedRows(); r < form_.RegClasses->RowCount() && !exists; ++r)
-      exists = SameText(Trim(form_.getgridcell(form_.RegClasses, COL_CLASS, r)), wanted);
+    const bool exists = present.count(key(fileClass.name)) > 0;
     if (exists) {
       MessageForm().SayMessage(std::string(offshore ? "Группа " : "Класс ") + "\"" + EscapeHtml(fileClass.name) +
                                    "\" уже существует, не будет добавлен.",
@@ -304,34 +315,34 @@ void RegattaLoader::LoadClasses(const VersionConversions& conversions, FileVersi
     LoadClassRows(fileClass, section, conversions, version);
     form_.SelectClassPage(fileClass.name, false, "");
     if (form_.CurClassGrid) form_.CurClassGrid->AutoNumberCol(COL_NN);
+    present.insert(key(fileClass.name));
   }
 }
 
 void RegattaLoader::FillParticipantRow(TAdvStringGrid* grid, int row, const std::vector<std::string_view>& fields,
-                                       int colCount, std::vector<char>& normalized, bool& normalizedReady) {
-  if (!normalizedReady) {
-    // The race groups are known once the header rows are in.
-    form_.SetClassParams(form_.CurClassPage);
-    normalized.assign(colCount, 0);
-    auto mark = [&](int col) {
-      if (col >= 0 && col < colCount) normalized[col] = 1;
-    };
-    mark(COL_POINTS);
-    mark(COL_PLACE);
-    if (form_.IsOffshore()) mark(COL_SUMCTET);
-    if (form_.RaceCount > 0)
-      for (int c = form_.FirstRaceCol; c <= form_.LastRaceCol + form_.ColsPerRace - 1; ++c) mark(c);
-    normalizedReady = true;
-  }
+                                       int colCount) {
   if (grid->ColCount() < colCount) grid->SetColCount(colCount);
-  for (int c = 0; c < colCount; ++c) {
-    std::string text = c < static_cast<int>(fields.size()) ? StoredLinesToCell(fields[c]) : std::string();
-    if (normalized[c] && !text.empty()) {
+  for (int c = 0; c < colCount; ++c)
+    grid->SetCells(c, row, c < static_cast<int>(fields.size()) ? StoredLinesToCell(fields[c]) : std::string());
+}
+
+void RegattaLoader::RespellResults(TAdvStringGrid* grid, int firstRow, int endRow) {
+  if (firstRow >= endRow) return;
+  // The race groups are known once every header row is in, wherever the
+  // file put them.
+  form_.SetClassParams(form_.CurClassPage);
+  std::vector<int> columns = {COL_POINTS, COL_PLACE};
+  if (form_.IsOffshore()) columns.push_back(COL_SUMCTET);
+  if (form_.RaceCount > 0)
+    for (int c = form_.FirstRaceCol; c <= form_.LastRaceCol + form_.ColsPerRace - 1; ++c) columns.push_back(c);
+  for (int c : columns) {
+    if (c < 0 || c >= grid->ColCount()) continue;
+    for (int r = firstRow; r < endRow; ++r) {
+      const std::string& text = grid->Cells(c, r);
       // Most result cells are plain integers, which neither step changes.
-      const bool plainInteger = text.find_first_not_of("0123456789") == std::string::npos;
-      if (!plainInteger) text = RespellResultCodes(NormalizeDecimalSeparator(text));
+      if (text.empty() || text.find_first_not_of("0123456789") == std::string::npos) continue;
+      grid->SetCells(c, r, RespellResultCodes(NormalizeDecimalSeparator(text)));
     }
-    grid->SetCells(c, row, std::move(text));
   }
 }
 
@@ -350,9 +361,8 @@ void RegattaLoader::LoadClassRows(const FileClass& fileClass, const std::vector<
   int row = -1;
   int nextParticipant = grid->FixedRows();
   bool lastWasHeader = false;
-  std::vector<char> normalized;
-  bool normalizedReady = false;
   int lineNumber = 0;
+  std::vector<std::string_view> fields;
   for (std::string_view line : lines) {
     if (++lineNumber % 10 == 0) progress.ProgressNext(10);
     const std::string_view key = KeyOf(line);
@@ -379,7 +389,7 @@ void RegattaLoader::LoadClassRows(const FileClass& fileClass, const std::vector<
     } else {
       continue;
     }
-    const std::vector<std::string_view> fields = SplitFields(value, PARDELIMITER[0]);
+    SplitFieldsInto(value, PARDELIMITER[0], fields);
     if (kind == kFooter) {
       // A footer row shows one value. Values a file holds in several of its
       // cells, or in several rows of the same name, are kept as lines of
@@ -401,13 +411,14 @@ void RegattaLoader::LoadClassRows(const FileClass& fileClass, const std::vector<
     const int footers = grid->FixedFooters();
     if (grid->RowCount() - footers < row + 1) grid->InsertRows(grid->RowCount() - footers, row + 1 - (grid->RowCount() - footers));
     if (kind == kParticipant) {
-      FillParticipantRow(grid, row, fields, colCount, normalized, normalizedReady);
+      FillParticipantRow(grid, row, fields, colCount);
     } else {
       for (int c = 0; c < colCount && c < static_cast<int>(fields.size()); ++c)
         if (!IsBlank(fields[c])) form_.setgridcell(grid, c, row, StoredLinesToCell(fields[c]));
     }
     lastWasHeader = kind == kHeader;
   }
+  RespellResults(grid, grid->FixedRows(), nextParticipant);
   const int sortColumn = ReadInt(ini_, fileClass.name, KEY_SORTCOLUMN, -1);
   grid->SortSettings.Column = sortColumn >= -1 && sortColumn < grid->ColCount() ? sortColumn : -1;
   if (auto fleetTable = ini_.Value(fileClass.name, KEY_FLEETTABLE))

@@ -116,6 +116,16 @@ TEST_F(RegattaOddInputs, SaveLoadSaveIsStableAndKeepsTheValues) {
          return InsertAfter(bytes, "[Лазер]", "ColCount=", row);
        },
        {}},
+      {"lower-case codes before the header rows", REGATTA_KIND_SPORT,
+       [&](const std::string& good) {
+         const std::string row =
+             "Row_2=" + ReplaceAll(ValueAfter(good, "[Лазер]", "Row_2="), p + "DNF" + p, p + "dnf" + p);
+         std::string bytes = good;
+         const size_t at = bytes.find("\r\nRow_2=", bytes.find("[Лазер]")) + 2;
+         bytes.erase(at, bytes.find("\r\n", at) + 2 - at);
+         return InsertAfter(bytes, "[Лазер]", "ColCount=", row);
+       },
+       {"DNF"}},
       {"cells split by the old separator", REGATTA_KIND_SPORT,
        [&](const std::string& good) {
          return WithValue(good, "[Лазер]", "Row_2=", ReplaceAll(ValueAfter(good, "[Лазер]", "Row_2="), p, "\x14"));
