@@ -601,7 +601,10 @@ bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const A
     }
   }
 
-  // The whole file is read and checked before the document is touched.
+  // The whole file is read, split into lines once and checked on those
+  // lines before the document is touched; loading then reads the same lines.
+  // Past the check nothing in a file can stop a load half-way, so a refused
+  // file leaves the open regatta as it was.
   std::string bytes;
   if (!ReadFileBytes(source, bytes, kMaxFileBytes)) {
     MessageForm().SayMessage("Файл с данными регаты\n<b>" + EscapeHtml(source) + "</b>\nне может быть прочитан", "e", 0);

@@ -2,8 +2,8 @@
 #include "document/regatta_writer.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <string_view>
+#include <unordered_set>
 
 #include "core/constants.h"
 #include "core/cp1251.h"
