@@ -5,6 +5,7 @@
 #include <functional>
 
 class TAdvStringGrid;
+class TComponent;
 class TMainForm;
 
 struct SubsystemHooks {
@@ -12,6 +13,9 @@ struct SubsystemHooks {
   std::function<void(TMainForm&)> SaveSettings;
   // Gives a new class grid its display and event handlers.
   std::function<void(TMainForm&, TAdvStringGrid*)> BindClassGrid;
+  // Scores the current class of a cup regatta (its totals over the
+  // stages), in place of the recalculation run; same arguments as the run.
+  std::function<void(TMainForm&, TComponent*, bool)> KubokResultsRecalc;
 };
 
 SubsystemHooks& Subsystems();
