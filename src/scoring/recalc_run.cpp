@@ -12,6 +12,7 @@
 #include "core/text.h"
 #include "core/time_text.h"
 #include "document/cell_access.h"
+#include "document/error_mark.h"
 #include "document/main_form.h"
 #include "document/subsystem_hooks.h"
 #include "platform/menus.h"
@@ -119,6 +120,9 @@ void WrapUp(TMainForm& form, TAdvStringGrid& grid, const std::string& remembered
   form.SetClassgridColsRows();
   EndProgress();
   form.IsChanged->SetChecked(true);
+  // Values at the no-value level raise the grid's error mark at once, not
+  // at the next paint.
+  NoteClassGridErrors(form);
   // The cursor goes back to the participant it stood on, wherever the sort
   // put the row, else to the first data row.
   if (grid.LastDataRow() < grid.FirstDataRow()) return;
