@@ -64,6 +64,8 @@ struct TCtRace {
   int CtDigits = 4;  // RpoCalcDigits for RPO, ETCalcDigits for CT=ET
   // Combined groups ("ЕТ из других групп", "СТ считать по ЕТ из других групп").
   bool CombinedGroup = false;
+  // "ЕТ из других групп": CT = ET whatever the method (RPO: the rounded ET).
+  bool CommonEtGroup = false;
   TCtGroupRecord CombinedRecord;  // the combined group's own record (RPO)
   bool CommonKDas1 = false;
   bool IgnoreCommonRaceParams = false;
@@ -72,7 +74,12 @@ struct TCtRace {
   std::vector<TCtYacht> Group;
   // Settled during the pass; start as they are.
   TCtScratch Scratch;
-  bool CourseMessageShown = false;
+  // Combined RPO group: the combined record's values with their defaults,
+  // settled at the first yacht without an own main group.
+  bool CombinedSettled = false;
+  std::string CombinedCourseType;
+  double CombinedDistance = 0, CombinedK = 0;
+  int CombinedWind = 0;
 };
 
 // The formula actually applied to one yacht, kept so that an elapsed time
@@ -122,3 +129,25 @@ struct TEtResult {
 // The elapsed time that gives `ct` by the formula applied to the yacht
 // (race and yacht name it in the message).
 TEtResult ElapsedFromCorrected(const TCtRace& race, const TCtYacht& yacht, const TCtFormula& applied, double ct);
+
+// --- shared by the methods (rating_formulas, orc_times, rpo_index)
+
+// A coefficient counts as zero below this magnitude.
+inline constexpr double kCtZero = 1e-9;
+bool CtIsZero(double value);
+// Whether the text starts with a number (blanks, "!" and "%" aside): a
+// certificate value that does not is missing, not zero.
+bool CtHasNumber(const std::string& text);
+// Line n (from 1) of a certificate cell.
+std::string CtLine(const std::string& certificate, int n);
+// A name or value from the regatta quoted for a message.
+std::string CtQuoted(const std::string& text);
+// "<br>Гонка ...<br>Группа ..." (and "<br>Яхта ..." when a yacht is given).
+std::string CtWhere(const TCtRace& race, const TCtYacht* yacht);
+// Marks the result BADRESULT with one message giving the reason.
+void CtFail(TCtResult& result, const TCtRace& race, const TCtYacht& yacht, const std::string& reason);
+// CT of the applied formula for this ET, single precision.
+double CtOfFormula(const TCtFormula& applied, double et);
+// Sets CT from the applied formula; a CT that is not a positive finite
+// number makes the result BADRESULT.
+void CtFinish(TCtResult& result, const TCtRace& race, const TCtYacht& yacht);
