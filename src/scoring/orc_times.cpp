@@ -105,11 +105,12 @@ void TimeOnTime(float c, TCtResult& result) {
 }
 
 // A yacht's allowance curve for the course; false unless all seven
-// allowances are positive.
+// allowances are positive and none rises with the wind (on a rising curve
+// the implied wind is not defined).
 bool YachtCurve(const std::string& course, const std::string& certificate, float (&curve)[7]) {
   orc_getkof_byplot(course, certificate, curve);
-  for (float allowance : curve)
-    if (!(allowance > 0)) return false;
+  for (int i = 0; i < 7; ++i)
+    if (!(curve[i] > 0) || (i > 0 && curve[i] > curve[i - 1])) return false;
   return true;
 }
 
@@ -231,7 +232,8 @@ void OrcCurvesTime(TCtRace& race, const TCtYacht& yacht, TCtResult& result) {
   float curve[7] = {};
   if (!YachtCurve(race.CourseType, yacht.Certificate, curve)) {
     CtFail(result, race, yacht,
-           "В коэффициентах яхты нет кривой ORC для типа дистанции " + CtQuoted(race.CourseType) + ".");
+           "В коэффициентах яхты нет кривой ORC для типа дистанции " + CtQuoted(race.CourseType) +
+               " (семь положительных поправок от 6 до 20 узлов, не растущих с ветром).");
     return;
   }
   if (!(race.Distance > 0)) {
