@@ -79,7 +79,10 @@ class SeriesTest : public DocumentTest {
     CalcSportTotals(run);
   }
 
-  static void Check(TCheckBox* box, bool on) { box->SetChecked(on); }
+  template <class Box>
+  static void Check(Box* box, bool on) {
+    box->SetChecked(on);
+  }
 
  private:
   int boats_ = 0;
