@@ -171,6 +171,15 @@ void BreakTiesByScores(TMainForm& form, const std::vector<TRaceGroup>& races) {
   TiePass(form, races, false);
 }
 
+bool BoatGetsNoPlace(TMainForm& form, const std::vector<TRaceGroup>& races, int row) {
+  if (races.empty()) return false;
+  if (EveryRace(form, races, row, [](const std::string& p) { return p == RACE_NO_RESULT; })) return true;
+  if (Checked(form.SportNoFinishNoPlace)) return EveryRace(form, races, row, NeverFinished);
+  if (Checked(form.SportAllDncNoPlace))
+    return EveryRace(form, races, row, [](const std::string& p) { return IsResultCodeDNC(StripNotDiscardableMark(p)); });
+  return false;
+}
+
 void TakeAwayPlaces(TMainForm& form, const std::vector<TRaceGroup>& races) {
   for (int row = FirstRow(form); row <= LastRow(form); ++row) {
     if (HasNonNumericChars(Cell(form, COL_POINTS, row))) {
@@ -179,19 +188,9 @@ void TakeAwayPlaces(TMainForm& form, const std::vector<TRaceGroup>& races) {
     }
     ProgressForm().ProgressNext(1);
   }
-  const bool noFinishNoPlace = Checked(form.SportNoFinishNoPlace);
-  const bool allDncNoPlace = Checked(form.SportAllDncNoPlace);
   for (int row = FirstRow(form); row <= LastRow(form); ++row) {
     ProgressForm().ProgressNext(1);
-    if (races.empty() || !RowHasEntry(row)) continue;
-    bool noPlace = EveryRace(form, races, row, [](const std::string& p) { return p == RACE_NO_RESULT; });
-    if (noFinishNoPlace)
-      noPlace = noPlace || EveryRace(form, races, row, NeverFinished);
-    else if (allDncNoPlace)
-      noPlace = noPlace || EveryRace(form, races, row, [](const std::string& p) {
-                  return IsResultCodeDNC(StripNotDiscardableMark(p));
-                });
-    if (!noPlace) continue;
+    if (!RowHasEntry(row) || !BoatGetsNoPlace(form, races, row)) continue;
     // A total typed by hand stays, and so does its place.
     const std::string total = Cell(form, COL_POINTS, row);
     if (!HasNonNumericChars(total) && !HasOwnMark(total)) {

@@ -25,6 +25,9 @@ void BreakTiesPairwise(TMainForm& form, const std::vector<TRaceGroup>& races);
 // Ties broken by the counts of best scores and the last race; a board class
 // first looks at its discarded scores.
 void BreakTiesByScores(TMainForm& form, const std::vector<TRaceGroup>& races);
+// Whether the boat of the row gets no place by the rules: it never raced, or
+// (as the regatta asks) never finished or never came.
+bool BoatGetsNoPlace(TMainForm& form, const std::vector<TRaceGroup>& races, int row);
 // Rows whose total is no number, and boats that never finished, never came or
 // never raced, lose their place.
 void TakeAwayPlaces(TMainForm& form, const std::vector<TRaceGroup>& races);

@@ -10,6 +10,7 @@
 #include "document/cell_access.h"
 #include "document/main_form.h"
 #include "platform/progress_form.h"
+#include "races/race_cells.h"
 #include "scoring/discards.h"
 #include "scoring/final_places.h"
 #include "scoring/run_stages.h"
@@ -46,8 +47,12 @@ void CalcSportTotals(TScoringRun& run) {
     // A total typed by hand, or a note, keeps its text.
     const std::string total = form.getgridcell(&run.grid, COL_POINTS, row);
     if (HasNonNumericChars(total) || HasOwnMark(total)) continue;
+    // A boat that gets no place has no total either, so it takes no place
+    // number from the boats sorted after it.
     form.setgridcell(&run.grid, COL_POINTS, row,
-                     FloatToStrDigits(run.PointsPrecision, std::min(RowTotal(form, races, row), noValue)));
+                     BoatGetsNoPlace(form, races, row)
+                         ? RACE_NO_RESULT
+                         : FloatToStrDigits(run.PointsPrecision, std::min(RowTotal(form, races, row), noValue)));
   }
 
   SortByTotals(form, SportHigherIsBetter(form));

@@ -13,9 +13,10 @@ class SeriesTest : public DocumentTest {
  protected:
   // A class of the kind with `races` race column groups named "Г1", "Г2" ...;
   // a race id may be given for each (qualifying ids start with "K_").
-  void MakeClass(int kind, int races, const std::vector<std::string>& ids = {}) {
+  // `extraScorings`: the class's extra scorings, one a line.
+  void MakeClass(int kind, int races, const std::vector<std::string>& ids = {}, const std::string& extraScorings = {}) {
     NewRegatta(kind);
-    AddClass("Лазер");
+    AddClass("Лазер", {}, extraScorings);
     for (int i = 0; i < races; ++i) AddRaceGroup(i < static_cast<int>(ids.size()) ? ids[i] : "R_");
     Bind();
     for (int i = 0; i < races; ++i) grid()->SetCells(RaceCol(i), ROW_RACENAME, "Г" + std::to_string(i + 1));
