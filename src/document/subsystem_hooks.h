@@ -3,6 +3,7 @@
 // they attach to the main form (the shell's AttachSubsystems); an unset hook
 // does nothing, so the document alone runs headless.
 #include <functional>
+#include <string>
 
 class TAdvStringGrid;
 class TMainForm;
@@ -12,6 +13,9 @@ struct SubsystemHooks {
   std::function<void(TMainForm&)> SaveSettings;
   // Gives a new class grid its display and event handlers.
   std::function<void(TMainForm&, TAdvStringGrid*)> BindClassGrid;
+  // Protocol processing of a cup regatta: merges the stage of races-table
+  // row `raceRow` into the class grid (class name, activate, caption, row).
+  std::function<void(TMainForm&, const std::string&, bool, const std::string&, int)> KubokCalcProtocol;
 };
 
 SubsystemHooks& Subsystems();
