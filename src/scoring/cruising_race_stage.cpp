@@ -89,6 +89,8 @@ void CruisingRaceStage(TScoringRun& run, int col, const TRaceStats& stats) {
   TAdvStringGrid* races = form.RacesGrid;
   for (int raceRow = races->FixedRows(); raceRow < races->RowCount(); ++raceRow) {
     Step();
+    // A row without a name (the add row) names no race.
+    if (IsBlank(form.getgridcell(races, COL_RACENAME, raceRow))) continue;
     if (RaceHeaderText(raceRow, false) != params.RaceName) continue;
     ReadRaceRowParams(form, raceRow, params);
     SettleAdmittedCount(form, params, stats, run.DncYachtList);
