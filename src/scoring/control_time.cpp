@@ -65,7 +65,9 @@ void ApplyControlTime(TMainForm& form, int col, const TRaceStageParams& params, 
   const bool combined = IsCommonGroupClass(form.CurClassName);
   if (combined && form.OffshoreNoCommonKV->Checked()) return;
   const bool bestCt = form.OffshoreKVbestCT->Checked();
-  const bool bestEt = form.OffshoreKVbestET->Checked();
+  // The RPO index grows with speed, so a limit on it would spare the slow:
+  // an RPO race is limited on ET.
+  const bool bestEt = form.OffshoreKVbestET->Checked() || IsCalcTypeRpo(params.Formula);
   const bool showTimes = form.OffshoreShowEtCtDnf->Checked();
 
   // A combined RPO group is measured per main group: each main group gets a

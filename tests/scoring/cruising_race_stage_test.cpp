@@ -242,6 +242,36 @@ TEST_F(CruisingRaceStageTest, PkgDisqualifiedGetNoPoints) {
   EXPECT_EQ(Points("4"), "1");
 }
 
+// Every parameter and time of a race set to zero, blank or text in turn:
+// each run ends, and no cell holds a number that is not one.
+TEST_F(CruisingRaceStageTest, BadInputsNeverGiveNanOrInfinity) {
+  const std::vector<std::string> bad = {"", "0", "abc", "-1", "1e999", "0,0000001"};
+  for (const std::string& method : {CALCTYPE_TOD, CALCTYPE_CTET, CALCTYPE_RPO}) {
+    for (int field = 0; field < 5; ++field) {
+      for (const std::string& value : bad) {
+        MakeGroup(method, field % 2 ? "1" : "4");
+        RaceGroupParams r = Record("3", "10", "1", "130%");
+        if (field == 0) r.admitted = value;
+        if (field == 1) r.distance = value;
+        if (field == 2) r.distanceCoefficient = value;
+        if (field == 3) r.timeLimit = value + "zzzz";
+        AddRace(r, ProtestLine("2", value + "%"));
+        Yacht(0, "1", "Alfa", field == 4 ? value : "2", "", value);
+        Yacht(1, "2", "Bravo", "2,5", "", "36");
+        Yacht(2, "3", "Charlie", "3", "", "0");
+        Stage(Stats(3));
+        for (int row = 0; row < grid->RowCount(); ++row)
+          for (int c = 0; c < grid->ColCount(); ++c) {
+            const std::string text = grid->Cells(c, row);
+            const bool bad = text.find("nan") != std::string::npos || text.find("inf") != std::string::npos;
+            EXPECT_FALSE(bad) << Cp1251ToUtf8(method) << " field " << field << " '" << value << "': "
+                              << Cp1251ToUtf8(text);
+          }
+      }
+    }
+  }
+}
+
 TEST(GroupProtestEntriesTest, KeepsTheLinesOfTheGroup) {
   const std::string d = PARDELIMITER;
   const std::string protocol = "(Есть)" + WRAPDELIMITER +                                       //
