@@ -516,8 +516,23 @@ class TMainForm : public TParamsControls {
   // --- Protocol cells and protocol processing (src/races) ---
   // RecalcRaceNumber and the rest of what processing hands to the next run.
   TRaceProcessingState& RaceProcessing();
+  // Turns the protocols of races-table row `raceRow` into the race column
+  // group of the class (the current class page): one pass per fleet entry of
+  // the class in the race, `racePart` the "-"-part of the race's series
+  // (1 without series). A cup regatta hands the call to the cup. Leaves the
+  // group's ordinal in RaceProcessing().RecalcRaceNumber.
+  void CalcProtocol(const std::string& className, bool activate, int racePart, const std::string& caption,
+                    int raceRow);
 
   // --- Fleets and saved fleet variants (src/cup) ---
+  // Whether some class of the list sails in fleets.
+  bool Is_Regata_With_Fleets();
+  // Applies to the current class grid the first saved fleet distribution the
+  // ","-separated list names; participants or variants not found are reported.
+  void setfleetvariant(const std::string& variants, const std::string& className);
+  // True when the list is blank or names a saved distribution; otherwise
+  // reports the missing variant.
+  bool findfleetvariant(const std::string& variants);
 
   // --- The recalculation run and sport race points (src/scoring) ---
   // Whether a cruising group's scoring-system code (its COL_CALCPOINTS cell)

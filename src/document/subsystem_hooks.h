@@ -3,6 +3,7 @@
 // they attach to the main form (the shell's AttachSubsystems); an unset hook
 // does nothing, so the document alone runs headless.
 #include <functional>
+#include <string>
 
 class TAdvStringGrid;
 class TComponent;
@@ -16,6 +17,9 @@ struct SubsystemHooks {
   // Scores the current class of a cup regatta (its totals over the
   // stages), in place of the recalculation run; same arguments as the run.
   std::function<void(TMainForm&, TComponent*, bool)> KubokResultsRecalc;
+  // Protocol processing of a cup regatta: merges the stage of races-table
+  // row `raceRow` into the class grid (class name, activate, caption, row).
+  std::function<void(TMainForm&, const std::string&, bool, const std::string&, int)> KubokCalcProtocol;
 };
 
 SubsystemHooks& Subsystems();
