@@ -57,6 +57,12 @@ void CtFail(TCtResult& result, const TCtRace& race, const TCtYacht& yacht, const
        false});
 }
 
+void CtSetAffine(TCtResult& result, long double factor, long double offset) {
+  result.Applied.kind = TCtFormula::Kind::Affine;
+  result.Applied.Factor = static_cast<double>(factor);
+  result.Applied.Offset = static_cast<double>(offset);
+}
+
 double CtOfFormula(const TCtFormula& applied, double et) {
   switch (applied.kind) {
     case TCtFormula::Kind::Affine:
@@ -110,6 +116,11 @@ TCtResult CorrectedTime(TCtRace& race, const TCtYacht& yacht) {
     RpoIndex(race, yacht, result);
   CtFinish(result, race, yacht);
   return result;
+}
+
+TCtFormula CtFormulaOf(const TCtRace& race, const TCtYacht& yacht) {
+  TCtRace copy = race;
+  return CorrectedTime(copy, yacht).Applied;
 }
 
 TEtResult ElapsedFromCorrected(const TCtRace& race, const TCtYacht& yacht, const TCtFormula& applied, double ct) {

@@ -120,6 +120,11 @@ struct TCtResult {
 
 TCtResult CorrectedTime(TCtRace& race, const TCtYacht& yacht);
 
+// The formula CorrectedTime would apply to the yacht (with a positive ET)
+// under the race values as they stand, without its messages and leaving the
+// race as it is: for a yacht whose applied formula was not kept.
+TCtFormula CtFormulaOf(const TCtRace& race, const TCtYacht& yacht);
+
 struct TEtResult {
   bool Bad = false;  // no elapsed time gives this corrected time
   double Et = 0;
@@ -146,6 +151,10 @@ std::string CtQuoted(const std::string& text);
 std::string CtWhere(const TCtRace& race, const TCtYacht* yacht);
 // Marks the result BADRESULT with one message giving the reason.
 void CtFail(TCtResult& result, const TCtRace& race, const TCtYacht& yacht, const std::string& reason);
+// Seconds to hours, as a product.
+inline constexpr long double kCtPerHour = 1.0L / 3600.0L;
+// The applied formula becomes CT = factor × ET + offset.
+void CtSetAffine(TCtResult& result, long double factor, long double offset);
 // CT of the applied formula for this ET, single precision.
 double CtOfFormula(const TCtFormula& applied, double et);
 // Sets CT from the applied formula; a CT that is not a positive finite
