@@ -15,6 +15,7 @@
 #include "core/ini_view.h"
 #include "core/result_codes.h"
 #include "core/text.h"
+#include "document/error_mark.h"
 #include "document/cell_access.h"
 #include "document/cell_text.h"
 #include "document/document_globals.h"
@@ -695,6 +696,8 @@ bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const A
 
   RegattaReady = true;
   SelectPage(page, nullptr, true);
+  // The error mark of the class shown follows its loaded values.
+  NoteClassGridErrors(*this);
   CreateYachtsList("", "", "", "", 0, false, false, -1, "");
   if (add) createclassesinfo();
   if (!add) {
