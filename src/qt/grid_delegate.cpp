@@ -110,6 +110,7 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
   }
   const QRect cell = option.rect;
   const QRect visible = VisiblePart(cell, option);
+  QStyle* style = option.widget ? option.widget->style() : QApplication::style();
   painter->fillRect(visible, look.background.isValid() ? look.background : option.palette.color(QPalette::Base));
   if (fixed) {
     painter->save();
@@ -125,7 +126,7 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     QStyleOptionButton box;
     box.rect = CheckBoxRect(cell);
     box.state = QStyle::State_Enabled | (checked ? QStyle::State_On : QStyle::State_Off);
-    QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter);
+    style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, option.widget);
     textArea.setLeft(box.rect.right() + 4);
   }
   if (grid.HasButton(col, row)) {
@@ -136,7 +137,7 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     // A button whose command is not there yet is drawn disabled.
     button.state = QStyle::State_Raised;
     if (grid.Enabled && grid.OnButtonClick) button.state |= QStyle::State_Enabled;
-    QApplication::style()->drawControl(QStyle::CE_PushButton, &button, painter);
+    style->drawControl(QStyle::CE_PushButton, &button, painter, option.widget);
     DrawBorders(painter, cell, look);
     return;
   }
@@ -159,7 +160,7 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     const int size = kSortMark;
     arrow.rect = QRect(textArea.right() - size, cell.center().y() - size / 2, size, size);
     arrow.sortIndicator = grid.SortSettings.Ascending ? QStyleOptionHeader::SortDown : QStyleOptionHeader::SortUp;
-    QApplication::style()->drawPrimitive(QStyle::PE_IndicatorHeaderArrow, &arrow, painter);
+    style->drawPrimitive(QStyle::PE_IndicatorHeaderArrow, &arrow, painter, option.widget);
     textArea.setRight(arrow.rect.left() - kSortGap);
   }
 

@@ -12,7 +12,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
@@ -552,6 +554,65 @@ TEST_F(ClassPageTest, EveryToolButtonIsReachableAt1024) {
   }
   window->pages()->setCurrentIndex(2);
   EXPECT_EQ(Action(form->AddButton)->toolTip(), ToQ("Добавить участника..."));
+}
+
+// The push buttons a view draws, where and with what caption.
+class ButtonRecorder : public QProxyStyle {
+ public:
+  ButtonRecorder() : QProxyStyle(QStringLiteral("Fusion")) {}
+  struct Drawn {
+    const QWidget* widget;
+    QString text;
+    QRect rect;
+  };
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option); button && element == CE_PushButton)
+      drawn.push_back({widget, button->text, button->rect});
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+  mutable std::vector<Drawn> drawn;
+};
+
+// A race whose protocols run to hundreds of lines is shown in a row one
+// line high, and its state button is drawn whole in that row rather than
+// as tall as the protocol.
+TEST_F(ClassPageTest, ARaceWithALongProtocolShowsAShortRowWithAWholeButton) {
+  TAdvStringGrid* races = form->RacesGrid;
+  std::vector<std::string> lines;
+  for (int i = 0; i < 400; ++i) lines.push_back("Лазер;RUS;" + std::to_string(100 + i) + ";");
+  std::string protocol;
+  for (const std::string& line : lines) protocol += line + WRAPDELIMITER;
+  const int row = races->FixedRows();
+  window->RunCommand([&] {
+    races->SetCells(COL_RACENAME, row, "Гонка 1");
+    races->SetCells(COL_START, row, protocol);
+    races->SetCells(COL_FINISH, row, protocol);
+    form->SetRacesGridColsRows();
+  });
+  GridView* view = ViewOf(races);
+  ASSERT_NE(view, nullptr);
+  ButtonRecorder recorder;
+  std::vector<QTableView*> parts{view};
+  for (int part = 0; part < GridView::kPartCount; ++part) parts.push_back(view->part(static_cast<GridView::Part>(part)));
+  for (QTableView* part : parts) part->setStyle(&recorder);
+  window->pages()->setCurrentIndex(1);
+  QApplication::processEvents();
+  view->grab();
+
+  EXPECT_EQ(view->rowHeight(row), races->RowHeights(row));
+  EXPECT_LT(view->rowHeight(row), TAdvStringGrid::TextHeight(lines[0] + WRAPDELIMITER + lines[1]));
+  const QString caption = ToQ(races->ButtonText(COL_RACEBUTTON, row));
+  int seen = 0;
+  for (const ButtonRecorder::Drawn& drawn : recorder.drawn) {
+    if (drawn.text != caption) continue;
+    ++seen;
+    const auto* part = qobject_cast<const QTableView*>(drawn.widget);
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(drawn.rect, part->visualRect(part->model()->index(row, COL_RACEBUTTON)).adjusted(1, 1, -1, -1));
+  }
+  EXPECT_GT(seen, 0);
+  for (QTableView* part : parts) part->setStyle(nullptr);
 }
 
 }  // namespace
