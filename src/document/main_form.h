@@ -427,7 +427,7 @@ class TMainForm : public TParamsControls {
                              TFont& AFont);
   void SetClassGridCellFont(TFont& Font, const TFont& Source);
   // Writes "Ошибки" (on) or nothing into the current class grid's error mark
-  // cell (error_mark.cpp).
+  // cell (document/error_mark.cpp).
   void SayErrors(bool on);
 
   // Display texts and hints (grid_display_texts.cpp, grid_hints.cpp).
@@ -516,10 +516,39 @@ class TMainForm : public TParamsControls {
   // --- Protocol cells and protocol processing (src/races) ---
   // RecalcRaceNumber and the rest of what processing hands to the next run.
   TRaceProcessingState& RaceProcessing();
+  // Turns the protocols of races-table row `raceRow` into the race column
+  // group of the class (the current class page): one pass per fleet entry of
+  // the class in the race, `racePart` the "-"-part of the race's series
+  // (1 without series). A cup regatta hands the call to the cup. Leaves the
+  // group's ordinal in RaceProcessing().RecalcRaceNumber.
+  void CalcProtocol(const std::string& className, bool activate, int racePart, const std::string& caption,
+                    int raceRow);
 
   // --- Fleets and saved fleet variants (src/cup) ---
+  // Whether some class of the list sails in fleets.
+  bool Is_Regata_With_Fleets();
+  // Applies to the current class grid the first saved fleet distribution the
+  // ","-separated list names; participants or variants not found are reported.
+  void setfleetvariant(const std::string& variants, const std::string& className);
+  // True when the list is blank or names a saved distribution; otherwise
+  // reports the missing variant.
+  bool findfleetvariant(const std::string& variants);
 
   // --- The recalculation run and sport race points (src/scoring) ---
+  // Whether a cruising group's scoring-system code (its COL_CALCPOINTS cell)
+  // names the system: 1 ПКГ, 2 linear, 3 linear with 0.75 for the first
+  // place, 4 premial, 5 own table; a blank code takes the regatta default
+  // (points_systems.cpp).
+  bool is_PkgCalcPoints(const std::string& code);
+  bool is_LinearCalcPoints(const std::string& code);
+  bool is_Linear75CalcPoints(const std::string& code);
+  bool is_PremialCalcPoints(const std::string& code);
+  bool is_OwnCalcPoints(const std::string& code);
+  // Recalculates the results of the current class grid from its race
+  // cells; with recalcRacePoints the race points too. Sender is what
+  // started it (a menu item names the progress window). A cup regatta is
+  // handed to the cup's totals (recalc_run.cpp).
+  void ResultsRecalc(TComponent* Sender, bool recalcRacePoints);
 
   // --- Redress, discards, sport totals and ties (src/scoring) ---
 

@@ -3,8 +3,10 @@
 // they attach to the main form (the shell's AttachSubsystems); an unset hook
 // does nothing, so the document alone runs headless.
 #include <functional>
+#include <string>
 
 class TAdvStringGrid;
+class TComponent;
 class TMainForm;
 
 struct SubsystemHooks {
@@ -12,6 +14,12 @@ struct SubsystemHooks {
   std::function<void(TMainForm&)> SaveSettings;
   // Gives a new class grid its display and event handlers.
   std::function<void(TMainForm&, TAdvStringGrid*)> BindClassGrid;
+  // Scores the current class of a cup regatta (its totals over the
+  // stages), in place of the recalculation run; same arguments as the run.
+  std::function<void(TMainForm&, TComponent*, bool)> KubokResultsRecalc;
+  // Protocol processing of a cup regatta: merges the stage of races-table
+  // row `raceRow` into the class grid (class name, activate, caption, row).
+  std::function<void(TMainForm&, const std::string&, bool, const std::string&, int)> KubokCalcProtocol;
 };
 
 SubsystemHooks& Subsystems();

@@ -1,4 +1,213 @@
-#include "scoring/run_stages.h"
+#include "scoring/cruising_race_stage.h"
 
-// Not built yet: the stage leaves the grid as it is.
-void CruisingRaceStage(TScoringRun&, int, const TRaceStats&) {}
+#include <cmath>
+#include <functional>
+
+#include "core/constants.h"
+#include "core/keywords.h"
+#include "core/presenter.h"
+#include "core/result_codes.h"
+#include "core/text.h"
+#include "core/time_text.h"
+#include "document/cell_access.h"
+#include "document/class_lists.h"
+#include "document/main_form.h"
+#include "document/race_record.h"
+#include "platform/grid_table.h"
+#include "platform/message_form.h"
+#include "platform/progress_form.h"
+#include "scoring/control_time.h"
+#include "scoring/cruising_cells.h"
+#include "scoring/cruising_penalties.h"
+#include "scoring/cruising_points.h"
+#include "scoring/run_stages.h"
+#include "scoring/tie_breaks.h"
+
+namespace {
+
+TCtGroupRecord CtRecord(const RaceGroupParams& record) {
+  TCtGroupRecord r;
+  r.CourseType = record.courseType;
+  r.Distance = record.distance;
+  r.K = record.distanceCoefficient;
+  r.Wind = record.wind;
+  r.RpoCourseType = record.rpoCourseType;
+  return r;
+}
+
+// The cells of a yacht without a usable elapsed time: a hand-given ET/CT
+// cell gives its CT as the sort key, anything else no time.
+void WriteNoTime(TMainForm& form, int col, int row, const std::string& cell, int ctDigits) {
+  TAdvStringGrid* grid = form.CurClassGrid;
+  if (HasOwnMark(cell)) {
+    form.setgridcell(grid, col + 1, row, FloatToStrDigits(ctDigits, StrToFloatLenient(form.GetCt(cell))), true);
+    return;
+  }
+  if (IsBlank(cell)) form.setgridcell(grid, col + 2, row, "----", true);
+  form.setgridcell(grid, col + 1, row, "----", true);
+}
+
+void Step() { ProgressForm().ProgressNext(1); }
+
+}  // namespace
+
+TCtYacht StageCtYacht(TMainForm& form, const TRaceStageParams& params, int col, int row) {
+  TAdvStringGrid* grid = form.CurClassGrid;
+  TCtYacht yacht;
+  yacht.Row = row;
+  yacht.Label = StageYachtLabel(form, row);
+  yacht.Name = FirstLine(form.getgridcell(grid, COL_YACHT, row));
+  yacht.Certificate = form.getgridcell(grid, COL_KOF, row);
+  const std::string cell = form.getgridcell(grid, col + 2, row);
+  if (!IsBlank(cell) && !HasOwnMark(cell)) yacht.Et = std::max(0.0, StrToFloatLenient(form.GetEt(cell)));
+  if (IsCommonGroupClass(form.CurClassName) && IsCalcTypeRpo(params.Formula)) {
+    const std::string own = OwnMainGroup(form, row);
+    if (!own.empty()) {
+      yacht.OwnGroup.Found = true;
+      yacht.OwnGroup.Name = own;
+      for (size_t i = 0; i < form.ClassNames.size() && i < form.ClassCalcTypes.size(); ++i)
+        if (form.ClassNames[i] == own) {
+          yacht.OwnGroup.CalcType = form.ClassCalcTypes[i];
+          break;
+        }
+      RaceGroupParams record;
+      GetRaceClassParams(params.ClassesCell, own, record);
+      yacht.OwnGroup.Record = CtRecord(record);
+    }
+  }
+  return yacht;
+}
+
+TCtRace StageCtRace(TMainForm& form, const TRaceStageParams& params, int col) {
+  TCtRace race;
+  race.RaceName = params.RaceName;
+  race.GroupName = form.CurClassName;
+  race.Formula = params.Formula;
+  race.CourseType = params.CourseType;
+  race.Distance = params.Distance;
+  race.K = params.DistanceCoefficient;
+  race.Wind = params.Wind;
+  race.RpoCourseType = params.RpoCourseType;
+  race.EtDigits = params.EtDigits;
+  race.CtDigits = params.CtDigits;
+  race.CombinedGroup = IsCommonGroupClass(form.CurClassName);
+  race.CommonEtGroup = IsCommonEtGroupClass(form.CurClassName);
+  RaceGroupParams own;
+  GetRaceClassParams(params.ClassesCell, form.CurClassName, own);
+  race.CombinedRecord = CtRecord(own);
+  race.CommonKDas1 = form.OffshoreCommonKDas1->Checked();
+  race.IgnoreCommonRaceParams = form.IgnoreCommonRaceParams->Checked();
+  TAdvStringGrid* grid = form.CurClassGrid;
+  for (int row = grid->FirstDataRow(); row <= grid->LastDataRow(); ++row)
+    if (RowHasEntry(row)) race.Group.push_back(StageCtYacht(form, params, col, row));
+  return race;
+}
+
+bool ShowCtMessages(const std::vector<TCtMessage>& messages) {
+  for (const TCtMessage& message : messages) {
+    const int answer = MessageForm().SayMessage(message.Text, "e", message.Question ? 1 : 0);
+    if (message.Question && answer != mrYes) return false;
+  }
+  return true;
+}
+
+void ClearCancelledRace(TMainForm& form, int col) {
+  TAdvStringGrid* grid = form.CurClassGrid;
+  for (int row = grid->FirstDataRow(); row <= grid->LastDataRow(); ++row) {
+    form.setgridcell(grid, COL_PLACE, row, "");
+    form.setgridcell(grid, COL_POINTS, row, "");
+    form.setgridcell(grid, COL_SUMCTET, row, "");
+    for (int c = col; c < col + 3; ++c) form.setgridcell(grid, c, row, "", true);
+  }
+}
+
+void CruisingRaceStage(TScoringRun& run, int col, const TRaceStats& stats) {
+  TMainForm& form = run.form;
+  TAdvStringGrid* grid = form.CurClassGrid;
+  if (!grid) return;
+
+  TRaceStageParams params;
+  params.EtDigits = form.ETCalcDigits->Value();
+  params.CtDigits = form.CTCalcDigits->Value();
+  params.RaceName = ExtractField(form.getgridcell(grid, col, ROW_RACENAME), WRAPDELIMITER, 1);
+  TGroupProtestEntries entries;
+  TControlTime limit = ReadTimeLimit("", "", params);
+
+  TAdvStringGrid* races = form.RacesGrid;
+  for (int raceRow = races->FixedRows(); raceRow < races->RowCount(); ++raceRow) {
+    Step();
+    // A row without a name (the add row) names no race.
+    if (IsBlank(form.getgridcell(races, COL_RACENAME, raceRow))) continue;
+    if (RaceHeaderText(raceRow, false) != params.RaceName) continue;
+    ReadRaceRowParams(form, raceRow, params);
+    SettleAdmittedCount(form, params, stats, run.DncYachtList);
+    limit = ReadTimeLimit(params.TimeLimit, form.getgridcell(races, COL_RACEDATE, raceRow), params);
+    form.setgridcell(grid, col, ROW_RACENAME,
+                     RaceHeaderText(raceRow, true, form.CurClassName, params.Formula, params.Admitted,
+                                    limit.ControlTimeLabel));
+    GroupProtestEntries(form.getgridcell(races, COL_UMPAIR, raceRow), form.CurClassName, entries);
+  }
+  // A race no row names still scores the yachts the protocols gave it.
+  if (params.RaceRow < 0) params.Admitted = stats.InRaceCount;
+
+  const bool combined = IsCommonGroupClass(form.CurClassName);
+  if (!(IsCalcTypeRpo(params.Formula) && combined)) ApplyRaceDefaults(form, params);
+
+  // The yacht pass. What it applied to each yacht is kept by the yacht's
+  // key, for the elapsed times the penalties compute back.
+  TCtRace race = StageCtRace(form, params, col);
+  std::map<std::string, std::pair<TCtYacht, TCtFormula>> applied;
+  for (int row = grid->FirstDataRow(); row <= grid->LastDataRow(); ++row) {
+    Step();
+    grid->RemoveComment(col + 2, row);
+    if (!RowHasEntry(row)) continue;
+    const std::string cell = form.getgridcell(grid, col + 2, row);
+    const double et = StrToFloatLenient(form.GetEt(cell));
+    if (!(et > 0) || IsBlank(cell) || HasOwnMark(cell)) {
+      WriteNoTime(form, col, row, cell, params.CtDigits);
+      continue;
+    }
+    const TCtYacht yacht = StageCtYacht(form, params, col, row);
+    const TCtResult result = CorrectedTime(race, yacht);
+    if (!ShowCtMessages(result.Messages)) {
+      run.RaceStageFailed = true;
+      break;
+    }
+    const bool bad = result.Bad || !std::isfinite(result.Ct) || !std::isfinite(result.Et);
+    const std::string etText = FloatToStrDigits(params.EtDigits, bad && !std::isfinite(result.Et) ? et : result.Et);
+    const std::string ctText = bad ? BADRESULT : FloatToStrDigits(params.CtDigits, result.Ct);
+    form.setgridcell(grid, col + 2, row, form.CreateEtCt(etText, ctText) + result.OrcLine, true);
+    form.setgridcell(grid, col + 1, row, ctText, true);
+    if (!result.OrcExplanation.empty()) grid->AddComment(col + 2, row, result.OrcExplanation);
+    if (!bad) applied[RowProtestKey(form, row)] = {yacht, result.Applied};
+  }
+  if (run.RaceStageFailed) {
+    ClearCancelledRace(form, col);
+    return;
+  }
+  // The methods may have settled values for the rest of the race (a
+  // combined RPO group's K is the one of the last yacht).
+  params.CourseType = race.CourseType;
+  params.Distance = static_cast<float>(race.Distance);
+  params.DistanceCoefficient = static_cast<float>(race.K);
+  params.Wind = race.Wind;
+
+  const TCruisingSystem system = CruisingSystem(form, form.CurCalcPoints);
+  std::string corrections;
+  ApplyControlTime(form, col, params, entries, limit, corrections);
+  CruisingPlacesAndPoints(form, col, params, stats, system);
+  auto backConversion = [&](int row, float ct) -> float {
+    const auto found = applied.find(RowProtestKey(form, row));
+    if (found == applied.end()) return ct;
+    const TEtResult back = ElapsedFromCorrected(race, found->second.first, found->second.second, ct);
+    if (back.Bad || !std::isfinite(back.Et)) {
+      if (!back.Message.empty()) StageMessage(back.Message);
+      return ct;
+    }
+    return static_cast<float>(back.Et);
+  };
+  ApplyCruisingPenalties(form, col, params, stats, system, entries, corrections, backConversion);
+  if (CruisingPkgGroup(form)) PkgBonus(form, col, entries);
+  DisplayCellsAndCoefficient(form, col, params);
+  WriteRaceFooter(form, params.RaceName, corrections);
+}

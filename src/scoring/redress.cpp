@@ -1,4 +1,151 @@
-#include "scoring/run_stages.h"
+// Redress: an RDG(A) scores the average of the boat's other races of the
+// series, an RDG(B) the average of its races before that one. The redress
+// cells of a row are worked out from left to right, each later one seeing
+// the values of the earlier ones.
+#include <cmath>
 
-// Not built yet: the stage leaves the grid as it is.
-void CalcRedress(TScoringRun&) {}
+#include "core/constants.h"
+#include "core/result_codes.h"
+#include "core/text.h"
+#include "core/time_text.h"
+#include "document/cell_access.h"
+#include "document/main_form.h"
+#include "platform/message_form.h"
+#include "platform/progress_form.h"
+#include "scoring/discards.h"
+#include "scoring/run_stages.h"
+#include "scoring/tie_breaks.h"
+
+namespace {
+
+enum class TRedressFault { None, Conflict, NothingToAverage, BadResultCounted };
+
+struct TRedressKind {
+  bool a = false;
+  bool b = false;
+};
+
+TRedressKind RedressKindOf(const std::string& place) {
+  const std::string code = StripNotDiscardableMark(place);
+  return {IsResultCodeRDGA(code), IsResultCodeRDGB(code)};
+}
+
+// A race whose place cell marks a boat left out of a medal or final race
+// has no score of its own to average.
+bool IsRaceMarker(const std::string& place) { return place == MES_MEDALRACE || place == MES_FINALRACE; }
+
+std::string Bold(const std::string& text) { return "\n<b>" + text + "</b>"; }
+
+std::string FaultMessage(TMainForm& form, TAdvStringGrid* grid, int row, const TRaceGroup& race, TRedressFault fault, bool redressB) {
+  auto line = [&](const std::string& label, const std::string& value) {
+    return "<ind x=\"40\">" + label + "<ind x=\"120\"><b>" + value + "</b>\n";
+  };
+  const std::string caption = form.CurClassPage ? form.CurClassPage->Caption : form.CurClassName;
+  std::string text = "При пересчете RDG обнаружена ошибка\n\n";
+  text += line("Класс   ", EscapeHtml(caption));
+  text += line("Яхта    ", EscapeHtml(form.getgridcell(grid, COL_COUNTRY, row) + " " +
+                                      form.getgridcell(grid, COL_SAIL, row)));
+  text += line("Участник", ReplaceAll(EscapeHtml(form.getgridcell(grid, COL_FIO, row)), WRAPDELIMITER,
+                                      "<br><ind x=\"120\">"));
+  text += line("Гонка   ", EscapeHtml(race.Name));
+  text += line("Результат", EscapeHtml(form.getgridcell(grid, race.Col, row)));
+  const bool sport = !form.IsOffshore();
+  switch (fault) {
+    case TRedressFault::Conflict:
+      text += Bold("Невозможно выполнить расчет RDG") + "\n" + Bold("Сумма очков в текущей гонке зависит от всех гонок серии,") +
+              Bold("но среди этих гонок есть еще один RDG, сумма очков") +
+              Bold("которого в свою очередь зависит от результатов текущей гонки.") + "\n";
+      text += sport ? Bold("Нелья задавать более одного RDG по правилу A10(a)")
+                    : Bold("Нелья задавать более одного RDG(a) по правилу A10(a)");
+      text += "\n";
+      text += sport ? "\n<b>Нелья задавать RDG по правилу A10(b) \n<b>если в предыдущих гонках уже есть RDG по правилу A10(a)</b>"
+                    : "\n<b>Нелья задавать RDG(b) по правилу A10(b) \n<b>если в предыдущих гонках уже есть RDG(a) по правилу A10(a)</b>";
+      break;
+    case TRedressFault::NothingToAverage:
+      text += Bold("Невозможно выполнить расчет RDG.") + "\n" + Bold("Число гонок, по результатам которых") +
+              Bold("производится расчет RDG равно нулю.") + "\n" +
+              Bold("Нелья задавать RDG по правилам A10(a) и A10(b)") + Bold("когда проведена всего одна гонка.") + "\n";
+      if (redressB) text += Bold("Нелья задавать RDG по правилу A10(b)") + Bold("в первой гонке серии.");
+      break;
+    case TRedressFault::BadResultCounted:
+    case TRedressFault::None:
+      text += Bold("Невозможно выполнить расчет RDG ") + "\n" + Bold("Есть ошибки в результатах гонок, по которым") +
+              Bold("производится расчет RDG");
+      break;
+  }
+  return text;
+}
+
+// Works out the redress cells of one row.
+void RedressRow(TScoringRun& run, const std::vector<TRaceGroup>& races, int row) {
+  TMainForm& form = run.form;
+  TAdvStringGrid* grid = &run.grid;
+  const bool sport = !form.IsOffshore();
+  const bool skipOtherA = sport && form.RGDnoAVG && form.RGDnoAVG->Checked();
+  const int digits = sport ? run.PointsPrecision : (form.OffshorePointsDigits ? form.OffshorePointsDigits->Value() : 0);
+  static const float noValueLevel = static_cast<float>(StrToFloatLenient(BADRESULT)) - 999;
+
+  int done = 0;
+  bool conflict = false;
+  for (;;) {
+    float sum = 0;
+    int count = 0, seen = 0;
+    const TRaceGroup* found = nullptr;
+    bool foundB = false;
+    for (const TRaceGroup& race : races) {
+      if (race.Qualifying) continue;
+      const std::string place = form.getgridcell(grid, race.Col, row);
+      if (IsBlank(place) || IsDiscarded(place) || IsRaceMarker(place)) continue;
+      const TRedressKind kind = RedressKindOf(place);
+      const std::string points = form.getgridcell(grid, race.Col + 1, row);
+      if (kind.a || kind.b) {
+        ++seen;
+        if (seen > done) {
+          if (!found) {
+            found = &race;
+            foundB = kind.b;
+            if (kind.b) break;
+            continue;
+          }
+          if (skipOtherA && kind.a) continue;
+          conflict = true;
+          break;
+        }
+        if (skipOtherA && kind.a) continue;
+      }
+      if (IsResultValue(points)) {
+        sum += RacePointsValue(points);
+        ++count;
+      }
+    }
+    if (!found) return;
+
+    TRedressFault fault = TRedressFault::None;
+    if (conflict)
+      fault = TRedressFault::Conflict;
+    else if (count == 0)
+      fault = TRedressFault::NothingToAverage;
+    else if (sum >= noValueLevel)
+      fault = TRedressFault::BadResultCounted;
+    std::string value = BADRESULT;
+    if (fault == TRedressFault::None) {
+      const double average = static_cast<double>(sum) / count;
+      if (std::isfinite(average)) value = FloatToStrDigits(digits, average);
+    }
+    // Points typed by hand stay as typed.
+    form.setgridcell(grid, found->Col + 1, row, value, true);
+    if (fault != TRedressFault::None)
+      MessageForm().SayMessage(FaultMessage(form, grid, row, *found, fault, foundB), "e", 0);
+    ++done;
+  }
+}
+
+}  // namespace
+
+void CalcRedress(TScoringRun& run) {
+  const std::vector<TRaceGroup> races = ClassRaceGroups(run.form);
+  for (int row = run.grid.FirstDataRow(); row <= run.grid.LastDataRow(); ++row) {
+    RedressRow(run, races, row);
+    ProgressForm().ProgressNext(1);
+  }
+}

@@ -1,4 +1,68 @@
-#include "scoring/run_stages.h"
+// Series totals of a sport class, then its final places: the grid sorted by
+// totals, places given, ties broken and places taken away where the rules
+// give none.
+#include <algorithm>
 
-// Not built yet: the stage leaves the grid as it is.
-void CalcSportTotals(TScoringRun&) {}
+#include "core/constants.h"
+#include "core/result_codes.h"
+#include "core/text.h"
+#include "core/time_text.h"
+#include "document/cell_access.h"
+#include "document/main_form.h"
+#include "platform/progress_form.h"
+#include "races/race_cells.h"
+#include "scoring/discards.h"
+#include "scoring/final_places.h"
+#include "scoring/run_stages.h"
+#include "scoring/tie_breaks.h"
+
+namespace {
+
+// The sum of a row's race points not discarded, a boat left out of a medal
+// or final race counting that race's sort offset instead.
+float RowTotal(TMainForm& form, const std::vector<TRaceGroup>& races, int row) {
+  float total = 0;
+  for (const TRaceGroup& race : races) {
+    const std::string place = form.getgridcell(form.CurClassGrid, race.Col, row);
+    const std::string points = form.getgridcell(form.CurClassGrid, race.Col + 1, row);
+    const float offset = SortOffsetOfRace(place, points);
+    if (offset != 0)
+      total += offset;
+    else if (!IsBlank(points) && !IsDiscarded(points))
+      total += RacePointsValue(points);
+  }
+  return total;
+}
+
+}  // namespace
+
+void CalcSportTotals(TScoringRun& run) {
+  TMainForm& form = run.form;
+  if (!form.CurClassGrid) return;
+  const std::vector<TRaceGroup> races = ClassRaceGroups(form);
+  static const float noValue = static_cast<float>(StrToFloatLenient(BADRESULT));
+  for (int row = run.grid.FirstDataRow(); row <= run.grid.LastDataRow(); ++row) {
+    ProgressForm().ProgressNext(1);
+    if (!RowHasEntry(row)) continue;
+    // A total typed by hand, or a note, keeps its text.
+    const std::string total = form.getgridcell(&run.grid, COL_POINTS, row);
+    if (HasNonNumericChars(total) || HasOwnMark(total)) continue;
+    // A boat that gets no place has no total either, so it takes no place
+    // number from the boats sorted after it.
+    form.setgridcell(&run.grid, COL_POINTS, row,
+                     BoatGetsNoPlace(form, races, row)
+                         ? RACE_NO_RESULT
+                         : FloatToStrDigits(run.PointsPrecision, std::min(RowTotal(form, races, row), noValue)));
+  }
+
+  SortByTotals(form, SportHigherIsBetter(form));
+  GiveProvisionalPlaces(form);
+  const bool pairwise = (form.RegScoresScira && form.RegScoresScira->Checked()) ||
+                        (form.RegScoresIdniyra && form.RegScoresIdniyra->Checked()) ||
+                        (form.RegScoresIdniyraLinear && form.RegScoresIdniyraLinear->Checked());
+  if (pairwise)
+    BreakTiesPairwise(form, races);
+  else
+    BreakTiesByScores(form, races);
+  TakeAwayPlaces(form, races);
+}

@@ -1,0 +1,135 @@
+#include "races/protocol_cells.h"
+
+#include "core/constants.h"
+#include "core/cp1251.h"
+#include "core/text.h"
+
+ProtocolLine ProtocolLine::Parse(std::string_view text) {
+  ProtocolLine line;
+  for (std::string_view piece : SplitCharMode(text, PARDELIMITER)) line.pieces.emplace_back(piece);
+  return line;
+}
+
+std::string ProtocolLine::Field(int n) const {
+  if (n < 1 || n > PieceCount()) return {};
+  return Trim(pieces[n - 1]);
+}
+
+std::string ComposeProtocolLine(const ProtocolRow& cells) {
+  std::string line;
+  for (const std::string& cell : cells) line += Trim(cell) + PARDELIMITER;
+  return line;
+}
+
+bool ProtocolRowHoldsAnything(const ProtocolRow& cells) {
+  for (const std::string& cell : cells)
+    if (!IsBlank(DeleteChars(PARDELIMITER, cell))) return true;
+  return false;
+}
+
+std::string ComposeProtocolCell(const std::vector<ProtocolRow>& rows, int fillerLines) {
+  std::string lines;
+  for (const ProtocolRow& row : rows)
+    if (ProtocolRowHoldsAnything(row)) lines += ComposeProtocolLine(row) + WRAPDELIMITER;
+  std::string cell = (lines.empty() ? NET_TEXT : EST_TEXT) + " " + WRAPDELIMITER;
+  for (int i = 0; i < fillerLines; ++i) cell += " " + WRAPDELIMITER;
+  return cell + lines;
+}
+
+std::vector<ProtocolLine> ProtocolCellLines(std::string_view cell) {
+  std::vector<ProtocolLine> lines;
+  for (std::string_view text : SplitCharMode(cell, WRAPDELIMITER)) lines.push_back(ProtocolLine::Parse(text));
+  return lines;
+}
+
+std::vector<ProtocolRow> ProtocolGridRows(std::string_view cell) {
+  std::vector<ProtocolRow> rows;
+  for (ProtocolLine& line : ProtocolCellLines(cell)) {
+    if (line.PieceCount() <= 2) continue;
+    if (line.pieces.back().empty()) line.pieces.pop_back();
+    rows.push_back(std::move(line.pieces));
+  }
+  return rows;
+}
+
+std::vector<std::string> ProtocolHeaders(ProtocolKind kind, bool cruising, bool bowNumbers, bool countryAsName) {
+  std::vector<std::string> headers;
+  if (cruising) {
+    headers = {countryAsName && !bowNumbers ? "Название" : "Буквы", "Парус"};
+    if (kind == ProtocolKind::Finish)
+      headers.insert(headers.end(), {"ДД", "ММ", "ГГ", "час", "мин", "сек", "       ЕТ "});
+    if (kind == ProtocolKind::Protests)
+      headers.insert(headers.end(), {"  Штраф  ", "Место", "  ЕТ  ", "  СТ  ",
+                                     "Зачетная группа где" + WRAPDELIMITER + "действует штраф",
+                                     "<b>Ссылка на пункты ППС</b>" + WRAPDELIMITER +
+                                         "(не нужно указывать яхту, ЕТ, СТ, место)"});
+    return headers;
+  }
+  if (bowNumbers)
+    headers = {"   Класс      ", "Парус", "Борт.№"};
+  else
+    headers = {"   Класс      ", countryAsName ? "ФИО" : "Буквы", "Номер"};
+  if (kind == ProtocolKind::Finish) headers.insert(headers.end(), {"Место", "Очки", "Выброс"});
+  if (kind == ProtocolKind::Protests)
+    headers.insert(headers.end(), {"  Штраф  ", "Проценты, место или +- число мест для ZFP,SCP,DPI)",
+                                   "Если штраф RDG задать сдвиг мест других яхт",
+                                   "Номера гонок для расчета среднего RDG(a)"});
+  return headers;
+}
+
+bool IsCurrentCruisingProtestLayout(const ProtocolLine& line) { return line.PieceCount() >= 9; }
+
+CruisingProtest ReadCruisingProtest(const ProtocolLine& line) {
+  CruisingProtest protest;
+  protest.code = line.Field(protocol_field::CruisingProtestCode);
+  if (IsCurrentCruisingProtestLayout(line)) {
+    protest.place = line.Field(4);
+    protest.elapsed = line.Field(5);
+    protest.corrected = line.Field(6);
+    protest.group = line.Field(7);
+    protest.reference = line.Field(8);
+  } else {
+    protest.group = INALL_TEXT;
+    protest.elapsed = line.Field(4);
+    protest.corrected = line.Field(5);
+    protest.reference = line.Field(6);
+  }
+  return protest;
+}
+
+ProtocolRow CurrentCruisingProtestRow(const ProtocolRow& row) {
+  if (row.size() >= 8) return row;
+  auto cell = [&row](size_t n) { return n <= row.size() ? row[n - 1] : std::string(); };
+  return {cell(1), cell(2), cell(3), "", cell(4), cell(5), "", cell(6)};
+}
+
+std::string LineParticipantKey(const ProtocolLine& line, ParticipantKeyMode mode) {
+  using namespace protocol_field;
+  std::string boat;
+  std::string key;
+  if (mode.cruising) {
+    boat = mode.bowNumbers ? line.Field(CruisingSail) : line.Field(CruisingCountry) + line.Field(CruisingSail);
+    key = boat;
+  } else if (mode.bowNumbers) {
+    boat = line.Field(SportSail);
+    key = boat;
+  } else {
+    boat = line.Field(SportCountry) + line.Field(SportSail);
+    key = line.Field(SportClass) + boat;
+  }
+  if (boat.empty()) return {};
+  return Cp1251UpperCase(key);
+}
+
+std::string RowParticipantKey(std::string_view className, std::string_view country, std::string_view sail,
+                              std::string_view bow, ParticipantKeyMode mode) {
+  const std::string boat = mode.bowNumbers ? Trim(bow) : Trim(country) + Trim(sail);
+  if (boat.empty()) return {};
+  if (mode.cruising || mode.bowNumbers) return Cp1251UpperCase(boat);
+  return Cp1251UpperCase(Trim(className) + boat);
+}
+
+std::string RotationItem(std::string_view numbers, int raceOrdinal) {
+  if (raceOrdinal < 1) return {};
+  return Trim(ExtractField(numbers, APPENDDELIMITER, raceOrdinal));
+}

@@ -1,0 +1,81 @@
+#include "scoring/cruising_cells.h"
+
+#include "core/constants.h"
+#include "core/keywords.h"
+#include "core/result_codes.h"
+#include "core/text.h"
+#include "core/time_text.h"
+#include "document/cell_access.h"
+#include "document/main_form.h"
+#include "platform/grid_table.h"
+#include "races/race_cells.h"
+
+void PkgBonus(TMainForm& form, int col, const TGroupProtestEntries& entries) {
+  TAdvStringGrid* grid = form.CurClassGrid;
+  const int first = grid->FirstDataRow();
+  const int last = grid->LastDataRow();
+  if (last < first) return;
+  const std::string winner = form.getgridcell(grid, col + 1, first);
+  if (winner == "----") return;
+  std::vector<int> rows;
+  for (int row = first; row <= last; ++row) {
+    if (form.getgridcell(grid, col + 1, row) != winner) continue;
+    const std::string key = RowProtestKey(form, row);
+    bool penalised = false;
+    for (const TProtestEntry& entry : entries)
+      if (SameText(entry.Key, key) && !IsResultCodeRDGC(entry.Penalty)) penalised = true;
+    if (!penalised) rows.push_back(row);
+  }
+  if (rows.empty()) return;
+  const int digits = form.OffshorePointsDigits->Value();
+  const double share = 0.25 / static_cast<double>(rows.size());
+  for (int row : rows) {
+    const double points = StrToFloatLenient(form.getgridcell(grid, col + 1, row));
+    form.setgridcell(grid, col + 1, row, FloatToStrDigits(digits, points + share), true);
+  }
+}
+
+void DisplayCellsAndCoefficient(TMainForm& form, int col, const TRaceStageParams& params) {
+  TAdvStringGrid* grid = form.CurClassGrid;
+  const bool rpo = IsCalcTypeRpo(params.Formula);
+  const int digits = rpo ? form.RpoCalcDigits->Value() : form.CTProtoCalcDigits->Value();
+  const int pointsDigits = form.OffshorePointsDigits->Value();
+  for (int row = grid->FirstDataRow(); row <= grid->LastDataRow(); ++row) {
+    if (!RowHasEntry(row)) continue;
+    const std::string points = form.getgridcell(grid, col + 1, row);
+    if (HasOwnMark(points) || points == BADRESULT) continue;
+    const std::string cell = form.getgridcell(grid, col + 2, row);
+    const std::string etText = form.GetEt(cell);
+    const std::string ctText = form.GetCt(cell);
+    const double et = StrToFloatLenient(etText);
+    const double ct = StrToFloatLenient(ctText);
+    const std::string tail = form.GetOrcText(cell) + WRAPDELIMITER + DurationText(rpo ? et : ct);
+    if (ct > 0 && et > 0)
+      form.setgridcell(grid, col + 2, row, form.CreateEtCt(etText, FloatToStrDigits(digits, ct)) + tail, true);
+    if (IsResultValue(points)) {
+      const double value = StrToFloatLenient(points) * params.DistanceCoefficient;
+      form.setgridcell(grid, col + 1, row, FloatToStrDigits(pointsDigits, value), true);
+    }
+  }
+}
+
+void WriteRaceFooter(TMainForm& form, const std::string& raceName, const std::string& raceCorrections) {
+  TAdvStringGrid* grid = form.CurClassGrid;
+  if (!IsBlank(raceCorrections)) {
+    if (grid->FixedFooters() == 0) form.AddFooterRow(RACE_CORRECTIONS_FOOTER, -1);
+    const int row = form.AddFooterRow(raceName, -1);
+    if (row < 0) return;
+    const std::string text = DeleteChars(OWN_SMB, StripHtml(raceCorrections));
+    grid->SetCells(COL_YACHT, row, text);
+    grid->AutoSizeRow(row);
+    return;
+  }
+  const int row = form.FindFooterRow(raceName);
+  if (row < 0) return;
+  grid->RemoveRows(row, 1);
+  grid->SetFixedFooters(grid->FixedFooters() - 1);
+  if (grid->FixedFooters() == 1) {
+    grid->RemoveRows(grid->RowCount() - 1, 1);
+    grid->SetFixedFooters(0);
+  }
+}

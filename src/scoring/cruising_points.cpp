@@ -1,0 +1,228 @@
+#include "scoring/cruising_points.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/constants.h"
+#include "core/keywords.h"
+#include "core/result_codes.h"
+#include "core/text.h"
+#include "core/time_text.h"
+#include "document/cell_access.h"
+#include "document/main_form.h"
+#include "platform/grid_table.h"
+#include "scoring/premial_points.h"
+#include "scoring/run_stages.h"
+
+namespace {
+
+const std::string Q = "\"";
+
+bool IsDisqualifiedCode(const std::string& text) {
+  return IsResultCodeDSQ(text) || IsResultCodeDGM(text) || IsResultCodeBFD(text) || IsResultCodeUFD(text) ||
+         IsResultCodeDCT(text);
+}
+
+bool IsNoFinishCode(const std::string& text) {
+  return IsResultCodeDNF(text) || IsResultCodeDNS(text) || IsResultCodeOCS(text) || IsResultCodeRAF(text) ||
+         IsResultCodeRET(text) || IsResultCodeRCT(text) || IsResultCodeNSC(text);
+}
+
+bool LowPointSystem(TCruisingSystem system) {
+  return system == TCruisingSystem::Linear || system == TCruisingSystem::Linear75 ||
+         system == TCruisingSystem::Premial;
+}
+
+}  // namespace
+
+TCruisingSystem CruisingSystem(TMainForm& form, const std::string& code) {
+  int value = StrToIntLenient(code);
+  if (IsBlank(code)) {
+    if (form.OffshoreRegScoresLinear->Checked()) value = 2;
+    else if (form.OffshoreRegScoresLinear75->Checked()) value = 3;
+    else if (form.OffshoreRegScoresPremial->Checked()) value = 4;
+    else if (form.OffshoreRegScoresOwn->Checked()) value = 5;
+    else value = 1;
+  }
+  switch (value) {
+    case 2: return TCruisingSystem::Linear;
+    case 3: return TCruisingSystem::Linear75;
+    case 4: return TCruisingSystem::Premial;
+    case 5: return TCruisingSystem::Own;
+    default: return TCruisingSystem::Pkg;
+  }
+}
+
+float DncPoints(TCruisingSystem system, int admitted, int) {
+  if (system == TCruisingSystem::Premial) return static_cast<float>(PremialPoints(admitted + 1));
+  if (LowPointSystem(system)) return static_cast<float>(admitted + 1);
+  return 1;
+}
+
+float NoFinishPoints(TCruisingSystem system, int admitted, int inZone) {
+  if (system == TCruisingSystem::Premial) return static_cast<float>(PremialPoints(inZone + 1));
+  if (LowPointSystem(system)) return static_cast<float>(inZone + 1);
+  return static_cast<float>(std::max(1, admitted - inZone + 1));
+}
+
+float DisqualifiedPoints(TCruisingSystem system, int admitted, int inZone) {
+  if (LowPointSystem(system)) return NoFinishPoints(system, admitted, inZone);
+  return 0;
+}
+
+float PenaltyPointsBound(TCruisingSystem system, int admitted, int inZone) {
+  if (LowPointSystem(system)) return DncPoints(system, admitted, inZone);
+  return static_cast<float>(std::max(1, admitted - inZone + 1));
+}
+
+float FinishPoints(TCruisingSystem system, int place, int admitted) {
+  switch (system) {
+    case TCruisingSystem::Linear: return static_cast<float>(place);
+    case TCruisingSystem::Linear75: return place == 1 ? 0.75f : static_cast<float>(place);
+    case TCruisingSystem::Premial: return static_cast<float>(PremialPoints(place));
+    default: return static_cast<float>(admitted - place + 1);
+  }
+}
+
+bool LeadingNumber(const std::string& text, double& value) {
+  const std::string t = Trim(DeleteChars(OWN_SMB, text));
+  if (t.empty()) return false;
+  const char c = t[0];
+  const bool starts = (c >= '0' && c <= '9') ||
+                      ((c == '-' || c == '.' || c == ',') && t.size() > 1 && t[1] >= '0' && t[1] <= '9');
+  if (!starts) return false;
+  value = StrToFloatLenient(t);
+  return std::isfinite(value);
+}
+
+void SortDataRows(TAdvStringGrid& grid, int col, bool descending) {
+  const int first = grid.FirstDataRow();
+  const int last = grid.LastDataRow();
+  if (last <= first) return;
+  struct Item {
+    int row;
+    bool number;
+    double value;
+  };
+  std::vector<Item> items;
+  for (int row = first; row <= last; ++row) {
+    Item item{row, false, 0};
+    item.number = LeadingNumber(grid.Cells(col, row), item.value);
+    items.push_back(item);
+  }
+  std::stable_sort(items.begin(), items.end(), [descending](const Item& a, const Item& b) {
+    if (a.number != b.number) return a.number;
+    if (!a.number) return false;
+    return descending ? a.value > b.value : a.value < b.value;
+  });
+  // Put the rows in place one by one: the row wanted at position i is found
+  // where the earlier moves left it.
+  std::vector<int> at(items.size());
+  for (size_t i = 0; i < items.size(); ++i) at[i] = items[i].row;
+  for (size_t i = 0; i < at.size(); ++i) {
+    const int target = first + static_cast<int>(i);
+    const int from = at[i];
+    if (from == target) continue;
+    grid.MoveRow(from, target);
+    for (size_t j = i + 1; j < at.size(); ++j)
+      if (at[j] >= target && at[j] < from) ++at[j];
+  }
+}
+
+void CruisingPlacesAndPoints(TMainForm& form, int col, const TRaceStageParams& params, const TRaceStats& stats,
+                             TCruisingSystem system) {
+  TAdvStringGrid* grid = form.CurClassGrid;
+  const int pointsDigits = form.OffshorePointsDigits->Value();
+  const int placeDigits = form.PlacesCalcDigits->Value();
+  const int n = params.Admitted;
+  SortDataRows(*grid, col + 1, IsCalcTypeRpo(params.Formula));
+
+  const int first = grid->FirstDataRow();
+  const int last = grid->LastDataRow();
+  int p = 1;
+  for (int row = first; row <= last; ++row) {
+    if (!RowHasEntry(row)) continue;
+    const std::string points = form.getgridcell(grid, col + 1, row);
+    // A yacht whose corrected time could not be computed keeps BADRESULT.
+    if (points == "----" || IsBlank(points) || HasOwnMark(points) || points == BADRESULT) continue;
+    float value = FinishPoints(system, p, n);
+    if ((system == TCruisingSystem::Pkg || system == TCruisingSystem::Own) && value < 1) {
+      value = 1;
+      StageMessage("Число яхт в финишном протокле группы превышает число допущенных яхт.<br><br>Все яхты чьи места "
+                   "превышают число допущенных получат 1 очко" +
+                   Q + "</b><br><br>Гонка <b>" + Q + params.RaceName + Q + "</b><br><br>Группа <b>" + Q +
+                   form.CurClassName + Q + Q + "</b><br><br>Яхта <b>" + Q + StageYachtLabel(form, row));
+    }
+    form.setgridcell(grid, col, row, std::to_string(p), true);
+    form.setgridcell(grid, col + 1, row, FloatToStrDigits(pointsDigits, value), true);
+    ++p;
+  }
+
+  // Yachts that follow each other with the same corrected time (index)
+  // share their places and points.
+  auto tieKey = [&](int row) {
+    return DeleteChars(OWN_SMB + " " + PARDELIMITER + WRAPDELIMITER,
+                       form.GetCt(form.getgridcell(grid, col + 2, row)));
+  };
+  auto closeRun = [&](const std::vector<int>& run) {
+    if (run.size() < 2) return;
+    double places = 0, points = 0;
+    for (int row : run) {
+      places += StrToIntLenient(form.getgridcell(grid, col, row));
+      points += StrToFloatLenient(form.getgridcell(grid, col + 1, row));
+    }
+    const double count = static_cast<double>(run.size());
+    for (int row : run) {
+      if (HasOwnMark(form.getgridcell(grid, col, row))) continue;
+      form.setgridcell(grid, col, row, FloatToStrDigits(placeDigits, places / count));
+      form.setgridcell(grid, col + 1, row, FloatToStrDigits(pointsDigits, points / count));
+    }
+  };
+  std::vector<int> run;
+  std::string previous;
+  for (int row = first; row <= last; ++row) {
+    if (!RowHasEntry(row)) continue;
+    const std::string key = tieKey(row);
+    // Only yachts that got a finishing place above take part in a run.
+    const bool placed = StrToIntLenient(form.getgridcell(grid, col, row)) > 0 &&
+                        IsNumberLike(form.getgridcell(grid, col, row));
+    if (placed && key > "0" && key == previous && !run.empty()) {
+      run.push_back(row);
+      continue;
+    }
+    closeRun(run);
+    run.clear();
+    previous.clear();
+    if (placed && key > "0") {
+      run.push_back(row);
+      previous = key;
+    }
+  }
+  closeRun(run);
+
+  // Points of the yachts without a finish.
+  for (int row = first; row <= last; ++row) {
+    if (!RowHasEntry(row)) continue;
+    const std::string place = form.getgridcell(grid, col, row);
+    if (HasOwnMark(place) || form.getgridcell(grid, col + 1, row) == BADRESULT) continue;
+    const double ct = StrToFloatLenient(form.GetCt(form.getgridcell(grid, col + 2, row)));
+    std::string text;
+    bool applies = false;
+    if (ct == 0) text = "----", applies = true;
+    if (IsDisqualifiedCode(place)) {
+      applies = true;
+      text = LowPointSystem(system)
+                 ? FloatToStrDigits(pointsDigits, DisqualifiedPoints(system, n, stats.InZoneCount))
+                 : std::string("----");
+    }
+    if (IsNoFinishCode(place)) {
+      applies = true;
+      text = FloatToStrDigits(pointsDigits, NoFinishPoints(system, n, stats.InZoneCount));
+    }
+    if (IsResultCodeDNC(place)) {
+      applies = true;
+      text = FloatToStrDigits(pointsDigits, DncPoints(system, n, stats.InZoneCount));
+    }
+    if (applies) form.setgridcell(grid, col + 1, row, text, true);
+  }
+}

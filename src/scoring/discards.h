@@ -1,0 +1,25 @@
+#pragma once
+// Discards: how many results a class excludes from its series totals and,
+// row by row, which ones; the chosen results are bracketed in the grid.
+// Also the race column groups of the class being scored, as the series
+// stages walk them.
+#include <string>
+#include <vector>
+
+class TMainForm;
+
+// One race column group of the current class grid.
+struct TRaceGroup {
+  int Col = 0;              // its place cell; points at Col + 1, ET/CT at Col + 2
+  bool Qualifying = false;  // a qualifying race
+  std::string Name;         // first line of its race name header
+  bool Medal = false;       // a medal race
+  bool KeptWhole = false;   // a race whose results may not be discarded
+};
+// The race column groups of the current class, first to last.
+std::vector<TRaceGroup> ClassRaceGroups(TMainForm& form);
+
+// The number of results each row of the current class excludes.
+int DiscardCount(TMainForm& form);
+// Brackets the excluded results of one row.
+void DiscardRow(TMainForm& form, const std::vector<TRaceGroup>& races, int row, int count);

@@ -1,0 +1,196 @@
+// Protocol processing of sport races: finish order, protests, redress,
+// penalties, non-finishers and markers, hand-typed cells, repetition.
+#include <gtest/gtest.h>
+
+#include "core/result_codes.h"
+#include "races/protocol_fixture.h"
+#include "races/race_processing_state.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class SportProtocolTest : public ProtocolTest {
+ protected:
+  void SetUp() override {
+    NewRegatta(REGATTA_KIND_SPORT);
+    grid = SportClass("Laser", 4);
+  }
+  // Finish, start and protest lines of the Laser class.
+  static ProtocolRow Fin(const std::string& sail, const std::string& place = {}, const std::string& points = {},
+                         const std::string& discard = {}) {
+    return {"Laser", "RUS", sail, place, points, discard};
+  }
+  static ProtocolRow Boat(const std::string& sail) { return {"Laser", "RUS", sail}; }
+  static ProtocolRow Protest(const std::string& sail, const std::string& code, const std::string& value = {},
+                             const std::string& redress = {}) {
+    return {"Laser", "RUS", sail, code, value, redress, ""};
+  }
+  TAdvStringGrid* grid = nullptr;
+};
+
+TEST_F(SportProtocolTest, FinishOrderWithAndWithoutTheFirstLineOfABoat) {
+  // Boats 1, 2, 3 finish; boat 2 has a second, later line; boat 4 is nowhere.
+  const Protocols p{{}, {}, {Fin("1"), Fin("2"), Fin("3"), Fin("2")}, {}};
+  const int race = AddRace("Гонка 1", "Laser", p);
+  form.UseFirstFinishPlace->SetChecked(false);
+  Process("Laser", race);
+  EXPECT_EQ(Places(race), (Strings{"1", "3", "2", ResultCodeTextDNC()}));
+
+  form.UseFirstFinishPlace->SetChecked(true);
+  Process("Laser", race);
+  EXPECT_EQ(Places(race), (Strings{"1", "2", "3", ResultCodeTextDNC()}));
+  EXPECT_EQ(form.RaceProcessing().RecalcRaceNumber, 1);
+}
+
+TEST_F(SportProtocolTest, ProtestsAndRedressAgainstTheFinish) {
+  struct Case {
+    const char* name;
+    ProtocolRow protest;
+    Strings places;
+    Strings points;
+  };
+  const std::string dsq = ResultCodeTextDSQ(), rdga = ResultCodeTextRDGA(), dnc = ResultCodeTextDNC();
+  const Case cases[] = {
+      {"a disqualified winner keeps DSQ, the next boat is first", Protest("1", "dsq"),
+       {dsq, "1", "2", dnc}, {"", "", "", ""}},
+      {"redress keeping the others' places", Protest("1", "RDG(A)", "", RDG_NO), {rdga, "2", "3", dnc},
+       {"", "", "", ""}},
+      {"redress moving the others up", Protest("1", "rdg(a)", "", RDG_YES), {rdga, "1", "2", dnc},
+       {"", "", "", ""}},
+      {"a ZFP without a value takes 20% and the finishing place", Protest("2", "ZFP"),
+       {"1", "2", "3", dnc}, {"", ResultCodeTextZFP() + "/20%", "", ""}},
+      {"redress of a boat without a finish line keeps its choice word", Protest("4", "RDG(B)", "", RDG_YES),
+       {"1", "2", "3", ResultCodeTextRDGB() + RDG_YES}, {"", "", "", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    const int race = AddRace("Гонка 1", "Laser", {{}, {}, {Fin("1"), Fin("2"), Fin("3")}, {c.protest}});
+    Process("Laser", race);
+    EXPECT_EQ(Places(race), c.places);
+    EXPECT_EQ(Places(race, 1), c.points);
+  }
+}
+
+TEST_F(SportProtocolTest, PenaltyValuesAndScira) {
+  form.ZFPvalue->SetText("30%");
+  form.SCPvalue->SetText("");
+  const int race = AddRace("Гонка 1", "Laser",
+                           {{}, {}, {Fin("1"), Fin("2"), Fin("3"), Fin("4")},
+                            {Protest("1", "zfp"), Protest("2", "SCP"), Protest("3", "DPI", "+2"), Protest("4", "CNF")}});
+  Process("Laser", race);
+  EXPECT_EQ(Places(race, 1), (Strings{ResultCodeTextZFP() + "/30%", ResultCodeTextSCP() + "/20%",
+                                      ResultCodeTextDPI() + "/+2", ""}));
+  EXPECT_EQ(Places(race), (Strings{"1", "2", "3", ResultCodeTextCNF()}));
+
+  form.RegScoresScira->SetChecked(true);
+  Process("Laser", race);
+  EXPECT_EQ(Places(race)[3], "4");
+  EXPECT_EQ(Places(race, 1)[3], ResultCodeTextCNF());
+}
+
+TEST_F(SportProtocolTest, GivenPlacesPointsAndDiscardMark) {
+  const int race = AddRace("Гонка 1", "Laser",
+                           {{}, {}, {Fin("1", "", "", NET_TEXT), Fin("2", "5"), Fin("3", "7", "+2"), Fin("4", "", "9")},
+                            {}});
+  Process("Laser", race);
+  EXPECT_EQ(Places(race), (Strings{NotDiscardablePlace("1"), "5", "3", "4"}));
+  EXPECT_EQ(Places(race, 1), (Strings{"", "", GivenPointsCell("7", "+2"), ""}));
+}
+
+TEST_F(SportProtocolTest, StartZoneAndEverybodyElse) {
+  SetEntry(grid, 4, "RUS", "5");
+  const int race = AddRace("Гонка 1", "Laser", {{Boat("2"), Boat("3")}, {Boat("1"), Boat("2")}, {Fin("1")}, {}});
+  Process("Laser", race);
+  EXPECT_EQ(Places(race), (Strings{"1", ResultCodeTextDNF(), ResultCodeTextDNS(), ResultCodeTextDNC(),
+                                   ResultCodeTextDNC()}));
+
+  // A medal race marks the entries without a result; a final race too.
+  SetCell(form.RacesGrid, COL_MEDALRACE, race, "Да");
+  Process("Laser", race);
+  EXPECT_EQ(Places(race)[3], MES_MEDALRACE);
+  SetCell(form.RacesGrid, COL_MEDALRACE, race, "5");
+  Process("Laser", race);
+  EXPECT_EQ(Places(race)[3], MES_FINALRACE);
+}
+
+TEST_F(SportProtocolTest, LinesNamingNobodyOrAnotherClassAreDropped) {
+  SportClass("Optimist", 2);
+  const int race = AddRace("Гонка 1", "Laser;Optimist",
+                           {{},
+                            {},
+                            {ProtocolRow{"", "", "", "1"}, Fin("9"), ProtocolRow{"Optimist", "RUS", "1"},
+                             ProtocolRow{"laser", "rus", "2"}, ProtocolRow{"Laser"}},
+                            {ProtocolRow{"Laser", "RUS", "3", ""}}},
+                           2);
+  Process("Laser", race);
+  EXPECT_EQ(Places(race), (Strings{ResultCodeTextDNC(), "1", ResultCodeTextDNC(), ResultCodeTextDNC()}));
+  Process("Optimist", race);
+  EXPECT_EQ(Places(race), (Strings{"1", ResultCodeTextDNC()}));
+}
+
+TEST_F(SportProtocolTest, HandTypedCellsSurviveAndARepeatChangesNoCell) {
+  const int race = AddRace("Гонка 1", "Laser", {{}, {Boat("4")}, {Fin("1"), Fin("2"), Fin("3")}, {Protest("3", "DNE")}});
+  Process("Laser", race);
+  const int col = GroupOf(race);
+  const int first = grid->FixedRows();
+  grid->SetCells(col, first, "7" + OWN_SMB);
+  grid->SetCells(col + 1, first + 1, "3,5" + OWN_SMB);
+  Process("Laser", race);
+  // The typed place takes no place of the finish: the boats behind move up.
+  EXPECT_EQ(Places(race), (Strings{"7" + OWN_SMB, "1", ResultCodeTextDNE(), ResultCodeTextDNF()}));
+  EXPECT_EQ(Places(race, 1)[1], "3,5" + OWN_SMB);
+
+  const auto before = Snapshot(grid);
+  Process("Laser", race);
+  EXPECT_EQ(Snapshot(grid), before);
+}
+
+TEST_F(SportProtocolTest, GroupsFollowTheOrderOfTheRaces) {
+  const int r1 = AddRace("Гонка 1", "(Все)", {{}, {}, {Fin("1")}, {}});
+  const int r2 = AddRace("Гонка 2", "(Все)", {{}, {}, {Fin("2")}, {}});
+  const int r3 = AddRace("Гонка 3", "(Все)", {{}, {}, {Fin("3")}, {}});
+  Process("Laser", r1);
+  Process("Laser", r3);
+  EXPECT_EQ(form.RaceProcessing().RecalcRaceNumber, 2);
+  // Race 2, processed last, goes between the groups of races 1 and 3.
+  Process("Laser", r2);
+  EXPECT_EQ(form.RaceProcessing().RecalcRaceNumber, 2);
+  EXPECT_LT(GroupOf(r1), GroupOf(r2));
+  EXPECT_LT(GroupOf(r2), GroupOf(r3));
+  EXPECT_EQ(Places(r2)[1], "1");
+  EXPECT_EQ(Places(r3)[2], "1");
+  EXPECT_EQ(form.RaceCount, 3);
+}
+
+TEST_F(SportProtocolTest, BowNumbersNameTheBoatWhateverTheOtherFields) {
+  form.BowNumbers->SetChecked(true);
+  const int race =
+      AddRace("Гонка 1", "Laser", {{}, {}, {ProtocolRow{"?", "?", "102"}, ProtocolRow{"", "", "100"}}, {}});
+  Process("Laser", race);
+  EXPECT_EQ(Places(race), (Strings{"2", ResultCodeTextDNC(), "1", ResultCodeTextDNC()}));
+}
+
+TEST_F(SportProtocolTest, RotationUsesTheBoatOfTheRace) {
+  AddClass("Кадет", {}, {}, PERESADKA_TEXT + FILEWRAPDELIMITER + "2");
+  TAdvStringGrid* rotation = form.CurClassGrid;
+  SetEntry(rotation, 0, "RUS", "11,12,13");
+  SetEntry(rotation, 1, "RUS", "21,22");
+  form.createclassesinfo();
+  ProtocolRow b13{"Кадет", "RUS", "13"}, b21{"Кадет", "RUS", "21"};
+  AddRace("Гонка 1", "Кадет", {});
+  AddRace("Гонка 2", "Кадет", {});
+  const int third = AddRace("Гонка 3", "Кадет", {{}, {}, {b21, b13}, {}});
+  Process("Кадет", third);
+  ASSERT_TRUE(form.CurCircle);
+  // The second sailor has no third boat: no line names them.
+  EXPECT_EQ(Places(third), (Strings{"1", ResultCodeTextDNC()}));
+
+  form.RegCircleNoAutoDNC->SetChecked(true);
+  Process("Кадет", third);
+  EXPECT_EQ(Places(third), (Strings{"1", RACE_NO_RESULT}));
+  EXPECT_EQ(Places(third, 1), (Strings{"", RACE_NO_RESULT}));
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// The control time of a cruising race: the limit text and the DNF of the
+// yachts beyond it.
+#include "core/result_codes.h"
+#include "core/text.h"
+#include "cruising_fixture.h"
+#include "scoring/control_time.h"
+
+namespace {
+
+class ControlTimeTest : public CruisingTest {
+ protected:
+  std::string Footer() {
+    const int row = form.FindFooterRow("Гонка 1");
+    return row < 0 ? std::string() : grid->Cells(COL_YACHT, row);
+  }
+};
+
+TEST_F(ControlTimeTest, LimitTextReadings) {
+  MakeGroup(CALCTYPE_CTET);
+  TRaceStageParams params;
+  params.StartHour = "10";
+  params.StartMinute = "00";
+  params.StartSecond = "00";
+  const struct { const char* text; bool percentage; const char* label; float limitEt; } cases[] = {
+      {"", true, "КВ 130%", 0},
+      {"  ", true, "КВ 130%", 0},
+      {"150", true, "КВ 150", 0},
+      {"90%", true, "КВ 90%", 0},
+      {"01.06.2026 16:30:00", false, "КВ 01.06.2026 16:30:00", 6.5f},
+  };
+  for (const auto& c : cases) {
+    const TControlTime limit = ReadTimeLimit(c.text, "01.06.2026", params);
+    EXPECT_EQ(limit.Percentage, c.percentage) << c.text;
+    EXPECT_EQ(FirstLine(limit.ControlTimeLabel), c.label) << c.text;
+    EXPECT_FLOAT_EQ(limit.LimitET, c.limitEt) << c.text;
+    if (!c.percentage) EXPECT_EQ(ExtractField(limit.ControlTimeLabel, WRAPDELIMITER, 2), "ЕТкв=6,5") << c.text;
+  }
+}
+
+TEST_F(ControlTimeTest, ReferenceAndLimitByTheOptions) {
+  // TOD over 10 miles: Alfa ET 2 CT 2, Bravo ET 2.4 CT 1.8, Charlie ET 2.5 CT 2.5.
+  const struct { const char* name; bool bestCt, bestEt; std::vector<std::string> dnf; const char* kind; } cases[] = {
+      {"first finisher's CT", false, false, {"3"}, "превышено контрольное СТ=2,2"},
+      {"best CT", true, false, {"1", "3"}, "превышено контрольное СТ=1,98"},
+      {"best ET wins over best CT", true, true, {"2", "3"}, "превышено контрольное EТ=2,2"},
+  };
+  for (const auto& c : cases) {
+    MakeGroup(CALCTYPE_TOD);
+    form.OffshoreKVbestCT->SetChecked(c.bestCt);
+    form.OffshoreKVbestET->SetChecked(c.bestEt);
+    form.CTCalcDigits->SetValue(-4);
+    form.ETCalcDigits->SetValue(-4);
+    AddRace(Record("3", "10", "1", "110%"));
+    Yacht(0, "1", "Alfa", "2", "", "0");
+    Yacht(1, "2", "Bravo", "2,4", "", "216");
+    Yacht(2, "3", "Charlie", "2,5", "", "0");
+    Stage(Stats(3));
+    for (const char* sail : {"1", "2", "3"}) {
+      const bool dnf = std::find(c.dnf.begin(), c.dnf.end(), sail) != c.dnf.end();
+      EXPECT_EQ(Place(sail) == "dnf" || Place(sail) == "DNF", dnf) << c.name << " yacht " << sail << " " << Place(sail);
+      if (dnf) EXPECT_EQ(EtCt(sail), "----") << c.name;
+    }
+    EXPECT_NE(Footer().find(c.kind), std::string::npos) << c.name << ": " << Cp1251ToUtf8(Footer());
+    EXPECT_NE(Footer().find("время яхты ЕТ="), std::string::npos) << c.name;
+  }
+}
+
+TEST_F(ControlTimeTest, BlankLimitIs130PercentOfTheReference) {
+  MakeGroup(CALCTYPE_CTET);
+  AddRace(Record("3", "10", "1", ""));
+  Yacht(0, "1", "Alfa", "10");
+  Yacht(1, "2", "Bravo", "13");
+  Yacht(2, "3", "Charlie", "13,01");
+  Stage(Stats(3));
+  EXPECT_NE(grid->Cells(col, ROW_RACENAME).find("КВ 130%"), std::string::npos);
+  EXPECT_EQ(Place("2"), "2");
+  EXPECT_TRUE(IsResultCodeDNF(Place("3")));
+}
+
+TEST_F(ControlTimeTest, ProtestLinesTypedPointsAndShownTimesAreKept) {
+  MakeGroup(CALCTYPE_CTET);
+  form.OffshoreShowEtCtDnf->SetChecked(true);
+  AddRace(Record("4", "10", "1", "120%"), ProtestLine("2", "RDG"));
+  Yacht(0, "1", "Alfa", "10");
+  Yacht(1, "2", "Bravo", "15");
+  Yacht(2, "3", "Charlie", "15");
+  Yacht(3, "4", "Delta", "15");
+  grid->SetCells(col + 1, RowOf("3"), "7!");
+  Stage(Stats(4));
+  EXPECT_FALSE(IsResultCodeDNF(Place("2")));
+  EXPECT_EQ(Points("3"), "7!");
+  EXPECT_TRUE(IsResultCodeDNF(Place("4")));
+  // The DNF yacht keeps its times, and its line names none.
+  EXPECT_EQ(ExtractField(EtCt("4"), WRAPDELIMITER, 1), "15,0000");
+  EXPECT_EQ(Footer().find("время яхты"), std::string::npos);
+}
+
+TEST_F(ControlTimeTest, CombinedGroupWithoutControlTime) {
+  MakeGroup(CALCTYPE_CTET, "2", COMMONCALC_GROUP);
+  form.OffshoreNoCommonKV->SetChecked(true);
+  AddRace(Record("2", "10", "1", "110%"));
+  Yacht(0, "1", "Alfa", "10");
+  Yacht(1, "2", "Bravo", "15");
+  Stage(Stats(2));
+  EXPECT_EQ(Place("2"), "2");
+}
+
+}  // namespace
