@@ -28,6 +28,7 @@
 #include "document/main_form.h"
 #include "shell/attach_subsystems.h"
 #include "document/regatta_file_state.h"
+#include "document/regatta_writer.h"
 #include "platform/scripted_presenter.h"
 #include "platform/timer.h"
 #include "platform/write_queue.h"
@@ -307,7 +308,8 @@ TEST_F(ClassPageTest, KeysAndDoubleClicksOnAClassGridRunCommandsAndWriteNoCell) 
 }
 
 // Whatever marks the regatta changed reaches the recovery copy once the
-// changes pause, also when it was marked changed already.
+// changes pause, also when it was marked changed already: the copy then
+// holds the regatta as it is, whether the command wrote it or the pause.
 TEST_F(ClassPageTest, EveryChangeOfACommandReachesTheRecoveryCopy) {
   const std::string copy = TempFileName;
   GridView* view = ViewOf(form->CurClassGrid);
@@ -323,10 +325,11 @@ TEST_F(ClassPageTest, EveryChangeOfACommandReachesTheRecoveryCopy) {
     EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("* ")));
     // The copy is written by the file worker: wait for it on both sides.
     form->FinishFileWrites();
-    std::filesystem::remove(Cp1251ToUtf8(copy));
     ASSERT_TRUE(RecoveryTimer().Fire()) << "round " << round;
     form->FinishFileWrites();
-    EXPECT_TRUE(FileExists(copy)) << "round " << round;
+    std::string written;
+    ASSERT_TRUE(ReadFileBytes(copy, written, std::size_t{1} << 24)) << "round " << round;
+    EXPECT_EQ(written, RegattaFileBytes(*form, true)) << "round " << round;
   }
 }
 
@@ -407,6 +410,26 @@ TEST_F(MainWindowTest, TypingInAParameterReachesTheRecoveryCopy) {
   form->FileWrites().Flush();
   EXPECT_TRUE(FileExists(copy));
   EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("* ")));
+}
+
+// Writing the recovery copy changes nothing of its own: after one pause in
+// typing one copy is written, and the next waits for the next change.
+TEST_F(MainWindowTest, OnePauseInTypingWritesOneRecoveryCopy) {
+  NewRegatta(1);
+  const std::string copy = MainPath + "regatta.tmp";
+  auto* name = window->findChild<QPlainTextEdit*>(QStringLiteral("RegName"));
+  ASSERT_NE(name, nullptr);
+  for (const char* typed : {"Осенний кубок", "Весенний кубок"}) {
+    name->setPlainText(ToQ(typed));
+    ASSERT_TRUE(RecoveryTimer().Fire()) << typed;
+    form->FileWrites().Flush();
+    ASSERT_TRUE(FileExists(copy)) << typed;
+    std::filesystem::remove(Cp1251ToUtf8(copy));
+    RecoveryTimer().Fire();
+    form->FileWrites().Flush();
+    EXPECT_FALSE(FileExists(copy)) << typed << ": written again with no change";
+    EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("* ")));
+  }
 }
 
 TEST_F(MainWindowTest, SavingRightAfterTypingLeavesNoStaleRecoveryCopy) {
