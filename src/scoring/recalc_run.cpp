@@ -33,6 +33,12 @@ std::string ParticipantIdentity(const TAdvStringGrid& grid, int row) {
   return grid.Cells(COL_COUNTRY, row) + grid.Cells(COL_SAIL, row) + grid.Cells(COL_FIO, row);
 }
 
+// The grid model counts the last header row as a data row when there is
+// no other; a class grid's headers are its first two rows.
+bool HasDataRows(const TAdvStringGrid& grid) {
+  return grid.FirstDataRow() > ROW_RACENAME && grid.LastDataRow() >= grid.FirstDataRow();
+}
+
 bool IsQualifyingGroup(const TAdvStringGrid& grid, int col) {
   return IsQualifyingRaceId(grid.Cells(col, ROW_RACESID));
 }
@@ -147,7 +153,7 @@ void TMainForm::ResultsRecalc(TComponent* Sender, bool recalcRacePoints) {
   TAdvStringGrid* gridPtr = CurClassGrid;
   if (!gridPtr) return;
   TAdvStringGrid& grid = *gridPtr;
-  if (grid.RowCount() - grid.FixedFooters() <= grid.FixedRows()) return;
+  if (!HasDataRows(grid)) return;
 
   const std::string remembered = ParticipantIdentity(grid, grid.Row());
   TScoringRun run{*this, grid, SportPointsPrecision(*this), {}, false};
