@@ -91,7 +91,8 @@ void Unwrap(TMainForm& form, TAdvStringGrid& grid, const std::vector<int>& group
     ProgressForm().ProgressNext(1);
     for (int col : cols) {
       const std::string& text = grid.Cells(col, row);
-      if (text.empty()) continue;
+      // A plain number has neither marks nor codes.
+      if (text.find_first_not_of("0123456789.,") == std::string::npos) continue;
       std::string plain = RespellResultCodes(UnmarkDiscarded(text));
       if (plain != text) form.setgridcell(&grid, col, row, plain);
     }
