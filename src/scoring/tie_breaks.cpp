@@ -7,6 +7,7 @@
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "document/main_form.h"
+#include "scoring/cruising_points.h"
 #include "settings/setup_form.h"
 
 float RacePointsValue(std::string_view cell) {
@@ -35,12 +36,7 @@ bool SportHigherIsBetter(TMainForm& form) {
 
 bool CruisingPkgGroup(TMainForm& form) { return GroupSystemIs(form, 1, form.OffshoreRegScoresPkg); }
 
-bool CruisingHigherIsBetter(TMainForm& form) {
-  if (GroupSystemIs(form, 5, form.OffshoreRegScoresOwn)) return OwnSortsHighestFirst();
-  return !GroupSystemIs(form, 2, form.OffshoreRegScoresLinear) &&
-         !GroupSystemIs(form, 3, form.OffshoreRegScoresLinear75) &&
-         !GroupSystemIs(form, 4, form.OffshoreRegScoresPremial);
-}
+bool CruisingHigherIsBetter(TMainForm& form) { return !LowerIsBetter(CruisingSystem(form, form.CurCalcPoints)); }
 
 namespace {
 
