@@ -96,7 +96,7 @@ void ApplyControlTime(TMainForm& form, int col, const TRaceStageParams& params, 
     limit.MinET = 1e9f;
     std::string base;
     for (int row = first; row <= last; ++row) {
-      if (!belongs(row)) continue;
+      if (!belongs(row) || form.getgridcell(grid, col + 1, row) == BADRESULT) continue;
       const std::string cell = form.getgridcell(grid, col + 2, row);
       const float ct = static_cast<float>(StrToFloatLenient(form.GetCt(cell)));
       const float et = static_cast<float>(StrToFloatLenient(form.GetEt(cell)));
@@ -131,7 +131,8 @@ void ApplyControlTime(TMainForm& form, int col, const TRaceStageParams& params, 
     for (int row = first; row <= last; ++row) {
       if (!belongs(row)) continue;
       if (HasProtestEntry(form, entries, row)) continue;
-      if (HasOwnMark(form.getgridcell(grid, col + 1, row))) continue;
+      const std::string points = form.getgridcell(grid, col + 1, row);
+      if (HasOwnMark(points) || points == BADRESULT) continue;
       const std::string cell = form.getgridcell(grid, col + 2, row);
       const std::string etText = form.GetEt(cell);
       const std::string ctText = form.GetCt(cell);

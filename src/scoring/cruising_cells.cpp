@@ -43,7 +43,7 @@ void DisplayCellsAndCoefficient(TMainForm& form, int col, const TRaceStageParams
   for (int row = grid->FirstDataRow(); row <= grid->LastDataRow(); ++row) {
     if (!RowHasEntry(row)) continue;
     const std::string points = form.getgridcell(grid, col + 1, row);
-    if (HasOwnMark(points)) continue;
+    if (HasOwnMark(points) || points == BADRESULT) continue;
     const std::string cell = form.getgridcell(grid, col + 2, row);
     const std::string etText = form.GetEt(cell);
     const std::string ctText = form.GetCt(cell);

@@ -95,7 +95,7 @@ bool PenaltyCt(const TPenaltyNeighbours& n, double newPlace, int finishers, floa
 
 void ApplyCruisingPenalties(TMainForm& form, int col, const TRaceStageParams& params, const TRaceStats& stats,
                             TCruisingSystem system, TGroupProtestEntries& entries, std::string& raceCorrections,
-                            TBackConversion backConversion) {
+                            const TBackConversion& backConversion) {
   TAdvStringGrid* grid = form.CurClassGrid;
   const int pointsDigits = form.OffshorePointsDigits->Value();
   const int placeDigits = form.PlacesCalcDigits->Value();
@@ -193,7 +193,7 @@ void ApplyCruisingPenalties(TMainForm& form, int col, const TRaceStageParams& pa
             "Логическая ошибка\nНе нашел СТ к какому привязать штраф\nСообщите об этом разработчкиу программы");
         newCt = ct0;
       }
-      const float newEt = backConversion ? backConversion(form, row, params, newCt) : newCt;
+      const float newEt = backConversion ? backConversion(row, newCt) : newCt;
       entry.Et = FloatToStrDigits(params.EtDigits, newEt);
       entry.Ct = FloatToStrDigits(params.CtDigits, newCt);
       raceCorrections += " после м=" + entry.PenaltyPlace + ", о=" +

@@ -5,6 +5,7 @@
 // elapsed time computed back from it); a penalty with a place given puts
 // that place into the place cell. Each penalty is explained in the race's
 // corrections.
+#include <functional>
 #include <string>
 
 #include "scoring/cruising_points.h"
@@ -33,10 +34,10 @@ TPenaltyNeighbours MaxCT(TMainForm& form, int col, int from, double newPlace, fl
 bool PenaltyCt(const TPenaltyNeighbours& n, double newPlace, int finishers, float& ct, std::string& mark);
 
 // Elapsed time of a corrected time by the race's formula, for the yacht's row.
-using TBackConversion = float (*)(TMainForm& form, int row, const TRaceStageParams& params, float ct);
+using TBackConversion = std::function<float(int row, float ct)>;
 
 // The penalty pass over race column group `col` and the entries, then the
 // penalised cells written and the rows put in order of place.
 void ApplyCruisingPenalties(TMainForm& form, int col, const TRaceStageParams& params, const TRaceStats& stats,
                             TCruisingSystem system, TGroupProtestEntries& entries, std::string& raceCorrections,
-                            TBackConversion backConversion);
+                            const TBackConversion& backConversion);

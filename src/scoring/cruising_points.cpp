@@ -13,7 +13,6 @@
 #include "platform/grid_table.h"
 #include "scoring/premial_points.h"
 #include "scoring/run_stages.h"
-#include "settings/setup_form.h"
 
 namespace {
 
@@ -52,11 +51,6 @@ TCruisingSystem CruisingSystem(TMainForm& form, const std::string& code) {
     case 5: return TCruisingSystem::Own;
     default: return TCruisingSystem::Pkg;
   }
-}
-
-bool LowerIsBetter(TCruisingSystem system) {
-  if (system == TCruisingSystem::Own) return !Settings().OwnMaxMinSortOrder->Checked();
-  return LowPointSystem(system);
 }
 
 float DncPoints(TCruisingSystem system, int admitted, int) {
@@ -149,7 +143,8 @@ void CruisingPlacesAndPoints(TMainForm& form, int col, const TRaceStageParams& p
   for (int row = first; row <= last; ++row) {
     if (!RowHasEntry(row)) continue;
     const std::string points = form.getgridcell(grid, col + 1, row);
-    if (points == "----" || IsBlank(points) || HasOwnMark(points)) continue;
+    // A yacht whose corrected time could not be computed keeps BADRESULT.
+    if (points == "----" || IsBlank(points) || HasOwnMark(points) || points == BADRESULT) continue;
     float value = FinishPoints(system, p, n);
     if ((system == TCruisingSystem::Pkg || system == TCruisingSystem::Own) && value < 1) {
       value = 1;
@@ -209,7 +204,7 @@ void CruisingPlacesAndPoints(TMainForm& form, int col, const TRaceStageParams& p
   for (int row = first; row <= last; ++row) {
     if (!RowHasEntry(row)) continue;
     const std::string place = form.getgridcell(grid, col, row);
-    if (HasOwnMark(place)) continue;
+    if (HasOwnMark(place) || form.getgridcell(grid, col + 1, row) == BADRESULT) continue;
     const double ct = StrToFloatLenient(form.GetCt(form.getgridcell(grid, col + 2, row)));
     std::string text;
     bool applies = false;

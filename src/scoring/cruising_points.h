@@ -16,9 +16,6 @@ struct TRaceStats;
 // five is scored as ПКГ (more points are better), as the group's totals are.
 enum class TCruisingSystem { Pkg, Linear, Linear75, Premial, Own };
 TCruisingSystem CruisingSystem(TMainForm& form, const std::string& code);
-// Whether fewer points are better under the system (the own table follows
-// the setting of its sort order).
-bool LowerIsBetter(TCruisingSystem system);
 
 // Points of the result codes with N admitted and Z in the start area.
 float DncPoints(TCruisingSystem system, int admitted, int inZone);

@@ -1,9 +1,11 @@
 #include "scoring/cruising_race_stage.h"
 
 #include <cmath>
+#include <functional>
 
 #include "core/constants.h"
 #include "core/keywords.h"
+#include "core/presenter.h"
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "core/time_text.h"
@@ -12,32 +14,29 @@
 #include "document/main_form.h"
 #include "document/race_record.h"
 #include "platform/grid_table.h"
+#include "platform/message_form.h"
 #include "platform/progress_form.h"
 #include "scoring/control_time.h"
 #include "scoring/cruising_cells.h"
 #include "scoring/cruising_penalties.h"
 #include "scoring/cruising_points.h"
 #include "scoring/run_stages.h"
+#include "scoring/tie_breaks.h"
 
 namespace {
 
-const std::string Q = "\"";
-
-float Single(double value) { return static_cast<float>(value); }
-
-// Elapsed time back from a corrected time, the inverse of the forward
-// formula.
-float BackConvertedEt(TMainForm& form, int row, const TRaceStageParams& params, float ct) {
-  const std::string cert = form.getgridcell(form.CurClassGrid, COL_KOF, row);
-  if (IsCalcTypeTod(params.Formula)) {
-    const double b = StrToFloatLenient(cert);
-    return Single((ct * 3600.0 + b * params.Distance) / 3600.0);
-  }
-  return ct;
+TCtGroupRecord CtRecord(const RaceGroupParams& record) {
+  TCtGroupRecord r;
+  r.CourseType = record.courseType;
+  r.Distance = record.distance;
+  r.K = record.distanceCoefficient;
+  r.Wind = record.wind;
+  r.RpoCourseType = record.rpoCourseType;
+  return r;
 }
 
-// Rows of the places, points and ET/CT cells written when the yacht pass
-// could not give a corrected time.
+// The cells of a yacht without a usable elapsed time: a hand-given ET/CT
+// cell gives its CT as the sort key, anything else no time.
 void WriteNoTime(TMainForm& form, int col, int row, const std::string& cell, int ctDigits) {
   TAdvStringGrid* grid = form.CurClassGrid;
   if (HasOwnMark(cell)) {
@@ -52,16 +51,64 @@ void Step() { ProgressForm().ProgressNext(1); }
 
 }  // namespace
 
-TYachtTime StageCorrectedTime(TMainForm& form, int row, float et, TRaceStageParams& params) {
-  TYachtTime time;
-  time.Et = et;
-  time.Ct = et;
-  const std::string cert = form.getgridcell(form.CurClassGrid, COL_KOF, row);
-  if (IsCalcTypeTod(params.Formula)) {
-    const double b = StrToFloatLenient(cert);
-    time.Ct = Single((et * 3600.0 - b * params.Distance) / 3600.0);
+TCtYacht StageCtYacht(TMainForm& form, const TRaceStageParams& params, int col, int row) {
+  TAdvStringGrid* grid = form.CurClassGrid;
+  TCtYacht yacht;
+  yacht.Row = row;
+  yacht.Label = StageYachtLabel(form, row);
+  yacht.Name = FirstLine(form.getgridcell(grid, COL_YACHT, row));
+  yacht.Certificate = form.getgridcell(grid, COL_KOF, row);
+  const std::string cell = form.getgridcell(grid, col + 2, row);
+  if (!IsBlank(cell) && !HasOwnMark(cell)) yacht.Et = std::max(0.0, StrToFloatLenient(form.GetEt(cell)));
+  if (IsCommonGroupClass(form.CurClassName) && IsCalcTypeRpo(params.Formula)) {
+    const std::string own = OwnMainGroup(form, row);
+    if (!own.empty()) {
+      yacht.OwnGroup.Found = true;
+      yacht.OwnGroup.Name = own;
+      for (size_t i = 0; i < form.ClassNames.size() && i < form.ClassCalcTypes.size(); ++i)
+        if (form.ClassNames[i] == own) {
+          yacht.OwnGroup.CalcType = form.ClassCalcTypes[i];
+          break;
+        }
+      RaceGroupParams record;
+      GetRaceClassParams(params.ClassesCell, own, record);
+      yacht.OwnGroup.Record = CtRecord(record);
+    }
   }
-  return time;
+  return yacht;
+}
+
+TCtRace StageCtRace(TMainForm& form, const TRaceStageParams& params, int col) {
+  TCtRace race;
+  race.RaceName = params.RaceName;
+  race.GroupName = form.CurClassName;
+  race.Formula = params.Formula;
+  race.CourseType = params.CourseType;
+  race.Distance = params.Distance;
+  race.K = params.DistanceCoefficient;
+  race.Wind = params.Wind;
+  race.RpoCourseType = params.RpoCourseType;
+  race.EtDigits = params.EtDigits;
+  race.CtDigits = params.CtDigits;
+  race.CombinedGroup = IsCommonGroupClass(form.CurClassName);
+  race.CommonEtGroup = IsCommonEtGroupClass(form.CurClassName);
+  RaceGroupParams own;
+  GetRaceClassParams(params.ClassesCell, form.CurClassName, own);
+  race.CombinedRecord = CtRecord(own);
+  race.CommonKDas1 = form.OffshoreCommonKDas1->Checked();
+  race.IgnoreCommonRaceParams = form.IgnoreCommonRaceParams->Checked();
+  TAdvStringGrid* grid = form.CurClassGrid;
+  for (int row = grid->FirstDataRow(); row <= grid->LastDataRow(); ++row)
+    if (RowHasEntry(row)) race.Group.push_back(StageCtYacht(form, params, col, row));
+  return race;
+}
+
+bool ShowCtMessages(const std::vector<TCtMessage>& messages) {
+  for (const TCtMessage& message : messages) {
+    const int answer = MessageForm().SayMessage(message.Text, "e", message.Question ? 1 : 0);
+    if (message.Question && answer != mrYes) return false;
+  }
+  return true;
 }
 
 void ClearCancelledRace(TMainForm& form, int col) {
@@ -106,48 +153,61 @@ void CruisingRaceStage(TScoringRun& run, int col, const TRaceStats& stats) {
   const bool combined = IsCommonGroupClass(form.CurClassName);
   if (!(IsCalcTypeRpo(params.Formula) && combined)) ApplyRaceDefaults(form, params);
 
-  // The yacht pass.
+  // The yacht pass. What it applied to each yacht is kept by the yacht's
+  // key, for the elapsed times the penalties compute back.
+  TCtRace race = StageCtRace(form, params, col);
+  std::map<std::string, std::pair<TCtYacht, TCtFormula>> applied;
   for (int row = grid->FirstDataRow(); row <= grid->LastDataRow(); ++row) {
     Step();
     grid->RemoveComment(col + 2, row);
     if (!RowHasEntry(row)) continue;
     const std::string cell = form.getgridcell(grid, col + 2, row);
-    const float et = Single(StrToFloatLenient(form.GetEt(cell)));
+    const double et = StrToFloatLenient(form.GetEt(cell));
     if (!(et > 0) || IsBlank(cell) || HasOwnMark(cell)) {
       WriteNoTime(form, col, row, cell, params.CtDigits);
       continue;
     }
-    TYachtTime time = StageCorrectedTime(form, row, et, params);
-    if (time.Cancelled) {
+    const TCtYacht yacht = StageCtYacht(form, params, col, row);
+    const TCtResult result = CorrectedTime(race, yacht);
+    if (!ShowCtMessages(result.Messages)) {
       run.RaceStageFailed = true;
       break;
     }
-    if (IsCommonEtGroupClass(form.CurClassName)) time.Ct = time.Et;
-    if (!std::isfinite(time.Ct) || !std::isfinite(time.Et)) {
-      StageMessage("Не удалось рассчитать СТ" + RaceGroupTail(params, form.CurClassName) + "<br>Яхта <b>" + Q +
-                   StageYachtLabel(form, row) + Q + "</b>");
-      form.setgridcell(grid, col + 1, row, BADRESULT, true);
-      continue;
-    }
-    form.setgridcell(grid, col + 2, row,
-                     form.CreateEtCt(FloatToStrDigits(params.EtDigits, time.Et),
-                                     FloatToStrDigits(params.CtDigits, time.Ct)) +
-                         time.OrcLine,
-                     true);
-    form.setgridcell(grid, col + 1, row, FloatToStrDigits(params.CtDigits, time.Ct), true);
-    if (!time.OrcExplanation.empty()) grid->AddComment(col + 2, row, time.OrcExplanation);
+    const bool bad = result.Bad || !std::isfinite(result.Ct) || !std::isfinite(result.Et);
+    const std::string etText = FloatToStrDigits(params.EtDigits, bad && !std::isfinite(result.Et) ? et : result.Et);
+    const std::string ctText = bad ? BADRESULT : FloatToStrDigits(params.CtDigits, result.Ct);
+    form.setgridcell(grid, col + 2, row, form.CreateEtCt(etText, ctText) + result.OrcLine, true);
+    form.setgridcell(grid, col + 1, row, ctText, true);
+    if (!result.OrcExplanation.empty()) grid->AddComment(col + 2, row, result.OrcExplanation);
+    if (!bad) applied[RowProtestKey(form, row)] = {yacht, result.Applied};
   }
   if (run.RaceStageFailed) {
     ClearCancelledRace(form, col);
     return;
   }
+  // The methods may have settled values for the rest of the race (a
+  // combined RPO group's K is the one of the last yacht).
+  params.CourseType = race.CourseType;
+  params.Distance = static_cast<float>(race.Distance);
+  params.DistanceCoefficient = static_cast<float>(race.K);
+  params.Wind = race.Wind;
 
   const TCruisingSystem system = CruisingSystem(form, form.CurCalcPoints);
   std::string corrections;
   ApplyControlTime(form, col, params, entries, limit, corrections);
   CruisingPlacesAndPoints(form, col, params, stats, system);
-  ApplyCruisingPenalties(form, col, params, stats, system, entries, corrections, &BackConvertedEt);
-  if (system == TCruisingSystem::Pkg) PkgBonus(form, col, entries);
+  auto backConversion = [&](int row, float ct) -> float {
+    const auto found = applied.find(RowProtestKey(form, row));
+    if (found == applied.end()) return ct;
+    const TEtResult back = ElapsedFromCorrected(race, found->second.first, found->second.second, ct);
+    if (back.Bad || !std::isfinite(back.Et)) {
+      if (!back.Message.empty()) StageMessage(back.Message);
+      return ct;
+    }
+    return static_cast<float>(back.Et);
+  };
+  ApplyCruisingPenalties(form, col, params, stats, system, entries, corrections, backConversion);
+  if (CruisingPkgGroup(form)) PkgBonus(form, col, entries);
   DisplayCellsAndCoefficient(form, col, params);
   WriteRaceFooter(form, params.RaceName, corrections);
 }

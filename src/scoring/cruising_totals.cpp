@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <set>
 
 #include "core/constants.h"
 #include "core/keywords.h"
@@ -17,10 +16,9 @@
 #include "platform/progress_form.h"
 #include "scoring/cruising_points.h"
 #include "scoring/run_stages.h"
+#include "scoring/tie_breaks.h"
 
 namespace {
-
-double CellValue(const std::string& text) { return StrToFloatLenient(DeleteChars(OWN_SMB, UnmarkDiscarded(text))); }
 
 bool NoPlaceCode(const std::string& place) {
   return IsResultCodeDNC(place) || IsResultCodeDNS(place) || IsResultCodeRET(place) || IsResultCodeRCT(place) ||
@@ -30,58 +28,6 @@ bool NoPlaceCode(const std::string& place) {
 void Step() { ProgressForm().ProgressNext(1); }
 
 }  // namespace
-
-std::vector<int> CruisingTieRanks(const std::vector<std::vector<double>>& points,
-                                  const std::vector<std::vector<double>>& places, bool lowerIsBetter, bool lastRace) {
-  const size_t n = points.size();
-  std::vector<int> rank(n, 1);
-  std::set<double> distinct;
-  for (const auto& row : points) distinct.insert(row.begin(), row.end());
-  std::vector<double> best(distinct.begin(), distinct.end());
-  if (!lowerIsBetter) std::reverse(best.begin(), best.end());
-  auto count = [&](size_t r, double value) {
-    return static_cast<int>(std::count(points[r].begin(), points[r].end(), value));
-  };
-  auto atRank = [&](int r) {
-    std::vector<size_t> rows;
-    for (size_t i = 0; i < n; ++i)
-      if (rank[i] == r) rows.push_back(i);
-    return rows;
-  };
-  for (int r = 1; r <= static_cast<int>(n); ++r) {
-    if (atRank(r).size() < 2) continue;
-    for (double value : best) {
-      const std::vector<size_t> s = atRank(r);
-      if (s.size() < 2) break;
-      int m = 0;
-      for (size_t i : s) m = std::max(m, count(i, value));
-      int t = 0;
-      for (size_t i : s) t += count(i, value) == m ? 1 : 0;
-      if (m > 0)
-        for (size_t i : s)
-          if (count(i, value) != m) rank[i] += t;
-      if (t == 1) break;
-    }
-    const std::vector<size_t> l = atRank(r);
-    if (!lastRace || l.size() < 2 || places.empty()) continue;
-    const size_t races = places[l[0]].size();
-    for (size_t race = races; race-- > 0;) {
-      bool allEqual = true;
-      for (size_t i : l)
-        if (places[i][race] != places[l[0]][race]) allEqual = false;
-      if (allEqual) continue;
-      // Competition ranking: a yacht moves down by the yachts placed ahead
-      // of it in that race.
-      std::vector<int> add(l.size(), 0);
-      for (size_t a = 0; a < l.size(); ++a)
-        for (size_t b = 0; b < l.size(); ++b)
-          if (places[l[b]][race] < places[l[a]][race]) ++add[a];
-      for (size_t a = 0; a < l.size(); ++a) rank[l[a]] += add[a];
-      break;
-    }
-  }
-  return rank;
-}
 
 void CalcCruisingTotals(TScoringRun& run) {
   TMainForm& form = run.form;
@@ -94,7 +40,7 @@ void CalcCruisingTotals(TScoringRun& run) {
   const bool rpo = IsCalcTypeRpo(form.CurCalcType);
   const int ctDigits = rpo ? form.RpoCalcDigits->Value() : form.CTProtoCalcDigits->Value();
   const bool etOnly = IsCommonEtGroupClass(form.CurClassName) || IsCalcTypeCtEt(form.CurCalcType);
-  const bool lowerIsBetter = LowerIsBetter(CruisingSystem(form, form.CurCalcPoints));
+  const bool higherIsBetter = CruisingHigherIsBetter(form);
   std::vector<int> raceCols;
   if (form.RaceCount > 0 && form.ColsPerRace > 0)
     for (int c = form.FirstRaceCol; c <= form.LastRaceCol; c += form.ColsPerRace) raceCols.push_back(c);
@@ -121,7 +67,7 @@ void CalcCruisingTotals(TScoringRun& run) {
       const std::string points = get(c + 1, row);
       if (IsBlank(points) || IsDiscarded(points)) continue;
       if (IsResultValue(points)) {
-        pointsSum = static_cast<float>(pointsSum + CellValue(points));
+        pointsSum = static_cast<float>(pointsSum + RacePointsValue(points));
         anyPoints = true;
       }
       const std::string cell = get(c + 2, row);
@@ -166,7 +112,7 @@ void CalcCruisingTotals(TScoringRun& run) {
   }
 
   // 5.-7. Order of points, places numbered.
-  SortDataRows(*grid, COL_POINTS, !lowerIsBetter);
+  SortDataRows(*grid, COL_POINTS, higherIsBetter);
   int counter = 1;
   for (int row = first; row <= last; ++row) {
     if (!RowHasEntry(row)) continue;
@@ -184,27 +130,27 @@ void CalcCruisingTotals(TScoringRun& run) {
   auto resolve = [&](const std::vector<int>& group) {
     if (group.size() < 2) return;
     const int firstPlace = StrToIntLenient(get(COL_PLACE, group.front()));
-    std::vector<std::vector<double>> points, places;
+    std::vector<TTiedRow> rows;
     for (int row : group) {
-      std::vector<double> counted, racePlaces;
+      TTiedRow tied;
       for (int c : raceCols) {
         const std::string cell = get(c + 1, row);
-        if (!IsDiscarded(cell) && IsResultValue(cell) && !IsBlank(cell)) counted.push_back(CellValue(cell));
-        const std::string place = UnmarkDiscarded(get(c, row));
+        if (!IsDiscarded(cell) && IsResultValue(cell) && !IsBlank(cell)) tied.Counted.push_back(RacePointsValue(cell));
+        // The place of the race; a result code has none and is the worst.
         double value = 0;
-        racePlaces.push_back(LeadingNumber(place, value) ? value : std::numeric_limits<double>::infinity());
+        const bool placed = LeadingNumber(UnmarkDiscarded(get(c, row)), value);
+        tied.Races.push_back(placed ? std::optional<float>(static_cast<float>(value)) : std::nullopt);
       }
-      points.push_back(counted);
-      places.push_back(racePlaces);
+      rows.push_back(std::move(tied));
     }
-    const std::vector<int> ranks = CruisingTieRanks(points, places, lowerIsBetter, form.OffshoreA83->Checked());
+    TTieRules rules;
+    rules.LastRace = form.OffshoreA83->Checked();
+    rules.HigherIsBetter = higherIsBetter;
+    rules.LastRaceHigherIsBetter = false;
+    const std::vector<int> ranks = RankTiedRows(rows, rules);
     const int n = static_cast<int>(group.size());
-    for (size_t i = 0; i < group.size(); ++i) {
-      const std::string text = form.OffshoreEqPlacesDrob->Checked()
-                                   ? std::to_string(firstPlace) + "/" + std::to_string(firstPlace + n - 1)
-                                   : std::to_string(firstPlace + ranks[i] - 1);
-      set(COL_PLACE, group[i], text);
-    }
+    for (size_t i = 0; i < group.size(); ++i)
+      set(COL_PLACE, group[i], TiedPlaceText(firstPlace, n, ranks[i], form.OffshoreEqPlacesDrob->Checked()));
   };
   std::vector<int> group;
   std::string groupPoints;

@@ -2,7 +2,6 @@
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "cruising_fixture.h"
-#include "scoring/cruising_totals.h"
 
 namespace {
 
@@ -189,22 +188,18 @@ TEST_F(CruisingTotalsTest, ASecondRunChangesNothing) {
   EXPECT_EQ(grid->SaveToCSVText(), first);
 }
 
-TEST(CruisingTieRanksTest, CountsThenLastRace) {
-  const double inf = std::numeric_limits<double>::infinity();
-  const struct {
-    const char* name;
-    std::vector<std::vector<double>> points, places;
-    bool lower, lastRace;
-    std::vector<int> ranks;
-  } cases[] = {
-      {"more firsts", {{1, 3}, {2, 2}}, {{1, 3}, {2, 2}}, true, false, {1, 2}},
-      {"even counts stay tied", {{1, 3}, {3, 1}}, {{1, 3}, {3, 1}}, true, false, {1, 1}},
-      {"last race", {{1, 3}, {3, 1}}, {{1, 3}, {3, 1}}, true, true, {2, 1}},
-      {"competition ranking", {{2, 2}, {2, 2}, {2, 2}}, {{2, 1}, {2, 1}, {2, 3}}, true, true, {1, 1, 3}},
-      {"a code is worse than a finish", {{2, 2}, {2, 2}}, {{2, inf}, {2, 5}}, true, true, {2, 1}},
-      {"more is better", {{10, 8}, {9, 9}}, {{1, 3}, {2, 2}}, false, false, {1, 2}},
-  };
-  for (const auto& c : cases) EXPECT_EQ(CruisingTieRanks(c.points, c.places, c.lower, c.lastRace), c.ranks) << c.name;
+TEST_F(CruisingTotalsTest, LastRaceRanksByCompetition) {
+  Group("2", 2);
+  form.OffshoreA83->SetChecked(true);
+  // Equal totals and counts; in the last race two share a place ahead of
+  // the third, who is then third, not second.
+  Entry(0, "1", {{"2", "2", T("2", "2")}, {"1", "2", T("2", "2")}});
+  Entry(1, "2", {{"2", "2", T("2", "2")}, {"3", "2", T("2", "2")}});
+  Entry(2, "3", {{"2", "2", T("2", "2")}, {"1", "2", T("2", "2")}});
+  Totals();
+  EXPECT_EQ(Final("1"), "1");
+  EXPECT_EQ(Final("3"), "1");
+  EXPECT_EQ(Final("2"), "3");
 }
 
 }  // namespace
