@@ -132,7 +132,7 @@ void Measure(TMainForm& form, const Shape& shape, const std::string& folder) {
   const double size = static_cast<double>(std::filesystem::file_size(path));
   const double split = BestSeconds([&] { SplitFile(path); }, 7);
   std::string text;
-  const double save = BestSeconds([&] { text = RegattaFileText(form, false, {}).Text(); }, 5);
+  const double save = BestSeconds([&] { text = RegattaFileBytes(form, false); }, 5);
   const double flush = BestSeconds([&] { WriteFileAtomically(path, text); }, 3);
   const double load = BestSeconds([&] { form.LoadRegatta(path, 0, false); }, 5);
   const FreshLoad fresh = RunFreshLoad(path);

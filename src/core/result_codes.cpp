@@ -313,3 +313,5 @@ bool IsPercentValue(std::string_view text) { return text.find('%') != std::strin
 bool HasNonNumericChars(std::string_view text) { return !OnlyCharsOf("-0123456789.,?" + OWN_SMB, text); }
 
 std::string VisibleCellPart(std::string_view text) { return std::string(text.substr(0, text.find(HIDEDELIMITER))); }
+
+bool IsNoValue(double value) { return value >= StrToFloatLenient(BADRESULT) - 999; }

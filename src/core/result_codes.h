@@ -119,3 +119,7 @@ bool IsPercentValue(std::string_view text);
 bool HasNonNumericChars(std::string_view text);
 // The part of the text before the first HIDEDELIMITER.
 std::string VisibleCellPart(std::string_view text);
+
+// Whether a total or points value stands for "no value": at or above the
+// bad-result marker (BADRESULT) less 999.
+bool IsNoValue(double value);

@@ -91,8 +91,10 @@ bool RowHasEntry(int row) {
   TMainForm& form = *MainForm;
   const TAdvStringGrid* grid = form.CurClassGrid;
   if (form.RegOffshore && form.RegOffshore->Checked()) return !IsBlank(form.getgridcell(grid, COL_YACHT, row));
-  return !IsBlank(form.getgridcell(grid, COL_COUNTRY, row) + form.getgridcell(grid, COL_SAIL, row) +
-                  form.getgridcell(grid, COL_BOW, row) + form.getgridcell(grid, COL_FIO, row));
+  // Blank together exactly when each is blank; no joined copy is made.
+  for (int col : {COL_COUNTRY, COL_SAIL, COL_BOW, COL_FIO})
+    if (!IsBlank(form.getgridcell(grid, col, row))) return true;
+  return false;
 }
 
 std::string NormalizeDecimalSeparator(const std::string& text) {

@@ -1,6 +1,7 @@
 #include "document/cell_text.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/constants.h"
 
@@ -8,7 +9,9 @@
 // keeps its length. Loading calls this for every stored cell.
 std::string StoredLinesToCell(std::string_view text) {
   std::string cell(text);
-  std::replace(cell.begin(), cell.end(), FILEWRAPDELIMITER[0], WRAPDELIMITER[0]);
+  // Most cells hold one line: only those with a break are converted.
+  if (std::memchr(cell.data(), FILEWRAPDELIMITER[0], cell.size()))
+    std::replace(cell.begin(), cell.end(), FILEWRAPDELIMITER[0], WRAPDELIMITER[0]);
   return cell;
 }
 

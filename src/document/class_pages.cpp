@@ -199,7 +199,7 @@ bool TMainForm::SetClassParams(TTabSheet* page) {
   FirstRaceCol = baseRaceCol;
 
   for (int r = RegClasses->FixedRows(); r < RegClasses->RowCount(); ++r) {
-    if (getgridcell(RegClasses, COL_CLASS, r) != CurClassName) continue;
+    if (RegClasses->Cells(COL_CLASS, r) != CurClassName) continue;
     CurShortName = getgridcell(RegClasses, COL_SHORT, r);
     if (IsOffshore()) {
       CurCalcType = getgridcell(RegClasses, COL_CALCTYPE, r);
@@ -260,15 +260,17 @@ bool TMainForm::SetClassParams(TTabSheet* page) {
     NewRaceCol = c + ColsPerRace;
   }
 
+  // The qualifying groups are found once, not once a row.
+  std::vector<int> qualifyingGroups;
+  if (RaceCount > 0)
+    for (int g = FirstRaceCol; g <= LastRaceCol; g += ColsPerRace)
+      if (IsQualifyingRaceId(grid->Cells(g, ROW_RACESID))) qualifyingGroups.push_back(g);
   EntryCount = 0;
   for (int dr = grid->FirstDataRow(); dr <= grid->LastDataRow(); ++dr) {
     if (RowHasEntry(dr)) ++EntryCount;
     int kvalResults = 0;
-    if (RaceCount > 0) {
-      for (int g = FirstRaceCol; g <= LastRaceCol; g += ColsPerRace)
-        if (IsQualifyingRaceId(getgridcell(grid, g, ROW_RACESID)) && !IsBlank(getgridcell(grid, g + 1, dr)))
-          ++kvalResults;
-    }
+    for (int g : qualifyingGroups)
+      if (!IsBlank(getgridcell(grid, g + 1, dr))) ++kvalResults;
     MaxKvalResults = std::max(MaxKvalResults, kvalResults);
   }
 
@@ -345,12 +347,17 @@ void TMainForm::DeleteClassPage(const std::string& name) {
 }
 
 void TMainForm::createselectmenu() {
-  for (int i = 0; i < SelectMenu->Count(); ++i) {
-    SelectMenu->Items(i)->Enabled = false;
-    SelectMenu->Items(i)->Visible = false;
+  // The items are gathered once: looking each up by its index walks the
+  // menu's children, and this runs for every class a file adds.
+  std::vector<TMenuItem*> items;
+  for (const auto& child : SelectMenu->Children())
+    if (auto* item = dynamic_cast<TMenuItem*>(child.get())) items.push_back(item);
+  for (TMenuItem* item : items) {
+    item->Enabled = false;
+    item->Visible = false;
   }
   for (int i = 0; i < RegattaPageControl->PageCount(); ++i) {
-    TMenuItem* item = SelectMenu->Items(i);
+    TMenuItem* item = i < static_cast<int>(items.size()) ? items[i] : nullptr;
     if (!item) item = SelectMenu->Add<TMenuItem>("classselect_" + std::to_string(i));
     item->Tag = i;
     item->RadioItem = true;

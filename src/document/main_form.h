@@ -427,7 +427,7 @@ class TMainForm : public TParamsControls {
                              TFont& AFont);
   void SetClassGridCellFont(TFont& Font, const TFont& Source);
   // Writes "Ошибки" (on) or nothing into the current class grid's error mark
-  // cell (error_mark.cpp).
+  // cell (document/error_mark.cpp).
   void SayErrors(bool on);
 
   // Display texts and hints (grid_display_texts.cpp, grid_hints.cpp).
@@ -535,6 +535,20 @@ class TMainForm : public TParamsControls {
   bool findfleetvariant(const std::string& variants);
 
   // --- The recalculation run and sport race points (src/scoring) ---
+  // Whether a cruising group's scoring-system code (its COL_CALCPOINTS cell)
+  // names the system: 1 ПКГ, 2 linear, 3 linear with 0.75 for the first
+  // place, 4 premial, 5 own table; a blank code takes the regatta default
+  // (points_systems.cpp).
+  bool is_PkgCalcPoints(const std::string& code);
+  bool is_LinearCalcPoints(const std::string& code);
+  bool is_Linear75CalcPoints(const std::string& code);
+  bool is_PremialCalcPoints(const std::string& code);
+  bool is_OwnCalcPoints(const std::string& code);
+  // Recalculates the results of the current class grid from its race
+  // cells; with recalcRacePoints the race points too. Sender is what
+  // started it (a menu item names the progress window). A cup regatta is
+  // handed to the cup's totals (recalc_run.cpp).
+  void ResultsRecalc(TComponent* Sender, bool recalcRacePoints);
 
   // --- Redress, discards, sport totals and ties (src/scoring) ---
 

@@ -1,5 +1,8 @@
 #include "document/regatta_file_keys.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "core/constants.h"
 #include "core/text.h"
 
@@ -21,24 +24,44 @@ FileVersion ParseFileVersion(std::string_view text) {
 
 namespace {
 
-// Appends the stored form of `cell` to `out`. Runs of bytes without a line
-// break are copied whole: saving a large regatta passes every cell through
-// here, and a byte-at-a-time append dominated the in-memory save.
-void AppendStoredText(std::string& out, std::string_view cell) {
-  const char* run = cell.data();
-  const char* const end = run + cell.size();
-  for (const char* at = run; at != end; ++at) {
-    if (*at != '\r' && *at != '\n') continue;
-    out.append(run, static_cast<size_t>(at - run));
-    out += FILEWRAPDELIMITER[0];
-    // "\r\n" is one line break; a bare "\r" or "\n" is one too.
-    if (*at == '\r' && at + 1 != end && at[1] == '\n') ++at;
-    run = at + 1;
-  }
-  out.append(run, static_cast<size_t>(end - run));
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+
+// Whether any byte of the word is the byte repeated in `pattern`.
+bool HasByte(std::uint64_t word, std::uint64_t pattern) {
+  const std::uint64_t x = word ^ pattern;
+  return ((x - kOnes) & ~x & kHighs) != 0;
 }
 
 }  // namespace
+
+// Runs of bytes without a line break are copied whole, and looked for
+// eight bytes at a time: saving a large regatta passes every cell through
+// here, and protocol cells run to thousands of lines.
+void AppendStoredText(std::string& out, std::string_view cell) {
+  const char* run = cell.data();
+  const char* const end = run + cell.size();
+  const char* at = run;
+  while (at != end) {
+    if (end - at >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, at, sizeof word);
+      if (!HasByte(word, kOnes * '\r') && !HasByte(word, kOnes * '\n')) {
+        at += 8;
+        continue;
+      }
+    }
+    if (*at == '\r' || *at == '\n') {
+      out.append(run, static_cast<size_t>(at - run));
+      out += FILEWRAPDELIMITER[0];
+      // "\r\n" is one line break; a bare "\r" or "\n" is one too.
+      if (*at == '\r' && at + 1 != end && at[1] == '\n') ++at;
+      run = at + 1;
+    }
+    ++at;
+  }
+  out.append(run, static_cast<size_t>(end - run));
+}
 
 std::string CellToStoredText(std::string_view cell) {
   std::string stored;

@@ -52,5 +52,7 @@ FileVersion ParseFileVersion(std::string_view text);
 // A bare line feed (text pasted from elsewhere) counts as a line break too,
 // so no cell can ever split a file line.
 std::string CellToStoredText(std::string_view cell);
+// Appends the stored form of the cell, without a separator.
+void AppendStoredText(std::string& out, std::string_view cell);
 // Appends the stored cell and its PARDELIMITER.
 void AppendStoredCell(std::string& row, std::string_view cell);

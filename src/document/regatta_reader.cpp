@@ -2,15 +2,20 @@
 #include "document/regatta_reader.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "core/constants.h"
+#include "core/cp1251.h"
 #include "core/file_write.h"
 #include "core/ini_text.h"
+#include "core/ini_view.h"
 #include "core/result_codes.h"
 #include "core/text.h"
+#include "document/error_mark.h"
 #include "document/cell_access.h"
 #include "document/cell_text.h"
 #include "document/document_globals.h"
@@ -44,8 +49,8 @@ const std::string kRaceColPrefix = "RaceCol_";
 
 // The pieces of a text between separators (a trailing separator gives a
 // last, empty piece).
-std::vector<std::string_view> SplitFields(std::string_view text, char separator) {
-  std::vector<std::string_view> fields;
+void SplitFieldsInto(std::string_view text, char separator, std::vector<std::string_view>& fields) {
+  fields.clear();
   size_t start = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] != separator) continue;
@@ -53,6 +58,11 @@ std::vector<std::string_view> SplitFields(std::string_view text, char separator)
     start = i + 1;
   }
   fields.push_back(text.substr(start));
+}
+
+std::vector<std::string_view> SplitFields(std::string_view text, char separator) {
+  std::vector<std::string_view> fields;
+  SplitFieldsInto(text, separator, fields);
   return fields;
 }
 
@@ -145,14 +155,13 @@ bool TableFitsItsText(long long rows, long long cols, long long bytes) {
 
 long long CountOf(std::string_view text, char c) { return std::count(text.begin(), text.end(), c); }
 
-std::string ClassSectionDefect(const IniText& ini, const std::string& name) {
-  std::vector<std::string> lines;
-  IniExtractSection(ini, name, lines);
+std::string ClassSectionDefect(const IniView& ini, const std::string& name) {
+  const std::vector<std::string_view>* lines = ini.Section(name);
   // The writer gives every listed class its section; a file without it was
   // cut short.
-  if (lines.empty()) return "нет раздела класса [" + name + "]";
+  if (!lines || lines->empty()) return "нет раздела класса [" + name + "]";
   const std::string where = "раздел [" + name + "]: ";
-  const auto colText = IniFindValue(ini, name, KEY_COLCOUNT);
+  const auto colText = ini.Value(name, KEY_COLCOUNT);
   if (!colText || IsBlank(*colText)) return where + "не указано число колонок";
   const std::string trimmed = Trim(*colText);
   if (trimmed.size() > 9 || trimmed.find_first_not_of("-0123456789") != std::string::npos)
@@ -160,7 +169,7 @@ std::string ClassSectionDefect(const IniText& ini, const std::string& name) {
   const long long colCount = std::stoll(trimmed);
   if (colCount < 0 || colCount > kMaxGridColumns) return where + "недопустимое число колонок " + trimmed;
   long long rows = 0, bytes = 0;
-  for (const std::string& line : lines) {
+  for (std::string_view line : *lines) {
     if (!StartsWith(line, KEY_ROW) && !StartsWith(line, KEY_HEADER_ROW) && !StartsWith(line, KEY_FOOTER_ROW)) continue;
     ++rows;
     bytes += static_cast<long long>(line.size());
@@ -171,10 +180,10 @@ std::string ClassSectionDefect(const IniText& ini, const std::string& name) {
   }
   if (!TableFitsItsText(rows, colCount, bytes))
     return where + "число строк и колонок таблицы не соответствует данным";
-  const auto declared = IniFindValue(ini, name, KEY_ROWCOUNT);
+  const auto declared = ini.Value(name, KEY_ROWCOUNT);
   if (declared && rows < StrToIntLenient(*declared))
     return where + "таблица обрезана (строк " + std::to_string(rows) + " из " + Trim(*declared) + ")";
-  const std::string fleetTable = IniReadString(ini, name, KEY_FLEETTABLE, "");
+  const std::string_view fleetTable = ini.Value(name, KEY_FLEETTABLE).value_or(std::string_view());
   // The fleet grid takes the widest row's width for every row.
   long long fleetRows = 0, fleetCols = 0;
   for (std::string_view rest = fleetTable;;) {
@@ -189,25 +198,39 @@ std::string ClassSectionDefect(const IniText& ini, const std::string& name) {
   return {};
 }
 
+const std::vector<std::string_view> kNoLines;
+
+// IniReadInt's rule on a view: a missing or blank value gives the default.
+int ReadInt(const IniView& ini, std::string_view section, std::string_view key, int defaultValue) {
+  const std::optional<std::string_view> value = ini.Value(section, key);
+  if (!value || IsBlank(*value)) return defaultValue;
+  return LeadingInteger(*value);
+}
+
+// The section's lines; none when it is missing.
+const std::vector<std::string_view>& LinesOf(const IniView& ini, std::string_view section) {
+  const std::vector<std::string_view>* lines = ini.Section(section);
+  return lines ? *lines : kNoLines;
+}
+
 }  // namespace
 
-std::string RegattaTextDefect(const std::string& bytes, const IniText& ini) {
+std::string RegattaTextDefect(const IniView& ini, const IniText& top) {
+  const std::string& bytes = ini.Bytes();
   if (bytes.find('\0') != std::string::npos) return "файл содержит двоичные данные";
   if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r')
     return "файл обрезан: последняя строка не закончена";
-  std::vector<std::string> lines;
-  IniExtractSection(ini, SECTION_PARAMS, lines);
-  if (lines.empty()) return "нет раздела [" + SECTION_PARAMS + "]";
+  if (LinesOf(ini, SECTION_PARAMS).empty()) return "нет раздела [" + SECTION_PARAMS + "]";
 
-  const bool offshore = IniReadBool(ini, "", "RegOffshore", false);
-  const bool kubok = !offshore && IniReadBool(ini, "", "RegKubok", false);
+  const bool offshore = IniReadBool(top, "", "RegOffshore", false);
+  const bool kubok = !offshore && IniReadBool(top, "", "RegKubok", false);
   const int kind = KindOf(offshore, kubok);
-  const bool oldCruising = IsOldCruisingLayout(ParseFileVersion(IniReadString(ini, SECTION_PARAMS, KEY_VERSION, "")),
-                                               offshore);
+  const bool oldCruising =
+      IsOldCruisingLayout(ParseFileVersion(ini.Value(SECTION_PARAMS, KEY_VERSION).value_or("")), offshore);
 
-  IniExtractSection(ini, SECTION_CLASSES, lines);
-  if (lines.size() > kMaxClasses) return "раздел [" + SECTION_CLASSES + "]: слишком много классов";
-  for (const std::string& line : lines) {
+  const std::vector<std::string_view>& classes = LinesOf(ini, SECTION_CLASSES);
+  if (classes.size() > kMaxClasses) return "раздел [" + SECTION_CLASSES + "]: слишком много классов";
+  for (std::string_view line : classes) {
     const std::string_view value = ValueOf(line);
     if (IsBlank(value)) continue;
     if (CountOf(value, PARDELIMITER[0]) > kMaxGridColumns)
@@ -217,24 +240,23 @@ std::string RegattaTextDefect(const std::string& bytes, const IniText& ini) {
     if (std::string defect = ClassSectionDefect(ini, name); !defect.empty()) return defect;
   }
   for (int k = 1; k < MAX_RACES; ++k) {
-    IniExtractSection(ini, RaceSectionName(k), lines);
-    for (const std::string& line : lines) {
+    for (std::string_view line : LinesOf(ini, RaceSectionName(k))) {
       const int col = RaceColumnOfLine(KeyOf(line), kind, oldCruising);
       if (col >= kMaxRaceColumns)
         return "раздел [" + RaceSectionName(k) + "]: недопустимая колонка " + std::string(KeyOf(line));
     }
   }
-  IniExtractSection(ini, SECTION_FLEETS, lines);
+  const std::vector<std::string_view>& fleets = LinesOf(ini, SECTION_FLEETS);
   // Every line of the section counts as a row of the fleet table, and
   // every row takes the widest line's width.
   long long fleetCols = 0, fleetBytes = 0;
-  for (const std::string& line : lines) {
+  for (std::string_view line : fleets) {
     const long long cells = CountOf(line, PARDELIMITER[0]);
     if (cells > kMaxGridColumns) return "раздел [" + SECTION_FLEETS + "]: слишком длинная строка";
     fleetCols = std::max(fleetCols, cells);
     fleetBytes += static_cast<long long>(line.size());
   }
-  if (!TableFitsItsText(static_cast<long long>(lines.size()), fleetCols, fleetBytes))
+  if (!TableFitsItsText(static_cast<long long>(fleets.size()), fleetCols, fleetBytes))
     return "раздел [" + SECTION_FLEETS + "]: число строк и колонок таблицы не соответствует данным";
   return {};
 }
@@ -243,39 +265,41 @@ namespace {
 
 class RegattaLoader {
  public:
-  RegattaLoader(TMainForm& form, const IniText& ini, bool add) : form_(form), ini_(ini), add_(add) {}
+  RegattaLoader(TMainForm& form, const IniView& ini, bool add) : form_(form), ini_(ini), add_(add) {}
 
   void LoadClasses(const VersionConversions& conversions, FileVersion version);
   void LoadRaces(FileVersion version, const std::string& prefix, const std::string& suffix);
   void LoadFleets();
 
  private:
-  void LoadClassRows(const FileClass& fileClass, const std::vector<std::string>& lines,
+  void LoadClassRows(const FileClass& fileClass, const std::vector<std::string_view>& lines,
                      const VersionConversions& conversions, FileVersion version);
-  void FillParticipantRow(TAdvStringGrid* grid, int row, const std::vector<std::string_view>& fields, int colCount,
-                          std::vector<char>& normalized, bool& normalizedReady);
+  void FillParticipantRow(TAdvStringGrid* grid, int row, const std::vector<std::string_view>& fields, int colCount);
+  // Result cells of the participant rows spelled as the settings say.
+  void RespellResults(TAdvStringGrid* grid, int firstRow, int endRow);
   void RenameAddedRace(int row, const std::string& prefix, const std::string& suffix);
 
   TMainForm& form_;
-  const IniText& ini_;
+  const IniView& ini_;
   bool add_;
   std::vector<std::string> addedClasses_;
 };
 
 void RegattaLoader::LoadClasses(const VersionConversions& conversions, FileVersion version) {
-  std::vector<std::string> lines;
-  IniExtractSection(ini_, SECTION_CLASSES, lines);
   const bool offshore = form_.IsOffshore();
-  for (const std::string& line : lines) {
+  // The classes there are, by their trimmed name in capitals (names are
+  // compared ignoring case and outer spaces); known once, kept up to date.
+  std::unordered_set<std::string> present;
+  const auto key = [](std::string_view name) { return Cp1251UpperCase(Trim(name)); };
+  for (int r = form_.RegClasses->FixedRows(); r < form_.RegClasses->RowCount(); ++r)
+    present.insert(key(form_.RegClasses->Cells(COL_CLASS, r)));
+  for (std::string_view line : LinesOf(ini_, SECTION_CLASSES)) {
     const std::string_view value = ValueOf(line);
     if (IsBlank(value)) continue;
     const FileClass fileClass = ClassOfLine(value, offshore);
     if (IsBlank(fileClass.name)) continue;
 
-    bool exists = false;
-    const std::string wanted = Trim(fileClass.name);
-    for (int r = form_.RegClasses->FixedRows(); r < form_.RegClasses->RowCount() && !exists; ++r)
-      exists = SameText(Trim(form_.getgridcell(form_.RegClasses, COL_CLASS, r)), wanted);
+    const bool exists = present.count(key(fileClass.name)) > 0;
     if (exists) {
       MessageForm().SayMessage(std::string(offshore ? "Группа " : "Класс ") + "\"" + EscapeHtml(fileClass.name) +
                                    "\" уже существует, не будет добавлен.",
@@ -283,9 +307,8 @@ void RegattaLoader::LoadClasses(const VersionConversions& conversions, FileVersi
       continue;
     }
     addedClasses_.push_back(fileClass.name);
-    std::vector<std::string> section;
-    IniExtractSection(ini_, fileClass.name, section);
-    const int colCount = std::clamp(IniReadInt(ini_, fileClass.name, KEY_COLCOUNT, 0), 0, kMaxGridColumns);
+    const std::vector<std::string_view>& section = LinesOf(ini_, fileClass.name);
+    const int colCount = std::clamp(ReadInt(ini_, fileClass.name, KEY_COLCOUNT, 0), 0, kMaxGridColumns);
     form_.AddClassPage(fileClass.name, fileClass.params, fileClass.extraScorings, fileClass.extraFirstPlaces,
                        fileClass.calcPoints, fileClass.fleets, fileClass.firstPlace, colCount, true,
                        fileClass.sailboard, fileClass.separate, fileClass.discards);
@@ -293,38 +316,38 @@ void RegattaLoader::LoadClasses(const VersionConversions& conversions, FileVersi
     LoadClassRows(fileClass, section, conversions, version);
     form_.SelectClassPage(fileClass.name, false, "");
     if (form_.CurClassGrid) form_.CurClassGrid->AutoNumberCol(COL_NN);
+    present.insert(key(fileClass.name));
   }
 }
 
 void RegattaLoader::FillParticipantRow(TAdvStringGrid* grid, int row, const std::vector<std::string_view>& fields,
-                                       int colCount, std::vector<char>& normalized, bool& normalizedReady) {
-  if (!normalizedReady) {
-    // The race groups are known once the header rows are in.
-    form_.SetClassParams(form_.CurClassPage);
-    normalized.assign(colCount, 0);
-    auto mark = [&](int col) {
-      if (col >= 0 && col < colCount) normalized[col] = 1;
-    };
-    mark(COL_POINTS);
-    mark(COL_PLACE);
-    if (form_.IsOffshore()) mark(COL_SUMCTET);
-    if (form_.RaceCount > 0)
-      for (int c = form_.FirstRaceCol; c <= form_.LastRaceCol + form_.ColsPerRace - 1; ++c) mark(c);
-    normalizedReady = true;
-  }
+                                       int colCount) {
   if (grid->ColCount() < colCount) grid->SetColCount(colCount);
-  for (int c = 0; c < colCount; ++c) {
-    std::string text = c < static_cast<int>(fields.size()) ? StoredLinesToCell(fields[c]) : std::string();
-    if (normalized[c] && !text.empty()) {
+  for (int c = 0; c < colCount; ++c)
+    grid->SetCells(c, row, c < static_cast<int>(fields.size()) ? StoredLinesToCell(fields[c]) : std::string());
+}
+
+void RegattaLoader::RespellResults(TAdvStringGrid* grid, int firstRow, int endRow) {
+  if (firstRow >= endRow) return;
+  // The race groups are known once every header row is in, wherever the
+  // file put them.
+  form_.SetClassParams(form_.CurClassPage);
+  std::vector<int> columns = {COL_POINTS, COL_PLACE};
+  if (form_.IsOffshore()) columns.push_back(COL_SUMCTET);
+  if (form_.RaceCount > 0)
+    for (int c = form_.FirstRaceCol; c <= form_.LastRaceCol + form_.ColsPerRace - 1; ++c) columns.push_back(c);
+  for (int c : columns) {
+    if (c < 0 || c >= grid->ColCount()) continue;
+    for (int r = firstRow; r < endRow; ++r) {
+      const std::string& text = grid->Cells(c, r);
       // Most result cells are plain integers, which neither step changes.
-      const bool plainInteger = text.find_first_not_of("0123456789") == std::string::npos;
-      if (!plainInteger) text = RespellResultCodes(NormalizeDecimalSeparator(text));
+      if (text.empty() || text.find_first_not_of("0123456789") == std::string::npos) continue;
+      grid->SetCells(c, r, RespellResultCodes(NormalizeDecimalSeparator(text)));
     }
-    grid->SetCells(c, row, std::move(text));
   }
 }
 
-void RegattaLoader::LoadClassRows(const FileClass& fileClass, const std::vector<std::string>& lines,
+void RegattaLoader::LoadClassRows(const FileClass& fileClass, const std::vector<std::string_view>& lines,
                                   const VersionConversions& conversions, FileVersion version) {
   TAdvStringGrid* grid = form_.CurClassGrid;
   if (!grid || lines.empty()) return;
@@ -339,10 +362,9 @@ void RegattaLoader::LoadClassRows(const FileClass& fileClass, const std::vector<
   int row = -1;
   int nextParticipant = grid->FixedRows();
   bool lastWasHeader = false;
-  std::vector<char> normalized;
-  bool normalizedReady = false;
   int lineNumber = 0;
-  for (const std::string& line : lines) {
+  std::vector<std::string_view> fields;
+  for (std::string_view line : lines) {
     if (++lineNumber % 10 == 0) progress.ProgressNext(10);
     const std::string_view key = KeyOf(line);
     const std::string_view value = ValueOf(line);
@@ -368,28 +390,40 @@ void RegattaLoader::LoadClassRows(const FileClass& fileClass, const std::vector<
     } else {
       continue;
     }
-    const std::vector<std::string_view> fields = SplitFields(value, PARDELIMITER[0]);
+    SplitFieldsInto(value, PARDELIMITER[0], fields);
     if (kind == kFooter) {
+      // A footer row shows one value. Values a file holds in several of its
+      // cells, or in several rows of the same name, are kept as lines of
+      // that value, never dropped.
+      std::string value;
+      for (size_t i = 1; i < fields.size(); ++i) {
+        if (IsBlank(fields[i])) continue;
+        if (!value.empty()) value += WRAPDELIMITER;
+        value += StoredLinesToCell(fields[i]);
+      }
       const int footer = form_.AddFooterRow(StoredLinesToCell(fields[0]), -1);
-      for (size_t i = 1; i < fields.size() && footer >= 0; ++i)
-        if (!IsBlank(fields[i])) form_.setgridcell(grid, COL_YACHT, footer, StoredLinesToCell(fields[i]));
+      if (footer >= 0 && !value.empty()) {
+        const std::string held = grid->Cells(COL_YACHT, footer);
+        form_.setgridcell(grid, COL_YACHT, footer, IsBlank(held) ? value : held + WRAPDELIMITER + value);
+      }
       lastWasHeader = false;
       continue;
     }
     const int footers = grid->FixedFooters();
     if (grid->RowCount() - footers < row + 1) grid->InsertRows(grid->RowCount() - footers, row + 1 - (grid->RowCount() - footers));
     if (kind == kParticipant) {
-      FillParticipantRow(grid, row, fields, colCount, normalized, normalizedReady);
+      FillParticipantRow(grid, row, fields, colCount);
     } else {
       for (int c = 0; c < colCount && c < static_cast<int>(fields.size()); ++c)
         if (!IsBlank(fields[c])) form_.setgridcell(grid, c, row, StoredLinesToCell(fields[c]));
     }
     lastWasHeader = kind == kHeader;
   }
-  const int sortColumn = IniReadInt(ini_, fileClass.name, KEY_SORTCOLUMN, -1);
+  RespellResults(grid, grid->FixedRows(), nextParticipant);
+  const int sortColumn = ReadInt(ini_, fileClass.name, KEY_SORTCOLUMN, -1);
   grid->SortSettings.Column = sortColumn >= -1 && sortColumn < grid->ColCount() ? sortColumn : -1;
-  if (auto fleetTable = IniFindValue(ini_, fileClass.name, KEY_FLEETTABLE))
-    GridFromText(*fleetTable, form_.CurFleetGrid);
+  if (auto fleetTable = ini_.Value(fileClass.name, KEY_FLEETTABLE))
+    GridFromText(std::string(*fleetTable), form_.CurFleetGrid);
 
   if (!add_) ApplyClassGridConversions(form_, conversions, fileClass.groupRecord);
   if (lastWasHeader)
@@ -440,15 +474,14 @@ void RegattaLoader::LoadRaces(FileVersion version, const std::string& prefix, co
   progress.ProgressBar.Min = 0;
   progress.ProgressBar.Step = 1;
   progress.ProgressBar.Max = 100;
-  std::vector<std::string> lines;
   for (int k = 1; k < MAX_RACES; ++k) {
     progress.SetProgress(k);
     // Every section present is read: a gap in the numbering (a file edited
     // by hand, or written with an unnamed row) hides no race after it.
-    IniExtractSection(ini_, RaceSectionName(k), lines);
+    const std::vector<std::string_view>& lines = LinesOf(ini_, RaceSectionName(k));
     if (lines.empty()) continue;
     bool named = false;
-    for (const std::string& line : lines)
+    for (std::string_view line : lines)
       if (RaceColumnOfLine(KeyOf(line), kind, oldCruising) == COL_RACENAME && !IsBlank(ValueOf(line))) named = true;
     // A race without a name could not keep its row: the next race would be
     // written over it.
@@ -464,7 +497,9 @@ void RegattaLoader::LoadRaces(FileVersion version, const std::string& prefix, co
     races->SetRow(row);
 
     std::string setAsideA, setAsideB;
-    for (const std::string& line : lines) {
+    // A column written twice is read from its first line, as every key is.
+    std::vector<char> seen(kMaxRaceColumns, 0);
+    for (std::string_view line : lines) {
       const std::string_view key = KeyOf(line);
       int col = RaceColumnOfLine(key, kind, oldCruising);
       std::string value(ValueOf(line));
@@ -474,7 +509,8 @@ void RegattaLoader::LoadRaces(FileVersion version, const std::string& prefix, co
         if (n == 4) setAsideB = value;
         if (n == 5) value = RewriteOldCruisingClasses(value, setAsideA, setAsideB);
       }
-      if (col < 0 || col >= kMaxRaceColumns) continue;
+      if (col < 0 || col >= kMaxRaceColumns || seen[col]) continue;
+      seen[col] = 1;
       value = StoredLinesToCell(value);
       if (add_ && col == COL_CLASSES && value.find(ALL_TEXT) != std::string::npos) {
         value.clear();
@@ -489,8 +525,7 @@ void RegattaLoader::LoadRaces(FileVersion version, const std::string& prefix, co
 
 void RegattaLoader::LoadFleets() {
   ProgressForm().Header3.Caption = "Загрузка распределений по флотам";
-  std::vector<std::string> lines;
-  IniExtractSection(ini_, SECTION_FLEETS, lines);
+  const std::vector<std::string_view>& lines = LinesOf(ini_, SECTION_FLEETS);
   if (lines.empty()) return;
   TAdvStringGrid& fleets = *form_.FleetsGrid;
   fleets.Clear();
@@ -508,7 +543,7 @@ void RegattaLoader::LoadFleets() {
     if (fleets.ColCount() > 4) fleets.SetFixedCols(4);
     if (fleets.RowCount() > 1) fleets.SetFixedRows(1);
   }
-  form_.CurFleetVariant = IniReadString(ini_, SECTION_FLEETS, KEY_CURRENT_FLEET_VARIANT, "-1");
+  form_.CurFleetVariant = std::string(ini_.Value(SECTION_FLEETS, KEY_CURRENT_FLEET_VARIANT).value_or("-1"));
 }
 
 std::string RecoveryQuestion(const std::string& copy, const std::string& path) {
@@ -570,23 +605,27 @@ bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const A
     MessageForm().SayMessage("Файл с данными регаты\n<b>" + EscapeHtml(source) + "</b>\nне может быть прочитан", "e", 0);
     return false;
   }
-  IniText ini;
-  if (bytes.find('\0') == std::string::npos) ini.SetText(bytes);
-  if (const std::string defect = RegattaTextDefect(bytes, ini); !defect.empty()) {
+  // Binary data is refused before it is split into lines.
+  const bool binary = std::memchr(bytes.data(), '\0', bytes.size()) != nullptr;
+  auto file = std::make_unique<const IniView>(binary ? std::string(1, '\0') : std::move(bytes));
+  const IniView& ini = *file;
+  // The regatta's own settings (its kind, the parameters page) are read from
+  // the top of the file: the lines before the first section and the
+  // parameters section.
+  const IniText top = ini.SectionText(SECTION_PARAMS);
+  if (const std::string defect = RegattaTextDefect(ini, top); !defect.empty()) {
     MessageForm().SayMessage("Файл\n<b>" + EscapeHtml(source) + "</b>\nне является файлом регаты или поврежден:\n" + EscapeHtml(defect) +
                                  "\n\nОткрытая регата не изменена.",
                              "e", 0);
     return false;
   }
-  bytes.clear();
-  bytes.shrink_to_fit();
 
   std::string prefix, suffix;
   const bool addMode = add && !ParticipantIndex().IndexYachts.empty();
   if (addMode) {
-    const bool sport = IniReadBool(ini, "", "RegSport", false);
-    const bool offshore = IniReadBool(ini, "", "RegOffshore", false);
-    const bool kubok = IniReadBool(ini, "", "RegKubok", false);
+    const bool sport = IniReadBool(top, "", "RegSport", false);
+    const bool offshore = IniReadBool(top, "", "RegOffshore", false);
+    const bool kubok = IniReadBool(top, "", "RegKubok", false);
     std::string kindName = "Неизвестный тип";
     if (sport) kindName = "Регата спортивных яхт";
     if (offshore) kindName = "Регата крейсерских яхт";
@@ -606,18 +645,18 @@ bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const A
     ClearAllData(false, false, false);
   } else {
     ClearAllData(true, true, true);
-    LoadControls(*Params, ini, "");
+    LoadControls(*Params, top, "");
     // The hidden races-table columns belong to the regatta being opened.
     for (TRacesGridColumn& column : RacesGridColumns) column.Hidden = false;
     std::vector<std::string> hidden;
-    const std::string stored = IniReadString(ini, "", KEY_RACESGRID_HIDDEN, "");
+    const std::string stored = IniReadString(top, "", KEY_RACESGRID_HIDDEN, "");
     for (std::string_view key : SplitFields(stored, FILEWRAPDELIMITER[0]))
       for (TRacesGridColumn& column : RacesGridColumns)
         if (key == column.Key) column.Hidden = true;
     if (!RegSport->Checked() && !RegOffshore->Checked() && !RegKubok->Checked()) RegSport->SetChecked(true);
     // The kind's default of UseFirstFinishPlace is for regattas that never
     // stored the choice.
-    const auto storedFirstFinish = IniFindValue(ini, "", "UseFirstFinishPlace");
+    const auto storedFirstFinish = IniFindValue(top, "", "UseFirstFinishPlace");
     const bool firstFinish = UseFirstFinishPlace->Checked();
     RegTypeSet(RegOffshore->Checked() ? REGATTA_KIND_OFFSHORE
                : RegKubok->Checked()  ? REGATTA_KIND_KUBOK
@@ -632,21 +671,27 @@ bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const A
   progress.Header3.Caption = "Загрузка данных ";
   BeginProgress();
 
-  const std::string versionText = IniReadString(ini, SECTION_PARAMS, KEY_VERSION, "");
+  const std::string versionText(ini.Value(SECTION_PARAMS, KEY_VERSION).value_or(""));
   const FileVersion version = ParseFileVersion(versionText);
   const VersionConversions conversions = VersionConversionsFor(version, IsSport(), IsOffshore());
   if (!conversions.notes.empty() && !add)
     MessageForm().SayMessage(VersionWarningText(versionText, conversions.notes), "w", 0);
 
-  RegattaLoader loader(*this, ini, add);
-  loader.LoadClasses(conversions, version);
-  loader.LoadRaces(version, prefix, suffix);
-  loader.LoadFleets();
+  {
+    RegattaLoader loader(*this, ini, add);
+    loader.LoadClasses(conversions, version);
+    loader.LoadRaces(version, prefix, suffix);
+    loader.LoadFleets();
+  }
+  // What follows needs the document only; the file's bytes go now.
+  file.reset();
   SetRacesGridColsRows();
   progress.SetProgress(progress.ProgressBar.Max);
 
   RegattaReady = true;
   SelectPage(page, nullptr, true);
+  // The error mark of the class shown follows its loaded values.
+  NoteClassGridErrors(*this);
   CreateYachtsList("", "", "", "", 0, false, false, -1, "");
   if (add) createclassesinfo();
   if (!add) {

@@ -4,12 +4,13 @@
 #include <string>
 
 class IniText;
+class IniView;
 
 // Why the text cannot be a sound regatta file (binary data, a cut-off end,
 // no parameters section, tables beyond any real regatta's size, a class
 // section with fewer rows than it declares); empty when it can be loaded.
-// `bytes` is the file as read, `ini` its lines.
-std::string RegattaTextDefect(const std::string& bytes, const IniText& ini);
+// `ini` is the file, `top` its parameters as IniView::SectionText gives them.
+std::string RegattaTextDefect(const IniView& ini, const IniText& top);
 
 // Asks for a regatta file to read, starting in the folder of the open one;
 // nothing when the choice is cancelled.

@@ -2,6 +2,7 @@
 #include "document/regatta_writer.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <string_view>
 
 #include "core/constants.h"
@@ -26,7 +27,41 @@ int KindNumber(const TMainForm& form) {
   return form.IsOffshore() ? REGATTA_KIND_OFFSHORE : form.IsKubok() ? REGATTA_KIND_KUBOK : REGATTA_KIND_SPORT;
 }
 
-void WriteParams(TMainForm& form, IniText& ini) {
+// The file's text, appended to one buffer section by section. Every
+// section is written whole, in file order, and its keys are unique, so the
+// text is the one the INI store would give without its look-ups.
+class FileOut {
+ public:
+  explicit FileOut(std::string& out) : out_(out) {}
+  void Section(std::string_view name) {
+    // One blank line between sections.
+    if (!out_.empty()) out_ += "\r\n";
+    out_ += '[';
+    out_ += name;
+    out_ += "]\r\n";
+  }
+  // "Key=" and the rest of the line is the caller's, ended by EndLine.
+  std::string& Key(std::string_view key) {
+    out_ += key;
+    out_ += '=';
+    return out_;
+  }
+  void EndLine() { out_ += "\r\n"; }
+  void Line(std::string_view key, std::string_view value) {
+    Key(key) += value;
+    EndLine();
+  }
+  void Line(std::string_view key, int value) { Line(key, std::string_view(std::to_string(value))); }
+  std::string& Text() { return out_; }
+
+ private:
+  std::string& out_;
+};
+
+void WriteParams(TMainForm& form, bool recoveryCopy, FileOut& out) {
+  // The parameters page goes through the INI store: its controls write
+  // their own keys, and the section is small.
+  IniText ini;
   IniWriteString(ini, SECTION_PARAMS, KEY_VERSION, REGATTA_FILE_VERSION);
   SaveControls(*form.Params, ini, SECTION_PARAMS);
   IniWriteString(ini, SECTION_PARAMS, KEY_OUTSMBBEG, OFFSMBBEG);
@@ -35,10 +70,11 @@ void WriteParams(TMainForm& form, IniText& ini) {
   for (const TRacesGridColumn& column : RacesGridColumns)
     if (column.Hidden) hidden += column.Key + FILEWRAPDELIMITER;
   IniWriteString(ini, SECTION_PARAMS, KEY_RACESGRID_HIDDEN, hidden);
+  if (recoveryCopy) MarkRecoveryCopy(ini, RegattaFileName);
+  out.Text() += ini.Text();
 }
 
-std::string StoredRow(const TAdvStringGrid& grid, int row) {
-  std::string stored;
+void AppendStoredRow(const TAdvStringGrid& grid, int row, std::string& stored) {
   const std::string* previous = nullptr;
   for (int c = 0; c < grid.ColCount(); ++c) {
     const std::string& cell = grid.Cells(c, row);
@@ -47,13 +83,13 @@ std::string StoredRow(const TAdvStringGrid& grid, int row) {
     AppendStoredCell(stored, repeat ? std::string_view() : std::string_view(cell));
     previous = &cell;
   }
-  return stored;
 }
 
-void WriteClassSection(TMainForm& form, const std::string& name, IniText& ini) {
+void WriteClassSection(TMainForm& form, const std::string& name, FileOut& out) {
   const TAdvStringGrid& grid = *form.CurClassGrid;
-  IniWriteInt(ini, name, KEY_ROWCOUNT, grid.RowCount());
-  IniWriteInt(ini, name, KEY_COLCOUNT, grid.ColCount());
+  out.Section(name);
+  out.Line(KEY_ROWCOUNT, grid.RowCount());
+  out.Line(KEY_COLCOUNT, grid.ColCount());
   TProgressForm& progress = ProgressForm();
   progress.ProgressBar.Min = 0;
   progress.ProgressBar.Step = 1;
@@ -64,9 +100,9 @@ void WriteClassSection(TMainForm& form, const std::string& name, IniText& ini) {
   const int fixedRows = grid.FixedRows();
   const int firstFooter = grid.RowCount() - grid.FixedFooters();
   int participant = 0;
+  std::string key;
   for (int r = 0; r < grid.RowCount(); ++r) {
     progress.ProgressNext(1);
-    std::string key;
     if (r < fixedRows) {
       key = KEY_HEADER_ROW + (r == ROW_HEADERS ? HEADER_ROW_HEADERS : r == ROW_RACENAME ? HEADER_ROW_RACENAME : "");
     } else if (r >= firstFooter) {
@@ -74,22 +110,31 @@ void WriteClassSection(TMainForm& form, const std::string& name, IniText& ini) {
     } else {
       key = KEY_ROW + std::to_string(++participant);
     }
-    IniWriteString(ini, name, key, StoredRow(grid, r));
+    AppendStoredRow(grid, r, out.Key(key));
+    out.EndLine();
   }
-  IniWriteInt(ini, name, KEY_SORTCOLUMN, grid.SortSettings.Column);
-  IniWriteString(ini, name, KEY_FLEETTABLE, GridToText(form.CurFleetGrid));
+  out.Line(KEY_SORTCOLUMN, grid.SortSettings.Column);
+  out.Line(KEY_FLEETTABLE, GridToText(form.CurFleetGrid));
 }
 
-void WriteClasses(TMainForm& form, IniText& ini) {
+void WriteClasses(TMainForm& form, FileOut& out) {
   TAdvStringGrid* classes = form.RegClasses;
+  std::vector<std::string> names;
   for (int r = classes->FixedRows(); r < classes->RowCount(); ++r) {
-    const std::string name = form.getgridcell(classes, COL_CLASS, r);
+    std::string name = form.getgridcell(classes, COL_CLASS, r);
     if (IsBlank(name)) continue;
-    std::string stored;
-    for (int c = 0; c < classes->ColCount(); ++c) AppendStoredCell(stored, classes->Cells(c, r));
-    IniWriteString(ini, SECTION_CLASSES, KEY_ROW + std::to_string(r), stored);
+    if (names.empty()) out.Section(SECTION_CLASSES);
+    std::string& line = out.Key(KEY_ROW + std::to_string(r));
+    for (int c = 0; c < classes->ColCount(); ++c) AppendStoredCell(line, classes->Cells(c, r));
+    out.EndLine();
+    names.push_back(std::move(name));
+  }
+  // A class listed twice has one section (it is the same page).
+  std::unordered_set<std::string> written;
+  for (const std::string& name : names) {
+    if (!written.insert(Cp1251UpperCase(name)).second) continue;
     if (!form.SelectClassPage(name, false, "Не выбрать страницу")) continue;
-    WriteClassSection(form, name, ini);
+    WriteClassSection(form, name, out);
   }
 }
 
@@ -105,7 +150,7 @@ std::string StoredRaceColumnKey(int kind, int col) {
   return key;
 }
 
-void WriteRaces(TMainForm& form, IniText& ini) {
+void WriteRaces(TMainForm& form, FileOut& out) {
   TAdvStringGrid* races = form.RacesGrid;
   const int kind = KindNumber(form);
   TProgressForm& progress = ProgressForm();
@@ -114,6 +159,16 @@ void WriteRaces(TMainForm& form, IniText& ini) {
   progress.ProgressBar.Max = races->RowCount();
   progress.SetProgress(0);
   progress.Header3.Caption = "Сохранение протоколов";
+  std::vector<std::string> keys;
+  for (int c = 0; c < races->ColCount(); ++c) keys.push_back(StoredRaceColumnKey(kind, c));
+  // Two columns that share a key are one line, holding the later column's
+  // text (the INI store replaces a key's line).
+  std::vector<int> lastOfKey(keys.size());
+  for (size_t c = 0; c < keys.size(); ++c) {
+    lastOfKey[c] = static_cast<int>(c);
+    for (size_t later = c + 1; later < keys.size(); ++later)
+      if (keys[later] == keys[c]) lastOfKey[c] = static_cast<int>(later);
+  }
   // Sections are numbered without gaps, so that a races-table row without
   // a name can never hide the races after it from the reader.
   int number = 0;
@@ -122,30 +177,39 @@ void WriteRaces(TMainForm& form, IniText& ini) {
     progress.Header3.Caption = "Сохранение протоколов <" + name + ">";
     progress.ProgressNext(1);
     if (IsBlank(name)) continue;
-    const std::string section = RaceSectionName(++number);
+    out.Section(RaceSectionName(++number));
+    std::vector<char> done(keys.size(), 0);
     for (int c = 0; c < races->ColCount(); ++c) {
+      if (done[c]) continue;
+      const int from = lastOfKey[c];
+      for (int same = c; same < static_cast<int>(keys.size()); ++same)
+        if (keys[same] == keys[c]) done[same] = 1;
       // Protocol cells run to thousands of lines: they are read in place.
-      const std::string& cell = races->Cells(c, r);
-      const std::string_view value =
-          c != COL_RACEBUTTON ? std::string_view(cell) : IsActiveRace(cell) ? "1" : IsSpecialRaceState(cell) ? "" : "0";
-      IniWriteString(ini, section, StoredRaceColumnKey(kind, c), CellToStoredText(value));
+      const std::string& cell = races->Cells(from, r);
+      const std::string_view value = from != COL_RACEBUTTON ? std::string_view(cell)
+                                     : IsActiveRace(cell)   ? "1"
+                                     : IsSpecialRaceState(cell) ? ""
+                                                                : "0";
+      AppendStoredText(out.Key(keys[c]), value);
+      out.EndLine();
     }
   }
 }
 
-void WriteFleets(TMainForm& form, IniText& ini) {
+void WriteFleets(TMainForm& form, FileOut& out) {
   const TAdvStringGrid& fleets = *form.FleetsGrid;
   TProgressForm& progress = ProgressForm();
   progress.Header3.Caption = "Сохранение флотов";
   progress.ProgressBar.Max = fleets.RowCount();
   progress.SetProgress(0);
+  out.Section(SECTION_FLEETS);
   for (int r = 0; r < fleets.RowCount(); ++r) {
     progress.ProgressNext(1);
-    std::string stored;
-    for (int c = 0; c < fleets.ColCount(); ++c) AppendStoredCell(stored, fleets.Cells(c, r));
-    IniWriteString(ini, SECTION_FLEETS, KEY_ROW + std::to_string(r), stored);
+    std::string& line = out.Key(KEY_ROW + std::to_string(r));
+    for (int c = 0; c < fleets.ColCount(); ++c) AppendStoredCell(line, fleets.Cells(c, r));
+    out.EndLine();
   }
-  IniWriteString(ini, SECTION_FLEETS, KEY_CURRENT_FLEET_VARIANT, form.CurFleetVariant);
+  out.Line(KEY_CURRENT_FLEET_VARIANT, form.CurFleetVariant);
 }
 
 int NamedRaceCount(TMainForm& form) {
@@ -181,7 +245,9 @@ void CopyReportSections(const std::vector<std::string>& settingsLines, bool offs
   }
 }
 
-IniText RegattaFileText(TMainForm& form, bool recoveryCopy, const std::vector<std::string>& settingsLines) {
+namespace {
+
+std::string RegattaFileTextBytes(TMainForm& form, bool recoveryCopy, const std::vector<std::string>& settingsLines) {
   const std::string currentClass = form.CurClassName;
   TTabSheet* activePage = form.RegattaPageControl->ActivePage();
 
@@ -191,23 +257,35 @@ IniText RegattaFileText(TMainForm& form, bool recoveryCopy, const std::vector<st
   progress.Header3.Caption.clear();
   BeginProgress();
 
-  IniText ini;
-  WriteParams(form, ini);
-  WriteClasses(form, ini);
-  WriteRaces(form, ini);
-  if (form.IsSport()) WriteFleets(form, ini);
+  std::string text;
+  FileOut out(text);
+  WriteParams(form, recoveryCopy, out);
+  WriteClasses(form, out);
+  WriteRaces(form, out);
+  if (form.IsSport()) WriteFleets(form, out);
   EndProgress();
-  CopyReportSections(settingsLines, form.IsOffshore(), ini);
+  IniText reports;
+  CopyReportSections(settingsLines, form.IsOffshore(), reports);
+  if (!reports.Empty()) {
+    if (!text.empty()) out.EndLine();
+    text += reports.Text();
+  }
 
   if (!IsBlank(currentClass)) form.SelectClassPage(currentClass, false, "");
   if (activePage) form.RegattaPageControl->SetActivePage(activePage);
+  return text;
+}
+
+}  // namespace
+
+IniText RegattaFileText(TMainForm& form, bool recoveryCopy, const std::vector<std::string>& settingsLines) {
+  IniText ini;
+  ini.SetText(RegattaFileTextBytes(form, recoveryCopy, settingsLines));
   return ini;
 }
 
 std::string RegattaFileBytes(TMainForm& form, bool recoveryCopy) {
-  IniText text = RegattaFileText(form, recoveryCopy, SettingsFileLines());
-  if (recoveryCopy) MarkRecoveryCopy(text, RegattaFileName);
-  return text.Text();
+  return RegattaFileTextBytes(form, recoveryCopy, SettingsFileLines());
 }
 
 bool TMainForm::SaveRegatta(const std::string& path) {

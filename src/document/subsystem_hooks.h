@@ -6,6 +6,7 @@
 #include <string>
 
 class TAdvStringGrid;
+class TComponent;
 class TMainForm;
 
 struct SubsystemHooks {
@@ -13,6 +14,9 @@ struct SubsystemHooks {
   std::function<void(TMainForm&)> SaveSettings;
   // Gives a new class grid its display and event handlers.
   std::function<void(TMainForm&, TAdvStringGrid*)> BindClassGrid;
+  // Scores the current class of a cup regatta (its totals over the
+  // stages), in place of the recalculation run; same arguments as the run.
+  std::function<void(TMainForm&, TComponent*, bool)> KubokResultsRecalc;
   // Protocol processing of a cup regatta: merges the stage of races-table
   // row `raceRow` into the class grid (class name, activate, caption, row).
   std::function<void(TMainForm&, const std::string&, bool, const std::string&, int)> KubokCalcProtocol;

@@ -1,6 +1,6 @@
 #include "qt/main_window.h"
 
-#include "shell/error_mark.h"
+#include "document/error_mark.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>

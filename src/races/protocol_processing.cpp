@@ -56,6 +56,21 @@ struct CruisingProtestEntry {
   CruisingProtest protest;
 };
 
+std::string_view TrimmedView(std::string_view text) {
+  while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
+  while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
+  return text;
+}
+
+// Letter case ignored; only the bytes that differ are compared as letters,
+// since most lines of a protocol are told apart by their first differing one.
+bool SameClassName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i] && Cp1251Upper(a[i]) != Cp1251Upper(b[i])) return false;
+  return true;
+}
+
 bool IsNoResult(const std::string& cell) { return Trim(cell) == RACE_NO_RESULT; }
 
 // A number typed into a protest line, never NaN or infinite in a cell.
@@ -93,6 +108,12 @@ class ProtocolPass {
 
  private:
   std::string RaceCell(int col) const { return form_.getgridcell(form_.RacesGrid, col, raceRow_); }
+  // A protocol cell read in place: a protocol of a large regatta is long.
+  const std::string& RaceCellRef(int col) const {
+    static const std::string none;
+    const TAdvStringGrid* races = form_.RacesGrid;
+    return races->IsCell(col, raceRow_) ? races->Cells(col, raceRow_) : none;
+  }
   std::string Cell(int col, int row) const { return form_.getgridcell(grid_, col, row); }
   // Through the cell writer that keeps a value typed by hand.
   void Put(int col, int row, const std::string& text) { form_.setgridcell(grid_, col, row, text, true); }
@@ -163,7 +184,7 @@ class ProtocolPass {
 void ProtocolPass::BeginProgressWindow() {
   int lines = 0;
   for (int col : {COL_ZONE, COL_START, COL_FINISH, COL_UMPAIR}) {
-    const std::string cell = RaceCell(col);
+    const std::string& cell = RaceCellRef(col);
     lines += static_cast<int>(std::count(cell.begin(), cell.end(), WRAPDELIMITER[0])) + 1;
   }
   const int rows = std::max(0, form_.CurClassGrid->LastDataRow() - form_.CurClassGrid->FixedRows() + 1);
@@ -220,15 +241,21 @@ void ProtocolPass::ReadProtocols() {
   const int minPieces = cruising_ ? CRUISING_LINE_MIN_PIECES : SPORT_LINE_MIN_PIECES;
   // Lines of the other classes, which fill most of a sport protocol, are
   // passed over by their class field before any key is formed.
-  const std::string classKey = Cp1251UpperCase(className_);
   const bool byClass = !cruising_ && !keyMode_.bowNumbers;
+  const std::string_view className = className_;
   auto forEachLine = [&](int col, auto&& take) {
-    const std::string cell = RaceCell(col);
-    for (std::string_view text : SplitCharMode(cell, WRAPDELIMITER)) {
+    const std::string& cell = RaceCellRef(col);
+    const std::string_view all = cell;
+    size_t begin = 0;
+    while (begin <= all.size()) {
+      size_t end = all.find(WRAPDELIMITER[0], begin);
+      if (end == std::string_view::npos) end = all.size();
+      const std::string_view text = all.substr(begin, end - begin);
+      begin = end + 1;
       Step();
       if (byClass) {
-        const std::string_view head = text.substr(0, text.find(PARDELIMITER));
-        if (head.size() < classKey.size() || Cp1251UpperCase(Trim(head)) != classKey) continue;
+        const std::string_view head = TrimmedView(text.substr(0, text.find(PARDELIMITER[0])));
+        if (!SameClassName(head, className)) continue;
       }
       const ProtocolLine line = ProtocolLine::Parse(text);
       if (line.PieceCount() < minPieces) continue;
@@ -491,7 +518,10 @@ int ProtocolPass::Run() {
   const RaceGroupPlace place = FindOrInsertRaceGroup(form_, className_, identity, raceRow_);
   if (fleets_) SelectFleets();
 
-  form_.SelectClassPage(className_, activate_, "");
+  // The class is bound again when its columns or fleets changed, or when it
+  // is to be shown.
+  if (place.created || fleets_ || activate_ || form_.CurClassName != className_)
+    form_.SelectClassPage(className_, activate_, "");
   grid_ = form_.CurClassGrid;
   col_ = place.col;
   if (!grid_ || col_ < 0 || col_ + form_.ColsPerRace > grid_->ColCount()) {
@@ -524,7 +554,13 @@ int ProtocolPass::Run() {
   WriteEverybodyElse();
   FlushProgress();
 
-  form_.SetClassgridColsRows();
+  // A new group gets its header merged and its columns sized; the whole
+  // grid is laid out by the scoring run that follows every processing.
+  if (place.created) {
+    grid_->MergeCells(col_, ROW_RACENAME, form_.ColsPerRace, 1);
+    for (int c = col_; c < col_ + form_.ColsPerRace; ++c)
+      if (!grid_->IsHiddenColumn(c)) grid_->AutoSizeCol(c);
+  }
   EndProgress();
   return form_.ColsPerRace > 0 ? (col_ - form_.FirstRaceCol) / form_.ColsPerRace + 1 : 0;
 }

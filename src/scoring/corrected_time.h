@@ -7,9 +7,9 @@
 // with the same TCtRace: the methods settle values in it that hold for the
 // rest of the race (a defaulted course type, the ORC scratch yacht, the
 // values in force of a combined RPO group), so a message meant to be shown
-// once is given once. Nothing here touches a grid or asks the user: the
+// once is given once. The methods touch no grid and ask nothing: the
 // messages and questions come back in the result, in the order they are to
-// be shown.
+// be shown (the readers at the end fill the values from the class grid).
 #include <string>
 #include <vector>
 
@@ -120,6 +120,11 @@ struct TCtResult {
 
 TCtResult CorrectedTime(TCtRace& race, const TCtYacht& yacht);
 
+// The formula CorrectedTime would apply to the yacht (with a positive ET)
+// under the race values as they stand, without its messages and leaving the
+// race as it is: for a yacht whose applied formula was not kept.
+TCtFormula CtFormulaOf(const TCtRace& race, const TCtYacht& yacht);
+
 struct TEtResult {
   bool Bad = false;  // no elapsed time gives this corrected time
   double Et = 0;
@@ -146,8 +151,28 @@ std::string CtQuoted(const std::string& text);
 std::string CtWhere(const TCtRace& race, const TCtYacht* yacht);
 // Marks the result BADRESULT with one message giving the reason.
 void CtFail(TCtResult& result, const TCtRace& race, const TCtYacht& yacht, const std::string& reason);
+// Seconds to hours, as a product.
+inline constexpr long double kCtPerHour = 1.0L / 3600.0L;
+// The applied formula becomes CT = factor × ET + offset.
+void CtSetAffine(TCtResult& result, long double factor, long double offset);
 // CT of the applied formula for this ET, single precision.
 double CtOfFormula(const TCtFormula& applied, double et);
 // Sets CT from the applied formula; a CT that is not a positive finite
 // number makes the result BADRESULT.
 void CtFinish(TCtResult& result, const TCtRace& race, const TCtYacht& yacht);
+
+// --- the values above read from the current class grid, for the race stage
+
+class TMainForm;
+
+// The yacht of a data row: label, first line of the name, certificate, and
+// the ET of its ET/CT cell in column `etCtCol` read leniently (0 for none).
+TCtYacht CtYachtOfRow(TMainForm& form, int row, int etCtCol);
+// Every data row with an entry, in row order (TCtRace::Group).
+std::vector<TCtYacht> CtGroupOfGrid(TMainForm& form, int etCtCol);
+// A group's record in a race's participants cell.
+TCtGroupRecord CtGroupRecord(const std::string& classesCell, const std::string& group);
+// The own main group of a combined group's yacht: the first entry of the
+// participant index with the row's country and sail number exactly, in a
+// group that is not combined; with that group's record in the race.
+TCtOwnGroup CtOwnMainGroup(TMainForm& form, int row, const std::string& classesCell);

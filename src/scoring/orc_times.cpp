@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr long double kPerHour = 1.0L / 3600.0L;
 
 // Time-on-distance values show with one decimal, time-on-time factors with four.
 std::string TodText(float value) { return FloatToStrDigits(1, value); }
@@ -78,12 +77,6 @@ bool TripleNumber(const std::string& course, float c1, float c2, float c3, int& 
   return true;
 }
 
-void SetAffine(TCtResult& result, long double factor, long double offset) {
-  result.Applied.kind = TCtFormula::Kind::Affine;
-  result.Applied.Factor = static_cast<double>(factor);
-  result.Applied.Offset = static_cast<double>(offset);
-}
-
 void TimeOnDistance(const TCtRace& race, const TCtYacht& yacht, float c, float s, TCtResult& result) {
   const TCtScratch& scratch = race.Scratch;
   long double delta = 0;
@@ -95,13 +88,13 @@ void TimeOnDistance(const TCtRace& race, const TCtYacht& yacht, float c, float s
                             scratch.Name + ") = " + TodText(static_cast<float>(delta));
   }
   result.OrcLine = WRAPDELIMITER + "ToD=" + TodText(c);
-  SetAffine(result, 1, -delta * race.Distance * kPerHour);
+  CtSetAffine(result, 1, -delta * race.Distance * kCtPerHour);
 }
 
 void TimeOnTime(float c, TCtResult& result) {
   result.OrcExplanation = "ToT = " + TotText(c);
   result.OrcLine = WRAPDELIMITER + "ToT=" + TotText(c);
-  SetAffine(result, c, 0);
+  CtSetAffine(result, c, 0);
 }
 
 // A yacht's allowance curve for the course; false unless all seven
@@ -191,7 +184,7 @@ void OrcTime(TCtRace& race, const TCtYacht& yacht, TCtResult& result) {
     }
   } else if (IsOrcPerformanceLine(course)) {
     if (c1 > 0 && c2 > 0)
-      SetAffine(result, c1, -static_cast<long double>(c2) * race.Distance * kPerHour);
+      CtSetAffine(result, c1, -static_cast<long double>(c2) * race.Distance * kCtPerHour);
     else
       error = "Не задан один из коэффициентов PLT и/или PLD";
   } else {
@@ -263,7 +256,7 @@ double OrcCurvesCt(const TCtFormula& applied, double et) {
   float difference = 0;
   if (!CurvesDifference(applied.Curve, applied.Reference, perMile, static_cast<float>(applied.Distance), difference))
     return std::numeric_limits<double>::quiet_NaN();
-  return static_cast<float>(applied.ScratchEt + static_cast<long double>(difference) * applied.Distance * kPerHour);
+  return static_cast<float>(applied.ScratchEt + static_cast<long double>(difference) * applied.Distance * kCtPerHour);
 }
 
 bool OrcCurvesElapsed(const TCtFormula& applied, double ct, double& et) {
@@ -282,7 +275,7 @@ bool OrcCurvesElapsed(const TCtFormula& applied, double ct, double& et) {
     const long double low = std::min(a[i], a[i - 1]), high = std::max(a[i], a[i - 1]);
     const long double slack = 1e-4L * high;
     if (p < low - slack || p > high + slack) continue;
-    et = static_cast<float>(p * applied.Distance * kPerHour);
+    et = static_cast<float>(p * applied.Distance * kCtPerHour);
     return true;
   }
   return false;

@@ -1,4 +1,409 @@
-#include "scoring/run_stages.h"
+#include "scoring/race_points.h"
 
-// Not built yet: the stage leaves the grid as it is.
-void SportRacePoints(TScoringRun&, int, const TRaceStats&) {}
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/constants.h"
+#include "core/cp1251.h"
+#include "core/result_codes.h"
+#include "core/text.h"
+#include "core/time_text.h"
+#include "document/main_form.h"
+#include "platform/message_form.h"
+#include "platform/progress_form.h"
+#include "races/race_cells.h"
+#include "scoring/premial_points.h"
+#include "scoring/race_statistics.h"
+#include "scoring/run_stages.h"
+#include "settings/setup_form.h"
+
+namespace {
+
+using System = TSportPointsSystem;
+
+const double kNoValue = StrToFloatLenient(BADRESULT);
+
+bool Checked(const TCheckableControl* control) { return control && control->Checked(); }
+
+std::string Upper(std::string_view text) { return Cp1251UpperCase(Trim(text)); }
+
+// One row of the own points table of the settings.
+struct OwnRow {
+  std::string result;  // trimmed, upper case
+  std::string points;  // trimmed
+  std::string modifier;
+};
+
+std::vector<OwnRow> OwnTable() {
+  std::vector<OwnRow> rows;
+  const TAdvStringGrid* table = Settings().ScoresGrid;
+  if (!table || table->ColCount() < 2) return rows;
+  for (int row = table->FixedRows(); row < table->RowCount(); ++row) {
+    const std::string points = Trim(table->Cells(1, row));
+    if (points.empty()) continue;
+    rows.push_back({Upper(table->Cells(0, row)), points, table->ColCount() > 2 ? Trim(table->Cells(2, row)) : ""});
+  }
+  return rows;
+}
+
+// What one race column group is scored with.
+struct RaceContext {
+  TMainForm& form;
+  TAdvStringGrid& grid;
+  int col;
+  const TRaceStats& stats;
+  int digits;
+  System system;
+  double multiplier;     // 2 in a medal race
+  int finalStart;        // first place of a final race, else 0
+  bool showPenaltyPlace;
+  std::string raceName;
+  std::vector<OwnRow> own;
+};
+
+// Points of a result code with an empty points cell; kNoValue when the
+// system has none for the code.
+double CodePoints(const RaceContext& race, const std::string& code) {
+  const double E = race.stats.EntriesCount, Z = race.stats.InZoneCount, S = race.stats.StartersCount,
+               F = race.stats.FinishersCount;
+  const auto sciraPenalty = [&] { return RoundPointsHalfUp(1.1 * S, race.digits); };
+  const bool dnc = IsResultCodeDNC(code), tle = IsResultCodeTLE(code);
+  const bool rdgA = IsResultCodeRDGA(code), rdgB = IsResultCodeRDGB(code);
+  if (IsResultCodeDPI(code) || IsResultCodeDNA(code)) return kNoValue;
+  switch (race.system) {
+    case System::Own:
+      return kNoValue;
+    case System::Linear:
+    case System::Linear75:
+    case System::IdniyraLinear:
+      if (tle) return kNoValue;
+      if (rdgA || rdgB) return 0;
+      return dnc ? E + 1 : Z + 1;
+    case System::Premial:
+      if (tle) return kNoValue;
+      if (rdgA || rdgB) return 0;
+      return PremialPoints(dnc ? race.stats.EntriesCount + 1 : race.stats.InZoneCount + 1);
+    case System::Scira:
+      if (dnc) return E;
+      if (IsResultCodeOCS(code) || IsResultCodeDSQ(code) || IsResultCodeDCT(code) || IsResultCodeDNE(code) ||
+          IsResultCodeDGM(code))
+        return sciraPenalty();
+      if (IsResultCodeRET(code) || IsResultCodeRCT(code) || IsResultCodeRAF(code)) return S;
+      if (IsResultCodeDNF(code) || IsResultCodeNSC(code)) return S + 1;
+      if (tle) return F + 1;
+      if (rdgA) return 0;
+      return kNoValue;  // DNS, BFD, UFD, RDG(B)
+    case System::Idniyra:
+      if (tle || rdgA || rdgB) return kNoValue;
+      if (dnc) return E + 1;
+      if (IsResultCodeDNS(code) || IsResultCodeRET(code) || IsResultCodeRCT(code) || IsResultCodeDNF(code) ||
+          IsResultCodeNSC(code))
+        return F + 1;
+      if (IsResultCodeDSQ(code) || IsResultCodeDCT(code)) return E + 1;
+      return Z + 1;
+  }
+  return kNoValue;
+}
+
+// Points of a place under the system (the own table is applied apart).
+double PlacePoints(System system, double place) {
+  switch (system) {
+    case System::Linear:
+    case System::IdniyraLinear:
+      return place;
+    case System::Linear75:
+    case System::Scira:
+      return place == 1 ? 0.75 : place;
+    case System::Premial: {
+      const int whole = static_cast<int>(place);
+      return whole >= 7 ? place + 6 : PremialPoints(whole);
+    }
+    case System::Idniyra: {
+      const int whole = static_cast<int>(place);
+      if (whole == 1) return 0;
+      if (whole == 2) return 1.6;
+      if (whole == 3) return 2.9;
+      return place;
+    }
+    case System::Own:
+      return kNoValue;
+  }
+  return kNoValue;
+}
+
+// The mini-HTML lines that name the row being scored.
+std::string RowLines(const RaceContext& race, int row) {
+  const auto line = [](const std::string& label, const std::string& value) {
+    return "    " + label + "    <b>" + value + "</b>\n";
+  };
+  const std::string caption = race.form.CurClassPage ? race.form.CurClassPage->Caption : std::string();
+  const std::string yacht = race.grid.Cells(COL_COUNTRY, row) + " " + race.grid.Cells(COL_SAIL, row);
+  std::string person = EscapeHtml(race.grid.Cells(COL_FIO, row));
+  person = ReplaceAll(person, WRAPDELIMITER, "</b>\n                    <b>");
+  return line("Класс   ", EscapeHtml(caption)) + line("Яхта    ", EscapeHtml(yacht)) +
+         "    Участник    <b>" + person + "</b>\n" + line("Гонка   ", EscapeHtml(race.raceName));
+}
+
+void SayRowError(const RaceContext& race, int row, const std::string& title, const std::string& body) {
+  MessageForm().SayMessage("<b>" + title + "</b>\n\n" + RowLines(race, row) + body, "e", 0);
+}
+
+const char* const kOwnTitle = "При подсчете результатов по не стандартной системе зачета обнаружена ошибка";
+
+void SayNoValue(const RaceContext& race, int row, const std::string& result) {
+  SayRowError(race, row, "При подсчете результатов обнаружена ошибка",
+              "\nРезультат вызвавший ошибку\xA0\xA0<b>" + EscapeHtml(result) +
+                  "</b>\n\n<b>Невозможно определить сумму очков</b>");
+}
+
+void SayNoOwnEntry(const RaceContext& race, int row, const std::string& result) {
+  SayRowError(race, row, kOwnTitle,
+              "\nРезультат вызвавший ошибку\xA0\xA0<b>" + EscapeHtml(result) +
+                  "</b>\n\n<b>Для данного результата не задана сумма очков в таблице</b>\n"
+                  "<b>не стандартной системе зачета</b>");
+}
+
+void SayBadModifier(const RaceContext& race, int row, const std::string& result, const std::string& modifier) {
+  SayRowError(race, row, kOwnTitle,
+              "\n    Невозможно вычислить модификатор константы\n    Константа <b>" + EscapeHtml(result) +
+                  "</b> модификатор <b>" + EscapeHtml(modifier) +
+                  "</b>\n<b>Должен быть один арифмитесчкий знак +=*/ перед числом</b>");
+}
+
+// The own table's points of a result; false when no row names it (h as it
+// was). A modifier of the matched row is applied; a bad one is reported.
+bool ApplyOwnTable(const RaceContext& race, int row, const std::string& result, double& h) {
+  const bool numberLike = IsNumberLike(result);
+  if (numberLike) h = kNoValue;
+  const std::string key = Upper(result);
+  for (const OwnRow& own : race.own) {
+    if (own.result != key && !(numberLike && own.result == "N")) continue;
+    const TRaceStats& s = race.stats;
+    const int place = StrToIntLenient(result);
+    if (own.points == OWN_PLACE) h = place;
+    else if (own.points == OWN_PLACE1) h = place + 1;
+    else if (own.points == OWN_INZONE) h = s.InZoneCount;
+    else if (own.points == OWN_INZONE1) h = s.InZoneCount + 1;
+    else if (own.points == OWN_INCLASS) h = s.EntriesCount;
+    else if (own.points == OWN_INCLASS1) h = s.EntriesCount + 1;
+    else if (own.points == OWN_INFINISH) h = s.FinishersCount;
+    else if (own.points == OWN_INFINISH1) h = s.FinishersCount + 1;
+    else if (own.points == OWN_INSTART) h = s.StartersCount;
+    else if (own.points == OWN_INSTART1) h = s.StartersCount + 1;
+    else h = StrToFloatLenient(own.points);
+    if (!own.modifier.empty()) {
+      const double n = StrToFloatLenient(own.modifier.substr(1));
+      switch (own.modifier[0]) {
+        case '+': h += n; break;
+        case '-': h -= n; break;
+        case '*': h *= n; break;
+        case '/': h = n == 0 ? 0 : h / n; break;
+        default: SayBadModifier(race, row, own.points, own.modifier);
+      }
+    }
+    return true;
+  }
+  return false;
+}
+
+// The place after a ZFP, SCP or DPI penalty, and the note that shows how it
+// came about ("(10+20%)"). Never past the boats in the start area plus one,
+// so a penalty never costs more than not finishing.
+double PenalisedPlace(const RaceContext& race, double place, std::string value, std::string& note) {
+  const double before = std::trunc(place);
+  const std::string beforeText = std::to_string(static_cast<long long>(before));
+  value = Trim(value);
+  if (value.empty()) value = "20%";
+  if (IsPercentValue(value)) {
+    place += std::max(StrToFloatLenient(value) * race.stats.EntriesCount * 0.01, 1.0);
+    note = "(" + beforeText + "+" + value + ")";
+  } else if (value[0] == '+' || value[0] == '-') {
+    place += StrToFloatLenient(value);
+    note = "(" + beforeText + value + ")";
+  } else {
+    place = StrToFloatLenient(value);
+    note.clear();
+  }
+  const double cap = race.stats.InZoneCount + 1;
+  return std::max(1.0, std::trunc(std::min(place, cap) + 0.5));
+}
+
+// The text of points in the run's digits, or the no-value marker.
+std::string ValueText(const RaceContext& race, double points) {
+  if (!std::isfinite(points) || IsNoValue(points)) return BADRESULT;
+  return FloatToStrDigits(race.digits, points);
+}
+
+// The text of computed points: from the final's first place on and doubled
+// in a medal race.
+std::string PointsText(const RaceContext& race, double h, bool withFinalStart) {
+  if (!std::isfinite(h) || IsNoValue(h)) return BADRESULT;
+  return ValueText(race, (h + (withFinalStart && race.finalStart > 0 ? race.finalStart : 0)) * race.multiplier);
+}
+
+// The place cell written back with its not-discardable mark, a cell typed
+// by hand kept.
+void WritePlace(const RaceContext& race, int row, const std::string& place, bool notDiscardable) {
+  race.form.setgridcell(&race.grid, race.col, row, notDiscardable ? NotDiscardablePlace(place) : place, true);
+}
+
+// A points cell holding a modifier: the place it gives (first run only) and
+// the points it changes, kept hidden after the points for the next run.
+std::string ModifiedPoints(const RaceContext& race, int row, const std::string& cell, double h,
+                           bool notDiscardable) {
+  const bool stored = HasHiddenPart(cell);
+  const std::string given = stored ? cell.substr(cell.find(HIDEDELIMITER) + 1) : cell;
+  const std::string placePart = Trim(ExtractField(given, OWNDELIMITER, 1));
+  const std::string value = Trim(ExtractField(given, OWNDELIMITER, 2));
+  if (!placePart.empty() && !stored) {
+    static const std::string kAppended = "~!@#$%^&*()_+|<>:;{}[]/?\\|";
+    const std::string shown = StripNotDiscardableMark(race.grid.Cells(race.col, row));
+    WritePlace(race, row, kAppended.find(placePart[0]) != std::string::npos ? shown + placePart : placePart,
+               notDiscardable);
+  }
+  if (!value.empty() && std::isfinite(h) && !IsNoValue(h)) {
+    if (IsPercentValue(value)) {
+      const std::string letters = Cp1251UpperCase(value);
+      double base = h;
+      if (letters.find('F') != std::string::npos) base = race.stats.FinishersCount;
+      if (letters.find('S') != std::string::npos) base = race.stats.StartersCount;
+      if (letters.find('R') != std::string::npos) base = race.stats.InZoneCount;
+      if (letters.find('C') != std::string::npos) base = race.stats.EntriesCount;
+      h += StrToFloatLenient(value) * 0.01 * base;
+    } else if (value[0] == '+' || value[0] == '-') {
+      h += StrToFloatLenient(value);
+    } else {
+      h = StrToFloatLenient(value);
+    }
+  }
+  return PointsText(race, h, true) + HIDEDELIMITER + given;
+}
+
+void ScoreRow(const RaceContext& race, int row) {
+  TMainForm& form = race.form;
+  TAdvStringGrid& grid = race.grid;
+  const int pointsCol = race.col + 1;
+  const std::string cell = grid.Cells(race.col, row);
+  // Blank, typed by hand or not in this race: nothing to score. A
+  // participant left out of a medal or final race gets no points of it.
+  if (IsBlank(cell) || HasOwnMark(cell) || Trim(cell) == RACE_NO_RESULT || IsRaceMarkerPlace(cell)) return;
+  const bool notDiscardable = IsNotDiscardable(cell);
+  const std::string W = StripNotDiscardableMark(cell);
+  std::string P = grid.Cells(pointsCol, row);
+  const bool redressWithPoints = IsResultCodeRDGC(W);
+  bool reported = false;
+  double h = kNoValue;
+
+  if (IsNoPlaceCode(W)) {
+    h = IsBlank(P) ? CodePoints(race, W) : StrToFloatLenient(P);
+  } else if (redressWithPoints) {
+    // Redress with given points: exactly those points, shown with the code.
+    if (!HasOwnMark(P) && !ReadsAsNumber(Trim(P))) {
+      form.setgridcell(&grid, pointsCol, row, BADRESULT, true);
+      SayNoValue(race, row, W);
+      return;
+    }
+    h = StrToFloatLenient(P);
+    WritePlace(race, row, W + "(" + Trim(P) + ")", notDiscardable);
+  } else {
+    double X = StrToFloatLenient(W);
+    const std::string penaltyCode = ExtractField(P, "/", 1);
+    const bool zfp = IsResultCodeZFP(penaltyCode), scp = IsResultCodeSCP(penaltyCode),
+               dpi = IsResultCodeDPI(penaltyCode);
+    if (!HasOwnMark(P) && (zfp || scp || dpi)) {
+      std::string note;
+      X = PenalisedPlace(race, X, ExtractField(P, "/", 2), note);
+      std::string shown = zfp ? ResultCodeTextZFP() : scp ? ResultCodeTextSCP() : ResultCodeTextDPI();
+      if (race.showPenaltyPlace) shown += "/" + std::to_string(static_cast<long long>(X)) + note;
+      WritePlace(race, row, shown, notDiscardable);
+      form.setgridcell(&grid, pointsCol, row, "");
+      P.clear();
+    }
+    h = PlacePoints(race.system, X);
+    if (race.system == System::Scira && !HasOwnMark(P)) {
+      if (IsResultCodeCNF(P)) {
+        h = RoundPointsHalfUp(h + 0.1 * race.stats.StartersCount, race.digits);
+        WritePlace(race, row, W + "/" + Trim(P), notDiscardable);
+        form.setgridcell(&grid, pointsCol, row, "");
+        P.clear();
+      } else if (IsResultCodeZPF(P)) {
+        h = RoundPointsHalfUp(h + 0.2 * race.stats.EntriesCount, race.digits);
+        WritePlace(race, row, race.showPenaltyPlace ? Trim(P) + "/" + W : Trim(P), notDiscardable);
+        form.setgridcell(&grid, pointsCol, row, "");
+        P.clear();
+      }
+    }
+  }
+
+  const bool modifier = P.find(OWNDELIMITER) != std::string::npos;
+  const bool given = !IsBlank(P) && !modifier && !redressWithPoints;
+  if (race.system == System::Own && !ApplyOwnTable(race, row, W, h) && IsNumberLike(W) && !given) {
+    SayNoOwnEntry(race, row, W);
+    reported = true;
+  }
+
+  if (redressWithPoints) {
+    if (!HasOwnMark(P)) form.setgridcell(&grid, pointsCol, row, PointsText(race, h, false));
+  } else if (IsBlank(P)) {
+    form.setgridcell(&grid, pointsCol, row, PointsText(race, h, true));
+  } else if (modifier) {
+    if (!HasOwnMark(P)) form.setgridcell(&grid, pointsCol, row, ModifiedPoints(race, row, P, h, notDiscardable));
+  } else if (!HasOwnMark(P)) {
+    // A given value: kept, only written in the run's digits. One that is
+    // no number cannot be scored.
+    if (ReadsAsNumber(Trim(P)) || Trim(P) == "0") {
+      form.setgridcell(&grid, pointsCol, row, ValueText(race, StrToFloatLenient(P)));
+      if (IsNoPlaceCode(W)) h = StrToFloatLenient(P);
+    } else {
+      form.setgridcell(&grid, pointsCol, row, BADRESULT);
+      h = kNoValue;
+    }
+  }
+  const double withFinal = h + (race.finalStart > 0 ? race.finalStart : 0);
+  if (!reported && race.system != System::Own && (!std::isfinite(withFinal) || IsNoValue(withFinal)))
+    SayNoValue(race, row, W);
+}
+
+}  // namespace
+
+TSportPointsSystem SelectedSportPointsSystem(const TMainForm& form) {
+  if (Checked(form.RegScoresLinear75)) return System::Linear75;
+  if (Checked(form.RegScoresPremial)) return System::Premial;
+  if (Checked(form.RegScoresScira)) return System::Scira;
+  if (Checked(form.RegScoresIdniyra)) return System::Idniyra;
+  if (Checked(form.RegScoresIdniyraLinear)) return System::IdniyraLinear;
+  if (Checked(form.RegScoresOwn)) return System::Own;
+  return System::Linear;
+}
+
+double RoundPointsHalfUp(double value, int digits) {
+  const double scale = std::pow(10.0, std::min(std::abs(digits), 9));
+  const double rounded = std::trunc(value * scale + 0.5) / scale;
+  return std::isfinite(rounded) ? rounded : value;
+}
+
+void SportRacePoints(TScoringRun& run, int col, const TRaceStats& stats) {
+  TMainForm& form = run.form;
+  TAdvStringGrid& grid = run.grid;
+  if (col < 0 || col + 1 >= grid.ColCount()) return;
+  const std::string header = grid.Cells(col, ROW_RACENAME);
+  const std::string raceName = header.substr(0, header.find(WRAPDELIMITER));
+  RaceContext race{form,
+                   grid,
+                   col,
+                   stats,
+                   run.PointsPrecision,
+                   SelectedSportPointsSystem(form),
+                   form.is_MedalRace(raceName) ? 2.0 : 1.0,
+                   form.begplace_FinalRace(raceName),
+                   Checked(form.SportZfpScpPlace),
+                   raceName,
+                   {}};
+  if (race.system == System::Own) race.own = OwnTable();
+  for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) {
+    ProgressForm().ProgressNext(1);
+    ScoreRow(race, row);
+  }
+}

@@ -13,15 +13,8 @@
 
 namespace {
 
-constexpr long double kPerHour = 1.0L / 3600.0L;
 // Seconds per mile of the fixed TOD-RS reference.
 constexpr long double kTodRsReference = 805.0L;
-
-void SetAffine(TCtResult& result, long double factor, long double offset) {
-  result.Applied.kind = TCtFormula::Kind::Affine;
-  result.Applied.Factor = static_cast<double>(factor);
-  result.Applied.Offset = static_cast<double>(offset);
-}
 
 std::string Missing(const std::string& what, const TCtYacht& yacht) {
   return "В коэффициентах яхты нет " + what + " (ячейка коэффициентов: " + CtQuoted(yacht.Certificate) + ").";
@@ -54,7 +47,7 @@ void TwoLineTotd(const TCtRace& race, const TCtYacht& yacht, TCtResult& result) 
       !LineValue(result, race, yacht, 2, "коэффициента B", b) ||
       !NonZeroFactor(result, race, yacht, "А", a))
     return;
-  SetAffine(result, a, -static_cast<long double>(b) * race.Distance);
+  CtSetAffine(result, a, -static_cast<long double>(b) * race.Distance);
 }
 
 void Rs2000(TCtRace& race, const TCtYacht& yacht, TCtResult& result) {
@@ -78,7 +71,7 @@ void Rs2000(TCtRace& race, const TCtYacht& yacht, TCtResult& result) {
          true});
   }
   if (!NonZeroFactor(result, race, yacht, "A RS-2000 для типа дистанции " + CtQuoted(race.CourseType), a)) return;
-  SetAffine(result, a, -static_cast<long double>(b) * race.Distance);
+  CtSetAffine(result, a, -static_cast<long double>(b) * race.Distance);
 }
 
 void Tmf(const TCtRace& race, const TCtYacht& yacht, TCtResult& result) {
@@ -94,7 +87,7 @@ void Tmf(const TCtRace& race, const TCtYacht& yacht, TCtResult& result) {
     result.Messages.push_back({"<b>Коэффициент R0 TMF не задан или равен нулю, СТ принято равным ЕТ.</b>" +
                                    CtWhere(race, &yacht),
                                false});
-    SetAffine(result, 1, 0);
+    CtSetAffine(result, 1, 0);
     return;
   }
   const long double ratio = static_cast<long double>(r) / r0;
@@ -102,7 +95,7 @@ void Tmf(const TCtRace& race, const TCtYacht& yacht, TCtResult& result) {
     CtFail(result, race, yacht, "Коэффициенты R и R0 TMF разных знаков.");
     return;
   }
-  SetAffine(result, a * std::sqrt(ratio), 0);
+  CtSetAffine(result, a * std::sqrt(ratio), 0);
 }
 
 // The whole cell read as one number, seconds per mile.
@@ -134,11 +127,11 @@ void RatingFormulaTime(TCtRace& race, const TCtYacht& yacht, TCtResult& result) 
   } else if (IsCalcTypeTod(formula)) {
     float b = 0;
     if (WholeCellValue(result, race, yacht, "коэффициента TOD", b))
-      SetAffine(result, 1, -static_cast<long double>(b) * race.Distance * kPerHour);
+      CtSetAffine(result, 1, -static_cast<long double>(b) * race.Distance * kCtPerHour);
   } else if (IsCalcTypeTodRs(formula)) {
     float rm = 0;
     if (WholeCellValue(result, race, yacht, "коэффициента TOD-RS", rm))
-      SetAffine(result, 1, (kTodRsReference - rm) * race.Distance * kPerHour);
+      CtSetAffine(result, 1, (kTodRsReference - rm) * race.Distance * kCtPerHour);
   } else {
     result.Applied = TCtFormula{};
   }

@@ -3,7 +3,7 @@
 // colour scheme is a set of skin controls of the settings store, read at
 // every paint so a change there shows at the next repaint. Painting only
 // reads: the error mark these colours echo is raised where the values
-// change (error_mark.cpp).
+// change (document/error_mark.cpp).
 #include "shell/grid_colours.h"
 
 #include "core/colours.h"
@@ -14,8 +14,6 @@
 #include "document/cell_access.h"
 #include "document/main_form.h"
 #include "settings/setup_form.h"
-
-bool IsNoValue(double value) { return value >= StrToFloatLenient(BADRESULT) - 999; }
 
 namespace {
 

@@ -33,6 +33,19 @@ TEST(StoredCellText, BreaksAtTheEdgesAndInRunsAreKept) {
   EXPECT_EQ(CellToStoredText("x\r\n"), "x" + kStoredBreak);
 }
 
+// Long cells are scanned in blocks of bytes: a break is found wherever it
+// falls, at a block's edge, inside it, or split across two blocks.
+TEST(StoredCellText, BreaksAreFoundAtEveryPlaceInALongCell) {
+  for (const std::string breakText : {"\r", "\n", "\r\n"}) {
+    for (size_t at = 0; at <= 24; ++at) {
+      const std::string before(at, 'x'), after(24 - at, 'y');
+      SCOPED_TRACE(std::to_string(at) + " " + std::to_string(breakText.size()));
+      EXPECT_EQ(CellToStoredText(before + breakText + after), before + kStoredBreak + after);
+      EXPECT_EQ(CellToStoredText(before + breakText + breakText + after), before + kStoredBreak + kStoredBreak + after);
+    }
+  }
+}
+
 TEST(StoredCellText, AppendingAddsTheCellAndItsDelimiterToTheRow) {
   std::string row = "0" + PARDELIMITER;
   AppendStoredCell(row, "a\r\nb");

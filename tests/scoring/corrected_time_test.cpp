@@ -583,6 +583,18 @@ TEST(BackConversionTest, ElapsedTimeOfTheCorrectedTimeRoundTrips) {
   }
 }
 
+TEST(BackConversionTest, FormulaOfAYachtAfterThePassMatchesTheOneApplied) {
+  TCtRace race = Race(CALCTYPE_ORC, 10, "");
+  race.Group = {Yacht(3, Orc({{1, "650"}}), 2), Yacht(4, Orc({{1, "600"}}), 2.2)};
+  const TCtResult applied = CorrectedTime(race, race.Group[0]);
+  const TCtRace before = race;
+  const TCtFormula later = CtFormulaOf(race, race.Group[0]);
+  EXPECT_EQ(later.kind, applied.Applied.kind);
+  EXPECT_DOUBLE_EQ(later.Offset, applied.Applied.Offset);
+  EXPECT_EQ(race.Scratch.Row, before.Scratch.Row);
+  EXPECT_EQ(race.CourseType, before.CourseType);
+}
+
 TEST(BackConversionTest, CurvesBeyondReachAreRefusedWithAMessage) {
   TCtRace race = Race(CALCTYPE_ORC_BY_PLOT, 10, "Круговая");
   race.Group = {Yacht(3, kCurveYacht, 1.5, "Ласточка"), Yacht(4, kCurveReference, 1.4)};

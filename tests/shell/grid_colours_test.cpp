@@ -1,7 +1,8 @@
 // Cell colours, fonts and borders of the class grids, by skin, fleet, race
 // kind and error.
 #include "class_grid_fixture.h"
-#include "shell/error_mark.h"
+#include "core/result_codes.h"
+#include "document/error_mark.h"
 #include "shell/grid_colours.h"
 
 namespace {

@@ -1,14 +1,15 @@
 // The class grid's error mark: the notice cell that tells the scorer a
 // total or a race value cannot be right. A grid that shows such a value
 // turns it on; the results recalculation turns it off before it starts.
-#include "shell/error_mark.h"
+#include "document/error_mark.h"
+
+#include <algorithm>
 
 #include "core/constants.h"
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "document/main_form.h"
 #include "settings/setup_form.h"
-#include "shell/grid_colours.h"
 
 void TMainForm::SayErrors(bool on) {
   if (!CurClassGrid) return;

@@ -1,0 +1,99 @@
+#include "scoring/closing_steps.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/constants.h"
+#include "core/result_codes.h"
+#include "core/text.h"
+#include "core/time_text.h"
+#include "document/cell_access.h"
+#include "document/main_form.h"
+#include "platform/progress_form.h"
+#include "scoring/race_statistics.h"
+#include "scoring/run_stages.h"
+
+namespace {
+
+// The place a class's results start at (the class list may move it on).
+int ClassFirstPlace(TMainForm& form) {
+  const TAdvStringGrid* classes = form.RegClasses;
+  if (!classes || !form.CurClassPage) return 1;
+  for (int row = classes->FixedRows(); row < classes->RowCount(); ++row)
+    if (classes->Cells(COL_CLASS, row) == form.CurClassPage->Caption) return std::max(1, form.CurBegPlace);
+  return 1;
+}
+
+void ShiftPlaces(TScoringRun& run, int firstPlace) {
+  if (firstPlace <= 1) return;
+  TAdvStringGrid& grid = run.grid;
+  for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) {
+    ProgressForm().ProgressNext(1);
+    const std::string& place = grid.Cells(COL_PLACE, row);
+    if (StrToFloatLenient(place) == 0) continue;
+    run.form.setgridcell(&grid, COL_PLACE, row, std::to_string(StrToIntLenient(place) + firstPlace - 1));
+  }
+}
+
+// Places within an extra scoring: its members in the order of the main
+// places, tied main places sharing a number (1, 2, 2, 4).
+void ExtraScoringPlaces(TScoringRun& run, size_t index) {
+  TMainForm& form = run.form;
+  TAdvStringGrid& grid = run.grid;
+  const int col = COL_PLACE + 1 + static_cast<int>(index);
+  if (col >= grid.ColCount()) return;
+  int next = 1;
+  if (index < form.CurDopBegPlaces.size()) next = std::max(1, StrToIntLenient(form.CurDopBegPlaces[index]));
+  std::string lastPlace;
+  int lastNumber = 0;
+  for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) {
+    ProgressForm().ProgressNext(1);
+    const std::string place = grid.Cells(COL_PLACE, row);
+    if (!RowHasEntry(row) || StrToFloatLenient(place) == 0 || IsBlank(grid.Cells(col, row))) continue;
+    if (place == lastPlace) {
+      form.setgridcell(&grid, col, row, std::to_string(lastNumber));
+    } else {
+      form.setgridcell(&grid, col, row, std::to_string(next));
+      lastPlace = place;
+      lastNumber = next;
+    }
+    ++next;
+  }
+}
+
+// The totals step ranks participants left out of a medal race below, and
+// those of a final race above, everyone else by an offset added to their
+// totals; the shown totals lose it again.
+void RemoveMarkerOffsets(TScoringRun& run) {
+  TMainForm& form = run.form;
+  TAdvStringGrid& grid = run.grid;
+  if (form.RaceCount < 1 || form.ColsPerRace < 1) return;
+  const int lastGroup = std::min(form.LastRaceCol, grid.ColCount() - 2);
+  for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) {
+    int medal = 0;
+    int final = 0;
+    for (int c = form.FirstRaceCol; c <= lastGroup; c += form.ColsPerRace) {
+      const std::string& place = grid.Cells(c, row);
+      if (!IsRaceMarkerPlace(place)) continue;
+      const std::string& points = grid.Cells(c + 1, row);
+      if (!IsBlank(points) && !IsDiscarded(points)) (place == MES_MEDALRACE ? medal : final) += 1;
+    }
+    if (medal == 0 && final == 0) continue;
+    const std::string total = grid.Cells(COL_POINTS, row);
+    if (!RowHasEntry(row) || IsBlank(total) || HasNonNumericChars(total) || HasOwnMark(total)) continue;
+    const float value = static_cast<float>(StrToFloatLenient(total)) - 100000.0f * medal + 110000.0f * final;
+    form.setgridcell(&grid, COL_POINTS, row, FloatToStrDigits(run.PointsPrecision, value));
+  }
+  for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row)
+    for (int c = form.FirstRaceCol; c <= lastGroup; c += form.ColsPerRace)
+      if (IsRaceMarkerPlace(grid.Cells(c, row))) form.setgridcell(&grid, c + 1, row, "");
+}
+
+}  // namespace
+
+void SportClosingSteps(TScoringRun& run) {
+  ShiftPlaces(run, ClassFirstPlace(run.form));
+  run.grid.SortByColumn(COL_PLACE, true);
+  for (size_t i = 0; i < run.form.CurDopNames.size(); ++i) ExtraScoringPlaces(run, i);
+  RemoveMarkerOffsets(run);
+}

@@ -1,0 +1,98 @@
+#include "scoring/race_statistics.h"
+
+#include "core/constants.h"
+#include "core/result_codes.h"
+#include "core/text.h"
+#include "document/main_form.h"
+#include "platform/progress_form.h"
+#include "races/race_cells.h"
+
+bool IsRaceMarkerPlace(std::string_view place) { return place == MES_MEDALRACE || place == MES_FINALRACE; }
+
+namespace {
+
+bool IsNoResultPlace(std::string_view place) { return Trim(place) == RACE_NO_RESULT; }
+
+void CountSport(TScoringRun& run, int col, const std::vector<char>& hasEntry, TRaceStats& stats) {
+  TMainForm& form = run.form;
+  TAdvStringGrid& grid = run.grid;
+  const int fleetSize = form.CurFleetSailors;
+  const bool ruleA5 = form.RegRuleA5 && form.RegRuleA5->Checked();
+  for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) {
+    ProgressForm().ProgressNext(1);
+    if (!hasEntry[row]) continue;
+    std::string place = grid.Cells(col, row);
+    if (IsRaceMarkerPlace(place)) continue;
+    if (fleetSize >= 1) {
+      // A fleet race has its fixed size whatever the cells hold.
+      stats = {fleetSize, fleetSize, fleetSize, fleetSize, fleetSize};
+      if (IsBlank(place)) form.setgridcell(&grid, col, row, ResultCodeTextDNC());
+      continue;
+    }
+    if (IsNoResultPlace(place)) continue;
+    ++stats.EntriesCount;
+    ++stats.InRaceCount;
+    if (IsBlank(place)) {
+      // An entry without any result in a held race did not come.
+      place = ResultCodeTextDNC();
+      form.setgridcell(&grid, col, row, place);
+    }
+    const std::string code = StripNotDiscardableMark(place);
+    const bool dnc = IsResultCodeDNC(code);
+    if (!(ruleA5 && dnc)) ++stats.InZoneCount;
+    if (!dnc && !IsResultCodeOCS(code)) ++stats.StartersCount;
+    if (!dnc && !IsResultCodeDNF(code) && !IsResultCodeTLE(code)) ++stats.FinishersCount;
+  }
+}
+
+std::string DncLine(TAdvStringGrid& grid, int row) {
+  std::string line = "\"" + grid.Cells(COL_YACHT, row) + "\", " + grid.Cells(COL_SAIL, row);
+  return ReplaceAll(line, WRAPDELIMITER, " ") + "\n";
+}
+
+void CountCruising(TScoringRun& run, int col, const std::vector<char>& hasEntry, TRaceStats& stats) {
+  TMainForm& form = run.form;
+  TAdvStringGrid& grid = run.grid;
+  const bool ruleA9 = form.OffshoreRegRuleA9 && form.OffshoreRegRuleA9->Checked();
+  const bool allInRace = form.OffshoreAllInRace && form.OffshoreAllInRace->Checked();
+  const std::string& system = form.CurCalcPoints;
+  // Only the ПКГ system leaves DNC entries out of the start area whatever
+  // the rule says.
+  const bool dncOutOfZone =
+      ruleA9 || !(form.is_LinearCalcPoints(system) || form.is_Linear75CalcPoints(system) ||
+                  form.is_PremialCalcPoints(system) || form.is_OwnCalcPoints(system));
+  const int etCol = col + 2;
+  for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) {
+    ProgressForm().ProgressNext(1);
+    if (!hasEntry[row]) continue;
+    const std::string place = grid.Cells(col, row);
+    if (IsRaceMarkerPlace(place)) continue;
+    ++stats.EntriesCount;
+    if (IsNoResultPlace(place)) continue;
+    const std::string etct = etCol < grid.ColCount() ? grid.Cells(etCol, row) : std::string();
+    if (IsBlank(place) && IsBlank(etct)) {
+      // Neither a place nor a time: not in this race.
+      form.setgridcell(&grid, col, row, RACE_NO_RESULT, true);
+      if (etCol < grid.ColCount()) form.setgridcell(&grid, etCol, row, RACE_NO_RESULT, true);
+      if (allInRace) ++stats.InRaceCount;
+      continue;
+    }
+    if (StrToFloatLenient(form.GetEt(etct)) > 0) ++stats.FinishersCount;
+    const bool dnc = IsResultCodeDNC(StripNotDiscardableMark(place));
+    if (!(dnc && dncOutOfZone)) ++stats.InZoneCount;
+    ++stats.InRaceCount;
+    if (dnc) run.DncYachtList += DncLine(grid, row);
+  }
+}
+
+}  // namespace
+
+TRaceStats CountRaceStats(TScoringRun& run, int col, const std::vector<char>& hasEntry) {
+  TRaceStats stats;
+  run.DncYachtList.clear();
+  if (run.form.IsOffshore())
+    CountCruising(run, col, hasEntry, stats);
+  else
+    CountSport(run, col, hasEntry, stats);
+  return stats;
+}

@@ -1,0 +1,204 @@
+// The recalculation run of one class grid (TMainForm::ResultsRecalc): it
+// unwraps the race cells, counts the statistics and calls the race stage of
+// every race column group, then the series stages, and for a sport class
+// the closing steps: the class's first place, the re-sort, the places of
+// the extra scorings and the medal and final sort offsets taken away.
+
+#include <string>
+#include <vector>
+
+#include "core/constants.h"
+#include "core/result_codes.h"
+#include "core/text.h"
+#include "core/time_text.h"
+#include "document/cell_access.h"
+#include "document/error_mark.h"
+#include "document/main_form.h"
+#include "document/subsystem_hooks.h"
+#include "platform/menus.h"
+#include "platform/progress_form.h"
+#include "races/race_processing_state.h"
+#include "scoring/closing_steps.h"
+#include "scoring/points_systems.h"
+#include "scoring/race_statistics.h"
+#include "scoring/run_stages.h"
+
+namespace {
+
+// Row passes of the series stages and closing steps the bar makes room for.
+constexpr int kSeriesPasses = 8;
+
+std::string ParticipantIdentity(const TAdvStringGrid& grid, int row) {
+  if (row < grid.FirstDataRow() || row > grid.LastDataRow()) return {};
+  return grid.Cells(COL_COUNTRY, row) + grid.Cells(COL_SAIL, row) + grid.Cells(COL_FIO, row);
+}
+
+bool IsQualifyingGroup(const TAdvStringGrid& grid, int col) {
+  return IsQualifyingRaceId(grid.Cells(col, ROW_RACESID));
+}
+
+// The race column groups in column order.
+std::vector<int> RaceGroups(const TMainForm& form, const TAdvStringGrid& grid) {
+  std::vector<int> groups;
+  if (form.RaceCount < 1 || form.ColsPerRace < 1) return groups;
+  for (int c = form.FirstRaceCol; c <= form.LastRaceCol && c + form.ColsPerRace <= grid.ColCount();
+       c += form.ColsPerRace)
+    groups.push_back(c);
+  return groups;
+}
+
+std::vector<char> RowsWithEntry(const TAdvStringGrid& grid) {
+  std::vector<char> rows(grid.RowCount(), 0);
+  for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) rows[row] = RowHasEntry(row);
+  return rows;
+}
+
+void StepRows(const TAdvStringGrid& grid) { ProgressForm().ProgressNext(grid.LastDataRow() - grid.FirstDataRow() + 1); }
+
+// A class without races: places and numeric totals become "-".
+void NoRaces(TMainForm& form, TAdvStringGrid& grid) {
+  const bool sport = !form.IsOffshore();
+  for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) {
+    ProgressForm().ProgressNext(1);
+    form.setgridcell(&grid, COL_PLACE, row, "-");
+    if (sport) {
+      for (size_t i = 0; i < form.CurDopNames.size(); ++i) {
+        const int col = COL_PLACE + 1 + static_cast<int>(i);
+        if (col < grid.ColCount() && !IsBlank(grid.Cells(col, row))) form.setgridcell(&grid, col, row, "-");
+      }
+    }
+    if (!HasNonNumericChars(grid.Cells(COL_POINTS, row))) form.setgridcell(&grid, COL_POINTS, row, "-");
+    if (!sport) form.setgridcell(&grid, COL_SUMCTET, row, "");
+  }
+}
+
+// Discard marks off and codes re-spelled in every cell of the groups that
+// take part; the discards stage puts the marks back.
+void Unwrap(TMainForm& form, TAdvStringGrid& grid, const std::vector<int>& groups) {
+  const bool withQualifying = form.RegOutKvalRaces && form.RegOutKvalRaces->Checked();
+  std::vector<int> cols;
+  for (int c : groups) {
+    if (!withQualifying && IsQualifyingGroup(grid, c)) continue;
+    for (int k = 0; k < form.ColsPerRace; ++k) cols.push_back(c + k);
+  }
+  for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) {
+    ProgressForm().ProgressNext(1);
+    for (int col : cols) {
+      const std::string& text = grid.Cells(col, row);
+      if (text.empty()) continue;
+      std::string plain = RespellResultCodes(UnmarkDiscarded(text));
+      if (plain != text) form.setgridcell(&grid, col, row, plain);
+    }
+  }
+}
+
+std::string ProgressCaption(TComponent* sender) {
+  if (auto* item = dynamic_cast<TMenuItem*>(sender)) return item->Caption;
+  return "Пересчет результатов";
+}
+
+void StartProgress(TMainForm& form, TComponent* sender, bool racePoints, int passes) {
+  TProgressForm& p = ProgressForm();
+  p.Caption = ProgressCaption(sender);
+  p.Header1.Caption = "Пересчет результатов <" + (form.CurClassPage ? form.CurClassPage->Caption : std::string()) + ">";
+  if (form.IsOffshore())
+    p.Header2.Caption = form.RaceProcessing().RecalcRaceNumber >= 0
+                            ? "полный пересчет с расчетом CT и начислением очков за места,"
+                            : "";
+  else
+    p.Header2.Caption = racePoints ? "полный пересчет с начислением очков за места," : "";
+  p.Header3.Caption = "пересчет выбросов, суммы очков и итоговых мест";
+  BeginProgress();
+  const TAdvStringGrid& grid = *form.CurClassGrid;
+  p.ProgressBar.Max = std::max(1, (grid.LastDataRow() - grid.FirstDataRow() + 1) * passes);
+}
+
+void WrapUp(TMainForm& form, TAdvStringGrid& grid, const std::string& remembered) {
+  grid.AutoNumberCol(COL_NN);
+  grid.SortSettings.Column = -1;
+  grid.SortSettings.Show = false;
+  form.SetClassgridColsRows();
+  EndProgress();
+  form.IsChanged->SetChecked(true);
+  // Values at the no-value level raise the grid's error mark at once, not
+  // at the next paint.
+  NoteClassGridErrors(form);
+  // The cursor goes back to the participant it stood on, wherever the sort
+  // put the row, else to the first data row.
+  if (grid.LastDataRow() < grid.FirstDataRow()) return;
+  grid.SetCol(std::min(grid.FixedCols(), grid.ColCount() - 1));
+  grid.SetRow(grid.FirstDataRow());
+  if (remembered.empty()) return;
+  for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) {
+    if (ParticipantIdentity(grid, row) == remembered) {
+      grid.SetRow(row);
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+void TMainForm::ResultsRecalc(TComponent* Sender, bool recalcRacePoints) {
+  if (IsKubok()) {
+    if (Subsystems().KubokResultsRecalc) Subsystems().KubokResultsRecalc(*this, Sender, recalcRacePoints);
+    return;
+  }
+  TAdvStringGrid* gridPtr = CurClassGrid;
+  if (!gridPtr) return;
+  TAdvStringGrid& grid = *gridPtr;
+  if (grid.RowCount() - grid.FixedFooters() <= grid.FixedRows()) return;
+
+  const std::string remembered = ParticipantIdentity(grid, grid.Row());
+  TScoringRun run{*this, grid, SportPointsPrecision(*this), {}, false};
+  SayErrors(false);
+
+  const bool offshore = IsOffshore();
+  int& recalcRaceNumber = RaceProcessing().RecalcRaceNumber;
+  const bool racePoints = recalcRacePoints && !(offshore && recalcRaceNumber < 0);
+  const std::vector<int> groups = RaceGroups(*this, grid);
+  int scored = 0;
+  for (int c : groups) scored += !IsQualifyingGroup(grid, c);
+  const int passes = 1 + (racePoints ? 2 * scored : 0) + kSeriesPasses + static_cast<int>(CurDopNames.size());
+  StartProgress(*this, Sender, racePoints, passes);
+
+  if (RaceCount < 1 || groups.empty()) {
+    NoRaces(*this, grid);
+    WrapUp(*this, grid, remembered);
+    return;
+  }
+
+  Unwrap(*this, grid, groups);
+
+  if (racePoints) {
+    const std::vector<char> hasEntry = RowsWithEntry(grid);
+    for (int c : groups) {
+      if (IsQualifyingGroup(grid, c)) continue;
+      const TRaceStats stats = CountRaceStats(run, c, hasEntry);
+      if (offshore) {
+        const int ordinal = (c - FirstRaceCol) / ColsPerRace + 1;
+        if (recalcRaceNumber == 0 || recalcRaceNumber == ordinal) CruisingRaceStage(run, c, stats);
+      } else {
+        SportRacePoints(run, c, stats);
+      }
+      if (run.RaceStageFailed) break;
+    }
+  }
+  recalcRaceNumber = -1;
+
+  if (!run.RaceStageFailed) {
+    CalcRedress(run);
+    StepRows(grid);
+    CalcDiscards(run);
+    StepRows(grid);
+    if (offshore) {
+      CalcCruisingTotals(run);
+      StepRows(grid);
+    } else {
+      CalcSportTotals(run);
+      StepRows(grid);
+      SportClosingSteps(run);
+    }
+  }
+  WrapUp(*this, grid, remembered);
+}

@@ -1,0 +1,200 @@
+// Odd, damaged or hand-edited files that the reader accepts are written back
+// stably: save, load that save and save again give identical bytes, and the
+// values the odd file held are not dropped on the way.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/text.h"
+#include "document/regatta_file_fixture.h"
+
+namespace {
+
+class RegattaOddInputs : public RegattaFileTest {
+ protected:
+  // The bytes of a sound file of the filled regatta of the kind.
+  std::string GoodFile(int kind) {
+    FillRegatta(kind);
+    const std::string path = Path("good.rgd");
+    EXPECT_TRUE(form.SaveRegatta(path));
+    return Bytes(path);
+  }
+};
+
+// The bytes with `line` put after the first line that starts with `key`
+// after `from`.
+std::string InsertAfter(std::string bytes, const std::string& from, const std::string& key, const std::string& line) {
+  const size_t at = bytes.find("\r\n" + key, bytes.find(from));
+  const size_t end = bytes.find("\r\n", at + 2) + 2;
+  bytes.insert(end, line + "\r\n");
+  return bytes;
+}
+
+// The bytes with the value of the first line starting with `key` after
+// `from` replaced.
+std::string WithValue(std::string bytes, const std::string& from, const std::string& key, const std::string& value) {
+  const size_t at = bytes.find("\r\n" + key, bytes.find(from)) + 2 + key.size();
+  bytes.replace(at, bytes.find("\r\n", at) - at, value);
+  return bytes;
+}
+
+// The value of the first line starting with `key` after `from`.
+std::string ValueAfter(const std::string& bytes, const std::string& from, const std::string& key) {
+  const size_t at = bytes.find("\r\n" + key, bytes.find(from));
+  if (at == std::string::npos) return {};
+  const size_t start = at + 2 + key.size();
+  return bytes.substr(start, bytes.find("\r\n", start) - start);
+}
+
+std::string Cells(std::initializer_list<std::string> cells) {
+  std::string row;
+  for (const std::string& cell : cells) row += cell + PARDELIMITER;
+  return row;
+}
+
+TEST_F(RegattaOddInputs, SaveLoadSaveIsStableAndKeepsTheValues) {
+  const std::string p = PARDELIMITER;
+  struct Case {
+    std::string what;
+    int kind;
+    // Makes the odd file from the sound one.
+    std::function<std::string(const std::string&)> edit;
+    // Texts the first save must still hold (values the odd file gave).
+    std::vector<std::string> kept;
+  };
+  const std::string footerA = "Rowf_90=" + Cells({"Судья", "", "", "", "Зубов"});
+  const std::string footerB = "Rowf_91=" + Cells({"Судья", "", "", "", "Крюков"});
+  const std::vector<Case> cases = {
+      {"two footer rows of one name", REGATTA_KIND_SPORT,
+       [&](const std::string& good) { return InsertAfter(InsertAfter(good, "[Лазер]", "Row_3=", footerA), "[Лазер]", "Rowf_90=", footerB); },
+       {"Зубов", "Крюков"}},
+      {"two unnamed footer rows", REGATTA_KIND_OFFSHORE,
+       [&](const std::string& good) {
+         return InsertAfter(InsertAfter(good, "[Лазер]", "Row_3=", "Rowf_7=" + Cells({"", "", "", "", "Первый"})),
+                            "[Лазер]", "Rowf_7=", "Rowf_8=" + Cells({"", "", "", "", "Второй"}));
+       },
+       {"Первый", "Второй"}},
+      {"footer values in two columns", REGATTA_KIND_SPORT,
+       [&](const std::string& good) {
+         return InsertAfter(good, "[Лазер]", "Row_3=", "Rowf_9=" + Cells({"Итог", "", "знак1", "", "знак2", "", "знак3"}));
+       },
+       {"Итог", "знак1", "знак2", "знак3"}},
+      {"footer value before the yacht column", REGATTA_KIND_OFFSHORE,
+       [&](const std::string& good) {
+         return InsertAfter(good, "[Лазер]", "Row_3=", "Rowf_9=" + Cells({"Итог", "левее"}));
+       },
+       {"Итог", "левее"}},
+      {"footer before the participants", REGATTA_KIND_SPORT,
+       [&](const std::string& good) {
+         return InsertAfter(good, "[Лазер]", "Rowh_racename=", "Rowf_2=" + Cells({"Главный судья", "", "", "", "Ким"}));
+       },
+       {"Главный судья", "Ким"}},
+      {"short class-list row", REGATTA_KIND_SPORT,
+       [&](const std::string& good) { return WithValue(good, "[Classes]", "Row_1=", "Лазер" + p + "Лазер" + p); }, {}},
+      {"long class-list row", REGATTA_KIND_SPORT,
+       [&](const std::string& good) {
+         return WithValue(good, "[Classes]", "Row_2=", ValueAfter(good, "[Classes]", "Row_2=") + "лишнее" + p + "ещё" + p);
+       },
+       {}},
+      {"cruising class-list row with extra fields", REGATTA_KIND_OFFSHORE,
+       [&](const std::string& good) {
+         return WithValue(good, "[Classes]", "Row_1=", ValueAfter(good, "[Classes]", "Row_1=") + "x" + p + "y" + p);
+       },
+       {}},
+      {"result codes in lower case", REGATTA_KIND_SPORT,
+       [&](const std::string& good) {
+         return WithValue(good, "[Лазер]", "Row_2=",
+                          ReplaceAll(ValueAfter(good, "[Лазер]", "Row_2="), p + "DNF" + p, p + "dnf" + p));
+       },
+       {"DNF"}},
+      {"participants before the header rows", REGATTA_KIND_SPORT,
+       [&](const std::string& good) {
+         const std::string row = "Row_1=" + ValueAfter(good, "[Лазер]", "Row_1=");
+         std::string bytes = good;
+         const size_t at = bytes.find("\r\nRow_1=", bytes.find("[Лазер]")) + 2;
+         bytes.erase(at, row.size() + 2);
+         return InsertAfter(bytes, "[Лазер]", "ColCount=", row);
+       },
+       {}},
+      {"lower-case codes before the header rows", REGATTA_KIND_SPORT,
+       [&](const std::string& good) {
+         const std::string row =
+             "Row_2=" + ReplaceAll(ValueAfter(good, "[Лазер]", "Row_2="), p + "DNF" + p, p + "dnf" + p);
+         std::string bytes = good;
+         const size_t at = bytes.find("\r\nRow_2=", bytes.find("[Лазер]")) + 2;
+         bytes.erase(at, bytes.find("\r\n", at) + 2 - at);
+         return InsertAfter(bytes, "[Лазер]", "ColCount=", row);
+       },
+       {"DNF"}},
+      {"cells split by the old separator", REGATTA_KIND_SPORT,
+       [&](const std::string& good) {
+         return WithValue(good, "[Лазер]", "Row_2=", ReplaceAll(ValueAfter(good, "[Лазер]", "Row_2="), p, "\x14"));
+       },
+       {"Сидоров"}},
+      {"bare line feeds", REGATTA_KIND_OFFSHORE,
+       [&](const std::string& good) { return ReplaceAll(good, "\r\n", "\n"); }, {"Сидоров"}},
+      {"blank lines inside sections", REGATTA_KIND_KUBOK,
+       [&](const std::string& good) { return InsertAfter(good, "[Лазер]", "Row_1=", "\r\n  "); }, {"Сидоров"}},
+      {"a key written twice", REGATTA_KIND_SPORT,
+       [&](const std::string& good) { return InsertAfter(good, "[Race_1]", "RaceCol_Name=", "RaceCol_Name=Другое"); },
+       {"Гонка 1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string odd = c.edit(GoodFile(c.kind));
+    const std::string path = Path("odd.rgd"), first = Path("first.rgd"), second = Path("second.rgd");
+    WriteBytes(path, odd);
+    presenter.messages.clear();
+    ASSERT_TRUE(form.LoadRegatta(path, 0, false)) << (presenter.messages.empty() ? "" : presenter.messages[0].text);
+    ASSERT_TRUE(form.SaveRegatta(first));
+    ASSERT_TRUE(form.LoadRegatta(first, 0, false));
+    ASSERT_TRUE(form.SaveRegatta(second));
+    EXPECT_EQ(Bytes(first), Bytes(second));
+    for (const std::string& value : c.kept) EXPECT_NE(Bytes(first).find(value), std::string::npos) << value;
+  }
+}
+
+// Class, race and file names come from files and may hold anything; the
+// messages that name them show them as text, never as mark-up.
+TEST_F(RegattaOddInputs, NamesFromFilesAreShownAsText) {
+  const std::string className = "<b>Лазер</b>", raceName = "<i>Гонка 1</i>";
+  const std::string marked =
+      ReplaceAll(ReplaceAll(GoodFile(REGATTA_KIND_SPORT), "Лазер", className), "Гонка 1", raceName);
+  const std::string path = Path("marked.rgd");
+  WriteBytes(path, marked);
+  const std::string missingSection = Path("no_section.rgd");
+  WriteBytes(missingSection, ReplaceAll(marked, "[" + className + "]", "[Другой]"));
+
+  struct Case {
+    std::string what;
+    std::function<void()> act;
+    std::vector<std::string> names;  // each shown escaped in some message
+  };
+  const std::vector<Case> cases = {
+      {"a class without its section", [&] { EXPECT_FALSE(form.LoadRegatta(missingSection, 0, false)); }, {className}},
+      {"a missing file", [&] { EXPECT_FALSE(form.LoadRegatta(Path("<u>нет</u>.rgd"), 0, false)); }, {"<u>нет</u>"}},
+      {"a class and a race added again",
+       [&] {
+         ASSERT_TRUE(form.LoadRegatta(path, 0, false));
+         presenter.messages.clear();
+         form.LoadRegatta(path, 0, true);
+       },
+       {className, raceName}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    presenter.messages.clear();
+    c.act();
+    ASSERT_FALSE(presenter.messages.empty());
+    for (const std::string& name : c.names) {
+      bool escaped = false;
+      for (const auto& message : presenter.messages) {
+        EXPECT_EQ(message.text.find(name), std::string::npos) << message.text;
+        escaped = escaped || message.text.find(EscapeHtml(name)) != std::string::npos;
+      }
+      EXPECT_TRUE(escaped) << name;
+    }
+  }
+}
+
+}  // namespace
