@@ -24,6 +24,7 @@
 #include "document/recovery_copy.h"
 #include "document/regatta_file_keys.h"
 #include "document/regatta_file_state.h"
+#include "document/regatta_writer.h"
 #include "document/version_conversions.h"
 #include "platform/control_store.h"
 #include "platform/grid_text.h"
@@ -612,6 +613,7 @@ bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const A
     return false;
   }
   // Binary data is refused before it is split into lines.
+  const std::size_t fileSize = bytes.size();
   const bool binary = std::memchr(bytes.data(), '\0', bytes.size()) != nullptr;
   auto file = std::make_unique<const IniView>(binary ? std::string(1, '\0') : std::move(bytes));
   const IniView& ini = *file;
@@ -691,6 +693,8 @@ bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const A
   }
   // What follows needs the document only; the file's bytes go now.
   file.reset();
+  // The first recovery copy after an edit then costs no fresh memory.
+  ReserveFileRoom(*this, fileSize);
   SetRacesGridColsRows();
   progress.SetProgress(progress.ProgressBar.Max);
 

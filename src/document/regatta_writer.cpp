@@ -255,7 +255,9 @@ void CopyReportSections(const std::vector<std::string>& settingsLines, bool offs
 
 namespace {
 
-std::string RegattaFileTextBytes(TMainForm& form, bool recoveryCopy, const std::vector<std::string>& settingsLines) {
+// `text` is the buffer to fill, empty; its room is kept.
+std::string RegattaFileTextBytes(TMainForm& form, bool recoveryCopy, const std::vector<std::string>& settingsLines,
+                                 std::string text = {}) {
   const std::string currentClass = form.CurClassName;
   TTabSheet* activePage = form.RegattaPageControl->ActivePage();
 
@@ -265,7 +267,6 @@ std::string RegattaFileTextBytes(TMainForm& form, bool recoveryCopy, const std::
   progress.Header3.Caption.clear();
   BeginProgress();
 
-  std::string text;
   FileOut out(text);
   WriteParams(form, recoveryCopy, out);
   WriteClasses(form, out);
@@ -293,8 +294,10 @@ IniText RegattaFileText(TMainForm& form, bool recoveryCopy, const std::vector<st
 }
 
 std::string RegattaFileBytes(TMainForm& form, bool recoveryCopy) {
-  return RegattaFileTextBytes(form, recoveryCopy, SettingsFileLines());
+  return RegattaFileTextBytes(form, recoveryCopy, SettingsFileLines(), form.FileWrites().TakeBuffer());
 }
+
+void ReserveFileRoom(TMainForm& form, std::size_t size) { form.FileWrites().Reserve(size + size / 2); }
 
 bool TMainForm::SaveRegatta(const std::string& path) {
   const bool recoveryCopy = path == TempFileName;
@@ -307,12 +310,18 @@ bool TMainForm::SaveRegatta(const std::string& path) {
     return false;
   }
   ProgressForm().Header2.Caption = path;
-  FileWrites().Queue(path, RegattaFileBytes(*this, recoveryCopy));
+  std::string bytes = RegattaFileBytes(*this, recoveryCopy);
+  const std::size_t size = bytes.size();
+  FileWrites().Queue(path, std::move(bytes));
   // The recovery copy is written while the user goes on; a failure is
   // reported once the worker is done with it.
-  if (recoveryCopy) return true;
+  if (recoveryCopy) {
+    ReserveFileRoom(*this, size);
+    return true;
+  }
   // A save the user asked for says how it went before anything follows it.
   FileWrites().Flush();
+  ReserveFileRoom(*this, size);
   if (!ReportFileWrites(path)) return false;
   IsChanged->SetChecked(false);
   ReportsIsChanged->SetChecked(false);

@@ -1,5 +1,6 @@
 #pragma once
 // The regatta file writer: the whole document as the text of a *.rgd file.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,16 @@ class TMainForm;
 IniText RegattaFileText(TMainForm& form, bool recoveryCopy, const std::vector<std::string>& settingsLines);
 
 // The bytes of the regatta file (or of its recovery copy, which names the
-// file it belongs to), made in memory in one buffer; writing them is the
-// caller's. This is what a save and a recovery copy run on the window's
+// file it belongs to), made in memory in one buffer (the file worker's
+// spare one, when it has one); writing them is the caller's. This is what a save and a recovery copy run on the window's
 // thread.
 std::string RegattaFileBytes(TMainForm& form, bool recoveryCopy);
+
+// Has the file worker make room for the regatta's next bytes, off the
+// window's thread: half as much again as `size`, the size of its bytes now.
+// The bytes are then made in memory touched before, which on a virtual
+// machine is many times quicker than memory the process never used.
+void ReserveFileRoom(TMainForm& form, std::size_t size);
 
 // Appends the report-settings sections of the settings file that belong to
 // a regatta of that kind.

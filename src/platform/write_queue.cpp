@@ -36,7 +36,7 @@ void FileWriteQueue::Queue(std::string path, std::string bytes) {
 
 void FileWriteQueue::Flush() {
   std::unique_lock<std::mutex> lock(mutex_);
-  done_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+  done_.wait(lock, [this] { return jobs_.empty() && !busy_ && wantedRoom_ == 0; });
 }
 
 void FileWriteQueue::Forget(const std::string& path) {
@@ -56,6 +56,20 @@ bool FileWriteQueue::Idle() {
   return jobs_.empty() && !busy_;
 }
 
+std::string FileWriteQueue::TakeBuffer() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return std::exchange(spare_, std::string());
+}
+
+void FileWriteQueue::Reserve(std::size_t room) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (room <= std::max(spare_.capacity(), wantedRoom_)) return;
+    wantedRoom_ = room;
+  }
+  wake_.notify_one();
+}
+
 void FileWriteQueue::SetOnWritten(std::function<void()> onWritten) {
   std::lock_guard<std::mutex> lock(callbackMutex_);
   onWritten_ = std::move(onWritten);
@@ -64,9 +78,14 @@ void FileWriteQueue::SetOnWritten(std::function<void()> onWritten) {
 void FileWriteQueue::Run() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-    // Stopping still writes what was queued: closing loses nothing.
-    if (jobs_.empty()) return;
+    wake_.wait(lock, [this] { return stopping_ || !jobs_.empty() || wantedRoom_ != 0; });
+    if (jobs_.empty()) {
+      // Stopping still writes what was queued (closing loses nothing), but
+      // makes no more room.
+      if (stopping_) return;
+      MakeRoom(lock);
+      continue;
+    }
     Job job = std::move(jobs_.front());
     jobs_.pop_front();
     busy_ = true;
@@ -75,11 +94,15 @@ void FileWriteQueue::Run() {
 
     std::string error;
     const bool ok = write_(job.path, job.bytes, &error);
-    job.bytes = std::string();  // the memory goes back before the next wait
 
     lock.lock();
     if (!ok) failures_.push_back({job.path, error});
+    // The larger buffer is kept for the next bytes; the other goes back
+    // before the next wait.
+    job.bytes.clear();
+    if (job.bytes.capacity() > spare_.capacity()) spare_.swap(job.bytes);
     lock.unlock();
+    job.bytes = std::string();
     // The note goes out before the write counts as done, so whoever waits
     // for the queue also knows every note has been sent.
     {
@@ -91,4 +114,25 @@ void FileWriteQueue::Run() {
     writing_.clear();
     done_.notify_all();
   }
+}
+
+void FileWriteQueue::MakeRoom(std::unique_lock<std::mutex>& lock) {
+  const std::size_t room = std::exchange(wantedRoom_, 0);
+  // A write may have handed back a buffer that fits since.
+  if (spare_.capacity() >= room) {
+    done_.notify_all();
+    return;
+  }
+  busy_ = true;
+  lock.unlock();
+  std::string buffer;
+  buffer.resize(room);  // writes every page once
+  buffer.clear();
+  lock.lock();
+  if (buffer.capacity() > spare_.capacity()) spare_.swap(buffer);
+  lock.unlock();
+  buffer = std::string();
+  lock.lock();
+  busy_ = false;
+  done_.notify_all();
 }

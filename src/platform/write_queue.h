@@ -4,7 +4,14 @@
 // temporary file renamed over the target, so a program killed mid-write
 // leaves the old file or the new one. A write queued for a file whose
 // earlier write has not begun replaces it: only the newest bytes matter.
+//
+// The buffers of written bytes are handed back for the next bytes rather
+// than freed: memory the process has never touched costs a page fault a
+// page on its first write, which on a virtual machine adds up to tens of
+// milliseconds for a large regatta's few megabytes, on the thread that
+// makes the bytes. Touched once, a buffer fills at the speed of memory.
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -33,7 +40,7 @@ class FileWriteQueue {
 
   // Hands the bytes to the worker; returns at once.
   void Queue(std::string path, std::string bytes);
-  // Waits until every queued write is done.
+  // Waits until every queued write, and the room asked for, is done.
   void Flush();
   // Drops a queued write to that file and waits for one under way, so the
   // caller may remove or read the file.
@@ -42,6 +49,13 @@ class FileWriteQueue {
   std::vector<WriteFailure> TakeFailures();
   // Whether nothing is queued or being written.
   bool Idle();
+  // An empty buffer for the next bytes to queue, its memory touched
+  // already: the buffer of a finished write, or room made by Reserve. An
+  // empty string with no room when there is none.
+  std::string TakeBuffer();
+  // Asks the worker to have a buffer of at least `room` bytes ready for
+  // TakeBuffer, made and touched on its thread once no write waits.
+  void Reserve(std::size_t room);
   // Called on the worker's thread after every finished write (a window
   // posts itself a note to collect the failures); never while a call of
   // this class on another thread waits for it to return.
@@ -53,6 +67,9 @@ class FileWriteQueue {
     std::string bytes;
   };
   void Run();
+  // Makes the room asked for, with `lock` (held on entry and exit) let go
+  // meanwhile.
+  void MakeRoom(std::unique_lock<std::mutex>& lock);
 
   WriteFunction write_;
   std::mutex mutex_;
@@ -63,6 +80,8 @@ class FileWriteQueue {
   bool busy_ = false;
   bool stopping_ = false;
   std::vector<WriteFailure> failures_;
+  std::string spare_;           // empty; its capacity is touched memory
+  std::size_t wantedRoom_ = 0;  // room asked for; 0 when none is due
   std::mutex callbackMutex_;
   std::function<void()> onWritten_;
   std::thread worker_;

@@ -7,6 +7,7 @@
 #include "document/regatta_file_fixture.h"
 #include "document/regatta_file_keys.h"
 #include "document/regatta_writer.h"
+#include "platform/write_queue.h"
 #include "strict_presenter.h"
 
 namespace {
@@ -69,6 +70,32 @@ TEST_P(RegattaRoundTrip, LoadRestoresTheDocument) {
     EXPECT_EQ(form.FleetsGrid->Cells(4, 1), "Жёлтый");
     EXPECT_EQ(form.CurFleetVariant, "4");
   }
+}
+
+// The first recovery copy after a load is made in room the file worker
+// made beforehand, off the window's thread, and holds only its own bytes.
+TEST_F(RegattaFileTest, ALoadLeavesRoomForTheRegattasNextBytes) {
+  FillRegatta(REGATTA_KIND_SPORT);
+  const std::string file = Path("regatta.rgd");
+  ASSERT_TRUE(form.SaveRegatta(file));
+  // Nothing the save left behind.
+  form.FileWrites().Flush();
+  form.FileWrites().TakeBuffer();
+  NewRegatta(REGATTA_KIND_SPORT);
+  ASSERT_TRUE(form.LoadRegatta(file, 0, false));
+  form.FileWrites().Flush();
+  const std::string buffer = form.FileWrites().TakeBuffer();
+  EXPECT_TRUE(buffer.empty());
+  EXPECT_GE(buffer.capacity(), Bytes(file).size());
+
+  // Made in far more room than it needs, the copy is the bytes made in
+  // fresh memory, not a byte more.
+  form.FileWrites().Reserve(4 * buffer.capacity());
+  form.FileWrites().Flush();
+  ASSERT_TRUE(form.SaveRegatta(TempFileName));
+  form.FileWrites().Flush();
+  form.FileWrites().TakeBuffer();
+  EXPECT_EQ(Bytes(TempFileName), RegattaFileBytes(form, true));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RegattaRoundTrip,

@@ -130,6 +130,44 @@ TEST(FileWriteQueue, AForgottenCopyIsNotWrittenAfterwards) {
   EXPECT_EQ(disk.Written(), (Writes{{"race.rgd", "saved"}}));
 }
 
+// The bytes' buffers go round: the buffer of a finished write, or room the
+// worker made, is handed out empty for the next bytes, the larger one kept.
+TEST(FileWriteQueue, BuffersComeBackEmptyForTheNextBytes) {
+  RecordingWrites disk;
+  FileWriteQueue queue(disk.Function());
+  EXPECT_EQ(queue.TakeBuffer().capacity(), std::string().capacity()) << "no buffer before any write";
+
+  std::string bytes(100000, 'a');
+  const char* const memory = bytes.data();
+  queue.Queue("copy.tmp", std::move(bytes));
+  queue.Flush();
+  std::string buffer = queue.TakeBuffer();
+  EXPECT_TRUE(buffer.empty());
+  EXPECT_EQ(buffer.data(), memory) << "the written buffer itself comes back";
+  EXPECT_EQ(queue.TakeBuffer().capacity(), std::string().capacity()) << "a buffer is handed out once";
+
+  // Room asked for is made on the worker; room that fits is not made again.
+  disk.Hold();
+  buffer += "edit 2";
+  queue.Queue("copy.tmp", std::move(buffer));
+  disk.WaitUntilWriting("copy.tmp");
+  queue.Reserve(300000);
+  EXPECT_FALSE(queue.Idle());
+  disk.Release();
+  queue.Flush();
+  EXPECT_EQ(disk.Written().back(), (std::pair<std::string, std::string>{"copy.tmp", "edit 2"}));
+  buffer = queue.TakeBuffer();
+  EXPECT_TRUE(buffer.empty());
+  EXPECT_GE(buffer.capacity(), 300000u);
+  const char* const room = buffer.data();
+  queue.Queue("copy.tmp", std::move(buffer));
+  queue.Reserve(1000);
+  queue.Queue("race.rgd", std::string(200, 'r'));
+  queue.Flush();
+  EXPECT_EQ(queue.TakeBuffer().data(), room) << "the larger buffer is kept";
+  EXPECT_EQ(disk.Written().size(), 4u);
+}
+
 TEST(FileWriteQueue, ClosingWritesEverythingQueuedToTheDisk) {
   ScratchFolder folder;
   {
