@@ -84,7 +84,9 @@ TEST_F(RedressTest, AveragesAndFaultsOfASportSeries) {
     ASSERT_EQ(texts.size(), c.messages.size());
     for (size_t i = 0; i < texts.size(); ++i) {
       EXPECT_NE(texts[i].find(c.messages[i].first), std::string::npos) << i;
-      if (c.messages[i].second) EXPECT_EQ(texts[i].find(c.messages[i].second), std::string::npos) << i;
+      if (c.messages[i].second) {
+        EXPECT_EQ(texts[i].find(c.messages[i].second), std::string::npos) << i;
+      }
       EXPECT_NE(texts[i].find("Лазер"), std::string::npos) << "names the class";
       EXPECT_NE(texts[i].find("Иванов 7"), std::string::npos) << "names the participant";
     }

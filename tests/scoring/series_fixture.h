@@ -68,9 +68,7 @@ class SeriesTest : public DocumentTest {
   }
 
   TScoringRun Run(int precision = -2) {
-    TScoringRun run{form, *grid()};
-    run.PointsPrecision = precision;
-    return run;
+    return TScoringRun{form, *grid(), precision, {}, false};
   }
   // The series stages of a sport run, in the run's order.
   void ScoreSport(int precision = -2) {
