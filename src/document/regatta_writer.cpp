@@ -297,7 +297,7 @@ std::string RegattaFileBytes(TMainForm& form, bool recoveryCopy) {
   return RegattaFileTextBytes(form, recoveryCopy, SettingsFileLines(), form.FileWrites().TakeBuffer());
 }
 
-void ReserveFileRoom(TMainForm& form, std::size_t size) { form.FileWrites().Reserve(size + size / 2); }
+void ReserveFileRoom(TMainForm& form, std::size_t size) { form.FileWrites().Reserve(size + size / 4); }
 
 bool TMainForm::SaveRegatta(const std::string& path) {
   const bool recoveryCopy = path == TempFileName;

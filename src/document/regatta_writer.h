@@ -23,7 +23,9 @@ IniText RegattaFileText(TMainForm& form, bool recoveryCopy, const std::vector<st
 std::string RegattaFileBytes(TMainForm& form, bool recoveryCopy);
 
 // Has the file worker make room for the regatta's next bytes, off the
-// window's thread: half as much again as `size`, the size of its bytes now.
+// window's thread: a quarter more than `size`, the size of its bytes now,
+// so that it grows a while before a copy needs fresh memory; the room is
+// held while the program runs.
 // The bytes are then made in memory touched before, which on a virtual
 // machine is many times quicker than memory the process never used.
 void ReserveFileRoom(TMainForm& form, std::size_t size);
