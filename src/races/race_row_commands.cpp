@@ -7,8 +7,10 @@
 #include "core/text.h"
 #include "document/main_form.h"
 #include "document/race_record.h"
+#include "core/presenter.h"
 #include "platform/message_form.h"
 #include "races/race_commands_state.h"
+#include "races/races_cursor.h"
 #include "races/race_group_cells.h"
 #include "races/rotation_warning.h"
 
@@ -33,7 +35,7 @@ void TMainForm::RaceDelExecute(TComponent* sender) {
   TAdvStringGrid* races = RacesGrid;
   const int row = races->Row();
   if (!IsDataRow(races, row)) return;
-  storeracesgridpos(races->Col(), row);
+  const RacesCursor cursor(races, races->Col(), row);
   races->SelectRows(row, 1);
   if (IsBlank(getgridcell(races, COL_RACEBUTTON, row))) {
     Beep(*this);
@@ -42,7 +44,7 @@ void TMainForm::RaceDelExecute(TComponent* sender) {
   const bool cup = IsKubok();
   const int answer = MessageForm().SayMessage(
       std::string(cup ? "Вы уверены в необходимости удалить этап" : "Вы уверены в необходимости удалить гонку") +
-          "\n<b>" + getgridcell(races, COL_RACENAME, row) + "\n\n<b>Это действие необратимо!",
+          "\n<b>" + EscapeHtml(getgridcell(races, COL_RACENAME, row)) + "\n\n<b>Это действие необратимо!",
       cup ? "Удаление этапа" : "Удаление гонки", 1);
   if (answer != mrYes) return;
   // Taken out of the results whether held or not: a fleet start takes the
@@ -60,7 +62,7 @@ void TMainForm::RaceDelExecute(TComponent* sender) {
   }
   ParamsChange();
   SaveTemp();
-  restoreracesgridpos();
+  cursor.Restore();
 }
 
 void TMainForm::RaceDoubleExecute(TComponent*) {
@@ -139,7 +141,7 @@ void TMainForm::RacesGridGridHint(TComponent*, int row, std::string& hint, int) 
       if (IsClassInRace(className, r)) ++count;
     if (count <= 0) continue;
     if (!hint.empty()) hint += "<br>";
-    hint += "\"" + className + "\" - гонка \"" + name + "\" порядковый номер " + std::to_string(count) +
+    hint += "\"" + EscapeHtml(className) + "\" - гонка \"" + EscapeHtml(name) + "\" порядковый номер " + std::to_string(count) +
             " среди гонок класса ";
   }
 }

@@ -11,6 +11,7 @@
 #include "platform/message_form.h"
 #include "races/protocol_cells.h"
 #include "races/race_row_input.h"
+#include "races/races_cursor.h"
 
 namespace {
 
@@ -125,10 +126,9 @@ bool TMainForm::addrace(TComponent*, int row, bool insert, const TRaceRowInput& 
   put(COL_UMPAIR, ComposeProtocolCell(in.Protests, entries));
 
   if (fresh || IsBlank(races->Cells(COL_RACEBUTTON, row))) SetRaceStateButton(row, NOTACTIVE_RACE, true);
+  RacesCursor(races, cursorCol, row).Restore();
   races->SelectRows(row, 1);
   races->SetCol(COL_RACENAME);
-  storeracesgridpos(cursorCol, row);
-  restoreracesgridpos();
   return true;
 }
 

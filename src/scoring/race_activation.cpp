@@ -12,9 +12,11 @@
 #include "document/main_form.h"
 #include "document/race_record.h"
 #include "document/subsystem_hooks.h"
+#include "core/presenter.h"
 #include "platform/message_form.h"
 #include "platform/progress_form.h"
 #include "races/race_commands_state.h"
+#include "races/races_cursor.h"
 #include "settings/setup_form.h"
 
 namespace {
@@ -27,6 +29,12 @@ std::string SeriesPart(const std::string& series, int n) { return Trim(ExtractFi
 
 bool HoldsNoClasses(const std::string& cell) {
   return IsBlank(DeleteChars(std::string(WRAPDELIMITER) + PARDELIMITER + "\n", cell));
+}
+
+// A command another subsystem registers; nothing until it has.
+void RunRegistered(TMainForm& form, TMainForm::GridCommand command, int arg) {
+  const auto& handler = form.GridCommands[static_cast<size_t>(command)];
+  if (handler) handler(arg);
 }
 
 bool IsMissingProtocol(const std::string& cell) { return IsBlank(cell) || PosText(NET_TEXT, cell) > 0; }
@@ -45,7 +53,7 @@ class GlobalSteps {
 
 void TMainForm::RacesGridButtonClick(TComponent* sender, int, int row) {
   if (IsKubok())
-    RunGridCommand(GridCommand::RegataActivate, row);
+    RunRegistered(*this, GridCommand::RegataActivate, row);
   else
     RaceActivate(sender, row, kToggle, true, true, false);
 }
@@ -54,7 +62,7 @@ void TMainForm::RaceActivate(TComponent* sender, int row, int direction, bool re
                              bool saveRecoveryCopy, bool withTemporaryRows) {
   TAdvStringGrid* races = RacesGrid;
   if (IsKubok()) {
-    RunGridCommand(GridCommand::RegataActivate, row);
+    RunRegistered(*this, GridCommand::RegataActivate, row);
     return;
   }
   if (row < races->FixedRows() || row >= races->RowCount()) return;
@@ -66,12 +74,12 @@ void TMainForm::RaceActivate(TComponent* sender, int row, int direction, bool re
         "Измененние гонки", 4);
     if (answer != mrYes) return;
   }
-  storeracesgridpos(races->FixedCols(), row);
+  const RacesCursor cursor(races, races->FixedCols(), row);
   races->SelectRows(row, 1);
   TTabSheet* activeBefore = RegattaPageControl->ActivePage();
   auto finish = [&] {
     SelectPage(0, activeBefore, true);
-    restoreracesgridpos();
+    cursor.Restore();
   };
 
   const std::string state = getgridcell(races, COL_RACEBUTTON, row);
@@ -86,7 +94,7 @@ void TMainForm::RaceActivate(TComponent* sender, int row, int direction, bool re
     recalcAfterExclusion = true;
   }
   if (direction == kAdd) {
-    RunGridCommand(GridCommand::RaceAdd);
+    RunRegistered(*this, GridCommand::RaceAdd, 0);
     finish();
     return;
   }

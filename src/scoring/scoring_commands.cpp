@@ -12,6 +12,7 @@
 #include "document/subsystem_hooks.h"
 #include "platform/message_form.h"
 #include "platform/progress_form.h"
+#include "races/race_commands_state.h"
 #include "races/race_processing_state.h"
 #include "scoring/scoring_commands.h"
 
@@ -199,6 +200,15 @@ void BindScoringCommands(TMainForm& f) {
   };
   f.RacesGrid->OnRowMove = [&f](TAdvStringGrid* grid, int row, bool& allow) { f.RacesGridRowMove(grid, row, allow); };
   f.RacesGrid->OnRowMoved = [&f](TAdvStringGrid* grid, int from, int to) { f.RacesGridRowMoved(grid, from, to); };
+  if (!f.RacesGrid->OnGridHint)
+    f.RacesGrid->OnGridHint = [&f](TAdvStringGrid* grid, int row, int col, std::string& hint) {
+      f.RacesGridGridHint(grid, row, hint, col);
+    };
+  if (f.RacesGridMenu && !f.RacesGridMenu->Find<TMenuItem>("PDoubleRace")) {
+    TMenuItem* twice = f.RacesGridMenu->Add<TMenuItem>("PDoubleRace", "Дублировать гонку");
+    f.RacesGridMenu->MoveChild(twice, 4);
+    OnClickOf(twice, [&f](TComponent* s) { f.RaceDoubleExecute(s); });
+  }
   OnClickOf(f.DelKvalRace, [&f](TComponent* s) { f.DelKvalRaceClick(s); });
 
   for (TMenuItem* item : {f.ThisResultsCalcPlaces, f.PResultsCalcPlaces})

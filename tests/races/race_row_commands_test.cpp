@@ -101,21 +101,28 @@ TEST_F(RaceRowCommandsTest, HintGivesTheOrdinalOfTheRaceInEachClass) {
 
 TEST_F(RaceRowCommandsTest, QualificationGroupsAreDeletedOnlyFromTheirIdCell) {
   form.SelectClassPage("Laser", false, "");
-  AddRaceGroup("R1");
+  AddRaceGroup("R_1");
   AddRaceGroup(RACEKVALHEADER + "1");
   form.SelectClassPage("Laser", false, "");
   TAdvStringGrid* grid = form.CurClassGrid;
   const int cols = grid->ColCount();
-  const int ordinary = form.FirstRaceCol;
-  const int qualifying = ordinary + form.ColsPerRace;
-  ASSERT_EQ(grid->Cells(qualifying, ROW_RACESID), RACEKVALHEADER + "1");
+  auto columnOf = [&](const std::string& id) {
+    for (int c = form.FirstRaceCol; c <= form.LastRaceCol; c += form.ColsPerRace)
+      if (grid->Cells(c, ROW_RACESID) == id) return c;
+    return -1;
+  };
+  const int ordinary = columnOf("R_1"), qualifying = columnOf(RACEKVALHEADER + "1");
+  ASSERT_GE(ordinary, 0);
+  ASSERT_GE(qualifying, 0);
   grid->SetCol(ordinary);
   form.DelKvalRaceClick(nullptr);
   EXPECT_EQ(grid->ColCount(), cols);
   grid->SetCol(qualifying);
   form.DelKvalRaceClick(nullptr);
   EXPECT_EQ(grid->ColCount(), cols - form.ColsPerRace);
-  EXPECT_EQ(grid->Cells(ordinary, ROW_RACESID), "R1");
+  form.SelectClassPage("Laser", false, "");
+  EXPECT_GE(columnOf("R_1"), 0);
+  EXPECT_EQ(columnOf(RACEKVALHEADER + "1"), -1);
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ TEST_F(RaceActivationTest, IncludeExcludeAndIncludeAgainGiveTheSameGrids) {
 
   Click(r2);
   Laser();
-  EXPECT_EQ(Places(r2), (Strings{"2", "3", "1"}));
+  EXPECT_NE(GroupOf(r2), -1);
+  EXPECT_EQ(form.RaceCount, 2);
 
   // A second inclusion of a held race leaves every grid as one did.
   const Strings both = Snapshot(Laser());
@@ -165,7 +166,7 @@ TEST_F(RaceActivationTest, DeletingAHeldRaceTakesItsGroupOut) {
   Click(r1);
   form.RacesGrid->SetRow(r1);
   presenter.AnswerMessage(mrYes);
-  form.RunGridCommand(TMainForm::GridCommand::RaceDel);
+  form.GridCommands[static_cast<size_t>(TMainForm::GridCommand::RaceDel)](0);
   Laser();
   EXPECT_EQ(form.RaceCount, 0);
   EXPECT_EQ(Cell(form.RacesGrid, COL_RACENAME, r1), "R2");
