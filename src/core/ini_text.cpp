@@ -51,6 +51,9 @@ struct IniText::Index {
   // that inserts elsewhere only move the header.
   struct WriteSection {
     size_t end = 0;
+    // How often each line stands in the extent: only a bare line asks
+    // (it is added when absent), so the lines are counted on that first ask.
+    bool counted = false;
     std::unordered_map<std::string, int> lineCounts;
     std::unordered_map<std::string, size_t> keys;  // exact key -> first line
   };
@@ -109,7 +112,6 @@ struct IniAccess {
     for (; header + offset < lines.size(); ++offset) {
       const std::string& line = lines[header + offset];
       if (IsBlank(line) || OpensSection(line)) break;
-      ++section.lineCounts[line];
       if (auto key = KeyOf(line)) section.keys.emplace(std::string(*key), offset);
     }
     section.end = offset;
@@ -145,21 +147,27 @@ struct IniAccess {
       if (auto same = section.keys.find(std::string(*key)); same != section.keys.end()) {
         std::string& old = lines[start + same->second];
         if (old == line) return;
-        if (--section.lineCounts[old] == 0) section.lineCounts.erase(old);
-        ++section.lineCounts[line];
+        if (section.counted) {
+          if (--section.lineCounts[old] == 0) section.lineCounts.erase(old);
+          ++section.lineCounts[line];
+        }
         old = std::move(line);
         if (opens) Invalidate(ini);
         return;
       }
-    } else if (section.lineCounts.count(line)) {
-      return;
+    } else {
+      if (!section.counted) {
+        for (size_t offset = 1; offset < section.end; ++offset) ++section.lineCounts[lines[start + offset]];
+        section.counted = true;
+      }
+      if (section.lineCounts.count(line)) return;
     }
 
     const size_t at = start + section.end;
     for (auto& [other, position] : index.headers)
       if (position >= at) ++position;
     if (key) section.keys.emplace(std::string(*key), section.end);
-    ++section.lineCounts[line];
+    if (section.counted) ++section.lineCounts[line];
     ++section.end;
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
     if (opens) Invalidate(ini);

@@ -179,11 +179,19 @@ ResultCodeSettings CurrentResultCodeSettings() {
 
 bool IsResultCode(TResultCode code, std::string_view text) {
   const TCodeSpelling& entry = Spelling(code);
-  std::string value = Trim(text);
-  if (IsRedress(code)) {
+  // Trimmed in place: every race cell of a class is tested against several
+  // codes in every recalculation.
+  std::size_t begin = 0, end = text.size();
+  while (begin < end && static_cast<unsigned char>(text[begin]) <= ' ') ++begin;
+  while (end > begin && static_cast<unsigned char>(text[end - 1]) <= ' ') --end;
+  std::string_view value = text.substr(begin, end - begin);
+  // No code starts with a digit: places are answered at once.
+  if (value.empty() || (value[0] >= '0' && value[0] <= '9')) return false;
+  std::string withoutWord;
+  if (IsRedress(code) && (value.find(RDG_NO) != std::string_view::npos || value.find(RDG_YES) != std::string_view::npos)) {
     // The treatment word is written directly after a redress code.
-    value = ReplaceAll(value, RDG_NO, "");
-    value = ReplaceAll(value, RDG_YES, "");
+    withoutWord = ReplaceAll(ReplaceAll(value, RDG_NO, ""), RDG_YES, "");
+    value = withoutWord;
   }
   // Compared letter by letter in upper case, without upper-cased copies:
   // every result cell of a file is tested against every code on load.

@@ -356,8 +356,14 @@ std::string CapitalizeSurnames(std::string_view text, std::string_view extraDeli
 // --- numbers
 
 double StrToFloatLenient(std::string_view text) {
-  std::string s = ReplaceAll(text, ",", ".");
-  s = Trim(DeleteChars(OWN_SMB + "%", s));
+  // Most texts are plain numbers already: cleaned only when they need it.
+  std::string cleaned;
+  std::string_view s = text;
+  static const std::string kCleaned = ",%" + OWN_SMB;
+  if (s.find_first_of(kCleaned) != std::string_view::npos || (!s.empty() && (IsTrimmed(s.front()) || IsTrimmed(s.back())))) {
+    cleaned = Trim(DeleteChars(OWN_SMB + "%", ReplaceAll(text, ",", ".")));
+    s = cleaned;
+  }
   size_t i = 0;
   bool negative = false;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';

@@ -75,8 +75,13 @@ void TMainForm::SetColumns(bool apply) {
         const int col = c + offset;
         if (col < 0 || col >= grid->ColCount()) continue;
         // A hidden time column keeps one pixel, so the group's right border
-        // still shows.
-        grid->SetColWidths(col, hide ? (offset == 2 ? 1 : 0) : 2);
+        // still shows. A shown one keeps its width for the sizing below: a
+        // column narrowed and widened again would have every view of the
+        // grid read it anew at each page switch.
+        if (hide)
+          grid->SetColWidths(col, offset == 2 ? 1 : 0);
+        else if (grid->ColWidths(col) <= 1)
+          grid->SetColWidths(col, 2);
       }
     }
   }

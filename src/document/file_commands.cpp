@@ -56,6 +56,8 @@ std::optional<std::string> ChooseRegattaToOpen() {
 }
 
 bool TMainForm::SaveTemp() {
+  // Marked first, so that the copy carries the mark too.
+  IsChanged->SetChecked(true);
   // Without a program folder the copy would land in whatever folder the
   // program was started from: none is written, the change is still marked.
   bool saved = false;
@@ -63,7 +65,9 @@ bool TMainForm::SaveTemp() {
     if (TempFileName.empty()) TempFileName = ProgramFolder() + UNNAMED_RECOVERY_COPY;
     saved = SaveRegatta(TempFileName);
   }
-  IsChanged->SetChecked(true);
+  // The copy holds every change so far: left due (marking the regatta
+  // makes it due), it would be written again and again with nothing new.
+  if (saved) RecoveryCopyDue = false;
   return saved;
 }
 

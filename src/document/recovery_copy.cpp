@@ -10,6 +10,7 @@
 #include "core/file_write.h"
 #include "core/paths.h"
 #include "core/ini_text.h"
+#include "core/ini_view.h"
 #include "document/regatta_file_keys.h"
 
 namespace fs = std::filesystem;
@@ -61,13 +62,12 @@ bool RecoveryCopyBelongsTo(const std::string& copyPath, const std::string& regat
   std::string bytes;
   // A copy is a whole regatta; anything larger than this is no copy of ours.
   if (!ReadFileBytes(copyPath, bytes, std::size_t{1} << 30)) return false;
-  IniText text;
-  text.SetText(bytes);
-  const std::optional<std::string> owner = IniFindValue(text, SECTION_PARAMS, KEY_RECOVERY_SOURCE);
+  const IniView text(std::move(bytes));
+  const std::optional<std::string_view> owner = text.Value(SECTION_PARAMS, KEY_RECOVERY_SOURCE);
   // A copy that does not name its owner is known only by its name.
   if (!owner) return true;
   if (owner->empty()) return SamePath(copyPath, regattaPath) || regattaPath.empty();
-  return SamePath(*owner, regattaPath);
+  return SamePath(std::string(*owner), regattaPath);
 }
 
 bool DeleteRecoveryCopy(const std::string& copyPath) {

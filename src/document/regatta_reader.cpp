@@ -251,7 +251,8 @@ std::string RegattaTextDefect(const IniView& ini, const IniText& top) {
   // every row takes the widest line's width.
   long long fleetCols = 0, fleetBytes = 0;
   for (std::string_view line : fleets) {
-    const long long cells = CountOf(line, PARDELIMITER[0]);
+    // As many cells as the loader makes of it, or one more.
+    const long long cells = CountOf(line, PARDELIMITER[0]) + (line.back() == PARDELIMITER[0] ? 0 : 1);
     if (cells > kMaxGridColumns) return "раздел [" + SECTION_FLEETS + "]: слишком длинная строка";
     fleetCols = std::max(fleetCols, cells);
     fleetBytes += static_cast<long long>(line.size());
@@ -536,7 +537,9 @@ void RegattaLoader::LoadFleets() {
   for (size_t n = 0; n < lines.size(); ++n) {
     if (!StartsWith(lines[n], KEY_ROW)) continue;
     const std::vector<std::string_view> fields = SplitFields(ValueOf(lines[n]), PARDELIMITER[0]);
-    const int cells = static_cast<int>(fields.size()) - 1;
+    // Rows end with a separator; a last cell without one is kept too.
+    const std::string_view value = ValueOf(lines[n]);
+    const int cells = static_cast<int>(fields.size()) - (value.empty() || value.back() == PARDELIMITER[0] ? 1 : 0);
     if (fleets.RowCount() <= static_cast<int>(n)) fleets.SetRowCount(static_cast<int>(n) + 1);
     if (fleets.ColCount() < cells) fleets.SetColCount(cells);
     for (int c = 0; c < cells; ++c) fleets.SetCells(c, static_cast<int>(n), StoredLinesToCell(fields[c]));
@@ -599,7 +602,10 @@ bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const A
     }
   }
 
-  // The whole file is read and checked before the document is touched.
+  // The whole file is read, split into lines once and checked on those
+  // lines before the document is touched; loading then reads the same lines.
+  // Past the check nothing in a file can stop a load half-way, so a refused
+  // file leaves the open regatta as it was.
   std::string bytes;
   if (!ReadFileBytes(source, bytes, kMaxFileBytes)) {
     MessageForm().SayMessage("Файл с данными регаты\n<b>" + EscapeHtml(source) + "</b>\nне может быть прочитан", "e", 0);

@@ -2,8 +2,8 @@
 #include "document/regatta_writer.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <string_view>
+#include <unordered_set>
 
 #include "core/constants.h"
 #include "core/cp1251.h"
@@ -74,12 +74,19 @@ void WriteParams(TMainForm& form, bool recoveryCopy, FileOut& out) {
   out.Text() += ini.Text();
 }
 
-void AppendStoredRow(const TAdvStringGrid& grid, int row, std::string& stored) {
+// `xMerged` is scratch space: which cells of the row lie in a join across
+// columns, found once a row rather than by a search of the joins a cell.
+void AppendStoredRow(const TAdvStringGrid& grid, int row, std::vector<char>& xMerged, std::string& stored) {
+  xMerged.assign(static_cast<size_t>(grid.ColCount()), 0);
+  for (const TGridRect& join : grid.MergedCells()) {
+    if (join.Right <= join.Left || row < join.Top || row > join.Bottom) continue;
+    for (int c = std::max(join.Left, 0); c <= join.Right && c < grid.ColCount(); ++c) xMerged[c] = 1;
+  }
   const std::string* previous = nullptr;
   for (int c = 0; c < grid.ColCount(); ++c) {
     const std::string& cell = grid.Cells(c, row);
     // A merged run keeps its text in its first cell only.
-    const bool repeat = grid.IsXMergedCell(c, row) && (previous ? cell == *previous : cell.empty());
+    const bool repeat = xMerged[c] && (previous ? cell == *previous : cell.empty());
     AppendStoredCell(stored, repeat ? std::string_view() : std::string_view(cell));
     previous = &cell;
   }
@@ -101,6 +108,7 @@ void WriteClassSection(TMainForm& form, const std::string& name, FileOut& out) {
   const int firstFooter = grid.RowCount() - grid.FixedFooters();
   int participant = 0;
   std::string key;
+  std::vector<char> xMerged;
   for (int r = 0; r < grid.RowCount(); ++r) {
     progress.ProgressNext(1);
     if (r < fixedRows) {
@@ -110,7 +118,7 @@ void WriteClassSection(TMainForm& form, const std::string& name, FileOut& out) {
     } else {
       key = KEY_ROW + std::to_string(++participant);
     }
-    AppendStoredRow(grid, r, out.Key(key));
+    AppendStoredRow(grid, r, xMerged, out.Key(key));
     out.EndLine();
   }
   out.Line(KEY_SORTCOLUMN, grid.SortSettings.Column);

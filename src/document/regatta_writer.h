@@ -11,11 +11,14 @@ class TMainForm;
 // one per race, the fleet distributions (sport) and the report sections of
 // `settingsLines` (the settings file's lines) that fit the regatta's kind.
 // The current class and the active page are restored afterwards; the
-// document is not changed.
+// document is not changed. The text is made as bytes and split into lines,
+// for readers of single values.
 IniText RegattaFileText(TMainForm& form, bool recoveryCopy, const std::vector<std::string>& settingsLines);
 
 // The bytes of the regatta file (or of its recovery copy, which names the
-// file it belongs to), made in memory; writing them is the caller's.
+// file it belongs to), made in memory in one buffer; writing them is the
+// caller's. This is what a save and a recovery copy run on the window's
+// thread.
 std::string RegattaFileBytes(TMainForm& form, bool recoveryCopy);
 
 // Appends the report-settings sections of the settings file that belong to

@@ -25,6 +25,9 @@ void TAdvStringGrid::MergeCells(int col, int row, int spanX, int spanY) {
   if (!IsCell(col, row) || spanX < 1 || spanY < 1) return;
   const TGridRect rect{col, row, std::min(col + spanX, colCount_) - 1, std::min(row + spanY, RowCount()) - 1};
   if (rect.Left == rect.Right && rect.Top == rect.Bottom) return;
+  // The same join again changes nothing (a class page lays out its race
+  // headers each time it is selected): its views need not read it again.
+  if (std::find(merges_.begin(), merges_.end(), rect) != merges_.end()) return;
   // A cell belongs to one join at most: a new join replaces those it touches.
   std::erase_if(merges_, [&](const TGridRect& m) { return Overlaps(m, rect); });
   merges_.push_back(rect);

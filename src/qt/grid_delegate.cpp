@@ -9,10 +9,11 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStaticText>
 #include <QTextDocument>
 
+#include "qt/cell_paint_cache.h"
 #include "qt/grid_model.h"
-#include "qt/mini_html.h"
 #include "qt/qt_look.h"
 #include "qt/qtext.h"
 
@@ -35,19 +36,9 @@ QRect VisiblePart(const QRect& cell, const QStyleOptionViewItem& option) {
   return view ? cell.intersected(view->viewport()->rect()) : cell;
 }
 
-void DrawRichText(QPainter* painter, const QRect& area, const QRect& visible, const CellLook& look) {
-  QTextDocument document;
-  document.setDefaultFont(look.font);
-  document.setDocumentMargin(0);
-  // Only a text that shows a picture needs them.
-  if (look.text.contains(QLatin1String("<img"), Qt::CaseInsensitive)) AddNamedPictures(document);
-  QTextOption textOption;
-  textOption.setAlignment(look.alignment & Qt::AlignHorizontal_Mask);
-  textOption.setWrapMode(QTextOption::NoWrap);
-  document.setDefaultTextOption(textOption);
-  document.setDefaultStyleSheet(QStringLiteral("body { color: %1; }").arg(look.foreground.name()));
-  document.setHtml(QStringLiteral("<body>") + look.text + QStringLiteral("</body>"));
-  document.setTextWidth(area.width());
+void DrawRichText(QPainter* painter, const QRect& area, const QRect& visible, const CellLook& look,
+                  CellPaintCache& cache) {
+  QTextDocument& document = cache.RichText(look.text, look.font, look.foreground, look.alignment, area.width());
   const qreal height = document.size().height();
   qreal top = area.top();
   if (look.alignment & Qt::AlignVCenter) top += (area.height() - height) / 2;
@@ -60,6 +51,27 @@ void DrawRichText(QPainter* painter, const QRect& area, const QRect& visible, co
   context.clip = QRectF(visible.intersected(area)).translated(-area.left(), -y);
   context.palette.setColor(QPalette::Text, look.foreground);
   document.documentLayout()->draw(painter, context);
+  painter->restore();
+}
+
+// One line of plain text, placed in the area as aligned and cut at its
+// edges, drawn from its shaped form.
+void DrawPlainText(QPainter* painter, const QRect& area, const CellLook& look, CellPaintCache& cache) {
+  if (look.text.isEmpty()) return;
+  const QStaticText& text = cache.PlainText(look.text, look.font);
+  const QSizeF size = text.size();
+  qreal x = area.left();
+  qreal y = area.top();
+  if (look.alignment & Qt::AlignHCenter) x += (area.width() - size.width()) / 2;
+  if (look.alignment & Qt::AlignRight) x += area.width() - size.width();
+  if (look.alignment & Qt::AlignVCenter) y += (area.height() - size.height()) / 2;
+  if (look.alignment & Qt::AlignBottom) y += area.height() - size.height();
+  const QPointF at(std::round(x), std::round(y));
+  painter->save();
+  if (!QRectF(area).contains(QRectF(at, size))) painter->setClipRect(area, Qt::IntersectClip);
+  painter->setFont(look.font);
+  painter->setPen(look.foreground);
+  painter->drawStaticText(at, text);
   painter->restore();
 }
 
@@ -98,6 +110,7 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
   }
   const QRect cell = option.rect;
   const QRect visible = VisiblePart(cell, option);
+  QStyle* style = option.widget ? option.widget->style() : QApplication::style();
   painter->fillRect(visible, look.background.isValid() ? look.background : option.palette.color(QPalette::Base));
   if (fixed) {
     painter->save();
@@ -113,7 +126,7 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     QStyleOptionButton box;
     box.rect = CheckBoxRect(cell);
     box.state = QStyle::State_Enabled | (checked ? QStyle::State_On : QStyle::State_Off);
-    QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter);
+    style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, option.widget);
     textArea.setLeft(box.rect.right() + 4);
   }
   if (grid.HasButton(col, row)) {
@@ -124,7 +137,7 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     // A button whose command is not there yet is drawn disabled.
     button.state = QStyle::State_Raised;
     if (grid.Enabled && grid.OnButtonClick) button.state |= QStyle::State_Enabled;
-    QApplication::style()->drawControl(QStyle::CE_PushButton, &button, painter);
+    style->drawControl(QStyle::CE_PushButton, &button, painter, option.widget);
     DrawBorders(painter, cell, look);
     return;
   }
@@ -147,19 +160,14 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     const int size = kSortMark;
     arrow.rect = QRect(textArea.right() - size, cell.center().y() - size / 2, size, size);
     arrow.sortIndicator = grid.SortSettings.Ascending ? QStyleOptionHeader::SortDown : QStyleOptionHeader::SortUp;
-    QApplication::style()->drawPrimitive(QStyle::PE_IndicatorHeaderArrow, &arrow, painter);
+    style->drawPrimitive(QStyle::PE_IndicatorHeaderArrow, &arrow, painter, option.widget);
     textArea.setRight(arrow.rect.left() - kSortGap);
   }
 
-  if (look.rich) {
-    DrawRichText(painter, textArea, visible, look);
-  } else {
-    painter->save();
-    painter->setFont(look.font);
-    painter->setPen(look.foreground);
-    painter->drawText(textArea, static_cast<int>(look.alignment), look.text);
-    painter->restore();
-  }
+  if (look.rich)
+    DrawRichText(painter, textArea, visible, look, model_.PaintCache());
+  else
+    DrawPlainText(painter, textArea, look, model_.PaintCache());
   DrawBorders(painter, cell, look);
   if ((option.state & QStyle::State_HasFocus) && !fixed) {
     painter->save();
@@ -176,11 +184,7 @@ int GridDelegate::ShownWidth(int row, int col) const {
   const CellLook look = model_.Look(row, col, 0);
   int width;
   if (look.rich) {
-    QTextDocument document;
-    document.setDefaultFont(look.font);
-    document.setDocumentMargin(0);
-    AddNamedPictures(document);
-    document.setHtml(look.text);
+    QTextDocument& document = model_.PaintCache().RichText(look.text, look.font, {}, look.alignment, -1);
     width = static_cast<int>(std::ceil(document.idealWidth()));
   } else {
     width = QFontMetrics(look.font).horizontalAdvance(look.text);

@@ -74,7 +74,7 @@ CellLook GridModel::Look(int row, int col, TGridDrawState state) const {
   look.text = look.rich ? MiniHtmlToRich(text) : ToQ(text);
   look.background = ToQColor(brush.Color);
   look.foreground = ToQColor(font.Color);
-  look.font = ToQFont(font);
+  look.font = paintCache_.Font(font);
   look.alignment = ToQtAlignment(hAlign, vAlign);
   return look;
 }
@@ -137,4 +137,5 @@ void GridModel::Detach() {
   grid_ = nullptr;
   runner_ = nullptr;
   endResetModel();
+  paintCache_.Clear();
 }

@@ -7,6 +7,7 @@
 #include <QFont>
 
 #include "platform/grid_table.h"
+#include "qt/cell_paint_cache.h"
 #include "qt/command_path.h"
 
 // How one cell is drawn, after the grid's display hooks had their say.
@@ -55,6 +56,8 @@ class GridModel : public QAbstractTableModel {
   // The hover note: the cell's comment, else what OnGridHint gives.
   std::string Hint(int row, int col) const;
   CellLook Look(int row, int col, TGridDrawState state) const;
+  // What painting the grid's cells made, for all views of this model.
+  CellPaintCache& PaintCache() const { return paintCache_; }
 
   // The grid changed behind the model's back (a command ran): re-read it.
   void Refresh();
@@ -62,4 +65,5 @@ class GridModel : public QAbstractTableModel {
  private:
   TAdvStringGrid* grid_;
   ActionRunner runner_;
+  mutable CellPaintCache paintCache_;
 };

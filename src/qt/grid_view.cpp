@@ -254,7 +254,7 @@ void GridView::RefreshWhenShown() {
   stale_ = true;
 }
 
-void GridView::CatchUp() {
+void GridView::CatchUp(bool repaint) {
   if (!grid_) return;
   const bool changed = refreshTimer_.isActive() || refreshWaiting_ || stale_;
   // A view on a page not shown is read again when it shows, and only when
@@ -275,6 +275,7 @@ void GridView::CatchUp() {
       revertingMove_ = false;
     }
   }
+  if (!repaint) return;
   viewport()->update();
   for (QTableView* view : parts_) view->viewport()->update();
 }

@@ -40,10 +40,10 @@ class GridView : public QTableView {
   // turns, however many came in a row.
   void Refresh();
   // After a command: re-reads the grid when it announced a change, else
-  // only follows its current cell and repaints (a click keeps its selection).
-  // A view that is not shown (a page behind another) does neither until it
-  // shows again.
-  void CatchUp();
+  // only follows its current cell and, with `repaint`, repaints (a click
+  // keeps its selection). A view that is not shown (a page behind another)
+  // does neither until it shows again.
+  void CatchUp(bool repaint = true);
 
   // The frozen views: top (header rows), left (fixed columns), corner, and
   // the footer rows with their left corner.

@@ -53,7 +53,9 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent, const TimerFactory& tim
   recoveryTimer_->OnTimeout = [this] {
     WhenNoCommandRuns(this, [this] {
       form_.WriteDueRecoveryCopy();
-      Sync();
+      // The copy changes the caption's mark at most, never a cell: a
+      // repaint of every grid shown would hold up typing for nothing.
+      Sync(false);
     });
   };
 
@@ -351,14 +353,17 @@ void MainWindow::SyncPages() {
     AttachPopupMenus(*pages_);
     shownPages_ = names;
   }
+  // Setting a tab's text lays the whole tab bar out again, even for the
+  // same text: only what changed is set.
   for (int i = 0; i < control->PageCount() && i < pages_->count(); ++i) {
-    pages_->setTabText(i, ToQ(control->Page(i)->Caption));
-    pages_->setTabVisible(i, control->Page(i)->TabVisible);
+    const QString caption = ToQ(control->Page(i)->Caption);
+    if (pages_->tabText(i) != caption) pages_->setTabText(i, caption);
+    if (pages_->isTabVisible(i) != control->Page(i)->TabVisible) pages_->setTabVisible(i, control->Page(i)->TabVisible);
   }
   if (control->ActivePageIndex() >= 0) pages_->setCurrentIndex(control->ActivePageIndex());
 }
 
-void MainWindow::Sync() {
+void MainWindow::Sync(bool repaintGrids) {
   syncing_ = true;
   form_.UpdateMainCaption();
   const std::string& caption = form_.Window->Caption;
@@ -390,7 +395,7 @@ void MainWindow::Sync() {
   for (const Declared& d : declared_) d.action->setEnabled(d.isEnabled());
   KeepToolBarWhole();
   for (const QPointer<GridView>& view : gridViews_)
-    if (view) view->CatchUp();
+    if (view) view->CatchUp(repaintGrids);
   if (paramsView_) paramsView_->PullAll();
   syncing_ = false;
   ApplyFocusRequest();

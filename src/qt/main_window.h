@@ -48,8 +48,10 @@ class MainWindow : public QMainWindow {
   void RunCommand(const std::function<void()>& command);
   // The dispatcher as a runner for the views.
   ActionRunner Runner();
-  // Brings the window in line with the document.
-  void Sync();
+  // Brings the window in line with the document. After work that changed
+  // no cell's look (the recovery copy), `repaintGrids` false leaves the
+  // grid views alone unless their grids announced a change.
+  void Sync(bool repaintGrids = true);
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -136,7 +136,7 @@ class ProtocolPass {
   void ReadCruisingFinish(const ProtocolLine& line, int row);
   std::optional<TDateTime> StartOfGroup(const std::string& group);
   std::optional<TDateTime> StartOfYacht(const std::string& key);
-  void ReportElapsed(int row, ElapsedOutcome outcome, const std::string& group);
+  void ReportElapsed(int row, ElapsedOutcome outcome);
   void ClearPassRows();
   void WriteSportProtests();
   void WriteCruisingProtests();
@@ -323,11 +323,11 @@ std::optional<TDateTime> ProtocolPass::StartOfYacht(const std::string& key) {
   return start ? start : ownStart_;
 }
 
-void ProtocolPass::ReportElapsed(int row, ElapsedOutcome outcome, const std::string& group) {
+void ProtocolPass::ReportElapsed(int row, ElapsedOutcome outcome) {
   std::string reason;
   switch (outcome) {
     case ElapsedOutcome::NoStart:
-      reason = "Не задано время старта группы <b>\"" + EscapeHtml(group) + "\"</b> в этой гонке.";
+      reason = "Не задано время старта группы в этой гонке.";
       break;
     case ElapsedOutcome::BadDate:
       reason = "Дата финиша в финишном протоколе не существует.";
@@ -346,15 +346,13 @@ void ProtocolPass::ReportElapsed(int row, ElapsedOutcome outcome, const std::str
 }
 
 void ProtocolPass::ReadCruisingFinish(const ProtocolLine& line, int row) {
-  std::optional<TDateTime> start = ownStart_;
-  std::string group = className_;
-  if (combined_) start = StartOfYacht(LineParticipantKey(line, keyMode_));
+  const std::optional<TDateTime> start = combined_ ? StartOfYacht(LineParticipantKey(line, keyMode_)) : ownStart_;
   const ElapsedTime elapsed = FinishElapsedTime(line, start);
   CruisingFinish finish{row, {}};
   if (elapsed.outcome == ElapsedOutcome::Elapsed)
     finish.elapsed = FloatToStrDigits(form_.ETCalcDigits->Value(), elapsed.hours);
   else if (elapsed.outcome != ElapsedOutcome::NoTime)
-    ReportElapsed(row, elapsed.outcome, group);
+    ReportElapsed(row, elapsed.outcome);
   cruisingFinish_.push_back(std::move(finish));
 }
 
@@ -515,6 +513,12 @@ int ProtocolPass::Run() {
   BeginProgressWindow();
 
   const std::string identity = RaceHeaderText(raceRow_, false, {}, {}, -1, {}, false, racePart_);
+  // A race without a name (or a series part it does not have) has no
+  // column group to fill.
+  if (IsBlank(identity)) {
+    EndProgress();
+    return 0;
+  }
   const RaceGroupPlace place = FindOrInsertRaceGroup(form_, className_, identity, raceRow_);
   if (fleets_) SelectFleets();
 

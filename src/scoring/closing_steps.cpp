@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/constants.h"
 #include "core/result_codes.h"
@@ -10,6 +11,8 @@
 #include "document/cell_access.h"
 #include "document/main_form.h"
 #include "platform/progress_form.h"
+#include "scoring/discards.h"
+#include "scoring/final_places.h"
 #include "scoring/race_statistics.h"
 #include "scoring/run_stages.h"
 
@@ -63,30 +66,26 @@ void ExtraScoringPlaces(TScoringRun& run, size_t index) {
 
 // The totals step ranks participants left out of a medal race below, and
 // those of a final race above, everyone else by an offset added to their
-// totals; the shown totals lose it again.
+// totals; the shown totals lose exactly that offset again.
 void RemoveMarkerOffsets(TScoringRun& run) {
   TMainForm& form = run.form;
   TAdvStringGrid& grid = run.grid;
-  if (form.RaceCount < 1 || form.ColsPerRace < 1) return;
-  const int lastGroup = std::min(form.LastRaceCol, grid.ColCount() - 2);
+  const std::vector<TRaceGroup> races = ClassRaceGroups(form);
   for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) {
-    int medal = 0;
-    int final = 0;
-    for (int c = form.FirstRaceCol; c <= lastGroup; c += form.ColsPerRace) {
-      const std::string& place = grid.Cells(c, row);
-      if (!IsRaceMarkerPlace(place)) continue;
-      const std::string& points = grid.Cells(c + 1, row);
-      if (!IsBlank(points) && !IsDiscarded(points)) (place == MES_MEDALRACE ? medal : final) += 1;
-    }
-    if (medal == 0 && final == 0) continue;
+    ProgressForm().ProgressNext(1);
+    float offset = 0;
+    for (const TRaceGroup& race : races) offset += SortOffsetOfRace(grid.Cells(race.Col, row), grid.Cells(race.Col + 1, row));
+    if (offset == 0) continue;
+    // A total the totals step did not write (typed, a note, no place) keeps
+    // its text.
     const std::string total = grid.Cells(COL_POINTS, row);
-    if (!RowHasEntry(row) || IsBlank(total) || HasNonNumericChars(total) || HasOwnMark(total)) continue;
-    const float value = static_cast<float>(StrToFloatLenient(total)) - 100000.0f * medal + 110000.0f * final;
+    if (!RowHasEntry(row) || !ReadsAsNumber(total) || HasNonNumericChars(total) || HasOwnMark(total)) continue;
+    const float value = static_cast<float>(StrToFloatLenient(total)) - offset;
     form.setgridcell(&grid, COL_POINTS, row, FloatToStrDigits(run.PointsPrecision, value));
   }
   for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row)
-    for (int c = form.FirstRaceCol; c <= lastGroup; c += form.ColsPerRace)
-      if (IsRaceMarkerPlace(grid.Cells(c, row))) form.setgridcell(&grid, c + 1, row, "");
+    for (const TRaceGroup& race : races)
+      if (IsRaceMarkerPlace(grid.Cells(race.Col, row))) form.setgridcell(&grid, race.Col + 1, row, "");
 }
 
 }  // namespace

@@ -10,15 +10,8 @@
 #include "core/keywords.h"
 #include "core/text.h"
 #include "core/time_text.h"
-#include "document/cell_access.h"
-#include "document/class_lists.h"
-#include "document/main_form.h"
-#include "document/participant_index.h"
-#include "document/race_record.h"
-#include "platform/grid_table.h"
 #include "scoring/orc_curves.h"
 #include "scoring/orc_times.h"
-#include "scoring/race_stage_params.h"
 #include "scoring/rating_formulas.h"
 #include "scoring/rpo_index.h"
 
@@ -154,52 +147,3 @@ TEtResult ElapsedFromCorrected(const TCtRace& race, const TCtYacht& yacht, const
   return result;
 }
 
-// --- from the class grid
-
-TCtYacht CtYachtOfRow(TMainForm& form, int row, int etCtCol) {
-  TAdvStringGrid* grid = form.CurClassGrid;
-  TCtYacht yacht;
-  yacht.Row = row;
-  yacht.Label = StageYachtLabel(form, row);
-  yacht.Name = FirstLine(form.getgridcell(grid, COL_YACHT, row));
-  yacht.Certificate = form.getgridcell(grid, COL_KOF, row);
-  const std::string cell = form.getgridcell(grid, etCtCol, row);
-  const double et = static_cast<float>(StrToFloatLenient(form.GetEt(cell)));
-  yacht.Et = std::isfinite(et) && et > 0 ? et : 0;
-  return yacht;
-}
-
-std::vector<TCtYacht> CtGroupOfGrid(TMainForm& form, int etCtCol) {
-  std::vector<TCtYacht> group;
-  TAdvStringGrid* grid = form.CurClassGrid;
-  if (!grid) return group;
-  for (int row = grid->FirstDataRow(); row <= grid->LastDataRow(); ++row)
-    if (RowHasEntry(row)) group.push_back(CtYachtOfRow(form, row, etCtCol));
-  return group;
-}
-
-TCtGroupRecord CtGroupRecord(const std::string& classesCell, const std::string& group) {
-  RaceGroupParams params;
-  GetRaceClassParams(classesCell, group, params);
-  return {params.courseType, params.distance, params.distanceCoefficient, params.wind, params.rpoCourseType};
-}
-
-TCtOwnGroup CtOwnMainGroup(TMainForm& form, int row, const std::string& classesCell) {
-  TCtOwnGroup own;
-  TAdvStringGrid* grid = form.CurClassGrid;
-  const std::string country = form.getgridcell(grid, COL_COUNTRY, row);
-  const std::string sail = form.getgridcell(grid, COL_SAIL, row);
-  for (const auto& entry : form.ParticipantIndex().IndexAllEntries) {
-    if (!entry || entry->Country != country || entry->Sail != sail || IsCommonGroupClass(entry->ClassName)) continue;
-    own.Found = true;
-    own.Name = entry->ClassName;
-    for (size_t i = 0; i < form.ClassNames.size() && i < form.ClassCalcTypes.size(); ++i)
-      if (form.ClassNames[i] == own.Name) {
-        own.CalcType = form.ClassCalcTypes[i];
-        break;
-      }
-    own.Record = CtGroupRecord(classesCell, own.Name);
-    break;
-  }
-  return own;
-}

@@ -9,7 +9,7 @@
 // values in force of a combined RPO group), so a message meant to be shown
 // once is given once. The methods touch no grid and ask nothing: the
 // messages and questions come back in the result, in the order they are to
-// be shown (the readers at the end fill the values from the class grid).
+// be shown.
 #include <string>
 #include <vector>
 
@@ -161,18 +161,3 @@ double CtOfFormula(const TCtFormula& applied, double et);
 // number makes the result BADRESULT.
 void CtFinish(TCtResult& result, const TCtRace& race, const TCtYacht& yacht);
 
-// --- the values above read from the current class grid, for the race stage
-
-class TMainForm;
-
-// The yacht of a data row: label, first line of the name, certificate, and
-// the ET of its ET/CT cell in column `etCtCol` read leniently (0 for none).
-TCtYacht CtYachtOfRow(TMainForm& form, int row, int etCtCol);
-// Every data row with an entry, in row order (TCtRace::Group).
-std::vector<TCtYacht> CtGroupOfGrid(TMainForm& form, int etCtCol);
-// A group's record in a race's participants cell.
-TCtGroupRecord CtGroupRecord(const std::string& classesCell, const std::string& group);
-// The own main group of a combined group's yacht: the first entry of the
-// participant index with the row's country and sail number exactly, in a
-// group that is not combined; with that group's record in the race.
-TCtOwnGroup CtOwnMainGroup(TMainForm& form, int row, const std::string& classesCell);

@@ -36,21 +36,11 @@ bool LowPointSystem(TCruisingSystem system) {
 }  // namespace
 
 TCruisingSystem CruisingSystem(TMainForm& form, const std::string& code) {
-  int value = StrToIntLenient(code);
-  if (IsBlank(code)) {
-    if (form.OffshoreRegScoresLinear->Checked()) value = 2;
-    else if (form.OffshoreRegScoresLinear75->Checked()) value = 3;
-    else if (form.OffshoreRegScoresPremial->Checked()) value = 4;
-    else if (form.OffshoreRegScoresOwn->Checked()) value = 5;
-    else value = 1;
-  }
-  switch (value) {
-    case 2: return TCruisingSystem::Linear;
-    case 3: return TCruisingSystem::Linear75;
-    case 4: return TCruisingSystem::Premial;
-    case 5: return TCruisingSystem::Own;
-    default: return TCruisingSystem::Pkg;
-  }
+  if (form.is_LinearCalcPoints(code)) return TCruisingSystem::Linear;
+  if (form.is_Linear75CalcPoints(code)) return TCruisingSystem::Linear75;
+  if (form.is_PremialCalcPoints(code)) return TCruisingSystem::Premial;
+  if (form.is_OwnCalcPoints(code)) return TCruisingSystem::Own;
+  return TCruisingSystem::Pkg;
 }
 
 float DncPoints(TCruisingSystem system, int admitted, int) {

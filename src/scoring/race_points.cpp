@@ -290,7 +290,7 @@ void ScoreRow(const RaceContext& race, int row) {
   // participant left out of a medal or final race gets no points of it.
   if (IsBlank(cell) || HasOwnMark(cell) || Trim(cell) == RACE_NO_RESULT || IsRaceMarkerPlace(cell)) return;
   const bool notDiscardable = IsNotDiscardable(cell);
-  const std::string W = StripNotDiscardableMark(cell);
+  const std::string W = PlaceValue(cell);
   std::string P = grid.Cells(pointsCol, row);
   const bool redressWithPoints = IsResultCodeRDGC(W);
   bool reported = false;
@@ -309,7 +309,7 @@ void ScoreRow(const RaceContext& race, int row) {
     WritePlace(race, row, W + "(" + Trim(P) + ")", notDiscardable);
   } else {
     double X = StrToFloatLenient(W);
-    const std::string penaltyCode = ExtractField(P, "/", 1);
+    const std::string penaltyCode = P.find('/') != std::string::npos ? ExtractField(P, "/", 1) : std::string();
     const bool zfp = IsResultCodeZFP(penaltyCode), scp = IsResultCodeSCP(penaltyCode),
                dpi = IsResultCodeDPI(penaltyCode);
     if (!HasOwnMark(P) && (zfp || scp || dpi)) {

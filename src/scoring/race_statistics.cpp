@@ -9,6 +9,10 @@
 
 bool IsRaceMarkerPlace(std::string_view place) { return place == MES_MEDALRACE || place == MES_FINALRACE; }
 
+std::string PlaceValue(std::string_view place) {
+  return IsNotDiscardable(place) ? StripNotDiscardableMark(place) : Trim(place);
+}
+
 namespace {
 
 bool IsNoResultPlace(std::string_view place) { return Trim(place) == RACE_NO_RESULT; }
@@ -37,7 +41,7 @@ void CountSport(TScoringRun& run, int col, const std::vector<char>& hasEntry, TR
       place = ResultCodeTextDNC();
       form.setgridcell(&grid, col, row, place);
     }
-    const std::string code = StripNotDiscardableMark(place);
+    const std::string code = PlaceValue(place);
     const bool dnc = IsResultCodeDNC(code);
     if (!(ruleA5 && dnc)) ++stats.InZoneCount;
     if (!dnc && !IsResultCodeOCS(code)) ++stats.StartersCount;
@@ -78,7 +82,7 @@ void CountCruising(TScoringRun& run, int col, const std::vector<char>& hasEntry,
       continue;
     }
     if (StrToFloatLenient(form.GetEt(etct)) > 0) ++stats.FinishersCount;
-    const bool dnc = IsResultCodeDNC(StripNotDiscardableMark(place));
+    const bool dnc = IsResultCodeDNC(PlaceValue(place));
     if (!(dnc && dncOutOfZone)) ++stats.InZoneCount;
     ++stats.InRaceCount;
     if (dnc) run.DncYachtList += DncLine(grid, row);

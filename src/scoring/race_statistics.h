@@ -3,6 +3,7 @@
 // the start area, starters, finishers), counted from its place cells. The
 // count also settles the cells of entries without any result: a sport entry
 // becomes DNC, a cruising one "----" in both cells.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,8 @@
 
 // A place cell of a participant left out of a medal or final race.
 bool IsRaceMarkerPlace(std::string_view place);
+// The result of a place cell without its not-discardable mark, trimmed.
+std::string PlaceValue(std::string_view place);
 
 // Counts the group whose place cells are in column col. hasEntry[row] tells
 // whether a data row holds a participant. Cruising counts fill

@@ -33,6 +33,12 @@ std::string ParticipantIdentity(const TAdvStringGrid& grid, int row) {
   return grid.Cells(COL_COUNTRY, row) + grid.Cells(COL_SAIL, row) + grid.Cells(COL_FIO, row);
 }
 
+// The grid model counts the last header row as a data row when there is
+// no other; a class grid's headers are its first two rows.
+bool HasDataRows(const TAdvStringGrid& grid) {
+  return grid.FirstDataRow() > ROW_RACENAME && grid.LastDataRow() >= grid.FirstDataRow();
+}
+
 bool IsQualifyingGroup(const TAdvStringGrid& grid, int col) {
   return IsQualifyingRaceId(grid.Cells(col, ROW_RACESID));
 }
@@ -85,7 +91,8 @@ void Unwrap(TMainForm& form, TAdvStringGrid& grid, const std::vector<int>& group
     ProgressForm().ProgressNext(1);
     for (int col : cols) {
       const std::string& text = grid.Cells(col, row);
-      if (text.empty()) continue;
+      // A plain number has neither marks nor codes.
+      if (text.find_first_not_of("0123456789.,") == std::string::npos) continue;
       std::string plain = RespellResultCodes(UnmarkDiscarded(text));
       if (plain != text) form.setgridcell(&grid, col, row, plain);
     }
@@ -147,7 +154,7 @@ void TMainForm::ResultsRecalc(TComponent* Sender, bool recalcRacePoints) {
   TAdvStringGrid* gridPtr = CurClassGrid;
   if (!gridPtr) return;
   TAdvStringGrid& grid = *gridPtr;
-  if (grid.RowCount() - grid.FixedFooters() <= grid.FixedRows()) return;
+  if (!HasDataRows(grid)) return;
 
   const std::string remembered = ParticipantIdentity(grid, grid.Row());
   TScoringRun run{*this, grid, SportPointsPrecision(*this), {}, false};

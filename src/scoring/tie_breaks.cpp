@@ -18,13 +18,6 @@ float RacePointsValue(std::string_view cell) {
 
 namespace {
 
-// The scoring system of the current cruising group: its code, or the
-// regatta default when the code is blank.
-bool GroupSystemIs(TMainForm& form, int code, const TRadioButton* byDefault) {
-  if (!IsBlank(form.CurCalcPoints)) return StrToIntLenient(form.CurCalcPoints) == code;
-  return byDefault && byDefault->Checked();
-}
-
 bool OwnSortsHighestFirst() { return Settings().OwnMaxMinSortOrder && Settings().OwnMaxMinSortOrder->Checked(); }
 
 }  // namespace
@@ -33,14 +26,13 @@ bool SportHigherIsBetter(TMainForm& form) {
   return form.RegScoresOwn && form.RegScoresOwn->Checked() && OwnSortsHighestFirst();
 }
 
-bool CruisingPkgGroup(TMainForm& form) { return GroupSystemIs(form, 1, form.OffshoreRegScoresPkg); }
-
 bool CruisingHigherIsBetter(TMainForm& form) {
-  if (GroupSystemIs(form, 5, form.OffshoreRegScoresOwn)) return OwnSortsHighestFirst();
-  return !GroupSystemIs(form, 2, form.OffshoreRegScoresLinear) &&
-         !GroupSystemIs(form, 3, form.OffshoreRegScoresLinear75) &&
-         !GroupSystemIs(form, 4, form.OffshoreRegScoresPremial);
+  const std::string& code = form.CurCalcPoints;
+  if (form.is_OwnCalcPoints(code)) return OwnSortsHighestFirst();
+  return !form.is_LinearCalcPoints(code) && !form.is_Linear75CalcPoints(code) && !form.is_PremialCalcPoints(code);
 }
+
+bool CruisingPkgGroup(TMainForm& form) { return form.is_PkgCalcPoints(form.CurCalcPoints); }
 
 namespace {
 

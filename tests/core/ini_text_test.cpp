@@ -38,7 +38,9 @@ TEST(IniWriteTest, ReplacesOrKeepsExistingLines) {
   IniWriteString(ini, "S", "", "Bare");          // bare value already held: nothing added
   IniWriteString(ini, "S", "", "Other");         // a new bare value
   IniWriteString(ini, "S", "K", "W");            // the key's line takes the new value
-  EXPECT_EQ(ini.Lines(), (Lines{"[S]", "Flag=yes", "K=W", "Bare", "Other", "", "[T]"}));
+  IniWriteString(ini, "S", "", "K=W");           // a bare line the keyed write put there
+  IniWriteString(ini, "S", "", "K=V");           // the line the keyed write replaced: added
+  EXPECT_EQ(ini.Lines(), (Lines{"[S]", "Flag=yes", "K=W", "Bare", "Other", "K=V", "", "[T]"}));
   EXPECT_EQ(IniReadString(ini, "S", "K", ""), "W");
 }
 

@@ -141,6 +141,29 @@ TEST_F(DocumentTest, SelectingPagesByNameAndIndex) {
   EXPECT_EQ(form.CurClassName, "C");
 }
 
+// Coming back to a class page lays it out as it already is: its grid
+// announces no change, so the views showing it are not read anew.
+TEST_F(DocumentTest, SelectingALaidOutClassPageAgainChangesNothingInItsGrid) {
+  for (int kind : {REGATTA_KIND_SPORT, REGATTA_KIND_OFFSHORE, REGATTA_KIND_KUBOK}) {
+    SCOPED_TRACE(kind);
+    NewRegatta(kind);
+    TAdvStringGrid* first = AddClass("A", kind == REGATTA_KIND_OFFSHORE ? GroupParams(CALCTYPE_TOD) : "");
+    SetEntry(first, 0, "RUS", "7", "", "Иванов");
+    AddRaceGroup("R_1");
+    AddRaceGroup("R_2");
+    AddClass("B", kind == REGATTA_KIND_OFFSHORE ? GroupParams(CALCTYPE_TOD) : "");
+    ASSERT_TRUE(form.SelectClassPage("A", true, ""));
+    ASSERT_TRUE(form.SelectClassPage("B", true, ""));
+    std::vector<int> widths;
+    for (int c = 0; c < first->ColCount(); ++c) widths.push_back(first->ColWidths(c));
+    int changes = 0;
+    const Connection counting = first->OnModelChanged.Connect([&changes] { ++changes; });
+    ASSERT_TRUE(form.SelectClassPage("A", true, ""));
+    EXPECT_EQ(changes, 0);
+    for (int c = 0; c < first->ColCount(); ++c) EXPECT_EQ(first->ColWidths(c), widths[static_cast<size_t>(c)]) << c;
+  }
+}
+
 TEST_F(DocumentTest, DeletingAPageLeavesNoCurrentClassPointingAtIt) {
   NewRegatta(REGATTA_KIND_SPORT);
   AddClass("A");

@@ -61,6 +61,8 @@ TEST_F(RegattaOddInputs, SaveLoadSaveIsStableAndKeepsTheValues) {
     std::function<std::string(const std::string&)> edit;
     // Texts the first save must still hold (values the odd file gave).
     std::vector<std::string> kept;
+    // Where they are looked for: from this section header on.
+    std::string from = "[RegattaParams]";
   };
   const std::string footerA = "Rowf_90=" + Cells({"Судья", "", "", "", "Зубов"});
   const std::string footerB = "Rowf_91=" + Cells({"Судья", "", "", "", "Крюков"});
@@ -126,6 +128,20 @@ TEST_F(RegattaOddInputs, SaveLoadSaveIsStableAndKeepsTheValues) {
          return InsertAfter(bytes, "[Лазер]", "ColCount=", row);
        },
        {"DNF"}},
+      {"fleet variant before the fleet rows", REGATTA_KIND_SPORT,
+       [&](const std::string& good) {
+         std::string bytes = good;
+         const std::string variant = "CurrentFleetVariant=4\r\n";
+         bytes.erase(bytes.find(variant), variant.size());
+         return InsertAfter(bytes, "[Fleets]", "Row_0=", "CurrentFleetVariant=4");
+       },
+       {"Жёлтый"}, "[Fleets]"},
+      {"fleet row without its last separator", REGATTA_KIND_SPORT,
+       [&](const std::string& good) {
+         const std::string row = ValueAfter(good, "[Fleets]", "Row_1=");
+         return WithValue(good, "[Fleets]", "Row_1=", row.substr(0, row.size() - 1));
+       },
+       {"Жёлтый"}, "[Fleets]"},
       {"cells split by the old separator", REGATTA_KIND_SPORT,
        [&](const std::string& good) {
          return WithValue(good, "[Лазер]", "Row_2=", ReplaceAll(ValueAfter(good, "[Лазер]", "Row_2="), p, "\x14"));
@@ -150,7 +166,8 @@ TEST_F(RegattaOddInputs, SaveLoadSaveIsStableAndKeepsTheValues) {
     ASSERT_TRUE(form.LoadRegatta(first, 0, false));
     ASSERT_TRUE(form.SaveRegatta(second));
     EXPECT_EQ(Bytes(first), Bytes(second));
-    for (const std::string& value : c.kept) EXPECT_NE(Bytes(first).find(value), std::string::npos) << value;
+    const std::string saved = Bytes(first);
+    for (const std::string& value : c.kept) EXPECT_NE(saved.find(value, saved.find(c.from)), std::string::npos) << value;
   }
 }
 

@@ -549,4 +549,15 @@ TEST(GridTable, ReportsEveryChangeOfContentsOrLayout) {
     c.apply(grid);
     EXPECT_EQ(calls > 0, c.reported) << c.what;
   }
+  // The same join again is no change; a wider one replaces it.
+  TAdvStringGrid grid("g", 4, 5);
+  grid.MergeCells(1, 1, 2, 1);
+  int calls = 0;
+  Connection counting = grid.OnModelChanged.Connect([&] { ++calls; });
+  grid.MergeCells(1, 1, 2, 1);
+  EXPECT_EQ(calls, 0);
+  grid.MergeCells(1, 1, 3, 1);
+  EXPECT_EQ(calls, 1);
+  ASSERT_EQ(grid.MergedCells().size(), 1u);
+  EXPECT_EQ(grid.MergedCells()[0], (TGridRect{1, 1, 3, 1}));
 }

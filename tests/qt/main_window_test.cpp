@@ -12,7 +12,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
@@ -26,6 +28,7 @@
 #include "document/main_form.h"
 #include "shell/attach_subsystems.h"
 #include "document/regatta_file_state.h"
+#include "document/regatta_writer.h"
 #include "platform/scripted_presenter.h"
 #include "platform/timer.h"
 #include "platform/write_queue.h"
@@ -305,7 +308,8 @@ TEST_F(ClassPageTest, KeysAndDoubleClicksOnAClassGridRunCommandsAndWriteNoCell) 
 }
 
 // Whatever marks the regatta changed reaches the recovery copy once the
-// changes pause, also when it was marked changed already.
+// changes pause, also when it was marked changed already: the copy then
+// holds the regatta as it is, whether the command wrote it or the pause.
 TEST_F(ClassPageTest, EveryChangeOfACommandReachesTheRecoveryCopy) {
   const std::string copy = TempFileName;
   GridView* view = ViewOf(form->CurClassGrid);
@@ -321,10 +325,11 @@ TEST_F(ClassPageTest, EveryChangeOfACommandReachesTheRecoveryCopy) {
     EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("* ")));
     // The copy is written by the file worker: wait for it on both sides.
     form->FinishFileWrites();
-    std::filesystem::remove(Cp1251ToUtf8(copy));
     ASSERT_TRUE(RecoveryTimer().Fire()) << "round " << round;
     form->FinishFileWrites();
-    EXPECT_TRUE(FileExists(copy)) << "round " << round;
+    std::string written;
+    ASSERT_TRUE(ReadFileBytes(copy, written, std::size_t{1} << 24)) << "round " << round;
+    EXPECT_EQ(written, RegattaFileBytes(*form, true)) << "round " << round;
   }
 }
 
@@ -405,6 +410,26 @@ TEST_F(MainWindowTest, TypingInAParameterReachesTheRecoveryCopy) {
   form->FileWrites().Flush();
   EXPECT_TRUE(FileExists(copy));
   EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("* ")));
+}
+
+// Writing the recovery copy changes nothing of its own: after one pause in
+// typing one copy is written, and the next waits for the next change.
+TEST_F(MainWindowTest, OnePauseInTypingWritesOneRecoveryCopy) {
+  NewRegatta(1);
+  const std::string copy = MainPath + "regatta.tmp";
+  auto* name = window->findChild<QPlainTextEdit*>(QStringLiteral("RegName"));
+  ASSERT_NE(name, nullptr);
+  for (const char* typed : {"Осенний кубок", "Весенний кубок"}) {
+    name->setPlainText(ToQ(typed));
+    ASSERT_TRUE(RecoveryTimer().Fire()) << typed;
+    form->FileWrites().Flush();
+    ASSERT_TRUE(FileExists(copy)) << typed;
+    std::filesystem::remove(Cp1251ToUtf8(copy));
+    RecoveryTimer().Fire();
+    form->FileWrites().Flush();
+    EXPECT_FALSE(FileExists(copy)) << typed << ": written again with no change";
+    EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("* ")));
+  }
 }
 
 TEST_F(MainWindowTest, SavingRightAfterTypingLeavesNoStaleRecoveryCopy) {
@@ -552,6 +577,65 @@ TEST_F(ClassPageTest, EveryToolButtonIsReachableAt1024) {
   }
   window->pages()->setCurrentIndex(2);
   EXPECT_EQ(Action(form->AddButton)->toolTip(), ToQ("Добавить участника..."));
+}
+
+// The push buttons a view draws, where and with what caption.
+class ButtonRecorder : public QProxyStyle {
+ public:
+  ButtonRecorder() : QProxyStyle(QStringLiteral("Fusion")) {}
+  struct Drawn {
+    const QWidget* widget;
+    QString text;
+    QRect rect;
+  };
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option); button && element == CE_PushButton)
+      drawn.push_back({widget, button->text, button->rect});
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+  mutable std::vector<Drawn> drawn;
+};
+
+// A race whose protocols run to hundreds of lines is shown in a row one
+// line high, and its state button is drawn whole in that row rather than
+// as tall as the protocol.
+TEST_F(ClassPageTest, ARaceWithALongProtocolShowsAShortRowWithAWholeButton) {
+  TAdvStringGrid* races = form->RacesGrid;
+  std::vector<std::string> lines;
+  for (int i = 0; i < 400; ++i) lines.push_back("Лазер;RUS;" + std::to_string(100 + i) + ";");
+  std::string protocol;
+  for (const std::string& line : lines) protocol += line + WRAPDELIMITER;
+  const int row = races->FixedRows();
+  window->RunCommand([&] {
+    races->SetCells(COL_RACENAME, row, "Гонка 1");
+    races->SetCells(COL_START, row, protocol);
+    races->SetCells(COL_FINISH, row, protocol);
+    form->SetRacesGridColsRows();
+  });
+  GridView* view = ViewOf(races);
+  ASSERT_NE(view, nullptr);
+  ButtonRecorder recorder;
+  std::vector<QTableView*> parts{view};
+  for (int part = 0; part < GridView::kPartCount; ++part) parts.push_back(view->part(static_cast<GridView::Part>(part)));
+  for (QTableView* part : parts) part->setStyle(&recorder);
+  window->pages()->setCurrentIndex(1);
+  QApplication::processEvents();
+  view->grab();
+
+  EXPECT_EQ(view->rowHeight(row), races->RowHeights(row));
+  EXPECT_LT(view->rowHeight(row), TAdvStringGrid::TextHeight(lines[0] + WRAPDELIMITER + lines[1]));
+  const QString caption = ToQ(races->ButtonText(COL_RACEBUTTON, row));
+  int seen = 0;
+  for (const ButtonRecorder::Drawn& drawn : recorder.drawn) {
+    if (drawn.text != caption) continue;
+    ++seen;
+    const auto* part = qobject_cast<const QTableView*>(drawn.widget);
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(drawn.rect, part->visualRect(part->model()->index(row, COL_RACEBUTTON)).adjusted(1, 1, -1, -1));
+  }
+  EXPECT_GT(seen, 0);
+  for (QTableView* part : parts) part->setStyle(nullptr);
 }
 
 }  // namespace

@@ -52,10 +52,11 @@ class CruisingProtocolTest : public ProtocolTest {
   static std::string Et(double hours) { return H(hours) + WRAPDELIMITER; }
 };
 
+// Yacht 5 has two finish lines: the last one counts.
 TEST_F(CruisingProtocolTest, ElapsedTimesNonFinishersAndFooters) {
   TAdvStringGrid* grid = Group("Группа А", {"1", "2", "3", "4", "5"});
   const int race = Race({{"Группа А", Start("22")}},
-                        {{Boat("3")}, {Boat("2")}, {Fin("1", "13", "01", "30"), Fin("5", "", "3", "30")}, {}});
+                        {{Boat("3")}, {Boat("2")}, {Fin("5", "", "9", "00"), Fin("1", "13", "01", "30"), Fin("5", "", "3", "30")}, {}});
   Process("Группа А", race);
   EXPECT_EQ(Places(race, 2), (Strings{Et(3.5), RACE_NO_RESULT, RACE_NO_RESULT, RACE_NO_RESULT, Et(3.5)}));
   EXPECT_EQ(Places(race), (Strings{"", ResultCodeTextDNF(), ResultCodeTextDNS(), RACE_NO_RESULT, ""}));

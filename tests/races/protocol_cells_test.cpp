@@ -106,6 +106,25 @@ TEST(ProtocolCellTest, ParticipantKeysOfLinesAndRows) {
   EXPECT_EQ(RowParticipantKey("Laser", "RUS", "12", "", sportBow), "");
 }
 
+TEST(ProtocolCellTest, EveryLayoutHasAHeaderForEachOfItsFields) {
+  using namespace protocol_field;
+  const struct {
+    ProtocolKind kind;
+    bool cruising;
+    size_t fields;
+  } cases[] = {{ProtocolKind::Zone, false, SportSail},
+               {ProtocolKind::Finish, false, SportFinishDiscard},
+               {ProtocolKind::Protests, false, SportProtestAverageRaces},
+               {ProtocolKind::Start, true, CruisingSail},
+               {ProtocolKind::Finish, true, CruisingFinishShownEt},
+               {ProtocolKind::Protests, true, 8}};
+  for (const auto& c : cases)
+    for (bool bow : {false, true}) EXPECT_EQ(ProtocolHeaders(c.kind, c.cruising, bow, true).size(), c.fields);
+  EXPECT_EQ(ProtocolHeaders(ProtocolKind::Start, false, false, true)[1], "ФИО");
+  EXPECT_EQ(ProtocolHeaders(ProtocolKind::Start, false, true, true)[2], "Борт.№");
+  EXPECT_EQ(ProtocolHeaders(ProtocolKind::Start, true, false, true)[0], "Название");
+}
+
 TEST(ProtocolCellTest, RotationItemOfTheRace) {
   EXPECT_EQ(RotationItem("11, 12,13", 2), "12");
   EXPECT_EQ(RotationItem("11,12", 3), "");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/result_codes.h"
+#include "document/subsystem_hooks.h"
 #include "races/protocol_fixture.h"
 #include "races/race_processing_state.h"
 
@@ -145,6 +146,32 @@ TEST_F(SportProtocolTest, HandTypedCellsSurviveAndARepeatChangesNoCell) {
   const auto before = Snapshot(grid);
   Process("Laser", race);
   EXPECT_EQ(Snapshot(grid), before);
+}
+
+TEST_F(SportProtocolTest, ARepeatAfterSaveAndReloadChangesNoCell) {
+  const int race = AddRace("Гонка 1", "Laser",
+                           {{Boat("4")}, {}, {Fin("1", "", "", NET_TEXT), Fin("2", "3", "+1")}, {Protest("1", "ZFP")}});
+  Process("Laser", race);
+  const std::string file = scratch.Path("regatta.rgd");
+  ASSERT_TRUE(form.SaveRegatta(file));
+  ASSERT_TRUE(form.LoadRegatta(file, 0, false));
+  form.SelectClassPage("Laser", false, "");
+  const auto before = Snapshot(form.CurClassGrid);
+  Process("Laser", race);
+  EXPECT_EQ(Snapshot(form.CurClassGrid), before);
+  EXPECT_EQ(Places(race)[3], ResultCodeTextDNS());
+}
+
+TEST_F(SportProtocolTest, ACupHandsTheRaceToItsOwnMerge) {
+  NewRegatta(REGATTA_KIND_KUBOK);
+  std::string got;
+  Subsystems().KubokCalcProtocol = [&got](TMainForm&, const std::string& name, bool activate,
+                                          const std::string& caption, int row) {
+    got = name + "|" + (activate ? "1" : "0") + "|" + caption + "|" + std::to_string(row);
+  };
+  form.CalcProtocol("Laser", true, 2, "Этап", 3);
+  Subsystems().KubokCalcProtocol = nullptr;
+  EXPECT_EQ(got, "Laser|1|Этап|3");
 }
 
 TEST_F(SportProtocolTest, GroupsFollowTheOrderOfTheRaces) {

@@ -105,4 +105,46 @@ TEST_F(ControlTimeTest, CombinedGroupWithoutControlTime) {
   EXPECT_EQ(Place("2"), "2");
 }
 
+TEST_F(ControlTimeTest, CombinedRpoGroupHasOneLimitPerMainGroup) {
+  NewRegatta(REGATTA_KIND_OFFSHORE);
+  form.ETCalcDigits->SetValue(4);
+  form.RpoCalcDigits->SetValue(3);
+  const std::string cert = "6;6.5;7;7.5;7.5;8;8.5;9";
+  const std::vector<std::pair<std::string, std::vector<std::string>>> groups = {
+      {"А", {"1", "2"}}, {"Б", {"3", "4"}}, {"Сводная", {"1", "2", "3", "4"}}};
+  for (const auto& [name, sails] : groups) {
+    form.AddClassPage(name, GroupParams(CALCTYPE_RPO, name == "Сводная" ? COMMONCALC_GROUP : NORMAL_GROUP), "", "",
+                      "2", "", "", 0, false, "", "", "");
+    for (size_t n = 0; n < sails.size(); ++n) SetEntry(form.CurClassGrid, static_cast<int>(n), "RUS", sails[n], "Y" + sails[n]);
+  }
+  grid = form.CurClassGrid;
+  form.createclassesinfo();
+  form.CreateYachtsList("", "", "", "", 0, false, true, 0, "");
+  RaceGroupParams r = Record("4", "12", "1", "120%", "40%");
+  r.wind = "10";
+  TAdvStringGrid* races = form.RacesGrid;
+  raceRow = races->FixedRows();
+  if (races->RowCount() <= raceRow) races->SetRowCount(raceRow + 1);
+  races->SetCells(COL_RACENAME, raceRow, "Гонка 1");
+  races->SetCells(COL_RACEDATE, raceRow, "01.06.2026");
+  races->SetCells(COL_CLASSES, raceRow,
+                  ComposeRaceClassesCell({{"А", r.Line()}, {"Б", r.Line()}, {"Сводная", r.Line()}}, false));
+  AddRaceGroup("R_1");
+  ASSERT_TRUE(form.SetClassParams(form.CurClassPage));
+  col = form.FirstRaceCol;
+  grid->SetCells(col, ROW_RACENAME, "Гонка 1");
+  const char* ets[] = {"2", "2,5", "3", "3,5"};
+  for (int n = 0; n < 4; ++n) {
+    const int row = grid->FixedRows() + n;
+    grid->SetCells(col + 2, row, ets[n]);
+    form.setgridcell(grid, COL_KOF, row, cert);
+  }
+  Stage(Stats(4));
+  // А: 120 % of 2 is 2.4, so 2.5 is beyond; Б is measured from its own 3.
+  EXPECT_TRUE(IsResultCodeDNF(Place("2"))) << Place("2");
+  EXPECT_FALSE(IsResultCodeDNF(Place("3"))) << Place("3");
+  EXPECT_FALSE(IsResultCodeDNF(Place("4"))) << Place("4");
+  EXPECT_FALSE(IsResultCodeDNF(Place("1"))) << Place("1");
+}
+
 }  // namespace

@@ -67,6 +67,23 @@ TEST_F(CruisingPenaltiesTest, PlacesOfAPercentage) {
   }
 }
 
+TEST_F(CruisingPenaltiesTest, ElapsedTimeComputedBackByTheYachtsFormula) {
+  MakeGroup(CALCTYPE_TOD, "2");
+  form.CTCalcDigits->SetValue(-4);
+  form.ETCalcDigits->SetValue(-4);
+  AddRace(Record("3", "10", "1", "500%"), ProtestLine("1", "50%"));
+  // TOD over 10 miles, CT = ET - B / 360.
+  Yacht(0, "1", "Alfa", "2", "", "36");    // CT 1.9
+  Yacht(1, "2", "Bravo", "2,1", "", "0");  // CT 2.1
+  Yacht(2, "3", "Charlie", "2,3", "", "0");  // CT 2.3
+  Stage(Stats(3));
+  // Two places down to place 3: the CT of place 3, and the ET that gives it
+  // with Alfa's own coefficient.
+  EXPECT_EQ(Place("1"), "3/1");
+  EXPECT_EQ(form.GetCt(EtCt("1")), "2,30");
+  EXPECT_EQ(form.GetEt(EtCt("1")), "2,4");
+}
+
 TEST_F(CruisingPenaltiesTest, NewPlaceBeyondTheFinishers) {
   // 8 finishers, Z = 10, N = 10: the 8th yacht with 20 % goes to place 10.
   Fleet("2", 8, 2, 0, ProtestLine("8", "20%"));

@@ -1,5 +1,6 @@
 // The cruising race stage of one race column group: race parameters and
 // their messages, the yacht pass, places and points.
+#include "core/result_codes.h"
 #include "core/text.h"
 #include "cruising_fixture.h"
 #include "scoring/cruising_points.h"
@@ -270,6 +271,38 @@ TEST_F(CruisingRaceStageTest, BadInputsNeverGiveNanOrInfinity) {
       }
     }
   }
+}
+
+TEST_F(CruisingRaceStageTest, RpoHighestIndexFirstAndLimitedOnEt) {
+  MakeGroup(CALCTYPE_RPO, "2");
+  RaceGroupParams r = Record("3", "12", "1", "130%", "40%");
+  r.wind = "10";
+  AddRace(r);
+  // Equal ET: the slower certificate has the higher index.
+  Yacht(0, "1", "Fast", "2", "", "7;7.5;8;8.5;8.5;9;9.5;10");
+  Yacht(1, "2", "Slow", "2", "", "6;6.5;7;7.5;7.5;8;8.5;9");
+  // Far beyond 130 % of the best ET, though its index is not the lowest by much.
+  Yacht(2, "3", "Late", "2,7", "", "5;5.5;6;6.5;6.5;7;7.5;8");
+  Stage(Stats(3));
+  EXPECT_EQ(Place("2"), "1");
+  EXPECT_EQ(Place("1"), "2");
+  EXPECT_TRUE(IsResultCodeDNF(Place("3"))) << Place("3");
+  // The index first, then the rounded ET.
+  EXPECT_EQ(ExtractField(EtCt("2"), WRAPDELIMITER, 2), "2,0000");
+}
+
+TEST_F(CruisingRaceStageTest, MissingCertificateValueIsBadResultNotAWin) {
+  MakeGroup(CALCTYPE_TOTD, "2");
+  AddRace(Record("2"));
+  Yacht(0, "1", "Alfa", "3", "", CellOf({"0,9", "0,01"}));
+  Yacht(1, "2", "Bravo", "2", "", "");
+  Stage(Stats(2));
+  EXPECT_EQ(Points("2"), BADRESULT);
+  EXPECT_EQ(Place("1"), "1");
+  ASSERT_EQ(presenter.messages.size(), 1u) << ::testing::PrintToString(Messages());
+  EXPECT_TRUE(Said("RUS 2 Bravo"));
+  EXPECT_TRUE(Said("Гонка 1"));
+  EXPECT_TRUE(Said("Группа"));
 }
 
 TEST(GroupProtestEntriesTest, KeepsTheLinesOfTheGroup) {

@@ -61,6 +61,43 @@ TEST_F(GridTextsTest, RacesGridAndClassListTexts) {
   EXPECT_EQ(value, "Спорт: ФИО рулевого + год рождения рулевого" + WRAPDELIMITER + "Объединение экипажей");
 }
 
+// A race row is as tall as what it shows of its protocols: a protocol of
+// hundreds of lines shows its first line and makes its row no taller than
+// that of a race with one line, and the row keeps its state button.
+TEST_F(GridTextsTest, RaceRowsAreAsTallAsTheFirstLinesTheyShow) {
+  struct Case {
+    int kind;
+    std::vector<int*> protocols;
+  };
+  const Case cases[] = {{REGATTA_KIND_SPORT, {&COL_START, &COL_FINISH, &COL_UMPAIR}},
+                        {REGATTA_KIND_OFFSHORE, {&COL_START, &COL_FINISH}},
+                        {REGATTA_KIND_KUBOK, {&COL_RESULTS, &COL_NOTE}}};
+  std::vector<std::string> lines;
+  for (int i = 0; i < 400; ++i) lines.push_back("Лазер;RUS;" + std::to_string(100 + i) + ";");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    MakeClass(c.kind, 1, {});
+    AddRaceRow("Гонка 1");
+    AddRaceRow("Гонка 2");
+    TAdvStringGrid* races = form.RacesGrid;
+    const int oneLine = races->FixedRows();
+    const int hundreds = oneLine + 1;
+    for (int* col : c.protocols) {
+      races->SetCells(*col, oneLine, lines.front());
+      races->SetCells(*col, hundreds, CellOf(lines));
+    }
+    form.SetRacesGridColsRows();
+    EXPECT_EQ(races->RowHeights(hundreds), races->RowHeights(oneLine));
+    EXPECT_LT(races->RowHeights(hundreds), TAdvStringGrid::TextHeight(CellOf({lines[0], lines[1]})));
+    for (int row : {oneLine, hundreds}) {
+      EXPECT_TRUE(races->HasButton(COL_RACEBUTTON, row)) << row;
+      EXPECT_FALSE(races->ButtonText(COL_RACEBUTTON, row).empty()) << row;
+    }
+    // The whole protocol stays in the cell; only the view is short.
+    EXPECT_EQ(races->Cells(*c.protocols.front(), hundreds), CellOf(lines));
+  }
+}
+
 TEST_F(GridTextsTest, FullContentHintOnlyForShortenedCells) {
   MakeClass(REGATTA_KIND_SPORT, 1, {});
   Put(COL_FIO, Row(0), CellOf({"<Петров>", "Сидоров"}));

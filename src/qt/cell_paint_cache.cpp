@@ -1,0 +1,81 @@
+#include "qt/cell_paint_cache.h"
+
+#include <QHashFunctions>
+#include <QTextOption>
+#include <functional>
+
+#include "qt/mini_html.h"
+#include "qt/qt_look.h"
+
+namespace {
+
+std::unique_ptr<QTextDocument> LayOutRichText(const QString& html, const QFont& font, const QColor& colour,
+                                              Qt::Alignment alignment, int width) {
+  auto document = std::make_unique<QTextDocument>();
+  document->setDefaultFont(font);
+  document->setDocumentMargin(0);
+  // Only a text that shows a picture needs them.
+  if (html.contains(QLatin1String("<img"), Qt::CaseInsensitive)) AddNamedPictures(*document);
+  QTextOption option;
+  option.setAlignment(alignment & Qt::AlignHorizontal_Mask);
+  option.setWrapMode(QTextOption::NoWrap);
+  document->setDefaultTextOption(option);
+  // A text measured is laid out in no colour.
+  if (width >= 0)
+    document->setDefaultStyleSheet(QStringLiteral("body { color: %1; }").arg(colour.name()));
+  document->setHtml(QStringLiteral("<body>") + html + QStringLiteral("</body>"));
+  if (width >= 0) document->setTextWidth(width);
+  // Lays it out now, once, rather than at the first paint.
+  document->size();
+  return document;
+}
+
+}  // namespace
+
+CellPaintCache::CellPaintCache() = default;
+CellPaintCache::~CellPaintCache() = default;
+
+std::size_t CellPaintCache::Hash::operator()(const FontKey& key) const {
+  return std::hash<std::string>()(key.name) ^ (static_cast<std::size_t>(key.size) << 8) ^
+         static_cast<std::size_t>(key.style);
+}
+
+std::size_t CellPaintCache::Hash::operator()(const TextKey& key) const {
+  return qHashMulti(0, key.text, key.font, key.colour, key.alignment, key.width);
+}
+
+const QFont& CellPaintCache::Font(const TFont& font) {
+  FontKey key{font.Name, font.Size, font.Style};
+  const auto found = fonts_.find(key);
+  if (found != fonts_.end()) return found->second;
+  return fonts_.emplace(std::move(key), ToQFont(font)).first->second;
+}
+
+const QStaticText& CellPaintCache::PlainText(const QString& text, const QFont& font) {
+  TextKey key{text, font};
+  const auto found = plain_.find(key);
+  if (found != plain_.end()) return found->second;
+  if (plain_.size() >= kMaxPlainTexts) plain_.clear();
+  QStaticText shaped(text);
+  shaped.setTextFormat(Qt::PlainText);
+  shaped.setPerformanceHint(QStaticText::AggressiveCaching);
+  shaped.prepare(QTransform(), font);
+  return plain_.emplace(std::move(key), std::move(shaped)).first->second;
+}
+
+QTextDocument& CellPaintCache::RichText(const QString& html, const QFont& font, const QColor& colour,
+                                        Qt::Alignment alignment, int width) {
+  TextKey key{html, font, colour.rgba(), static_cast<int>(alignment & Qt::AlignHorizontal_Mask),
+              width};
+  const auto found = rich_.find(key);
+  if (found != rich_.end()) return *found->second;
+  if (rich_.size() >= kMaxRichTexts) rich_.clear();
+  auto document = LayOutRichText(html, font, colour, alignment, width);
+  return *rich_.emplace(std::move(key), std::move(document)).first->second;
+}
+
+void CellPaintCache::Clear() {
+  fonts_.clear();
+  plain_.clear();
+  rich_.clear();
+}

@@ -1,0 +1,70 @@
+#pragma once
+// What painting grid cells makes and can use again: fonts per style, plain
+// texts shaped in a font, rich texts laid out for a width. Making these
+// costs far more than drawing them, and a screen of cells is painted again
+// at every page switch, scroll and edit.
+//
+// Every entry is found by all that its look depends on (text, font, width,
+// colour, alignment), so a cell whose text or look changed never meets a
+// stale entry; the texts of a changed grid that no cell shows any more are
+// dropped with the rest once the cache outgrows its bound, and all of it
+// when the grid is let go.
+#include <QColor>
+#include <QFont>
+#include <QStaticText>
+#include <QString>
+#include <QTextDocument>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/font.h"
+
+class CellPaintCache {
+ public:
+  CellPaintCache();
+  ~CellPaintCache();
+  CellPaintCache(const CellPaintCache&) = delete;
+  CellPaintCache& operator=(const CellPaintCache&) = delete;
+
+  // The screen font of a grid font.
+  const QFont& Font(const TFont& font);
+  // A one-line text shaped in `font`, ready to draw with that font.
+  const QStaticText& PlainText(const QString& text, const QFont& font);
+  // Rich text laid out without wrapping, `width` wide, in `font` and
+  // `colour` with the horizontal part of `alignment`; with `width` -1 it is
+  // as wide as it needs, for measuring (the colour then does not count).
+  QTextDocument& RichText(const QString& html, const QFont& font, const QColor& colour, Qt::Alignment alignment,
+                          int width);
+  void Clear();
+
+  // Entries kept at most per kind; one more empties that kind.
+  static constexpr std::size_t kMaxPlainTexts = 8192;
+  static constexpr std::size_t kMaxRichTexts = 1024;
+  std::size_t PlainTextCount() const { return plain_.size(); }
+  std::size_t RichTextCount() const { return rich_.size(); }
+
+ private:
+  struct FontKey {
+    std::string name;
+    int size;
+    int style;
+    bool operator==(const FontKey&) const = default;
+  };
+  struct TextKey {
+    QString text;
+    QFont font;
+    QRgb colour = 0;
+    int alignment = 0;
+    int width = 0;
+    bool operator==(const TextKey&) const = default;
+  };
+  struct Hash {
+    std::size_t operator()(const FontKey& key) const;
+    std::size_t operator()(const TextKey& key) const;
+  };
+
+  std::unordered_map<FontKey, QFont, Hash> fonts_;
+  std::unordered_map<TextKey, QStaticText, Hash> plain_;
+  std::unordered_map<TextKey, std::unique_ptr<QTextDocument>, Hash> rich_;
+};
