@@ -208,6 +208,12 @@ void BindScoringCommands(TMainForm& f) {
     TMenuItem* twice = f.RacesGridMenu->Add<TMenuItem>("PDoubleRace", "Дублировать гонку");
     f.RacesGridMenu->MoveChild(twice, 4);
     OnClickOf(twice, [&f](TComponent* s) { f.RaceDoubleExecute(s); });
+    // Only a row that holds a race can be copied.
+    twice->CommandReady = [&f] {
+      const TAdvStringGrid* races = f.RacesGrid;
+      const int row = races->Row();
+      return row >= races->FixedRows() && row < races->RowCount() && !IsBlank(races->Cells(COL_RACENAME, row));
+    };
   }
   OnClickOf(f.DelKvalRace, [&f](TComponent* s) { f.DelKvalRaceClick(s); });
 
