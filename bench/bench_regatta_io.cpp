@@ -69,20 +69,6 @@ double BestSeconds(const std::function<void()>& run, int times) {
   return best;
 }
 
-// The process's peak resident memory. Read from the memory map's own
-// high-water mark: the resource-usage figure survives exec, so a fresh
-// process started by a large one would report its parent's peak.
-long PeakKilobytes() {
-  std::FILE* status = std::fopen("/proc/self/status", "r");
-  if (!status) return 0;
-  char line[256];
-  long kb = 0;
-  while (std::fgets(line, sizeof line, status))
-    if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1) break;
-  std::fclose(status);
-  return kb;
-}
-
 // In a fresh process (this program run again): one load of the file, its
 // time and the peak memory it added to the empty process.
 int FirstLoad(const char* path) {

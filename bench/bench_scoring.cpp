@@ -20,18 +20,6 @@
 
 namespace {
 
-// The process's peak resident memory in kB.
-long PeakKb() {
-  std::FILE* status = std::fopen("/proc/self/status", "r");
-  if (!status) return 0;
-  char line[256];
-  long kb = 0;
-  while (std::fgets(line, sizeof line, status))
-    if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1) break;
-  std::fclose(status);
-  return kb;
-}
-
 std::string ClassName(int k) { return "Класс " + std::to_string(k + 1); }
 
 // Classes of sail numbers 1000, 1001, ... without race columns, and one
@@ -124,7 +112,7 @@ void Measure(const Shape& shape) {
   std::printf("%s: %d classes x %d entries x %d races, full recalculation %.3f s (protocols %.3f s, runs %.3f s)\n",
               shape.name, shape.classes, shape.entries, shape.races, seconds, split.protocols, split.runs);
   std::printf("recalc per entry-race: %.0f ns\n", seconds * 1e9 / entryRaces);
-  std::printf("peak memory: %.1f MB\n", PeakKb() / 1024.0);
+  std::printf("peak memory: %.1f MB\n", PeakKilobytes() / 1024.0);
   std::fflush(stdout);
 }
 

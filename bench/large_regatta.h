@@ -2,6 +2,7 @@
 // The large regattas of the benchmarks. The protocol-heavy one, 20 classes x
 // 150 entries x 40 races with crews and protocols, is about 5.5 MB as a file;
 // the grid-dense one has class grids of similar size and no protocols.
+#include <cstdio>
 #include <string>
 
 #include "core/constants.h"
@@ -65,4 +66,18 @@ inline void BuildLargeRegatta(TMainForm& form, const Shape& shape = kProtocolHea
     races->SetCells(COL_FINISH, row, protocol);
     races->SetCells(COL_START, row, protocol);
   }
+}
+
+// The process's peak resident memory in kB. Read from the memory map's own
+// high-water mark: the resource-usage figure survives exec, so a fresh
+// process started by a large one would report its parent's peak.
+inline long PeakKilobytes() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (!status) return 0;
+  char line[256];
+  long kb = 0;
+  while (std::fgets(line, sizeof line, status))
+    if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1) break;
+  std::fclose(status);
+  return kb;
 }

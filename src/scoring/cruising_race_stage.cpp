@@ -114,9 +114,12 @@ bool ShowCtMessages(const std::vector<TCtMessage>& messages) {
 void ClearCancelledRace(TMainForm& form, int col) {
   TAdvStringGrid* grid = form.CurClassGrid;
   for (int row = grid->FirstDataRow(); row <= grid->LastDataRow(); ++row) {
-    form.setgridcell(grid, COL_PLACE, row, "");
-    form.setgridcell(grid, COL_POINTS, row, "");
-    form.setgridcell(grid, COL_SUMCTET, row, "");
+    // What the scorer typed stays: a marked cell, or a note in place of
+    // the total.
+    form.setgridcell(grid, COL_PLACE, row, "", true);
+    if (!HasNonNumericChars(form.getgridcell(grid, COL_POINTS, row)))
+      form.setgridcell(grid, COL_POINTS, row, "", true);
+    form.setgridcell(grid, COL_SUMCTET, row, "", true);
     for (int c = col; c < col + 3; ++c) form.setgridcell(grid, c, row, "", true);
   }
 }

@@ -19,9 +19,8 @@
 namespace {
 
 // The sum of a row's race points not discarded, a boat left out of a medal
-// or final race counting that race's sort offset instead. The race has no
-// points of its own: its points cell shows the offset until the closing
-// steps of the run take it out of the total again and empty the cell.
+// or final race counting that race's sort offset instead (the closing steps
+// of the run take it out of the shown total again).
 float RowTotal(TMainForm& form, const std::vector<TRaceGroup>& races, int row) {
   float total = 0;
   for (const TRaceGroup& race : races) {
@@ -30,7 +29,6 @@ float RowTotal(TMainForm& form, const std::vector<TRaceGroup>& races, int row) {
     const float offset = SortOffsetOfRace(place, points);
     if (offset != 0) {
       total += offset;
-      if (IsBlank(points)) form.setgridcell(form.CurClassGrid, race.Col + 1, row, FloatToStrDigits(-1, offset));
     } else if (!IsBlank(points) && !IsDiscarded(points)) {
       total += RacePointsValue(points);
     }

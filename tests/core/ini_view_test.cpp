@@ -36,7 +36,9 @@ TEST(IniView, ReadsAsTheIniStoreDoes) {
         const std::optional<std::string> expected = *section ? IniFindValue(ini, section, key) : std::nullopt;
         const std::optional<std::string_view> got = *section ? view.Value(section, key) : std::nullopt;
         EXPECT_EQ(got.has_value(), expected.has_value()) << section << " " << key;
-        if (got && expected) EXPECT_EQ(std::string(*got), *expected) << section << " " << key;
+        if (got && expected) {
+          EXPECT_EQ(std::string(*got), *expected) << section << " " << key;
+        }
       }
     }
     // The top keys as a store of their own.

@@ -33,7 +33,9 @@ TEST_F(ControlTimeTest, LimitTextReadings) {
     EXPECT_EQ(limit.Percentage, c.percentage) << c.text;
     EXPECT_EQ(FirstLine(limit.ControlTimeLabel), c.label) << c.text;
     EXPECT_FLOAT_EQ(limit.LimitET, c.limitEt) << c.text;
-    if (!c.percentage) EXPECT_EQ(ExtractField(limit.ControlTimeLabel, WRAPDELIMITER, 2), "ЕТкв=6,5") << c.text;
+    if (!c.percentage) {
+      EXPECT_EQ(ExtractField(limit.ControlTimeLabel, WRAPDELIMITER, 2), "ЕТкв=6,5") << c.text;
+    }
   }
 }
 
@@ -58,7 +60,9 @@ TEST_F(ControlTimeTest, ReferenceAndLimitByTheOptions) {
     for (const char* sail : {"1", "2", "3"}) {
       const bool dnf = std::find(c.dnf.begin(), c.dnf.end(), sail) != c.dnf.end();
       EXPECT_EQ(Place(sail) == "dnf" || Place(sail) == "DNF", dnf) << c.name << " yacht " << sail << " " << Place(sail);
-      if (dnf) EXPECT_EQ(EtCt(sail), "----") << c.name;
+      if (dnf) {
+        EXPECT_EQ(EtCt(sail), "----") << c.name;
+      }
     }
     EXPECT_NE(Footer().find(c.kind), std::string::npos) << c.name << ": " << Cp1251ToUtf8(Footer());
     EXPECT_NE(Footer().find("время яхты ЕТ="), std::string::npos) << c.name;

@@ -80,7 +80,7 @@ class CruisingTest : public DocumentTest {
     return s;
   }
 
-  TScoringRun Run() { return TScoringRun{form, *grid}; }
+  TScoringRun Run() { return TScoringRun{form, *grid, -1, {}, false}; }
 
   void Stage(const TRaceStats& stats) {
     TScoringRun run = Run();

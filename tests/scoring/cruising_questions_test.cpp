@@ -50,6 +50,8 @@ class CruisingQuestionsTest : public CruisingTest {
       grid->SetCells(COL_POINTS, row, std::to_string(n + 1));
       grid->SetCells(COL_SUMCTET, row, "2");
     }
+    grid->SetCells(COL_POINTS, RowOf("3"), "снят");
+    grid->SetCells(COL_PLACE, RowOf("3"), "5!");
   }
 };
 
@@ -69,8 +71,11 @@ TEST_F(CruisingQuestionsTest, CancelStopsTheStageAndKeepsTypedCells) {
       EXPECT_EQ(EtCt(sail), "") << c.name << " " << sail;
     }
     EXPECT_EQ(EtCt("3"), CellOf({"3!", "2,5"})) << c.name;
-    for (int row = grid->FirstDataRow(); row <= grid->LastDataRow(); ++row)
-      for (int total : {COL_PLACE, COL_POINTS, COL_SUMCTET}) EXPECT_EQ(grid->Cells(total, row), "") << c.name;
+    for (const char* sail : {"1", "2"})
+      for (int total : {COL_PLACE, COL_POINTS, COL_SUMCTET}) EXPECT_EQ(grid->Cells(total, RowOf(sail)), "") << c.name;
+    // A note in place of the total and a typed place stay.
+    EXPECT_EQ(grid->Cells(COL_POINTS, RowOf("3")), "снят") << c.name;
+    EXPECT_EQ(grid->Cells(COL_PLACE, RowOf("3")), "5!") << c.name;
 
     // The next complete run, answered Yes, scores the race again.
     Setup(c);

@@ -141,7 +141,9 @@ TEST_F(CruisingRaceStageTest, FormulaFallsBackToTheGroupsMethodAndPicksTheDigits
     // places replaced it; the header names the formula in force.
     EXPECT_EQ(Place("1"), "1") << c.method;
     const std::string header = grid->Cells(col, ROW_RACENAME);
-    if (!c.formula.empty()) EXPECT_NE(header.find("Формула " + c.formula), std::string::npos) << c.method;
+    if (!c.formula.empty()) {
+      EXPECT_NE(header.find("Формула " + c.formula), std::string::npos) << c.method;
+    }
   }
 }
 
@@ -208,7 +210,9 @@ TEST_F(CruisingRaceStageTest, EqualCorrectedTimesSharePlaces) {
     Stage(Stats(4));
     EXPECT_EQ(Place("3"), c.place3) << c.name;
     EXPECT_EQ(Place("4"), c.place4) << c.name;
-    if (std::string(c.place3) == "3,5") EXPECT_EQ(Points("3"), "3,50") << c.name;
+    if (std::string(c.place3) == "3,5") {
+      EXPECT_EQ(Points("3"), "3,50") << c.name;
+    }
   }
 }
 

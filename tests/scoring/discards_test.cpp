@@ -188,10 +188,15 @@ TEST_F(DiscardsTest, StageBracketsEveryBoatNotEmptyRows) {
   Thresholds({5});
   Boat("1", {"1", "1", "2", "2", "3", "3", "4", "4", "5", "5"});
   Boat("2", {"5", "5", "4", "4", "3", "3", "2", "2", "1", "1"});
+  // A row that holds no participant, with race cells all the same.
+  SetEntry(grid(), 2, "", "", "", "");
+  const int empty = grid()->FixedRows() + 2;
+  for (int c = 0; c < 10; ++c) grid()->SetCells(form.FirstRaceCol + c, empty, "7");
   TScoringRun run = Run();
   CalcDiscards(run);
   EXPECT_EQ(Bracketed("1"), std::vector<int>{4});
   EXPECT_EQ(Bracketed("2"), std::vector<int>{0});
+  for (int c = 0; c < 10; ++c) EXPECT_EQ(grid()->Cells(form.FirstRaceCol + c, empty), "7");
 }
 
 }  // namespace

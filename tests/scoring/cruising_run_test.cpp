@@ -1,0 +1,54 @@
+// A whole recalculation of a cruising group: the race stage after protocol
+// processing, then plain runs that redo only the totals and places.
+#include "core/text.h"
+#include "cruising_fixture.h"
+#include "races/race_processing_state.h"
+
+namespace {
+
+class CruisingRunTest : public CruisingTest {
+ protected:
+  void Scored() {
+    MakeGroup(CALCTYPE_TOD, "2");
+    AddRace(Record("4", "10", "1,5", "120%"), ProtestLine("2", "20%"));
+    Yacht(0, "1", "Alfa", "2", "", "36");
+    Yacht(1, "2", "Bravo", "2,1", "", "0");
+    Yacht(2, "3", "Charlie", "2,2", "", "0");
+    Yacht(3, "4", "Delta", "3", "", "0");  // beyond the control time
+    form.RaceProcessing().RecalcRaceNumber = 0;
+    form.ResultsRecalc(nullptr, true);
+  }
+  std::vector<std::string> RaceCells() {
+    std::vector<std::string> cells;
+    for (int r = grid->FirstDataRow(); r <= grid->LastDataRow(); ++r)
+      for (int c = col; c < col + 3; ++c) cells.push_back(grid->Cells(COL_SAIL, r) + ":" + grid->Cells(c, r));
+    return cells;
+  }
+};
+
+TEST_F(CruisingRunTest, PlainRunsKeepTheRaceValues) {
+  Scored();
+  EXPECT_EQ(form.RaceProcessing().RecalcRaceNumber, -1);
+  EXPECT_EQ(grid->Cells(COL_PLACE, RowOf("1")), "1");
+  EXPECT_EQ(Points("1"), "1,50");
+  EXPECT_EQ(Place("2"), "3/2");
+  const std::string scored = grid->SaveToCSVText();
+
+  // The plain run that follows: nothing changes.
+  form.ResultsRecalc(nullptr, true);
+  EXPECT_EQ(grid->SaveToCSVText(), scored);
+
+  // Saved and read again, a plain run keeps the race values.
+  const std::string path = scratch.Path("cruising.rgd");
+  ASSERT_TRUE(form.SaveRegatta(path));
+  ASSERT_TRUE(form.LoadRegatta(path, 0, false));
+  ASSERT_TRUE(form.SelectClassPage("Группа", false, ""));
+  grid = form.CurClassGrid;
+  col = form.FirstRaceCol;
+  const std::vector<std::string> race = RaceCells();
+  form.ResultsRecalc(nullptr, true);
+  EXPECT_EQ(RaceCells(), race);
+  EXPECT_EQ(grid->Cells(COL_PLACE, RowOf("1")), "1");
+}
+
+}  // namespace
