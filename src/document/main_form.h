@@ -30,6 +30,8 @@ class FileWriteQueue;
 struct TGridPositions;
 struct TParticipantIndex;
 struct TRaceProcessingState;
+struct TRaceCommandsState;
+struct TRaceRowInput;
 
 // The parameter-page controls come from TParamsControls (params_controls.h).
 class TMainForm : public TParamsControls {
@@ -492,7 +494,7 @@ class TMainForm : public TParamsControls {
   // argument is the races-table row for RaceActivate, else unused.
   enum class GridCommand : int {
     SailorAdd, SailorEdit, SailorDel, YachtEdit, ClassAdd, ClassEdit, ClassDel, RaceAdd, RaceInsert, RaceEdit,
-    RaceDel, RaceActivate, RegataAdd, RegataEdit, Count
+    RaceDel, RaceActivate, RegataAdd, RegataEdit, RegataActivate, Count
   };
   std::vector<std::function<void(int)>> GridCommands =
       std::vector<std::function<void(int)>>(static_cast<size_t>(GridCommand::Count));
@@ -555,6 +557,49 @@ class TMainForm : public TParamsControls {
   // --- Cruising race stage and totals (src/scoring) ---
 
   // --- Scoring commands and race activation (src/scoring, src/races) ---
+  // Commands on races-table rows (races/race_row_commands.cpp); the state
+  // of the races-table commands: hooks and the last weather entered.
+  TRaceCommandsState& RaceCommands();
+  void RaceDelExecute(TComponent* sender);
+  void RaceDoubleExecute(TComponent* sender);
+  void RacesGridRowMove(TComponent* sender, int row, bool& allow);
+  void RacesGridRowMoved(TComponent* sender, int fromRow, int toRow);
+  void DelKvalRaceClick(TComponent* sender);
+  void RacesGridGridHint(TComponent* sender, int row, std::string& hint, int col);
+  // The weather lines of the current class for reports (races/race_weather.cpp).
+  void WeatherInfo(std::vector<std::string>& lines, bool bold, bool withLabels);
+  // Writes what the race dialog gives into a races-table row; row -1 takes
+  // the first free row or a new one (races/race_row_writer.cpp). False, and
+  // nothing written, for a blank name or another row's name.
+  bool addrace(TComponent* sender, int row, bool insert, const TRaceRowInput& input);
+  // A row for a start of the fleet race schedule; false on a name conflict.
+  bool NewRace(const std::string& name, const std::string& series, const std::string& classes,
+               const std::string& fleets);
+  // Includes (1), excludes (0) or toggles (-1) the race of a row
+  // (scoring/race_activation.cpp).
+  void RaceActivate(TComponent* sender, int row, int direction, bool recalcAfterExclusion, bool saveRecoveryCopy,
+                    bool withTemporaryRows);
+  void RacesGridButtonClick(TComponent* sender, int col, int row);
+  // The recalculation commands (scoring/scoring_commands.cpp).
+  void ResultsCalcPlacesClick(TComponent* Sender);
+  void ResultsRecalcClick(TComponent* Sender);
+  bool ResultsProtoRecalc(TComponent* Sender);
+  void ResultsProtoRecalcClick(TComponent* Sender);
+  bool AllResultsRecalc(TComponent* Sender, bool recalcRacePoints);
+  bool AllResultsProtoRecalc(TComponent* Sender);
+  void AllResultsCalcPlacesClick(TComponent* Sender);
+  void AllResultsRecalcClick(TComponent* Sender);
+  void AllResultsProtoRecalcClick(TComponent* Sender);
+  void QuickRecalc(TComponent* Sender);
+  void AllProtoRecalc(TComponent* Sender);
+  void RegScoresLinearClick(TComponent* Sender) { AllProtoRecalc(Sender); }
+  void RegScoresPremialClick(TComponent* Sender) { AllProtoRecalc(Sender); }
+  void RegScoresOwnClick(TComponent* Sender) { AllProtoRecalc(Sender); }
+  void RegScoresSciraClick(TComponent* Sender) { AllProtoRecalc(Sender); }
+  void RegScoresIdniyraClick(TComponent* Sender) { AllProtoRecalc(Sender); }
+  void RegScoresIdniyraLinearClick(TComponent* Sender) { AllProtoRecalc(Sender); }
+  void RegScoresLinear75Click(TComponent* Sender);
+  void CalcPointsChange(TComponent* Sender);
 
  private:
   // Makes the popup menus and binds the races grid, the class list and the
@@ -567,6 +612,7 @@ class TMainForm : public TParamsControls {
   // State of the subsystems above the document, each in its own class
   // (one line per subsystem, kept in this order).
   TOwnedState<TRaceProcessingState> raceProcessing_;
+  TOwnedState<TRaceCommandsState> raceCommands_;
 };
 
 // The one main form of the running program (the last one constructed; tests

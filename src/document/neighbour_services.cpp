@@ -1,7 +1,6 @@
 // What the file commands, the re-formatting and the column rules need of
 // subsystems that are not built yet, in the least form that keeps their
-// callers right: the pending-recalculation bookkeeping without the scoring
-// itself, the apply button of the country option, and the cup's stage test.
+// callers right: the apply button of the country option, and the cup's stage test.
 #include "core/constants.h"
 #include "core/keywords.h"
 #include "core/text.h"
@@ -9,24 +8,6 @@
 #include "document/main_form.h"
 #include "settings/setup_form.h"
 #include "document/race_record.h"
-
-void TMainForm::AutoRecalc(bool force, bool allClasses, bool protocols) {
-  if (!RegattaReady || !RegattaPageControl->Visible) return;
-  if (Settings().AutoRecalcOn() || force) {
-    // The scoring engine recalculates here once it exists.
-    AllClassesRecalc->SetChecked(false);
-    AllProtocolsRecalc->SetChecked(false);
-    SaveTemp();
-  } else {
-    if (allClasses) AllClassesRecalc->SetChecked(true);
-    if (protocols) AllProtocolsRecalc->SetChecked(true);
-    bool held = false;
-    for (int r = RacesGrid->FixedRows(); r < RacesGrid->RowCount() && !held; ++r)
-      held = IsActiveRace(getgridcell(RacesGrid, COL_RACEBUTTON, r));
-    if (held || !ClassNames.empty()) ActionMakeRecalcOnExecute();
-  }
-  ParamsChange();
-}
 
 void TMainForm::CountryAsNameSet(TComponent* /*sender*/, bool force) {
   if (!RegattaPageControl->Visible || !CountryAsName->Checked()) return;

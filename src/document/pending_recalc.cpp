@@ -6,6 +6,32 @@
 #include "document/main_form.h"
 #include "core/presenter.h"
 #include "platform/message_form.h"
+#include "document/race_record.h"
+#include "document/subsystem_hooks.h"
+#include "settings/setup_form.h"
+#include "core/keywords.h"
+#include "core/constants.h"
+
+// With automatic recalculation on (or forced) the scoring runs now over the
+// widest scope asked; otherwise the scope is collected in the two pending
+// boxes and the "Пересчет" button lights until pressed.
+void TMainForm::AutoRecalc(bool force, bool allClasses, bool protocols) {
+  if (!RegattaReady || !RegattaPageControl->Visible) return;
+  if (Settings().AutoRecalcOn() || force) {
+    if (Subsystems().RecalculateNow) Subsystems().RecalculateNow(*this, allClasses, protocols);
+    AllClassesRecalc->SetChecked(false);
+    AllProtocolsRecalc->SetChecked(false);
+    SaveTemp();
+  } else {
+    if (allClasses) AllClassesRecalc->SetChecked(true);
+    if (protocols) AllProtocolsRecalc->SetChecked(true);
+    bool held = false;
+    for (int r = RacesGrid->FixedRows(); r < RacesGrid->RowCount() && !held; ++r)
+      held = IsActiveRace(getgridcell(RacesGrid, COL_RACEBUTTON, r));
+    if (held || !ClassNames.empty()) ActionMakeRecalcOnExecute();
+  }
+  ParamsChange();
+}
 
 void TMainForm::MakeRecalcClick(TComponent* /*sender*/) {
   if (RegattaReady && RegattaPageControl->Visible)

@@ -20,6 +20,9 @@ struct SubsystemHooks {
   // Protocol processing of a cup regatta: merges the stage of races-table
   // row `raceRow` into the class grid (class name, activate, caption, row).
   std::function<void(TMainForm&, const std::string&, bool, const std::string&, int)> KubokCalcProtocol;
+  // Runs a recalculation now: all classes or the current one, with the
+  // protocols processed again or not (the scoring commands install it).
+  std::function<void(TMainForm&, bool allClasses, bool withProtocols)> RecalculateNow;
 };
 
 SubsystemHooks& Subsystems();

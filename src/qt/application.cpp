@@ -22,6 +22,7 @@
 #include "qt/tiller_application.h"
 #include "qt/translations.h"
 #include "qt/window_layouts.h"
+#include "races/race_commands_state.h"
 #include "settings/setup_form.h"
 #include "shell/startup.h"
 #include "platform/window_layout.h"
@@ -48,6 +49,8 @@ int RunWindows(const std::vector<std::string>& args) {
   InstallSetupChoosers(setup);
   TMainForm form;
   AttachSubsystems(form);
+  // A click on a races-table row that holds no race.
+  form.RaceCommands().Beep = [] { QApplication::beep(); };
   form.FormCreate(args, FromQ(DefaultProgramFolder()));
   QDir().mkpath(ToQ(MainPath));
   QtPresenter presenter;

@@ -11,6 +11,7 @@
 #include "document/cell_access.h"
 #include "document/main_form.h"
 #include "platform/grid_table.h"
+#include "scoring/own_points_table.h"
 #include "scoring/premial_points.h"
 #include "scoring/run_stages.h"
 
@@ -214,5 +215,23 @@ void CruisingPlacesAndPoints(TMainForm& form, int col, const TRaceStageParams& p
       text = FloatToStrDigits(pointsDigits, DncPoints(system, n, stats.InZoneCount));
     }
     if (applies) form.setgridcell(grid, col + 1, row, text, true);
+  }
+
+  // A group scored by the own table takes its points from the table; a
+  // place it has no row for keeps the points above, with a message.
+  if (system != TCruisingSystem::Own) return;
+  const std::vector<TOwnRow> table = OwnPointsTable();
+  for (int row = first; row <= last; ++row) {
+    if (!RowHasEntry(row)) continue;
+    const std::string place = form.getgridcell(grid, col, row);
+    if (HasOwnMark(place) || form.getgridcell(grid, col + 1, row) == BADRESULT) continue;
+    const TOwnRow* own = FindOwnRow(table, place);
+    if (!own) {
+      if (IsNumberLike(place)) SayNoOwnEntry(form, *grid, row, params.RaceName, place);
+      continue;
+    }
+    double points = 0;
+    if (!OwnRowPoints(*own, place, stats, points)) SayBadOwnModifier(form, *grid, row, params.RaceName, *own);
+    form.setgridcell(grid, col + 1, row, FloatToStrDigits(-15, points), true);
   }
 }

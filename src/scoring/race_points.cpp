@@ -14,10 +14,10 @@
 #include "platform/message_form.h"
 #include "platform/progress_form.h"
 #include "races/race_cells.h"
+#include "scoring/own_points_table.h"
 #include "scoring/premial_points.h"
 #include "scoring/race_statistics.h"
 #include "scoring/run_stages.h"
-#include "settings/setup_form.h"
 
 namespace {
 
@@ -27,26 +27,6 @@ const double kNoValue = StrToFloatLenient(BADRESULT);
 
 bool Checked(const TCheckableControl* control) { return control && control->Checked(); }
 
-std::string Upper(std::string_view text) { return Cp1251UpperCase(Trim(text)); }
-
-// One row of the own points table of the settings.
-struct OwnRow {
-  std::string result;  // trimmed, upper case
-  std::string points;  // trimmed
-  std::string modifier;
-};
-
-std::vector<OwnRow> OwnTable() {
-  std::vector<OwnRow> rows;
-  const TAdvStringGrid* table = Settings().ScoresGrid;
-  if (!table || table->ColCount() < 2) return rows;
-  for (int row = table->FixedRows(); row < table->RowCount(); ++row) {
-    const std::string points = Trim(table->Cells(1, row));
-    if (points.empty()) continue;
-    rows.push_back({Upper(table->Cells(0, row)), points, table->ColCount() > 2 ? Trim(table->Cells(2, row)) : ""});
-  }
-  return rows;
-}
 
 // What one race column group is scored with.
 struct RaceContext {
@@ -60,7 +40,7 @@ struct RaceContext {
   int finalStart;        // first place of a final race, else 0
   bool showPenaltyPlace;
   std::string raceName;
-  std::vector<OwnRow> own;
+  std::vector<TOwnRow> own;
 };
 
 // Points of a result code with an empty points cell; kNoValue when the
@@ -133,79 +113,21 @@ double PlacePoints(System system, double place) {
   return kNoValue;
 }
 
-// The mini-HTML lines that name the row being scored.
-std::string RowLines(const RaceContext& race, int row) {
-  const auto line = [](const std::string& label, const std::string& value) {
-    return "    " + label + "    <b>" + value + "</b>\n";
-  };
-  const std::string caption = race.form.CurClassPage ? race.form.CurClassPage->Caption : std::string();
-  const std::string yacht = race.grid.Cells(COL_COUNTRY, row) + " " + race.grid.Cells(COL_SAIL, row);
-  std::string person = EscapeHtml(race.grid.Cells(COL_FIO, row));
-  person = ReplaceAll(person, WRAPDELIMITER, "</b>\n                    <b>");
-  return line("Класс   ", EscapeHtml(caption)) + line("Яхта    ", EscapeHtml(yacht)) +
-         "    Участник    <b>" + person + "</b>\n" + line("Гонка   ", EscapeHtml(race.raceName));
-}
-
-void SayRowError(const RaceContext& race, int row, const std::string& title, const std::string& body) {
-  MessageForm().SayMessage("<b>" + title + "</b>\n\n" + RowLines(race, row) + body, "e", 0);
-}
-
-const char* const kOwnTitle = "При подсчете результатов по не стандартной системе зачета обнаружена ошибка";
-
 void SayNoValue(const RaceContext& race, int row, const std::string& result) {
-  SayRowError(race, row, "При подсчете результатов обнаружена ошибка",
-              "\nРезультат вызвавший ошибку\xA0\xA0<b>" + EscapeHtml(result) +
-                  "</b>\n\n<b>Невозможно определить сумму очков</b>");
-}
-
-void SayNoOwnEntry(const RaceContext& race, int row, const std::string& result) {
-  SayRowError(race, row, kOwnTitle,
-              "\nРезультат вызвавший ошибку\xA0\xA0<b>" + EscapeHtml(result) +
-                  "</b>\n\n<b>Для данного результата не задана сумма очков в таблице</b>\n"
-                  "<b>не стандартной системе зачета</b>");
-}
-
-void SayBadModifier(const RaceContext& race, int row, const std::string& result, const std::string& modifier) {
-  SayRowError(race, row, kOwnTitle,
-              "\n    Невозможно вычислить модификатор константы\n    Константа <b>" + EscapeHtml(result) +
-                  "</b> модификатор <b>" + EscapeHtml(modifier) +
-                  "</b>\n<b>Должен быть один арифмитесчкий знак +=*/ перед числом</b>");
+  SayScoringRowError(race.form, race.grid, row, race.raceName, "При подсчете результатов обнаружена ошибка",
+                     "\nРезультат вызвавший ошибку\xA0\xA0<b>" + EscapeHtml(result) +
+                         "</b>\n\n<b>Невозможно определить сумму очков</b>");
 }
 
 // The own table's points of a result; false when no row names it (h as it
-// was). A modifier of the matched row is applied; a bad one is reported.
+// was, or no value for a place). A bad modifier of the matched row is
+// reported and left out.
 bool ApplyOwnTable(const RaceContext& race, int row, const std::string& result, double& h) {
-  const bool numberLike = IsNumberLike(result);
-  if (numberLike) h = kNoValue;
-  const std::string key = Upper(result);
-  for (const OwnRow& own : race.own) {
-    if (own.result != key && !(numberLike && own.result == "N")) continue;
-    const TRaceStats& s = race.stats;
-    const int place = StrToIntLenient(result);
-    if (own.points == OWN_PLACE) h = place;
-    else if (own.points == OWN_PLACE1) h = place + 1;
-    else if (own.points == OWN_INZONE) h = s.InZoneCount;
-    else if (own.points == OWN_INZONE1) h = s.InZoneCount + 1;
-    else if (own.points == OWN_INCLASS) h = s.EntriesCount;
-    else if (own.points == OWN_INCLASS1) h = s.EntriesCount + 1;
-    else if (own.points == OWN_INFINISH) h = s.FinishersCount;
-    else if (own.points == OWN_INFINISH1) h = s.FinishersCount + 1;
-    else if (own.points == OWN_INSTART) h = s.StartersCount;
-    else if (own.points == OWN_INSTART1) h = s.StartersCount + 1;
-    else h = StrToFloatLenient(own.points);
-    if (!own.modifier.empty()) {
-      const double n = StrToFloatLenient(own.modifier.substr(1));
-      switch (own.modifier[0]) {
-        case '+': h += n; break;
-        case '-': h -= n; break;
-        case '*': h *= n; break;
-        case '/': h = n == 0 ? 0 : h / n; break;
-        default: SayBadModifier(race, row, own.points, own.modifier);
-      }
-    }
-    return true;
-  }
-  return false;
+  if (IsNumberLike(result)) h = kNoValue;
+  const TOwnRow* own = FindOwnRow(race.own, result);
+  if (!own) return false;
+  if (!OwnRowPoints(*own, result, race.stats, h)) SayBadOwnModifier(race.form, race.grid, row, race.raceName, *own);
+  return true;
 }
 
 // The place after a ZFP, SCP or DPI penalty, and the note that shows how it
@@ -340,7 +262,7 @@ void ScoreRow(const RaceContext& race, int row) {
   const bool modifier = P.find(OWNDELIMITER) != std::string::npos;
   const bool given = !IsBlank(P) && !modifier && !redressWithPoints;
   if (race.system == System::Own && !ApplyOwnTable(race, row, W, h) && IsNumberLike(W) && !given) {
-    SayNoOwnEntry(race, row, W);
+    SayNoOwnEntry(race.form, race.grid, row, race.raceName, W);
     reported = true;
   }
 
@@ -401,7 +323,7 @@ void SportRacePoints(TScoringRun& run, int col, const TRaceStats& stats) {
                    Checked(form.SportZfpScpPlace),
                    raceName,
                    {}};
-  if (race.system == System::Own) race.own = OwnTable();
+  if (race.system == System::Own) race.own = OwnPointsTable();
   for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) {
     ProgressForm().ProgressNext(1);
     ScoreRow(race, row);

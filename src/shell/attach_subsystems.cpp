@@ -3,6 +3,7 @@
 #include "document/main_form.h"
 #include "document/subsystem_hooks.h"
 #include "exchange/add_regatta_command.h"
+#include "scoring/scoring_commands.h"
 
 void AttachSubsystems(TMainForm& form) {
   SubsystemHooks& hooks = Subsystems();
@@ -11,4 +12,5 @@ void AttachSubsystems(TMainForm& form) {
   form.CreateShellCommands();
   form.CreateGridEvents();
   BindAddRegattaCommand(form);
+  BindScoringCommands(form);
 }

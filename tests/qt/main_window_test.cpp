@@ -472,9 +472,15 @@ TEST_F(MainWindowTest, ClosingKeepsTheLayoutAndRefusesOnCancel) {
 TEST_F(ClassPageTest, ControlsOfUnregisteredCommandsAreDisabledUntilRegistered) {
   using C = TMainForm::GridCommand;
   auto command = [this](C c) -> std::function<void(int)>& { return form->GridCommands[static_cast<size_t>(c)]; };
-  for (C c : {C::SailorAdd, C::SailorEdit, C::SailorDel, C::RaceAdd, C::RaceEdit, C::RaceInsert, C::RaceDel,
-              C::RaceActivate, C::ClassAdd, C::ClassEdit, C::ClassDel})
+  for (C c : {C::SailorAdd, C::SailorEdit, C::SailorDel, C::RaceAdd, C::RaceEdit, C::RaceInsert, C::ClassAdd,
+              C::ClassEdit, C::ClassDel})
     ASSERT_FALSE(command(c)) << "this test expects no subsystem to offer the command yet";
+  // The race deletion and activation are registered by the scoring commands;
+  // taken away here, their controls behave like the others'.
+  const std::function<void(int)> raceDel = command(C::RaceDel), raceActivate = command(C::RaceActivate);
+  ASSERT_TRUE(raceDel && raceActivate);
+  command(C::RaceDel) = nullptr;
+  command(C::RaceActivate) = nullptr;
 
   struct PageCase {
     int page;
@@ -536,10 +542,26 @@ TEST_F(ClassPageTest, ControlsOfUnregisteredCommandsAreDisabledUntilRegistered) 
     }
   }
   menu->close();
+
+  // Registered again, deletion and activation are offered; adding, inserting
+  // and editing still wait for the race dialog.
+  command(C::RaceDel) = raceDel;
+  command(C::RaceActivate) = raceActivate;
+  window->RunCommand([] {});
+  menu = RightClick(races, form->RacesGrid->FixedRows(), COL_RACENAME);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(Item(menu, "Удалить гонку")->isEnabled());
+  EXPECT_TRUE(Item(menu, "Провести/отменить гонку")->isEnabled());
+  for (const char* caption : {"Добавить гонку", "Вставить гонку", "Изменить гонку"})
+    EXPECT_FALSE(Item(menu, caption)->isEnabled()) << caption;
+  menu->close();
 }
 
 TEST_F(ClassPageTest, AMenuWithNothingToRunIsDisabled) {
-  // The results menu is there for the regatta, but none of its commands is.
+  // The results menu is there for the regatta; its commands taken away, it
+  // has nothing to run.
+  for (int i = 0; i < form->ResultsMenu->Count(); ++i) form->ResultsMenu->Items(i)->OnClick = nullptr;
+  window->RunCommand([] {});
   QAction* results = Action(form->ResultsMenu);
   EXPECT_FALSE(results->isEnabled());
   for (int i = 0; i < form->ResultsMenu->Count(); ++i) ASSERT_FALSE(form->ResultsMenu->Items(i)->Runnable());

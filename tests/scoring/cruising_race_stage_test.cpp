@@ -5,6 +5,7 @@
 #include "cruising_fixture.h"
 #include "scoring/cruising_points.h"
 #include "scoring/race_stage_params.h"
+#include "scoring_fixture.h"
 
 namespace {
 
@@ -191,6 +192,27 @@ TEST_F(CruisingRaceStageTest, PkgPlacesBeyondTheAdmittedScoreOne) {
   EXPECT_EQ(Points("3"), "1");
   EXPECT_TRUE(Said("Все яхты чьи места превышают число допущенных получат 1 очко")) << ::testing::PrintToString(Messages());
   EXPECT_TRUE(Said("RUS 3 Charlie"));
+}
+
+TEST_F(CruisingRaceStageTest, OwnTableGroupTakesItsPointsFromTheTable) {
+  FillOwnPointsTable(settings, {{"1", "0"}, {"2", "4", "*2"}, {"3", "5", "x1"}, {"dnc", OWN_INCLASS1}});
+  MakeGroup(CALCTYPE_CTET, "5");
+  form.OffshorePointsDigits->SetValue(-2);
+  AddRace(Record("5"));
+  Yacht(0, "1", "Alfa", "1");
+  Yacht(1, "2", "Bravo", "1,5");
+  Yacht(2, "3", "Charlie", "1,8");
+  Yacht(3, "4", "Delta", "2");
+  Yacht(4, "5", "Echo", "----", "DNC");
+  Stage(Stats(5));
+  EXPECT_EQ(Points("1"), "0");
+  EXPECT_EQ(Points("2"), "8");  // the modifier applied
+  EXPECT_EQ(Points("3"), "5");  // a modifier without a sign is reported and left out
+  EXPECT_EQ(Points("4"), "2");  // no row for place 4: N - p + 1 stays
+  EXPECT_EQ(Points("5"), "6");  // DNC scored E + 1 by the table
+  EXPECT_TRUE(Said("модификатор <b>x1")) << ::testing::PrintToString(Messages());
+  EXPECT_TRUE(Said("Для данного результата не задана сумма очков в таблице"));
+  EXPECT_EQ(presenter.messages.size(), 2u) << ::testing::PrintToString(Messages());
 }
 
 TEST_F(CruisingRaceStageTest, EqualCorrectedTimesSharePlaces) {

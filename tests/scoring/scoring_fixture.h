@@ -12,6 +12,16 @@
 #include "document/document_fixture.h"
 #include "races/race_processing_state.h"
 
+// Fills the settings' own points table: rows of result, points, modifier.
+inline void FillOwnPointsTable(TSetupForm& settings, const std::vector<std::vector<std::string>>& rows) {
+  TAdvStringGrid* table = settings.ScoresGrid;
+  table->SetRowCount(table->FixedRows() + static_cast<int>(rows.size()));
+  table->ClearRows(table->FixedRows(), static_cast<int>(rows.size()));
+  for (size_t i = 0; i < rows.size(); ++i)
+    for (size_t c = 0; c < rows[i].size(); ++c)
+      table->SetCells(static_cast<int>(c), table->FixedRows() + static_cast<int>(i), rows[i][c]);
+}
+
 class ScoringTest : public DocumentTest {
  protected:
   TAdvStringGrid* grid = nullptr;
@@ -91,12 +101,7 @@ class ScoringTest : public DocumentTest {
 
   // The own points table of the settings: rows of result, points, modifier.
   void OwnTable(const std::vector<std::vector<std::string>>& rows) {
-    TAdvStringGrid* table = settings.ScoresGrid;
-    table->SetRowCount(table->FixedRows() + static_cast<int>(rows.size()));
-    table->ClearRows(table->FixedRows(), static_cast<int>(rows.size()));
-    for (size_t i = 0; i < rows.size(); ++i)
-      for (size_t c = 0; c < rows[i].size(); ++c)
-        table->SetCells(static_cast<int>(c), table->FixedRows() + static_cast<int>(i), rows[i][c]);
+    FillOwnPointsTable(settings, rows);
     form.RegScoresOwn->SetChecked(true);
   }
 };

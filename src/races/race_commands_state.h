@@ -1,0 +1,27 @@
+#pragma once
+// What the races-table commands keep for the main form: the hand-over to
+// race activation (the scoring commands install it, as activation rescores
+// the classes), the beep of a refused click, the report options the weather
+// lines read, and the weather last entered in this run.
+#include <array>
+#include <functional>
+#include <string>
+
+class TComponent;
+class TMainForm;
+
+struct TRaceCommandsState {
+  // RaceActivate with its flags: row, direction (1 include, 0 exclude,
+  // -1 toggle), recalculate after exclusion, write the recovery copy, with
+  // temporary rows. Unset: the commands that exclude do it without scoring.
+  std::function<void(TMainForm&, TComponent*, int, int, bool, bool, bool)> Activate;
+  // The short signal of a click on a row that holds no race.
+  std::function<void()> Beep;
+  // Report options read by the weather lines: race names in the headers,
+  // and otherwise the header text put before the race number.
+  std::function<bool()> RacesNamesInHeaders;
+  std::function<std::string()> RacesHeadersText;
+  // Direction, force, waves, temperature, clouds, precipitation as last
+  // entered, without units.
+  std::array<std::string, 6> LastWeather;
+};

@@ -1,0 +1,12 @@
+#include "races/race_group_cells.h"
+
+#include "core/constants.h"
+#include "document/main_form.h"
+
+void MergeRaceGroupCells(bool merge) {
+  TMainForm* form = MainForm;
+  if (!form || !form->IsSport()) return;
+  TAdvStringGrid* grid = form->RacesGrid;
+  grid->SplitColumnCells(COL_RACEGROUP);
+  if (merge) grid->MergeColumnCells(COL_RACEGROUP);
+}

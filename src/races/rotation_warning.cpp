@@ -1,0 +1,20 @@
+#include "races/rotation_warning.h"
+
+#include "document/main_form.h"
+#include "document/race_record.h"
+#include "platform/message_form.h"
+
+void WarnRotationChanged(bool flag) {
+  TMainForm* form = MainForm;
+  if (!form || !flag || !form->CurCircle) return;
+  TAdvStringGrid* races = form->RacesGrid;
+  int listed = 0;
+  for (int r = races->FixedRows(); r < races->RowCount(); ++r)
+    if (IsClassInRace(form->CurClassName, r)) ++listed;
+  if (listed == 0) return;
+  MessageForm().SayMessage(
+      "Возможно изменился порядок гонок или таблица пересадки,<br>в этом случае нужно исправить протоколы гонок<br><br>"
+      "Войдите в каждую гонку<br>и во всех протоколах выполните операцию <b>\"Переввести\"</b><br>после чего "
+      "сохраните измененные данные гонки<br>и выполните полный пересчет результатов.",
+      "w", 0);
+}
