@@ -251,6 +251,17 @@ void TAdvStringGrid::RemoveCols(int col, int count) {
   Changed();
 }
 
+bool TAdvStringGrid::DragRow(int fromRow, int toRow) {
+  const auto isData = [this](int row) { return row >= FixedRows() && row <= LastDataRow(); };
+  if (!RowMoving || fromRow == toRow || !isData(fromRow) || !isData(toRow)) return false;
+  bool allow = true;
+  if (OnRowMove) OnRowMove(this, fromRow, allow);
+  if (!allow) return false;
+  MoveRow(fromRow, toRow);
+  if (OnRowMoved) OnRowMoved(this, fromRow, toRow);
+  return true;
+}
+
 void TAdvStringGrid::MoveRow(int fromRow, int toRow) {
   const int n = RowCount();
   if (fromRow < 0 || fromRow >= n || toRow < 0 || toRow >= n || fromRow == toRow) return;

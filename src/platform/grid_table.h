@@ -122,6 +122,12 @@ class TAdvStringGrid : public TComponent {
   // Takes the row out and puts it back at `toRow` (in the grid without it).
   // The current row follows the row it was on.
   void MoveRow(int fromRow, int toRow);
+  // A data row dragged by the user onto another data row: asks OnRowMove,
+  // moves it and tells OnRowMoved. False, and nothing changed, when the
+  // grid does not let its rows be dragged (RowMoving), a row is a header or
+  // footer row, or OnRowMove refuses.
+  bool DragRow(int fromRow, int toRow);
+  bool RowMoving = false;
   void ClearRows(int row, int count);
   void ClearCols(int col, int count);
   void Clear();

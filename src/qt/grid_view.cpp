@@ -1,5 +1,7 @@
 #include "qt/grid_view.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -156,6 +158,9 @@ void GridView::ConnectEvents(QTableView* view) {
       if (grid_ && grid_->OnClick) grid_->OnClick(grid_);
     });
   });
+  // A grid whose rows may be moved lets a row be dragged by a fixed cell
+  // onto another row; the move runs as one command when the button is let go.
+  view->viewport()->installEventFilter(this);
   connect(view, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
     if (!grid_ || !grid_->OnDblClickCell) return;
     model_->RunAction([this, row = index.row(), col = index.column()] {
@@ -169,6 +174,34 @@ void GridView::ConnectEvents(QTableView* view) {
       if (grid_ && grid_->OnRightClickCell) grid_->OnRightClickCell(grid_, row, col);
     });
   });
+}
+
+bool GridView::eventFilter(QObject* watched, QEvent* event) {
+  auto* viewport = qobject_cast<QWidget*>(watched);
+  auto* view = viewport ? qobject_cast<QTableView*>(viewport->parentWidget()) : nullptr;
+  if (!view || !grid_) return QTableView::eventFilter(watched, event);
+  if (event->type() == QEvent::MouseButtonPress) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const QModelIndex at = view->indexAt(mouse->position().toPoint());
+    dragFrom_ = grid_->RowMoving && mouse->button() == Qt::LeftButton && at.isValid() &&
+                        at.column() < grid_->FixedCols()
+                    ? at.row()
+                    : -1;
+  } else if (dragFrom_ < 0) {
+    return QTableView::eventFilter(watched, event);
+  } else if (event->type() == QEvent::MouseMove) {
+    const QModelIndex over = view->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    viewport->setCursor(over.isValid() && over.row() != dragFrom_ ? Qt::ClosedHandCursor : Qt::ArrowCursor);
+  } else if (event->type() == QEvent::MouseButtonRelease) {
+    const QModelIndex to = view->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    const int from = std::exchange(dragFrom_, -1);
+    viewport->unsetCursor();
+    if (to.isValid() && to.row() != from)
+      model_->RunAction([this, from, row = to.row()] {
+        if (grid_) grid_->DragRow(from, row);
+      });
+  }
+  return QTableView::eventFilter(watched, event);
 }
 
 void GridView::HeaderClicked(const QModelIndex& index) {

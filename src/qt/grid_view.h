@@ -59,6 +59,8 @@ class GridView : public QTableView {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // Ends a row drag begun on a fixed column of any part of the view.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void updateGeometries() override;
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
@@ -84,6 +86,7 @@ class GridView : public QTableView {
   std::array<QTableView*, kPartCount> parts_{};
   std::vector<int> fitWidths_;  // by column, from MeasureTexts
   bool syncing_ = false;
+  int dragFrom_ = -1;  // the row a drag of a fixed cell began on
   bool placing_ = false;
   bool revertingMove_ = false;
   QTimer refreshTimer_;  // collects a burst of grid changes into one Refresh

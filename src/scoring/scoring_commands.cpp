@@ -200,6 +200,7 @@ void BindScoringCommands(TMainForm& f) {
   };
   f.RacesGrid->OnRowMove = [&f](TAdvStringGrid* grid, int row, bool& allow) { f.RacesGridRowMove(grid, row, allow); };
   f.RacesGrid->OnRowMoved = [&f](TAdvStringGrid* grid, int from, int to) { f.RacesGridRowMoved(grid, from, to); };
+  f.RacesGrid->RowMoving = true;
   if (!f.RacesGrid->OnGridHint)
     f.RacesGrid->OnGridHint = [&f](TAdvStringGrid* grid, int row, int col, std::string& hint) {
       f.RacesGridGridHint(grid, row, hint, col);

@@ -56,6 +56,47 @@ TEST(GridTable, OutsideIndicesReadEmptyAndWriteNothing) {
   EXPECT_EQ(grid.Row(), 1);
 }
 
+TEST(GridTable, DraggedRowsMoveOnlyBetweenDataRowsAndWhenAllowed) {
+  // One header row, data rows 1 to 3, one footer row.
+  struct Case {
+    const char* what;
+    bool rowMoving, allow;
+    int from, to;
+    bool moved;
+  };
+  const Case cases[] = {
+      {"a data row onto another", true, true, 1, 3, true},
+      {"upwards", true, true, 3, 1, true},
+      {"rows that may not be dragged", false, true, 1, 3, false},
+      {"refused by the grid's owner", true, false, 1, 3, false},
+      {"onto itself", true, true, 2, 2, false},
+      {"from the header row", true, true, 0, 2, false},
+      {"onto the footer row", true, true, 1, 4, false},
+  };
+  for (const Case& c : cases) {
+    TAdvStringGrid grid("g", 2, 5);
+    grid.SetFixedRows(1);
+    grid.SetFixedFooters(1);
+    LabelCells(grid);
+    grid.RowMoving = c.rowMoving;
+    std::vector<int> asked, moved;
+    grid.OnRowMove = [&](TAdvStringGrid*, int row, bool& allow) {
+      asked.push_back(row);
+      allow = c.allow;
+    };
+    grid.OnRowMoved = [&](TAdvStringGrid*, int from, int to) { moved = {from, to}; };
+    const std::vector<std::string> before = ColumnTexts(grid, 0);
+    EXPECT_EQ(grid.DragRow(c.from, c.to), c.moved) << c.what;
+    if (c.moved) {
+      EXPECT_EQ(grid.Cells(0, c.to), before[static_cast<size_t>(c.from)]) << c.what;
+      EXPECT_EQ(moved, (std::vector<int>{c.from, c.to})) << c.what;
+    } else {
+      EXPECT_EQ(ColumnTexts(grid, 0), before) << c.what;
+      EXPECT_TRUE(moved.empty()) << c.what;
+    }
+  }
+}
+
 TEST(GridTable, InsertRemoveAndMoveRowsCarryTheirCellsHeightsAndExtras) {
   TAdvStringGrid grid("g", 2, 5);
   LabelCells(grid);

@@ -437,3 +437,42 @@ TEST_F(GridFixture, AGridChangedInsideACommandIsReadOnlyAfterIt) {
   EXPECT_EQ(resets, 1);
   EXPECT_FALSE(view.isRowHidden(78));
 }
+
+TEST_F(GridFixture, ARowIsDraggedByAFixedCellOntoAnotherRow) {
+  grid.RowMoving = true;
+  std::vector<int> moved;
+  grid.OnRowMoved = [&](TAdvStringGrid*, int from, int to) { moved = {from, to}; };
+  GridView view(grid);
+  view.resize(600, 400);
+  view.show();
+  QApplication::processEvents();
+  const auto drag = [](QTableView* part, int fromRow, int toRow, int col) {
+    QWidget* target = part->viewport();
+    const QPoint from = CellCentre(*part, fromRow, col), to = CellCentre(*part, toRow, col);
+    QMouseEvent press(QEvent::MouseButtonPress, from, target->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent move(QEvent::MouseMove, to, target->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, to, target->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+  };
+
+  // Dragged by a scrolling cell, a row stays where it is.
+  drag(&view, 3, 5, 4);
+  EXPECT_EQ(grid.Cells(0, 3), "0:3");
+  EXPECT_TRUE(moved.empty());
+
+  drag(view.part(GridView::kLeft), 3, 5, 0);
+  EXPECT_EQ(grid.Cells(0, 5), "0:3");
+  EXPECT_EQ(grid.Cells(0, 3), "0:4");
+  EXPECT_EQ(moved, (std::vector<int>{3, 5}));
+
+  // A grid whose rows may not be moved keeps them.
+  grid.RowMoving = false;
+  moved.clear();
+  drag(view.part(GridView::kLeft), 2, 4, 1);
+  EXPECT_EQ(grid.Cells(0, 2), "0:2");
+  EXPECT_TRUE(moved.empty());
+}
