@@ -552,10 +552,6 @@ class TMainForm : public TParamsControls {
   // handed to the cup's totals (recalc_run.cpp).
   void ResultsRecalc(TComponent* Sender, bool recalcRacePoints);
 
-  // --- Redress, discards, sport totals and ties (src/scoring) ---
-
-  // --- Cruising race stage and totals (src/scoring) ---
-
   // --- Scoring commands and race activation (src/scoring, src/races) ---
   // Commands on races-table rows (races/race_row_commands.cpp); the state
   // of the races-table commands: hooks and the last weather entered.

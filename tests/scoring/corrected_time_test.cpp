@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "certificate_texts.h"
 #include "core/constants.h"
 #include "core/time_text.h"
 #include "scoring/corrected_time.h"
@@ -50,16 +51,6 @@ bool AnyMessageHas(const TCtResult& result, const std::string& part) {
 std::string Lines(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += (text.empty() ? "" : WRAPDELIMITER) + line;
-  return text;
-}
-
-// An ORC certificate with the given values at their pieces (1-based), the
-// others 0.
-std::string Orc(const std::vector<std::pair<int, std::string>>& values) {
-  std::vector<std::string> pieces(35, "0");
-  for (const auto& [position, value] : values) pieces[position - 1] = value;
-  std::string text;
-  for (const std::string& piece : pieces) text += (text.empty() ? "" : ";") + piece;
   return text;
 }
 

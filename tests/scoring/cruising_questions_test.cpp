@@ -1,19 +1,12 @@
 // The questions of the rating methods during the cruising race stage: Yes
 // goes on, Cancel stops the stage and empties the race and the totals, but
 // keeps what the scorer typed.
+#include "certificate_texts.h"
 #include "core/presenter.h"
 #include "core/text.h"
 #include "cruising_fixture.h"
 
 namespace {
-
-std::string Orc(const std::vector<std::pair<int, std::string>>& values) {
-  std::vector<std::string> pieces(35, "0");
-  for (const auto& [position, value] : values) pieces[position - 1] = value;
-  std::string text;
-  for (const std::string& piece : pieces) text += (text.empty() ? "" : ";") + piece;
-  return text;
-}
 
 const std::string kRs2000 = "0.91;0.92;0.93;0.94;0.95;0.011;0.012;0.013;0.014;0.015";
 const std::string kRpo = "6.1234;6.5;7;7.5;7.5678;8;8.5;9";
