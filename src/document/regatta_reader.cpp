@@ -276,7 +276,7 @@ class RegattaLoader {
  private:
   void LoadClassRows(const FileClass& fileClass, const std::vector<std::string_view>& lines,
                      const VersionConversions& conversions, FileVersion version);
-  void FillParticipantRow(TAdvStringGrid* grid, int row, const std::vector<std::string_view>& fields, int colCount);
+  void FillParticipantRow(TAdvStringGrid* grid, int row, std::vector<std::string_view>& fields, int colCount);
   // Result cells of the participant rows spelled as the settings say.
   void RespellResults(TAdvStringGrid* grid, int firstRow, int endRow);
   void RenameAddedRace(int row, const std::string& prefix, const std::string& suffix);
@@ -322,11 +322,11 @@ void RegattaLoader::LoadClasses(const VersionConversions& conversions, FileVersi
   }
 }
 
-void RegattaLoader::FillParticipantRow(TAdvStringGrid* grid, int row, const std::vector<std::string_view>& fields,
+void RegattaLoader::FillParticipantRow(TAdvStringGrid* grid, int row, std::vector<std::string_view>& fields,
                                        int colCount) {
   if (grid->ColCount() < colCount) grid->SetColCount(colCount);
-  for (int c = 0; c < colCount; ++c)
-    grid->SetCells(c, row, c < static_cast<int>(fields.size()) ? StoredLinesToCell(fields[c]) : std::string());
+  if (fields.size() > static_cast<size_t>(colCount)) fields.resize(static_cast<size_t>(colCount));
+  grid->SetRowCells(row, fields, FILEWRAPDELIMITER[0], WRAPDELIMITER[0]);
 }
 
 void RegattaLoader::RespellResults(TAdvStringGrid* grid, int firstRow, int endRow) {

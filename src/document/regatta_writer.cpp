@@ -82,13 +82,13 @@ void AppendStoredRow(const TAdvStringGrid& grid, int row, std::vector<char>& xMe
     if (join.Right <= join.Left || row < join.Top || row > join.Bottom) continue;
     for (int c = std::max(join.Left, 0); c <= join.Right && c < grid.ColCount(); ++c) xMerged[c] = 1;
   }
-  const std::string* previous = nullptr;
+  std::string_view previous;
   for (int c = 0; c < grid.ColCount(); ++c) {
-    const std::string& cell = grid.Cells(c, row);
+    const std::string_view cell = grid.CellView(c, row);
     // A merged run keeps its text in its first cell only.
-    const bool repeat = xMerged[c] && (previous ? cell == *previous : cell.empty());
-    AppendStoredCell(stored, repeat ? std::string_view() : std::string_view(cell));
-    previous = &cell;
+    const bool repeat = xMerged[c] && cell == previous;
+    AppendStoredCell(stored, repeat ? std::string_view() : cell);
+    previous = cell;
   }
 }
 

@@ -1,13 +1,13 @@
 #include "platform/grid_table.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "core/cp1251.h"
 
 namespace {
 
-const std::string kNoText;
 
 int Clamp(int value, int low, int high) { return std::max(low, std::min(value, high)); }
 
@@ -53,6 +53,7 @@ void TAdvStringGrid::SetColCount(int count) {
   count = std::max(count, 1);
   const int old = colCount_;
   if (count == old) return;
+  if (count < old) ShiftExtras(count, count - old);
   colCount_ = count;
   for (GridRow& row : rows_) row.cells.resize(static_cast<size_t>(count));
   colWidths_.resize(static_cast<size_t>(count), DefaultColWidth);
@@ -93,23 +94,42 @@ void TAdvStringGrid::SetFixedRightCols(int count) {
 
 // --- cells
 
-TAdvStringGrid::GridCell* TAdvStringGrid::CellAt(int col, int row) {
+CompactText* TAdvStringGrid::CellAt(int col, int row) {
   return IsCell(col, row) ? &rows_[static_cast<size_t>(row)].cells[static_cast<size_t>(col)] : nullptr;
 }
 
-const TAdvStringGrid::GridCell* TAdvStringGrid::CellAt(int col, int row) const {
+const CompactText* TAdvStringGrid::CellAt(int col, int row) const {
   return IsCell(col, row) ? &rows_[static_cast<size_t>(row)].cells[static_cast<size_t>(col)] : nullptr;
 }
 
-const std::string& TAdvStringGrid::Cells(int col, int row) const {
-  const GridCell* cell = CellAt(col, row);
-  return cell ? cell->text : kNoText;
+std::string_view TAdvStringGrid::CellView(int col, int row) const {
+  const CompactText* cell = CellAt(col, row);
+  return cell ? cell->View() : std::string_view();
 }
 
-void TAdvStringGrid::SetCells(int col, int row, std::string text) {
-  GridCell* cell = CellAt(col, row);
-  if (!cell || cell->text == text) return;
-  cell->text = std::move(text);
+void TAdvStringGrid::SetCells(int col, int row, std::string_view text) {
+  CompactText* cell = CellAt(col, row);
+  if (!cell || cell->View() == text) return;
+  cell->Assign(text);
+  Changed();
+}
+
+void TAdvStringGrid::SetRowCells(int row, const std::vector<std::string_view>& texts, char from, char to) {
+  if (row < 0 || row >= RowCount()) return;
+  std::vector<CompactText>& cells = rows_[static_cast<size_t>(row)].cells;
+  const size_t given = std::min(texts.size(), cells.size());
+  std::string converted;
+  for (size_t c = 0; c < given; ++c) {
+    const std::string_view text = texts[c];
+    if (text.empty() || !std::memchr(text.data(), from, text.size())) {
+      cells[c].Assign(text);
+      continue;
+    }
+    converted.assign(text);
+    std::replace(converted.begin(), converted.end(), from, to);
+    cells[c].Assign(converted);
+  }
+  for (size_t c = given; c < cells.size(); ++c) cells[c].Clear();
   Changed();
 }
 
@@ -219,11 +239,8 @@ void TAdvStringGrid::RemoveRows(int row, int count) {
 
 void TAdvStringGrid::InsertCols(int col, int count) {
   if (count <= 0 || col < 0 || col > colCount_) return;
-  for (GridRow& row : rows_) {
-    std::vector<GridCell> fresh(static_cast<size_t>(count));
-    row.cells.insert(row.cells.begin() + col, std::make_move_iterator(fresh.begin()),
-                     std::make_move_iterator(fresh.end()));
-  }
+  for (GridRow& row : rows_) row.cells.insert(row.cells.begin() + col, static_cast<size_t>(count), CompactText());
+  ShiftExtras(col, count);
   colWidths_.insert(colWidths_.begin() + col, static_cast<size_t>(count), DefaultColWidth);
   colCount_ += count;
   ShiftMerges(false, col, count);
@@ -237,11 +254,13 @@ void TAdvStringGrid::RemoveCols(int col, int count) {
     for (GridRow& row : rows_) {
       row.cells.clear();
       row.cells.emplace_back();
+      row.extras.reset();
     }
     colWidths_.assign(1, DefaultColWidth);
     colCount_ = 1;
     merges_.clear();
   } else {
+    ShiftExtras(col, -count);
     for (GridRow& row : rows_) row.cells.erase(row.cells.begin() + col, row.cells.begin() + col + count);
     colWidths_.erase(colWidths_.begin() + col, colWidths_.begin() + col + count);
     colCount_ -= count;
@@ -302,7 +321,7 @@ void TAdvStringGrid::ClearRows(int row, int count) {
   const auto [from, to] = RunInside(row, count, RowCount());
   if (from >= to) return;
   for (int r = from; r < to; ++r)
-    for (GridCell& cell : rows_[static_cast<size_t>(r)].cells) cell.text.clear();
+    for (CompactText& cell : rows_[static_cast<size_t>(r)].cells) cell.Clear();
   Changed();
 }
 
@@ -310,7 +329,7 @@ void TAdvStringGrid::ClearCols(int col, int count) {
   const auto [from, to] = RunInside(col, count, colCount_);
   if (from >= to) return;
   for (GridRow& row : rows_)
-    for (int c = from; c < to; ++c) row.cells[static_cast<size_t>(c)].text.clear();
+    for (int c = from; c < to; ++c) row.cells[static_cast<size_t>(c)].Clear();
   Changed();
 }
 
@@ -320,27 +339,51 @@ void TAdvStringGrid::AutoNumberCol(int col) {
   if (col < 0 || col >= colCount_) return;
   int number = 1;
   for (int r = FirstDataRow(); r <= LastDataRow(); ++r)
-    rows_[static_cast<size_t>(r)].cells[static_cast<size_t>(col)].text = std::to_string(number++);
+    rows_[static_cast<size_t>(r)].cells[static_cast<size_t>(col)].Assign(std::to_string(number++));
   Changed();
 }
 
 // --- cell extras
 
 const TAdvStringGrid::CellExtras* TAdvStringGrid::Extras(int col, int row) const {
-  const GridCell* cell = CellAt(col, row);
-  return cell ? cell->extras.get() : nullptr;
+  if (!IsCell(col, row)) return nullptr;
+  const RowExtras* extras = rows_[static_cast<size_t>(row)].extras.get();
+  if (!extras) return nullptr;
+  for (const auto& [c, e] : *extras)
+    if (c == col) return &e;
+  return nullptr;
 }
 
 // Applies `change` to the extras of a cell (made first when `create`) and
 // frees them once they carry nothing.
 template <class Change>
 void TAdvStringGrid::ChangeExtras(int col, int row, bool create, Change change) {
-  GridCell* cell = CellAt(col, row);
-  if (!cell || (!cell->extras && !create)) return;
-  if (!cell->extras) cell->extras = std::make_unique<CellExtras>();
-  change(*cell->extras);
-  if (cell->extras->Empty()) cell->extras.reset();
+  if (!IsCell(col, row)) return;
+  std::unique_ptr<RowExtras>& extras = rows_[static_cast<size_t>(row)].extras;
+  if (!extras && !create) return;
+  if (!extras) extras = std::make_unique<RowExtras>();
+  auto at = std::find_if(extras->begin(), extras->end(), [col](const auto& entry) { return entry.first == col; });
+  if (at == extras->end()) {
+    if (!create) return;
+    at = extras->insert(at, {col, CellExtras()});
+  }
+  change(at->second);
+  if (at->second.Empty()) extras->erase(at);
+  if (extras->empty()) extras.reset();
   Changed();
+}
+
+void TAdvStringGrid::ShiftExtras(int at, int delta) {
+  for (GridRow& row : rows_) {
+    if (!row.extras) continue;
+    RowExtras& extras = *row.extras;
+    // Removed columns take their extras with them.
+    if (delta < 0)
+      std::erase_if(extras, [&](const auto& entry) { return entry.first >= at && entry.first < at - delta; });
+    for (auto& entry : extras)
+      if (entry.first >= at) entry.first += delta;
+    if (extras.empty()) row.extras.reset();
+  }
 }
 
 void TAdvStringGrid::AddButton(int col, int row, int width, int height, const std::string& caption) {

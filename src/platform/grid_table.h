@@ -11,8 +11,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "platform/compact_text.h"
 #include "platform/form.h"
 #include "platform/grid_types.h"
 
@@ -75,8 +78,17 @@ class TAdvStringGrid : public TComponent {
   bool IsCell(int col, int row) const { return col >= 0 && col < colCount_ && row >= 0 && row < RowCount(); }
 
   // --- cells
-  const std::string& Cells(int col, int row) const;
-  void SetCells(int col, int row, std::string text);
+  // A copy of the text: cells are stored packed, and a copy never changes
+  // under its holder when the grid does.
+  std::string Cells(int col, int row) const { return std::string(CellView(col, row)); }
+  // The text in place, for readers that go over many cells (files,
+  // painting); valid only until the grid next changes.
+  std::string_view CellView(int col, int row) const;
+  void SetCells(int col, int row, std::string_view text);
+  // Fills a row from its first column on, as SetCells cell by cell would
+  // (columns past the texts are emptied, texts past the columns dropped),
+  // with every `from` in the texts stored as `to`, and one change notice.
+  void SetRowCells(int row, const std::vector<std::string_view>& texts, char from, char to);
 
   // --- current cell and selection
   int Row() const { return row_; }
@@ -286,18 +298,19 @@ class TAdvStringGrid : public TComponent {
     TColor pieColor = 0;
     bool Empty() const { return !hasButton && !hasCheckBox && !hasComment && !hasPie; }
   };
-  struct GridCell {
-    std::string text;
-    std::unique_ptr<CellExtras> extras;  // rare; allocated on first use
-  };
+  // Extras of a row's cells by column: rare, so kept aside from the texts.
+  using RowExtras = std::vector<std::pair<int, CellExtras>>;
   struct GridRow {
-    std::vector<GridCell> cells;
+    std::vector<CompactText> cells;
+    std::unique_ptr<RowExtras> extras;  // allocated on first use
     int height = kDefaultRowHeight;
     bool selected = false;  // picked by SetRowSelect
   };
 
-  GridCell* CellAt(int col, int row);
-  const GridCell* CellAt(int col, int row) const;
+  CompactText* CellAt(int col, int row);
+  const CompactText* CellAt(int col, int row) const;
+  // Keeps the extras' columns in step when columns are inserted or removed.
+  void ShiftExtras(int at, int delta);
   const CellExtras* Extras(int col, int row) const;
   template <class Change>
   void ChangeExtras(int col, int row, bool create, Change change);

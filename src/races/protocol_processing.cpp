@@ -108,12 +108,8 @@ class ProtocolPass {
 
  private:
   std::string RaceCell(int col) const { return form_.getgridcell(form_.RacesGrid, col, raceRow_); }
-  // A protocol cell read in place: a protocol of a large regatta is long.
-  const std::string& RaceCellRef(int col) const {
-    static const std::string none;
-    const TAdvStringGrid* races = form_.RacesGrid;
-    return races->IsCell(col, raceRow_) ? races->Cells(col, raceRow_) : none;
-  }
+  // A protocol cell as it stands, without the cell reader's unwrapping.
+  std::string RaceCellRef(int col) const { return form_.RacesGrid->Cells(col, raceRow_); }
   std::string Cell(int col, int row) const { return form_.getgridcell(grid_, col, row); }
   // Through the cell writer that keeps a value typed by hand.
   void Put(int col, int row, const std::string& text) { form_.setgridcell(grid_, col, row, text, true); }

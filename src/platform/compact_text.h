@@ -1,0 +1,83 @@
+#pragma once
+// The text of one grid cell in eight bytes. A regatta's class grids hold
+// about a million cells, most of them a place, a code or a few digits, so a
+// cell keeps up to seven bytes in place and only longer texts (names,
+// protocols, lines of a header) on the heap. An empty cell is all zero
+// bits, which makes new rows and columns a plain clear.
+//
+// In place, the lowest bit of the word is 1, bits 1-3 hold the length and
+// bytes 1-7 the text. On the heap, the word is the address of a block that
+// starts with the length; blocks come from malloc, so that bit is 0.
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string_view>
+
+class CompactText {
+ public:
+  static constexpr std::size_t kInPlace = 7;
+
+  CompactText() noexcept = default;
+  explicit CompactText(std::string_view text) { Assign(text); }
+  CompactText(const CompactText& other) { Assign(other.View()); }
+  CompactText(CompactText&& other) noexcept : word_(other.word_) { other.word_ = 0; }
+  CompactText& operator=(const CompactText& other) {
+    if (this != &other) Assign(other.View());
+    return *this;
+  }
+  CompactText& operator=(CompactText&& other) noexcept {
+    if (this != &other) {
+      Free();
+      word_ = other.word_;
+      other.word_ = 0;
+    }
+    return *this;
+  }
+  ~CompactText() { Free(); }
+
+  // Valid until this text is changed or destroyed.
+  std::string_view View() const noexcept {
+    if (word_ & 1) return {reinterpret_cast<const char*>(&word_) + 1, static_cast<std::size_t>((word_ >> 1) & 7)};
+    if (word_ == 0) return {};
+    const auto* block = reinterpret_cast<const char*>(word_);
+    std::uint32_t size;
+    std::memcpy(&size, block, sizeof size);
+    return {block + sizeof size, size};
+  }
+  bool Empty() const noexcept { return word_ == 0 || word_ == 1; }
+
+  void Assign(std::string_view text) {
+    if (text.size() <= kInPlace) {
+      std::uint64_t word = 1 | (static_cast<std::uint64_t>(text.size()) << 1);
+      std::uint64_t chars = 0;
+      if (!text.empty()) std::memcpy(&chars, text.data(), text.size());
+      word |= chars << 8;
+      Free();
+      word_ = text.empty() ? 0 : word;
+      return;
+    }
+    // Texts past 4 GB cannot be told apart from a shorter length; the
+    // files that fill the grids are far smaller.
+    const auto size = static_cast<std::uint32_t>(text.size());
+    char* block = static_cast<char*>(std::malloc(sizeof size + text.size()));
+    if (!block) throw std::bad_alloc();
+    std::memcpy(block, &size, sizeof size);
+    std::memcpy(block + sizeof size, text.data(), text.size());
+    Free();
+    word_ = reinterpret_cast<std::uint64_t>(block);
+  }
+  void Clear() noexcept {
+    Free();
+    word_ = 0;
+  }
+
+ private:
+  static_assert(std::endian::native == std::endian::little, "the in-place text follows the low byte");
+  void Free() noexcept {
+    if (word_ && !(word_ & 1)) std::free(reinterpret_cast<void*>(word_));
+  }
+
+  std::uint64_t word_ = 0;
+};
