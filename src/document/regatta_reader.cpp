@@ -25,6 +25,7 @@
 #include "document/regatta_file_keys.h"
 #include "document/regatta_file_state.h"
 #include "document/regatta_writer.h"
+#include "document/stored_row.h"
 #include "document/version_conversions.h"
 #include "platform/control_store.h"
 #include "platform/grid_text.h"
@@ -276,8 +277,11 @@ class RegattaLoader {
  private:
   void LoadClassRows(const FileClass& fileClass, const std::vector<std::string_view>& lines,
                      const VersionConversions& conversions, FileVersion version);
-  void FillParticipantRow(TAdvStringGrid* grid, int row, std::vector<std::string_view>& fields, int colCount);
-  // Result cells of the participant rows spelled as the settings say.
+  // The columns of the present class that hold results; they are read
+  // from its header rows.
+  std::vector<char> ResultColumns(const TAdvStringGrid* grid);
+  // Result cells of participant rows spelled as the settings say, for rows
+  // that came before the header rows.
   void RespellResults(TAdvStringGrid* grid, int firstRow, int endRow);
   void RenameAddedRace(int row, const std::string& prefix, const std::string& suffix);
 
@@ -285,6 +289,8 @@ class RegattaLoader {
   const IniView& ini_;
   bool add_;
   std::vector<std::string> addedClasses_;
+  StoredRowCells rowCells_;
+  std::vector<CompactText> rowText_;
 };
 
 void RegattaLoader::LoadClasses(const VersionConversions& conversions, FileVersion version) {
@@ -322,29 +328,30 @@ void RegattaLoader::LoadClasses(const VersionConversions& conversions, FileVersi
   }
 }
 
-void RegattaLoader::FillParticipantRow(TAdvStringGrid* grid, int row, std::vector<std::string_view>& fields,
-                                       int colCount) {
-  if (grid->ColCount() < colCount) grid->SetColCount(colCount);
-  if (fields.size() > static_cast<size_t>(colCount)) fields.resize(static_cast<size_t>(colCount));
-  grid->SetRowCells(row, fields, FILEWRAPDELIMITER[0], WRAPDELIMITER[0]);
+std::vector<char> RegattaLoader::ResultColumns(const TAdvStringGrid* grid) {
+  // The race groups are known from the header rows.
+  form_.SetClassParams(form_.CurClassPage);
+  std::vector<char> columns(static_cast<size_t>(grid->ColCount()), 0);
+  const auto mark = [&](int c) {
+    if (c >= 0 && c < grid->ColCount()) columns[static_cast<size_t>(c)] = 1;
+  };
+  mark(COL_POINTS);
+  mark(COL_PLACE);
+  if (form_.IsOffshore()) mark(COL_SUMCTET);
+  if (form_.RaceCount > 0)
+    for (int c = form_.FirstRaceCol; c <= form_.LastRaceCol + form_.ColsPerRace - 1; ++c) mark(c);
+  return columns;
 }
 
 void RegattaLoader::RespellResults(TAdvStringGrid* grid, int firstRow, int endRow) {
-  if (firstRow >= endRow) return;
-  // The race groups are known once every header row is in, wherever the
-  // file put them.
-  form_.SetClassParams(form_.CurClassPage);
-  std::vector<int> columns = {COL_POINTS, COL_PLACE};
-  if (form_.IsOffshore()) columns.push_back(COL_SUMCTET);
-  if (form_.RaceCount > 0)
-    for (int c = form_.FirstRaceCol; c <= form_.LastRaceCol + form_.ColsPerRace - 1; ++c) columns.push_back(c);
-  for (int c : columns) {
-    if (c < 0 || c >= grid->ColCount()) continue;
-    for (int r = firstRow; r < endRow; ++r) {
-      const std::string& text = grid->Cells(c, r);
+  const std::vector<char> columns = ResultColumns(grid);
+  for (int r = firstRow; r < endRow; ++r) {
+    for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
+      if (!columns[static_cast<size_t>(c)]) continue;
+      const std::string_view text = grid->CellView(c, r);
       // Most result cells are plain integers, which neither step changes.
-      if (text.empty() || text.find_first_not_of("0123456789") == std::string::npos) continue;
-      grid->SetCells(c, r, RespellResultCodes(NormalizeDecimalSeparator(text)));
+      if (text.empty() || text.find_first_not_of("0123456789") == std::string_view::npos) continue;
+      grid->SetCells(c, r, RespelledResult(text));
     }
   }
 }
@@ -364,6 +371,10 @@ void RegattaLoader::LoadClassRows(const FileClass& fileClass, const std::vector<
   int row = -1;
   int nextParticipant = grid->FixedRows();
   bool lastWasHeader = false;
+  bool headersIn = false, raceNamesIn = false;
+  // Participant rows met before both header rows are respelled at the end.
+  bool respellAtEnd = false;
+  rowCells_.SetResultColumns({});
   int lineNumber = 0;
   std::vector<std::string_view> fields;
   for (std::string_view line : lines) {
@@ -376,11 +387,13 @@ void RegattaLoader::LoadClassRows(const FileClass& fileClass, const std::vector<
       if (name.empty() || name == HEADER_ROW_COLNAMES) continue;
       if (name == HEADER_ROW_HEADERS || name == "0") {
         row = ROW_HEADERS;
+        headersIn = true;
         const int stored = static_cast<int>(std::count(value.begin(), value.end(), PARDELIMITER[0]));
         if (stored != 0 && stored < grid->ColCount()) grid->SetColCount(stored);
         colCount = grid->ColCount();
       } else if (name == HEADER_ROW_RACENAME || name == "1") {
         row = ROW_RACENAME;
+        raceNamesIn = true;
       }
       if (row < 0) continue;
       kind = kHeader;
@@ -390,6 +403,22 @@ void RegattaLoader::LoadClassRows(const FileClass& fileClass, const std::vector<
       row = nextParticipant++;
       kind = kParticipant;
     } else {
+      continue;
+    }
+    if (kind == kParticipant) {
+      if (!rowCells_.KnowsResultColumns() && !respellAtEnd) {
+        if (headersIn && raceNamesIn)
+          rowCells_.SetResultColumns(ResultColumns(grid));
+        else
+          respellAtEnd = true;
+      }
+      const int footers = grid->FixedFooters();
+      if (grid->RowCount() - footers < row + 1)
+        grid->InsertRows(grid->RowCount() - footers, row + 1 - (grid->RowCount() - footers));
+      if (grid->ColCount() < colCount) grid->SetColCount(colCount);
+      rowCells_.Split(value, static_cast<size_t>(colCount), rowText_);
+      grid->SwapRowCells(row, rowText_);
+      lastWasHeader = false;
       continue;
     }
     SplitFieldsInto(value, PARDELIMITER[0], fields);
@@ -413,15 +442,14 @@ void RegattaLoader::LoadClassRows(const FileClass& fileClass, const std::vector<
     }
     const int footers = grid->FixedFooters();
     if (grid->RowCount() - footers < row + 1) grid->InsertRows(grid->RowCount() - footers, row + 1 - (grid->RowCount() - footers));
-    if (kind == kParticipant) {
-      FillParticipantRow(grid, row, fields, colCount);
-    } else {
-      for (int c = 0; c < colCount && c < static_cast<int>(fields.size()); ++c)
-        if (!IsBlank(fields[c])) form_.setgridcell(grid, c, row, StoredLinesToCell(fields[c]));
-    }
-    lastWasHeader = kind == kHeader;
+    for (int c = 0; c < colCount && c < static_cast<int>(fields.size()); ++c)
+      if (!IsBlank(fields[c])) form_.setgridcell(grid, c, row, StoredLinesToCell(fields[c]));
+    lastWasHeader = true;
   }
-  RespellResults(grid, grid->FixedRows(), nextParticipant);
+  if (respellAtEnd)
+    RespellResults(grid, grid->FixedRows(), nextParticipant);
+  else
+    form_.SetClassParams(form_.CurClassPage);
   const int sortColumn = ReadInt(ini_, fileClass.name, KEY_SORTCOLUMN, -1);
   grid->SortSettings.Column = sortColumn >= -1 && sortColumn < grid->ColCount() ? sortColumn : -1;
   if (auto fleetTable = ini_.Value(fileClass.name, KEY_FLEETTABLE))

@@ -50,12 +50,12 @@ class CompactText {
 
   void Assign(std::string_view text) {
     if (text.size() <= kInPlace) {
-      std::uint64_t word = 1 | (static_cast<std::uint64_t>(text.size()) << 1);
-      std::uint64_t chars = 0;
-      if (!text.empty()) std::memcpy(&chars, text.data(), text.size());
-      word |= chars << 8;
+      // Byte by byte: a copy of a few bytes is cheaper than a call.
+      std::uint64_t word = text.empty() ? 0 : 1 | (static_cast<std::uint64_t>(text.size()) << 1);
+      for (std::size_t i = 0; i < text.size(); ++i)
+        word |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[i])) << (8 * (i + 1));
       Free();
-      word_ = text.empty() ? 0 : word;
+      word_ = word;
       return;
     }
     // Texts past 4 GB cannot be told apart from a shorter length; the

@@ -1,7 +1,6 @@
 #include "platform/grid_table.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 #include "core/cp1251.h"
@@ -114,22 +113,10 @@ void TAdvStringGrid::SetCells(int col, int row, std::string_view text) {
   Changed();
 }
 
-void TAdvStringGrid::SetRowCells(int row, const std::vector<std::string_view>& texts, char from, char to) {
+void TAdvStringGrid::SwapRowCells(int row, std::vector<CompactText>& cells) {
   if (row < 0 || row >= RowCount()) return;
-  std::vector<CompactText>& cells = rows_[static_cast<size_t>(row)].cells;
-  const size_t given = std::min(texts.size(), cells.size());
-  std::string converted;
-  for (size_t c = 0; c < given; ++c) {
-    const std::string_view text = texts[c];
-    if (text.empty() || !std::memchr(text.data(), from, text.size())) {
-      cells[c].Assign(text);
-      continue;
-    }
-    converted.assign(text);
-    std::replace(converted.begin(), converted.end(), from, to);
-    cells[c].Assign(converted);
-  }
-  for (size_t c = given; c < cells.size(); ++c) cells[c].Clear();
+  cells.resize(static_cast<size_t>(colCount_));
+  rows_[static_cast<size_t>(row)].cells.swap(cells);
   Changed();
 }
 

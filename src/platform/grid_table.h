@@ -85,10 +85,10 @@ class TAdvStringGrid : public TComponent {
   // painting); valid only until the grid next changes.
   std::string_view CellView(int col, int row) const;
   void SetCells(int col, int row, std::string_view text);
-  // Fills a row from its first column on, as SetCells cell by cell would
-  // (columns past the texts are emptied, texts past the columns dropped),
-  // with every `from` in the texts stored as `to`, and one change notice.
-  void SetRowCells(int row, const std::vector<std::string_view>& texts, char from, char to);
+  // Puts `cells` in place of the row's cells, as SetCells cell by cell
+  // would (columns past them are empty, cells past the columns dropped),
+  // with one change notice; `cells` gets the row's old cells, to be reused.
+  void SwapRowCells(int row, std::vector<CompactText>& cells);
 
   // --- current cell and selection
   int Row() const { return row_; }
