@@ -56,7 +56,8 @@ void StoredRowCells::Split(std::string_view row, std::size_t maxCells, std::vect
     const BlockMasks masks = MasksOf(at);
     unsigned separators = masks.separators;
     unsigned from = static_cast<unsigned>(std::max<std::ptrdiff_t>(begin - at, 0));
-    while (separators) {
+    // A block may hold more separators than cells are still wanted.
+    while (separators && cells_->size() < maxCells_) {
       const unsigned i = static_cast<unsigned>(__builtin_ctz(separators));
       separators &= separators - 1;
       const unsigned inside = ((1u << i) - 1) & ~((1u << from) - 1);

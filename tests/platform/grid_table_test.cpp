@@ -139,6 +139,127 @@ TEST(GridTable, InsertRemoveAndMoveRowsCarryTheirCellsHeightsAndExtras) {
   EXPECT_EQ(grid.Row(), 0);
 }
 
+// Every extra of the grid, cell by cell, as "kind col:row value".
+std::vector<std::string> ExtrasOf(const TAdvStringGrid& grid) {
+  std::vector<std::string> found;
+  for (int r = 0; r < grid.RowCount(); ++r)
+    for (int c = 0; c < grid.ColCount(); ++c) {
+      const std::string at = " " + std::to_string(c) + ":" + std::to_string(r);
+      if (grid.HasButton(c, r)) found.push_back("button" + at + " " + grid.ButtonText(c, r));
+      bool checked = false;
+      if (grid.GetCheckBoxState(c, r, checked)) found.push_back("check" + at + (checked ? " on" : " off"));
+      std::string comment;
+      if (grid.IsComment(c, r, comment)) found.push_back("comment" + at + " " + comment);
+      if (grid.ProgressPie(c, r) >= 0) found.push_back("pie" + at + " " + std::to_string(grid.ProgressPie(c, r)));
+    }
+  return found;
+}
+
+// Extras are kept per row beside the texts: they go wherever their row goes
+// and keep to their column when columns come and go around them.
+TEST(GridTable, CellExtrasFollowTheirRowsAndColumns) {
+  struct Case {
+    const char* what;
+    void (*apply)(TAdvStringGrid&);
+    std::vector<std::string> extras;
+  };
+  const std::vector<Case> cases{
+      {"nothing", [](TAdvStringGrid&) {},
+       {"button 1:1 Старт", "check 3:1 on", "comment 2:2 протест", "pie 4:2 40", "check 3:3 off"}},
+      {"rows inserted above", [](TAdvStringGrid& g) { g.InsertRows(1, 2); },
+       {"button 1:3 Старт", "check 3:3 on", "comment 2:4 протест", "pie 4:4 40", "check 3:5 off"}},
+      {"a row removed", [](TAdvStringGrid& g) { g.RemoveRows(2, 1); },
+       {"button 1:1 Старт", "check 3:1 on", "check 3:2 off"}},
+      {"a row moved down", [](TAdvStringGrid& g) { g.MoveRow(1, 3); },
+       {"comment 2:1 протест", "pie 4:1 40", "check 3:2 off", "button 1:3 Старт", "check 3:3 on"}},
+      {"a row moved up", [](TAdvStringGrid& g) { g.MoveRow(3, 1); },
+       {"check 3:1 off", "button 1:2 Старт", "check 3:2 on", "comment 2:3 протест", "pie 4:3 40"}},
+      {"rows sorted", [](TAdvStringGrid& g) { g.SortByColumn(0, false); },
+       {"check 3:1 off", "comment 2:2 протест", "pie 4:2 40", "button 1:3 Старт", "check 3:3 on"}},
+      {"columns inserted between", [](TAdvStringGrid& g) { g.InsertCols(2, 2); },
+       {"button 1:1 Старт", "check 5:1 on", "comment 4:2 протест", "pie 6:2 40", "check 5:3 off"}},
+      {"a column inserted first", [](TAdvStringGrid& g) { g.InsertCols(0, 1); },
+       {"button 2:1 Старт", "check 4:1 on", "comment 3:2 протест", "pie 5:2 40", "check 4:3 off"}},
+      {"a column removed", [](TAdvStringGrid& g) { g.RemoveCols(3, 1); },
+       {"button 1:1 Старт", "comment 2:2 протест", "pie 3:2 40"}},
+      {"columns removed left of all", [](TAdvStringGrid& g) { g.RemoveCols(0, 2); },
+       {"comment 0:2 протест", "check 1:1 on", "pie 2:2 40", "check 1:3 off"}},
+      {"every column removed", [](TAdvStringGrid& g) { g.RemoveCols(0, 5), g.SetColCount(5); }, {}},
+      {"fewer columns, then more again", [](TAdvStringGrid& g) { g.SetColCount(3), g.SetColCount(5); },
+       {"button 1:1 Старт", "comment 2:2 протест"}},
+      {"more columns", [](TAdvStringGrid& g) { g.SetColCount(8); },
+       {"button 1:1 Старт", "check 3:1 on", "comment 2:2 протест", "pie 4:2 40", "check 3:3 off"}},
+      {"rows dropped, then added again", [](TAdvStringGrid& g) { g.SetRowCount(2), g.SetRowCount(4); },
+       {"button 1:1 Старт", "check 3:1 on"}},
+  };
+  for (const Case& c : cases) {
+    TAdvStringGrid grid("g", 5, 4);
+    for (int r = 0; r < 4; ++r) grid.SetCells(0, r, std::to_string(r));
+    grid.AddButton(1, 1, 20, 10, "Старт");
+    grid.AddCheckBox(3, 1, true);
+    grid.AddComment(2, 2, "протест");
+    grid.AddProgressPie(4, 2, clRed, 40);
+    grid.AddCheckBox(3, 3, false);
+    c.apply(grid);
+    std::vector<std::string> found = ExtrasOf(grid), expected = c.extras;
+    std::sort(found.begin(), found.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(found, expected) << c.what;
+  }
+}
+
+// The reader fills a row at once: what a cell by cell fill would leave,
+// with one notice, the row's own extras and height kept.
+TEST(GridTable, SwapRowCellsPutsAPreparedRowInPlace) {
+  const std::string longText = "Иванов Иван Иванович";
+  struct Case {
+    const char* what;
+    std::vector<std::string> given, row;
+  };
+  const std::vector<Case> cases{
+      {"as many as columns", {"a", longText, "", "d"}, {"a", longText, "", "d"}},
+      {"a short row is padded", {longText, "b"}, {longText, "b", "", ""}},
+      {"no cells", {}, {"", "", "", ""}},
+      {"cells past the columns go", {"a", "b", "c", "d", longText, "f"}, {"a", "b", "c", "d"}},
+  };
+  for (const Case& c : cases) {
+    TAdvStringGrid grid("g", 4, 3);
+    LabelCells(grid);
+    grid.SetCells(2, 1, longText + " (был)");
+    grid.SetRowHeights(1, 40);
+    grid.AddCheckBox(2, 1, true);
+    grid.AddComment(3, 1, "заметка");
+    int calls = 0;
+    Connection counting = grid.OnModelChanged.Connect([&] { ++calls; });
+    std::vector<CompactText> cells;
+    for (const std::string& text : c.given) cells.emplace_back(text);
+    grid.SwapRowCells(1, cells);
+
+    EXPECT_EQ(RowTexts(grid, 1), c.row) << c.what;
+    EXPECT_EQ(RowTexts(grid, 0), (std::vector<std::string>{"0:0", "1:0", "2:0", "3:0"})) << c.what;
+    EXPECT_EQ(RowTexts(grid, 2), (std::vector<std::string>{"0:2", "1:2", "2:2", "3:2"})) << c.what;
+    EXPECT_EQ(calls, 1) << c.what;
+    EXPECT_EQ(grid.RowHeights(1), 40) << c.what;
+    EXPECT_EQ(ExtrasOf(grid), (std::vector<std::string>{"check 2:1 on", "comment 3:1 заметка"})) << c.what;
+    // The old cells come back for the next row to reuse.
+    std::vector<std::string> old;
+    for (const CompactText& cell : cells) old.emplace_back(cell.View());
+    EXPECT_EQ(old, (std::vector<std::string>{"0:1", "1:1", longText + " (был)", "3:1"})) << c.what;
+  }
+
+  TAdvStringGrid grid("g", 2, 2);
+  LabelCells(grid);
+  int calls = 0;
+  Connection counting = grid.OnModelChanged.Connect([&] { ++calls; });
+  for (int row : {-1, 2}) {
+    std::vector<CompactText> cells(2, CompactText("x"));
+    grid.SwapRowCells(row, cells);
+    EXPECT_EQ(cells.size(), 2u) << row;
+  }
+  EXPECT_EQ(calls, 0) << "a row outside the grid is left alone";
+  EXPECT_EQ(RowTexts(grid, 1), (std::vector<std::string>{"0:1", "1:1"}));
+}
+
 TEST(GridTable, InsertAndRemoveColumnsCarryWidths) {
   TAdvStringGrid grid("g", 4, 2);
   LabelCells(grid);
@@ -571,6 +692,10 @@ TEST(GridTable, ReportsEveryChangeOfContentsOrLayout) {
       {"clear cols", [](TAdvStringGrid& g) { g.ClearCols(1, 1); }, true},
       {"clear", [](TAdvStringGrid& g) { g.Clear(); }, true},
       {"auto number", [](TAdvStringGrid& g) { g.AutoNumberCol(0); }, true},
+      {"row swapped in", [](TAdvStringGrid& g) {
+         std::vector<CompactText> cells(1, CompactText("y"));
+         g.SwapRowCells(2, cells);
+       }, true},
       {"merge", [](TAdvStringGrid& g) { g.MergeCells(1, 1, 2, 1); }, true},
       {"split nothing", [](TAdvStringGrid& g) { g.SplitAllCells(); }, false},
       {"button", [](TAdvStringGrid& g) { g.AddButton(1, 1, 10, 10, "b"); }, true},
