@@ -20,6 +20,7 @@
 #include "document/race_columns.h"
 #include "platform/progress_form.h"
 #include "platform/write_queue.h"
+#include "settings/setup_form.h"
 
 namespace {
 
@@ -227,13 +228,9 @@ int NamedRaceCount(TMainForm& form) {
   return count;
 }
 
-std::vector<std::string> SettingsFileLines() {
-  std::string bytes;
-  if (SetupFileName.empty() || !ReadFileBytes(SetupFileName, bytes, 64u << 20)) return {};
-  IniText settings;
-  settings.SetText(bytes);
-  return settings.Lines();
-}
+// Held by the settings store since the program last read or wrote the
+// file: a save runs on the window's thread and never waits for that read.
+const std::vector<std::string>& SettingsFileLines() { return Settings().FileLines(); }
 
 }  // namespace
 

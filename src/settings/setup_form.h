@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/text.h"
@@ -98,6 +99,13 @@ class TSetupForm : public TForm {
   int CurrentList = 0;  // 1..8 as ListMemo numbers them; 0 none yet
   TAdvStringGrid* CurrentGrid = nullptr;
 
+  // --- the settings file's lines as the program last read or wrote it
+  // A saved regatta and its recovery copy carry the file's report sections;
+  // they are taken from here, so that no save waits for the disk. The file
+  // changes only when the program writes it, which sets them anew.
+  const std::vector<std::string>& FileLines() const { return fileLines_; }
+  void SetFileLines(std::vector<std::string> lines) { fileLines_ = std::move(lines); }
+
   // The memo of list number 1..8 (nullptr otherwise) and its display name.
   TMemo* ListMemo(int number) const;
   std::string ListName(int number) const;
@@ -153,6 +161,8 @@ class TSetupForm : public TForm {
   void CreateTablePages();
   void CreateInternetPage();
   void BindHandlers();
+
+  std::vector<std::string> fileLines_;
 };
 
 // The program's settings store, through which everything reads settings:

@@ -36,7 +36,11 @@ bool ReadSettingsLines(const std::string& path, std::vector<std::string>& lines)
 
 bool WriteSettingsLines(const std::string& path, const std::vector<std::string>& lines) {
   std::string error;
-  if (WriteFileAtomically(path, IniText(lines).Text(), &error)) return true;
+  if (WriteFileAtomically(path, IniText(lines).Text(), &error)) {
+    // Saved regattas copy their report sections from what was written.
+    Settings().SetFileLines(lines);
+    return true;
+  }
   MessageForm().SayMessage("Не открыть на запись файл\n<b>" + EscapeHtml(path) + "</b>\n" + EscapeHtml(error), "e", 0);
   return false;
 }
@@ -71,6 +75,7 @@ bool TMainForm::SaveSetupFile() {
 }
 
 void TMainForm::LoadSetup(const std::vector<std::string>& settingsLines) {
+  Settings().SetFileLines(settingsLines);
   ApplySettingsText(Settings(), IniText(settingsLines), ProgramSecrets());
   LoadLang();
 }

@@ -148,6 +148,36 @@ TEST_F(StartupTest, RecoveryOfTheUnnamedCopy) {
   EXPECT_EQ(RegattaFileName, last);
 }
 
+// A save copies the settings file's report sections from the lines the
+// program last read or wrote, never from the disk: the recovery copy runs
+// after every edit, and the file changes only through the program.
+TEST_F(StartupTest, SavesCarryTheReportSectionsTheProgramLastReadOrWrote) {
+  WriteSettings({"[MainParams]", "AutoReload=no", "", "[PrintResults]", "Title=прочитан", ""});
+  auto next = NextRun();
+  next->FormActivate();
+  const auto copiedTitle = [&] {
+    EXPECT_TRUE(next->SaveTemp());
+    next->FinishFileWrites();
+    IniText copy;
+    copy.SetText(Bytes(TempFileName));
+    return IniReadString(copy, "PrintResults", "Title", "<none>");
+  };
+  EXPECT_EQ(copiedTitle(), "прочитан");
+  std::filesystem::remove(folder / "TillerScores.ini");
+  EXPECT_EQ(copiedTitle(), "прочитан") << "the file gone behind the program's back is not read again";
+
+  // The report dialog keeps its settings: the next copy has them.
+  ASSERT_TRUE(next->AddSetup("PrintResults", {"[PrintResults]", "Title=записан"}, false));
+  EXPECT_EQ(copiedTitle(), "записан");
+  WriteSettings({"[Program]", "Version=1", "", "[PrintResults]", "Title=поправлен", ""});
+  EXPECT_EQ(copiedTitle(), "записан");
+  // A save of the settings takes the file as it finds it and writes it.
+  ASSERT_TRUE(next->SaveSetupFile());
+  EXPECT_EQ(copiedTitle(), "поправлен");
+  std::filesystem::remove(folder / "TillerScores.ini");
+  EXPECT_EQ(copiedTitle(), "поправлен");
+}
+
 TEST_F(StartupTest, FirstActivationRunsOnce) {
   auto next = NextRun();
   next->FormActivate();
