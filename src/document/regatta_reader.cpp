@@ -412,12 +412,15 @@ void RegattaLoader::LoadClassRows(const FileClass& fileClass, const std::vector<
         else
           respellAtEnd = true;
       }
-      const int footers = grid->FixedFooters();
-      if (grid->RowCount() - footers < row + 1)
-        grid->InsertRows(grid->RowCount() - footers, row + 1 - (grid->RowCount() - footers));
       if (grid->ColCount() < colCount) grid->SetColCount(colCount);
       rowCells_.Split(value, static_cast<size_t>(colCount), rowText_);
-      grid->SwapRowCells(row, rowText_);
+      // New rows go in before the footer rows, holding their cells at once.
+      const int endOfData = grid->RowCount() - grid->FixedFooters();
+      if (endOfData < row) grid->InsertRows(endOfData, row - endOfData);
+      if (endOfData <= row)
+        grid->InsertRowCells(row, rowText_);
+      else
+        grid->SwapRowCells(row, rowText_);
       lastWasHeader = false;
       continue;
     }

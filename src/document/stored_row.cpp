@@ -45,6 +45,7 @@ std::string RespelledResult(std::string_view text) {
 
 void StoredRowCells::Split(std::string_view row, std::size_t maxCells, std::vector<CompactText>& cells) {
   cells.clear();
+  cells.reserve(maxCells);
   cells_ = &cells;
   maxCells_ = maxCells;
   const char* at = row.data();
@@ -86,16 +87,13 @@ void StoredRowCells::Split(std::string_view row, std::size_t maxCells, std::vect
   cells_ = nullptr;
 }
 
-void StoredRowCells::Take(const char* begin, const char* end, bool nonDigit, bool lineBreak) {
-  std::string_view text(begin, static_cast<std::size_t>(end - begin));
+void StoredRowCells::TakeChanged(std::string_view text, bool nonDigit, bool lineBreak) {
   if (lineBreak) {
     converted_.assign(text);
     std::replace(converted_.begin(), converted_.end(), kStoredBreak, kCellBreak);
     text = converted_;
   }
-  const std::size_t column = cells_->size();
-  // Plain integers, the most of any grid, are spelled one way only.
-  if (nonDigit && column < resultColumns_.size() && resultColumns_[column]) text = Respelled(text);
+  if (nonDigit && IsResultColumn(cells_->size())) text = Respelled(text);
   cells_->emplace_back().Assign(text);
 }
 

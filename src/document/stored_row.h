@@ -27,7 +27,17 @@ class StoredRowCells {
  private:
   // Takes the cell from `begin` to `end`; `nonDigit` tells whether it holds
   // anything but digits, `lineBreak` whether it holds a stored line break.
-  void Take(const char* begin, const char* end, bool nonDigit, bool lineBreak);
+  // Most cells are taken as they stand, without a call.
+  void Take(const char* begin, const char* end, bool nonDigit, bool lineBreak) {
+    const std::string_view text(begin, static_cast<std::size_t>(end - begin));
+    // Plain integers, the most of any grid, are spelled one way only.
+    if (lineBreak || (nonDigit && IsResultColumn(cells_->size())))
+      TakeChanged(text, nonDigit, lineBreak);
+    else
+      cells_->emplace_back().Assign(text);
+  }
+  void TakeChanged(std::string_view text, bool nonDigit, bool lineBreak);
+  bool IsResultColumn(std::size_t column) const { return column < resultColumns_.size() && resultColumns_[column]; }
   std::string_view Respelled(std::string_view text);
 
   std::vector<CompactText>* cells_ = nullptr;

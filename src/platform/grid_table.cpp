@@ -209,6 +209,17 @@ void TAdvStringGrid::InsertRows(int row, int count) {
   Changed();
 }
 
+void TAdvStringGrid::InsertRowCells(int row, std::vector<CompactText>& cells) {
+  if (row < 0 || row > RowCount()) return;
+  GridRow fresh;
+  cells.resize(static_cast<size_t>(colCount_));
+  fresh.cells.swap(cells);
+  fresh.height = DefaultRowHeight;
+  rows_.insert(rows_.begin() + row, std::move(fresh));
+  ShiftMerges(true, row, 1);
+  Changed();
+}
+
 void TAdvStringGrid::RemoveRows(int row, int count) {
   if (row < 0 || row >= RowCount() || count <= 0) return;
   count = std::min(count, RowCount() - row);

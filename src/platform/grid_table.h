@@ -89,6 +89,9 @@ class TAdvStringGrid : public TComponent {
   // would (columns past them are empty, cells past the columns dropped),
   // with one change notice; `cells` gets the row's old cells, to be reused.
   void SwapRowCells(int row, std::vector<CompactText>& cells);
+  // Inserts a row holding `cells` (fitted to the columns as above) before
+  // `row`, with one change notice; `cells` is left empty.
+  void InsertRowCells(int row, std::vector<CompactText>& cells);
 
   // --- current cell and selection
   int Row() const { return row_; }
