@@ -208,21 +208,31 @@ TEST(GridTable, CellExtrasFollowTheirRowsAndColumns) {
   }
 }
 
-// The reader fills a row at once: what a cell by cell fill would leave,
-// with one notice, the row's own extras and height kept.
+// Rows the reader prepares for a grid of four columns, and the row each
+// must become: what a cell by cell fill would leave.
+struct PreparedRow {
+  const char* what;
+  std::vector<std::string> given, row;
+};
+const std::string kLongCell = "Иванов Иван Иванович";
+const std::vector<PreparedRow> kPreparedRows{
+    {"as many as columns", {"a", kLongCell, "", "d"}, {"a", kLongCell, "", "d"}},
+    {"a short row is padded", {kLongCell, "b"}, {kLongCell, "b", "", ""}},
+    {"no cells", {}, {"", "", "", ""}},
+    {"cells past the columns go", {"a", "b", "c", "d", kLongCell, "f"}, {"a", "b", "c", "d"}},
+};
+
+std::vector<CompactText> CellsOf(const std::vector<std::string>& texts) {
+  std::vector<CompactText> cells;
+  for (const std::string& text : texts) cells.emplace_back(text);
+  return cells;
+}
+
+// The reader fills a row at once, with one notice; the row's own extras
+// and height are kept.
 TEST(GridTable, SwapRowCellsPutsAPreparedRowInPlace) {
-  const std::string longText = "Иванов Иван Иванович";
-  struct Case {
-    const char* what;
-    std::vector<std::string> given, row;
-  };
-  const std::vector<Case> cases{
-      {"as many as columns", {"a", longText, "", "d"}, {"a", longText, "", "d"}},
-      {"a short row is padded", {longText, "b"}, {longText, "b", "", ""}},
-      {"no cells", {}, {"", "", "", ""}},
-      {"cells past the columns go", {"a", "b", "c", "d", longText, "f"}, {"a", "b", "c", "d"}},
-  };
-  for (const Case& c : cases) {
+  const std::string longText = kLongCell;
+  for (const PreparedRow& c : kPreparedRows) {
     TAdvStringGrid grid("g", 4, 3);
     LabelCells(grid);
     grid.SetCells(2, 1, longText + " (был)");
@@ -231,8 +241,7 @@ TEST(GridTable, SwapRowCellsPutsAPreparedRowInPlace) {
     grid.AddComment(3, 1, "заметка");
     int calls = 0;
     Connection counting = grid.OnModelChanged.Connect([&] { ++calls; });
-    std::vector<CompactText> cells;
-    for (const std::string& text : c.given) cells.emplace_back(text);
+    std::vector<CompactText> cells = CellsOf(c.given);
     grid.SwapRowCells(1, cells);
 
     EXPECT_EQ(RowTexts(grid, 1), c.row) << c.what;
@@ -258,6 +267,42 @@ TEST(GridTable, SwapRowCellsPutsAPreparedRowInPlace) {
   }
   EXPECT_EQ(calls, 0) << "a row outside the grid is left alone";
   EXPECT_EQ(RowTexts(grid, 1), (std::vector<std::string>{"0:1", "1:1"}));
+}
+
+// A new row of the reader goes in holding its cells: the rows below move
+// down with their extras and joins, as InsertRows would move them.
+TEST(GridTable, InsertRowCellsAddsAPreparedRow) {
+  for (const PreparedRow& c : kPreparedRows) {
+    for (int at : {1, 3}) {
+      TAdvStringGrid grid("g", 4, 3);
+      LabelCells(grid);
+      grid.AddCheckBox(2, 1, true);
+      grid.MergeCells(0, 1, 1, 2);
+      int calls = 0;
+      Connection counting = grid.OnModelChanged.Connect([&] { ++calls; });
+      std::vector<CompactText> cells = CellsOf(c.given);
+      grid.InsertRowCells(at, cells);
+      const std::string what = std::string(c.what) + " at " + std::to_string(at);
+
+      ASSERT_EQ(grid.RowCount(), 4) << what;
+      EXPECT_EQ(RowTexts(grid, at), c.row) << what;
+      EXPECT_EQ(grid.RowHeights(at), grid.DefaultRowHeight) << what;
+      EXPECT_TRUE(cells.empty()) << what;
+      EXPECT_EQ(calls, 1) << what;
+      const int old1 = at == 1 ? 2 : 1;  // where the old row 1 is now
+      EXPECT_EQ(RowTexts(grid, old1), (std::vector<std::string>{"0:1", "1:1", "2:1", "3:1"})) << what;
+      EXPECT_EQ(ExtrasOf(grid), std::vector<std::string>{"check 2:" + std::to_string(old1) + " on"}) << what;
+      EXPECT_EQ(grid.FullCell(0, old1), (TGridRect{0, old1, 0, at == 1 ? 3 : 2})) << what;
+    }
+  }
+
+  TAdvStringGrid grid("g", 2, 2);
+  for (int row : {-1, 3}) {
+    std::vector<CompactText> cells(2, CompactText("x"));
+    grid.InsertRowCells(row, cells);
+    EXPECT_EQ(cells.size(), 2u) << row;
+  }
+  EXPECT_EQ(grid.RowCount(), 2) << "no row goes in outside the grid";
 }
 
 TEST(GridTable, InsertAndRemoveColumnsCarryWidths) {
