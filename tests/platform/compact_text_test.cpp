@@ -31,6 +31,12 @@ std::vector<std::string> Texts() {
   texts.push_back("Иванов");              // 6 bytes in cp1251
   texts.push_back("Петров П");            // 8: the first length on the heap
   texts.push_back(std::string(7, '\0'));  // seven zero bytes are not the empty text
+  std::string everyByte;
+  for (int b = 0; b < 256; ++b) {
+    everyByte += static_cast<char>(b);
+    texts.push_back(std::string(7, static_cast<char>(b)));  // every byte in every place in the word
+  }
+  texts.push_back(everyByte);
   return texts;
 }
 
