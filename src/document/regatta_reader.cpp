@@ -35,6 +35,7 @@
 #include "document/race_record.h"
 #include "platform/message_form.h"
 #include "platform/progress_form.h"
+#include "platform/write_queue.h"
 
 namespace {
 
@@ -639,7 +640,8 @@ bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const A
   // lines before the document is touched; loading then reads the same lines.
   // Past the check nothing in a file can stop a load half-way, so a refused
   // file leaves the open regatta as it was.
-  std::string bytes;
+  // Read into the room kept for the next copy: memory already touched.
+  std::string bytes = FileWrites().TakeBuffer();
   if (!ReadFileBytes(source, bytes, kMaxFileBytes)) {
     MessageForm().SayMessage("Файл с данными регаты\n<b>" + EscapeHtml(source) + "</b>\nне может быть прочитан", "e", 0);
     return false;

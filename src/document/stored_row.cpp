@@ -92,16 +92,14 @@ void StoredRowCells::TakeChanged(std::string_view text, bool nonDigit, bool line
     std::replace(converted_.begin(), converted_.end(), kStoredBreak, kCellBreak);
     text = converted_;
   }
-  if (nonDigit && IsResultColumn(cells_->size())) text = Respelled(text);
-  cells_->emplace_back().Assign(text);
-}
-
-std::string_view StoredRowCells::Respelled(std::string_view text) {
-  if (text.size() > 7) {
-    // `text` may be the converted text itself.
-    std::string respelled = RespelledResult(text);
-    converted_ = std::move(respelled);
-    return converted_;
+  if (!nonDigit || !IsResultColumn(cells_->size())) {
+    cells_->push_back(CompactText::Of(text.data(), text.size()));
+    return;
+  }
+  if (text.size() > CompactText::kInPlace) {
+    const std::string respelled = RespelledResult(text);
+    cells_->push_back(CompactText::Of(respelled.data(), respelled.size()));
+    return;
   }
   std::uint64_t key = static_cast<std::uint64_t>(text.size()) << 56;
   std::uint64_t bytes = 0;
@@ -110,7 +108,7 @@ std::string_view StoredRowCells::Respelled(std::string_view text) {
   Memo& memo = memo_[(key * 0x9E3779B97F4A7C15ull) >> 56];
   if (memo.key != key) {
     memo.key = key;
-    memo.value = RespelledResult(text);
+    memo.value.Assign(RespelledResult(text));
   }
-  return memo.value;
+  cells_->push_back(memo.value);
 }

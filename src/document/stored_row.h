@@ -34,11 +34,10 @@ class StoredRowCells {
     if (lineBreak || (nonDigit && IsResultColumn(cells_->size())))
       TakeChanged(text, nonDigit, lineBreak);
     else
-      cells_->emplace_back().Assign(text);
+      cells_->push_back(CompactText::Of(text.data(), text.size()));
   }
   void TakeChanged(std::string_view text, bool nonDigit, bool lineBreak);
   bool IsResultColumn(std::size_t column) const { return column < resultColumns_.size() && resultColumns_[column]; }
-  std::string_view Respelled(std::string_view text);
 
   std::vector<CompactText>* cells_ = nullptr;
   std::size_t maxCells_ = 0;
@@ -48,7 +47,7 @@ class StoredRowCells {
   // thousands of times.
   struct Memo {
     std::uint64_t key = 0;  // the text's bytes, with its length in the top byte
-    std::string value;
+    CompactText value;
   };
   std::array<Memo, 256> memo_{};
 };
