@@ -35,7 +35,6 @@
 #include "document/race_record.h"
 #include "platform/message_form.h"
 #include "platform/progress_form.h"
-#include "platform/write_queue.h"
 
 namespace {
 
@@ -640,8 +639,7 @@ bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const A
   // lines before the document is touched; loading then reads the same lines.
   // Past the check nothing in a file can stop a load half-way, so a refused
   // file leaves the open regatta as it was.
-  // Read into the room kept for the next copy: memory already touched.
-  std::string bytes = FileWrites().TakeBuffer();
+  std::string bytes;
   if (!ReadFileBytes(source, bytes, kMaxFileBytes)) {
     MessageForm().SayMessage("Файл с данными регаты\n<b>" + EscapeHtml(source) + "</b>\nне может быть прочитан", "e", 0);
     return false;
@@ -727,8 +725,7 @@ bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const A
   }
   // What follows needs the document only; the file's bytes go now.
   file.reset();
-  // The first recovery copy after an edit then costs no fresh memory.
-  ReserveFileRoom(*this, fileSize);
+  PlanFileRoom(*this, fileSize);
   SetRacesGridColsRows();
   progress.SetProgress(progress.ProgressBar.Max);
 

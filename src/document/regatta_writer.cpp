@@ -342,7 +342,9 @@ std::string RegattaFileBytes(TMainForm& form, bool recoveryCopy) {
   return RegattaFileTextBytes(form, recoveryCopy, SettingsFileLines(), form.FileWrites().TakeBuffer());
 }
 
-void ReserveFileRoom(TMainForm& form, std::size_t size) { form.FileWrites().Reserve(size + size / 4); }
+void PlanFileRoom(TMainForm& form, std::size_t size) { form.FileWrites().PlanRoom(size + size / 4); }
+
+void ReserveFileRoom(TMainForm& form) { form.FileWrites().Reserve(); }
 
 bool TMainForm::SaveRegatta(const std::string& path) {
   const bool recoveryCopy = path == TempFileName;
@@ -360,13 +362,14 @@ bool TMainForm::SaveRegatta(const std::string& path) {
   FileWrites().Queue(path, std::move(bytes));
   // The recovery copy is written while the user goes on; a failure is
   // reported once the worker is done with it.
+  PlanFileRoom(*this, size);
   if (recoveryCopy) {
-    ReserveFileRoom(*this, size);
+    ReserveFileRoom(*this);
     return true;
   }
   // A save the user asked for says how it went before anything follows it.
   FileWrites().Flush();
-  ReserveFileRoom(*this, size);
+  ReserveFileRoom(*this);
   if (!ReportFileWrites(path)) return false;
   IsChanged->SetChecked(false);
   ReportsIsChanged->SetChecked(false);
