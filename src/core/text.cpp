@@ -214,8 +214,13 @@ DistinctLines::DistinctLines(std::vector<std::string>& list) : list_(list) {
 }
 
 void DistinctLines::Add(std::string_view text) {
-  // Most cells of a lookup column are empty or a line already held.
+  // Most cells of a lookup column are empty or one line already held.
   if (IsBlank(text)) return;
+  if (text.find_first_of(WRAPDELIMITER + FILEWRAPDELIMITER) == std::string_view::npos) {
+    std::string line = Trim(text);
+    if (held_.insert(Cp1251UpperCase(line)).second) list_.push_back(std::move(line));
+    return;
+  }
   SplitToList(text, lines_, 0, "", false, true);
   for (std::string& line : lines_)
     if (held_.insert(Cp1251UpperCase(line)).second) list_.push_back(std::move(line));

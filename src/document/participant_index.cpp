@@ -6,6 +6,7 @@
 #include "core/constants.h"
 #include "core/cp1251.h"
 #include "core/text.h"
+#include "document/cell_access.h"
 #include "document/cell_text.h"
 #include "document/main_form.h"
 #include "document/participant_index.h"
@@ -114,7 +115,7 @@ void TMainForm::CreateYachtsList(const std::string& className, const std::string
       std::string rowSail = sailCell;
       const bool inScope = !classOnly || name == className;
       if (inScope) {
-        for (auto& [column, lines] : lookups) lines.Add(getgridcell(grid, column, row));
+        for (auto& [column, lines] : lookups) lines.Add(grid->CellView(ResolveColumnIndex(grid, column), row));
         if (race > 0) {
           rowSail = ExtractField(sailCell, APPENDDELIMITER, race);
           if (IsBlank(rowSail) && race > 1) {

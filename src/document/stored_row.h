@@ -25,22 +25,10 @@ class StoredRowCells {
   void Split(std::string_view row, std::size_t maxCells, std::vector<CompactText>& cells);
 
  private:
-  // Takes the cell from `begin` to `end`; `nonDigit` tells whether it holds
-  // anything but digits, `lineBreak` whether it holds a stored line break.
-  // Most cells are taken as they stand, without a call.
-  void Take(const char* begin, const char* end, bool nonDigit, bool lineBreak) {
-    const std::string_view text(begin, static_cast<std::size_t>(end - begin));
-    // Plain integers, the most of any grid, are spelled one way only.
-    if (lineBreak || (nonDigit && IsResultColumn(cells_->size())))
-      TakeChanged(text, nonDigit, lineBreak);
-    else
-      cells_->push_back(CompactText::Of(text.data(), text.size()));
-  }
-  void TakeChanged(std::string_view text, bool nonDigit, bool lineBreak);
-  bool IsResultColumn(std::size_t column) const { return column < resultColumns_.size() && resultColumns_[column]; }
+  // A cell whose text changes: the stored line breaks made the cell's,
+  // then, when `respell`, the result spelled as the settings say.
+  void TakeChanged(CompactText& cell, std::string_view text, bool respell, bool lineBreak);
 
-  std::vector<CompactText>* cells_ = nullptr;
-  std::size_t maxCells_ = 0;
   std::string converted_;
   std::vector<char> resultColumns_;
   // Respellings of short texts already seen: a grid repeats its few codes
