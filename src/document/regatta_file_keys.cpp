@@ -35,6 +35,8 @@ bool HasByte(std::uint64_t word, std::uint64_t pattern) {
 
 }  // namespace
 
+bool HasLineBreakByte(std::uint64_t word) { return HasByte(word, kOnes * '\r') || HasByte(word, kOnes * '\n'); }
+
 // Runs of bytes without a line break are copied whole, and looked for
 // eight bytes at a time: saving a large regatta passes every cell through
 // here, and protocol cells run to thousands of lines.
@@ -46,7 +48,7 @@ void AppendStoredText(std::string& out, std::string_view cell) {
     if (end - at >= 8) {
       std::uint64_t word;
       std::memcpy(&word, at, sizeof word);
-      if (!HasByte(word, kOnes * '\r') && !HasByte(word, kOnes * '\n')) {
+      if (!HasLineBreakByte(word)) {
         at += 8;
         continue;
       }

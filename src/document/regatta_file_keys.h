@@ -2,6 +2,7 @@
 // The layout of the regatta file (*.rgd): its section names, fixed keys,
 // the version text and how stored rows are written, shared by the writer
 // and the reader so that the two cannot drift apart.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -54,5 +55,7 @@ FileVersion ParseFileVersion(std::string_view text);
 std::string CellToStoredText(std::string_view cell);
 // Appends the stored form of the cell, without a separator.
 void AppendStoredText(std::string& out, std::string_view cell);
+// Whether any of the eight bytes of the word is a line break ("\r" or "\n").
+bool HasLineBreakByte(std::uint64_t word);
 // Appends the stored cell and its PARDELIMITER.
 void AppendStoredCell(std::string& row, std::string_view cell);

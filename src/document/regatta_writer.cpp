@@ -2,6 +2,7 @@
 #include "document/regatta_writer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <unordered_set>
@@ -84,7 +85,19 @@ class BlockAppender {
   BlockAppender(const BlockAppender&) = delete;
   BlockAppender& operator=(const BlockAppender&) = delete;
 
-  // A cell as the file stores it, then its separator.
+  // A cell as the file stores it, then its separator. A short cell is
+  // copied as the one word it is held in.
+  void Cell(const CompactText& cell) {
+    std::uint64_t bytes;
+    std::size_t size;
+    if (kBlock - used_ >= sizeof bytes + 1 && cell.InPlaceBytes(bytes, size) && !HasLineBreakByte(bytes)) {
+      std::memcpy(block_ + used_, &bytes, sizeof bytes);
+      used_ += size;
+      block_[used_++] = PARDELIMITER[0];
+      return;
+    }
+    Cell(cell.View());
+  }
   void Cell(std::string_view cell) {
     if (cell.size() > kShort || kBlock - used_ < kShort + 1) {
       Flush();
@@ -127,11 +140,15 @@ void AppendStoredRow(const TAdvStringGrid& grid, int row, std::vector<char>& xMe
     anyMerged = true;
   }
   BlockAppender out(stored);
+  if (!anyMerged) {
+    for (const CompactText& cell : cells) out.Cell(cell);
+    return;
+  }
   std::string_view previous;
   for (size_t c = 0; c < cells.size(); ++c) {
     const std::string_view cell = cells[c].View();
     // A merged run keeps its text in its first cell only.
-    const bool repeat = anyMerged && xMerged[c] && cell == previous;
+    const bool repeat = xMerged[c] && cell == previous;
     out.Cell(repeat ? std::string_view() : cell);
     previous = cell;
   }
@@ -312,6 +329,9 @@ std::string RegattaFileTextBytes(TMainForm& form, bool recoveryCopy, const std::
   progress.Header3.Caption.clear();
   BeginProgress();
 
+  // Room for the whole text at once, when none was kept: a text grown by
+  // doubling copies itself a dozen times.
+  text.reserve(form.FileWrites().PlannedRoom());
   FileOut out(text);
   WriteParams(form, recoveryCopy, out);
   WriteClasses(form, out);

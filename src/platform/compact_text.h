@@ -58,6 +58,14 @@ class CompactText {
     return {block + sizeof size, size};
   }
   bool Empty() const noexcept { return word_ == 0 || word_ == 1; }
+  // For a text held in place: its bytes in one word, low byte first, the
+  // bytes past its size zero. False for a text on the heap.
+  bool InPlaceBytes(std::uint64_t& bytes, std::size_t& size) const noexcept {
+    if (!InPlace()) return false;
+    bytes = word_ >> 8;
+    size = static_cast<std::size_t>((word_ >> 1) & 7);
+    return true;
+  }
 
   void Assign(std::string_view text) {
     if (text.size() <= kInPlace) {
