@@ -100,6 +100,11 @@ int main(int argc, char** argv) {
       emit view->itemDelegate()->commitData(nullptr);
       QApplication::processEvents();
     }));
+    // The pause after typing: the worker has had its time (the copy waits
+    // a second and a half for the edits to stop).
+#ifdef TILLER_WRITES_ON_A_WORKER
+    form.FileWrites().Flush();
+#endif
     stall = std::max(stall, Ms([&] {
       for (std::size_t i = 0; i < timers.size(); ++i) timers[i].Fire();
       QApplication::processEvents();

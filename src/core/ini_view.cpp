@@ -87,3 +87,4 @@ IniText IniView::SectionText(std::string_view name) const {
   }
   return IniText(std::move(lines));
 }
+

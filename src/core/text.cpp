@@ -209,6 +209,23 @@ void AddDistinctLines(std::vector<std::string>& list, std::string_view text, boo
   SplitToList(text, list, 0, "", true, clear);
 }
 
+DistinctLines::DistinctLines(std::vector<std::string>& list) : list_(list) {
+  for (const std::string& entry : list_) held_.insert(Cp1251UpperCase(entry));
+}
+
+void DistinctLines::Add(std::string_view text) {
+  // Most cells of a lookup column are empty or one line already held.
+  if (IsBlank(text)) return;
+  if (text.find_first_of(WRAPDELIMITER + FILEWRAPDELIMITER) == std::string_view::npos) {
+    std::string line = Trim(text);
+    if (held_.insert(Cp1251UpperCase(line)).second) list_.push_back(std::move(line));
+    return;
+  }
+  SplitToList(text, lines_, 0, "", false, true);
+  for (std::string& line : lines_)
+    if (held_.insert(Cp1251UpperCase(line)).second) list_.push_back(std::move(line));
+}
+
 void AddDistinctLinesOfList(std::vector<std::string>& target, const std::vector<std::string>& source, bool clear) {
   // Clearing does not depend on the source having entries: asked to clear,
   // an empty source leaves an empty target.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 class TForm;
@@ -61,6 +62,18 @@ void SplitToList(std::string_view text, std::vector<std::string>& list, int minC
 std::string JoinList(const std::vector<std::string>& list, std::string_view separator, bool keepBlank = false);
 // Adds the lines of `text` that `list` does not hold yet (ignoring case).
 void AddDistinctLines(std::vector<std::string>& list, std::string_view text, bool clear);
+// AddDistinctLines over many texts into one list: what the list holds is
+// learnt once, not again for every text.
+class DistinctLines {
+ public:
+  explicit DistinctLines(std::vector<std::string>& list);
+  void Add(std::string_view text);
+
+ private:
+  std::vector<std::string>& list_;
+  std::unordered_set<std::string> held_;  // the entries in capitals
+  std::vector<std::string> lines_;
+};
 void AddDistinctLinesOfList(std::vector<std::string>& target, const std::vector<std::string>& source,
                             bool clear);
 

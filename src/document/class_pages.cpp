@@ -199,7 +199,7 @@ bool TMainForm::SetClassParams(TTabSheet* page) {
   FirstRaceCol = baseRaceCol;
 
   for (int r = RegClasses->FixedRows(); r < RegClasses->RowCount(); ++r) {
-    if (RegClasses->Cells(COL_CLASS, r) != CurClassName) continue;
+    if (RegClasses->CellView(COL_CLASS, r) != CurClassName) continue;
     CurShortName = getgridcell(RegClasses, COL_SHORT, r);
     if (IsOffshore()) {
       CurCalcType = getgridcell(RegClasses, COL_CALCTYPE, r);
@@ -358,20 +358,24 @@ void TMainForm::createselectmenu() {
   }
   for (int i = 0; i < RegattaPageControl->PageCount(); ++i) {
     TMenuItem* item = i < static_cast<int>(items.size()) ? items[i] : nullptr;
-    if (!item) item = SelectMenu->Add<TMenuItem>("classselect_" + std::to_string(i));
+    if (!item) {
+      item = SelectMenu->Add<TMenuItem>("classselect_" + std::to_string(i));
+      item->OnClick = [this](TMenuItem& sender) { selectclassmenu(sender); };
+    }
     item->Tag = i;
     item->RadioItem = true;
     item->Caption = RegattaPageControl->Page(i)->Caption;
     item->Checked = false;
     item->Enabled = true;
     item->Visible = true;
-    item->OnClick = [this](TMenuItem& sender) { selectclassmenu(sender); };
   }
 }
 
 void TMainForm::RegattaPageControlChange() {
   const int active = RegattaPageControl->ActivePageIndex();
-  for (int i = 0; i < SelectMenu->Count(); ++i) SelectMenu->Items(i)->Checked = i == active;
+  int index = 0;
+  for (const auto& child : SelectMenu->Children())
+    if (auto* item = dynamic_cast<TMenuItem*>(child.get())) item->Checked = index++ == active;
   const bool classPage = active > 1;
   if (!classPage) {
     CurClassName.clear();

@@ -4,6 +4,8 @@
 #include "document/error_mark.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "core/constants.h"
 #include "core/result_codes.h"
@@ -20,15 +22,18 @@ void TMainForm::SayErrors(bool on) {
 
 bool ClassGridHasErrors(const TAdvStringGrid& grid, const RaceColumnSpan& races) {
   const bool withRaces = races.count > 0 && races.perRace > 0;
-  const int lastRaceCol = races.last + races.perRace - 1;
+  const int lastRaceCol = withRaces ? std::min(races.last + races.perRace - 1, grid.ColCount() - 1) : -1;
+  // The race columns to look at: those of races that are not qualifying,
+  // known from their group's id once, not again for every row.
+  std::vector<int> looked;
+  for (int col = std::max(races.first, 0); col <= lastRaceCol; ++col) {
+    const int group = col - (col - races.first) % races.perRace;
+    if (!IsQualifyingRaceId(grid.Cells(group, ROW_RACESID))) looked.push_back(col);
+  }
   for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) {
-    if (IsNoValue(StrToFloatLenient(grid.Cells(COL_POINTS, row)))) return true;
-    if (!withRaces) continue;
-    for (int col = std::max(races.first, 0); col <= lastRaceCol && col < grid.ColCount(); ++col) {
-      const int group = col - (col - races.first) % races.perRace;
-      if (IsQualifyingRaceId(grid.Cells(group, ROW_RACESID))) continue;
-      if (grid.Cells(col, row).find(BADRESULT) != std::string::npos) return true;
-    }
+    if (IsNoValue(StrToFloatLenient(grid.CellView(COL_POINTS, row)))) return true;
+    for (int col : looked)
+      if (grid.CellView(col, row).find(BADRESULT) != std::string_view::npos) return true;
   }
   return false;
 }

@@ -6,6 +6,7 @@
 #include "core/constants.h"
 #include "core/cp1251.h"
 #include "core/text.h"
+#include "document/cell_access.h"
 #include "document/cell_text.h"
 #include "document/main_form.h"
 #include "document/participant_index.h"
@@ -81,6 +82,16 @@ void TMainForm::CreateYachtsList(const std::string& className, const std::string
     return cruising && !listed.insert(key).second;
   };
 
+  // The lists the entry dialog offers, filled from every class.
+  std::pair<int, DistinctLines> lookups[] = {
+      {COL_COUNTRY, DistinctLines(participants.LookupCountries)},
+      {COL_BD, DistinctLines(participants.LookupBirthYears)},
+      {COL_TOWN, DistinctLines(participants.LookupTowns)},
+      {COL_TEAM, DistinctLines(participants.LookupTeams)},
+      {COL_COACH, DistinctLines(participants.LookupCoaches)},
+      {COL_ROLE, DistinctLines(participants.LookupRoles)},
+      {COL_RZR, DistinctLines(participants.LookupRanks)},
+  };
   const std::vector<std::string> names = ClassNames;
   for (const std::string& name : names) {
     if (!SelectClassPage(name, false, "")) continue;
@@ -104,13 +115,7 @@ void TMainForm::CreateYachtsList(const std::string& className, const std::string
       std::string rowSail = sailCell;
       const bool inScope = !classOnly || name == className;
       if (inScope) {
-        AddDistinctLines(participants.LookupCountries, getgridcell(grid, COL_COUNTRY, row), false);
-        AddDistinctLines(participants.LookupBirthYears, getgridcell(grid, COL_BD, row), false);
-        AddDistinctLines(participants.LookupTowns, getgridcell(grid, COL_TOWN, row), false);
-        AddDistinctLines(participants.LookupTeams, getgridcell(grid, COL_TEAM, row), false);
-        AddDistinctLines(participants.LookupCoaches, getgridcell(grid, COL_COACH, row), false);
-        AddDistinctLines(participants.LookupRoles, getgridcell(grid, COL_ROLE, row), false);
-        AddDistinctLines(participants.LookupRanks, getgridcell(grid, COL_RZR, row), false);
+        for (auto& [column, lines] : lookups) lines.Add(grid->CellView(ResolveColumnIndex(grid, column), row));
         if (race > 0) {
           rowSail = ExtractField(sailCell, APPENDDELIMITER, race);
           if (IsBlank(rowSail) && race > 1) {

@@ -22,19 +22,6 @@ FileVersion ParseFileVersion(std::string_view text) {
   return version;
 }
 
-namespace {
-
-constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-constexpr std::uint64_t kHighs = 0x8080808080808080ull;
-
-// Whether any byte of the word is the byte repeated in `pattern`.
-bool HasByte(std::uint64_t word, std::uint64_t pattern) {
-  const std::uint64_t x = word ^ pattern;
-  return ((x - kOnes) & ~x & kHighs) != 0;
-}
-
-}  // namespace
-
 // Runs of bytes without a line break are copied whole, and looked for
 // eight bytes at a time: saving a large regatta passes every cell through
 // here, and protocol cells run to thousands of lines.
@@ -46,7 +33,7 @@ void AppendStoredText(std::string& out, std::string_view cell) {
     if (end - at >= 8) {
       std::uint64_t word;
       std::memcpy(&word, at, sizeof word);
-      if (!HasByte(word, kOnes * '\r') && !HasByte(word, kOnes * '\n')) {
+      if (!HasLineBreakByte(word)) {
         at += 8;
         continue;
       }

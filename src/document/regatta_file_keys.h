@@ -2,6 +2,7 @@
 // The layout of the regatta file (*.rgd): its section names, fixed keys,
 // the version text and how stored rows are written, shared by the writer
 // and the reader so that the two cannot drift apart.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -54,5 +55,13 @@ FileVersion ParseFileVersion(std::string_view text);
 std::string CellToStoredText(std::string_view cell);
 // Appends the stored form of the cell, without a separator.
 void AppendStoredText(std::string& out, std::string_view cell);
+// Whether any of the eight bytes of the word is a line break ("\r" or "\n"):
+// a byte equal to the one sought leaves a zero byte after the exclusive or,
+// and a zero byte is the one whose high bit survives the subtraction.
+inline bool HasLineBreakByte(std::uint64_t word) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+  const std::uint64_t cr = word ^ (kOnes * '\r'), lf = word ^ (kOnes * '\n');
+  return (((cr - kOnes) & ~cr) | ((lf - kOnes) & ~lf)) & kHighs;
+}
 // Appends the stored cell and its PARDELIMITER.
 void AppendStoredCell(std::string& row, std::string_view cell);

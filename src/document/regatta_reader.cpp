@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/byte_count.h"
 #include "core/constants.h"
 #include "core/cp1251.h"
 #include "core/file_write.h"
@@ -155,7 +156,7 @@ bool TableFitsItsText(long long rows, long long cols, long long bytes) {
   return rows * cols <= 4 * bytes + 4 * cols && rows * cols <= kMaxTableCells;
 }
 
-long long CountOf(std::string_view text, char c) { return std::count(text.begin(), text.end(), c); }
+long long CountOf(std::string_view text, char c) { return static_cast<long long>(CountByte(text, c)); }
 
 std::string ClassSectionDefect(const IniView& ini, const std::string& name) {
   const std::vector<std::string_view>* lines = ini.Section(name);
@@ -724,8 +725,7 @@ bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const A
   }
   // What follows needs the document only; the file's bytes go now.
   file.reset();
-  // The first recovery copy after an edit then costs no fresh memory.
-  ReserveFileRoom(*this, fileSize);
+  PlanFileRoom(*this, fileSize);
   SetRacesGridColsRows();
   progress.SetProgress(progress.ProgressBar.Max);
 

@@ -2,6 +2,8 @@
 #include "document/regatta_writer.h"
 
 #include <algorithm>
+#include <cstring>
+#include <span>
 #include <string_view>
 #include <unordered_set>
 
@@ -75,20 +77,80 @@ void WriteParams(TMainForm& form, bool recoveryCopy, FileOut& out) {
   out.Text() += ini.Text();
 }
 
+// Bytes gathered on the stack and added to the file's text a block at a
+// time: a class grid has about a million cells, most of them a few bytes.
+class BlockAppender {
+ public:
+  explicit BlockAppender(std::string& out) : out_(out) {}
+  ~BlockAppender() { Flush(); }
+  BlockAppender(const BlockAppender&) = delete;
+  BlockAppender& operator=(const BlockAppender&) = delete;
+
+  // A cell as the file stores it, then its separator. A short cell is
+  // copied as the one word it is held in.
+  void Cell(const CompactText& cell) {
+    std::uint64_t bytes;
+    std::size_t size;
+    if (kBlock - used_ >= sizeof bytes + 1 && cell.InPlaceBytes(bytes, size) && !HasLineBreakByte(bytes)) {
+      std::memcpy(block_ + used_, &bytes, sizeof bytes);
+      used_ += size;
+      block_[used_++] = PARDELIMITER[0];
+      return;
+    }
+    Cell(cell.View());
+  }
+  void Cell(std::string_view cell) {
+    if (cell.size() > kShort || kBlock - used_ < kShort + 1) {
+      Flush();
+      AppendStoredCell(out_, cell);
+      return;
+    }
+    for (char c : cell) {
+      // A line break is stored as a mark; the slow path knows how.
+      if (c == '\r' || c == '\n') {
+        Flush();
+        AppendStoredCell(out_, cell);
+        return;
+      }
+    }
+    for (char c : cell) block_[used_++] = c;
+    block_[used_++] = PARDELIMITER[0];
+  }
+  void Flush() {
+    out_.append(block_, used_);
+    used_ = 0;
+  }
+
+ private:
+  static constexpr std::size_t kShort = 16;
+  static constexpr std::size_t kBlock = 4096;
+  std::string& out_;
+  char block_[kBlock];
+  std::size_t used_ = 0;
+};
+
 // `xMerged` is scratch space: which cells of the row lie in a join across
 // columns, found once a row rather than by a search of the joins a cell.
 void AppendStoredRow(const TAdvStringGrid& grid, int row, std::vector<char>& xMerged, std::string& stored) {
-  xMerged.assign(static_cast<size_t>(grid.ColCount()), 0);
+  const std::span<const CompactText> cells = grid.RowCells(row);
+  bool anyMerged = false;
+  xMerged.assign(cells.size(), 0);
   for (const TGridRect& join : grid.MergedCells()) {
     if (join.Right <= join.Left || row < join.Top || row > join.Bottom) continue;
-    for (int c = std::max(join.Left, 0); c <= join.Right && c < grid.ColCount(); ++c) xMerged[c] = 1;
+    for (int c = std::max(join.Left, 0); c <= join.Right && c < static_cast<int>(cells.size()); ++c) xMerged[c] = 1;
+    anyMerged = true;
+  }
+  BlockAppender out(stored);
+  if (!anyMerged) {
+    for (const CompactText& cell : cells) out.Cell(cell);
+    return;
   }
   std::string_view previous;
-  for (int c = 0; c < grid.ColCount(); ++c) {
-    const std::string_view cell = grid.CellView(c, row);
+  for (size_t c = 0; c < cells.size(); ++c) {
+    const std::string_view cell = cells[c].View();
     // A merged run keeps its text in its first cell only.
     const bool repeat = xMerged[c] && cell == previous;
-    AppendStoredCell(stored, repeat ? std::string_view() : cell);
+    out.Cell(repeat ? std::string_view() : cell);
     previous = cell;
   }
 }
@@ -264,6 +326,9 @@ std::string RegattaFileTextBytes(TMainForm& form, bool recoveryCopy, const std::
   progress.Header3.Caption.clear();
   BeginProgress();
 
+  // Room for the whole text at once, when none was kept: a text grown by
+  // doubling copies itself a dozen times.
+  text.reserve(form.FileWrites().PlannedRoom());
   FileOut out(text);
   WriteParams(form, recoveryCopy, out);
   WriteClasses(form, out);
@@ -294,7 +359,9 @@ std::string RegattaFileBytes(TMainForm& form, bool recoveryCopy) {
   return RegattaFileTextBytes(form, recoveryCopy, SettingsFileLines(), form.FileWrites().TakeBuffer());
 }
 
-void ReserveFileRoom(TMainForm& form, std::size_t size) { form.FileWrites().Reserve(size + size / 4); }
+void PlanFileRoom(TMainForm& form, std::size_t size) { form.FileWrites().PlanRoom(size + size / 4); }
+
+void ReserveFileRoom(TMainForm& form) { form.FileWrites().Reserve(); }
 
 bool TMainForm::SaveRegatta(const std::string& path) {
   const bool recoveryCopy = path == TempFileName;
@@ -312,13 +379,14 @@ bool TMainForm::SaveRegatta(const std::string& path) {
   FileWrites().Queue(path, std::move(bytes));
   // The recovery copy is written while the user goes on; a failure is
   // reported once the worker is done with it.
+  PlanFileRoom(*this, size);
   if (recoveryCopy) {
-    ReserveFileRoom(*this, size);
+    ReserveFileRoom(*this);
     return true;
   }
   // A save the user asked for says how it went before anything follows it.
   FileWrites().Flush();
-  ReserveFileRoom(*this, size);
+  ReserveFileRoom(*this);
   if (!ReportFileWrites(path)) return false;
   IsChanged->SetChecked(false);
   ReportsIsChanged->SetChecked(false);

@@ -22,13 +22,16 @@ IniText RegattaFileText(TMainForm& form, bool recoveryCopy, const std::vector<st
 // thread.
 std::string RegattaFileBytes(TMainForm& form, bool recoveryCopy);
 
-// Has the file worker make room for the regatta's next bytes, off the
-// window's thread: a quarter more than `size`, the size of its bytes now,
-// so that it grows a while before a copy needs fresh memory; the room is
-// held while the program runs.
-// The bytes are then made in memory touched before, which on a virtual
-// machine is many times quicker than memory the process never used.
-void ReserveFileRoom(TMainForm& form, std::size_t size);
+// Plans room for the regatta's next bytes: a quarter more than `size`, the
+// size of its bytes now, so that it grows a while before a copy needs
+// fresh memory. The file worker makes it, off the window's thread, when
+// ReserveFileRoom asks (after a save, and when an edit makes a recovery
+// copy due); the room is then held while the program runs. The bytes are
+// made in memory touched before, which on a virtual machine is many times
+// quicker than memory the process never used. A regatta only looked at
+// costs no room.
+void PlanFileRoom(TMainForm& form, std::size_t size);
+void ReserveFileRoom(TMainForm& form);
 
 // Appends the report-settings sections of the settings file that belong to
 // a regatta of that kind.

@@ -44,65 +44,79 @@ std::string RespelledResult(std::string_view text) {
 }
 
 void StoredRowCells::Split(std::string_view row, std::size_t maxCells, std::vector<CompactText>& cells) {
+  // Every cell is written in place into room made empty at once; the
+  // result marks cover every column, so a column needs no bounds check.
   cells.clear();
-  cells.reserve(maxCells);
-  cells_ = &cells;
-  maxCells_ = maxCells;
+  cells.resize(maxCells);
+  if (resultColumns_.size() < maxCells) resultColumns_.resize(maxCells, 0);
+  CompactText* const out = cells.data();
+  const char* const results = resultColumns_.data();
+  std::size_t column = 0;
+  // Flags of the cell under way: 1 a byte that is not a digit, 2 a stored
+  // line break. A result that is not an integer, or a line break, takes
+  // the slow way.
+  const auto take = [this, out, results](std::size_t at, const char* begin, const char* end, unsigned flags) {
+    const std::string_view text(begin, static_cast<std::size_t>(end - begin));
+    if (flags & (static_cast<unsigned>(results[at]) | 2u))
+      TakeChanged(out[at], text, (flags & 1u) && results[at], flags & 2u);
+    else
+      out[at].Assign(text);
+  };
+
   const char* at = row.data();
   const char* const end = at + row.size();
   const char* begin = at;
-  bool nonDigit = false, lineBreak = false;
+  unsigned flags = 0;
 #if defined(__SSE2__)
-  for (; end - at >= 16 && cells_->size() < maxCells_; at += 16) {
+  for (; end - at >= 16 && column < maxCells; at += 16) {
     const BlockMasks masks = MasksOf(at);
     unsigned separators = masks.separators;
-    unsigned from = static_cast<unsigned>(std::max<std::ptrdiff_t>(begin - at, 0));
-    // A block may hold more separators than cells are still wanted.
-    while (separators && cells_->size() < maxCells_) {
+    // Bits of this block that belong to cells already taken: none yet, as a
+    // cell never ends past a block it has begun in.
+    unsigned taken = 0;
+    while (separators) {
       const unsigned i = static_cast<unsigned>(__builtin_ctz(separators));
       separators &= separators - 1;
-      const unsigned inside = ((1u << i) - 1) & ~((1u << from) - 1);
-      Take(begin, at + i, nonDigit || (masks.nonDigits & inside), lineBreak || (masks.breaks & inside));
+      const unsigned before = (1u << i) - 1;
+      const unsigned inside = before & ~taken;
+      flags |= ((masks.nonDigits & inside) != 0) | (((masks.breaks & inside) != 0) << 1);
+      take(column, begin, at + i, flags);
       begin = at + i + 1;
-      from = i + 1;
-      nonDigit = lineBreak = false;
+      taken = (before << 1) | 1u;
+      flags = 0;
+      if (++column == maxCells) break;
     }
-    const unsigned rest = from >= 16 ? 0u : 0xFFFFu & ~((1u << from) - 1);
-    nonDigit = nonDigit || (masks.nonDigits & rest);
-    lineBreak = lineBreak || (masks.breaks & rest);
+    const unsigned rest = 0xFFFFu & ~taken;
+    flags |= ((masks.nonDigits & rest) != 0) | (((masks.breaks & rest) != 0) << 1);
   }
 #endif
-  for (; at < end && cells_->size() < maxCells_; ++at) {
+  for (; at < end && column < maxCells; ++at) {
     const char c = *at;
     if (c == kSeparator) {
-      Take(begin, at, nonDigit, lineBreak);
+      take(column++, begin, at, flags);
       begin = at + 1;
-      nonDigit = lineBreak = false;
+      flags = 0;
       continue;
     }
-    nonDigit = nonDigit || !IsDigit(c);
-    lineBreak = lineBreak || c == kStoredBreak;
+    flags |= (!IsDigit(c) ? 1u : 0u) | (c == kStoredBreak ? 2u : 0u);
   }
-  if (cells_->size() < maxCells_) Take(begin, end, nonDigit, lineBreak);
-  cells_ = nullptr;
+  if (column < maxCells) take(column++, begin, end, flags);
+  cells.resize(column);
 }
 
-void StoredRowCells::TakeChanged(std::string_view text, bool nonDigit, bool lineBreak) {
+void StoredRowCells::TakeChanged(CompactText& cell, std::string_view text, bool respell, bool lineBreak) {
   if (lineBreak) {
     converted_.assign(text);
     std::replace(converted_.begin(), converted_.end(), kStoredBreak, kCellBreak);
     text = converted_;
   }
-  if (nonDigit && IsResultColumn(cells_->size())) text = Respelled(text);
-  cells_->emplace_back().Assign(text);
-}
-
-std::string_view StoredRowCells::Respelled(std::string_view text) {
-  if (text.size() > 7) {
-    // `text` may be the converted text itself.
-    std::string respelled = RespelledResult(text);
-    converted_ = std::move(respelled);
-    return converted_;
+  if (!respell) {
+    cell.Assign(text);
+    return;
+  }
+  if (text.size() > CompactText::kInPlace) {
+    cell.Assign(RespelledResult(text));
+    return;
   }
   std::uint64_t key = static_cast<std::uint64_t>(text.size()) << 56;
   std::uint64_t bytes = 0;
@@ -111,7 +125,7 @@ std::string_view StoredRowCells::Respelled(std::string_view text) {
   Memo& memo = memo_[(key * 0x9E3779B97F4A7C15ull) >> 56];
   if (memo.key != key) {
     memo.key = key;
-    memo.value = RespelledResult(text);
+    memo.value.Assign(RespelledResult(text));
   }
-  return memo.value;
+  cell = memo.value;
 }

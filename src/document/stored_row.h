@@ -25,30 +25,17 @@ class StoredRowCells {
   void Split(std::string_view row, std::size_t maxCells, std::vector<CompactText>& cells);
 
  private:
-  // Takes the cell from `begin` to `end`; `nonDigit` tells whether it holds
-  // anything but digits, `lineBreak` whether it holds a stored line break.
-  // Most cells are taken as they stand, without a call.
-  void Take(const char* begin, const char* end, bool nonDigit, bool lineBreak) {
-    const std::string_view text(begin, static_cast<std::size_t>(end - begin));
-    // Plain integers, the most of any grid, are spelled one way only.
-    if (lineBreak || (nonDigit && IsResultColumn(cells_->size())))
-      TakeChanged(text, nonDigit, lineBreak);
-    else
-      cells_->emplace_back().Assign(text);
-  }
-  void TakeChanged(std::string_view text, bool nonDigit, bool lineBreak);
-  bool IsResultColumn(std::size_t column) const { return column < resultColumns_.size() && resultColumns_[column]; }
-  std::string_view Respelled(std::string_view text);
+  // A cell whose text changes: the stored line breaks made the cell's,
+  // then, when `respell`, the result spelled as the settings say.
+  void TakeChanged(CompactText& cell, std::string_view text, bool respell, bool lineBreak);
 
-  std::vector<CompactText>* cells_ = nullptr;
-  std::size_t maxCells_ = 0;
   std::string converted_;
   std::vector<char> resultColumns_;
   // Respellings of short texts already seen: a grid repeats its few codes
   // thousands of times.
   struct Memo {
     std::uint64_t key = 0;  // the text's bytes, with its length in the top byte
-    std::string value;
+    CompactText value;
   };
   std::array<Memo, 256> memo_{};
 };

@@ -21,10 +21,21 @@ class CompactText {
 
   CompactText() noexcept = default;
   explicit CompactText(std::string_view text) { Assign(text); }
-  CompactText(const CompactText& other) { Assign(other.View()); }
+  CompactText(const CompactText& other) {
+    if (other.InPlace())
+      word_ = other.word_;
+    else
+      Assign(other.View());
+  }
   CompactText(CompactText&& other) noexcept : word_(other.word_) { other.word_ = 0; }
   CompactText& operator=(const CompactText& other) {
-    if (this != &other) Assign(other.View());
+    if (this == &other) return *this;
+    if (other.InPlace()) {
+      Free();
+      word_ = other.word_;
+    } else {
+      Assign(other.View());
+    }
     return *this;
   }
   CompactText& operator=(CompactText&& other) noexcept {
@@ -47,13 +58,18 @@ class CompactText {
     return {block + sizeof size, size};
   }
   bool Empty() const noexcept { return word_ == 0 || word_ == 1; }
+  // For a text held in place: its bytes in one word, low byte first, the
+  // bytes past its size zero. False for a text on the heap.
+  bool InPlaceBytes(std::uint64_t& bytes, std::size_t& size) const noexcept {
+    if (!InPlace()) return false;
+    bytes = word_ >> 8;
+    size = static_cast<std::size_t>((word_ >> 1) & 7);
+    return true;
+  }
 
   void Assign(std::string_view text) {
     if (text.size() <= kInPlace) {
-      // Byte by byte: a copy of a few bytes is cheaper than a call.
-      std::uint64_t word = text.empty() ? 0 : 1 | (static_cast<std::uint64_t>(text.size()) << 1);
-      for (std::size_t i = 0; i < text.size(); ++i)
-        word |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[i])) << (8 * (i + 1));
+      const std::uint64_t word = Packed(text.data(), text.size());
       Free();
       word_ = word;
       return;
@@ -73,7 +89,42 @@ class CompactText {
     word_ = 0;
   }
 
+  // The text of `size` bytes at `bytes`, made at once: the common short
+  // text without a call.
+  static CompactText Of(const char* bytes, std::size_t size) {
+    CompactText text;
+    if (size <= kInPlace)
+      text.word_ = Packed(bytes, size);
+    else
+      text.Assign({bytes, size});
+    return text;
+  }
+
  private:
+  bool InPlace() const noexcept { return word_ == 0 || (word_ & 1); }
+  // The in-place word of a text of at most seven bytes. Two loads that
+  // overlap cover every length without a loop; the overlapping bytes are
+  // the same in both.
+  static std::uint64_t Packed(const char* bytes, std::size_t size) noexcept {
+    std::uint64_t chars;
+    if (size >= 4) {
+      std::uint32_t low, high;
+      std::memcpy(&low, bytes, 4);
+      std::memcpy(&high, bytes + size - 4, 4);
+      chars = low | (static_cast<std::uint64_t>(high) << (8 * (size - 4)));
+    } else if (size >= 2) {
+      std::uint16_t low, high;
+      std::memcpy(&low, bytes, 2);
+      std::memcpy(&high, bytes + size - 2, 2);
+      chars = low | (static_cast<std::uint64_t>(high) << (8 * (size - 2)));
+    } else if (size == 1) {
+      chars = static_cast<unsigned char>(bytes[0]);
+    } else {
+      return 0;
+    }
+    return 1 | (static_cast<std::uint64_t>(size) << 1) | (chars << 8);
+  }
+
   static_assert(std::endian::native == std::endian::little, "the in-place text follows the low byte");
   void Free() noexcept {
     if (word_ && !(word_ & 1)) std::free(reinterpret_cast<void*>(word_));

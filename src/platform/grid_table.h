@@ -10,6 +10,7 @@
 // to the grid: an index outside it reads as empty and writes nothing.
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -85,6 +86,12 @@ class TAdvStringGrid : public TComponent {
   // painting); valid only until the grid next changes.
   std::string_view CellView(int col, int row) const;
   void SetCells(int col, int row, std::string_view text);
+  // A whole row's cells, one a column, for readers that go over every cell
+  // (files); valid only until the grid next changes. Empty outside the grid.
+  std::span<const CompactText> RowCells(int row) const {
+    if (row < 0 || row >= RowCount()) return {};
+    return rows_[static_cast<size_t>(row)].cells;
+  }
   // Puts `cells` in place of the row's cells, as SetCells cell by cell
   // would (columns past them are empty, cells past the columns dropped),
   // with one change notice; `cells` gets the row's old cells, to be reused.

@@ -57,8 +57,18 @@ void TProgressForm::CreateProgress() {
 
 void TProgressForm::UpdateTimes() {
   const double now = Clock();
-  Time.Caption = MinutesText(now - StageStart);
-  if (GlobalTime.Visible) GlobalTime.Caption = MinutesText(now - OverallStart);
+  // Long work steps thousands of times a second; the times shown are
+  // worked out again only when the clock has moved on a millisecond.
+  const long long millisecond = static_cast<long long>(now * 1000.0);
+  if (millisecond != shownMillisecond_ || StageStart != shownStageStart_ || OverallStart != shownOverallStart_ ||
+      GlobalTime.Visible != shownGlobalTime_) {
+    shownMillisecond_ = millisecond;
+    shownGlobalTime_ = GlobalTime.Visible;
+    shownStageStart_ = StageStart;
+    shownOverallStart_ = OverallStart;
+    Time.Caption = MinutesText(now - StageStart);
+    if (GlobalTime.Visible) GlobalTime.Caption = MinutesText(now - OverallStart);
+  }
   Repaint(false);
 }
 

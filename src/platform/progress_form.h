@@ -60,6 +60,12 @@ class TProgressForm {
   double OverallStart = 0;
 
   void Repaint(bool force) const;
+
+ private:
+  // What the shown times were worked out from.
+  long long shownMillisecond_ = -1;
+  double shownStageStart_ = 0, shownOverallStart_ = 0;
+  bool shownGlobalTime_ = false;
 };
 
 // The one progress window of the program.

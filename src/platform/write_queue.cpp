@@ -61,6 +61,16 @@ std::string FileWriteQueue::TakeBuffer() {
   return std::exchange(spare_, std::string());
 }
 
+void FileWriteQueue::PlanRoom(std::size_t room) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  plannedRoom_ = room;
+}
+
+std::size_t FileWriteQueue::PlannedRoom() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return plannedRoom_;
+}
+
 void FileWriteQueue::Reserve(std::size_t room) {
   {
     std::lock_guard<std::mutex> lock(mutex_);

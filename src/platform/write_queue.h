@@ -53,6 +53,11 @@ class FileWriteQueue {
   // already: the buffer of a finished write, or room made by Reserve. An
   // empty string with no room when there is none.
   std::string TakeBuffer();
+  // The room the next Reserve() without a size asks for: the caller knows
+  // it when it reads a file, but needs the room only once it writes.
+  void PlanRoom(std::size_t room);
+  void Reserve() { Reserve(PlannedRoom()); }
+  std::size_t PlannedRoom();
   // Asks the worker to have a buffer of at least `room` bytes ready for
   // TakeBuffer, made and touched on its thread once no write waits.
   void Reserve(std::size_t room);
@@ -82,6 +87,7 @@ class FileWriteQueue {
   std::vector<WriteFailure> failures_;
   std::string spare_;           // empty; its capacity is touched memory
   std::size_t wantedRoom_ = 0;  // room asked for; 0 when none is due
+  std::size_t plannedRoom_ = 0;
   std::mutex callbackMutex_;
   std::function<void()> onWritten_;
   std::thread worker_;

@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "document/document_globals.h"
 #include "document/main_form.h"
+#include "document/regatta_writer.h"
 #include "platform/message_form.h"
 
 namespace {
@@ -76,7 +77,11 @@ void TMainForm::BowNumbersClick() {
 }
 
 void TMainForm::NoteUserEdit() {
-  if (RegattaReady && RegattaPageControl->Visible) RecoveryCopyDue = true;
+  if (!RegattaReady || !RegattaPageControl->Visible) return;
+  // The copy comes once the edits pause; its room is made meanwhile (once:
+  // asked again, the worker finds it made).
+  ReserveFileRoom(*this);
+  RecoveryCopyDue = true;
 }
 
 void TMainForm::WriteDueRecoveryCopy() {

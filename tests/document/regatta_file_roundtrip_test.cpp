@@ -74,7 +74,7 @@ TEST_P(RegattaRoundTrip, LoadRestoresTheDocument) {
 
 // The first recovery copy after a load is made in room the file worker
 // made beforehand, off the window's thread, and holds only its own bytes.
-TEST_F(RegattaFileTest, ALoadLeavesRoomForTheRegattasNextBytes) {
+TEST_F(RegattaFileTest, ALoadPlansRoomForTheRegattasNextBytesAndMakesNoneYet) {
   FillRegatta(REGATTA_KIND_SPORT);
   const std::string file = Path("regatta.rgd");
   ASSERT_TRUE(form.SaveRegatta(file));
@@ -83,6 +83,11 @@ TEST_F(RegattaFileTest, ALoadLeavesRoomForTheRegattasNextBytes) {
   form.FileWrites().TakeBuffer();
   NewRegatta(REGATTA_KIND_SPORT);
   ASSERT_TRUE(form.LoadRegatta(file, 0, false));
+  // A regatta only looked at holds no room.
+  form.FileWrites().Flush();
+  EXPECT_LT(form.FileWrites().TakeBuffer().capacity(), Bytes(file).size());
+  // Asked for (as the first edit does), the room fits the file.
+  ReserveFileRoom(form);
   form.FileWrites().Flush();
   const std::string buffer = form.FileWrites().TakeBuffer();
   EXPECT_TRUE(buffer.empty());

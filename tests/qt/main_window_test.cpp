@@ -432,6 +432,28 @@ TEST_F(MainWindowTest, OnePauseInTypingWritesOneRecoveryCopy) {
   }
 }
 
+// The room a recovery copy is made in is not held for a regatta only
+// looked at: the first edit after opening one has the worker prepare it,
+// sized to the file, while the copy waits for the pause.
+TEST_F(MainWindowTest, TheFirstEditAfterOpeningARegattaPreparesTheCopysRoom) {
+  NewRegatta(1);
+  const std::string file = Utf8ToCp1251((folder / "autumn.rgd").string());
+  ASSERT_TRUE(form->SaveRegatta(file));
+  form->FileWrites().Flush();
+  form->FileWrites().TakeBuffer();  // what the save left
+  ASSERT_TRUE(form->LoadRegatta(file, 0, false));
+  window->Sync();
+  form->FileWrites().Flush();
+  const std::size_t size = std::filesystem::file_size(folder / "autumn.rgd");
+  EXPECT_LT(form->FileWrites().TakeBuffer().capacity(), size);
+
+  auto* name = window->findChild<QPlainTextEdit*>(QStringLiteral("RegName"));
+  ASSERT_NE(name, nullptr);
+  name->setPlainText(ToQ("Осенний кубок"));
+  form->FileWrites().Flush();
+  EXPECT_GE(form->FileWrites().TakeBuffer().capacity(), size);
+}
+
 TEST_F(MainWindowTest, SavingRightAfterTypingLeavesNoStaleRecoveryCopy) {
   NewRegatta(1);
   presenter.AnswerFile(Utf8ToCp1251((folder / "autumn.rgd").string()));

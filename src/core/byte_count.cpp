@@ -1,0 +1,27 @@
+#include "core/byte_count.h"
+
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
+std::size_t CountByte(std::string_view text, char byte) {
+  std::size_t count = 0;
+  const char* at = text.data();
+  const char* const end = at + text.size();
+#if defined(__SSE2__) && defined(__x86_64__)
+  const __m128i wanted = _mm_set1_epi8(byte);
+  const __m128i one = _mm_set1_epi8(1);
+  // Each match adds 1 to its byte's lane; the lanes are summed every block
+  // (a sum of absolute differences against zero), without a bit count.
+  __m128i sums = _mm_setzero_si128();
+  for (; end - at >= 16; at += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i matches = _mm_and_si128(_mm_cmpeq_epi8(bytes, wanted), one);
+    sums = _mm_add_epi64(sums, _mm_sad_epu8(matches, _mm_setzero_si128()));
+  }
+  count += static_cast<std::size_t>(_mm_cvtsi128_si64(sums)) +
+           static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+#endif
+  for (; at < end; ++at) count += *at == byte;
+  return count;
+}
