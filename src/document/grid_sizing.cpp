@@ -21,12 +21,19 @@ void AutoSizeGridAsShown(TAdvStringGrid& grid) {
   const int cols = grid.ColCount();
   std::vector<int> widths(static_cast<std::size_t>(cols), TAdvStringGrid::TextWidth(""));
   std::vector<int> heights(static_cast<std::size_t>(rows), TAdvStringGrid::TextHeight("0"));
+  std::string shown;
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < cols; ++c) {
-      std::string shown = grid.Cells(c, r);
-      if (grid.OnGetDisplText) grid.OnGetDisplText(&grid, c, r, shown);
-      widths[static_cast<std::size_t>(c)] = std::max(widths[static_cast<std::size_t>(c)], TAdvStringGrid::TextWidth(shown));
-      heights[static_cast<std::size_t>(r)] = std::max(heights[static_cast<std::size_t>(r)], TAdvStringGrid::TextHeight(shown));
+      std::string_view text = grid.CellView(c, r);
+      if (grid.OnGetDisplText) {
+        shown.assign(text);
+        grid.OnGetDisplText(&grid, c, r, shown);
+        text = shown;
+      }
+      int width, height;
+      TAdvStringGrid::TextExtent(text, width, height);
+      widths[static_cast<std::size_t>(c)] = std::max(widths[static_cast<std::size_t>(c)], width);
+      heights[static_cast<std::size_t>(r)] = std::max(heights[static_cast<std::size_t>(r)], height);
     }
   }
   for (int c = 0; c < cols; ++c)

@@ -103,25 +103,31 @@ ShownSize MeasureShown(std::string_view text) {
 
 }  // namespace
 
-int TAdvStringGrid::TextWidth(const std::string& text) {
+int TAdvStringGrid::TextWidth(std::string_view text) {
   return static_cast<int>(MeasureShown(text).longest) * kCharWidth + kCellPadding;
 }
 
-int TAdvStringGrid::TextHeight(const std::string& text) {
+int TAdvStringGrid::TextHeight(std::string_view text) {
   return static_cast<int>(MeasureShown(text).lines) * kLineHeight + kCellPadding;
+}
+
+void TAdvStringGrid::TextExtent(std::string_view text, int& width, int& height) {
+  const ShownSize size = MeasureShown(text);
+  width = static_cast<int>(size.longest) * kCharWidth + kCellPadding;
+  height = static_cast<int>(size.lines) * kLineHeight + kCellPadding;
 }
 
 void TAdvStringGrid::AutoSizeCol(int col) {
   if (col < 0 || col >= colCount_) return;
   int width = kCellPadding;
-  for (int r = 0; r < RowCount(); ++r) width = std::max(width, TextWidth(Cells(col, r)));
+  for (int r = 0; r < RowCount(); ++r) width = std::max(width, TextWidth(CellView(col, r)));
   SetColWidths(col, width);
 }
 
 void TAdvStringGrid::AutoSizeRow(int row) {
   if (row < 0 || row >= RowCount()) return;
   int height = kLineHeight + kCellPadding;
-  for (int c = 0; c < colCount_; ++c) height = std::max(height, TextHeight(Cells(c, row)));
+  for (int c = 0; c < colCount_; ++c) height = std::max(height, TextHeight(CellView(c, row)));
   SetRowHeights(row, height);
 }
 

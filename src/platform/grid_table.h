@@ -133,8 +133,10 @@ class TAdvStringGrid : public TComponent {
   void AutoSizeColumns(bool doFixedCols, int padding);
   void AutoSizeRows(bool doFixedRows, int padding);
   // Pixel size of a cell text as the auto-sizing measures it.
-  static int TextWidth(const std::string& text);
-  static int TextHeight(const std::string& text);
+  static int TextWidth(std::string_view text);
+  static int TextHeight(std::string_view text);
+  // Both at once, in one pass over the text.
+  static void TextExtent(std::string_view text, int& width, int& height);
 
   // --- rows and columns
   void InsertRows(int row, int count);
