@@ -9,10 +9,14 @@
 // keeps its length. Loading calls this for every stored cell.
 std::string StoredLinesToCell(std::string_view text) {
   std::string cell(text);
-  // Most cells hold one line: only those with a break are converted.
-  if (std::memchr(cell.data(), FILEWRAPDELIMITER[0], cell.size()))
-    std::replace(cell.begin(), cell.end(), FILEWRAPDELIMITER[0], WRAPDELIMITER[0]);
+  StoredLinesToCellInPlace(cell);
   return cell;
+}
+
+void StoredLinesToCellInPlace(std::string& text) {
+  // Most cells hold one line: only those with a break are converted.
+  if (std::memchr(text.data(), FILEWRAPDELIMITER[0], text.size()))
+    std::replace(text.begin(), text.end(), FILEWRAPDELIMITER[0], WRAPDELIMITER[0]);
 }
 
 std::vector<std::string> CellLines(std::string_view text) {

@@ -7,6 +7,8 @@
 // The text with every stored line break (FILEWRAPDELIMITER) turned into the
 // in-cell line break (WRAPDELIMITER), as a cell holds it.
 std::string StoredLinesToCell(std::string_view text);
+// The same on a text of one's own, without a copy.
+void StoredLinesToCellInPlace(std::string& text);
 // The lines of a cell, as they stand (not trimmed); both line breaks count.
 // An empty text has no lines.
 std::vector<std::string> CellLines(std::string_view text);

@@ -545,7 +545,7 @@ void RegattaLoader::LoadRaces(FileVersion version, const std::string& prefix, co
       }
       if (col < 0 || col >= kMaxRaceColumns || seen[col]) continue;
       seen[col] = 1;
-      value = StoredLinesToCell(value);
+      StoredLinesToCellInPlace(value);
       if (add_ && col == COL_CLASSES && value.find(ALL_TEXT) != std::string::npos) {
         value.clear();
         for (size_t i = 0; i < addedClasses_.size(); ++i) value += (i ? ";" : "") + addedClasses_[i];
