@@ -3,21 +3,18 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/byte_scan.h"
 #include "core/constants.h"
 
-// One copy and one pass: both line breaks are single bytes, so the text
-// keeps its length. Loading calls this for every stored cell.
+// Both line breaks are single bytes, so the text keeps its length and is
+// converted where it stands.
 std::string StoredLinesToCell(std::string_view text) {
   std::string cell(text);
   StoredLinesToCellInPlace(cell);
   return cell;
 }
 
-void StoredLinesToCellInPlace(std::string& text) {
-  // Most cells hold one line: only those with a break are converted.
-  if (std::memchr(text.data(), FILEWRAPDELIMITER[0], text.size()))
-    std::replace(text.begin(), text.end(), FILEWRAPDELIMITER[0], WRAPDELIMITER[0]);
-}
+void StoredLinesToCellInPlace(std::string& text) { ReplaceByte(text, FILEWRAPDELIMITER[0], WRAPDELIMITER[0]); }
 
 std::vector<std::string> CellLines(std::string_view text) {
   std::vector<std::string> lines;

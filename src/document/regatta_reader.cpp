@@ -8,7 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/byte_count.h"
+#include "core/byte_scan.h"
 #include "core/constants.h"
 #include "core/cp1251.h"
 #include "core/file_write.h"

@@ -1,4 +1,4 @@
-#include "core/byte_count.h"
+#include "core/byte_scan.h"
 
 #if defined(__SSE2__) && defined(__x86_64__)
 #include <emmintrin.h>
@@ -24,4 +24,22 @@ std::size_t CountByte(std::string_view text, char byte) {
 #endif
   for (; at < end; ++at) count += *at == byte;
   return count;
+}
+
+void ReplaceByte(std::string& text, char from, char to) {
+  char* at = text.data();
+  char* const end = at + text.size();
+#if defined(__SSE2__) && defined(__x86_64__)
+  const __m128i wanted = _mm_set1_epi8(from);
+  const __m128i replacement = _mm_set1_epi8(to);
+  for (; end - at >= 16; at += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i found = _mm_cmpeq_epi8(bytes, wanted);
+    if (_mm_movemask_epi8(found) == 0) continue;
+    const __m128i merged = _mm_or_si128(_mm_and_si128(found, replacement), _mm_andnot_si128(found, bytes));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), merged);
+  }
+#endif
+  for (; at < end; ++at)
+    if (*at == from) *at = to;
 }

@@ -1,0 +1,12 @@
+#pragma once
+// Scans over whole texts, sixteen bytes at a time where the processor
+// allows: the reader counts the cells of every stored row and turns the
+// line breaks of every protocol, megabytes of them in a large regatta.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// How often the byte occurs in the text.
+std::size_t CountByte(std::string_view text, char byte);
+// Every `from` in the text made `to`.
+void ReplaceByte(std::string& text, char from, char to);
