@@ -86,18 +86,26 @@ class BlockAppender {
   BlockAppender(const BlockAppender&) = delete;
   BlockAppender& operator=(const BlockAppender&) = delete;
 
-  // A cell as the file stores it, then its separator. A short cell is
-  // copied as the one word it is held in.
-  void Cell(const CompactText& cell) {
-    std::uint64_t bytes;
-    std::size_t size;
-    if (kBlock - used_ >= sizeof bytes + 1 && cell.InPlaceBytes(bytes, size) && !HasLineBreakByte(bytes)) {
-      std::memcpy(block_ + used_, &bytes, sizeof bytes);
-      used_ += size;
-      block_[used_++] = PARDELIMITER[0];
-      return;
+  // Cells as the file stores them, each followed by its separator. A short
+  // cell is copied as the one word it is held in. The fill mark is kept in
+  // a local: the bytes written could otherwise be its own.
+  void Cells(std::span<const CompactText> cells) {
+    const char separator = PARDELIMITER[0];
+    std::size_t used = used_;
+    for (const CompactText& cell : cells) {
+      std::uint64_t bytes;
+      std::size_t size;
+      if (kBlock - used >= sizeof bytes + 1 && cell.InPlaceBytes(bytes, size) && !HasLineBreakByte(bytes)) {
+        std::memcpy(block_ + used, &bytes, sizeof bytes);
+        used += size;
+        block_[used++] = separator;
+        continue;
+      }
+      used_ = used;
+      Cell(cell.View());
+      used = used_;
     }
-    Cell(cell.View());
+    used_ = used;
   }
   void Cell(std::string_view cell) {
     if (cell.size() > kShort || kBlock - used_ < kShort + 1) {
@@ -142,7 +150,7 @@ void AppendStoredRow(const TAdvStringGrid& grid, int row, std::vector<char>& xMe
   }
   BlockAppender out(stored);
   if (!anyMerged) {
-    for (const CompactText& cell : cells) out.Cell(cell);
+    out.Cells(cells);
     return;
   }
   std::string_view previous;
