@@ -131,21 +131,21 @@ void TMainForm::CreateYachtsList(const std::string& className, const std::string
         }
       }
 
-      const std::string crew = FirstLine(getgridcell(grid, COL_FIO, row));
-      const std::string id = FirstLine(getgridcell(grid, COL_ID, row));
+      // Read in place: nothing here changes the grid.
+      const auto cell = [grid, row](int col) { return grid->CellView(ResolveColumnIndex(grid, col), row); };
+      const std::string crew = FirstLine(cell(COL_FIO));
+      const std::string id = FirstLine(cell(COL_ID));
       std::unique_ptr<clYacht> entry;
       if (cruising) {
-        entry = std::make_unique<clYacht>(name, getgridcell(grid, COL_COUNTRY, row), rowSail,
-                                          FirstLine(getgridcell(grid, COL_YACHT, row)), "", crew, id);
+        entry = std::make_unique<clYacht>(name, cell(COL_COUNTRY), rowSail, FirstLine(cell(COL_YACHT)), "", crew, id);
       } else {
         std::string fleet;
         if (IsBlank(fleetVariants) || !IsBlank(className))
-          fleet = getgridcell(grid, COL_FLEET, row);
+          fleet = cell(COL_FLEET);
         else
-          fleet = FleetOfVariant(*FleetsGrid, fleetVariants, getgridcell(grid, COL_COUNTRY, row), rowSail,
-                                 getgridcell(grid, COL_FIO, row));
-        entry = std::make_unique<clYacht>(name, getgridcell(grid, COL_COUNTRY, row), rowSail,
-                                          getgridcell(grid, COL_BOW, row), fleet, crew, id);
+          fleet = FleetOfVariant(*FleetsGrid, fleetVariants, std::string(cell(COL_COUNTRY)), rowSail,
+                                 std::string(cell(COL_FIO)));
+        entry = std::make_unique<clYacht>(name, cell(COL_COUNTRY), rowSail, cell(COL_BOW), fleet, crew, id);
       }
       entry->Row = row - grid->FixedRows() + 1;
       if (IsBlankYacht(*entry)) continue;
