@@ -389,7 +389,7 @@ void RegattaLoader::LoadClassRows(const FileClass& fileClass, const std::vector<
       if (name == HEADER_ROW_HEADERS || name == "0") {
         row = ROW_HEADERS;
         headersIn = true;
-        const int stored = static_cast<int>(std::count(value.begin(), value.end(), PARDELIMITER[0]));
+        const int stored = static_cast<int>(CountOf(value, PARDELIMITER[0]));
         if (stored != 0 && stored < grid->ColCount()) grid->SetColCount(stored);
         colCount = grid->ColCount();
       } else if (name == HEADER_ROW_RACENAME || name == "1") {
