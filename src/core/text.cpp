@@ -215,7 +215,8 @@ DistinctLines::DistinctLines(std::vector<std::string>& list) : list_(list) {
 
 void DistinctLines::Add(std::string_view text) {
   // Most cells of a lookup column are empty or one line already held.
-  if (IsBlank(text)) return;
+  if (IsBlank(text) || text == last_) return;
+  last_.assign(text);
   if (text.find_first_of(WRAPDELIMITER + FILEWRAPDELIMITER) == std::string_view::npos) {
     std::string line = Trim(text);
     if (held_.insert(Cp1251UpperCase(line)).second) list_.push_back(std::move(line));

@@ -73,6 +73,10 @@ class DistinctLines {
   std::vector<std::string>& list_;
   std::unordered_set<std::string> held_;  // the entries in capitals
   std::vector<std::string> lines_;
+  // The text last added: every line of it is held already, and held lines
+  // are never dropped, so the same text again adds nothing. A column's
+  // cells often repeat the one above.
+  std::string last_;
 };
 void AddDistinctLinesOfList(std::vector<std::string>& target, const std::vector<std::string>& source,
                             bool clear);

@@ -20,6 +20,22 @@ std::string GridBounds(const TAdvStringGrid& grid) {
   return "RowCount=" + std::to_string(grid.RowCount()) + ", ColCount=" + std::to_string(grid.ColCount());
 }
 
+// A cell outside the grid is the caller's fault: it is reported as the
+// class library would, and reads as empty.
+void ReportCellOutside(const TAdvStringGrid& grid, int col, int row) {
+  const int resolved = ResolveColumnIndex(&grid, col);
+  const bool colInside = resolved >= 0 && resolved < grid.ColCount();
+  const bool rowInside = row >= 0 && row < grid.RowCount();
+  std::string message = "Getgridcell:";
+  if (!colInside)
+    message += "\nКолонка col=" + std::to_string(resolved) + " , за границами таблицы <" + grid.Name + "> \n" +
+               GridBounds(grid) + "\nЗапрошена колонка " + std::to_string(col);
+  if (!rowInside)
+    message += "\nСтрока row=" + std::to_string(row) + " , за границами таблицы <" + grid.Name + "> \n" +
+               GridBounds(grid);
+  ReportOutOfRange(message);
+}
+
 }  // namespace
 
 int ResolveColumnIndex(const TAdvStringGrid* grid, int col) {
@@ -32,23 +48,17 @@ bool ColumnMatches(const TAdvStringGrid* grid, int col, int constant) {
 }
 
 // A races-table column the regatta kind lacks (RACE_COL_NONE) is no error of
-// the caller: it reads as empty and takes no text, without a notice.
-std::string TMainForm::getgridcell(const TAdvStringGrid* grid, int col, int row) {
+// the caller: it reads as empty, without a notice.
+std::string_view GridCellView(const TAdvStringGrid* grid, int col, int row) {
   if (!grid || col == RACE_COL_NONE) return {};
   const int resolved = ResolveColumnIndex(grid, col);
-  const bool colInside = resolved >= 0 && resolved < grid->ColCount();
-  const bool rowInside = row >= 0 && row < grid->RowCount();
-  if (colInside && rowInside) return grid->Cells(resolved, row);
-
-  std::string message = "Getgridcell:";
-  if (!colInside)
-    message += "\nКолонка col=" + std::to_string(resolved) + " , за границами таблицы <" + grid->Name + "> \n" +
-               GridBounds(*grid) + "\nЗапрошена колонка " + std::to_string(col);
-  if (!rowInside)
-    message += "\nСтрока row=" + std::to_string(row) + " , за границами таблицы <" + grid->Name + "> \n" +
-               GridBounds(*grid);
-  ReportOutOfRange(message);
+  if (grid->IsCell(resolved, row)) return grid->CellView(resolved, row);
+  ReportCellOutside(*grid, col, row);
   return {};
+}
+
+std::string TMainForm::getgridcell(const TAdvStringGrid* grid, int col, int row) {
+  return std::string(GridCellView(grid, col, row));
 }
 
 int TMainForm::setgridcell(TAdvStringGrid* grid, int col, int row, const std::string& value, bool keepTyped) {
@@ -90,10 +100,10 @@ bool RowHasEntry(int row) {
   if (!MainForm || !MainForm->CurClassGrid) return false;
   TMainForm& form = *MainForm;
   const TAdvStringGrid* grid = form.CurClassGrid;
-  if (form.RegOffshore && form.RegOffshore->Checked()) return !IsBlank(form.getgridcell(grid, COL_YACHT, row));
+  if (form.RegOffshore && form.RegOffshore->Checked()) return !IsBlank(GridCellView(grid, COL_YACHT, row));
   // Blank together exactly when each is blank; no joined copy is made.
   for (int col : {COL_COUNTRY, COL_SAIL, COL_BOW, COL_FIO})
-    if (!IsBlank(form.getgridcell(grid, col, row))) return true;
+    if (!IsBlank(GridCellView(grid, col, row))) return true;
   return false;
 }
 

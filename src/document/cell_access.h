@@ -4,6 +4,7 @@
 // participant, and numbers stored with either decimal separator. The
 // guarded cell access itself is TMainForm::getgridcell / setgridcell.
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TAdvStringGrid;
@@ -15,6 +16,11 @@ int ResolveColumnIndex(const TAdvStringGrid* grid, int col);
 // Whether the column is the one a class-grid constant names, the constant
 // counted from either end: col equals it or ColCount + it.
 bool ColumnMatches(const TAdvStringGrid* grid, int col, int constant);
+
+// What TMainForm::getgridcell reads, in place: for readers that go over
+// many rows. A cell outside the grid is reported just the same and reads as
+// empty. Valid only until the grid next changes.
+std::string_view GridCellView(const TAdvStringGrid* grid, int col, int row);
 
 // Adds the trimmed texts of the column (resolved from the right when
 // negative) from the first non-header row to the last row, footers included,

@@ -40,6 +40,21 @@ TAdvStringGrid* ChildGrid(const TComponent* page, const std::string& prefix, boo
   return found;
 }
 
+// The data rows of the class grid whose fleet cell is each fleet's name,
+// one count a fleet, as texts.
+std::vector<std::string> FleetEntryCounts(const TAdvStringGrid& grid, const std::vector<std::string>& fleets) {
+  if (fleets.empty()) return {};
+  std::vector<int> counts(fleets.size(), 0);
+  for (int dr = grid.FirstDataRow(), last = grid.LastDataRow(); dr <= last; ++dr) {
+    const std::string_view fleet = GridCellView(&grid, COL_FLEET, dr);
+    for (size_t i = 0; i < fleets.size(); ++i)
+      if (fleet == fleets[i]) ++counts[i];
+  }
+  std::vector<std::string> texts;
+  for (int count : counts) texts.push_back(std::to_string(count));
+  return texts;
+}
+
 }  // namespace
 
 TAdvStringGrid* TMainForm::PageClassGrid(const TComponent* page) { return ChildGrid(page, kClassGrid, false); }
@@ -222,13 +237,6 @@ bool TMainForm::SetClassParams(TTabSheet* page) {
         if (!IsBlank(fleet)) CurFleets.push_back(fleet);
         CurFleetColors.push_back(Trim(ExtractField(division[i], TEXTDELIMITER, 2)));
       }
-      CurFleetCounts.clear();
-      for (const std::string& fleet : CurFleets) {
-        int count = 0;
-        for (int dr = grid->FirstDataRow(); dr <= grid->LastDataRow(); ++dr)
-          if (getgridcell(grid, COL_FLEET, dr) == fleet) ++count;
-        CurFleetCounts.push_back(std::to_string(count));
-      }
       CurCircle = !division.empty() && division[0] == PERESADKA_TEXT;
       CurFleetSailors = division.size() > 1 ? StrToIntLenient(division[1]) : 0;
       CurDoska = Cp1251UpperCase(getgridcell(RegClasses, COL_DOSKA, r)) == "ДА";
@@ -236,21 +244,31 @@ bool TMainForm::SetClassParams(TTabSheet* page) {
       CurVibros = getgridcell(RegClasses, COL_CLASSVIBROS, r);
     }
   }
+  // Counted for the fleets of the last class-list row that names the class.
+  CurFleetCounts = FleetEntryCounts(*grid, CurFleets);
 
-  // Race column groups; ordinary ids are renumbered from the left.
+  // Race column groups; ordinary ids are renumbered from the left. An id
+  // is written only where the cell holds another text: writing the text a
+  // cell holds changes nothing, and most ids are in place already.
+  const auto writeId = [this, grid](int col, const std::string& text) {
+    if (!grid->IsCell(col, ROW_RACESID) || grid->CellView(col, ROW_RACESID) != text)
+      setgridcell(grid, col, ROW_RACESID, text, false);
+  };
+  const bool offshore = IsOffshore();
+  const std::string etCtId =
+      offshore ? CreateEtCt(RACEETHEADER, IsCalcTypeRpo(CurCalcType) ? "НГ" : RACECTHEADER, "/") : std::string();
   LastRaceCol = NewRaceCol = FirstRaceCol;
   for (int c = FirstRaceCol; c < grid->ColCount(); ++c) {
-    const std::string id = getgridcell(grid, c, ROW_RACESID);
-    const bool ordinary = id.rfind(RACEPLACEHEADER, 0) == 0;
+    // Read in place before any id is written; the column is inside the grid.
+    const std::string_view id = grid->CellView(c, ROW_RACESID);
+    const bool ordinary = id.starts_with(RACEPLACEHEADER);
     const bool qualifying = IsQualifyingRaceId(id);
     if (!ordinary && !qualifying) continue;
     ++RaceCount;
     if (ordinary) {
-      setgridcell(grid, c, ROW_RACESID, RACEPLACEHEADER + std::to_string(RaceCount), false);
-      setgridcell(grid, c + 1, ROW_RACESID, RACEPOINTSHEADER, false);
-      if (IsOffshore())
-        setgridcell(grid, c + 2, ROW_RACESID,
-                    CreateEtCt(RACEETHEADER, IsCalcTypeRpo(CurCalcType) ? "НГ" : RACECTHEADER, "/"), false);
+      writeId(c, RACEPLACEHEADER + std::to_string(RaceCount));
+      writeId(c + 1, RACEPOINTSHEADER);
+      if (offshore) writeId(c + 2, etCtId);
     }
     if (qualifying)
       ++KvalRaceCount;
@@ -264,13 +282,14 @@ bool TMainForm::SetClassParams(TTabSheet* page) {
   std::vector<int> qualifyingGroups;
   if (RaceCount > 0)
     for (int g = FirstRaceCol; g <= LastRaceCol; g += ColsPerRace)
-      if (IsQualifyingRaceId(grid->Cells(g, ROW_RACESID))) qualifyingGroups.push_back(g);
+      if (IsQualifyingRaceId(grid->CellView(g, ROW_RACESID))) qualifyingGroups.push_back(g);
   EntryCount = 0;
-  for (int dr = grid->FirstDataRow(); dr <= grid->LastDataRow(); ++dr) {
+  // Only read from here on: the cells are read in place.
+  for (int dr = grid->FirstDataRow(), last = grid->LastDataRow(); dr <= last; ++dr) {
     if (RowHasEntry(dr)) ++EntryCount;
     int kvalResults = 0;
     for (int g : qualifyingGroups)
-      if (!IsBlank(getgridcell(grid, g + 1, dr))) ++kvalResults;
+      if (!IsBlank(GridCellView(grid, g + 1, dr))) ++kvalResults;
     MaxKvalResults = std::max(MaxKvalResults, kvalResults);
   }
 

@@ -1,6 +1,7 @@
 // The participant index: the entries of every class grid as clYacht
 // records, the distinct yachts among them and the auto-completion lists of
 // the participant dialogs. It copies cell texts; the grids stay the document.
+#include <span>
 #include <unordered_set>
 
 #include "core/constants.h"
@@ -31,6 +32,21 @@ std::string FleetOfVariant(const TAdvStringGrid& fleets, const std::string& vari
   return {};
 }
 
+// One row of a class grid read in place by column constant (counted from
+// the right when negative); a column outside the grid reads as empty.
+// Valid until the grid next changes.
+class RowView {
+ public:
+  RowView(const TAdvStringGrid& grid, int row) : cells_(grid.RowCells(row)) {}
+  std::string_view operator[](int col) const {
+    const std::ptrdiff_t index = col < 0 ? std::ssize(cells_) + col : col;
+    return index >= 0 && index < std::ssize(cells_) ? cells_[static_cast<size_t>(index)].View() : std::string_view();
+  }
+
+ private:
+  std::span<const CompactText> cells_;
+};
+
 }  // namespace
 
 void TParticipantIndex::Clear() {
@@ -47,6 +63,8 @@ TParticipantIndex& TMainForm::ParticipantIndex() const { return participantIndex
 
 void TMainForm::ClearYachtsList() { ParticipantIndex().Clear(); }
 
+
+
 void TMainForm::CreateYachtsList(const std::string& className, const std::string& country, const std::string& sail,
                                  const std::string& bow, int raceNumber, bool keep, bool forceClear, int raceRow,
                                  const std::string& fleetVariants) {
@@ -61,6 +79,7 @@ void TMainForm::CreateYachtsList(const std::string& className, const std::string
   const bool useFilter = !classOnly && !IsBlankYacht(filter);
   const bool cruising = IsOffshore();
   const bool bowMode = BowNumbers->Checked();
+  const bool fleetFromGrid = IsBlank(fleetVariants) || !IsBlank(className);
 
   // A cruising yacht is listed once, whatever its class: each entry's
   // normalised identity is worked out once and looked up in a set, not
@@ -109,15 +128,20 @@ void TMainForm::CreateYachtsList(const std::string& className, const std::string
       }
     }
 
-    for (int row = grid->FixedRows(); row <= grid->LastDataRow(); ++row) {
-      const std::string sailCell = getgridcell(grid, COL_SAIL, row);
+    const int first = grid->FixedRows();
+    for (int row = first, last = grid->LastDataRow(); row <= last; ++row) {
+      // Cells are read in place: nothing below changes the grid.
+      const std::string_view sailCell = GridCellView(grid, COL_SAIL, row);
       if (IsBlank(sailCell)) continue;
-      std::string rowSail = sailCell;
+      std::string_view rowSail = sailCell;
+      std::string raceSail;
       const bool inScope = !classOnly || name == className;
+      const RowView cell(*grid, row);
       if (inScope) {
-        for (auto& [column, lines] : lookups) lines.Add(grid->CellView(ResolveColumnIndex(grid, column), row));
+        for (auto& [column, lines] : lookups) lines.Add(cell[column]);
         if (race > 0) {
-          rowSail = ExtractField(sailCell, APPENDDELIMITER, race);
+          raceSail = ExtractField(sailCell, APPENDDELIMITER, race);
+          rowSail = raceSail;
           if (IsBlank(rowSail) && race > 1) {
             MessageForm().SayMessage(
                 "Не удалось определить номер на парусе\nдля участника гонок с пересадкой.</b><br><br>Класс <b>" +
@@ -131,23 +155,25 @@ void TMainForm::CreateYachtsList(const std::string& className, const std::string
         }
       }
 
-      // Read in place: nothing here changes the grid.
-      const auto cell = [grid, row](int col) { return grid->CellView(ResolveColumnIndex(grid, col), row); };
-      const std::string crew = FirstLine(cell(COL_FIO));
-      const std::string id = FirstLine(cell(COL_ID));
+      const std::string_view crew = FirstLineView(cell[COL_FIO]);
+      const std::string_view id = FirstLineView(cell[COL_ID]);
       std::unique_ptr<clYacht> entry;
       if (cruising) {
-        entry = std::make_unique<clYacht>(name, cell(COL_COUNTRY), rowSail, FirstLine(cell(COL_YACHT)), "", crew, id);
+        entry = std::make_unique<clYacht>(name, cell[COL_COUNTRY], rowSail, FirstLineView(cell[COL_YACHT]), "", crew,
+                                          id);
       } else {
-        std::string fleet;
-        if (IsBlank(fleetVariants) || !IsBlank(className))
-          fleet = cell(COL_FLEET);
-        else
-          fleet = FleetOfVariant(*FleetsGrid, fleetVariants, std::string(cell(COL_COUNTRY)), rowSail,
-                                 std::string(cell(COL_FIO)));
-        entry = std::make_unique<clYacht>(name, cell(COL_COUNTRY), rowSail, cell(COL_BOW), fleet, crew, id);
+        std::string variantFleet;
+        std::string_view fleet;
+        if (fleetFromGrid) {
+          fleet = cell[COL_FLEET];
+        } else {
+          variantFleet = FleetOfVariant(*FleetsGrid, fleetVariants, std::string(cell[COL_COUNTRY]),
+                                        std::string(rowSail), std::string(cell[COL_FIO]));
+          fleet = variantFleet;
+        }
+        entry = std::make_unique<clYacht>(name, cell[COL_COUNTRY], rowSail, cell[COL_BOW], fleet, crew, id);
       }
-      entry->Row = row - grid->FixedRows() + 1;
+      entry->Row = row - first + 1;
       if (IsBlankYacht(*entry)) continue;
 
       clYacht* record = entry.get();

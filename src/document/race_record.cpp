@@ -172,7 +172,8 @@ std::string ComposeRaceClassesCell(const std::vector<std::pair<std::string, std:
   return names + WRAPDELIMITER + kRecordsMark + records;
 }
 
-std::string FirstLine(std::string_view text) { return std::string(text.substr(0, text.find(WRAPDELIMITER))); }
+std::string_view FirstLineView(std::string_view text) { return text.substr(0, text.find(WRAPDELIMITER)); }
+std::string FirstLine(std::string_view text) { return std::string(FirstLineView(text)); }
 
 // --- reading a row
 

@@ -45,6 +45,8 @@ std::string ComposeRaceClassesCell(const std::vector<std::pair<std::string, std:
 
 // The text before the first line break, or the whole text.
 std::string FirstLine(std::string_view text);
+// The same, in place in the text.
+std::string_view FirstLineView(std::string_view text);
 
 // The race identifier (full = false) or the full header text (full = true)
 // of the race column group of races-table row `row` in a class grid. An

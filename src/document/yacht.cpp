@@ -5,13 +5,15 @@
 
 namespace {
 
-std::string JoinKey(std::initializer_list<std::string_view> parts) {
+// The record's own fields, trimmed already, joined by blanks.
+std::string JoinKey(std::initializer_list<std::string_view> fields) {
+  size_t size = fields.size();
+  for (std::string_view field : fields) size += field.size();
   std::string key;
-  bool first = true;
-  for (std::string_view part : parts) {
-    if (!first) key += ' ';
-    key += Trim(part);
-    first = false;
+  key.reserve(size);
+  for (const std::string_view& field : fields) {
+    if (&field != fields.begin()) key += ' ';
+    key += field;
   }
   return key;
 }
@@ -33,7 +35,7 @@ clYacht::clYacht(std::string_view className, std::string_view country, std::stri
       Country(Trim(country)),
       Sail(Trim(sail)),
       Bow(Trim(bow)),
-      Key(JoinKey({className, country, sail, bow})) {}
+      Key(JoinKey({ClassName, Country, Sail, Bow})) {}
 
 clYacht::clYacht(std::string_view className, std::string_view country, std::string_view sail, std::string_view bow,
                  std::string_view fleet, std::string_view crew, std::string_view id)
@@ -42,12 +44,12 @@ clYacht::clYacht(std::string_view className, std::string_view country, std::stri
       Sail(Trim(sail)),
       Fleet(Trim(fleet)),
       Bow(Trim(bow)),
-      Key(JoinKey({className, country, sail, bow})),
+      Key(JoinKey({ClassName, Country, Sail, Bow})),
       Crew(Trim(crew)),
       Id(Trim(id)) {}
 
 clYacht::clYacht(std::string_view className, std::string_view country, std::string_view sail)
-    : ClassName(Trim(className)), Country(Trim(country)), Sail(Trim(sail)), Key(JoinKey({className, country, sail})) {}
+    : ClassName(Trim(className)), Country(Trim(country)), Sail(Trim(sail)), Key(JoinKey({ClassName, Country, Sail})) {}
 
 bool IsSameYacht(const clYacht& a, const clYacht& b, bool bowMode, bool cruising, bool withBow) {
   bool same;
@@ -70,7 +72,8 @@ int IndexOfYacht(const clYacht& entry, const TYachtList& list, bool bowMode, boo
   return -1;
 }
 
-bool IsBlankYacht(const clYacht& entry) { return IsBlank(entry.Country + entry.Sail + entry.Bow); }
+// Blank together exactly when each is blank; no joined copy is made.
+bool IsBlankYacht(const clYacht& entry) { return IsBlank(entry.Country) && IsBlank(entry.Sail) && IsBlank(entry.Bow); }
 
 std::string YachtDescription(const clYacht& entry, bool words, bool english) {
   std::string text;

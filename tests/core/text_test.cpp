@@ -122,6 +122,37 @@ TEST(SplitToListTest, AppendsWithoutClearAndTakesSubFields) {
   EXPECT_EQ(list, (Lines{"B", "a"}));  // "b" is held already, ignoring case
 }
 
+// Many texts into one list, each passed through the same buffer as a
+// reader of grid cells passes them: the list must be what adding the texts
+// one by one gives.
+TEST(DistinctLinesTest, ManyTextsGiveWhatAddingThemOneByOneGives) {
+  const std::string br = WRAPDELIMITER;
+  const struct {
+    const char* what;
+    Lines start, texts, expected;
+  } cases[] = {
+      {"repeated", {}, {"RUS", "RUS", "RUS"}, {"RUS"}},
+      {"alternating", {}, {"RUS", "UKR", "RUS", "UKR", "BLR"}, {"RUS", "UKR", "BLR"}},
+      {"blanks between", {}, {"Сочи", "", "Сочи", "  ", "Анапа", br}, {"Сочи", "Анапа"}},
+      {"case and blanks", {}, {"сочи", " Сочи ", "СОЧИ", "Сочи\t"}, {"сочи"}},
+      {"held at the start", {"Rus"}, {"RUS", "RUS", "ukr"}, {"Rus", "ukr"}},
+      {"lines", {}, {"a" + br + "b", "c", "a" + br + "b", "B" + FILEWRAPDELIMITER + "d"}, {"a", "b", "c", "d"}},
+      {"one line then its cell", {}, {"b", "a" + br + "b", "a"}, {"b", "a"}},
+  };
+  for (const auto& c : cases) {
+    Lines many = c.start, oneByOne = c.start;
+    DistinctLines lines(many);
+    std::string buffer;
+    for (const std::string& text : c.texts) {
+      buffer = text;
+      lines.Add(buffer);
+      AddDistinctLines(oneByOne, text, false);
+    }
+    EXPECT_EQ(many, c.expected) << c.what;
+    EXPECT_EQ(oneByOne, c.expected) << c.what;
+  }
+}
+
 TEST(JoinListTest, BlankLinesAndSeparators) {
   EXPECT_EQ(JoinList({"", "a", "", "b"}, ",", true), "a,,b");
   EXPECT_EQ(JoinList({"", "a", "", "b"}, ",", false), "a,b");

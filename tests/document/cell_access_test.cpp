@@ -31,7 +31,10 @@ TEST_F(CellAccess, NegativeColumnsCountFromTheRight) {
     std::string text;
   };
   const std::vector<Case> cases{{0, 0, "0:0"}, {-1, 2, "3:2"}, {-4, 1, "0:1"}, {3, 1, "3:1"}};
-  for (const Case& c : cases) EXPECT_EQ(form_.getgridcell(&grid_, c.col, c.row), c.text) << c.col;
+  for (const Case& c : cases) {
+    EXPECT_EQ(form_.getgridcell(&grid_, c.col, c.row), c.text) << c.col;
+    EXPECT_EQ(GridCellView(&grid_, c.col, c.row), c.text) << c.col;
+  }
   EXPECT_TRUE(presenter_.plainMessages.empty());
   EXPECT_EQ(ResolveColumnIndex(&grid_, -2), 2);
   EXPECT_EQ(ResolveColumnIndex(&grid_, 9), 9);
@@ -52,11 +55,14 @@ TEST_F(CellAccess, OutOfRangeReadsReportAndGiveEmptyText) {
        "Getgridcell:\nКолонка col=-3 , за границами таблицы <classgrid_7> \n" + bounds +
            "\nЗапрошена колонка -7\nСтрока row=-1 , за границами таблицы <classgrid_7> \n" + bounds},
   };
+  // The copy and the in-place read report alike.
   for (const Case& c : cases) {
     presenter_.plainMessages.clear();
     EXPECT_EQ(form_.getgridcell(&grid_, c.col, c.row), "");
-    ASSERT_EQ(presenter_.plainMessages.size(), 1u) << "one message per bad access";
+    EXPECT_EQ(GridCellView(&grid_, c.col, c.row), "");
+    ASSERT_EQ(presenter_.plainMessages.size(), 2u) << "one message per bad access";
     EXPECT_EQ(presenter_.plainMessages[0], c.message);
+    EXPECT_EQ(presenter_.plainMessages[1], c.message);
   }
   EXPECT_TRUE(presenter_.messages.empty()) << "a plain notice, not the program's message window";
 }
@@ -182,6 +188,15 @@ TEST_F(CellAccess, RowHasEntry) {
   form_.RegOffshore->SetChecked(true);
   EXPECT_TRUE(RowHasEntry(3));
   EXPECT_FALSE(RowHasEntry(2)) << "a cruising row needs its yacht";
+
+  // A grid too narrow for the identity: each column read outside it is
+  // reported, as any read outside a grid is.
+  TAdvStringGrid narrow("classgrid_2", 3, 2);
+  form_.CurClassGrid = &narrow;
+  form_.RegOffshore->SetChecked(false);
+  presenter_.plainMessages.clear();
+  EXPECT_FALSE(RowHasEntry(1));
+  EXPECT_EQ(presenter_.plainMessages.size(), 2u);
   form_.CurClassGrid = nullptr;
 }
 

@@ -1,4 +1,6 @@
 // The participant index: the same-yacht rule, the rebuild and the labels.
+#include <map>
+
 #include "document_fixture.h"
 #include "document/participant_index.h"
 #include "strict_presenter.h"
@@ -85,6 +87,46 @@ TEST_F(IndexTest, SportRegattaKeepsRepeatedSailsAndSkipsRowsWithoutSail) {
   EXPECT_EQ(form.IsYacht(clYacht("Лазер", " ", "", "")), -1);
   // The active page is shown again.
   EXPECT_EQ(form.RegattaPageControl->ActivePageIndex(), 0);
+}
+
+// The lookup lists over rows whose values repeat, alternate, are blank or
+// differ only in case and blanks, in two columns that share values, and
+// across classes; a row without a sail gives nothing.
+TEST_F(IndexTest, LookupListsHoldEachLineOnceInTheOrderMet) {
+  NewRegatta(REGATTA_KIND_SPORT);
+  const std::string br = WRAPDELIMITER;
+  const struct {
+    const char* className;
+    std::string sail, town, team;
+  } rows[] = {
+      {"A", "1", "Сочи", "Сочи"},  {"A", "2", "Сочи", "Волна"},         {"A", "3", "Анапа", "Сочи"},
+      {"A", "4", "Сочи", ""},      {"A", "5", "", "Волна"},             {"A", "6", " сочи ", "волна"},
+      {"A", "", "Тула", "Тула"},   {"A", "7", "АНАПА" + br + "Ейск", "Бриз"}, {"A", "8", "Ейск", "Бриз"},
+      {"B", "1", "Ейск", "Бриз"},  {"B", "2", "Самара", "Сочи"},        {"B", "3", "Самара", "Анапа"},
+  };
+  std::map<std::string, int> entries;
+  for (const auto& r : rows) {
+    if (!entries.count(r.className)) AddClass(r.className);
+    TAdvStringGrid* grid = form.CurClassGrid;
+    const int n = entries[r.className]++;
+    SetEntry(grid, n, "RUS", r.sail);
+    SetCell(grid, COL_TOWN, grid->FixedRows() + n, r.town);
+    SetCell(grid, COL_TEAM, grid->FixedRows() + n, r.team);
+  }
+  form.CreateYachtsList("", "", "", "", 0, false, false, -1, "");
+  const TParticipantIndex& index = form.ParticipantIndex();
+  EXPECT_EQ(index.LookupTowns, (Lines{"Сочи", "Анапа", "Ейск", "Самара"}));
+  EXPECT_EQ(index.LookupTeams, (Lines{"Сочи", "Волна", "Бриз", "Анапа"}));
+  EXPECT_EQ(index.LookupCountries, (Lines{"RUS"}));
+  EXPECT_EQ(index.IndexAllEntries.size(), 11u);
+
+  // Scoped to one class, and kept across a rebuild that keeps the lists.
+  form.CreateYachtsList("B", "", "", "", 0, false, false, -1, "");
+  EXPECT_EQ(index.LookupTowns, (Lines{"Ейск", "Самара"}));
+  EXPECT_EQ(index.LookupTeams, (Lines{"Бриз", "Сочи", "Анапа"}));
+  form.CreateYachtsList("A", "", "", "", 0, true, false, -1, "");
+  EXPECT_EQ(index.LookupTowns, (Lines{"Ейск", "Самара", "Сочи", "Анапа"}));
+  EXPECT_EQ(index.LookupTeams, (Lines{"Бриз", "Сочи", "Анапа", "Волна"}));
 }
 
 TEST_F(IndexTest, BowNumberModeKeepsEntriesWithoutBowInAFullRebuild) {
