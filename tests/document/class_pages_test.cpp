@@ -104,6 +104,17 @@ TEST_F(DocumentTest, BindingReadsTheSportClassParameters) {
   ASSERT_TRUE(form.SelectClassPage("Оптимист", false, ""));
   EXPECT_EQ(form.CurFleetSailors, 8);
   EXPECT_TRUE(form.CurCircle);
+
+  // A later class-list row of the name gives the fleets counted; a fleet
+  // cell counts for the fleet it names exactly.
+  SetCell(grid, COL_FLEET, 4, "Желтый ");
+  SetCell(grid, COL_FLEET, 5, "Синий");
+  form.RegClasses->SetRowCount(3);
+  form.RegClasses->SetCells(COL_CLASS, 2, "Оптимист");
+  form.RegClasses->SetCells(COL_DIVISION, 2, CellOf({"", "", "Синий", "Желтый", "Белый"}));
+  ASSERT_TRUE(form.SelectClassPage("Оптимист", false, ""));
+  EXPECT_EQ(form.CurFleets, (Lines{"Синий", "Желтый", "Белый"}));
+  EXPECT_EQ(form.CurFleetCounts, (Lines{"1", "2", "0"}));
 }
 
 TEST_F(DocumentTest, BindingWithoutAClassListRowUsesTheCaption) {
