@@ -49,7 +49,7 @@ bool ColumnMatches(const TAdvStringGrid* grid, int col, int constant) {
 
 // A races-table column the regatta kind lacks (RACE_COL_NONE) is no error of
 // the caller: it reads as empty, without a notice.
-std::string_view GridCellView(const TAdvStringGrid* grid, int col, int row) {
+std::string_view ResolvedGridCellView(const TAdvStringGrid* grid, int col, int row) {
   if (!grid || col == RACE_COL_NONE) return {};
   const int resolved = ResolveColumnIndex(grid, col);
   if (grid->IsCell(resolved, row)) return grid->CellView(resolved, row);
@@ -98,12 +98,15 @@ std::string CurrentCellWithColumnValues(const TAdvStringGrid* grid, std::vector<
 
 bool RowHasEntry(int row) {
   if (!MainForm || !MainForm->CurClassGrid) return false;
-  TMainForm& form = *MainForm;
-  const TAdvStringGrid* grid = form.CurClassGrid;
-  if (form.RegOffshore && form.RegOffshore->Checked()) return !IsBlank(GridCellView(grid, COL_YACHT, row));
+  const TMainForm& form = *MainForm;
+  return RowHasEntry(*form.CurClassGrid, row, form.RegOffshore && form.RegOffshore->Checked());
+}
+
+bool RowHasEntry(const TAdvStringGrid& grid, int row, bool cruising) {
+  if (cruising) return !IsBlank(GridCellView(&grid, COL_YACHT, row));
   // Blank together exactly when each is blank; no joined copy is made.
   for (int col : {COL_COUNTRY, COL_SAIL, COL_BOW, COL_FIO})
-    if (!IsBlank(GridCellView(grid, col, row))) return true;
+    if (!IsBlank(GridCellView(&grid, col, row))) return true;
   return false;
 }
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-class TAdvStringGrid;
+#include "platform/grid_table.h"
 
 // `col` when it is 0 or more, else ColCount + col (-1 the last column). The
 // result is not checked.
@@ -20,7 +20,17 @@ bool ColumnMatches(const TAdvStringGrid* grid, int col, int constant);
 // What TMainForm::getgridcell reads, in place: for readers that go over
 // many rows. A cell outside the grid is reported just the same and reads as
 // empty. Valid only until the grid next changes.
-std::string_view GridCellView(const TAdvStringGrid* grid, int col, int row);
+std::string_view ResolvedGridCellView(const TAdvStringGrid* grid, int col, int row);
+inline std::string_view GridCellView(const TAdvStringGrid* grid, int col, int row) {
+  // The common case, a cell inside the grid by its own index, is read
+  // straight from its row; the rest (columns counted from the right, the
+  // races-table column a kind lacks, cells outside) is resolved out of line.
+  if (grid && col >= 0) {
+    const auto cells = grid->RowCells(row);
+    if (static_cast<size_t>(col) < cells.size()) return cells[static_cast<size_t>(col)].View();
+  }
+  return ResolvedGridCellView(grid, col, row);
+}
 
 // Adds the trimmed texts of the column (resolved from the right when
 // negative) from the first non-header row to the last row, footers included,
@@ -39,6 +49,8 @@ std::string CurrentCellWithColumnValues(const TAdvStringGrid* grid, std::vector<
 // Whether that row of the current class grid holds a participant: a yacht
 // name in a cruising regatta, else any of country, sail, bow number and name.
 bool RowHasEntry(int row);
+// The same for a row of the given class grid.
+bool RowHasEntry(const TAdvStringGrid& grid, int row, bool cruising);
 
 // Every "." and then every "," replaced by the locale's decimal separator.
 std::string NormalizeDecimalSeparator(const std::string& text);

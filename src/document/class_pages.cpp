@@ -1,6 +1,7 @@
 // Class pages: one tab page per class (scoring group) holding its fleet grid
 // and class grid; adding, finding, binding as the current class, deleting,
 // and the page menu.
+#include <charconv>
 #include <cmath>
 
 #include "core/constants.h"
@@ -53,6 +54,14 @@ std::vector<std::string> FleetEntryCounts(const TAdvStringGrid& grid, const std:
   std::vector<std::string> texts;
   for (int count : counts) texts.push_back(std::to_string(count));
   return texts;
+}
+
+// Whether an ordinary race id (one that starts with the ordinary prefix)
+// carries that number.
+bool OrdinaryIdHasNumber(std::string_view id, int number) {
+  char digits[16];
+  const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  return id.substr(RACEPLACEHEADER.size()) == std::string_view(digits, static_cast<size_t>(end - digits));
 }
 
 }  // namespace
@@ -259,14 +268,16 @@ bool TMainForm::SetClassParams(TTabSheet* page) {
       offshore ? CreateEtCt(RACEETHEADER, IsCalcTypeRpo(CurCalcType) ? "НГ" : RACECTHEADER, "/") : std::string();
   LastRaceCol = NewRaceCol = FirstRaceCol;
   for (int c = FirstRaceCol; c < grid->ColCount(); ++c) {
-    // Read in place before any id is written; the column is inside the grid.
-    const std::string_view id = grid->CellView(c, ROW_RACESID);
+    // Read in place before any id is written. The ordinary and qualifying
+    // prefixes differ in their first letter: an id is one or the other.
+    const std::string_view id = GridCellView(grid, c, ROW_RACESID);
     const bool ordinary = id.starts_with(RACEPLACEHEADER);
-    const bool qualifying = IsQualifyingRaceId(id);
+    const bool qualifying = !ordinary && IsQualifyingRaceId(id);
     if (!ordinary && !qualifying) continue;
     ++RaceCount;
     if (ordinary) {
-      writeId(c, RACEPLACEHEADER + std::to_string(RaceCount));
+      if (!OrdinaryIdHasNumber(id, RaceCount))
+        setgridcell(grid, c, ROW_RACESID, RACEPLACEHEADER + std::to_string(RaceCount), false);
       writeId(c + 1, RACEPOINTSHEADER);
       if (offshore) writeId(c + 2, etCtId);
     }
@@ -276,6 +287,8 @@ bool TMainForm::SetClassParams(TTabSheet* page) {
       ++MainRaceCount;
     LastRaceCol = c;
     NewRaceCol = c + ColsPerRace;
+    // The points column holds the points header now, which is no race id.
+    if (ordinary) ++c;
   }
 
   // The qualifying groups are found once, not once a row.
@@ -286,7 +299,7 @@ bool TMainForm::SetClassParams(TTabSheet* page) {
   EntryCount = 0;
   // Only read from here on: the cells are read in place.
   for (int dr = grid->FirstDataRow(), last = grid->LastDataRow(); dr <= last; ++dr) {
-    if (RowHasEntry(dr)) ++EntryCount;
+    if (RowHasEntry(*grid, dr, offshore)) ++EntryCount;
     int kvalResults = 0;
     for (int g : qualifyingGroups)
       if (!IsBlank(GridCellView(grid, g + 1, dr))) ++kvalResults;

@@ -63,8 +63,6 @@ TParticipantIndex& TMainForm::ParticipantIndex() const { return participantIndex
 
 void TMainForm::ClearYachtsList() { ParticipantIndex().Clear(); }
 
-
-
 void TMainForm::CreateYachtsList(const std::string& className, const std::string& country, const std::string& sail,
                                  const std::string& bow, int raceNumber, bool keep, bool forceClear, int raceRow,
                                  const std::string& fleetVariants) {
