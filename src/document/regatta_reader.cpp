@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "core/file_write.h"
 #include "core/ini_text.h"
 #include "core/ini_view.h"
+#include "core/parallel_for.h"
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "document/error_mark.h"
@@ -75,6 +77,12 @@ std::string_view ValueOf(std::string_view line) {
   return eq == std::string_view::npos ? std::string_view() : line.substr(eq + 1);
 }
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+// A participant row's key ("Row_N"); header and footer rows have keys of
+// their own.
+bool IsParticipantKey(std::string_view key) {
+  return StartsWith(key, KEY_ROW) && !StartsWith(key, KEY_HEADER_ROW) && !StartsWith(key, KEY_FOOTER_ROW);
+}
 
 int KindOf(bool offshore, bool kubok) {
   return offshore ? REGATTA_KIND_OFFSHORE : kubok ? REGATTA_KIND_KUBOK : REGATTA_KIND_SPORT;
@@ -286,12 +294,16 @@ class RegattaLoader {
   void RespellResults(TAdvStringGrid* grid, int firstRow, int endRow);
   void RenameAddedRace(int row, const std::string& prefix, const std::string& suffix);
 
+  // Splits a run of participant lines into `runRows_`, spread over the
+  // cores; each thread has a splitter of its own.
+  void SplitRun(std::span<const std::string_view> lines, std::size_t colCount, const std::vector<char>& results);
+
   TMainForm& form_;
   const IniView& ini_;
   bool add_;
   std::vector<std::string> addedClasses_;
-  StoredRowCells rowCells_;
-  std::vector<CompactText> rowText_;
+  std::vector<StoredRowCells> rowCells_;
+  std::vector<std::vector<CompactText>> runRows_;
 };
 
 void RegattaLoader::LoadClasses(const VersionConversions& conversions, FileVersion version) {
@@ -327,6 +339,21 @@ void RegattaLoader::LoadClasses(const VersionConversions& conversions, FileVersi
     if (form_.CurClassGrid) form_.CurClassGrid->AutoNumberCol(COL_NN);
     present.insert(key(fileClass.name));
   }
+}
+
+void RegattaLoader::SplitRun(std::span<const std::string_view> lines, std::size_t colCount,
+                             const std::vector<char>& results) {
+  if (rowCells_.size() < ParallelSlots()) rowCells_.resize(ParallelSlots());
+  for (StoredRowCells& cells : rowCells_) cells.SetResultColumns(results);
+  runRows_.resize(lines.size());
+  // A short run is split on this thread: waking the workers, and reading
+  // back the rows they wrote from their caches, costs more than it saves.
+  constexpr std::size_t kParallelBytes = 128 * 1024;
+  const std::size_t bytes = static_cast<std::size_t>(lines.back().data() + lines.back().size() - lines.front().data());
+  ParallelFor(lines.size(), bytes < kParallelBytes ? lines.size() : 16,
+              [&](std::size_t begin, std::size_t end, std::size_t slot) {
+    for (std::size_t i = begin; i < end; ++i) rowCells_[slot].Split(ValueOf(lines[i]), colCount, runRows_[i]);
+  });
 }
 
 std::vector<char> RegattaLoader::ResultColumns(const TAdvStringGrid* grid) {
@@ -375,14 +402,45 @@ void RegattaLoader::LoadClassRows(const FileClass& fileClass, const std::vector<
   bool headersIn = false, raceNamesIn = false;
   // Participant rows met before both header rows are respelled at the end.
   bool respellAtEnd = false;
-  rowCells_.SetResultColumns({});
+  std::vector<char> resultColumns;
   int lineNumber = 0;
   std::vector<std::string_view> fields;
-  for (std::string_view line : lines) {
-    if (++lineNumber % 10 == 0) progress.ProgressNext(10);
+  for (std::size_t at = 0; at < lines.size(); ++at) {
+    const std::string_view line = lines[at];
     const std::string_view key = KeyOf(line);
     const std::string_view value = ValueOf(line);
-    enum { kHeader, kParticipant, kFooter } kind;
+    if (IsParticipantKey(key)) {
+      // The participant rows come in one run and are most of the file:
+      // they are split together, then put in the grid in their order.
+      std::size_t end = at + 1;
+      while (end < lines.size() && IsParticipantKey(KeyOf(lines[end]))) ++end;
+      if (resultColumns.empty() && !respellAtEnd) {
+        if (headersIn && raceNamesIn)
+          resultColumns = ResultColumns(grid);
+        else
+          respellAtEnd = true;
+      }
+      if (grid->ColCount() < colCount) grid->SetColCount(colCount);
+      SplitRun(std::span(lines).subspan(at, end - at), static_cast<size_t>(colCount), resultColumns);
+      for (std::vector<CompactText>& cells : runRows_) {
+        row = nextParticipant++;
+        // New rows go in before the footer rows, holding their cells at once.
+        const int endOfData = grid->RowCount() - grid->FixedFooters();
+        if (endOfData < row) grid->InsertRows(endOfData, row - endOfData);
+        if (endOfData <= row)
+          grid->InsertRowCells(row, cells);
+        else
+          grid->SwapRowCells(row, cells);
+      }
+      runRows_.clear();
+      lineNumber += static_cast<int>(end - at);
+      progress.SetProgress(lineNumber);
+      lastWasHeader = false;
+      at = end - 1;
+      continue;
+    }
+    if (++lineNumber % 10 == 0) progress.ProgressNext(10);
+    enum { kHeader, kFooter } kind;
     if (StartsWith(key, KEY_HEADER_ROW)) {
       const std::string_view name = key.substr(KEY_HEADER_ROW.size());
       if (name.empty() || name == HEADER_ROW_COLNAMES) continue;
@@ -400,29 +458,7 @@ void RegattaLoader::LoadClassRows(const FileClass& fileClass, const std::vector<
       kind = kHeader;
     } else if (StartsWith(key, KEY_FOOTER_ROW)) {
       kind = kFooter;
-    } else if (StartsWith(key, KEY_ROW)) {
-      row = nextParticipant++;
-      kind = kParticipant;
     } else {
-      continue;
-    }
-    if (kind == kParticipant) {
-      if (!rowCells_.KnowsResultColumns() && !respellAtEnd) {
-        if (headersIn && raceNamesIn)
-          rowCells_.SetResultColumns(ResultColumns(grid));
-        else
-          respellAtEnd = true;
-      }
-      if (grid->ColCount() < colCount) grid->SetColCount(colCount);
-      rowCells_.Split(value, static_cast<size_t>(colCount), rowText_);
-      // New rows go in before the footer rows, holding their cells at once.
-      const int endOfData = grid->RowCount() - grid->FixedFooters();
-      if (endOfData < row) grid->InsertRows(endOfData, row - endOfData);
-      if (endOfData <= row)
-        grid->InsertRowCells(row, rowText_);
-      else
-        grid->SwapRowCells(row, rowText_);
-      lastWasHeader = false;
       continue;
     }
     SplitFieldsInto(value, PARDELIMITER[0], fields);

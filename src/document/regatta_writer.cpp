@@ -11,6 +11,7 @@
 #include "core/cp1251.h"
 #include "core/file_write.h"
 #include "core/keywords.h"
+#include "core/parallel_for.h"
 #include "core/text.h"
 #include "document/main_form.h"
 #include "document/recovery_copy.h"
@@ -163,8 +164,32 @@ void AppendStoredRow(const TAdvStringGrid& grid, int row, std::vector<char>& xMe
   }
 }
 
-void WriteClassSection(TMainForm& form, const std::string& name, FileOut& out) {
-  const TAdvStringGrid& grid = *form.CurClassGrid;
+// A class grid's row key in the file: header rows by name, participants
+// numbered from 1, footer rows by their index.
+void AppendRowKey(int row, int fixedRows, int firstFooter, std::string& out) {
+  if (row < fixedRows) {
+    out += KEY_HEADER_ROW;
+    if (row == ROW_HEADERS) out += HEADER_ROW_HEADERS;
+    if (row == ROW_RACENAME) out += HEADER_ROW_RACENAME;
+  } else if (row >= firstFooter) {
+    out += KEY_FOOTER_ROW;
+    out += std::to_string(row);
+  } else {
+    out += KEY_ROW;
+    out += std::to_string(row - fixedRows + 1);
+  }
+  out += '=';
+}
+
+// Scratch space of the class writer, kept from one class to the next: the
+// text of each piece of rows, and each thread's merge marks.
+struct RowPieces {
+  std::vector<std::string> texts;
+  std::vector<std::vector<char>> merged;
+};
+
+void WriteClassSection(const TAdvStringGrid& grid, const TAdvStringGrid* fleets, const std::string& name,
+                       FileOut& out, RowPieces& pieces) {
   out.Section(name);
   out.Line(KEY_ROWCOUNT, grid.RowCount());
   out.Line(KEY_COLCOUNT, grid.ColCount());
@@ -175,25 +200,34 @@ void WriteClassSection(TMainForm& form, const std::string& name, FileOut& out) {
   progress.SetProgress(0);
   progress.Header3.Caption = "Сохранение <" + name + "> ";
 
+  // The rows are written in pieces side by side, then joined in order: a
+  // large regatta's grids hold about a million cells.
+  const int rows = grid.RowCount();
+  const std::size_t slots = ParallelSlots();
+  const int pieceRows = std::max(64, rows / static_cast<int>(4 * slots) + 1);
+  const std::size_t count = static_cast<std::size_t>((rows + pieceRows - 1) / pieceRows);
+  if (pieces.texts.size() < count) pieces.texts.resize(count);
+  pieces.merged.resize(slots);
   const int fixedRows = grid.FixedRows();
-  const int firstFooter = grid.RowCount() - grid.FixedFooters();
-  int participant = 0;
-  std::string key;
-  std::vector<char> xMerged;
-  for (int r = 0; r < grid.RowCount(); ++r) {
-    progress.ProgressNext(1);
-    if (r < fixedRows) {
-      key = KEY_HEADER_ROW + (r == ROW_HEADERS ? HEADER_ROW_HEADERS : r == ROW_RACENAME ? HEADER_ROW_RACENAME : "");
-    } else if (r >= firstFooter) {
-      key = KEY_FOOTER_ROW + std::to_string(r);
-    } else {
-      key = KEY_ROW + std::to_string(++participant);
+  const int firstFooter = rows - grid.FixedFooters();
+  ParallelFor(count, 1, [&](std::size_t begin, std::size_t end, std::size_t slot) {
+    for (std::size_t piece = begin; piece < end; ++piece) {
+      std::string& text = pieces.texts[piece];
+      text.clear();
+      const int last = std::min(rows, static_cast<int>(piece + 1) * pieceRows);
+      for (int r = static_cast<int>(piece) * pieceRows; r < last; ++r) {
+        AppendRowKey(r, fixedRows, firstFooter, text);
+        AppendStoredRow(grid, r, pieces.merged[slot], text);
+        text += "\r\n";
+      }
     }
-    AppendStoredRow(grid, r, xMerged, out.Key(key));
-    out.EndLine();
+  });
+  for (std::size_t piece = 0; piece < count; ++piece) {
+    out.Text() += pieces.texts[piece];
+    progress.ProgressNext(std::min(pieceRows, rows - static_cast<int>(piece) * pieceRows));
   }
   out.Line(KEY_SORTCOLUMN, grid.SortSettings.Column);
-  out.Line(KEY_FLEETTABLE, GridToText(form.CurFleetGrid));
+  out.Line(KEY_FLEETTABLE, GridToText(fleets));
 }
 
 void WriteClasses(TMainForm& form, FileOut& out) {
@@ -210,10 +244,11 @@ void WriteClasses(TMainForm& form, FileOut& out) {
   }
   // A class listed twice has one section (it is the same page).
   std::unordered_set<std::string> written;
+  RowPieces pieces;
   for (const std::string& name : names) {
     if (!written.insert(Cp1251UpperCase(name)).second) continue;
-    if (!form.SelectClassPage(name, false, "Не выбрать страницу")) continue;
-    WriteClassSection(form, name, out);
+    if (!form.SelectClassPage(name, false, "Не выбрать страницу") || !form.CurClassGrid) continue;
+    WriteClassSection(*form.CurClassGrid, form.CurFleetGrid, name, out, pieces);
   }
 }
 

@@ -20,20 +20,31 @@ const char kCellBreak = WRAPDELIMITER[0];
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 #if defined(__SSE2__)
-// Bit masks of one block of 16 bytes: separators, stored line breaks and
-// bytes that are not digits.
+// Bit masks of one block of 64 bytes, a bit a byte: separators, stored line
+// breaks and bytes that are not digits. A wide block leaves the loop over
+// a row's separators less often, and each leaving is a branch the
+// processor guesses wrong.
 struct BlockMasks {
-  unsigned separators, breaks, nonDigits;
+  std::uint64_t separators, breaks, nonDigits;
 };
 
+constexpr std::size_t kBlock = 64;
+
 BlockMasks MasksOf(const char* at) {
-  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-  const __m128i fromZero = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
-  // A digit is at most 9 above '0' as an unsigned byte.
-  const __m128i digits = _mm_cmpeq_epi8(_mm_min_epu8(fromZero, _mm_set1_epi8(9)), fromZero);
-  return {static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(kSeparator)))),
-          static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(kStoredBreak)))),
-          ~static_cast<unsigned>(_mm_movemask_epi8(digits)) & 0xFFFFu};
+  BlockMasks masks{0, 0, 0};
+  for (std::size_t part = 0; part < kBlock / 16; ++part) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * part));
+    const __m128i fromZero = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
+    // A digit is at most 9 above '0' as an unsigned byte.
+    const __m128i digits = _mm_cmpeq_epi8(_mm_min_epu8(fromZero, _mm_set1_epi8(9)), fromZero);
+    const auto bits = [part](__m128i matches) {
+      return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(matches))) << (16 * part);
+    };
+    masks.separators |= bits(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(kSeparator)));
+    masks.breaks |= bits(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(kStoredBreak)));
+    masks.nonDigits |= bits(_mm_xor_si128(digits, _mm_set1_epi8(-1)));
+  }
+  return masks;
 }
 #endif
 
@@ -55,30 +66,32 @@ void StoredRowCells::Split(std::string_view row, std::size_t maxCells, std::vect
   // Flags of the cell under way: 1 a byte that is not a digit, 2 a stored
   // line break. A result that is not an integer, or a line break, takes
   // the slow way.
-  const auto take = [this, out, results](std::size_t at, const char* begin, const char* end, unsigned flags) {
-    const std::string_view text(begin, static_cast<std::size_t>(end - begin));
+  const char* at = row.data();
+  const char* const end = at + row.size();
+  const auto take = [this, out, results, end](std::size_t at, const char* begin, const char* stop, unsigned flags) {
+    const std::string_view text(begin, static_cast<std::size_t>(stop - begin));
     if (flags & (static_cast<unsigned>(results[at]) | 2u))
       TakeChanged(out[at], text, (flags & 1u) && results[at], flags & 2u);
+    else if (end - begin >= 8)
+      out[at] = CompactText::OfReadable(begin, text.size());
     else
       out[at].Assign(text);
   };
 
-  const char* at = row.data();
-  const char* const end = at + row.size();
   const char* begin = at;
   unsigned flags = 0;
 #if defined(__SSE2__)
-  for (; end - at >= 16 && column < maxCells; at += 16) {
+  for (; end - at >= static_cast<std::ptrdiff_t>(kBlock) && column < maxCells; at += kBlock) {
     const BlockMasks masks = MasksOf(at);
-    unsigned separators = masks.separators;
+    std::uint64_t separators = masks.separators;
     // Bits of this block that belong to cells already taken: none yet, as a
     // cell never ends past a block it has begun in.
-    unsigned taken = 0;
+    std::uint64_t taken = 0;
     while (separators) {
-      const unsigned i = static_cast<unsigned>(__builtin_ctz(separators));
+      const unsigned i = static_cast<unsigned>(__builtin_ctzll(separators));
       separators &= separators - 1;
-      const unsigned before = (1u << i) - 1;
-      const unsigned inside = before & ~taken;
+      const std::uint64_t before = (std::uint64_t{1} << i) - 1;
+      const std::uint64_t inside = before & ~taken;
       flags |= ((masks.nonDigits & inside) != 0) | (((masks.breaks & inside) != 0) << 1);
       take(column, begin, at + i, flags);
       begin = at + i + 1;
@@ -86,7 +99,7 @@ void StoredRowCells::Split(std::string_view row, std::size_t maxCells, std::vect
       flags = 0;
       if (++column == maxCells) break;
     }
-    const unsigned rest = 0xFFFFu & ~taken;
+    const std::uint64_t rest = ~taken;
     flags |= ((masks.nonDigits & rest) != 0) | (((masks.breaks & rest) != 0) << 1);
   }
 #endif

@@ -99,6 +99,22 @@ class CompactText {
       text.Assign({bytes, size});
     return text;
   }
+  // As Of, for a text that at least eight readable bytes start: a short
+  // text is then packed without a branch on its length, which the
+  // processor would guess wrong on cells of mixed lengths.
+  static CompactText OfReadable(const char* bytes, std::size_t size) {
+    CompactText text;
+    if (size > kInPlace) {
+      text.Assign({bytes, size});
+      return text;
+    }
+    std::uint64_t chars;
+    std::memcpy(&chars, bytes, sizeof chars);
+    const std::uint64_t mask = (std::uint64_t{1} << (8 * size)) - 1;
+    const std::uint64_t word = 1 | (static_cast<std::uint64_t>(size) << 1) | ((chars & mask) << 8);
+    text.word_ = size ? word : 0;
+    return text;
+  }
 
  private:
   bool InPlace() const noexcept { return word_ == 0 || (word_ & 1); }

@@ -2,6 +2,7 @@
 // every regatta kind, and the file has the documented layout.
 #include <gtest/gtest.h>
 
+#include "core/decimal_point.h"
 #include "core/ini_text.h"
 #include "core/keywords.h"
 #include "document/regatta_file_fixture.h"
@@ -105,6 +106,45 @@ TEST_F(RegattaFileTest, ALoadPlansRoomForTheRegattasNextBytesAndMakesNoneYet) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RegattaRoundTrip,
                          ::testing::Values(REGATTA_KIND_SPORT, REGATTA_KIND_OFFSHORE, REGATTA_KIND_KUBOK));
+
+// A class of many entries is read in pieces side by side: every row still
+// lands in its own place, with its own cells converted and respelled.
+TEST_F(RegattaFileTest, EveryRowOfALargeClassKeepsItsPlaceAndCells) {
+  FillRegatta(REGATTA_KIND_SPORT);
+  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
+  TAdvStringGrid* grid = form.CurClassGrid;
+  const int entries = 700;
+  grid->InsertRows(grid->FixedRows() + 3, entries - 3);
+  const int first = form.FirstRaceCol;
+  // Per row: a long name with a line break, a short sail number, and race
+  // cells that are plain numbers, codes to respell or decimals.
+  const auto name = [](int e) { return CellOf({"Участник " + std::to_string(e), "Тренер " + std::to_string(e % 13)}); };
+  const auto race = [](int e) { return e % 3 == 0 ? std::string("dnf") : e % 3 == 1 ? std::to_string(e) : std::to_string(e % 50) + ",5"; };
+  for (int e = 0; e < entries; ++e) {
+    const int row = grid->FixedRows() + e;
+    SetEntry(grid, e, "RUS", std::to_string(e), "", name(e));
+    grid->SetCells(first, row, race(e));
+    grid->SetCells(first + form.ColsPerRace, row, race(e + 1));
+  }
+  const std::string file = Path("large.rgd");
+  ASSERT_TRUE(form.SaveRegatta(file));
+  NewRegatta(REGATTA_KIND_SPORT);
+  ASSERT_TRUE(form.LoadRegatta(file, 0, false));
+
+  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
+  grid = form.CurClassGrid;
+  ASSERT_EQ(grid->LastDataRow() - grid->FixedRows() + 1, entries);
+  const std::string dnf = ResultCodeTextDNF();
+  const auto respelled = [&](int e) { const std::string text = race(e); return text == "dnf" ? dnf : ReplaceAll(text, ",", DecimalPoint); };
+  for (int e = 0; e < entries; ++e) {
+    const int row = grid->FixedRows() + e;
+    SCOPED_TRACE("entry " + std::to_string(e));
+    ASSERT_EQ(grid->Cells(COL_SAIL, row), std::to_string(e));
+    ASSERT_EQ(grid->Cells(COL_FIO, row), name(e));
+    ASSERT_EQ(grid->Cells(first, row), respelled(e));
+    ASSERT_EQ(grid->Cells(first + form.ColsPerRace, row), respelled(e + 1));
+  }
+}
 
 TEST_F(RegattaFileTest, MergedRunIsStoredOnceAndEqualUnmergedCellsTwice) {
   FillRegatta(REGATTA_KIND_SPORT);

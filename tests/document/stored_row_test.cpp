@@ -103,13 +103,14 @@ TEST_F(StoredRowTest, CellsAreConvertedAndOnlyResultsRespelled) {
   EXPECT_FALSE(unknown.KnowsResultColumns()) << "a split does not make the columns known";
 }
 
-// Rows of 15 to 33 bytes with a separator at every place and a line break,
+// Rows of 15 to 81 bytes with a separator at every place and a line break,
 // a letter, a point or a high byte at every other place: each falls before,
-// on and after the 16-byte block edges, alone or beside the separator.
+// on and after the edges of the 16-byte parts of a block and of the 64-byte
+// blocks, alone or beside the separator.
 TEST_F(StoredRowTest, SeparatorsAndOtherBytesOnBothSidesOfTheBlockEdges) {
   SetResultColumns({1, 1, 1});
   const char specials[] = {kStoredBreak, 'x', '.', '\xFF', '\0'};
-  for (std::size_t length : {15, 16, 17, 31, 32, 33}) {
+  for (std::size_t length : {15, 16, 17, 31, 32, 33, 63, 64, 65, 79, 80, 81}) {
     std::string digits;
     for (std::size_t i = 0; i < length; ++i) digits += static_cast<char>('0' + i % 10);
     ExpectPlainSplit(digits, 10, "digits only, " + std::to_string(length));
@@ -143,7 +144,7 @@ TEST_F(StoredRowTest, CellsOfEveryLengthAtEveryOffset) {
       parts.push_back(std::string(length, '9'));
     }
     const std::string row = Joined(parts);
-    for (std::size_t offset = 0; offset < 16; ++offset) {
+    for (std::size_t offset = 0; offset < 64; ++offset) {
       ExpectPlainSplit(std::string(offset, '1') + row, 100, fill + ", offset " + std::to_string(offset));
       ExpectPlainSplit(std::string(offset, '1') + row + PARDELIMITER, 100, fill + ", trailing separator");
     }

@@ -66,6 +66,19 @@ TEST(CompactText, EveryWayInGivesTheSameBytesBack) {
     EXPECT_EQ(assigned.View(), text);
     EXPECT_EQ(assigned.Empty(), text.empty());
 
+    // Packed from bytes that run on past the text (the rest of a row): the
+    // same word as a text made alone, whatever the bytes after it are.
+    for (const char after : {'\0', '\xFF', 'x'}) {
+      const std::string row = text + std::string(8, after);
+      const CompactText packed = CompactText::OfReadable(row.data(), text.size());
+      EXPECT_EQ(packed.View(), text);
+      EXPECT_EQ(std::memcmp(&packed, &assigned, sizeof packed) == 0, text.size() <= CompactText::kInPlace)
+          << "a short text packs to one word only";
+      if (text.empty()) {
+        EXPECT_TRUE(AllZeroBits(packed));
+      }
+    }
+
     // Copies are deep: changing one leaves the other.
     CompactText copied(assigned);
     copied.Assign("x");
