@@ -346,11 +346,12 @@ void RegattaLoader::SplitRun(std::span<const std::string_view> lines, std::size_
   if (rowCells_.size() < ParallelSlots()) rowCells_.resize(ParallelSlots());
   for (StoredRowCells& cells : rowCells_) cells.SetResultColumns(results);
   runRows_.resize(lines.size());
+  for (std::vector<CompactText>& row : runRows_) row.reserve(colCount);
   // A short run is split on this thread: waking the workers, and reading
   // back the rows they wrote from their caches, costs more than it saves.
   constexpr std::size_t kParallelBytes = 128 * 1024;
   const std::size_t bytes = static_cast<std::size_t>(lines.back().data() + lines.back().size() - lines.front().data());
-  ParallelFor(lines.size(), bytes < kParallelBytes ? lines.size() : 16,
+  ParallelFor(lines.size(), bytes < kParallelBytes ? lines.size() : 8,
               [&](std::size_t begin, std::size_t end, std::size_t slot) {
     for (std::size_t i = begin; i < end; ++i) rowCells_[slot].Split(ValueOf(lines[i]), colCount, runRows_[i]);
   });
