@@ -241,15 +241,27 @@ std::string RegattaTextDefect(const IniView& ini, const IniText& top) {
 
   const std::vector<std::string_view>& classes = LinesOf(ini, SECTION_CLASSES);
   if (classes.size() > kMaxClasses) return "раздел [" + SECTION_CLASSES + "]: слишком много классов";
+  // The class sections are most of the file: they are checked side by
+  // side, and the first defect in the order of the list is the one told.
+  std::vector<std::string> names;
+  std::string lineDefect;
   for (std::string_view line : classes) {
     const std::string_view value = ValueOf(line);
     if (IsBlank(value)) continue;
-    if (CountOf(value, PARDELIMITER[0]) > kMaxGridColumns)
-      return "раздел [" + SECTION_CLASSES + "]: слишком длинная строка";
-    const std::string name = ClassOfLine(value, offshore).name;
-    if (IsBlank(name)) continue;
-    if (std::string defect = ClassSectionDefect(ini, name); !defect.empty()) return defect;
+    if (CountOf(value, PARDELIMITER[0]) > kMaxGridColumns) {
+      lineDefect = "раздел [" + SECTION_CLASSES + "]: слишком длинная строка";
+      break;
+    }
+    std::string name = ClassOfLine(value, offshore).name;
+    if (!IsBlank(name)) names.push_back(std::move(name));
   }
+  std::vector<std::string> defects(names.size());
+  ParallelFor(names.size(), 1, [&](std::size_t begin, std::size_t end, std::size_t) {
+    for (std::size_t i = begin; i < end; ++i) defects[i] = ClassSectionDefect(ini, names[i]);
+  });
+  for (std::string& defect : defects)
+    if (!defect.empty()) return std::move(defect);
+  if (!lineDefect.empty()) return lineDefect;
   for (int k = 1; k < MAX_RACES; ++k) {
     for (std::string_view line : LinesOf(ini, RaceSectionName(k))) {
       const int col = RaceColumnOfLine(KeyOf(line), kind, oldCruising);
