@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <span>
 #include <string_view>
 #include <unordered_set>
@@ -711,79 +712,102 @@ bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const A
 
   std::string prefix, suffix;
   const bool addMode = add && !ParticipantIndex().IndexYachts.empty();
-  if (addMode) {
-    const bool sport = IniReadBool(top, "", "RegSport", false);
-    const bool offshore = IniReadBool(top, "", "RegOffshore", false);
-    const bool kubok = IniReadBool(top, "", "RegKubok", false);
-    std::string kindName = "Неизвестный тип";
-    if (sport) kindName = "Регата спортивных яхт";
-    if (offshore) kindName = "Регата крейсерских яхт";
-    if (kubok) kindName = "Кубок классов";
-    if (sport != RegSport->Checked() || offshore != RegOffshore->Checked() || kubok != RegKubok->Checked()) {
-      MessageForm().SayMessage("Тип загружаемой регаты <b>\"" + kindName + "\"</b>\nне соответствует типу существующей <b>\"" +
-                                   RegType->Caption + "\"</b><br><br>Данные не могут быть добавлены из файла\n" + EscapeHtml(path),
-                               "e", 0);
-      return false;
+  // Past the checks only a lack of memory can stop a load. Half a regatta
+  // is never left under a file's name: a save would put it over that file,
+  // and an edit over that file's recovery copy.
+  try {
+    if (addMode) {
+      const bool sport = IniReadBool(top, "", "RegSport", false);
+      const bool offshore = IniReadBool(top, "", "RegOffshore", false);
+      const bool kubok = IniReadBool(top, "", "RegKubok", false);
+      std::string kindName = "Неизвестный тип";
+      if (sport) kindName = "Регата спортивных яхт";
+      if (offshore) kindName = "Регата крейсерских яхт";
+      if (kubok) kindName = "Кубок классов";
+      if (sport != RegSport->Checked() || offshore != RegOffshore->Checked() || kubok != RegKubok->Checked()) {
+        MessageForm().SayMessage("Тип загружаемой регаты <b>\"" + kindName + "\"</b>\nне соответствует типу существующей <b>\"" +
+                                     RegType->Caption + "\"</b><br><br>Данные не могут быть добавлены из файла\n" + EscapeHtml(path),
+                                 "e", 0);
+        return false;
+      }
+      if (askAddedNames) {
+        const std::optional<AddedRaceNames> names = askAddedNames();
+        if (!names) return false;
+        prefix = names->Prefix;
+        suffix = names->Suffix;
+      }
+      ClearAllData(false, false, false);
+    } else {
+      ClearAllData(true, true, true);
+      LoadControls(*Params, top, "");
+      // The hidden races-table columns belong to the regatta being opened.
+      for (TRacesGridColumn& column : RacesGridColumns) column.Hidden = false;
+      std::vector<std::string> hidden;
+      const std::string stored = IniReadString(top, "", KEY_RACESGRID_HIDDEN, "");
+      for (std::string_view key : SplitFields(stored, FILEWRAPDELIMITER[0]))
+        for (TRacesGridColumn& column : RacesGridColumns)
+          if (key == column.Key) column.Hidden = true;
+      if (!RegSport->Checked() && !RegOffshore->Checked() && !RegKubok->Checked()) RegSport->SetChecked(true);
+      // The kind's default of UseFirstFinishPlace is for regattas that never
+      // stored the choice.
+      const auto storedFirstFinish = IniFindValue(top, "", "UseFirstFinishPlace");
+      const bool firstFinish = UseFirstFinishPlace->Checked();
+      RegTypeSet(RegOffshore->Checked() ? REGATTA_KIND_OFFSHORE
+                 : RegKubok->Checked()  ? REGATTA_KIND_KUBOK
+                                        : REGATTA_KIND_SPORT);
+      if (storedFirstFinish && !IsBlank(*storedFirstFinish)) UseFirstFinishPlace->SetChecked(firstFinish);
     }
-    if (askAddedNames) {
-      const std::optional<AddedRaceNames> names = askAddedNames();
-      if (!names) return false;
-      prefix = names->Prefix;
-      suffix = names->Suffix;
+
+    TProgressForm& progress = ProgressForm();
+    progress.Caption = addMode ? "Добавление данных регаты" : "Загрузка регаты";
+    progress.Header1.Caption = progress.Caption;
+    progress.Header2.Caption = path;
+    progress.Header3.Caption = "Загрузка данных ";
+    BeginProgress();
+
+    const std::string versionText(ini.Value(SECTION_PARAMS, KEY_VERSION).value_or(""));
+    const FileVersion version = ParseFileVersion(versionText);
+    const VersionConversions conversions = VersionConversionsFor(version, IsSport(), IsOffshore());
+    if (!conversions.notes.empty() && !add)
+      MessageForm().SayMessage(VersionWarningText(versionText, conversions.notes), "w", 0);
+
+    {
+      RegattaLoader loader(*this, ini, add);
+      loader.LoadClasses(conversions, version);
+      loader.LoadRaces(version, prefix, suffix);
+      loader.LoadFleets();
     }
-    ClearAllData(false, false, false);
-  } else {
-    ClearAllData(true, true, true);
-    LoadControls(*Params, top, "");
-    // The hidden races-table columns belong to the regatta being opened.
-    for (TRacesGridColumn& column : RacesGridColumns) column.Hidden = false;
-    std::vector<std::string> hidden;
-    const std::string stored = IniReadString(top, "", KEY_RACESGRID_HIDDEN, "");
-    for (std::string_view key : SplitFields(stored, FILEWRAPDELIMITER[0]))
-      for (TRacesGridColumn& column : RacesGridColumns)
-        if (key == column.Key) column.Hidden = true;
-    if (!RegSport->Checked() && !RegOffshore->Checked() && !RegKubok->Checked()) RegSport->SetChecked(true);
-    // The kind's default of UseFirstFinishPlace is for regattas that never
-    // stored the choice.
-    const auto storedFirstFinish = IniFindValue(top, "", "UseFirstFinishPlace");
-    const bool firstFinish = UseFirstFinishPlace->Checked();
-    RegTypeSet(RegOffshore->Checked() ? REGATTA_KIND_OFFSHORE
-               : RegKubok->Checked()  ? REGATTA_KIND_KUBOK
-                                      : REGATTA_KIND_SPORT);
-    if (storedFirstFinish && !IsBlank(*storedFirstFinish)) UseFirstFinishPlace->SetChecked(firstFinish);
+    // What follows needs the document only; the file's bytes go now.
+    file.reset();
+    PlanFileRoom(*this, fileSize);
+    SetRacesGridColsRows();
+    progress.SetProgress(progress.ProgressBar.Max);
+
+    RegattaReady = true;
+    SelectPage(page, nullptr, true);
+    // The error mark of the class shown follows its loaded values.
+    NoteClassGridErrors(*this);
+    CreateYachtsList("", "", "", "", 0, false, false, -1, "");
+    if (add) createclassesinfo();
+  } catch (const std::exception& failure) {
+    EndProgress();
+    if (!add) {
+      ClearAllData(true, true, true);
+      RegattaReady = false;
+      RegattaFileName.clear();
+      TempFileName = ProgramFolder() + UNNAMED_RECOVERY_COPY;
+      IsChanged->SetChecked(false);
+      UpdateMainCaption();
+    } else {
+      IsChanged->SetChecked(true);
+    }
+    const bool memory = dynamic_cast<const std::bad_alloc*>(&failure) != nullptr;
+    MessageForm().SayMessage("Файл с данными регаты\n<b>" + EscapeHtml(source) + "</b>\nне удалось загрузить: " +
+                                 (memory ? std::string("не хватило памяти") : EscapeHtml(failure.what())) +
+                                 (add ? "\n\nДанные из файла добавлены не полностью." : "\n\nРегата не загружена."),
+                             "e", 0);
+    return false;
   }
-
-  TProgressForm& progress = ProgressForm();
-  progress.Caption = addMode ? "Добавление данных регаты" : "Загрузка регаты";
-  progress.Header1.Caption = progress.Caption;
-  progress.Header2.Caption = path;
-  progress.Header3.Caption = "Загрузка данных ";
-  BeginProgress();
-
-  const std::string versionText(ini.Value(SECTION_PARAMS, KEY_VERSION).value_or(""));
-  const FileVersion version = ParseFileVersion(versionText);
-  const VersionConversions conversions = VersionConversionsFor(version, IsSport(), IsOffshore());
-  if (!conversions.notes.empty() && !add)
-    MessageForm().SayMessage(VersionWarningText(versionText, conversions.notes), "w", 0);
-
-  {
-    RegattaLoader loader(*this, ini, add);
-    loader.LoadClasses(conversions, version);
-    loader.LoadRaces(version, prefix, suffix);
-    loader.LoadFleets();
-  }
-  // What follows needs the document only; the file's bytes go now.
-  file.reset();
-  PlanFileRoom(*this, fileSize);
-  SetRacesGridColsRows();
-  progress.SetProgress(progress.ProgressBar.Max);
-
-  RegattaReady = true;
-  SelectPage(page, nullptr, true);
-  // The error mark of the class shown follows its loaded values.
-  NoteClassGridErrors(*this);
-  CreateYachtsList("", "", "", "", 0, false, false, -1, "");
-  if (add) createclassesinfo();
   if (!add) {
     TempFileName = copy;
     RegattaFileName = openingUnnamedCopy ? std::string() : path;
