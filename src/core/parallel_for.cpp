@@ -1,5 +1,9 @@
 #include "core/parallel_for.h"
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -28,6 +32,17 @@ inline void Pause() {
 #endif
 }
 
+// The cores this process may run on: a process held to a few of the
+// machine's cores would only crowd them with more threads.
+unsigned UsableCores() {
+#if defined(__linux__)
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+#endif
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
 // Whether this thread is running a piece of a job.
 thread_local bool inPiece = false;
 
@@ -42,7 +57,7 @@ thread_local bool inPiece = false;
 class Pool {
  public:
   Pool() {
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned cores = UsableCores();
     const unsigned workers = std::min(cores, kMaxSlots) - 1;
     for (unsigned i = 0; i < workers; ++i) threads_.emplace_back([this, i] { Run(i + 1); });
   }

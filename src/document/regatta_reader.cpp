@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <span>
 #include <string_view>
 #include <unordered_set>
@@ -241,15 +242,27 @@ std::string RegattaTextDefect(const IniView& ini, const IniText& top) {
 
   const std::vector<std::string_view>& classes = LinesOf(ini, SECTION_CLASSES);
   if (classes.size() > kMaxClasses) return "раздел [" + SECTION_CLASSES + "]: слишком много классов";
+  // The class sections are most of the file: they are checked side by
+  // side, and the first defect in the order of the list is the one told.
+  std::vector<std::string> names;
+  std::string lineDefect;
   for (std::string_view line : classes) {
     const std::string_view value = ValueOf(line);
     if (IsBlank(value)) continue;
-    if (CountOf(value, PARDELIMITER[0]) > kMaxGridColumns)
-      return "раздел [" + SECTION_CLASSES + "]: слишком длинная строка";
-    const std::string name = ClassOfLine(value, offshore).name;
-    if (IsBlank(name)) continue;
-    if (std::string defect = ClassSectionDefect(ini, name); !defect.empty()) return defect;
+    if (CountOf(value, PARDELIMITER[0]) > kMaxGridColumns) {
+      lineDefect = "раздел [" + SECTION_CLASSES + "]: слишком длинная строка";
+      break;
+    }
+    std::string name = ClassOfLine(value, offshore).name;
+    if (!IsBlank(name)) names.push_back(std::move(name));
   }
+  std::vector<std::string> defects(names.size());
+  ParallelFor(names.size(), 1, [&](std::size_t begin, std::size_t end, std::size_t) {
+    for (std::size_t i = begin; i < end; ++i) defects[i] = ClassSectionDefect(ini, names[i]);
+  });
+  for (std::string& defect : defects)
+    if (!defect.empty()) return std::move(defect);
+  if (!lineDefect.empty()) return lineDefect;
   for (int k = 1; k < MAX_RACES; ++k) {
     for (std::string_view line : LinesOf(ini, RaceSectionName(k))) {
       const int col = RaceColumnOfLine(KeyOf(line), kind, oldCruising);
@@ -346,11 +359,12 @@ void RegattaLoader::SplitRun(std::span<const std::string_view> lines, std::size_
   if (rowCells_.size() < ParallelSlots()) rowCells_.resize(ParallelSlots());
   for (StoredRowCells& cells : rowCells_) cells.SetResultColumns(results);
   runRows_.resize(lines.size());
+  for (std::vector<CompactText>& row : runRows_) row.reserve(colCount);
   // A short run is split on this thread: waking the workers, and reading
   // back the rows they wrote from their caches, costs more than it saves.
   constexpr std::size_t kParallelBytes = 128 * 1024;
   const std::size_t bytes = static_cast<std::size_t>(lines.back().data() + lines.back().size() - lines.front().data());
-  ParallelFor(lines.size(), bytes < kParallelBytes ? lines.size() : 16,
+  ParallelFor(lines.size(), bytes < kParallelBytes ? lines.size() : 8,
               [&](std::size_t begin, std::size_t end, std::size_t slot) {
     for (std::size_t i = begin; i < end; ++i) rowCells_[slot].Split(ValueOf(lines[i]), colCount, runRows_[i]);
   });
@@ -698,79 +712,102 @@ bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const A
 
   std::string prefix, suffix;
   const bool addMode = add && !ParticipantIndex().IndexYachts.empty();
-  if (addMode) {
-    const bool sport = IniReadBool(top, "", "RegSport", false);
-    const bool offshore = IniReadBool(top, "", "RegOffshore", false);
-    const bool kubok = IniReadBool(top, "", "RegKubok", false);
-    std::string kindName = "Неизвестный тип";
-    if (sport) kindName = "Регата спортивных яхт";
-    if (offshore) kindName = "Регата крейсерских яхт";
-    if (kubok) kindName = "Кубок классов";
-    if (sport != RegSport->Checked() || offshore != RegOffshore->Checked() || kubok != RegKubok->Checked()) {
-      MessageForm().SayMessage("Тип загружаемой регаты <b>\"" + kindName + "\"</b>\nне соответствует типу существующей <b>\"" +
-                                   RegType->Caption + "\"</b><br><br>Данные не могут быть добавлены из файла\n" + EscapeHtml(path),
-                               "e", 0);
-      return false;
+  // Past the checks only a lack of memory can stop a load. Half a regatta
+  // is never left under a file's name: a save would put it over that file,
+  // and an edit over that file's recovery copy.
+  try {
+    if (addMode) {
+      const bool sport = IniReadBool(top, "", "RegSport", false);
+      const bool offshore = IniReadBool(top, "", "RegOffshore", false);
+      const bool kubok = IniReadBool(top, "", "RegKubok", false);
+      std::string kindName = "Неизвестный тип";
+      if (sport) kindName = "Регата спортивных яхт";
+      if (offshore) kindName = "Регата крейсерских яхт";
+      if (kubok) kindName = "Кубок классов";
+      if (sport != RegSport->Checked() || offshore != RegOffshore->Checked() || kubok != RegKubok->Checked()) {
+        MessageForm().SayMessage("Тип загружаемой регаты <b>\"" + kindName + "\"</b>\nне соответствует типу существующей <b>\"" +
+                                     RegType->Caption + "\"</b><br><br>Данные не могут быть добавлены из файла\n" + EscapeHtml(path),
+                                 "e", 0);
+        return false;
+      }
+      if (askAddedNames) {
+        const std::optional<AddedRaceNames> names = askAddedNames();
+        if (!names) return false;
+        prefix = names->Prefix;
+        suffix = names->Suffix;
+      }
+      ClearAllData(false, false, false);
+    } else {
+      ClearAllData(true, true, true);
+      LoadControls(*Params, top, "");
+      // The hidden races-table columns belong to the regatta being opened.
+      for (TRacesGridColumn& column : RacesGridColumns) column.Hidden = false;
+      std::vector<std::string> hidden;
+      const std::string stored = IniReadString(top, "", KEY_RACESGRID_HIDDEN, "");
+      for (std::string_view key : SplitFields(stored, FILEWRAPDELIMITER[0]))
+        for (TRacesGridColumn& column : RacesGridColumns)
+          if (key == column.Key) column.Hidden = true;
+      if (!RegSport->Checked() && !RegOffshore->Checked() && !RegKubok->Checked()) RegSport->SetChecked(true);
+      // The kind's default of UseFirstFinishPlace is for regattas that never
+      // stored the choice.
+      const auto storedFirstFinish = IniFindValue(top, "", "UseFirstFinishPlace");
+      const bool firstFinish = UseFirstFinishPlace->Checked();
+      RegTypeSet(RegOffshore->Checked() ? REGATTA_KIND_OFFSHORE
+                 : RegKubok->Checked()  ? REGATTA_KIND_KUBOK
+                                        : REGATTA_KIND_SPORT);
+      if (storedFirstFinish && !IsBlank(*storedFirstFinish)) UseFirstFinishPlace->SetChecked(firstFinish);
     }
-    if (askAddedNames) {
-      const std::optional<AddedRaceNames> names = askAddedNames();
-      if (!names) return false;
-      prefix = names->Prefix;
-      suffix = names->Suffix;
+
+    TProgressForm& progress = ProgressForm();
+    progress.Caption = addMode ? "Добавление данных регаты" : "Загрузка регаты";
+    progress.Header1.Caption = progress.Caption;
+    progress.Header2.Caption = path;
+    progress.Header3.Caption = "Загрузка данных ";
+    BeginProgress();
+
+    const std::string versionText(ini.Value(SECTION_PARAMS, KEY_VERSION).value_or(""));
+    const FileVersion version = ParseFileVersion(versionText);
+    const VersionConversions conversions = VersionConversionsFor(version, IsSport(), IsOffshore());
+    if (!conversions.notes.empty() && !add)
+      MessageForm().SayMessage(VersionWarningText(versionText, conversions.notes), "w", 0);
+
+    {
+      RegattaLoader loader(*this, ini, add);
+      loader.LoadClasses(conversions, version);
+      loader.LoadRaces(version, prefix, suffix);
+      loader.LoadFleets();
     }
-    ClearAllData(false, false, false);
-  } else {
-    ClearAllData(true, true, true);
-    LoadControls(*Params, top, "");
-    // The hidden races-table columns belong to the regatta being opened.
-    for (TRacesGridColumn& column : RacesGridColumns) column.Hidden = false;
-    std::vector<std::string> hidden;
-    const std::string stored = IniReadString(top, "", KEY_RACESGRID_HIDDEN, "");
-    for (std::string_view key : SplitFields(stored, FILEWRAPDELIMITER[0]))
-      for (TRacesGridColumn& column : RacesGridColumns)
-        if (key == column.Key) column.Hidden = true;
-    if (!RegSport->Checked() && !RegOffshore->Checked() && !RegKubok->Checked()) RegSport->SetChecked(true);
-    // The kind's default of UseFirstFinishPlace is for regattas that never
-    // stored the choice.
-    const auto storedFirstFinish = IniFindValue(top, "", "UseFirstFinishPlace");
-    const bool firstFinish = UseFirstFinishPlace->Checked();
-    RegTypeSet(RegOffshore->Checked() ? REGATTA_KIND_OFFSHORE
-               : RegKubok->Checked()  ? REGATTA_KIND_KUBOK
-                                      : REGATTA_KIND_SPORT);
-    if (storedFirstFinish && !IsBlank(*storedFirstFinish)) UseFirstFinishPlace->SetChecked(firstFinish);
+    // What follows needs the document only; the file's bytes go now.
+    file.reset();
+    PlanFileRoom(*this, fileSize);
+    SetRacesGridColsRows();
+    progress.SetProgress(progress.ProgressBar.Max);
+
+    RegattaReady = true;
+    SelectPage(page, nullptr, true);
+    // The error mark of the class shown follows its loaded values.
+    NoteClassGridErrors(*this);
+    CreateYachtsList("", "", "", "", 0, false, false, -1, "");
+    if (add) createclassesinfo();
+  } catch (const std::exception& failure) {
+    EndProgress();
+    if (!add) {
+      ClearAllData(true, true, true);
+      RegattaReady = false;
+      RegattaFileName.clear();
+      TempFileName = ProgramFolder() + UNNAMED_RECOVERY_COPY;
+      IsChanged->SetChecked(false);
+      UpdateMainCaption();
+    } else {
+      IsChanged->SetChecked(true);
+    }
+    const bool memory = dynamic_cast<const std::bad_alloc*>(&failure) != nullptr;
+    MessageForm().SayMessage("Файл с данными регаты\n<b>" + EscapeHtml(source) + "</b>\nне удалось загрузить: " +
+                                 (memory ? std::string("не хватило памяти") : EscapeHtml(failure.what())) +
+                                 (add ? "\n\nДанные из файла добавлены не полностью." : "\n\nРегата не загружена."),
+                             "e", 0);
+    return false;
   }
-
-  TProgressForm& progress = ProgressForm();
-  progress.Caption = addMode ? "Добавление данных регаты" : "Загрузка регаты";
-  progress.Header1.Caption = progress.Caption;
-  progress.Header2.Caption = path;
-  progress.Header3.Caption = "Загрузка данных ";
-  BeginProgress();
-
-  const std::string versionText(ini.Value(SECTION_PARAMS, KEY_VERSION).value_or(""));
-  const FileVersion version = ParseFileVersion(versionText);
-  const VersionConversions conversions = VersionConversionsFor(version, IsSport(), IsOffshore());
-  if (!conversions.notes.empty() && !add)
-    MessageForm().SayMessage(VersionWarningText(versionText, conversions.notes), "w", 0);
-
-  {
-    RegattaLoader loader(*this, ini, add);
-    loader.LoadClasses(conversions, version);
-    loader.LoadRaces(version, prefix, suffix);
-    loader.LoadFleets();
-  }
-  // What follows needs the document only; the file's bytes go now.
-  file.reset();
-  PlanFileRoom(*this, fileSize);
-  SetRacesGridColsRows();
-  progress.SetProgress(progress.ProgressBar.Max);
-
-  RegattaReady = true;
-  SelectPage(page, nullptr, true);
-  // The error mark of the class shown follows its loaded values.
-  NoteClassGridErrors(*this);
-  CreateYachtsList("", "", "", "", 0, false, false, -1, "");
-  if (add) createclassesinfo();
   if (!add) {
     TempFileName = copy;
     RegattaFileName = openingUnnamedCopy ? std::string() : path;

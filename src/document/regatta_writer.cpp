@@ -204,7 +204,7 @@ void WriteClassSection(const TAdvStringGrid& grid, const TAdvStringGrid* fleets,
   // large regatta's grids hold about a million cells.
   const int rows = grid.RowCount();
   const std::size_t slots = ParallelSlots();
-  const int pieceRows = std::max(64, rows / static_cast<int>(4 * slots) + 1);
+  const int pieceRows = std::max(16, rows / static_cast<int>(4 * slots) + 1);
   const std::size_t count = static_cast<std::size_t>((rows + pieceRows - 1) / pieceRows);
   if (pieces.texts.size() < count) pieces.texts.resize(count);
   pieces.merged.resize(slots);

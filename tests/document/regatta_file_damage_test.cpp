@@ -9,9 +9,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
+#include <new>
 
 #include "document/regatta_file_fixture.h"
+#include "document/recovery_copy.h"
 #include "document/regatta_writer.h"
+#include "document/subsystem_hooks.h"
 
 namespace {
 
@@ -168,6 +172,44 @@ TEST_F(RegattaFileDamage, AnyCutOfAFileLoadsOrIsRefusedAndRoundTrips) {
     EXPECT_EQ(Bytes(first), Bytes(second));
   }
   EXPECT_GT(loaded, 0);
+}
+
+// A load stopped half-way (out of memory while the second class is laid
+// out) leaves no half regatta under a file's name: a save would put it over
+// that file, and an edit over that file's recovery copy.
+TEST_F(RegattaFileDamage, ALoadStoppedHalfWayLeavesNoHalfRegattaUnderAFilesName) {
+  ASSERT_TRUE(form.LoadRegatta(goodPath, 0, false));
+  ASSERT_EQ(RegattaFileName, goodPath);
+  const std::string otherPath = Path("other.rgd");
+  WriteBytes(otherPath, good);
+
+  struct HookGuard {
+    std::function<void(TMainForm&, TAdvStringGrid*)> saved = Subsystems().BindClassGrid;
+    ~HookGuard() { Subsystems().BindClassGrid = saved; }
+  } guard;
+  int bound = 0;
+  Subsystems().BindClassGrid = [&bound](TMainForm&, TAdvStringGrid*) {
+    if (++bound == 2) throw std::bad_alloc();
+  };
+  presenter.messages.clear();
+  EXPECT_FALSE(form.LoadRegatta(otherPath, 0, false));
+  Subsystems().BindClassGrid = guard.saved;
+
+  ASSERT_EQ(presenter.messages.size(), 1u);
+  EXPECT_NE(presenter.messages[0].text.find("не хватило памяти"), std::string::npos) << presenter.messages[0].text;
+  EXPECT_TRUE(RegattaFileName.empty());
+  EXPECT_EQ(TempFileName, ProgramFolder() + UNNAMED_RECOVERY_COPY);
+  EXPECT_FALSE(form.IsChanged->Checked());
+  EXPECT_EQ(form.RegattaPageControl->PageCount(), 2) << "no class page of the half-loaded regatta is left";
+  EXPECT_EQ(Bytes(goodPath), good);
+  EXPECT_EQ(Bytes(otherPath), good);
+
+  // Nothing is left in a state that stops the next load.
+  ASSERT_TRUE(form.LoadRegatta(otherPath, 0, false));
+  EXPECT_EQ(RegattaFileName, otherPath);
+  const std::string again = Path("again.rgd");
+  ASSERT_TRUE(form.SaveRegatta(again));
+  EXPECT_EQ(Bytes(again), good);
 }
 
 TEST_F(RegattaFileDamage, FailedWriteKeepsTheOldFileAndSaysSo) {
