@@ -2,8 +2,9 @@
 // regatta loaded in an offscreen window: switching to the races page,
 // switching between class pages, and the longest time the window's thread
 // is busy from a cell edit until its recovery copy is on disk.
-#include <QAbstractItemDelegate>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTabWidget>
 #include <algorithm>
 #include <chrono>
@@ -15,12 +16,14 @@
 
 #include "document/regatta_file_state.h"
 #include "large_regatta.h"
+#include "platform/scripted_presenter.h"
 #include "platform/timer.h"
 #include "qt/grid_model.h"
 #include "qt/grid_view.h"
 #include "qt/main_window.h"
 #include "qt/tiller_application.h"
 #include "shell/attach_subsystems.h"
+#include "shell/edit_form.h"
 #if __has_include("platform/write_queue.h")
 #include "platform/write_queue.h"
 #define TILLER_WRITES_ON_A_WORKER 1
@@ -87,19 +90,41 @@ int main(int argc, char** argv) {
     classes = std::max(classes, SwitchTo(window, 2));
   }
 
-  // A cell edit as the editor ends it, then the pause after typing.
+  // A cell edit as a scorer makes it: Ctrl+Enter on the cell, new text in
+  // the edit dialog, OK; then the pause after typing. Class grids are not
+  // edited in place, so the dialog is the way a cell changes.
+  ScriptedPresenter presenter;
+  ScopedPresenter answering(presenter);
   double stall = 0;
   for (int round = 0; round < 3; ++round) {
     SwitchTo(window, 2);
     GridView* view = ClassGridView(window, 2);
     if (!view) break;
     const TAdvStringGrid& grid = view->grid();
-    const QModelIndex cell = view->gridModel().index(grid.FixedRows() + round, COL_FIO);
+    const int row = grid.FixedRows() + round;
+    const int col = form.FirstRaceCol;
+    const QPoint at = view->visualRect(view->gridModel().index(row, col)).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent click(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(view->viewport(), &click);
+    }
+    QApplication::processEvents();
+    const std::string typed = "Smith " + std::to_string(round);
+    presenter.AnswerModal([typed](TForm& dialog) {
+      static_cast<TEditForm&>(dialog).EditMemo->SetLines({typed});
+      return 1;
+    });
     stall = std::max(stall, Ms([&] {
-      view->gridModel().setData(cell, QStringLiteral("Smith %1").arg(round), Qt::EditRole);
-      emit view->itemDelegate()->commitData(nullptr);
+      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier);
+      QApplication::sendEvent(view, &enter);
       QApplication::processEvents();
     }));
+    // A figure for an edit that never happened would say nothing.
+    if (grid.Cells(col, row) != typed) {
+      std::fprintf(stderr, "the edit did not reach the cell\n");
+      return 1;
+    }
     // The pause after typing: the worker has had its time (the copy waits
     // a second and a half for the edits to stop).
 #ifdef TILLER_WRITES_ON_A_WORKER
