@@ -169,5 +169,15 @@ void ParallelFor(std::size_t count, std::size_t grain, const Body& body) {
   if (count == 0) return;
   grain = std::max<std::size_t>(grain, 1);
   if (count > grain && !inPiece && ThePool().Slots() > 1 && ThePool().TryRun(count, grain, body)) return;
-  for (std::size_t begin = 0; begin < count; begin += grain) body(begin, std::min(begin + grain, count), 0);
+  // On this thread alone the pieces keep the pool's promise too: one that
+  // throws stops no other, and the first exception comes back at the end.
+  std::exception_ptr error;
+  for (std::size_t begin = 0; begin < count; begin += grain) {
+    try {
+      body(begin, std::min(begin + grain, count), 0);
+    } catch (...) {
+      if (!error) error = std::current_exception();
+    }
+  }
+  if (error) std::rethrow_exception(error);
 }
