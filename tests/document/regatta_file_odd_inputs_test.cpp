@@ -3,6 +3,7 @@
 // values the odd file held are not dropped on the way.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 
 #include "core/text.h"
@@ -154,6 +155,14 @@ TEST_F(RegattaOddInputs, SaveLoadSaveIsStableAndKeepsTheValues) {
       {"a key written twice", REGATTA_KIND_SPORT,
        [&](const std::string& good) { return InsertAfter(good, "[Race_1]", "RaceCol_Name=", "RaceCol_Name=Другое"); },
        {"Гонка 1"}},
+      // Hundreds of thousands of empty lines in a small file: read in one
+      // pass, they take no time to load.
+      {"a text field of many lines", REGATTA_KIND_SPORT,
+       [&](const std::string& good) {
+         return WithValue(good, "[RegattaParams]", "RegName=",
+                          ValueAfter(good, "[RegattaParams]", "RegName=") + std::string(300000, FILEWRAPDELIMITER[0]));
+       },
+       {"Кубок города"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -161,7 +170,11 @@ TEST_F(RegattaOddInputs, SaveLoadSaveIsStableAndKeepsTheValues) {
     const std::string path = Path("odd.rgd"), first = Path("first.rgd"), second = Path("second.rgd");
     WriteBytes(path, odd);
     presenter.messages.clear();
+    const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(form.LoadRegatta(path, 0, false)) << (presenter.messages.empty() ? "" : presenter.messages[0].text);
+    // A generous bound: a load is a few passes over the bytes, however the
+    // machine is loaded.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     ASSERT_TRUE(form.SaveRegatta(first));
     ASSERT_TRUE(form.LoadRegatta(first, 0, false));
     ASSERT_TRUE(form.SaveRegatta(second));
