@@ -20,6 +20,14 @@ int InsertColumn(TMainForm& form, int col, const std::string& header) {
   if (at < 0 || at > grid->ColCount()) return -1;
   grid->InsertCols(at, 1);
   grid->SetCells(at, ROW_HEADERS, TranslateReportText(header, true));
+  // A footer row's value was read into the yacht column of the present
+  // layout, wherever the old file had it; it stays there.
+  if (at <= COL_YACHT) {
+    for (int row = grid->RowCount() - grid->FixedFooters(); row < grid->RowCount(); ++row) {
+      grid->SetCells(COL_YACHT, row, grid->Cells(COL_YACHT + 1, row));
+      grid->SetCells(COL_YACHT + 1, row, "");
+    }
+  }
   return at;
 }
 

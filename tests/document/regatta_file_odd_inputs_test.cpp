@@ -155,6 +155,14 @@ TEST_F(RegattaOddInputs, SaveLoadSaveIsStableAndKeepsTheValues) {
       {"a key written twice", REGATTA_KIND_SPORT,
        [&](const std::string& good) { return InsertAfter(good, "[Race_1]", "RaceCol_Name=", "RaceCol_Name=Другое"); },
        {"Гонка 1"}},
+      // The reader puts a footer row's value in the yacht column; columns an
+      // old file lacks go in to the left of it and must not move it.
+      {"footer row of a file without the bow column", REGATTA_KIND_SPORT,
+       [&](const std::string&) {
+         return InsertAfter(Bytes(DataFile("sport_1_3.rgd")), "[Лазер]", "Row_1=",
+                            "Rowf_9=" + Cells({"Итог", "", "", "Зубов"}));
+       },
+       {"Итог", "Зубов"}},
       // Hundreds of thousands of empty lines in a small file: read in one
       // pass, they take no time to load.
       {"a text field of many lines", REGATTA_KIND_SPORT,
