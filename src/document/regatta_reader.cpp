@@ -212,6 +212,20 @@ std::string ClassSectionDefect(const IniView& ini, const std::string& name) {
 
 const std::vector<std::string_view> kNoLines;
 
+// Whether a class of this name would have its section read as one of the
+// file's own (sections are found by name, ignoring case): its table, or
+// the section it shadows, would be lost on the next load.
+bool IsFileSectionName(std::string_view name) {
+  const std::string upper = Cp1251UpperCase(name);
+  for (const std::string& fixed : {SECTION_PARAMS, SECTION_CLASSES, SECTION_FLEETS})
+    if (upper == Cp1251UpperCase(fixed)) return true;
+  const std::string racePrefix = Cp1251UpperCase(SECTION_RACE_PREFIX);
+  if (upper.compare(0, racePrefix.size(), racePrefix) != 0) return false;
+  for (int k = 1; k < MAX_RACES; ++k)
+    if (upper == Cp1251UpperCase(RaceSectionName(k))) return true;
+  return false;
+}
+
 // IniReadInt's rule on a view: a missing or blank value gives the default.
 int ReadInt(const IniView& ini, std::string_view section, std::string_view key, int defaultValue) {
   const std::optional<std::string_view> value = ini.Value(section, key);
@@ -254,6 +268,10 @@ std::string RegattaTextDefect(const IniView& ini, const IniText& top) {
       break;
     }
     std::string name = ClassOfLine(value, offshore).name;
+    if (IsFileSectionName(name)) {
+      lineDefect = "раздел [" + SECTION_CLASSES + "]: имя класса \"" + name + "\" занято разделом файла";
+      break;
+    }
     if (!IsBlank(name)) names.push_back(std::move(name));
   }
   std::vector<std::string> defects(names.size());

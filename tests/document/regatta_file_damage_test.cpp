@@ -12,6 +12,7 @@
 #include <functional>
 #include <new>
 
+#include "core/text.h"
 #include "document/regatta_file_fixture.h"
 #include "document/recovery_copy.h"
 #include "document/regatta_writer.h"
@@ -133,7 +134,10 @@ TEST_F(RegattaFileDamage, DamagedOrForeignFilesAreRefused) {
                         Case{"huge fleet table", hugeFleet, "Лазер"},
                         Case{"wide first fleet table row", wideFirstFleetRow, "Лазер"},
                         Case{"wide class amplifier", wideClassAmplifier, "Лазер"},
-                        Case{"fleets amplifier", fleetsAmplifier, "Fleets"}}) {
+                        Case{"fleets amplifier", fleetsAmplifier, "Fleets"},
+                        // Its table would be read as that section, or hide it.
+                        Case{"class named as the fleets section", ReplaceAll(good, "Лазер", "fleets"), "Classes"},
+                        Case{"class named as a race section", ReplaceAll(good, "Лазер", "Race_2"), "Classes"}}) {
     const auto start = std::chrono::steady_clock::now();
     ExpectRefused(c.bytes, c.what, c.section);
     // A generous bound: a refusal is one pass over the bytes, however the
