@@ -185,9 +185,14 @@ std::string ClassSectionDefect(const IniView& ini, const std::string& name) {
     if (!StartsWith(line, KEY_ROW) && !StartsWith(line, KEY_HEADER_ROW) && !StartsWith(line, KEY_FOOTER_ROW)) continue;
     ++rows;
     bytes += static_cast<long long>(line.size());
-    // Every row is written with one cell a column; more cells than columns
-    // would be dropped on loading.
-    if (CountOf(ValueOf(line), PARDELIMITER[0]) > colCount)
+    // Every row is written with one cell a column, each ended by a
+    // separator; more cells than columns would be dropped on loading, and
+    // so would text after the last separator of a row of every column.
+    const std::string_view value = ValueOf(line);
+    const size_t lastSeparator = value.rfind(PARDELIMITER[0]);
+    const bool lastCellOpen =
+        !IsBlank(lastSeparator == std::string_view::npos ? value : value.substr(lastSeparator + 1));
+    if (CountOf(value, PARDELIMITER[0]) + (lastCellOpen ? 1 : 0) > colCount)
       return where + "в строке таблицы больше ячеек, чем колонок (" + std::to_string(colCount) + ")";
   }
   if (!TableFitsItsText(rows, colCount, bytes))

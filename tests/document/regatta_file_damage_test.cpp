@@ -112,6 +112,12 @@ TEST_F(RegattaFileDamage, DamagedOrForeignFilesAreRefused) {
   fleetsAmplifier.insert(fleetsAmplifier.find("\r\n", fleetsAmplifier.find("[Fleets]")) + 2,
                          "Row_1=" + std::string(2000, '\xB6') + "\r\n" + Repeated("Row_1=\r\n", 12000));
 
+  // A row's cells each end with a separator; text after the last one in a
+  // row of every column would be one cell more than there are columns.
+  std::string cellPastTheColumns = good;
+  cellPastTheColumns.insert(cellPastTheColumns.find("\r\n", cellPastTheColumns.find("Row_1=", good.find("[Лазер]"))),
+                            "лишнее");
+
   struct Case {
     std::string what, bytes, section;
   };
@@ -127,6 +133,7 @@ TEST_F(RegattaFileDamage, DamagedOrForeignFilesAreRefused) {
                         Case{"missing column count", WithLine(good, "[Оптимист]", "ColCount=", ""), "Оптимист"},
                         Case{"column count below the rows' cells", WithLine(good, "[Лазер]", "ColCount=", "ColCount=5"),
                              "Лазер"},
+                        Case{"cell past the last column", cellPastTheColumns, "Лазер"},
                         Case{"column count not a number", WithLine(good, "[Лазер]", "ColCount=", "ColCount=x"), "Лазер"},
                         Case{"huge column count", WithLine(good, "[Лазер]", "ColCount=", "ColCount=999999999"), "Лазер"},
                         Case{"huge row", hugeRow, "Classes"},
