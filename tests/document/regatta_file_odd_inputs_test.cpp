@@ -163,6 +163,11 @@ TEST_F(RegattaOddInputs, SaveLoadSaveIsStableAndKeepsTheValues) {
                             "Rowf_9=" + Cells({"Итог", "", "", "Зубов"}));
        },
        {"Итог", "Зубов"}},
+      // The first of two lines of a key is read: the file says cruising and
+      // class cup at once. The regatta is of the kind read first, one kind.
+      {"two kinds at once", REGATTA_KIND_OFFSHORE,
+       [&](const std::string& good) { return InsertAfter(good, "[RegattaParams]", "Version=", "RegKubok=yes"); },
+       {"RegOffshore=yes", "RegKubok=no"}},
       // Hundreds of thousands of empty lines in a small file: read in one
       // pass, they take no time to load.
       {"a text field of many lines", REGATTA_KIND_SPORT,
