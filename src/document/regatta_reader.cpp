@@ -490,8 +490,11 @@ void RegattaLoader::LoadClassRows(const FileClass& fileClass, const std::vector<
       } else if (name == HEADER_ROW_RACENAME || name == "1") {
         row = ROW_RACENAME;
         raceNamesIn = true;
+      } else {
+        // No row of the grid has this name; the row read before it keeps
+        // its cells.
+        continue;
       }
-      if (row < 0) continue;
       kind = kHeader;
     } else if (StartsWith(key, KEY_FOOTER_ROW)) {
       kind = kFooter;

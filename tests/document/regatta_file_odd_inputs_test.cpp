@@ -168,6 +168,15 @@ TEST_F(RegattaOddInputs, SaveLoadSaveIsStableAndKeepsTheValues) {
       {"two kinds at once", REGATTA_KIND_OFFSHORE,
        [&](const std::string& good) { return InsertAfter(good, "[RegattaParams]", "Version=", "RegKubok=yes"); },
        {"RegOffshore=yes", "RegKubok=no"}},
+      // A header row of a name the grid has no row for is skipped; it must
+      // not land on the row read before it.
+      {"header row of an unknown name", REGATTA_KIND_SPORT,
+       [&](const std::string& good) {
+         const std::string bytes = WithValue(good, "[Лазер]", "Row_2=",
+                                             ReplaceAll(ValueAfter(good, "[Лазер]", "Row_2="), "Сидоров", "Семёнов"));
+         return InsertAfter(bytes, "[Лазер]", "Row_2=", "Rowh_2=" + Cells({"", "", "", "", "Чужой"}));
+       },
+       {"Семёнов"}},
       // Hundreds of thousands of empty lines in a small file: read in one
       // pass, they take no time to load.
       {"a text field of many lines", REGATTA_KIND_SPORT,
