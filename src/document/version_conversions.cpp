@@ -20,13 +20,13 @@ int InsertColumn(TMainForm& form, int col, const std::string& header) {
   if (at < 0 || at > grid->ColCount()) return -1;
   grid->InsertCols(at, 1);
   grid->SetCells(at, ROW_HEADERS, TranslateReportText(header, true));
-  // A footer row's value was read into the yacht column of the present
-  // layout, wherever the old file had it; it stays there.
-  if (at <= COL_YACHT) {
-    for (int row = grid->RowCount() - grid->FixedFooters(); row < grid->RowCount(); ++row) {
-      grid->SetCells(COL_YACHT, row, grid->Cells(COL_YACHT + 1, row));
-      grid->SetCells(COL_YACHT + 1, row, "");
-    }
+  // Footer rows are not laid out in columns: the reader put each one's name
+  // in the first cell and its value in the yacht column of the present
+  // layout, wherever the old file had them, and there they stay.
+  const int last = grid->ColCount() - 1;
+  for (int row = grid->RowCount() - grid->FixedFooters(); row < grid->RowCount(); ++row) {
+    for (int c = at; c < last; ++c) grid->SetCells(c, row, grid->Cells(c + 1, row));
+    grid->SetCells(last, row, "");
   }
   return at;
 }

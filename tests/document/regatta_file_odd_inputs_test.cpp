@@ -163,6 +163,15 @@ TEST_F(RegattaOddInputs, SaveLoadSaveIsStableAndKeepsTheValues) {
                             "Rowf_9=" + Cells({"Итог", "", "", "Зубов"}));
        },
        {"Итог", "Зубов"}},
+      // A header row of four cells leaves four columns, and the column the
+      // file lacks goes in first, left of the footer row's name.
+      {"footer row of a file whose new column goes in first", REGATTA_KIND_SPORT,
+       [&](const std::string&) {
+         const std::string bytes =
+             WithValue(Bytes(DataFile("sport_1_9.rgd")), "[Лазер]", "Rowh_headers=", Cells({"№", "Страна", "Парус", "Борт"}));
+         return InsertAfter(bytes, "[Лазер]", "ColCount=", "Rowf_3=" + Cells({"Итог", "", "", "Зубов"}));
+       },
+       {"Итог", "Зубов"}},
       // The first of two lines of a key is read: the file says cruising and
       // class cup at once. The regatta is of the kind read first, one kind.
       {"two kinds at once", REGATTA_KIND_OFFSHORE,
