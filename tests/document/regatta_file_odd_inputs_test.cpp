@@ -167,8 +167,9 @@ TEST_F(RegattaOddInputs, SaveLoadSaveIsStableAndKeepsTheValues) {
       // file lacks goes in first, left of the footer row's name.
       {"footer row of a file whose new column goes in first", REGATTA_KIND_SPORT,
        [&](const std::string&) {
-         const std::string bytes =
+         std::string bytes =
              WithValue(Bytes(DataFile("sport_1_9.rgd")), "[Лазер]", "Rowh_headers=", Cells({"№", "Страна", "Парус", "Борт"}));
+         bytes = WithValue(bytes, "[Лазер]", "Row_1=", Cells({"1", "RUS", "101", ""}));
          return InsertAfter(bytes, "[Лазер]", "ColCount=", "Rowf_3=" + Cells({"Итог", "", "", "Зубов"}));
        },
        {"Итог", "Зубов"}},
