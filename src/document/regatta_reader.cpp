@@ -167,6 +167,20 @@ bool TableFitsItsText(long long rows, long long cols, long long bytes) {
 
 long long CountOf(std::string_view text, char c) { return static_cast<long long>(CountByte(text, c)); }
 
+// Whether a row holds text past its first `cells` cells: after as many
+// separators, anything but separators and blanks.
+bool HasTextPastCells(std::string_view value, long long cells) {
+  size_t at = 0;
+  for (long long n = 0; n < cells; ++n) {
+    at = value.find(PARDELIMITER[0], at);
+    if (at == std::string_view::npos) return false;
+    ++at;
+  }
+  for (; at < value.size(); ++at)
+    if (value[at] != PARDELIMITER[0] && !IsBlank(value.substr(at, 1))) return true;
+  return false;
+}
+
 std::string ClassSectionDefect(const IniView& ini, const std::string& name) {
   const std::vector<std::string_view>* lines = ini.Section(name);
   // The writer gives every listed class its section; a file without it was
@@ -180,10 +194,24 @@ std::string ClassSectionDefect(const IniView& ini, const std::string& name) {
     return where + "недопустимое число колонок " + trimmed;
   const long long colCount = std::stoll(trimmed);
   if (colCount < 0 || colCount > kMaxGridColumns) return where + "недопустимое число колонок " + trimmed;
+  // A header row of fewer cells than the column count makes the grid that
+  // narrow, wherever it stands in the section.
+  long long width = colCount;
+  for (std::string_view line : *lines) {
+    const std::string_view key = KeyOf(line);
+    if (!StartsWith(key, KEY_HEADER_ROW)) continue;
+    const std::string_view headerName = key.substr(KEY_HEADER_ROW.size());
+    if (headerName != HEADER_ROW_HEADERS && headerName != "0") continue;
+    const long long stored = CountOf(ValueOf(line), PARDELIMITER[0]);
+    if (stored != 0) width = std::min(width, stored);
+  }
   long long rows = 0, bytes = 0;
   for (std::string_view line : *lines) {
     if (!StartsWith(line, KEY_ROW) && !StartsWith(line, KEY_HEADER_ROW) && !StartsWith(line, KEY_FOOTER_ROW)) continue;
     ++rows;
+    // A participant's cells past the grid's width would be dropped.
+    if (width < colCount && IsParticipantKey(KeyOf(line)) && HasTextPastCells(ValueOf(line), width))
+      return where + "в строке таблицы больше ячеек, чем в строке заголовков (" + std::to_string(width) + ")";
     bytes += static_cast<long long>(line.size());
     // Every row is written with one cell a column, each ended by a
     // separator; more cells than columns would be dropped on loading, and

@@ -118,6 +118,14 @@ TEST_F(RegattaFileDamage, DamagedOrForeignFilesAreRefused) {
   cellPastTheColumns.insert(cellPastTheColumns.find("\r\n", cellPastTheColumns.find("Row_1=", good.find("[Лазер]"))),
                             "лишнее");
 
+  // A header row of five cells makes the class five columns wide; the
+  // participants' points and results would be dropped.
+  const size_t headersAt = good.find("Rowh_headers=", good.find("[Лазер]"));
+  std::string narrowHeaders = good;
+  narrowHeaders.replace(headersAt, good.find("\r\n", headersAt) - headersAt,
+                        "Rowh_headers=№" + PARDELIMITER + "Страна" + PARDELIMITER + "Парус" + PARDELIMITER + "Борт" +
+                            PARDELIMITER + "Участник" + PARDELIMITER);
+
   struct Case {
     std::string what, bytes, section;
   };
@@ -134,6 +142,7 @@ TEST_F(RegattaFileDamage, DamagedOrForeignFilesAreRefused) {
                         Case{"column count below the rows' cells", WithLine(good, "[Лазер]", "ColCount=", "ColCount=5"),
                              "Лазер"},
                         Case{"cell past the last column", cellPastTheColumns, "Лазер"},
+                        Case{"header row narrower than the participants", narrowHeaders, "Лазер"},
                         Case{"column count not a number", WithLine(good, "[Лазер]", "ColCount=", "ColCount=x"), "Лазер"},
                         Case{"huge column count", WithLine(good, "[Лазер]", "ColCount=", "ColCount=999999999"), "Лазер"},
                         Case{"huge row", hugeRow, "Classes"},
