@@ -181,7 +181,10 @@ bool HasTextPastCells(std::string_view value, long long cells) {
   return false;
 }
 
-std::string ClassSectionDefect(const IniView& ini, const std::string& name) {
+// `addedColumns`: the most columns the file's version conversions put in;
+// the grid they make must stay within the limit, or its save could not be
+// read back.
+std::string ClassSectionDefect(const IniView& ini, const std::string& name, int addedColumns) {
   const std::vector<std::string_view>* lines = ini.Section(name);
   // The writer gives every listed class its section; a file without it was
   // cut short.
@@ -193,7 +196,7 @@ std::string ClassSectionDefect(const IniView& ini, const std::string& name) {
   if (trimmed.size() > 9 || trimmed.find_first_not_of("-0123456789") != std::string::npos)
     return where + "недопустимое число колонок " + trimmed;
   const long long colCount = std::stoll(trimmed);
-  if (colCount < 0 || colCount > kMaxGridColumns) return where + "недопустимое число колонок " + trimmed;
+  if (colCount < 0 || colCount + addedColumns > kMaxGridColumns) return where + "недопустимое число колонок " + trimmed;
   // A header row of fewer cells than the column count makes the grid that
   // narrow, wherever it stands in the section.
   long long width = colCount;
@@ -284,8 +287,10 @@ std::string RegattaTextDefect(const IniView& ini, const IniText& top) {
   const bool offshore = IniReadBool(top, "", "RegOffshore", false);
   const bool kubok = !offshore && IniReadBool(top, "", "RegKubok", false);
   const int kind = KindOf(offshore, kubok);
-  const bool oldCruising =
-      IsOldCruisingLayout(ParseFileVersion(ini.Value(SECTION_PARAMS, KEY_VERSION).value_or("")), offshore);
+  const FileVersion version = ParseFileVersion(ini.Value(SECTION_PARAMS, KEY_VERSION).value_or(""));
+  const bool oldCruising = IsOldCruisingLayout(version, offshore);
+  const int addedColumns =
+      ColumnsAddedAtMost(VersionConversionsFor(version, kind == REGATTA_KIND_SPORT, offshore), offshore);
 
   const std::vector<std::string_view>& classes = LinesOf(ini, SECTION_CLASSES);
   if (classes.size() > kMaxClasses) return "раздел [" + SECTION_CLASSES + "]: слишком много классов";
@@ -309,7 +314,7 @@ std::string RegattaTextDefect(const IniView& ini, const IniText& top) {
   }
   std::vector<std::string> defects(names.size());
   ParallelFor(names.size(), 1, [&](std::size_t begin, std::size_t end, std::size_t) {
-    for (std::size_t i = begin; i < end; ++i) defects[i] = ClassSectionDefect(ini, names[i]);
+    for (std::size_t i = begin; i < end; ++i) defects[i] = ClassSectionDefect(ini, names[i], addedColumns);
   });
   for (std::string& defect : defects)
     if (!defect.empty()) return std::move(defect);

@@ -103,6 +103,10 @@ std::string VersionWarningText(const std::string& fileVersion, const std::string
          "версии программы<br>для открытия этой регаты!";
 }
 
+int ColumnsAddedAtMost(const VersionConversions& c, bool offshore) {
+  return c.bowColumn + c.fleetColumn + c.idColumn + c.roleColumn + c.sexColumn + (c.crewColumns && offshore ? 3 : 0);
+}
+
 void ApplyClassGridConversions(TMainForm& form, const VersionConversions& c, const std::string& groupRecord) {
   TAdvStringGrid* grid = form.CurClassGrid;
   if (!grid) return;

@@ -145,6 +145,10 @@ TEST_F(RegattaFileDamage, DamagedOrForeignFilesAreRefused) {
                         Case{"header row narrower than the participants", narrowHeaders, "Лазер"},
                         Case{"column count not a number", WithLine(good, "[Лазер]", "ColCount=", "ColCount=x"), "Лазер"},
                         Case{"huge column count", WithLine(good, "[Лазер]", "ColCount=", "ColCount=999999999"), "Лазер"},
+                        // The columns an old file lacks go in on loading: its save
+                        // would be past the limit.
+                        Case{"column count of an old file near the limit",
+                             WithLine(Bytes(DataFile("sport_1_3.rgd")), "[Лазер]", "ColCount=", "ColCount=1999"), "Лазер"},
                         Case{"huge row", hugeRow, "Classes"},
                         Case{"huge race column", hugeRace, "Race_1"},
                         Case{"huge fleet table", hugeFleet, "Лазер"},
