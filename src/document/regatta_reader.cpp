@@ -226,7 +226,10 @@ std::string ClassSectionDefect(const IniView& ini, const std::string& name, int 
     if (CountOf(value, PARDELIMITER[0]) + (lastCellOpen ? 1 : 0) > colCount)
       return where + "в строке таблицы больше ячеек, чем колонок (" + std::to_string(colCount) + ")";
   }
-  if (!TableFitsItsText(rows, colCount, bytes))
+  // The grid has its two header rows and a first participant row even when
+  // the file lacks them, and the columns the conversions put in: its save
+  // must be within the limit as well.
+  if (!TableFitsItsText(rows, colCount, bytes) || (rows + 3) * (colCount + addedColumns) > kMaxTableCells)
     return where + "число строк и колонок таблицы не соответствует данным";
   const auto declared = ini.Value(name, KEY_ROWCOUNT);
   if (declared && rows < StrToIntLenient(*declared))

@@ -126,6 +126,16 @@ TEST_F(RegattaFileDamage, DamagedOrForeignFilesAreRefused) {
                         "Rowh_headers=№" + PARDELIMITER + "Страна" + PARDELIMITER + "Парус" + PARDELIMITER + "Борт" +
                             PARDELIMITER + "Участник" + PARDELIMITER);
 
+  // As many cells as a table may hold, without the header rows: the grid
+  // has them all the same, and its save would hold more.
+  std::string fullTable = good;
+  {
+    const size_t from = fullTable.find("\r\n", fullTable.find("[Лазер]")) + 2;
+    std::string rows = "RowCount=2000\r\nColCount=2000\r\n";
+    for (int r = 1; r <= 2000; ++r) rows += "Row_" + std::to_string(r) + "=" + Repeated(PARDELIMITER, 1999) + "\r\n";
+    fullTable.replace(from, fullTable.find("\r\n\r\n", from) + 2 - from, rows);
+  }
+
   struct Case {
     std::string what, bytes, section;
   };
@@ -149,6 +159,7 @@ TEST_F(RegattaFileDamage, DamagedOrForeignFilesAreRefused) {
                         // would be past the limit.
                         Case{"column count of an old file near the limit",
                              WithLine(Bytes(DataFile("sport_1_3.rgd")), "[Лазер]", "ColCount=", "ColCount=1999"), "Лазер"},
+                        Case{"table at the cell limit without its header rows", fullTable, "Лазер"},
                         Case{"huge row", hugeRow, "Classes"},
                         Case{"huge race column", hugeRace, "Race_1"},
                         Case{"huge fleet table", hugeFleet, "Лазер"},
