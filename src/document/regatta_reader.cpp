@@ -340,7 +340,9 @@ std::string RegattaTextDefect(const IniView& ini, const IniText& top) {
     fleetCols = std::max(fleetCols, cells);
     fleetBytes += static_cast<long long>(line.size());
   }
-  if (!TableFitsItsText(static_cast<long long>(fleets.size()), fleetCols, fleetBytes))
+  // Its save holds a line more, the fleet variant's, when the file lacks it.
+  const long long fleetLines = static_cast<long long>(fleets.size());
+  if (!TableFitsItsText(fleetLines, fleetCols, fleetBytes) || (fleetLines + 1) * fleetCols > kMaxTableCells)
     return "раздел [" + SECTION_FLEETS + "]: число строк и колонок таблицы не соответствует данным";
   return {};
 }

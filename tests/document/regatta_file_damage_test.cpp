@@ -136,6 +136,10 @@ TEST_F(RegattaFileDamage, DamagedOrForeignFilesAreRefused) {
     fullTable.replace(from, fullTable.find("\r\n\r\n", from) + 2 - from, rows);
   }
 
+  // The same for the fleets table: its save adds the fleet variant's line.
+  std::string fullFleets = good.substr(0, good.find("[Fleets]")) + "[Fleets]\r\n";
+  for (int r = 0; r < 2000; ++r) fullFleets += "Row_" + std::to_string(r) + "=" + Repeated(PARDELIMITER, 2000) + "\r\n";
+
   struct Case {
     std::string what, bytes, section;
   };
@@ -160,6 +164,7 @@ TEST_F(RegattaFileDamage, DamagedOrForeignFilesAreRefused) {
                         Case{"column count of an old file near the limit",
                              WithLine(Bytes(DataFile("sport_1_3.rgd")), "[Лазер]", "ColCount=", "ColCount=1999"), "Лазер"},
                         Case{"table at the cell limit without its header rows", fullTable, "Лазер"},
+                        Case{"fleets table at the cell limit without its variant line", fullFleets, "Fleets"},
                         Case{"huge row", hugeRow, "Classes"},
                         Case{"huge race column", hugeRace, "Race_1"},
                         Case{"huge fleet table", hugeFleet, "Лазер"},
