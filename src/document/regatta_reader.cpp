@@ -193,7 +193,10 @@ std::string ClassSectionDefect(const IniView& ini, const std::string& name, int 
   const auto colText = ini.Value(name, KEY_COLCOUNT);
   if (!colText || IsBlank(*colText)) return where + "не указано число колонок";
   const std::string trimmed = Trim(*colText);
-  if (trimmed.size() > 9 || trimmed.find_first_not_of("-0123456789") != std::string::npos)
+  // A whole number, a minus sign at most in front: anything else is no
+  // count, and would not convert.
+  const std::string_view digits = std::string_view(trimmed).substr(trimmed[0] == '-' ? 1 : 0);
+  if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string_view::npos)
     return where + "недопустимое число колонок " + trimmed;
   const long long colCount = std::stoll(trimmed);
   if (colCount < 0 || colCount + addedColumns > kMaxGridColumns) return where + "недопустимое число колонок " + trimmed;

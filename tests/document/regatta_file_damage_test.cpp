@@ -158,6 +158,8 @@ TEST_F(RegattaFileDamage, DamagedOrForeignFilesAreRefused) {
                         Case{"cell past the last column", cellPastTheColumns, "Лазер"},
                         Case{"header row narrower than the participants", narrowHeaders, "Лазер"},
                         Case{"column count not a number", WithLine(good, "[Лазер]", "ColCount=", "ColCount=x"), "Лазер"},
+                        Case{"column count of minus signs", WithLine(good, "[Лазер]", "ColCount=", "ColCount=--3"), "Лазер"},
+                        Case{"column count of a bare minus", WithLine(good, "[Лазер]", "ColCount=", "ColCount=-"), "Лазер"},
                         Case{"huge column count", WithLine(good, "[Лазер]", "ColCount=", "ColCount=999999999"), "Лазер"},
                         // The columns an old file lacks go in on loading: its save
                         // would be past the limit.
