@@ -112,6 +112,16 @@ int RaceColumnOfLine(std::string_view key, int kind, bool oldCruising) {
   return n > 4 ? n - 2 : n;
 }
 
+// The course coefficients set aside from an old cruising race are copied
+// into every group record of the race: a number of a few characters. A
+// longer text, or one holding separators, is no coefficient, and copied
+// thousands of times would exhaust the memory.
+constexpr std::size_t kMaxCoefficientBytes = 32;
+bool IsCoefficientText(std::string_view text) {
+  return text.size() <= kMaxCoefficientBytes &&
+         text.find_first_of(PARDELIMITER + FILEWRAPDELIMITER) == std::string_view::npos;
+}
+
 std::string RewriteOldCruisingClasses(const std::string& text, const std::string& a, const std::string& b) {
   const bool all = text.find(ALL_TEXT) != std::string::npos;
   const std::string separator =
@@ -330,6 +340,8 @@ std::string RegattaTextDefect(const IniView& ini, const IniText& top) {
       const int col = RaceColumnOfLine(KeyOf(line), kind, oldCruising);
       if (col >= kMaxRaceColumns)
         return "раздел [" + RaceSectionName(k) + "]: недопустимая колонка " + std::string(KeyOf(line));
+      if (col == -2 && !IsCoefficientText(ValueOf(line)))
+        return "раздел [" + RaceSectionName(k) + "]: недопустимый коэффициент в " + std::string(KeyOf(line));
     }
   }
   const std::vector<std::string_view>& fleets = LinesOf(ini, SECTION_FLEETS);

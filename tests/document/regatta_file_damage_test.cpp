@@ -140,6 +140,16 @@ TEST_F(RegattaFileDamage, DamagedOrForeignFilesAreRefused) {
   std::string fullFleets = good.substr(0, good.find("[Fleets]")) + "[Fleets]\r\n";
   for (int r = 0; r < 2000; ++r) fullFleets += "Row_" + std::to_string(r) + "=" + Repeated(PARDELIMITER, 2000) + "\r\n";
 
+  // Old cruising files keep a race's course coefficients apart, and they
+  // go into every group record of the race: a coefficient of thousands of
+  // bytes and a race of thousands of records would make a text of millions.
+  const std::string oldCruising = Bytes(DataFile("cruising_1_1.rgd"));
+  const std::string wideCoefficient =
+      WithLine(WithLine(oldCruising, "[Race_1]", "RaceCol_3=", "RaceCol_3=" + Repeated("1.1" + PARDELIMITER, 1000)),
+               "[Race_1]", "RaceCol_5=",
+               "RaceCol_5=Группа А;" + FILEWRAPDELIMITER + PARDELIMITER + PARDELIMITER + "Группа А" + PARDELIMITER +
+                   "10" + Repeated(FILEWRAPDELIMITER, 20000));
+
   struct Case {
     std::string what, bytes, section;
   };
@@ -167,6 +177,7 @@ TEST_F(RegattaFileDamage, DamagedOrForeignFilesAreRefused) {
                              WithLine(Bytes(DataFile("sport_1_3.rgd")), "[Лазер]", "ColCount=", "ColCount=1999"), "Лазер"},
                         Case{"table at the cell limit without its header rows", fullTable, "Лазер"},
                         Case{"fleets table at the cell limit without its variant line", fullFleets, "Fleets"},
+                        Case{"old cruising coefficient of a whole table", wideCoefficient, "Race_1"},
                         Case{"huge row", hugeRow, "Classes"},
                         Case{"huge race column", hugeRace, "Race_1"},
                         Case{"huge fleet table", hugeFleet, "Лазер"},
