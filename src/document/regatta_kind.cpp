@@ -45,9 +45,12 @@ void TMainForm::RegTypeSet(int kind) {
   FleetsGrid->SetColCount(4);
   FleetsGrid->SetRowCount(2);
 
+  // A regatta is of one kind: the kind's flag is the only one set, whatever
+  // a file or an earlier regatta left in the others.
   if (kind == REGATTA_KIND_OFFSHORE) {
     RegSport->SetChecked(false);
     RegOffshore->SetChecked(true);
+    RegKubok->SetChecked(false);
     RegType->Caption = "Регата крейсерских яхт";
     OffshoreScoreSystem->TabVisible = true;
     OffshoreOutLinear->Visible = true;
@@ -107,6 +110,7 @@ void TMainForm::RegTypeSet(int kind) {
   } else {
     RegSport->SetChecked(true);
     RegOffshore->SetChecked(false);
+    RegKubok->SetChecked(false);
     RegType->Caption = "Регата спортивных яхт";
     classWording(2, "Классы", "класс");
     SportEqPlacesDrob->Visible = true;

@@ -112,6 +112,16 @@ int RaceColumnOfLine(std::string_view key, int kind, bool oldCruising) {
   return n > 4 ? n - 2 : n;
 }
 
+// The course coefficients set aside from an old cruising race are copied
+// into every group record of the race: a number of a few characters. A
+// longer text, or one holding separators, is no coefficient, and copied
+// thousands of times would exhaust the memory.
+constexpr std::size_t kMaxCoefficientBytes = 32;
+bool IsCoefficientText(std::string_view text) {
+  return text.size() <= kMaxCoefficientBytes &&
+         text.find_first_of(PARDELIMITER + FILEWRAPDELIMITER) == std::string_view::npos;
+}
+
 std::string RewriteOldCruisingClasses(const std::string& text, const std::string& a, const std::string& b) {
   const bool all = text.find(ALL_TEXT) != std::string::npos;
   const std::string separator =
@@ -167,7 +177,24 @@ bool TableFitsItsText(long long rows, long long cols, long long bytes) {
 
 long long CountOf(std::string_view text, char c) { return static_cast<long long>(CountByte(text, c)); }
 
-std::string ClassSectionDefect(const IniView& ini, const std::string& name) {
+// Whether a row holds text past its first `cells` cells: after as many
+// separators, anything but separators and blanks.
+bool HasTextPastCells(std::string_view value, long long cells) {
+  size_t at = 0;
+  for (long long n = 0; n < cells; ++n) {
+    at = value.find(PARDELIMITER[0], at);
+    if (at == std::string_view::npos) return false;
+    ++at;
+  }
+  for (; at < value.size(); ++at)
+    if (value[at] != PARDELIMITER[0] && !IsBlank(value.substr(at, 1))) return true;
+  return false;
+}
+
+// `addedColumns`: the most columns the file's version conversions put in;
+// the grid they make must stay within the limit, or its save could not be
+// read back.
+std::string ClassSectionDefect(const IniView& ini, const std::string& name, int addedColumns) {
   const std::vector<std::string_view>* lines = ini.Section(name);
   // The writer gives every listed class its section; a file without it was
   // cut short.
@@ -176,21 +203,46 @@ std::string ClassSectionDefect(const IniView& ini, const std::string& name) {
   const auto colText = ini.Value(name, KEY_COLCOUNT);
   if (!colText || IsBlank(*colText)) return where + "не указано число колонок";
   const std::string trimmed = Trim(*colText);
-  if (trimmed.size() > 9 || trimmed.find_first_not_of("-0123456789") != std::string::npos)
+  // A whole number, a minus sign at most in front: anything else is no
+  // count, and would not convert.
+  const std::string_view digits = std::string_view(trimmed).substr(trimmed[0] == '-' ? 1 : 0);
+  if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string_view::npos)
     return where + "недопустимое число колонок " + trimmed;
   const long long colCount = std::stoll(trimmed);
-  if (colCount < 0 || colCount > kMaxGridColumns) return where + "недопустимое число колонок " + trimmed;
+  if (colCount < 0 || colCount + addedColumns > kMaxGridColumns) return where + "недопустимое число колонок " + trimmed;
+  // A header row of fewer cells than the column count makes the grid that
+  // narrow, wherever it stands in the section.
+  long long width = colCount;
+  for (std::string_view line : *lines) {
+    const std::string_view key = KeyOf(line);
+    if (!StartsWith(key, KEY_HEADER_ROW)) continue;
+    const std::string_view headerName = key.substr(KEY_HEADER_ROW.size());
+    if (headerName != HEADER_ROW_HEADERS && headerName != "0") continue;
+    const long long stored = CountOf(ValueOf(line), PARDELIMITER[0]);
+    if (stored != 0) width = std::min(width, stored);
+  }
   long long rows = 0, bytes = 0;
   for (std::string_view line : *lines) {
     if (!StartsWith(line, KEY_ROW) && !StartsWith(line, KEY_HEADER_ROW) && !StartsWith(line, KEY_FOOTER_ROW)) continue;
     ++rows;
+    // A participant's cells past the grid's width would be dropped.
+    if (width < colCount && IsParticipantKey(KeyOf(line)) && HasTextPastCells(ValueOf(line), width))
+      return where + "в строке таблицы больше ячеек, чем в строке заголовков (" + std::to_string(width) + ")";
     bytes += static_cast<long long>(line.size());
-    // Every row is written with one cell a column; more cells than columns
-    // would be dropped on loading.
-    if (CountOf(ValueOf(line), PARDELIMITER[0]) > colCount)
+    // Every row is written with one cell a column, each ended by a
+    // separator; more cells than columns would be dropped on loading, and
+    // so would text after the last separator of a row of every column.
+    const std::string_view value = ValueOf(line);
+    const size_t lastSeparator = value.rfind(PARDELIMITER[0]);
+    const bool lastCellOpen =
+        !IsBlank(lastSeparator == std::string_view::npos ? value : value.substr(lastSeparator + 1));
+    if (CountOf(value, PARDELIMITER[0]) + (lastCellOpen ? 1 : 0) > colCount)
       return where + "в строке таблицы больше ячеек, чем колонок (" + std::to_string(colCount) + ")";
   }
-  if (!TableFitsItsText(rows, colCount, bytes))
+  // The grid has its two header rows and a first participant row even when
+  // the file lacks them, and the columns the conversions put in: its save
+  // must be within the limit as well.
+  if (!TableFitsItsText(rows, colCount, bytes) || (rows + 3) * (colCount + addedColumns) > kMaxTableCells)
     return where + "число строк и колонок таблицы не соответствует данным";
   const auto declared = ini.Value(name, KEY_ROWCOUNT);
   if (declared && rows < StrToIntLenient(*declared))
@@ -211,6 +263,20 @@ std::string ClassSectionDefect(const IniView& ini, const std::string& name) {
 }
 
 const std::vector<std::string_view> kNoLines;
+
+// Whether a class of this name would have its section read as one of the
+// file's own (sections are found by name, ignoring case): its table, or
+// the section it shadows, would be lost on the next load.
+bool IsFileSectionName(std::string_view name) {
+  const std::string upper = Cp1251UpperCase(name);
+  for (const std::string& fixed : {SECTION_PARAMS, SECTION_CLASSES, SECTION_FLEETS})
+    if (upper == Cp1251UpperCase(fixed)) return true;
+  const std::string racePrefix = Cp1251UpperCase(SECTION_RACE_PREFIX);
+  if (upper.compare(0, racePrefix.size(), racePrefix) != 0) return false;
+  for (int k = 1; k < MAX_RACES; ++k)
+    if (upper == Cp1251UpperCase(RaceSectionName(k))) return true;
+  return false;
+}
 
 // IniReadInt's rule on a view: a missing or blank value gives the default.
 int ReadInt(const IniView& ini, std::string_view section, std::string_view key, int defaultValue) {
@@ -237,8 +303,10 @@ std::string RegattaTextDefect(const IniView& ini, const IniText& top) {
   const bool offshore = IniReadBool(top, "", "RegOffshore", false);
   const bool kubok = !offshore && IniReadBool(top, "", "RegKubok", false);
   const int kind = KindOf(offshore, kubok);
-  const bool oldCruising =
-      IsOldCruisingLayout(ParseFileVersion(ini.Value(SECTION_PARAMS, KEY_VERSION).value_or("")), offshore);
+  const FileVersion version = ParseFileVersion(ini.Value(SECTION_PARAMS, KEY_VERSION).value_or(""));
+  const bool oldCruising = IsOldCruisingLayout(version, offshore);
+  const int addedColumns =
+      ColumnsAddedAtMost(VersionConversionsFor(version, kind == REGATTA_KIND_SPORT, offshore), offshore);
 
   const std::vector<std::string_view>& classes = LinesOf(ini, SECTION_CLASSES);
   if (classes.size() > kMaxClasses) return "раздел [" + SECTION_CLASSES + "]: слишком много классов";
@@ -254,11 +322,15 @@ std::string RegattaTextDefect(const IniView& ini, const IniText& top) {
       break;
     }
     std::string name = ClassOfLine(value, offshore).name;
+    if (IsFileSectionName(name)) {
+      lineDefect = "раздел [" + SECTION_CLASSES + "]: имя класса \"" + name + "\" занято разделом файла";
+      break;
+    }
     if (!IsBlank(name)) names.push_back(std::move(name));
   }
   std::vector<std::string> defects(names.size());
   ParallelFor(names.size(), 1, [&](std::size_t begin, std::size_t end, std::size_t) {
-    for (std::size_t i = begin; i < end; ++i) defects[i] = ClassSectionDefect(ini, names[i]);
+    for (std::size_t i = begin; i < end; ++i) defects[i] = ClassSectionDefect(ini, names[i], addedColumns);
   });
   for (std::string& defect : defects)
     if (!defect.empty()) return std::move(defect);
@@ -268,6 +340,8 @@ std::string RegattaTextDefect(const IniView& ini, const IniText& top) {
       const int col = RaceColumnOfLine(KeyOf(line), kind, oldCruising);
       if (col >= kMaxRaceColumns)
         return "раздел [" + RaceSectionName(k) + "]: недопустимая колонка " + std::string(KeyOf(line));
+      if (col == -2 && !IsCoefficientText(ValueOf(line)))
+        return "раздел [" + RaceSectionName(k) + "]: недопустимый коэффициент в " + std::string(KeyOf(line));
     }
   }
   const std::vector<std::string_view>& fleets = LinesOf(ini, SECTION_FLEETS);
@@ -281,7 +355,9 @@ std::string RegattaTextDefect(const IniView& ini, const IniText& top) {
     fleetCols = std::max(fleetCols, cells);
     fleetBytes += static_cast<long long>(line.size());
   }
-  if (!TableFitsItsText(static_cast<long long>(fleets.size()), fleetCols, fleetBytes))
+  // Its save holds a line more, the fleet variant's, when the file lacks it.
+  const long long fleetLines = static_cast<long long>(fleets.size());
+  if (!TableFitsItsText(fleetLines, fleetCols, fleetBytes) || (fleetLines + 1) * fleetCols > kMaxTableCells)
     return "раздел [" + SECTION_FLEETS + "]: число строк и колонок таблицы не соответствует данным";
   return {};
 }
@@ -467,8 +543,11 @@ void RegattaLoader::LoadClassRows(const FileClass& fileClass, const std::vector<
       } else if (name == HEADER_ROW_RACENAME || name == "1") {
         row = ROW_RACENAME;
         raceNamesIn = true;
+      } else {
+        // No row of the grid has this name; the row read before it keeps
+        // its cells.
+        continue;
       }
-      if (row < 0) continue;
       kind = kHeader;
     } else if (StartsWith(key, KEY_FOOTER_ROW)) {
       kind = kFooter;

@@ -20,6 +20,14 @@ int InsertColumn(TMainForm& form, int col, const std::string& header) {
   if (at < 0 || at > grid->ColCount()) return -1;
   grid->InsertCols(at, 1);
   grid->SetCells(at, ROW_HEADERS, TranslateReportText(header, true));
+  // Footer rows are not laid out in columns: the reader put each one's name
+  // in the first cell and its value in the yacht column of the present
+  // layout, wherever the old file had them, and there they stay.
+  const int last = grid->ColCount() - 1;
+  for (int row = grid->RowCount() - grid->FixedFooters(); row < grid->RowCount(); ++row) {
+    for (int c = at; c < last; ++c) grid->SetCells(c, row, grid->Cells(c + 1, row));
+    grid->SetCells(last, row, "");
+  }
   return at;
 }
 
@@ -93,6 +101,10 @@ std::string VersionWarningText(const std::string& fileVersion, const std::string
          "в предыдущих версиях программы необходимо учитывать следующее:" + "\n" + notes +
          "\n\n<CENTER><b>Если регата будет сохранена в этой версии программы,<br>то НЕЛЬЗЯ использовать предыдуще "
          "версии программы<br>для открытия этой регаты!";
+}
+
+int ColumnsAddedAtMost(const VersionConversions& c, bool offshore) {
+  return c.bowColumn + c.fleetColumn + c.idColumn + c.roleColumn + c.sexColumn + (c.crewColumns && offshore ? 3 : 0);
 }
 
 void ApplyClassGridConversions(TMainForm& form, const VersionConversions& c, const std::string& groupRecord) {

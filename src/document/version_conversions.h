@@ -25,6 +25,10 @@ VersionConversions VersionConversionsFor(FileVersion version, bool sport, bool o
 // The warning shown before a converted file is loaded.
 std::string VersionWarningText(const std::string& fileVersion, const std::string& notes);
 
+// The most columns the conversions put into a class grid (one may be left
+// out when the grid already has it).
+int ColumnsAddedAtMost(const VersionConversions& conversions, bool offshore);
+
 // Applies the column conversions to the current class grid, in their fixed
 // order. `groupRecord` is the class's record (rating method, group kind and
 // start group) for the rebuilt headers of the crew conversion.

@@ -79,9 +79,10 @@ void SaveOne(const TComponent& c, IniText& ini, std::string_view section) {
 }
 
 void LoadMemo(TMemo& memo, const std::string& value) {
+  // One pass over the value: a file may hold a memo of many thousands of
+  // lines, and a look-up of each line from the start would take minutes.
   std::vector<std::string> lines;
-  for (int i = 1, n = FieldCount(value, FILEWRAPDELIMITER, true); i <= n; ++i)
-    lines.push_back(ExtractField(value, FILEWRAPDELIMITER, i, true));
+  for (std::string_view line : SplitCharMode(value, FILEWRAPDELIMITER)) lines.emplace_back(line);
   memo.SetLines(std::move(lines));
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <new>
 
+#include "core/text.h"
 #include "document/regatta_file_fixture.h"
 #include "document/recovery_copy.h"
 #include "document/regatta_writer.h"
@@ -111,6 +112,44 @@ TEST_F(RegattaFileDamage, DamagedOrForeignFilesAreRefused) {
   fleetsAmplifier.insert(fleetsAmplifier.find("\r\n", fleetsAmplifier.find("[Fleets]")) + 2,
                          "Row_1=" + std::string(2000, '\xB6') + "\r\n" + Repeated("Row_1=\r\n", 12000));
 
+  // A row's cells each end with a separator; text after the last one in a
+  // row of every column would be one cell more than there are columns.
+  std::string cellPastTheColumns = good;
+  cellPastTheColumns.insert(cellPastTheColumns.find("\r\n", cellPastTheColumns.find("Row_1=", good.find("[Лазер]"))),
+                            "лишнее");
+
+  // A header row of five cells makes the class five columns wide; the
+  // participants' points and results would be dropped.
+  const size_t headersAt = good.find("Rowh_headers=", good.find("[Лазер]"));
+  std::string narrowHeaders = good;
+  narrowHeaders.replace(headersAt, good.find("\r\n", headersAt) - headersAt,
+                        "Rowh_headers=№" + PARDELIMITER + "Страна" + PARDELIMITER + "Парус" + PARDELIMITER + "Борт" +
+                            PARDELIMITER + "Участник" + PARDELIMITER);
+
+  // As many cells as a table may hold, without the header rows: the grid
+  // has them all the same, and its save would hold more.
+  std::string fullTable = good;
+  {
+    const size_t from = fullTable.find("\r\n", fullTable.find("[Лазер]")) + 2;
+    std::string rows = "RowCount=2000\r\nColCount=2000\r\n";
+    for (int r = 1; r <= 2000; ++r) rows += "Row_" + std::to_string(r) + "=" + Repeated(PARDELIMITER, 1999) + "\r\n";
+    fullTable.replace(from, fullTable.find("\r\n\r\n", from) + 2 - from, rows);
+  }
+
+  // The same for the fleets table: its save adds the fleet variant's line.
+  std::string fullFleets = good.substr(0, good.find("[Fleets]")) + "[Fleets]\r\n";
+  for (int r = 0; r < 2000; ++r) fullFleets += "Row_" + std::to_string(r) + "=" + Repeated(PARDELIMITER, 2000) + "\r\n";
+
+  // Old cruising files keep a race's course coefficients apart, and they
+  // go into every group record of the race: a coefficient of thousands of
+  // bytes and a race of thousands of records would make a text of millions.
+  const std::string oldCruising = Bytes(DataFile("cruising_1_1.rgd"));
+  const std::string wideCoefficient =
+      WithLine(WithLine(oldCruising, "[Race_1]", "RaceCol_3=", "RaceCol_3=" + Repeated("1.1" + PARDELIMITER, 1000)),
+               "[Race_1]", "RaceCol_5=",
+               "RaceCol_5=Группа А;" + FILEWRAPDELIMITER + PARDELIMITER + PARDELIMITER + "Группа А" + PARDELIMITER +
+                   "10" + Repeated(FILEWRAPDELIMITER, 20000));
+
   struct Case {
     std::string what, bytes, section;
   };
@@ -126,14 +165,28 @@ TEST_F(RegattaFileDamage, DamagedOrForeignFilesAreRefused) {
                         Case{"missing column count", WithLine(good, "[Оптимист]", "ColCount=", ""), "Оптимист"},
                         Case{"column count below the rows' cells", WithLine(good, "[Лазер]", "ColCount=", "ColCount=5"),
                              "Лазер"},
+                        Case{"cell past the last column", cellPastTheColumns, "Лазер"},
+                        Case{"header row narrower than the participants", narrowHeaders, "Лазер"},
                         Case{"column count not a number", WithLine(good, "[Лазер]", "ColCount=", "ColCount=x"), "Лазер"},
+                        Case{"column count of minus signs", WithLine(good, "[Лазер]", "ColCount=", "ColCount=--3"), "Лазер"},
+                        Case{"column count of a bare minus", WithLine(good, "[Лазер]", "ColCount=", "ColCount=-"), "Лазер"},
                         Case{"huge column count", WithLine(good, "[Лазер]", "ColCount=", "ColCount=999999999"), "Лазер"},
+                        // The columns an old file lacks go in on loading: its save
+                        // would be past the limit.
+                        Case{"column count of an old file near the limit",
+                             WithLine(Bytes(DataFile("sport_1_3.rgd")), "[Лазер]", "ColCount=", "ColCount=1999"), "Лазер"},
+                        Case{"table at the cell limit without its header rows", fullTable, "Лазер"},
+                        Case{"fleets table at the cell limit without its variant line", fullFleets, "Fleets"},
+                        Case{"old cruising coefficient of a whole table", wideCoefficient, "Race_1"},
                         Case{"huge row", hugeRow, "Classes"},
                         Case{"huge race column", hugeRace, "Race_1"},
                         Case{"huge fleet table", hugeFleet, "Лазер"},
                         Case{"wide first fleet table row", wideFirstFleetRow, "Лазер"},
                         Case{"wide class amplifier", wideClassAmplifier, "Лазер"},
-                        Case{"fleets amplifier", fleetsAmplifier, "Fleets"}}) {
+                        Case{"fleets amplifier", fleetsAmplifier, "Fleets"},
+                        // Its table would be read as that section, or hide it.
+                        Case{"class named as the fleets section", ReplaceAll(good, "Лазер", "fleets"), "Classes"},
+                        Case{"class named as a race section", ReplaceAll(good, "Лазер", "Race_2"), "Classes"}}) {
     const auto start = std::chrono::steady_clock::now();
     ExpectRefused(c.bytes, c.what, c.section);
     // A generous bound: a refusal is one pass over the bytes, however the

@@ -3,6 +3,7 @@
 // values the odd file held are not dropped on the way.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 
 #include "core/text.h"
@@ -154,6 +155,46 @@ TEST_F(RegattaOddInputs, SaveLoadSaveIsStableAndKeepsTheValues) {
       {"a key written twice", REGATTA_KIND_SPORT,
        [&](const std::string& good) { return InsertAfter(good, "[Race_1]", "RaceCol_Name=", "RaceCol_Name=Другое"); },
        {"Гонка 1"}},
+      // The reader puts a footer row's value in the yacht column; columns an
+      // old file lacks go in to the left of it and must not move it.
+      {"footer row of a file without the bow column", REGATTA_KIND_SPORT,
+       [&](const std::string&) {
+         return InsertAfter(Bytes(DataFile("sport_1_3.rgd")), "[Лазер]", "Row_1=",
+                            "Rowf_9=" + Cells({"Итог", "", "", "Зубов"}));
+       },
+       {"Итог", "Зубов"}},
+      // A header row of four cells leaves four columns, and the column the
+      // file lacks goes in first, left of the footer row's name.
+      {"footer row of a file whose new column goes in first", REGATTA_KIND_SPORT,
+       [&](const std::string&) {
+         std::string bytes =
+             WithValue(Bytes(DataFile("sport_1_9.rgd")), "[Лазер]", "Rowh_headers=", Cells({"№", "Страна", "Парус", "Борт"}));
+         bytes = WithValue(bytes, "[Лазер]", "Row_1=", Cells({"1", "RUS", "101", ""}));
+         return InsertAfter(bytes, "[Лазер]", "ColCount=", "Rowf_3=" + Cells({"Итог", "", "", "Зубов"}));
+       },
+       {"Итог", "Зубов"}},
+      // The first of two lines of a key is read: the file says cruising and
+      // class cup at once. The regatta is of the kind read first, one kind.
+      {"two kinds at once", REGATTA_KIND_OFFSHORE,
+       [&](const std::string& good) { return InsertAfter(good, "[RegattaParams]", "Version=", "RegKubok=yes"); },
+       {"RegOffshore=yes", "RegKubok=no"}},
+      // A header row of a name the grid has no row for is skipped; it must
+      // not land on the row read before it.
+      {"header row of an unknown name", REGATTA_KIND_SPORT,
+       [&](const std::string& good) {
+         const std::string bytes = WithValue(good, "[Лазер]", "Row_2=",
+                                             ReplaceAll(ValueAfter(good, "[Лазер]", "Row_2="), "Сидоров", "Семёнов"));
+         return InsertAfter(bytes, "[Лазер]", "Row_2=", "Rowh_2=" + Cells({"", "", "", "", "Чужой"}));
+       },
+       {"Семёнов"}},
+      // Hundreds of thousands of empty lines in a small file: read in one
+      // pass, they take no time to load.
+      {"a text field of many lines", REGATTA_KIND_SPORT,
+       [&](const std::string& good) {
+         return WithValue(good, "[RegattaParams]", "RegName=",
+                          ValueAfter(good, "[RegattaParams]", "RegName=") + std::string(300000, FILEWRAPDELIMITER[0]));
+       },
+       {"Кубок города"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -161,7 +202,11 @@ TEST_F(RegattaOddInputs, SaveLoadSaveIsStableAndKeepsTheValues) {
     const std::string path = Path("odd.rgd"), first = Path("first.rgd"), second = Path("second.rgd");
     WriteBytes(path, odd);
     presenter.messages.clear();
+    const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(form.LoadRegatta(path, 0, false)) << (presenter.messages.empty() ? "" : presenter.messages[0].text);
+    // A generous bound: a load is a few passes over the bytes, however the
+    // machine is loaded.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     ASSERT_TRUE(form.SaveRegatta(first));
     ASSERT_TRUE(form.LoadRegatta(first, 0, false));
     ASSERT_TRUE(form.SaveRegatta(second));
