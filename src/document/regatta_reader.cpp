@@ -768,26 +768,39 @@ bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const A
   // lines before the document is touched; loading then reads the same lines.
   // Past the check nothing in a file can stop a load half-way, so a refused
   // file leaves the open regatta as it was.
-  std::string bytes;
-  if (!ReadFileBytes(source, bytes, kMaxFileBytes)) {
-    MessageForm().SayMessage("Файл с данными регаты\n<b>" + EscapeHtml(source) + "</b>\nне может быть прочитан", "e", 0);
+  std::unique_ptr<const IniView> file;
+  IniText top;
+  std::string defect;
+  try {
+    std::string bytes;
+    if (!ReadFileBytes(source, bytes, kMaxFileBytes)) {
+      MessageForm().SayMessage("Файл с данными регаты\n<b>" + EscapeHtml(source) + "</b>\nне может быть прочитан", "e", 0);
+      return false;
+    }
+    // Binary data is refused before it is split into lines.
+    const bool binary = std::memchr(bytes.data(), '\0', bytes.size()) != nullptr;
+    file = std::make_unique<const IniView>(binary ? std::string(1, '\0') : std::move(bytes));
+    // The regatta's own settings (its kind, the parameters page) are read
+    // from the top of the file: the lines before the first section and the
+    // parameters section.
+    top = file->SectionText(SECTION_PARAMS);
+    defect = RegattaTextDefect(*file, top);
+  } catch (const std::bad_alloc&) {
+    // A file too large for the memory left: nothing is touched yet.
+    file.reset();
+    MessageForm().SayMessage("Файл\n<b>" + EscapeHtml(source) +
+                                 "</b>\nне удалось прочитать: не хватило памяти.\n\nОткрытая регата не изменена.",
+                             "e", 0);
     return false;
   }
-  // Binary data is refused before it is split into lines.
-  const std::size_t fileSize = bytes.size();
-  const bool binary = std::memchr(bytes.data(), '\0', bytes.size()) != nullptr;
-  auto file = std::make_unique<const IniView>(binary ? std::string(1, '\0') : std::move(bytes));
-  const IniView& ini = *file;
-  // The regatta's own settings (its kind, the parameters page) are read from
-  // the top of the file: the lines before the first section and the
-  // parameters section.
-  const IniText top = ini.SectionText(SECTION_PARAMS);
-  if (const std::string defect = RegattaTextDefect(ini, top); !defect.empty()) {
+  if (!defect.empty()) {
     MessageForm().SayMessage("Файл\n<b>" + EscapeHtml(source) + "</b>\nне является файлом регаты или поврежден:\n" + EscapeHtml(defect) +
                                  "\n\nОткрытая регата не изменена.",
                              "e", 0);
     return false;
   }
+  const IniView& ini = *file;
+  const std::size_t fileSize = ini.Bytes().size();
 
   std::string prefix, suffix;
   const bool addMode = add && !ParticipantIndex().IndexYachts.empty();

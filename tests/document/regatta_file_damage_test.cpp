@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <new>
 
@@ -263,6 +264,43 @@ TEST_F(RegattaFileDamage, ALoadStoppedHalfWayLeavesNoHalfRegattaUnderAFilesName)
   const std::string again = Path("again.rgd");
   ASSERT_TRUE(form.SaveRegatta(again));
   EXPECT_EQ(Bytes(again), good);
+}
+
+// The address space this process takes now, from /proc/self/statm.
+std::size_t MappedBytes() {
+  std::size_t pages = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%zu", &pages) != 1) pages = 0;
+    std::fclose(statm);
+  }
+  return pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// A file the memory left cannot hold while it is read and checked (its
+// line views alone are eight times its size) is refused; the program goes
+// on with the regatta it had. Run in a child process held to a little more
+// memory than it has.
+TEST_F(RegattaFileDamage, AFileTooLargeForTheMemoryLeftIsRefusedAndTheRegattaKept) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's allocator does not keep to an address-space limit";
+#endif
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string big = Path("big.rgd");
+  WriteBytes(big, good + Repeated("a\r\n", 4 << 20));
+  const auto loadWithLittleMemory = [&] {
+    if (!form.LoadRegatta(goodPath, 0, false)) std::_Exit(2);
+    presenter.messages.clear();
+    rlimit limit{};
+    limit.rlim_cur = MappedBytes() + (48u << 20);
+    limit.rlim_max = RLIM_INFINITY;
+    if (::setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(3);
+    const bool loaded = form.LoadRegatta(big, 0, false);
+    const bool told = presenter.messages.size() == 1 &&
+                      presenter.messages[0].text.find("не хватило памяти") != std::string::npos;
+    std::_Exit(!loaded && told && RegattaFileName == goodPath && form.RegattaPageControl->PageCount() > 2 ? 0 : 4);
+  };
+  EXPECT_EXIT(loadWithLittleMemory(),
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(RegattaFileDamage, FailedWriteKeepsTheOldFileAndSaysSo) {
