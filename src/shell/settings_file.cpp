@@ -215,13 +215,17 @@ bool HasSettingsSection(const IniText& text, const std::string& section) {
 
 void ReplaceSettingsSection(std::vector<std::string>& file, const std::string& section,
                             const std::vector<std::string>& lines, bool atTop) {
-  for (size_t i = 0; i < file.size(); ++i) {
-    if (!IsHeaderOf(file[i], section)) continue;
-    size_t end = i + 1;
-    while (end < file.size() && (file[end].empty() || file[end][0] != '[')) ++end;
-    file.erase(file.begin() + static_cast<std::ptrdiff_t>(i), file.begin() + static_cast<std::ptrdiff_t>(end));
-    break;
+  // Every block of the section goes: a file holding one twice (edited by
+  // hand or damaged) would otherwise keep the second, and each save would
+  // move its lines again.
+  std::vector<std::string> kept;
+  kept.reserve(file.size());
+  bool inSection = false;
+  for (std::string& line : file) {
+    if (!line.empty() && line[0] == '[') inSection = IsHeaderOf(line, section);
+    if (!inSection) kept.push_back(std::move(line));
   }
+  file = std::move(kept);
   if (lines.empty()) return;
   std::vector<std::string> block = lines;
   block.emplace_back();

@@ -336,6 +336,28 @@ TEST_F(SettingsTest, SaveKeepsForeignSectionsAndDropsAFileOfAnOlderLayout) {
   ASSERT_TRUE(form.SaveSetupFile());
   sections = Sections();
   EXPECT_EQ(std::find(sections.begin(), sections.end(), "PrintPreParams"), sections.end());
+
+  // A section of the program's own that the file holds twice is written
+  // once, and the next save writes the same bytes; a foreign one is kept as
+  // it is until its dialog replaces it.
+  ASSERT_TRUE(form.SaveSetupFile());
+  std::vector<std::string> lines = SettingsLines();
+  for (const char* line : {"[PrintPreParams]", "PrintTitle=yes", "", "[Templates]", "1=второй", "",
+                                  "[PrintPreParams]", "PrintTitle=no", "", "[Translit]", "б,b", ""})
+    lines.push_back(line);
+  WriteSettings(lines);
+  Restart();
+  ASSERT_TRUE(form.SaveSetupFile());
+  sections = Sections();
+  for (const char* name : {"Templates", "Translit"})
+    EXPECT_EQ(std::count(sections.begin(), sections.end(), name), 1) << name;
+  const std::string saved = Bytes(SetupFileName);
+  Restart();
+  ASSERT_TRUE(form.SaveSetupFile());
+  EXPECT_EQ(Bytes(SetupFileName), saved);
+  ASSERT_TRUE(form.AddSetup("PrintPreParams", {"[PrintPreParams]", "PrintTitle=yes"}, false));
+  sections = Sections();
+  EXPECT_EQ(std::count(sections.begin(), sections.end(), "PrintPreParams"), 1);
 }
 
 TEST_F(SettingsTest, HistoryAndLastRegattaFollowAutoReload) {
