@@ -264,6 +264,9 @@ bool StoreSecrets(const TSetupForm& form, SecretStore& secrets) {
 void ApplySettingsText(TSetupForm& form, const IniText& text, SecretStore& secrets) {
   std::vector<std::pair<std::string, std::string>> legacy;
   const IniText readable = ReadableSettings(form, text, legacy);
+  // Loading fires the controls' change handlers; reading is no edit, so the
+  // change mark keeps the value stored (or its own) once all is read.
+  const bool changed = IniReadBool(readable, SETUP_MAIN_PARAMS, form.IsChanged->Name, form.IsChanged->Checked());
 
   LoadControls(form, readable, SETUP_MAIN_PARAMS);
   ClearMemosStoredEmpty(form, readable);
@@ -297,4 +300,5 @@ void ApplySettingsText(TSetupForm& form, const IniText& text, SecretStore& secre
     form.TranslitButtonClick();
   else
     FillRows(*form.TranslitGrid, lines);
+  form.IsChanged->SetChecked(changed);
 }

@@ -216,13 +216,18 @@ TEST_F(SettingsTest, ARestartRestoresEveryControl) {
   s.NewLang->SetText("Немецкий");
   s.AddLangClick();
   s.LangGrid->SetCells(3, 2, "Перевод, \"в кавычках\"\\nвторая строка");
+  s.ApplayClick();  // the button saves what was changed
   ASSERT_TRUE(form.SaveSetupFile());
 
   const std::vector<std::string> before = StoreState(s);
+  const std::string saved = Bytes(SetupFileName);
   Restart();
   const std::vector<std::string> after = StoreState(*setup);
   ASSERT_EQ(after.size(), before.size());
   for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(Cp1251ToUtf8(after[i]), Cp1251ToUtf8(before[i]));
+  // Reading the file is no change in the dialog: the next save writes it again.
+  ASSERT_TRUE(form.SaveSetupFile());
+  EXPECT_EQ(Bytes(SetupFileName), saved);
 }
 
 TEST_F(SettingsTest, NoPasswordReachesAnyFileAndOldOnesMoveOut) {
@@ -343,7 +348,7 @@ TEST_F(SettingsTest, SaveKeepsForeignSectionsAndDropsAFileOfAnOlderLayout) {
   ASSERT_TRUE(form.SaveSetupFile());
   std::vector<std::string> lines = SettingsLines();
   for (const char* line : {"[PrintPreParams]", "PrintTitle=yes", "", "[Templates]", "1=второй", "",
-                                  "[PrintPreParams]", "PrintTitle=no", "", "[Translit]", "б,b", ""})
+                           "[PrintPreParams]", "PrintTitle=no", "", "[Translit]", "б,b", ""})
     lines.push_back(line);
   WriteSettings(lines);
   Restart();
