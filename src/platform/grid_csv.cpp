@@ -81,14 +81,18 @@ char DetectSeparator(const std::string& text) {
   return best;
 }
 
-std::vector<std::vector<std::string>> ParseCsv(const std::string& text, char separator) {
-  std::vector<std::vector<std::string>> rows;
+// False when the text holds more than `maxFields` fields: a table at least
+// that large is refused, and its fields are not all made first.
+bool ParseCsv(const std::string& text, char separator, long long maxFields,
+              std::vector<std::vector<std::string>>& rows) {
   std::vector<std::string> row;
   std::string field;
   size_t i = 0;
   const size_t n = text.size();
   bool rowOpen = false;
+  long long fields = 0;
   while (i < n) {
+    if (fields > maxFields) return false;
     rowOpen = true;
     if (field.empty() && text[i] == kQuote) {
       ++i;
@@ -114,9 +118,11 @@ std::vector<std::vector<std::string>> ParseCsv(const std::string& text, char sep
     if (c == separator) {
       row.push_back(std::move(field));
       field.clear();
+      ++fields;
       ++i;
     } else if (c == '\n' || (c == '\r' && i + 1 < n && text[i + 1] == '\n')) {
       row.push_back(std::move(field));
+      ++fields;
       field.clear();
       rows.push_back(std::move(row));
       row.clear();
@@ -131,7 +137,7 @@ std::vector<std::vector<std::string>> ParseCsv(const std::string& text, char sep
     row.push_back(std::move(field));
     rows.push_back(std::move(row));
   }
-  return rows;
+  return true;
 }
 
 // Far more than any dictionary; a larger file is not a grid of ours.
@@ -152,13 +158,15 @@ std::string TAdvStringGrid::SaveToCSVText() const {
   return out;
 }
 
-bool TAdvStringGrid::LoadFromCSVText(const std::string& text) {
-  const auto rows = ParseCsv(text, DetectSeparator(text));
+bool TAdvStringGrid::LoadFromCSVText(const std::string& text) { return LoadFromCSVText(text, kMaxCsvCells); }
+
+bool TAdvStringGrid::LoadFromCSVText(const std::string& text, long long maxCells) {
+  std::vector<std::vector<std::string>> rows;
+  if (!ParseCsv(text, DetectSeparator(text), maxCells, rows)) return false;
   size_t cols = 1;
   for (const auto& row : rows) cols = std::max(cols, row.size());
   const long long cells = static_cast<long long>(rows.size()) * static_cast<long long>(cols);
-  if (cells > 4 * static_cast<long long>(text.size()) + 4 * static_cast<long long>(cols) + 16 ||
-      cells > kMaxCsvCells)
+  if (cells > 4 * static_cast<long long>(text.size()) + 4 * static_cast<long long>(cols) + 16 || cells > maxCells)
     return false;
   SetRowCount(static_cast<int>(rows.size()));
   SetColCount(static_cast<int>(cols));

@@ -235,6 +235,8 @@ class TAdvStringGrid : public TComponent {
   // would make a table far larger than the text itself (every row takes
   // the widest row's width): a crafted file, not a grid of ours.
   bool LoadFromCSVText(const std::string& text);
+  // The same, also false for a table of more than `maxCells` cells.
+  bool LoadFromCSVText(const std::string& text, long long maxCells);
   // Written through a temporary file renamed over the target; false when the
   // file could not be written (the old file is then untouched).
   bool SaveToCSV(const std::string& fileName) const;

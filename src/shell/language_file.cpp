@@ -8,11 +8,24 @@
 #include "document/main_form.h"
 #include "platform/message_form.h"
 #include "shell/settings_file.h"
+#include "settings/builtin_tables.h"
 #include "settings/setup_form.h"
 
 namespace {
 
 constexpr std::size_t kMaxLanguageBytes = 16u << 20;
+// Far more than any translation table: a few languages by some hundred texts.
+constexpr long long kMaxLanguageCells = 100'000;
+
+// Whether the file's table, with the built-in texts it may lack added as
+// rows, stays within the limit; read into a scratch grid, so that a refused
+// file leaves the table in use alone.
+bool LanguageTableFits(const std::string& bytes) {
+  TAdvStringGrid table;
+  if (!table.LoadFromCSVText(bytes, kMaxLanguageCells)) return false;
+  const long long rows = table.RowCount() + static_cast<long long>(BuiltinDictionary().size());
+  return rows * table.ColCount() <= kMaxLanguageCells;
+}
 
 // The core's translation table follows the grid.
 void PublishLanguageTable(const TAdvStringGrid& grid) {
@@ -40,7 +53,7 @@ void TMainForm::LoadLang() {
     const int columns = grid.ColCount();
     if (!ReadFileBytes(path, bytes, kMaxLanguageBytes)) {
       MessageForm().SayMessage("Не прочитать файл языков\n<b>" + EscapeHtml(path), "e", 0);
-    } else if (!grid.LoadFromCSVText(bytes)) {
+    } else if (!LanguageTableFits(bytes) || !grid.LoadFromCSVText(bytes)) {
       MessageForm().SayMessage("Файл языков\n<b>" + EscapeHtml(path) +
                                    "</b>\nповрежден: число строк и колонок не соответствует данным", "e", 0);
     } else {

@@ -567,6 +567,14 @@ TEST(GridTable, CsvTextFarSmallerThanItsTableIsRefused) {
   EXPECT_EQ(grid.RowCount(), 2);
   EXPECT_EQ(grid.ColCount(), 2);
   EXPECT_EQ(grid.Cells(1, 1), "kept");
+
+  // A caller's own limit on the cells: a table of more is refused the same
+  // way, one of as many is read.
+  EXPECT_FALSE(grid.LoadFromCSVText(std::string(10, ',') + "\r\n", 10));
+  EXPECT_FALSE(grid.LoadFromCSVText("a\r\nb\r\nc\r\n", 2));
+  EXPECT_EQ(grid.Cells(1, 1), "kept");
+  ASSERT_TRUE(grid.LoadFromCSVText("a,b\r\nc,d\r\n", 4));
+  EXPECT_EQ(grid.Cells(1, 1), "d");
 }
 
 TEST(GridTable, CsvReadingDetectsTheSeparator) {

@@ -207,24 +207,37 @@ TEST_F(SettingsTest, ReportLanguageListComesFromTheTable) {
   EXPECT_EQ(form.RegLanguage->Text(), "Английский");
 }
 
-// A small language file whose wide first line would make every line as
-// wide is refused with one message; the table in use stays.
+// Crafted language files are refused with one message; the table in use
+// stays. A wide first line would make every line as wide; a very wide or
+// very long table would grow by the built-in texts to far more than any
+// translation table (a file of a million commas took gigabytes).
 TEST_F(SettingsTest, CraftedLanguageFileIsRefusedWithoutBuildingItsTable) {
+  // Two wide lines make ";" the separator.
+  const std::string wide = std::string(4000, ';').append("\r\n");
+  std::string wideHead = wide + wide;
+  for (int i = 0; i < 20000; ++i) wideHead += "x\r\n";
+  std::string longTable = "Русский,Английский\r\n";
+  for (int i = 0; i < 200000; ++i) longTable += "a,b\r\n";
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"wide first lines", wideHead},
+      {"a million commas", std::string(1000000, ',')},
+      {"a table too long", longTable},
+  };
   setup->FillDefaultLanguage(false);
   TAdvStringGrid& lang = *setup->LangGrid;
   const int rows = lang.RowCount(), cols = lang.ColCount();
-  // Two wide lines make ";" the separator.
-  const std::string wide = std::string(4000, ';').append("\r\n");
-  std::string text = wide;
-  text += wide;
-  for (int i = 0; i < 20000; ++i) text += "x\r\n";
-  ASSERT_TRUE(WriteFileAtomically(LangFileName, text));
-  presenter.messages.clear();
-  form.LoadLang();
-  ASSERT_EQ(presenter.messages.size(), 1u);
-  EXPECT_NE(presenter.messages[0].text.find("поврежден"), std::string::npos);
-  EXPECT_EQ(lang.RowCount(), rows);
-  EXPECT_EQ(lang.ColCount(), cols);
+  for (const auto& c : cases) {
+    ASSERT_TRUE(WriteFileAtomically(LangFileName, c.text)) << c.name;
+    presenter.messages.clear();
+    form.LoadLang();
+    ASSERT_EQ(presenter.messages.size(), 1u) << c.name;
+    EXPECT_NE(presenter.messages[0].text.find("поврежден"), std::string::npos) << c.name;
+    EXPECT_EQ(lang.RowCount(), rows) << c.name;
+    EXPECT_EQ(lang.ColCount(), cols) << c.name;
+  }
 }
 
 TEST_F(SettingsTest, LanguageColumnsAreAddedAndDeletedWithTheirRules) {
