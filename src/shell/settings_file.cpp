@@ -1,5 +1,6 @@
 #include "shell/settings_file.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "core/constants.h"
@@ -229,7 +230,12 @@ void ReplaceSettingsSection(std::vector<std::string>& file, const std::string& s
   if (lines.empty()) return;
   std::vector<std::string> block = lines;
   block.emplace_back();
-  file.insert(atTop ? file.begin() : file.end(), block.begin(), block.end());
+  // At the top means before the first section: lines above it belong to no
+  // section, and under this one the next save would drop them with it.
+  auto at = file.end();
+  if (atTop)
+    at = std::find_if(file.begin(), file.end(), [](const std::string& line) { return !line.empty() && line[0] == '['; });
+  file.insert(at, block.begin(), block.end());
 }
 
 std::vector<std::string> ComposeSettingsFile(std::vector<std::string> file, const TSetupForm& form,

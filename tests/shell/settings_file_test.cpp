@@ -363,6 +363,18 @@ TEST_F(SettingsTest, SaveKeepsForeignSectionsAndDropsAFileOfAnOlderLayout) {
   ASSERT_TRUE(form.AddSetup("PrintPreParams", {"[PrintPreParams]", "PrintTitle=yes"}, false));
   sections = Sections();
   EXPECT_EQ(std::count(sections.begin(), sections.end(), "PrintPreParams"), 1);
+
+  // A line before the first section stays first; put under the section
+  // written at the top, the next save dropped it with that section.
+  lines = SettingsLines();
+  lines.insert(lines.begin(), "5=x");
+  WriteSettings(lines);
+  ASSERT_TRUE(form.SaveSetupFile());
+  EXPECT_EQ(SettingsLines().front(), "5=x");
+  const std::string withLine = Bytes(SetupFileName);
+  Restart();
+  ASSERT_TRUE(form.SaveSetupFile());
+  EXPECT_EQ(Bytes(SetupFileName), withLine);
 }
 
 TEST_F(SettingsTest, HistoryAndLastRegattaFollowAutoReload) {
