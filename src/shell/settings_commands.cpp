@@ -16,7 +16,21 @@
 
 namespace {
 
-constexpr std::size_t kMaxSettingsBytes = 64u << 20;
+// Far more than any settings file the program writes (some ten kilobytes
+// and some hundred lines); the lines are copied a few times while read.
+constexpr std::size_t kMaxSettingsBytes = 4u << 20;
+constexpr std::size_t kMaxSettingsLines = 100'000;
+
+// Line breaks as the settings text counts them (CR LF is one).
+std::size_t LineBreaks(const std::string& bytes) {
+  std::size_t breaks = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] != '\r' && bytes[i] != '\n') continue;
+    ++breaks;
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+  }
+  return breaks;
+}
 
 // The file's lines; false (after telling the user) when it exists but
 // cannot be read. A missing file gives no lines.
@@ -26,6 +40,10 @@ bool ReadSettingsLines(const std::string& path, std::vector<std::string>& lines)
   std::string bytes;
   if (!ReadFileBytes(path, bytes, kMaxSettingsBytes)) {
     MessageForm().SayMessage("Не прочитать файл настроек\n<b>" + EscapeHtml(path), "e", 0);
+    return false;
+  }
+  if (LineBreaks(bytes) > kMaxSettingsLines) {
+    MessageForm().SayMessage("Файл настроек\n<b>" + EscapeHtml(path) + "</b>\nповрежден: слишком много строк", "e", 0);
     return false;
   }
   IniText text;

@@ -403,6 +403,30 @@ TEST_F(SettingsTest, AFailedWriteIsReportedAndReturnsFalse) {
   EXPECT_FALSE(FileExists(LangFileName)) << "the language file is not written after a failed save";
 }
 
+// A settings file far larger than any the program writes is refused with a
+// message and the settings in use stay; one of sixteen million empty lines
+// took two gigabytes to read.
+TEST_F(SettingsTest, AnOversizedSettingsFileIsRefusedAndTheSettingsStay) {
+  const struct {
+    const char* name;
+    std::string tail;
+  } cases[] = {
+      {"many empty lines", std::string(200000, '\n')},
+      {"a long line", "ProxyServer=" + std::string(5u << 20, 'x') + "\r\n"},
+  };
+  form.LoadSetupFile();
+  setup->ProxyServer->SetText("kept");
+  for (const auto& c : cases) {
+    ASSERT_TRUE(WriteFileAtomically(SetupFileName, "[Program]\r\nVersion=1\r\n\r\n[MainParams]\r\nProxyServer=file\r\n" + c.tail))
+        << c.name;
+    presenter.messages.clear();
+    EXPECT_FALSE(form.LoadSetupFile()) << c.name;
+    ASSERT_EQ(presenter.messages.size(), 1u) << c.name;
+    EXPECT_NE(presenter.messages[0].text.find("настроек"), std::string::npos) << c.name;
+    EXPECT_EQ(setup->ProxyServer->Text(), "kept") << c.name;
+  }
+}
+
 }  // namespace
 
 namespace {
