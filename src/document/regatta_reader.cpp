@@ -225,14 +225,14 @@ std::string ClassSectionDefect(const IniView& ini, const std::string& name, int 
   for (std::string_view line : *lines) {
     if (!StartsWith(line, KEY_ROW) && !StartsWith(line, KEY_HEADER_ROW) && !StartsWith(line, KEY_FOOTER_ROW)) continue;
     ++rows;
+    const std::string_view value = ValueOf(line);
     // A participant's cells past the grid's width would be dropped.
-    if (width < colCount && IsParticipantKey(KeyOf(line)) && HasTextPastCells(ValueOf(line), width))
+    if (width < colCount && IsParticipantKey(KeyOf(line)) && HasTextPastCells(value, width))
       return where + "в строке таблицы больше ячеек, чем в строке заголовков (" + std::to_string(width) + ")";
     bytes += static_cast<long long>(line.size());
     // Every row is written with one cell a column, each ended by a
     // separator; more cells than columns would be dropped on loading, and
     // so would text after the last separator of a row of every column.
-    const std::string_view value = ValueOf(line);
     const size_t lastSeparator = value.rfind(PARDELIMITER[0]);
     const bool lastCellOpen =
         !IsBlank(lastSeparator == std::string_view::npos ? value : value.substr(lastSeparator + 1));

@@ -17,11 +17,7 @@ class StoredRowCells {
  public:
   // The columns that hold results (points, places, race columns): true at
   // their index. Until they are set, no cell is respelled.
-  void SetResultColumns(std::vector<char> columns) {
-    known_ = !columns.empty();
-    resultColumns_ = std::move(columns);
-  }
-  bool KnowsResultColumns() const { return known_; }
+  void SetResultColumns(std::vector<char> columns) { resultColumns_ = std::move(columns); }
 
   // `cells` becomes the row's first `maxCells` cells (a trailing separator
   // gives a last, empty cell); its room is reused.
@@ -33,10 +29,8 @@ class StoredRowCells {
   void TakeChanged(CompactText& cell, std::string_view text, bool respell, bool lineBreak);
 
   std::string converted_;
-  // Padded with zeros to the widest row split, so it says nothing of
-  // whether the columns were set: `known_` does.
+  // Padded with zeros to the widest row split.
   std::vector<char> resultColumns_;
-  bool known_ = false;
   // Respellings of short texts already seen: a grid repeats its few codes
   // thousands of times.
   struct Memo {

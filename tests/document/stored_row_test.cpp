@@ -96,11 +96,9 @@ TEST_F(StoredRowTest, CellsAreConvertedAndOnlyResultsRespelled) {
 
   // Before the result columns are known nothing is respelled.
   StoredRowCells unknown;
-  EXPECT_FALSE(unknown.KnowsResultColumns());
   unknown.Split(row, 100, cells);
   EXPECT_EQ(Texts(cells)[3], "dnf");
   EXPECT_EQ(Texts(cells)[5], "1.5" + WRAPDELIMITER + "2");
-  EXPECT_FALSE(unknown.KnowsResultColumns()) << "a split does not make the columns known";
 }
 
 // Rows of 15 to 81 bytes with a separator at every place and a line break,
