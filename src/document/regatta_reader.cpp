@@ -2,11 +2,13 @@
 #include "document/regatta_reader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
-#include <span>
+#include <stdexcept>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -191,75 +193,195 @@ bool HasTextPastCells(std::string_view value, long long cells) {
   return false;
 }
 
+// The defect of one row of a class table, if any.
+enum RowDefect : char { kRowSound, kRowPastHeaders, kRowTooWide };
+
+// A class section read ahead of the document: planned from its keys,
+// then its rows checked and its participant rows split, on all cores. The
+// document is touched only once every class has been read so.
+struct StagedClass {
+  std::string name;
+  const std::vector<std::string_view>* lines = nullptr;
+  // Another entry of the class list names the same section: it was read
+  // for the first, and the loader skips the class as already there.
+  bool repeated = false;
+  // Set when the section cannot be loaded whatever its rows hold.
+  std::string defect;
+  // Set when the table as a whole passes the limits; its rows are split
+  // only then, so a table made to exhaust the memory is never built.
+  std::string tableDefect;
+  long long colCount = 0, width = 0;
+  // The participant rows in file order, each split to the columns the grid
+  // has when it is reached, with the columns of results still to respell.
+  std::vector<std::vector<CompactText>> rows;
+  std::vector<std::vector<std::uint16_t>> noted;
+  // A row defect for every line of the section.
+  std::vector<char> rowDefects;
+};
+
+// One participant row to check and split.
+struct RowTask {
+  StagedClass* owner;
+  std::uint32_t line, row;
+  std::uint16_t cells;
+};
+
+RowDefect DefectOfRow(std::string_view value, long long colCount, long long width, bool participant) {
+  // A participant's cells past the grid's width would be dropped.
+  if (width < colCount && participant && HasTextPastCells(value, width)) return kRowPastHeaders;
+  // Every row is written with one cell a column, each ended by a
+  // separator; more cells than columns would be dropped on loading, and so
+  // would text after the last separator of a row of every column.
+  const size_t lastSeparator = value.rfind(PARDELIMITER[0]);
+  const bool lastCellOpen = !IsBlank(lastSeparator == std::string_view::npos ? value : value.substr(lastSeparator + 1));
+  if (CountOf(value, PARDELIMITER[0]) + (lastCellOpen ? 1 : 0) > colCount) return kRowTooWide;
+  return kRowSound;
+}
+
+// Reads the section's keys: its declared size, its header rows' width, its
+// limits, and the participant rows to split (added to `tasks`).
 // `addedColumns`: the most columns the file's version conversions put in;
 // the grid they make must stay within the limit, or its save could not be
 // read back.
-std::string ClassSectionDefect(const IniView& ini, const std::string& name, int addedColumns) {
+void PlanClassSection(const IniView& ini, StagedClass& staged, int addedColumns, std::vector<RowTask>& tasks) {
+  const std::string& name = staged.name;
   const std::vector<std::string_view>* lines = ini.Section(name);
   // The writer gives every listed class its section; a file without it was
   // cut short.
-  if (!lines || lines->empty()) return "нет раздела класса [" + name + "]";
-  const std::string where = "раздел [" + name + "]: ";
+  if (!lines || lines->empty()) {
+    staged.defect = "нет раздела класса [" + name + "]";
+    return;
+  }
+  staged.lines = lines;
+  const auto where = [&name] { return "раздел [" + name + "]: "; };
   const auto colText = ini.Value(name, KEY_COLCOUNT);
-  if (!colText || IsBlank(*colText)) return where + "не указано число колонок";
+  if (!colText || IsBlank(*colText)) {
+    staged.defect = where() + "не указано число колонок";
+    return;
+  }
   const std::string trimmed = Trim(*colText);
   // A whole number, a minus sign at most in front: anything else is no
   // count, and would not convert.
   const std::string_view digits = std::string_view(trimmed).substr(trimmed[0] == '-' ? 1 : 0);
-  if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string_view::npos)
-    return where + "недопустимое число колонок " + trimmed;
-  const long long colCount = std::stoll(trimmed);
-  if (colCount < 0 || colCount + addedColumns > kMaxGridColumns) return where + "недопустимое число колонок " + trimmed;
-  // A header row of fewer cells than the column count makes the grid that
-  // narrow, wherever it stands in the section.
-  long long width = colCount;
-  for (std::string_view line : *lines) {
-    const std::string_view key = KeyOf(line);
-    if (!StartsWith(key, KEY_HEADER_ROW)) continue;
-    const std::string_view headerName = key.substr(KEY_HEADER_ROW.size());
-    if (headerName != HEADER_ROW_HEADERS && headerName != "0") continue;
-    const long long stored = CountOf(ValueOf(line), PARDELIMITER[0]);
-    if (stored != 0) width = std::min(width, stored);
+  if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string_view::npos) {
+    staged.defect = where() + "недопустимое число колонок " + trimmed;
+    return;
   }
+  const long long colCount = std::stoll(trimmed);
+  if (colCount < 0 || colCount + addedColumns > kMaxGridColumns) {
+    staged.defect = where() + "недопустимое число колонок " + trimmed;
+    return;
+  }
+  // A header row of fewer cells than the column count makes the grid that
+  // narrow, wherever it stands in the section; the rows before it are
+  // split as wide as the grid is when they are reached, as the loader
+  // meets them.
+  long long width = colCount;
+  std::vector<long long> widthAt(lines->size());
+  for (std::size_t i = 0; i < lines->size(); ++i) {
+    const std::string_view key = KeyOf((*lines)[i]);
+    if (StartsWith(key, KEY_HEADER_ROW)) {
+      const std::string_view headerName = key.substr(KEY_HEADER_ROW.size());
+      if (headerName == HEADER_ROW_HEADERS || headerName == "0") {
+        const long long stored = CountOf(ValueOf((*lines)[i]), PARDELIMITER[0]);
+        if (stored != 0) width = std::min(width, stored);
+      }
+    }
+    widthAt[i] = width;
+  }
+  staged.colCount = colCount;
+  staged.width = width;
+  staged.rowDefects.assign(lines->size(), kRowSound);
   long long rows = 0, bytes = 0;
-  for (std::string_view line : *lines) {
+  const std::size_t firstTask = tasks.size();
+  for (std::size_t i = 0; i < lines->size(); ++i) {
+    const std::string_view line = (*lines)[i];
     if (!StartsWith(line, KEY_ROW) && !StartsWith(line, KEY_HEADER_ROW) && !StartsWith(line, KEY_FOOTER_ROW)) continue;
     ++rows;
-    const std::string_view value = ValueOf(line);
-    // A participant's cells past the grid's width would be dropped.
-    if (width < colCount && IsParticipantKey(KeyOf(line)) && HasTextPastCells(value, width))
-      return where + "в строке таблицы больше ячеек, чем в строке заголовков (" + std::to_string(width) + ")";
     bytes += static_cast<long long>(line.size());
-    // Every row is written with one cell a column, each ended by a
-    // separator; more cells than columns would be dropped on loading, and
-    // so would text after the last separator of a row of every column.
-    const size_t lastSeparator = value.rfind(PARDELIMITER[0]);
-    const bool lastCellOpen =
-        !IsBlank(lastSeparator == std::string_view::npos ? value : value.substr(lastSeparator + 1));
-    if (CountOf(value, PARDELIMITER[0]) + (lastCellOpen ? 1 : 0) > colCount)
-      return where + "в строке таблицы больше ячеек, чем колонок (" + std::to_string(colCount) + ")";
+    if (IsParticipantKey(KeyOf(line))) {
+      // Checked and split side by side with the other classes' rows.
+      tasks.push_back({&staged, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(tasks.size() - firstTask),
+                       static_cast<std::uint16_t>(widthAt[i])});
+    } else {
+      staged.rowDefects[i] = DefectOfRow(ValueOf(line), colCount, width, false);
+    }
   }
   // The grid has its two header rows and a first participant row even when
   // the file lacks them, and the columns the conversions put in: its save
   // must be within the limit as well.
-  if (!TableFitsItsText(rows, colCount, bytes) || (rows + 3) * (colCount + addedColumns) > kMaxTableCells)
-    return where + "число строк и колонок таблицы не соответствует данным";
-  const auto declared = ini.Value(name, KEY_ROWCOUNT);
-  if (declared && rows < StrToIntLenient(*declared))
-    return where + "таблица обрезана (строк " + std::to_string(rows) + " из " + Trim(*declared) + ")";
-  const std::string_view fleetTable = ini.Value(name, KEY_FLEETTABLE).value_or(std::string_view());
-  // The fleet grid takes the widest row's width for every row.
-  long long fleetRows = 0, fleetCols = 0;
-  for (std::string_view rest = fleetTable;;) {
-    const size_t end = rest.find(FILEWRAPDELIMITER[0]);
-    ++fleetRows;
-    fleetCols = std::max(fleetCols, CountOf(rest.substr(0, end), PARDELIMITER[0]) + 1);
-    if (end == std::string_view::npos) break;
-    rest.remove_prefix(end + 1);
+  if (!TableFitsItsText(rows, colCount, bytes) || (rows + 3) * (colCount + addedColumns) > kMaxTableCells) {
+    staged.tableDefect = where() + "число строк и колонок таблицы не соответствует данным";
+  } else if (const auto declared = ini.Value(name, KEY_ROWCOUNT); declared && rows < StrToIntLenient(*declared)) {
+    staged.tableDefect = where() + "таблица обрезана (строк " + std::to_string(rows) + " из " + Trim(*declared) + ")";
+  } else {
+    const std::string_view fleetTable = ini.Value(name, KEY_FLEETTABLE).value_or(std::string_view());
+    // The fleet grid takes the widest row's width for every row.
+    long long fleetRows = 0, fleetCols = 0;
+    for (std::string_view rest = fleetTable;;) {
+      const size_t end = rest.find(FILEWRAPDELIMITER[0]);
+      ++fleetRows;
+      fleetCols = std::max(fleetCols, CountOf(rest.substr(0, end), PARDELIMITER[0]) + 1);
+      if (end == std::string_view::npos) break;
+      rest.remove_prefix(end + 1);
+    }
+    if (fleetCols > kMaxGridColumns ||
+        !TableFitsItsText(fleetRows, fleetCols, static_cast<long long>(fleetTable.size())))
+      staged.tableDefect = where() + "слишком большая таблица флотов";
   }
-  if (fleetCols > kMaxGridColumns || !TableFitsItsText(fleetRows, fleetCols, static_cast<long long>(fleetTable.size())))
-    return where + "слишком большая таблица флотов";
-  return {};
+  if (staged.tableDefect.empty()) {
+    const std::size_t participants = tasks.size() - firstTask;
+    staged.rows.resize(participants);
+    staged.noted.resize(participants);
+    // The rows' room is taken on this thread: memory a worker took would be
+    // given back to the worker's pool, slowly, when the grid lets it go.
+    for (std::size_t i = firstTask; i < tasks.size(); ++i) staged.rows[i - firstTask].reserve(tasks[i].cells);
+  }
+}
+
+// The defect told for the class: its first defective row, in file order,
+// before its table as a whole.
+std::string DefectOfStagedClass(const StagedClass& staged) {
+  if (staged.repeated || !staged.defect.empty()) return staged.defect;
+  const auto row = std::find_if(staged.rowDefects.begin(), staged.rowDefects.end(),
+                                [](char defect) { return defect != kRowSound; });
+  if (row == staged.rowDefects.end()) return staged.tableDefect;
+  const std::string where = "раздел [" + staged.name + "]: ";
+  if (*row == kRowPastHeaders)
+    return where + "в строке таблицы больше ячеек, чем в строке заголовков (" + std::to_string(staged.width) + ")";
+  return where + "в строке таблицы больше ячеек, чем колонок (" + std::to_string(staged.colCount) + ")";
+}
+
+// The columns a class row's results may stand in; which of them are
+// results is known once its header rows are in the grid.
+std::vector<char> PossibleResultColumns() {
+  std::vector<char> columns(kMaxGridColumns, 1);
+  std::fill(columns.begin(), columns.begin() + COL_POINTS, 0);
+  return columns;
+}
+
+// Checks every participant row and splits the rows of the tables within
+// the limits, spread over the cores.
+void StageClassRows(const IniView& ini, std::vector<RowTask>& tasks) {
+  if (tasks.empty()) return;
+  std::vector<StoredRowCells> splitters(ParallelSlots());
+  const std::vector<char> possible = PossibleResultColumns();
+  for (StoredRowCells& splitter : splitters) splitter.SetResultColumns(possible);
+  // A small file is split on this thread: waking the workers, and reading
+  // back the rows they wrote from their caches, costs more than it saves.
+  constexpr std::size_t kParallelBytes = 128 * 1024;
+  ParallelFor(tasks.size(), ini.Bytes().size() < kParallelBytes ? tasks.size() : 8,
+              [&](std::size_t begin, std::size_t end, std::size_t slot) {
+    for (std::size_t i = begin; i < end; ++i) {
+      const RowTask& task = tasks[i];
+      StagedClass& staged = *task.owner;
+      const std::string_view value = ValueOf((*staged.lines)[task.line]);
+      const RowDefect defect = DefectOfRow(value, staged.colCount, staged.width, true);
+      staged.rowDefects[task.line] = defect;
+      if (defect != kRowSound || staged.rows.empty()) continue;
+      splitters[slot].Split(value, task.cells, staged.rows[task.row], &staged.noted[task.row]);
+    }
+  });
 }
 
 const std::vector<std::string_view> kNoLines;
@@ -291,50 +413,8 @@ const std::vector<std::string_view>& LinesOf(const IniView& ini, std::string_vie
   return lines ? *lines : kNoLines;
 }
 
-}  // namespace
-
-std::string RegattaTextDefect(const IniView& ini, const IniText& top) {
-  const std::string& bytes = ini.Bytes();
-  if (bytes.find('\0') != std::string::npos) return "файл содержит двоичные данные";
-  if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r')
-    return "файл обрезан: последняя строка не закончена";
-  if (LinesOf(ini, SECTION_PARAMS).empty()) return "нет раздела [" + SECTION_PARAMS + "]";
-
-  const bool offshore = IniReadBool(top, "", "RegOffshore", false);
-  const bool kubok = !offshore && IniReadBool(top, "", "RegKubok", false);
-  const int kind = KindOf(offshore, kubok);
-  const FileVersion version = ParseFileVersion(ini.Value(SECTION_PARAMS, KEY_VERSION).value_or(""));
-  const bool oldCruising = IsOldCruisingLayout(version, offshore);
-  const int addedColumns =
-      ColumnsAddedAtMost(VersionConversionsFor(version, kind == REGATTA_KIND_SPORT, offshore), offshore);
-
-  const std::vector<std::string_view>& classes = LinesOf(ini, SECTION_CLASSES);
-  if (classes.size() > kMaxClasses) return "раздел [" + SECTION_CLASSES + "]: слишком много классов";
-  // The class sections are most of the file: they are checked side by
-  // side, and the first defect in the order of the list is the one told.
-  std::vector<std::string> names;
-  std::string lineDefect;
-  for (std::string_view line : classes) {
-    const std::string_view value = ValueOf(line);
-    if (IsBlank(value)) continue;
-    if (CountOf(value, PARDELIMITER[0]) > kMaxGridColumns) {
-      lineDefect = "раздел [" + SECTION_CLASSES + "]: слишком длинная строка";
-      break;
-    }
-    std::string name = ClassOfLine(value, offshore).name;
-    if (IsFileSectionName(name)) {
-      lineDefect = "раздел [" + SECTION_CLASSES + "]: имя класса \"" + name + "\" занято разделом файла";
-      break;
-    }
-    if (!IsBlank(name)) names.push_back(std::move(name));
-  }
-  std::vector<std::string> defects(names.size());
-  ParallelFor(names.size(), 1, [&](std::size_t begin, std::size_t end, std::size_t) {
-    for (std::size_t i = begin; i < end; ++i) defects[i] = ClassSectionDefect(ini, names[i], addedColumns);
-  });
-  for (std::string& defect : defects)
-    if (!defect.empty()) return std::move(defect);
-  if (!lineDefect.empty()) return lineDefect;
+// Why the races or the fleets sections cannot be loaded; empty when they can.
+std::string RacesAndFleetsDefect(const IniView& ini, int kind, bool oldCruising) {
   for (int k = 1; k < MAX_RACES; ++k) {
     for (std::string_view line : LinesOf(ini, RaceSectionName(k))) {
       const int col = RaceColumnOfLine(KeyOf(line), kind, oldCruising);
@@ -362,37 +442,113 @@ std::string RegattaTextDefect(const IniView& ini, const IniText& top) {
   return {};
 }
 
-namespace {
+// The file read ahead of the document, every class section in the order
+// of the class list.
+struct StagedFile {
+  std::vector<StagedClass> classes;
+};
+
+// Why the text cannot be a sound regatta file (binary data, a cut-off end,
+// no parameters section, tables beyond any real regatta's size, a class
+// section with fewer rows than it declares); empty when it can be loaded,
+// and then `file` holds its class sections read. `top` is the file's
+// parameters as IniView::SectionText gives them.
+std::string StageRegattaFile(const IniView& ini, const IniText& top, StagedFile& file) {
+  const std::string& bytes = ini.Bytes();
+  if (bytes.find('\0') != std::string::npos) return "файл содержит двоичные данные";
+  if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r')
+    return "файл обрезан: последняя строка не закончена";
+  if (LinesOf(ini, SECTION_PARAMS).empty()) return "нет раздела [" + SECTION_PARAMS + "]";
+
+  const bool offshore = IniReadBool(top, "", "RegOffshore", false);
+  const bool kubok = !offshore && IniReadBool(top, "", "RegKubok", false);
+  const int kind = KindOf(offshore, kubok);
+  const FileVersion version = ParseFileVersion(ini.Value(SECTION_PARAMS, KEY_VERSION).value_or(""));
+  const bool oldCruising = IsOldCruisingLayout(version, offshore);
+  const int addedColumns =
+      ColumnsAddedAtMost(VersionConversionsFor(version, kind == REGATTA_KIND_SPORT, offshore), offshore);
+
+  const std::vector<std::string_view>& list = LinesOf(ini, SECTION_CLASSES);
+  if (list.size() > kMaxClasses) return "раздел [" + SECTION_CLASSES + "]: слишком много классов";
+  std::vector<std::string> names;
+  std::string lineDefect;
+  for (std::string_view line : list) {
+    const std::string_view value = ValueOf(line);
+    if (IsBlank(value)) continue;
+    if (CountOf(value, PARDELIMITER[0]) > kMaxGridColumns) {
+      lineDefect = "раздел [" + SECTION_CLASSES + "]: слишком длинная строка";
+      break;
+    }
+    std::string name = ClassOfLine(value, offshore).name;
+    if (IsFileSectionName(name)) {
+      lineDefect = "раздел [" + SECTION_CLASSES + "]: имя класса \"" + name + "\" занято разделом файла";
+      break;
+    }
+    if (!IsBlank(name)) names.push_back(std::move(name));
+  }
+  // The class sections are most of the file. They are planned from their
+  // keys, then all their rows checked and split side by side; the first
+  // defect in the order of the list is the one told. Rows point into
+  // `classes`: it is sized once.
+  std::vector<StagedClass>& classes = file.classes;
+  classes.resize(names.size());
+  std::vector<RowTask> tasks;
+  std::unordered_set<const std::vector<std::string_view>*> sections;
+  const std::string laterDefect = RacesAndFleetsDefect(ini, kind, oldCruising);
+  bool refused = !lineDefect.empty() || !laterDefect.empty();
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    StagedClass& staged = classes[i];
+    staged.name = std::move(names[i]);
+    if (!sections.insert(ini.Section(staged.name)).second) {
+      staged.repeated = true;
+      continue;
+    }
+    PlanClassSection(ini, staged, addedColumns, tasks);
+    refused = refused || !staged.defect.empty() || !staged.tableDefect.empty();
+  }
+  // A file refused whatever its rows hold has its rows checked for the
+  // message, but none split.
+  if (refused)
+    for (StagedClass& staged : classes) staged.rows.clear();
+  StageClassRows(ini, tasks);
+  for (const StagedClass& staged : classes)
+    if (std::string defect = DefectOfStagedClass(staged); !defect.empty()) return defect;
+  if (!lineDefect.empty()) return lineDefect;
+  return laterDefect;
+}
 
 class RegattaLoader {
  public:
-  RegattaLoader(TMainForm& form, const IniView& ini, bool add) : form_(form), ini_(ini), add_(add) {}
+  RegattaLoader(TMainForm& form, const IniView& ini, StagedFile& staged, bool add)
+      : form_(form), ini_(ini), staged_(staged), add_(add) {}
 
   void LoadClasses(const VersionConversions& conversions, FileVersion version);
   void LoadRaces(FileVersion version, const std::string& prefix, const std::string& suffix);
   void LoadFleets();
 
  private:
-  void LoadClassRows(const FileClass& fileClass, const std::vector<std::string_view>& lines,
-                     const VersionConversions& conversions, FileVersion version);
+  void LoadClassRows(const FileClass& fileClass, StagedClass& staged, const VersionConversions& conversions,
+                     FileVersion version);
   // The columns of the present class that hold results; they are read
   // from its header rows.
   std::vector<char> ResultColumns(const TAdvStringGrid* grid);
   // Result cells of participant rows spelled as the settings say, for rows
   // that came before the header rows.
   void RespellResults(TAdvStringGrid* grid, int firstRow, int endRow);
+  // The noted cells of a row read ahead that stand in result columns,
+  // spelled as the settings say.
+  void RespellNoted(std::vector<CompactText>& cells, const std::vector<std::uint16_t>& noted,
+                    const std::vector<char>& results);
   void RenameAddedRace(int row, const std::string& prefix, const std::string& suffix);
-
-  // Splits a run of participant lines into `runRows_`, spread over the
-  // cores; each thread has a splitter of its own.
-  void SplitRun(std::span<const std::string_view> lines, std::size_t colCount, const std::vector<char>& results);
 
   TMainForm& form_;
   const IniView& ini_;
+  StagedFile& staged_;
   bool add_;
   std::vector<std::string> addedClasses_;
-  std::vector<StoredRowCells> rowCells_;
-  std::vector<std::vector<CompactText>> runRows_;
+  // Respellings of the texts already seen: a grid repeats its few codes
+  // thousands of times.
+  std::unordered_map<std::string, CompactText> respelled_;
 };
 
 void RegattaLoader::LoadClasses(const VersionConversions& conversions, FileVersion version) {
@@ -403,11 +559,14 @@ void RegattaLoader::LoadClasses(const VersionConversions& conversions, FileVersi
   const auto key = [](std::string_view name) { return Cp1251UpperCase(Trim(name)); };
   for (int r = form_.RegClasses->FixedRows(); r < form_.RegClasses->RowCount(); ++r)
     present.insert(key(form_.RegClasses->Cells(COL_CLASS, r)));
+  std::size_t next = 0;
   for (std::string_view line : LinesOf(ini_, SECTION_CLASSES)) {
     const std::string_view value = ValueOf(line);
     if (IsBlank(value)) continue;
     const FileClass fileClass = ClassOfLine(value, offshore);
     if (IsBlank(fileClass.name)) continue;
+    // The classes were read ahead in this order.
+    StagedClass& staged = staged_.classes.at(next++);
 
     const bool exists = present.count(key(fileClass.name)) > 0;
     if (exists) {
@@ -416,34 +575,18 @@ void RegattaLoader::LoadClasses(const VersionConversions& conversions, FileVersi
                                "e", 0);
       continue;
     }
+    if (staged.name != fileClass.name || staged.repeated) throw std::logic_error("class not read ahead");
     addedClasses_.push_back(fileClass.name);
-    const std::vector<std::string_view>& section = LinesOf(ini_, fileClass.name);
     const int colCount = std::clamp(ReadInt(ini_, fileClass.name, KEY_COLCOUNT, 0), 0, kMaxGridColumns);
     form_.AddClassPage(fileClass.name, fileClass.params, fileClass.extraScorings, fileClass.extraFirstPlaces,
                        fileClass.calcPoints, fileClass.fleets, fileClass.firstPlace, colCount, true,
                        fileClass.sailboard, fileClass.separate, fileClass.discards);
     form_.SelectClassPage(fileClass.name, false, "");
-    LoadClassRows(fileClass, section, conversions, version);
+    LoadClassRows(fileClass, staged, conversions, version);
     form_.SelectClassPage(fileClass.name, false, "");
     if (form_.CurClassGrid) form_.CurClassGrid->AutoNumberCol(COL_NN);
     present.insert(key(fileClass.name));
   }
-}
-
-void RegattaLoader::SplitRun(std::span<const std::string_view> lines, std::size_t colCount,
-                             const std::vector<char>& results) {
-  if (rowCells_.size() < ParallelSlots()) rowCells_.resize(ParallelSlots());
-  for (StoredRowCells& cells : rowCells_) cells.SetResultColumns(results);
-  runRows_.resize(lines.size());
-  for (std::vector<CompactText>& row : runRows_) row.reserve(colCount);
-  // A short run is split on this thread: waking the workers, and reading
-  // back the rows they wrote from their caches, costs more than it saves.
-  constexpr std::size_t kParallelBytes = 128 * 1024;
-  const std::size_t bytes = static_cast<std::size_t>(lines.back().data() + lines.back().size() - lines.front().data());
-  ParallelFor(lines.size(), bytes < kParallelBytes ? lines.size() : 8,
-              [&](std::size_t begin, std::size_t end, std::size_t slot) {
-    for (std::size_t i = begin; i < end; ++i) rowCells_[slot].Split(ValueOf(lines[i]), colCount, runRows_[i]);
-  });
 }
 
 std::vector<char> RegattaLoader::ResultColumns(const TAdvStringGrid* grid) {
@@ -461,6 +604,17 @@ std::vector<char> RegattaLoader::ResultColumns(const TAdvStringGrid* grid) {
   return columns;
 }
 
+void RegattaLoader::RespellNoted(std::vector<CompactText>& cells, const std::vector<std::uint16_t>& noted,
+                                 const std::vector<char>& results) {
+  for (const std::uint16_t column : noted) {
+    if (column >= results.size() || column >= cells.size() || !results[column]) continue;
+    const std::string text(cells[column].View());
+    auto found = respelled_.find(text);
+    if (found == respelled_.end()) found = respelled_.emplace(text, CompactText(RespelledResult(text))).first;
+    cells[column] = found->second;
+  }
+}
+
 void RegattaLoader::RespellResults(TAdvStringGrid* grid, int firstRow, int endRow) {
   const std::vector<char> columns = ResultColumns(grid);
   for (int r = firstRow; r < endRow; ++r) {
@@ -474,10 +628,11 @@ void RegattaLoader::RespellResults(TAdvStringGrid* grid, int firstRow, int endRo
   }
 }
 
-void RegattaLoader::LoadClassRows(const FileClass& fileClass, const std::vector<std::string_view>& lines,
+void RegattaLoader::LoadClassRows(const FileClass& fileClass, StagedClass& staged,
                                   const VersionConversions& conversions, FileVersion version) {
   TAdvStringGrid* grid = form_.CurClassGrid;
-  if (!grid || lines.empty()) return;
+  if (!grid || !staged.lines || staged.lines->empty()) return;
+  const std::vector<std::string_view>& lines = *staged.lines;
   TProgressForm& progress = ProgressForm();
   progress.Header3.Caption = "Загрузка <" + fileClass.name + "> ";
   progress.ProgressBar.Min = 0;
@@ -493,6 +648,7 @@ void RegattaLoader::LoadClassRows(const FileClass& fileClass, const std::vector<
   // Participant rows met before both header rows are respelled at the end.
   bool respellAtEnd = false;
   std::vector<char> resultColumns;
+  std::size_t stagedRow = 0;
   int lineNumber = 0;
   std::vector<std::string_view> fields;
   for (std::size_t at = 0; at < lines.size(); ++at) {
@@ -511,8 +667,9 @@ void RegattaLoader::LoadClassRows(const FileClass& fileClass, const std::vector<
           respellAtEnd = true;
       }
       if (grid->ColCount() < colCount) grid->SetColCount(colCount);
-      SplitRun(std::span(lines).subspan(at, end - at), static_cast<size_t>(colCount), resultColumns);
-      for (std::vector<CompactText>& cells : runRows_) {
+      for (std::size_t i = at; i < end; ++i, ++stagedRow) {
+        std::vector<CompactText>& cells = staged.rows.at(stagedRow);
+        RespellNoted(cells, staged.noted[stagedRow], resultColumns);
         row = nextParticipant++;
         // New rows go in before the footer rows, holding their cells at once.
         const int endOfData = grid->RowCount() - grid->FixedFooters();
@@ -522,7 +679,6 @@ void RegattaLoader::LoadClassRows(const FileClass& fileClass, const std::vector<
         else
           grid->SwapRowCells(row, cells);
       }
-      runRows_.clear();
       lineNumber += static_cast<int>(end - at);
       progress.SetProgress(lineNumber);
       lastWasHeader = false;
@@ -764,11 +920,14 @@ bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const A
     }
   }
 
-  // The whole file is read, split into lines once and checked on those
-  // lines before the document is touched; loading then reads the same lines.
-  // Past the check nothing in a file can stop a load half-way, so a refused
-  // file leaves the open regatta as it was.
+  // The whole file is read and split into lines once, then read ahead of
+  // the document: its class tables, most of the file, are split into rows
+  // and checked in the same pass, the rest checked on its lines. Only a
+  // file read whole is put in the document, the tables by taking those
+  // rows; past that nothing in a file can stop a load half-way, so a
+  // refused file leaves the open regatta as it was.
   std::unique_ptr<const IniView> file;
+  StagedFile staged;
   IniText top;
   std::string defect;
   try {
@@ -784,10 +943,11 @@ bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const A
     // from the top of the file: the lines before the first section and the
     // parameters section.
     top = file->SectionText(SECTION_PARAMS);
-    defect = RegattaTextDefect(*file, top);
+    defect = StageRegattaFile(*file, top, staged);
   } catch (const std::bad_alloc&) {
     // A file too large for the memory left: nothing is touched yet.
     file.reset();
+    staged = StagedFile();
     MessageForm().SayMessage("Файл\n<b>" + EscapeHtml(source) +
                                  "</b>\nне удалось прочитать: не хватило памяти.\n\nОткрытая регата не изменена.",
                              "e", 0);
@@ -864,13 +1024,15 @@ bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const A
       MessageForm().SayMessage(VersionWarningText(versionText, conversions.notes), "w", 0);
 
     {
-      RegattaLoader loader(*this, ini, add);
+      RegattaLoader loader(*this, ini, staged, add);
       loader.LoadClasses(conversions, version);
       loader.LoadRaces(version, prefix, suffix);
       loader.LoadFleets();
     }
-    // What follows needs the document only; the file's bytes go now.
+    // What follows needs the document only; the file's bytes go now, and
+    // what was read ahead of classes not taken.
     file.reset();
+    staged = StagedFile();
     PlanFileRoom(*this, fileSize);
     SetRacesGridColsRows();
     progress.SetProgress(progress.ProgressBar.Max);

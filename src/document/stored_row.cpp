@@ -54,7 +54,9 @@ std::string RespelledResult(std::string_view text) {
   return RespellResultCodes(NormalizeDecimalSeparator(std::string(text)));
 }
 
-void StoredRowCells::Split(std::string_view row, std::size_t maxCells, std::vector<CompactText>& cells) {
+void StoredRowCells::Split(std::string_view row, std::size_t maxCells, std::vector<CompactText>& cells,
+                           std::vector<std::uint16_t>* noted) {
+  noted_ = noted;
   // Every cell is written in place into room made empty at once; the
   // result marks cover every column, so a column needs no bounds check.
   cells.clear();
@@ -71,7 +73,7 @@ void StoredRowCells::Split(std::string_view row, std::size_t maxCells, std::vect
   const auto take = [this, out, results, end](std::size_t at, const char* begin, const char* stop, unsigned flags) {
     const std::string_view text(begin, static_cast<std::size_t>(stop - begin));
     if (flags & (static_cast<unsigned>(results[at]) | 2u))
-      TakeChanged(out[at], text, (flags & 1u) && results[at], flags & 2u);
+      TakeChanged(out[at], at, text, (flags & 1u) && results[at], flags & 2u);
     else if (end - begin >= 8)
       out[at] = CompactText::OfReadable(begin, text.size());
     else
@@ -117,11 +119,16 @@ void StoredRowCells::Split(std::string_view row, std::size_t maxCells, std::vect
   cells.resize(column);
 }
 
-void StoredRowCells::TakeChanged(CompactText& cell, std::string_view text, bool respell, bool lineBreak) {
+void StoredRowCells::TakeChanged(CompactText& cell, std::size_t column, std::string_view text, bool respell,
+                                 bool lineBreak) {
   if (lineBreak) {
     converted_.assign(text);
     std::replace(converted_.begin(), converted_.end(), kStoredBreak, kCellBreak);
     text = converted_;
+  }
+  if (respell && noted_) {
+    noted_->push_back(static_cast<std::uint16_t>(column));
+    respell = false;
   }
   if (!respell) {
     cell.Assign(text);

@@ -20,15 +20,21 @@ class StoredRowCells {
   void SetResultColumns(std::vector<char> columns) { resultColumns_ = std::move(columns); }
 
   // `cells` becomes the row's first `maxCells` cells (a trailing separator
-  // gives a last, empty cell); its room is reused.
-  void Split(std::string_view row, std::size_t maxCells, std::vector<CompactText>& cells);
+  // gives a last, empty cell); its room is reused. With `noted`, a result
+  // that would be respelled is kept as it stands and its column added to
+  // `noted` instead: for rows split before the class's race columns are
+  // known, respelled once they are.
+  void Split(std::string_view row, std::size_t maxCells, std::vector<CompactText>& cells,
+             std::vector<std::uint16_t>* noted = nullptr);
 
  private:
   // A cell whose text changes: the stored line breaks made the cell's,
-  // then, when `respell`, the result spelled as the settings say.
-  void TakeChanged(CompactText& cell, std::string_view text, bool respell, bool lineBreak);
+  // then, when `respell`, the result spelled as the settings say (or its
+  // column noted, when the split notes them).
+  void TakeChanged(CompactText& cell, std::size_t column, std::string_view text, bool respell, bool lineBreak);
 
   std::string converted_;
+  std::vector<std::uint16_t>* noted_ = nullptr;
   // Padded with zeros to the widest row split.
   std::vector<char> resultColumns_;
   // Respellings of short texts already seen: a grid repeats its few codes

@@ -110,6 +110,24 @@ TEST_F(RegattaOddInputs, SaveLoadSaveIsStableAndKeepsTheValues) {
                           ReplaceAll(ValueAfter(good, "[Лазер]", "Row_2="), p + "DNF" + p, p + "dnf" + p));
        },
        {"DNF"}},
+      // A column past the races holds no results: a code in it stays as
+      // written, though it is respelled in a race column.
+      {"result code in a column of no results", REGATTA_KIND_SPORT,
+       [&](const std::string& good) {
+         const int columns = std::stoi(ValueAfter(good, "[Лазер]", "ColCount="));
+         std::string bytes = WithValue(good, "[Лазер]", "ColCount=", std::to_string(columns + 1));
+         bytes = WithValue(bytes, "[Лазер]", "Rowh_headers=", ValueAfter(good, "[Лазер]", "Rowh_headers=") + "Заметка" + p);
+         return WithValue(bytes, "[Лазер]", "Row_2=",
+                          ReplaceAll(ValueAfter(good, "[Лазер]", "Row_2="), p + "DNF" + p, p + "dnf" + p) + "dnf" + p);
+       },
+       {"DNF", "Заметка", p + "dnf" + p}, "[Лазер]"},
+      // The second entry of the class list for one class is skipped, and
+      // the class's rows are read once.
+      {"a class listed twice", REGATTA_KIND_SPORT,
+       [&](const std::string& good) {
+         return InsertAfter(good, "[Classes]", "Row_1=", "Row_9=" + ValueAfter(good, "[Classes]", "Row_1="));
+       },
+       {"Сидоров"}},
       {"participants before the header rows", REGATTA_KIND_SPORT,
        [&](const std::string& good) {
          const std::string row = "Row_1=" + ValueAfter(good, "[Лазер]", "Row_1=");

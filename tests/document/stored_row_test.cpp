@@ -3,6 +3,7 @@
 // separators, line breaks and other bytes fall against the block edges.
 #include "document/stored_row.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,6 +100,14 @@ TEST_F(StoredRowTest, CellsAreConvertedAndOnlyResultsRespelled) {
   unknown.Split(row, 100, cells);
   EXPECT_EQ(Texts(cells)[3], "dnf");
   EXPECT_EQ(Texts(cells)[5], "1.5" + WRAPDELIMITER + "2");
+
+  // Noting instead: the results that would be respelled keep their text,
+  // line breaks made the cell's, and their columns come back in order.
+  std::vector<std::uint16_t> noted;
+  split.Split(row, 100, cells, &noted);
+  EXPECT_EQ(noted, (std::vector<std::uint16_t>{3, 5, 6}));
+  EXPECT_EQ(Texts(cells), (std::vector<std::string>{"17", "dnf", "2.5", "dnf", "012", "1.5" + WRAPDELIMITER + "2",
+                                                    "Dnf", ""}));
 }
 
 // Rows of 15 to 81 bytes with a separator at every place and a line break,
