@@ -8,7 +8,6 @@
 #include <new>
 #include <stdexcept>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -546,9 +545,9 @@ class RegattaLoader {
   StagedFile& staged_;
   bool add_;
   std::vector<std::string> addedClasses_;
-  // Respellings of the texts already seen: a grid repeats its few codes
-  // thousands of times.
-  std::unordered_map<std::string, CompactText> respelled_;
+  // Keeps the respellings of short texts it has made: a grid repeats its
+  // few codes thousands of times.
+  StoredRowCells respeller_;
 };
 
 void RegattaLoader::LoadClasses(const VersionConversions& conversions, FileVersion version) {
@@ -607,11 +606,7 @@ std::vector<char> RegattaLoader::ResultColumns(const TAdvStringGrid* grid) {
 void RegattaLoader::RespellNoted(std::vector<CompactText>& cells, const std::vector<std::uint16_t>& noted,
                                  const std::vector<char>& results) {
   for (const std::uint16_t column : noted) {
-    if (column >= results.size() || column >= cells.size() || !results[column]) continue;
-    const std::string text(cells[column].View());
-    auto found = respelled_.find(text);
-    if (found == respelled_.end()) found = respelled_.emplace(text, CompactText(RespelledResult(text))).first;
-    cells[column] = found->second;
+    if (column < results.size() && column < cells.size() && results[column]) respeller_.Respell(cells[column]);
   }
 }
 

@@ -134,6 +134,16 @@ void StoredRowCells::TakeChanged(CompactText& cell, std::size_t column, std::str
     cell.Assign(text);
     return;
   }
+  TakeRespelled(cell, text);
+}
+
+void StoredRowCells::Respell(CompactText& cell) {
+  // The view is copied first: the cell is written over.
+  const std::string text(cell.View());
+  TakeRespelled(cell, text);
+}
+
+void StoredRowCells::TakeRespelled(CompactText& cell, std::string_view text) {
   if (text.size() > CompactText::kInPlace) {
     cell.Assign(RespelledResult(text));
     return;

@@ -27,11 +27,15 @@ class StoredRowCells {
   void Split(std::string_view row, std::size_t maxCells, std::vector<CompactText>& cells,
              std::vector<std::uint16_t>* noted = nullptr);
 
+  // A result cell spelled as the settings say, as Split spells one.
+  void Respell(CompactText& cell);
+
  private:
   // A cell whose text changes: the stored line breaks made the cell's,
   // then, when `respell`, the result spelled as the settings say (or its
   // column noted, when the split notes them).
   void TakeChanged(CompactText& cell, std::size_t column, std::string_view text, bool respell, bool lineBreak);
+  void TakeRespelled(CompactText& cell, std::string_view text);
 
   std::string converted_;
   std::vector<std::uint16_t>* noted_ = nullptr;
