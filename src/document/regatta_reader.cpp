@@ -8,6 +8,7 @@
 #include <new>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <unordered_set>
 #include <vector>
 
@@ -441,10 +442,60 @@ std::string RacesAndFleetsDefect(const IniView& ini, int kind, bool oldCruising)
   return {};
 }
 
-// The file read ahead of the document, every class section in the order
-// of the class list.
+// A named race of the file read ahead: its cells by column, as the races
+// table holds them.
+struct StagedRace {
+  std::vector<std::pair<int, std::string>> cells;
+};
+
+// The race sections' cells, converted side by side: they hold the race's
+// protocols, texts of many lines.
+std::vector<StagedRace> StageRaces(const IniView& ini, int kind, bool oldCruising) {
+  std::vector<StagedRace> races(MAX_RACES);
+  std::vector<char> named(MAX_RACES, 0);
+  ParallelFor(MAX_RACES - 1, 1, [&](std::size_t begin, std::size_t end, std::size_t) {
+    for (std::size_t at = begin; at < end; ++at) {
+      const int k = static_cast<int>(at) + 1;
+      // Every section present is read: a gap in the numbering (a file
+      // edited by hand, or written with an unnamed row) hides no race
+      // after it.
+      const std::vector<std::string_view>& lines = LinesOf(ini, RaceSectionName(k));
+      for (std::string_view line : lines)
+        if (RaceColumnOfLine(KeyOf(line), kind, oldCruising) == COL_RACENAME && !IsBlank(ValueOf(line))) named[k] = 1;
+      // A race without a name could not keep its row: the next race would
+      // be written over it.
+      if (!named[k]) continue;
+      std::string setAsideA, setAsideB;
+      // A column written twice is read from its first line, as every key is.
+      std::vector<char> seen(kMaxRaceColumns, 0);
+      for (std::string_view line : lines) {
+        const std::string_view key = KeyOf(line);
+        const int col = RaceColumnOfLine(key, kind, oldCruising);
+        std::string value(ValueOf(line));
+        if (oldCruising) {
+          const int n = RaceColumnNumber(key);
+          if (n == 3) setAsideA = value;
+          if (n == 4) setAsideB = value;
+          if (n == 5) value = RewriteOldCruisingClasses(value, setAsideA, setAsideB);
+        }
+        if (col < 0 || col >= kMaxRaceColumns || seen[col]) continue;
+        seen[col] = 1;
+        StoredLinesToCellInPlace(value);
+        races[k].cells.emplace_back(col, std::move(value));
+      }
+    }
+  });
+  std::vector<StagedRace> staged;
+  for (int k = 1; k < MAX_RACES; ++k)
+    if (named[k]) staged.push_back(std::move(races[k]));
+  return staged;
+}
+
+// The file read ahead of the document: every class section in the order
+// of the class list, and the named races in the order of their sections.
 struct StagedFile {
   std::vector<StagedClass> classes;
+  std::vector<StagedRace> races;
 };
 
 // Why the text cannot be a sound regatta file (binary data, a cut-off end,
@@ -513,7 +564,9 @@ std::string StageRegattaFile(const IniView& ini, const IniText& top, StagedFile&
   for (const StagedClass& staged : classes)
     if (std::string defect = DefectOfStagedClass(staged); !defect.empty()) return defect;
   if (!lineDefect.empty()) return lineDefect;
-  return laterDefect;
+  if (!laterDefect.empty()) return laterDefect;
+  file.races = StageRaces(ini, kind, oldCruising);
+  return {};
 }
 
 class RegattaLoader {
@@ -522,7 +575,7 @@ class RegattaLoader {
       : form_(form), ini_(ini), staged_(staged), add_(add) {}
 
   void LoadClasses(const VersionConversions& conversions, FileVersion version);
-  void LoadRaces(FileVersion version, const std::string& prefix, const std::string& suffix);
+  void LoadRaces(const std::string& prefix, const std::string& suffix);
   void LoadFleets();
 
  private:
@@ -779,28 +832,16 @@ void RegattaLoader::RenameAddedRace(int row, const std::string& prefix, const st
   }
 }
 
-void RegattaLoader::LoadRaces(FileVersion version, const std::string& prefix, const std::string& suffix) {
+void RegattaLoader::LoadRaces(const std::string& prefix, const std::string& suffix) {
   TAdvStringGrid* races = form_.RacesGrid;
-  const int kind = KindOf(form_.IsOffshore(), form_.IsKubok());
-  const bool oldCruising = IsOldCruisingLayout(version, form_.IsOffshore());
   TProgressForm& progress = ProgressForm();
   progress.Header3.Caption = "Загрузка гонок";
   progress.ProgressBar.Min = 0;
   progress.ProgressBar.Step = 1;
-  progress.ProgressBar.Max = 100;
-  for (int k = 1; k < MAX_RACES; ++k) {
-    progress.SetProgress(k);
-    // Every section present is read: a gap in the numbering (a file edited
-    // by hand, or written with an unnamed row) hides no race after it.
-    const std::vector<std::string_view>& lines = LinesOf(ini_, RaceSectionName(k));
-    if (lines.empty()) continue;
-    bool named = false;
-    for (std::string_view line : lines)
-      if (RaceColumnOfLine(KeyOf(line), kind, oldCruising) == COL_RACENAME && !IsBlank(ValueOf(line))) named = true;
-    // A race without a name could not keep its row: the next race would be
-    // written over it.
-    if (!named) continue;
-
+  progress.ProgressBar.Max = static_cast<int>(staged_.races.size());
+  int done = 0;
+  for (StagedRace& race : staged_.races) {
+    progress.SetProgress(++done);
     int row = -1;
     for (int r = races->FixedRows(); r < races->RowCount() && row < 0; ++r)
       if (IsBlank(form_.getgridcell(races, COL_RACENAME, r))) row = r;
@@ -809,23 +850,7 @@ void RegattaLoader::LoadRaces(FileVersion version, const std::string& prefix, co
       row = races->RowCount() - 1;
     }
     races->SetRow(row);
-
-    std::string setAsideA, setAsideB;
-    // A column written twice is read from its first line, as every key is.
-    std::vector<char> seen(kMaxRaceColumns, 0);
-    for (std::string_view line : lines) {
-      const std::string_view key = KeyOf(line);
-      int col = RaceColumnOfLine(key, kind, oldCruising);
-      std::string value(ValueOf(line));
-      if (oldCruising) {
-        const int n = RaceColumnNumber(key);
-        if (n == 3) setAsideA = value;
-        if (n == 4) setAsideB = value;
-        if (n == 5) value = RewriteOldCruisingClasses(value, setAsideA, setAsideB);
-      }
-      if (col < 0 || col >= kMaxRaceColumns || seen[col]) continue;
-      seen[col] = 1;
-      StoredLinesToCellInPlace(value);
+    for (auto& [col, value] : race.cells) {
       if (add_ && col == COL_CLASSES && value.find(ALL_TEXT) != std::string::npos) {
         value.clear();
         for (size_t i = 0; i < addedClasses_.size(); ++i) value += (i ? ";" : "") + addedClasses_[i];
@@ -1021,7 +1046,7 @@ bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const A
     {
       RegattaLoader loader(*this, ini, staged, add);
       loader.LoadClasses(conversions, version);
-      loader.LoadRaces(version, prefix, suffix);
+      loader.LoadRaces(prefix, suffix);
       loader.LoadFleets();
     }
     // What follows needs the document only; the file's bytes go now, and
