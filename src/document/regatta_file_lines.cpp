@@ -1,0 +1,80 @@
+#include "document/regatta_file_lines.h"
+
+#include "core/byte_scan.h"
+#include "core/constants.h"
+#include "core/ini_view.h"
+#include "core/text.h"
+#include "document/regatta_file_keys.h"
+
+namespace regatta_file {
+
+namespace {
+
+const std::vector<std::string_view> kNoLines;
+
+}  // namespace
+
+void SplitFieldsInto(std::string_view text, char separator, std::vector<std::string_view>& fields) {
+  fields.clear();
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != separator) continue;
+    fields.push_back(text.substr(start, i - start));
+    start = i + 1;
+  }
+  fields.push_back(text.substr(start));
+}
+
+std::vector<std::string_view> SplitFields(std::string_view text, char separator) {
+  std::vector<std::string_view> fields;
+  SplitFieldsInto(text, separator, fields);
+  return fields;
+}
+
+std::string_view KeyOf(std::string_view line) { return line.substr(0, line.find('=')); }
+std::string_view ValueOf(std::string_view line) {
+  const size_t eq = line.find('=');
+  return eq == std::string_view::npos ? std::string_view() : line.substr(eq + 1);
+}
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+bool IsParticipantKey(std::string_view key) {
+  return StartsWith(key, KEY_ROW) && !StartsWith(key, KEY_HEADER_ROW) && !StartsWith(key, KEY_FOOTER_ROW);
+}
+
+long long CountOf(std::string_view text, char c) { return static_cast<long long>(CountByte(text, c)); }
+
+const std::vector<std::string_view>& LinesOf(const IniView& ini, std::string_view section) {
+  const std::vector<std::string_view>* lines = ini.Section(section);
+  return lines ? *lines : kNoLines;
+}
+
+int ReadInt(const IniView& ini, std::string_view section, std::string_view key, int defaultValue) {
+  const std::optional<std::string_view> value = ini.Value(section, key);
+  if (!value || IsBlank(*value)) return defaultValue;
+  return LeadingInteger(*value);
+}
+
+FileClass ClassOfLine(std::string_view value, bool offshore) {
+  const std::vector<std::string_view> fields = SplitFields(value, PARDELIMITER[0]);
+  auto field = [&fields](int col) { return col < static_cast<int>(fields.size()) ? std::string(fields[col]) : ""; };
+  FileClass c;
+  c.name = field(COL_CLASS);
+  if (offshore) {
+    c.params = field(COL_CALCTYPE) + PARDELIMITER + field(COL_TYPE) + PARDELIMITER + field(COL_STARTGROUP);
+    c.calcPoints = field(COL_CALCPOINTS);
+    c.groupRecord = c.params;
+  } else {
+    c.params = field(COL_SHORT);
+    if (!IsBlank(field(COL_DOP))) c.extraScorings = field(COL_DOP);
+    if (!IsBlank(field(COL_DOPBEG))) c.extraFirstPlaces = field(COL_DOPBEG);
+    c.fleets = field(COL_DIVISION);
+    c.firstPlace = field(COL_BEGPLACE);
+    c.sailboard = field(COL_DOSKA);
+    c.separate = field(COL_SEPARATED);
+    c.discards = field(COL_CLASSVIBROS);
+  }
+  return c;
+}
+
+}  // namespace regatta_file

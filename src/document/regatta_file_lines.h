@@ -1,0 +1,44 @@
+#pragma once
+// What the regatta file's reader and its read-ahead share: a section's
+// lines taken apart, the class list's lines, and the widest grid a file
+// may hold.
+#include <string>
+#include <string_view>
+#include <vector>
+
+class IniView;
+
+namespace regatta_file {
+
+// Columns of one class grid: far beyond any real regatta's.
+constexpr int kMaxGridColumns = 2000;
+
+// The pieces of a text between separators (a trailing separator gives a
+// last, empty piece).
+void SplitFieldsInto(std::string_view text, char separator, std::vector<std::string_view>& fields);
+std::vector<std::string_view> SplitFields(std::string_view text, char separator);
+
+// A line's key, before its "="; its value, after it.
+std::string_view KeyOf(std::string_view line);
+std::string_view ValueOf(std::string_view line);
+bool StartsWith(std::string_view text, std::string_view prefix);
+// A participant row's key ("Row_N"); header and footer rows have keys of
+// their own.
+bool IsParticipantKey(std::string_view key);
+long long CountOf(std::string_view text, char c);
+
+// The section's lines; none when it is missing.
+const std::vector<std::string_view>& LinesOf(const IniView& ini, std::string_view section);
+// IniReadInt's rule on a view: a missing or blank value gives the default.
+int ReadInt(const IniView& ini, std::string_view section, std::string_view key, int defaultValue);
+
+// One class of the file's class list.
+struct FileClass {
+  std::string name;
+  std::string params, extraScorings, extraFirstPlaces, calcPoints, fleets, firstPlace, sailboard, separate,
+      discards;
+  std::string groupRecord;
+};
+FileClass ClassOfLine(std::string_view value, bool offshore);
+
+}  // namespace regatta_file
