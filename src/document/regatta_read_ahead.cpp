@@ -349,7 +349,8 @@ std::vector<StagedRace> StageRaces(const IniView& ini, int kind, bool oldCruisin
         if (col < 0 || col >= kMaxRaceColumns || seen[col]) continue;
         seen[col] = 1;
         StoredLinesToCellInPlace(value);
-        races[k].cells.emplace_back(col, std::move(value));
+        // Packed now, the text is held once: a protocol is long.
+        races[k].cells.emplace_back(col, CompactText(value));
       }
     }
   });

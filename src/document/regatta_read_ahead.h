@@ -40,7 +40,7 @@ struct StagedClass {
 // A named race of the file read ahead: its cells by column, as the races
 // table holds them.
 struct StagedRace {
-  std::vector<std::pair<int, std::string>> cells;
+  std::vector<std::pair<int, CompactText>> cells;
 };
 
 // The file read ahead of the document: every class section in the order

@@ -327,12 +327,13 @@ void RegattaLoader::LoadRaces(const std::string& prefix, const std::string& suff
     }
     races->SetRow(row);
     for (auto& [col, value] : race.cells) {
-      if (add_ && col == COL_CLASSES && value.find(ALL_TEXT) != std::string::npos) {
-        value.clear();
-        for (size_t i = 0; i < addedClasses_.size(); ++i) value += (i ? ";" : "") + addedClasses_[i];
+      if (add_ && col == COL_CLASSES && value.View().find(ALL_TEXT) != std::string_view::npos) {
+        std::string added;
+        for (size_t i = 0; i < addedClasses_.size(); ++i) added += (i ? ";" : "") + addedClasses_[i];
+        value.Assign(added);
       }
       if (races->ColCount() <= col) races->SetColCount(col + 1);
-      races->SetCells(col, row, std::move(value));
+      races->TakeCell(col, row, value);
     }
     if (add_) RenameAddedRace(row, prefix, suffix);
   }

@@ -113,6 +113,15 @@ void TAdvStringGrid::SetCells(int col, int row, std::string_view text) {
   Changed();
 }
 
+void TAdvStringGrid::TakeCell(int col, int row, CompactText& text) {
+  CompactText* cell = CellAt(col, row);
+  if (!cell) return;
+  const bool same = cell->View() == text.View();
+  *cell = std::move(text);
+  text.Clear();
+  if (!same) Changed();
+}
+
 void TAdvStringGrid::SwapRowCells(int row, std::vector<CompactText>& cells) {
   if (row < 0 || row >= RowCount()) return;
   cells.resize(static_cast<size_t>(colCount_));

@@ -86,6 +86,9 @@ class TAdvStringGrid : public TComponent {
   // painting); valid only until the grid next changes.
   std::string_view CellView(int col, int row) const;
   void SetCells(int col, int row, std::string_view text);
+  // As SetCells, with a text already packed: it is moved in, not copied,
+  // and `text` is left empty.
+  void TakeCell(int col, int row, CompactText& text);
   // A whole row's cells, one a column, for readers that go over every cell
   // (files); valid only until the grid next changes. Empty outside the grid.
   std::span<const CompactText> RowCells(int row) const {

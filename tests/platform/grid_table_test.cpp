@@ -269,6 +269,32 @@ TEST(GridTable, SwapRowCellsPutsAPreparedRowInPlace) {
   EXPECT_EQ(RowTexts(grid, 1), (std::vector<std::string>{"0:1", "1:1"}));
 }
 
+// The reader moves a long text it has packed into a cell: the cell holds
+// it, the text it was held in is left empty, and a notice goes out only
+// when the cell changed.
+TEST(GridTable, TakeCellMovesAPackedText) {
+  TAdvStringGrid grid("g", 2, 2);
+  LabelCells(grid);
+  int calls = 0;
+  Connection counting = grid.OnModelChanged.Connect([&] { ++calls; });
+  const std::string longText = kLongCell;
+  CompactText text(longText);
+  grid.TakeCell(1, 1, text);
+  EXPECT_EQ(grid.Cells(1, 1), longText);
+  EXPECT_TRUE(text.Empty());
+  EXPECT_EQ(calls, 1);
+
+  CompactText same(longText);
+  grid.TakeCell(1, 1, same);
+  EXPECT_EQ(grid.Cells(1, 1), longText);
+  EXPECT_EQ(calls, 1) << "the same text is no change";
+
+  CompactText outside("x");
+  grid.TakeCell(2, 1, outside);
+  EXPECT_EQ(outside.View(), "x") << "a cell outside the grid takes nothing";
+  EXPECT_EQ(calls, 1);
+}
+
 // A new row of the reader goes in holding its cells: the rows below move
 // down with their extras and joins, as InsertRows would move them.
 TEST(GridTable, InsertRowCellsAddsAPreparedRow) {
