@@ -128,7 +128,7 @@ RowDefect DefectOfRow(std::string_view value, long long colCount, long long widt
 }
 
 // Reads the section's keys: its declared size, its header rows' width, its
-// limits, and the participant rows to split (added to `tasks`).
+// limits, and the participant rows to split (`tasks`, empty before).
 // `addedColumns`: the most columns the file's version conversions put in;
 // the grid they make must stay within the limit, or its save could not be
 // read back.
@@ -182,7 +182,6 @@ void PlanClassSection(const IniView& ini, StagedClass& staged, int addedColumns,
   staged.width = width;
   staged.rowDefects.assign(lines->size(), kRowSound);
   long long rows = 0, bytes = 0;
-  const std::size_t firstTask = tasks.size();
   for (std::size_t i = 0; i < lines->size(); ++i) {
     const std::string_view line = (*lines)[i];
     if (!StartsWith(line, KEY_ROW) && !StartsWith(line, KEY_HEADER_ROW) && !StartsWith(line, KEY_FOOTER_ROW)) continue;
@@ -190,7 +189,7 @@ void PlanClassSection(const IniView& ini, StagedClass& staged, int addedColumns,
     bytes += static_cast<long long>(line.size());
     if (IsParticipantKey(KeyOf(line))) {
       // Checked and split side by side with the other classes' rows.
-      tasks.push_back({&staged, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(tasks.size() - firstTask),
+      tasks.push_back({&staged, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(tasks.size()),
                        static_cast<std::uint16_t>(widthAt[i])});
     } else {
       staged.rowDefects[i] = DefectOfRow(ValueOf(line), colCount, width, false);
@@ -218,14 +217,16 @@ void PlanClassSection(const IniView& ini, StagedClass& staged, int addedColumns,
         !TableFitsItsText(fleetRows, fleetCols, static_cast<long long>(fleetTable.size())))
       staged.tableDefect = where() + "слишком большая таблица флотов";
   }
-  if (staged.tableDefect.empty()) {
-    const std::size_t participants = tasks.size() - firstTask;
-    staged.rows.resize(participants);
-    staged.noted.resize(participants);
-    // The rows' room is taken on this thread: memory a worker took would be
-    // given back to the worker's pool, slowly, when the grid lets it go.
-    for (std::size_t i = firstTask; i < tasks.size(); ++i) staged.rows[i - firstTask].reserve(tasks[i].cells);
-  }
+}
+
+// Room for the rows of a class within the limits, taken on the calling
+// thread: memory a worker took would be given back to the worker's pool,
+// slowly, when the grid lets it go.
+void MakeRoomForRows(StagedClass& staged, const std::vector<RowTask>& tasks) {
+  if (!staged.tableDefect.empty()) return;
+  staged.rows.resize(tasks.size());
+  staged.noted.resize(tasks.size());
+  for (std::size_t i = 0; i < tasks.size(); ++i) staged.rows[i].reserve(tasks[i].cells);
 }
 
 // The defect told for the class: its first defective row, in file order,
@@ -406,24 +407,26 @@ std::string StageRegattaFile(const IniView& ini, const IniText& top, StagedFile&
   // `classes`: it is sized once.
   std::vector<StagedClass>& classes = file.classes;
   classes.resize(names.size());
-  std::vector<RowTask> tasks;
   std::unordered_set<const std::vector<std::string_view>*> sections;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    classes[i].name = std::move(names[i]);
+    classes[i].repeated = !sections.insert(ini.Section(classes[i].name)).second;
+  }
+  std::vector<std::vector<RowTask>> classTasks(classes.size());
+  ParallelFor(classes.size(), 1, [&](std::size_t begin, std::size_t end, std::size_t) {
+    for (std::size_t i = begin; i < end; ++i)
+      if (!classes[i].repeated) PlanClassSection(ini, classes[i], addedColumns, classTasks[i]);
+  });
   const std::string laterDefect = RacesAndFleetsDefect(ini, kind, oldCruising);
   bool refused = !lineDefect.empty() || !laterDefect.empty();
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    StagedClass& staged = classes[i];
-    staged.name = std::move(names[i]);
-    if (!sections.insert(ini.Section(staged.name)).second) {
-      staged.repeated = true;
-      continue;
-    }
-    PlanClassSection(ini, staged, addedColumns, tasks);
-    refused = refused || !staged.defect.empty() || !staged.tableDefect.empty();
-  }
+  for (const StagedClass& staged : classes) refused = refused || !staged.defect.empty() || !staged.tableDefect.empty();
   // A file refused whatever its rows hold has its rows checked for the
   // message, but none split.
-  if (refused)
-    for (StagedClass& staged : classes) staged.rows.clear();
+  std::vector<RowTask> tasks;
+  for (std::size_t i = 0; i < classes.size(); ++i) {
+    if (!refused) MakeRoomForRows(classes[i], classTasks[i]);
+    tasks.insert(tasks.end(), classTasks[i].begin(), classTasks[i].end());
+  }
   StageClassRows(ini, tasks);
   for (const StagedClass& staged : classes)
     if (std::string defect = DefectOfStagedClass(staged); !defect.empty()) return defect;
