@@ -113,7 +113,7 @@ TEST_F(RegattaFileTest, EveryRowOfALargeClassKeepsItsPlaceAndCells) {
   FillRegatta(REGATTA_KIND_SPORT);
   ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
   TAdvStringGrid* grid = form.CurClassGrid;
-  const int entries = 700;
+  const int entries = 2000;
   grid->InsertRows(grid->FixedRows() + 3, entries - 3);
   const int first = form.FirstRaceCol;
   // Per row: a long name with a line break, a short sail number, and race
@@ -128,6 +128,8 @@ TEST_F(RegattaFileTest, EveryRowOfALargeClassKeepsItsPlaceAndCells) {
   }
   const std::string file = Path("large.rgd");
   ASSERT_TRUE(form.SaveRegatta(file));
+  // Large enough for its rows to be split on all cores, not on this thread.
+  ASSERT_GT(Bytes(file).size(), 128u * 1024u);
   NewRegatta(REGATTA_KIND_SPORT);
   ASSERT_TRUE(form.LoadRegatta(file, 0, false));
 
