@@ -162,39 +162,33 @@ void PlanClassSection(const IniView& ini, StagedClass& staged, int addedColumns,
     return;
   }
   // A header row of fewer cells than the column count makes the grid that
-  // narrow, wherever it stands in the section; the rows before it are
-  // split as wide as the grid is when they are reached, as the loader
-  // meets them.
-  long long width = colCount;
-  std::vector<long long> widthAt(lines->size());
+  // narrow, wherever it stands in the section. The rows before it are split
+  // as wide as the grid is when the loader reaches them; all are checked
+  // against the final width once it is known.
+  long long width = colCount, rows = 0, bytes = 0;
+  staged.rowDefects.assign(lines->size(), kRowSound);
   for (std::size_t i = 0; i < lines->size(); ++i) {
-    const std::string_view key = KeyOf((*lines)[i]);
-    if (StartsWith(key, KEY_HEADER_ROW)) {
-      const std::string_view headerName = key.substr(KEY_HEADER_ROW.size());
-      if (headerName == HEADER_ROW_HEADERS || headerName == "0") {
-        const long long stored = CountOf(ValueOf((*lines)[i]), PARDELIMITER[0]);
-        if (stored != 0) width = std::min(width, stored);
-      }
+    const std::string_view line = (*lines)[i];
+    const std::string_view key = KeyOf(line);
+    const bool header = StartsWith(key, KEY_HEADER_ROW);
+    if (!header && !StartsWith(key, KEY_ROW) && !StartsWith(key, KEY_FOOTER_ROW)) continue;
+    ++rows;
+    bytes += static_cast<long long>(line.size());
+    if (IsParticipantKey(key)) {
+      // Checked and split side by side with the other classes' rows.
+      tasks.push_back({&staged, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(tasks.size()),
+                       static_cast<std::uint16_t>(width)});
+      continue;
     }
-    widthAt[i] = width;
+    staged.rowDefects[i] = DefectOfRow(ValueOf(line), colCount, width, false);
+    const std::string_view headerName = header ? key.substr(KEY_HEADER_ROW.size()) : std::string_view();
+    if (headerName == HEADER_ROW_HEADERS || headerName == "0") {
+      const long long stored = CountOf(ValueOf(line), PARDELIMITER[0]);
+      if (stored != 0) width = std::min(width, stored);
+    }
   }
   staged.colCount = colCount;
   staged.width = width;
-  staged.rowDefects.assign(lines->size(), kRowSound);
-  long long rows = 0, bytes = 0;
-  for (std::size_t i = 0; i < lines->size(); ++i) {
-    const std::string_view line = (*lines)[i];
-    if (!StartsWith(line, KEY_ROW) && !StartsWith(line, KEY_HEADER_ROW) && !StartsWith(line, KEY_FOOTER_ROW)) continue;
-    ++rows;
-    bytes += static_cast<long long>(line.size());
-    if (IsParticipantKey(KeyOf(line))) {
-      // Checked and split side by side with the other classes' rows.
-      tasks.push_back({&staged, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(tasks.size()),
-                       static_cast<std::uint16_t>(widthAt[i])});
-    } else {
-      staged.rowDefects[i] = DefectOfRow(ValueOf(line), colCount, width, false);
-    }
-  }
   // The grid has its two header rows and a first participant row even when
   // the file lacks them, and the columns the conversions put in: its save
   // must be within the limit as well.
@@ -363,14 +357,8 @@ std::vector<StagedRace> StageRaces(const IniView& ini, int kind, bool oldCruisin
 
 }  // namespace
 
-// Why the text cannot be a sound regatta file (binary data, a cut-off end,
-// no parameters section, tables beyond any real regatta's size, a class
-// section with fewer rows than it declares); empty when it can be loaded,
-// and then `file` holds its class sections read. `top` is the file's
-// parameters as IniView::SectionText gives them.
 std::string StageRegattaFile(const IniView& ini, const IniText& top, StagedFile& file) {
   const std::string& bytes = ini.Bytes();
-  if (bytes.find('\0') != std::string::npos) return "файл содержит двоичные данные";
   if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r')
     return "файл обрезан: последняя строка не закончена";
   if (LinesOf(ini, SECTION_PARAMS).empty()) return "нет раздела [" + SECTION_PARAMS + "]";

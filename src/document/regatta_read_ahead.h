@@ -50,9 +50,9 @@ struct StagedFile {
   std::vector<StagedRace> races;
 };
 
-// Why the text cannot be a sound regatta file (binary data, a cut-off end,
-// no parameters section, tables beyond any real regatta's size, a class
-// section with fewer rows than it declares); empty when it can be loaded,
-// and then `file` holds its class sections and races read. `top` is the file's
-// parameters as IniView::SectionText gives them.
+// Why the text, which holds no NUL byte, cannot be a sound regatta file
+// (a cut-off end, no parameters section, tables beyond any real regatta's
+// size, a class section with fewer rows than it declares); empty when it
+// can be loaded, and then `file` holds its class sections and races read.
+// `top` is the file's parameters as IniView::SectionText gives them.
 std::string StageRegattaFile(const IniView& ini, const IniText& top, StagedFile& file);

@@ -60,9 +60,10 @@ class RegattaLoader {
   // The columns of the present class that hold results; they are read
   // from its header rows.
   std::vector<char> ResultColumns(const TAdvStringGrid* grid);
-  // Result cells of participant rows spelled as the settings say, for rows
-  // that came before the header rows.
-  void RespellResults(TAdvStringGrid* grid, int firstRow, int endRow);
+  // The noted result cells of the class's first `rows` participant rows,
+  // spelled as the settings say once they are in the grid: for rows that
+  // came before the header rows.
+  void RespellNotedInGrid(TAdvStringGrid* grid, const StagedClass& staged, std::size_t rows);
   // The noted cells of a row read ahead that stand in result columns,
   // spelled as the settings say.
   void RespellNoted(std::vector<CompactText>& cells, const std::vector<std::uint16_t>& noted,
@@ -139,16 +140,13 @@ void RegattaLoader::RespellNoted(std::vector<CompactText>& cells, const std::vec
   }
 }
 
-void RegattaLoader::RespellResults(TAdvStringGrid* grid, int firstRow, int endRow) {
-  const std::vector<char> columns = ResultColumns(grid);
-  for (int r = firstRow; r < endRow; ++r) {
-    for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
-      if (!columns[static_cast<size_t>(c)]) continue;
-      const std::string_view text = grid->CellView(c, r);
-      // Most result cells are plain integers, which neither step changes.
-      if (text.empty() || text.find_first_not_of("0123456789") == std::string_view::npos) continue;
-      grid->SetCells(c, r, RespelledResult(text));
-    }
+void RegattaLoader::RespellNotedInGrid(TAdvStringGrid* grid, const StagedClass& staged, std::size_t rows) {
+  const std::vector<char> results = ResultColumns(grid);
+  for (std::size_t k = 0; k < rows; ++k) {
+    const int row = grid->FixedRows() + static_cast<int>(k);
+    for (const std::uint16_t column : staged.noted[k])
+      if (column < results.size() && results[column])
+        grid->SetCells(column, row, RespelledResult(grid->CellView(column, row)));
   }
 }
 
@@ -191,7 +189,7 @@ void RegattaLoader::LoadClassRows(const FileClass& fileClass, StagedClass& stage
           respellAtEnd = true;
       }
       if (grid->ColCount() < colCount) grid->SetColCount(colCount);
-      for (std::size_t i = at; i < end; ++i, ++stagedRow) {
+      for (std::size_t n = end - at; n > 0; --n, ++stagedRow) {
         std::vector<CompactText>& cells = staged.rows.at(stagedRow);
         RespellNoted(cells, staged.noted[stagedRow], resultColumns);
         row = nextParticipant++;
@@ -260,7 +258,7 @@ void RegattaLoader::LoadClassRows(const FileClass& fileClass, StagedClass& stage
     lastWasHeader = true;
   }
   if (respellAtEnd)
-    RespellResults(grid, grid->FixedRows(), nextParticipant);
+    RespellNotedInGrid(grid, staged, stagedRow);
   else
     form_.SetClassParams(form_.CurClassPage);
   const int sortColumn = ReadInt(ini_, fileClass.name, KEY_SORTCOLUMN, -1);
@@ -434,13 +432,16 @@ bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const A
       return false;
     }
     // Binary data is refused before it is split into lines.
-    const bool binary = std::memchr(bytes.data(), '\0', bytes.size()) != nullptr;
-    file = std::make_unique<const IniView>(binary ? std::string(1, '\0') : std::move(bytes));
-    // The regatta's own settings (its kind, the parameters page) are read
-    // from the top of the file: the lines before the first section and the
-    // parameters section.
-    top = file->SectionText(SECTION_PARAMS);
-    defect = StageRegattaFile(*file, top, staged);
+    if (std::memchr(bytes.data(), '\0', bytes.size()) != nullptr) {
+      defect = "файл содержит двоичные данные";
+    } else {
+      file = std::make_unique<const IniView>(std::move(bytes));
+      // The regatta's own settings (its kind, the parameters page) are read
+      // from the top of the file: the lines before the first section and
+      // the parameters section.
+      top = file->SectionText(SECTION_PARAMS);
+      defect = StageRegattaFile(*file, top, staged);
+    }
   } catch (const std::bad_alloc&) {
     // A file too large for the memory left: nothing is touched yet.
     file.reset();

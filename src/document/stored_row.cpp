@@ -117,6 +117,7 @@ void StoredRowCells::Split(std::string_view row, std::size_t maxCells, std::vect
   }
   if (column < maxCells) take(column++, begin, end, flags);
   cells.resize(column);
+  noted_ = nullptr;
 }
 
 void StoredRowCells::TakeChanged(CompactText& cell, std::size_t column, std::string_view text, bool respell,
