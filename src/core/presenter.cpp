@@ -12,6 +12,12 @@ class QuietPresenter : public Presenter {
   std::optional<std::string> ChooseSaveFile(const FileChoice&) override { return std::nullopt; }
   std::optional<std::string> ChooseFolder(const std::string&, const std::string&) override { return std::nullopt; }
   bool OpenExternal(const std::string&) override { return true; }
+  bool Print(const PrintRequest&) override { return false; }
+  void ShowModeless(TForm&) override {}
+  void CloseModeless(TForm&) override {}
+  std::optional<TColor> ChooseColour(TColor) override { return std::nullopt; }
+  bool ChooseFont(TFont&) override { return false; }
+  bool StartProgram(const std::string&, const std::vector<std::string>&) override { return false; }
 };
 
 Presenter* g_presenter = nullptr;

@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/colours.h"
+
 class TForm;
+class TAdvStringGrid;
+struct TFont;
 
 // Standard modal results.
 enum ModalResult : int {
@@ -40,6 +44,26 @@ struct FileChoice {
   std::string defaultExt;
 };
 
+// Where a print request goes.
+enum class PrintTarget { Printer, Preview, PdfFile };
+enum class PrintOrientation { Portrait, Landscape };
+
+// A document made of title lines, one or more grids painted as the
+// reports and protocols paint them, and footer lines. Lines are mini-HTML
+// of the program's own making; cell texts are shown as text.
+struct PrintRequest {
+  std::string jobName;                  // the printer's job and window title
+  std::vector<std::string> titleLines;  // above the first grid
+  std::vector<const TAdvStringGrid*> grids;
+  std::vector<std::string> footerLines;  // below the last grid
+  std::string printer;                   // blank: the default printer
+  PrintOrientation orientation = PrintOrientation::Portrait;
+  int marginLeftMm = 10, marginTopMm = 10, marginRightMm = 10, marginBottomMm = 10;
+  int copies = 1;
+  PrintTarget target = PrintTarget::Preview;
+  std::string pdfPath;  // the file written for PrintTarget::PdfFile
+};
+
 class Presenter {
  public:
   virtual ~Presenter() = default;
@@ -52,6 +76,22 @@ class Presenter {
   virtual std::optional<std::string> ChooseFolder(const std::string& title, const std::string& initialDir) = 0;
   // Opens a file or URL in the user's own program; false when that failed.
   virtual bool OpenExternal(const std::string& pathOrUrl) = 0;
+  // Prints, previews or writes a PDF; false when nothing was output
+  // (cancelled, no printer, the file not written).
+  virtual bool Print(const PrintRequest& request) = 0;
+  // Shows a window that stays beside the main window without blocking it:
+  // one window a form, a second request raises it, the program's end
+  // closes it. The form must outlive the window (a long-lived store).
+  virtual void ShowModeless(TForm& form) = 0;
+  // Closes the form's modeless window, if one is shown.
+  virtual void CloseModeless(TForm& form) = 0;
+  // A colour or a font picked by the user; nothing when cancelled.
+  virtual std::optional<TColor> ChooseColour(TColor initial) = 0;
+  // The font is changed only when one was picked.
+  virtual bool ChooseFont(TFont& font) = 0;
+  // Starts a program with its arguments as they are, never through a
+  // shell; false when it could not be started.
+  virtual bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) = 0;
 };
 
 // The presenter in use; a quiet one (OK to every message, Cancel to every

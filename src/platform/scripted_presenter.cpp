@@ -1,6 +1,7 @@
 #include "platform/scripted_presenter.h"
 
 #include "platform/form.h"
+#include "platform/grid_table.h"
 
 MessageAnswer ScriptedPresenter::ShowMessage(const MessageRequest& request) {
   messages.push_back(request);
@@ -60,6 +61,57 @@ std::optional<std::string> ScriptedPresenter::ChooseFolder(const std::string& ti
 bool ScriptedPresenter::OpenExternal(const std::string& pathOrUrl) {
   opened.push_back(pathOrUrl);
   return openSucceeds;
+}
+
+bool ScriptedPresenter::Print(const PrintRequest& request) {
+  PrintedRequest copy{request, {}};
+  for (const TAdvStringGrid* grid : request.grids) {
+    std::vector<std::vector<std::string>> rows;
+    if (grid) {
+      for (int r = 0; r < grid->RowCount(); ++r) {
+        std::vector<std::string> cells;
+        for (int c = 0; c < grid->ColCount(); ++c) cells.push_back(grid->Cells(c, r));
+        rows.push_back(std::move(cells));
+      }
+    }
+    copy.grids.push_back(std::move(rows));
+  }
+  copy.request.grids.clear();
+  printed.push_back(std::move(copy));
+  return printSucceeds;
+}
+
+void ScriptedPresenter::ShowModeless(TForm& form) { modelessShown.push_back(form.Name); }
+
+void ScriptedPresenter::CloseModeless(TForm& form) { modelessClosed.push_back(form.Name); }
+
+std::optional<TColor> ScriptedPresenter::ChooseColour(TColor initial) {
+  colourChoices.push_back(initial);
+  if (colourAnswers.empty()) {
+    Unscripted("colour choice");
+    return std::nullopt;
+  }
+  auto answer = colourAnswers.front();
+  colourAnswers.pop_front();
+  return answer;
+}
+
+bool ScriptedPresenter::ChooseFont(TFont& font) {
+  fontChoices.push_back(font);
+  if (fontAnswers.empty()) {
+    Unscripted("font choice");
+    return false;
+  }
+  auto answer = fontAnswers.front();
+  fontAnswers.pop_front();
+  if (!answer) return false;
+  font = *answer;
+  return true;
+}
+
+bool ScriptedPresenter::StartProgram(const std::string& program, const std::vector<std::string>& arguments) {
+  started.push_back({program, arguments});
+  return startSucceeds;
 }
 
 ScopedPresenter::ScopedPresenter(Presenter& presenter) : previous_(CurrentPresenter()) { SetPresenter(&presenter); }

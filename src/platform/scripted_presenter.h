@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/presenter.h"
+#include "platform/font.h"
 
 class ScriptedPresenter : public Presenter {
  public:
@@ -15,6 +16,10 @@ class ScriptedPresenter : public Presenter {
   std::deque<std::function<int(TForm&)>> modalAnswers;
   std::deque<std::optional<std::string>> fileAnswers;
   bool openSucceeds = true;
+  bool printSucceeds = true;
+  bool startSucceeds = true;
+  std::deque<std::optional<TColor>> colourAnswers;
+  std::deque<std::optional<TFont>> fontAnswers;
 
   // What was asked.
   std::vector<MessageRequest> messages;
@@ -22,6 +27,22 @@ class ScriptedPresenter : public Presenter {
   std::vector<std::string> modalForms;  // form names
   std::vector<FileChoice> fileChoices;
   std::vector<std::string> opened;
+  // A print request as asked: the grids are copied as their cell texts,
+  // since a grid may be gone by the time a test looks.
+  struct PrintedRequest {
+    PrintRequest request;
+    std::vector<std::vector<std::vector<std::string>>> grids;  // grid, row, cell
+  };
+  std::vector<PrintedRequest> printed;
+  std::vector<std::string> modelessShown;  // form names, every request
+  std::vector<std::string> modelessClosed;
+  std::vector<TColor> colourChoices;       // the initial colour of each
+  std::vector<TFont> fontChoices;          // the initial font of each
+  struct StartedProgram {
+    std::string program;
+    std::vector<std::string> arguments;
+  };
+  std::vector<StartedProgram> started;
 
   // Strict mode: every message, modal form or file choice must have an
   // answer queued. One without is still answered as above, but is recorded
@@ -42,6 +63,12 @@ class ScriptedPresenter : public Presenter {
   std::optional<std::string> ChooseSaveFile(const FileChoice& choice) override;
   std::optional<std::string> ChooseFolder(const std::string& title, const std::string& initialDir) override;
   bool OpenExternal(const std::string& pathOrUrl) override;
+  bool Print(const PrintRequest& request) override;
+  void ShowModeless(TForm& form) override;
+  void CloseModeless(TForm& form) override;
+  std::optional<TColor> ChooseColour(TColor initial) override;
+  bool ChooseFont(TFont& font) override;
+  bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) override;
 
  private:
   std::optional<std::string> NextFile(const std::string& title);

@@ -39,3 +39,11 @@ std::optional<std::string> QtPresenter::ChooseFolder(const std::string& title, c
 }
 
 bool QtPresenter::OpenExternal(const std::string& pathOrUrl) { return OpenInUserProgram(pathOrUrl); }
+
+// Filled in by the print, window and chooser layer of the face.
+bool QtPresenter::Print(const PrintRequest&) { return false; }
+void QtPresenter::ShowModeless(TForm&) {}
+void QtPresenter::CloseModeless(TForm&) {}
+std::optional<TColor> QtPresenter::ChooseColour(TColor) { return std::nullopt; }
+bool QtPresenter::ChooseFont(TFont&) { return false; }
+bool QtPresenter::StartProgram(const std::string&, const std::vector<std::string>&) { return false; }

@@ -14,6 +14,12 @@ class QtPresenter : public Presenter {
   std::optional<std::string> ChooseSaveFile(const FileChoice& choice) override;
   std::optional<std::string> ChooseFolder(const std::string& title, const std::string& initialDir) override;
   bool OpenExternal(const std::string& pathOrUrl) override;
+  bool Print(const PrintRequest& request) override;
+  void ShowModeless(TForm& form) override;
+  void CloseModeless(TForm& form) override;
+  std::optional<TColor> ChooseColour(TColor initial) override;
+  bool ChooseFont(TFont& font) override;
+  bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) override;
 
  private:
   // The window the modal ones are centred over: the active one, else none.

@@ -21,6 +21,12 @@ class NoticePresenter : public Presenter {
   std::optional<std::string> ChooseSaveFile(const FileChoice&) override { return std::nullopt; }
   std::optional<std::string> ChooseFolder(const std::string&, const std::string&) override { return std::nullopt; }
   bool OpenExternal(const std::string&) override { return false; }
+  bool Print(const PrintRequest&) override { return false; }
+  void ShowModeless(TForm&) override {}
+  void CloseModeless(TForm&) override {}
+  std::optional<TColor> ChooseColour(TColor) override { return std::nullopt; }
+  bool ChooseFont(TFont&) override { return false; }
+  bool StartProgram(const std::string&, const std::vector<std::string>&) override { return false; }
 
  private:
   Presenter& previous_;
