@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "document/class_lists.h"
+#include "document/grid_commands.h"
 #include "document/owned_state.h"
 #include "document/params_controls.h"
 #include "document/yacht_list.h"
@@ -489,19 +490,13 @@ class TMainForm : public TParamsControls {
   // of the races grid and the class list.
   void BindGridDisplayEvents(TAdvStringGrid* grid);
 
-  // Commands of other subsystems that grid events lead to. Each subsystem
-  // registers its command here; an unregistered one does nothing. The
-  // argument is the races-table row for RaceActivate, else unused.
-  enum class GridCommand : int {
-    SailorAdd, SailorEdit, SailorDel, YachtEdit, ClassAdd, ClassEdit, ClassDel, RaceAdd, RaceInsert, RaceEdit,
-    RaceDel, RaceActivate, RegataAdd, RegataEdit, RegataActivate, Count
-  };
-  std::vector<std::function<void(int)>> GridCommands =
-      std::vector<std::function<void(int)>>(static_cast<size_t>(GridCommand::Count));
-  void RunGridCommand(GridCommand command, int arg = 0);
+  // Commands of other subsystems that grid events, popups and tool buttons
+  // lead to (document/grid_commands.h); each subsystem registers its own.
+  TGridCommands GridCommands;
+  void RunGridCommand(GridCommandSlot slot, int arg = 0) { GridCommands.Run(slot, arg); }
   // Whether a subsystem has registered the command: the controls that lead
   // to it are enabled only then.
-  bool HasGridCommand(GridCommand command) const;
+  bool HasGridCommand(GridCommandSlot slot) const { return GridCommands.Has(slot); }
 
   // Popup menus of the three grids (popup_menus.cpp).
   TMenuItem *PSailorAdd = nullptr, *PSailorEdit = nullptr, *PSailorDel = nullptr, *PSailorCopy = nullptr,

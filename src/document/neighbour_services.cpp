@@ -8,8 +8,13 @@
 #include "document/main_form.h"
 #include "settings/setup_form.h"
 #include "document/race_record.h"
+#include "document/subsystem_hooks.h"
 
-void TMainForm::CountryAsNameSet(TComponent* /*sender*/, bool force) {
+void TMainForm::CountryAsNameSet(TComponent* sender, bool force) {
+  if (const auto& apply = Subsystems().CountryAsNameSet) {
+    apply(*this, sender, force);
+    return;
+  }
   if (!RegattaPageControl->Visible || !CountryAsName->Checked()) return;
   // Rewriting the country cells must carry the change into the stored
   // protocols; until the participants commands do both, only the apply

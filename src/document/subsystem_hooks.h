@@ -23,6 +23,10 @@ struct SubsystemHooks {
   // Runs a recalculation now: all classes or the current one, with the
   // protocols processed again or not (the scoring commands install it).
   std::function<void(TMainForm&, bool allClasses, bool withProtocols)> RecalculateNow;
+  // Applies the "country as name" option to the participants and the stored
+  // protocols (the participants commands install it); same arguments as
+  // TMainForm::CountryAsNameSet.
+  std::function<void(TMainForm&, TComponent* sender, bool force)> CountryAsNameSet;
 };
 
 SubsystemHooks& Subsystems();

@@ -1,27 +1,25 @@
 #include "races/races_menu.h"
 
 #include "document/main_form.h"
+#include "races/race_slots.h"
 
 // The add, insert and edit commands keep their places until the race dialog
 // comes; the others run on the races table's current row.
 MenuDecl RacesMenu(TMainForm& f) {
-  using G = TMainForm::GridCommand;
   // Registered commands only: the races layer runs them through the registry.
-  auto has = [&f](G command) { return static_cast<bool>(f.GridCommands[static_cast<size_t>(command)]); };
-  auto run = [&f](G command, int arg) {
-    if (const auto& handler = f.GridCommands[static_cast<size_t>(command)]) handler(arg);
-  };
+  auto has = [&f](GridCommandSlot command) { return f.HasGridCommand(command); };
+  auto run = [&f](GridCommandSlot command, int arg) { f.RunGridCommand(command, arg); };
   auto onRow = [&f] {
     TAdvStringGrid* races = f.RacesGrid;
     return races->Row() >= races->FixedRows() && races->Row() < races->RowCount();
   };
-  CommandDecl del = Command("Удалить гонку (Ctrl+Del)...", [run] { run(G::RaceDel, 0); });
-  del.IsEnabled = [has, onRow] { return onRow() && has(G::RaceDel); };
+  CommandDecl del = Command("Удалить гонку (Ctrl+Del)...", [run] { run(RaceDelSlot, 0); });
+  del.IsEnabled = [has, onRow] { return onRow() && has(RaceDelSlot); };
   CommandDecl twice = Command("Дублировать гонку", [&f] { f.RaceDoubleExecute(nullptr); });
   twice.IsEnabled = onRow;
   CommandDecl toggle =
-      Command("Провести/отменить гонку (Ctrl+Enter)", [&f, run] { run(G::RaceActivate, f.RacesGrid->Row()); });
-  toggle.IsEnabled = [has, onRow] { return onRow() && has(G::RaceActivate); };
+      Command("Провести/отменить гонку (Ctrl+Enter)", [&f, run] { run(RaceActivateSlot, f.RacesGrid->Row()); });
+  toggle.IsEnabled = [has, onRow] { return onRow() && has(RaceActivateSlot); };
   return {"",
           "&Гонки",
           {Placeholder("Добавить гонку..."), Placeholder("Вставить гонку..."), Placeholder("Изменить гонку..."), del,

@@ -16,7 +16,9 @@
 #include "platform/message_form.h"
 #include "platform/progress_form.h"
 #include "races/race_commands_state.h"
+#include "races/race_slots.h"
 #include "races/races_cursor.h"
+#include "scoring/stage_activation_slot.h"
 #include "settings/setup_form.h"
 
 namespace {
@@ -31,11 +33,6 @@ bool HoldsNoClasses(const std::string& cell) {
   return IsBlank(DeleteChars(std::string(WRAPDELIMITER) + PARDELIMITER + "\n", cell));
 }
 
-// A command another subsystem registers; nothing until it has.
-void RunRegistered(TMainForm& form, TMainForm::GridCommand command, int arg) {
-  const auto& handler = form.GridCommands[static_cast<size_t>(command)];
-  if (handler) handler(arg);
-}
 
 bool IsMissingProtocol(const std::string& cell) { return IsBlank(cell) || PosText(NET_TEXT, cell) > 0; }
 
@@ -53,7 +50,7 @@ class GlobalSteps {
 
 void TMainForm::RacesGridButtonClick(TComponent* sender, int, int row) {
   if (IsKubok())
-    RunRegistered(*this, GridCommand::RegataActivate, row);
+    RunGridCommand(RegataActivateSlot, row);
   else
     RaceActivate(sender, row, kToggle, true, true, false);
 }
@@ -62,7 +59,7 @@ void TMainForm::RaceActivate(TComponent* sender, int row, int direction, bool re
                              bool saveRecoveryCopy, bool withTemporaryRows) {
   TAdvStringGrid* races = RacesGrid;
   if (IsKubok()) {
-    RunRegistered(*this, GridCommand::RegataActivate, row);
+    RunGridCommand(RegataActivateSlot, row);
     return;
   }
   if (row < races->FixedRows() || row >= races->RowCount()) return;
@@ -94,7 +91,7 @@ void TMainForm::RaceActivate(TComponent* sender, int row, int direction, bool re
     recalcAfterExclusion = true;
   }
   if (direction == kAdd) {
-    RunRegistered(*this, GridCommand::RaceAdd, 0);
+    RunGridCommand(RaceAddSlot, 0);
     finish();
     return;
   }

@@ -14,6 +14,7 @@
 #include "platform/progress_form.h"
 #include "races/race_commands_state.h"
 #include "races/race_processing_state.h"
+#include "races/race_slots.h"
 #include "scoring/scoring_commands.h"
 
 namespace {
@@ -192,9 +193,8 @@ void BindScoringCommands(TMainForm& f) {
                                  bool temporary) {
     form.RaceActivate(sender, row, direction, recalc, save, temporary);
   };
-  using G = TMainForm::GridCommand;
-  f.GridCommands[static_cast<size_t>(G::RaceActivate)] = [&f](int row) { f.RacesGridButtonClick(nullptr, 0, row); };
-  f.GridCommands[static_cast<size_t>(G::RaceDel)] = [&f](int) { f.RaceDelExecute(nullptr); };
+  f.GridCommands.Set(RaceActivateSlot, [&f](int row) { f.RacesGridButtonClick(nullptr, 0, row); });
+  f.GridCommands.Set(RaceDelSlot, [&f](int) { f.RaceDelExecute(nullptr); });
   f.RacesGrid->OnButtonClick = [&f](TAdvStringGrid* grid, int col, int row) {
     if (row >= grid->FixedRows() && col == COL_RACEBUTTON) f.RacesGridButtonClick(grid, col, row);
   };

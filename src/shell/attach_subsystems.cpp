@@ -1,8 +1,13 @@
 #include "shell/attach_subsystems.h"
 
+#include "cup/cup_commands.h"
+#include "dictionaries/dictionary_commands.h"
 #include "document/main_form.h"
 #include "document/subsystem_hooks.h"
-#include "exchange/add_regatta_command.h"
+#include "exchange/exchange_commands.h"
+#include "participants/participant_commands.h"
+#include "reports/report_commands.h"
+#include "rotation/rotation_commands.h"
 #include "scoring/scoring_commands.h"
 
 void AttachSubsystems(TMainForm& form) {
@@ -11,6 +16,12 @@ void AttachSubsystems(TMainForm& form) {
   hooks.BindClassGrid = [](TMainForm& main, TAdvStringGrid* grid) { main.BindGridDisplayEvents(grid); };
   form.CreateShellCommands();
   form.CreateGridEvents();
-  BindAddRegattaCommand(form);
+  // Bottom up, as the subsystems stand on each other.
   BindScoringCommands(form);
+  BindDictionaryCommands(form);
+  BindParticipantCommands(form);
+  BindRotationCommands(form);
+  BindCupCommands(form);
+  BindReportCommands(form);
+  BindExchangeCommands(form);
 }

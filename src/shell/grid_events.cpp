@@ -8,9 +8,13 @@
 #include "core/constants.h"
 #include "core/text.h"
 #include "document/cell_text.h"
+#include "cup/stage_slots.h"
 #include "document/main_form.h"
+#include "participants/participant_slots.h"
+#include "races/race_slots.h"
 #include "shell/find_replace.h"
 #include "shell/grid_positions.h"
+#include "scoring/stage_activation_slot.h"
 #include "shell/tool_button_command.h"
 
 namespace {
@@ -42,26 +46,16 @@ void Store(const TAdvStringGrid* grid, int col, int row, int& storedCol, int& st
 
 // What the add, edit and delete buttons run on the page shown: the class
 // list, the races table or a class page.
-TMainForm::GridCommand ToolButtonCommand(const TMainForm& f, const TSpeedButton* button) {
-  using C = TMainForm::GridCommand;
+GridCommandSlot ToolButtonCommand(const TMainForm& f, const TSpeedButton* button) {
   const int page = f.RegattaPageControl->ActivePageIndex();
   const bool kubok = f.IsKubok();
   if (button == f.AddButton)
-    return page == 0 ? C::ClassAdd : page == 1 ? (kubok ? C::RegataAdd : C::RaceAdd) : C::SailorAdd;
+    return page == 0 ? ClassAddSlot : page == 1 ? (kubok ? RegataAddSlot : RaceAddSlot) : SailorAddSlot;
   if (button == f.EditButton)
-    return page == 0   ? C::ClassEdit
-           : page == 1 ? (kubok ? C::RegataEdit : C::RaceEdit)
-                       : (f.IsOffshore() ? C::YachtEdit : C::SailorEdit);
-  return page == 0 ? C::ClassDel : page == 1 ? C::RaceDel : C::SailorDel;
-}
-
-void TMainForm::RunGridCommand(GridCommand command, int arg) {
-  const auto& handler = GridCommands[static_cast<size_t>(command)];
-  if (handler) handler(arg);
-}
-
-bool TMainForm::HasGridCommand(GridCommand command) const {
-  return static_cast<bool>(GridCommands[static_cast<size_t>(command)]);
+    return page == 0   ? ClassEditSlot
+           : page == 1 ? (kubok ? RegataEditSlot : RaceEditSlot)
+                       : (f.IsOffshore() ? YachtEditSlot : SailorEditSlot);
+  return page == 0 ? ClassDelSlot : page == 1 ? RaceDelSlot : SailorDelSlot;
 }
 
 // --- remembered cursors
@@ -154,7 +148,7 @@ void TMainForm::ClassDblClickCell(TAdvStringGrid*, int ARow, int ACol) {
   if (!grid || !IsDataRow(grid, ARow)) return;
   StoreClassGridPos(ACol, ARow);
   grid->SelectRows(ARow, 1);
-  RunGridCommand(IsOffshore() ? GridCommand::YachtEdit : GridCommand::SailorEdit);
+  RunGridCommand(IsOffshore() ? YachtEditSlot : SailorEditSlot);
   RestoreClassGridPos();
 }
 
@@ -165,11 +159,11 @@ void TMainForm::ClassGridKey(TAdvStringGrid*, int& Key, TShiftState Shift) {
     if (ctrl)
       EditCellClick();
     else
-      RunGridCommand(IsOffshore() ? GridCommand::YachtEdit : GridCommand::SailorEdit);
+      RunGridCommand(IsOffshore() ? YachtEditSlot : SailorEditSlot);
   } else if (Key == kInsert) {
-    RunGridCommand(GridCommand::SailorAdd);
+    RunGridCommand(SailorAddSlot);
   } else if (Key == kDelete && ctrl) {
-    RunGridCommand(GridCommand::SailorDel);
+    RunGridCommand(SailorDelSlot);
   }
 }
 
@@ -196,14 +190,14 @@ void TMainForm::RacesGridClickCell(TAdvStringGrid*, int ARow, int ACol) {
 
 void TMainForm::RacesGridDblClickCell(TAdvStringGrid*, int ARow, int ACol) {
   if (ARow < RacesGrid->FixedRows() || ACol == 0) return;
-  RunGridCommand(IsKubok() ? GridCommand::RegataEdit : GridCommand::RaceEdit);
+  RunGridCommand(IsKubok() ? RegataEditSlot : RaceEditSlot);
 }
 
 void TMainForm::PActiveRaceClick() {
   const int row = RacesGrid->Row();
   if (row < RacesGrid->FixedRows()) return;
   RacesGrid->SelectRows(row, 1);
-  RunGridCommand(GridCommand::RaceActivate, row);
+  RunGridCommand(RaceActivateSlot, row);
 }
 
 void TMainForm::RacesGridKey(TAdvStringGrid*, int& Key, TShiftState Shift) {
@@ -211,16 +205,16 @@ void TMainForm::RacesGridKey(TAdvStringGrid*, int& Key, TShiftState Shift) {
   const bool ctrl = (Shift & ssCtrl) != 0;
   if (Key == kEnter || Key == kF2) {
     if (ctrl)
-      RunGridCommand(GridCommand::RaceActivate, RacesGrid->Row());
+      RunGridCommand(RaceActivateSlot, RacesGrid->Row());
     else
-      RunGridCommand(IsKubok() ? GridCommand::RegataEdit : GridCommand::RaceEdit);
+      RunGridCommand(IsKubok() ? RegataEditSlot : RaceEditSlot);
   } else if (Key == kInsert) {
     if (ctrl)
-      RunGridCommand(GridCommand::RaceInsert);
+      RunGridCommand(RaceInsertSlot);
     else
-      RunGridCommand(IsKubok() ? GridCommand::RegataAdd : GridCommand::RaceAdd);
+      RunGridCommand(IsKubok() ? RegataAddSlot : RaceAddSlot);
   } else if (Key == kDelete && ctrl) {
-    RunGridCommand(GridCommand::RaceDel);
+    RunGridCommand(RaceDelSlot);
   }
 }
 
@@ -234,20 +228,20 @@ void TMainForm::RegClassesDblClickCell(TAdvStringGrid*, int ARow, int ACol) {
   if (ARow < RegClasses->FixedRows() || ACol < RegClasses->FixedCols()) return;
   const std::string name = RegClasses->Cells(COL_CLASS, RegClasses->Row());
   if (IsBlank(name)) {
-    RunGridCommand(GridCommand::ClassAdd);
+    RunGridCommand(ClassAddSlot);
   } else if (SelectClassPage(name, false, "")) {
-    RunGridCommand(GridCommand::ClassEdit);
+    RunGridCommand(ClassEditSlot);
   }
 }
 
 void TMainForm::RegClassesKey(TAdvStringGrid*, int& Key, TShiftState Shift) {
   PageKeys(*this, Key, Shift);
   if (Key == kEnter || Key == kF2)
-    RunGridCommand(GridCommand::ClassEdit);
+    RunGridCommand(ClassEditSlot);
   else if (Key == kInsert)
-    RunGridCommand(GridCommand::ClassAdd);
+    RunGridCommand(ClassAddSlot);
   else if (Key == kDelete && (Shift & ssCtrl))
-    RunGridCommand(GridCommand::ClassDel);
+    RunGridCommand(ClassDelSlot);
 }
 
 void TMainForm::RegClassesEnter(TAdvStringGrid*) {}

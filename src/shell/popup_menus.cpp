@@ -8,7 +8,10 @@
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "document/main_form.h"
+#include "cup/stage_slots.h"
 #include "document/race_record.h"
+#include "participants/participant_slots.h"
+#include "races/race_slots.h"
 #include "shell/tool_button_command.h"
 
 namespace {
@@ -61,43 +64,44 @@ void TMainForm::CreateGridEvents() {
   MClassesEdit = item(ClassesMenu, "MClassesEdit");
   MClassesDel = item(ClassesMenu, "MClassesDel");
 
-  auto run = [this](GridCommand command) { return [this, command](TMenuItem&) { RunGridCommand(command); }; };
-  PSailorAdd->OnClick = run(GridCommand::SailorAdd);
-  PSailorDel->OnClick = run(GridCommand::SailorDel);
+  auto run = [this](GridCommandSlot command) { return [this, command](TMenuItem&) { RunGridCommand(command); }; };
+  PSailorAdd->OnClick = run(SailorAddSlot);
+  PSailorDel->OnClick = run(SailorDelSlot);
+  PSailorCopy->OnClick = run(SailorCopySlot);
   EditCell->OnClick = [this](TMenuItem&) { EditCellClick(); };
   InsertColumn->OnClick = [this](TMenuItem&) { InsertColumnClick(); };
   DeleteColumn->OnClick = [this](TMenuItem&) { DeleteColumnClick(); };
   RestoreColumnNames->OnClick = [this](TMenuItem&) { RestoreColumnNamesClick(); };
   DeleteRow->OnClick = [this](TMenuItem&) { DeleteRowClick(); };
-  PNewRace->OnClick = [this](TMenuItem&) { RunGridCommand(IsKubok() ? GridCommand::RegataAdd : GridCommand::RaceAdd); };
+  PNewRace->OnClick = [this](TMenuItem&) { RunGridCommand(IsKubok() ? RegataAddSlot : RaceAddSlot); };
   PEditRace->OnClick = [this](TMenuItem&) {
-    RunGridCommand(IsKubok() ? GridCommand::RegataEdit : GridCommand::RaceEdit);
+    RunGridCommand(IsKubok() ? RegataEditSlot : RaceEditSlot);
   };
-  PInsertRace->OnClick = run(GridCommand::RaceInsert);
-  PDelRace->OnClick = run(GridCommand::RaceDel);
+  PInsertRace->OnClick = run(RaceInsertSlot);
+  PDelRace->OnClick = run(RaceDelSlot);
   PActiveRace->OnClick = [this](TMenuItem&) { PActiveRaceClick(); };
-  MClassesAdd->OnClick = run(GridCommand::ClassAdd);
-  MClassesEdit->OnClick = run(GridCommand::ClassEdit);
-  MClassesDel->OnClick = run(GridCommand::ClassDel);
+  MClassesAdd->OnClick = run(ClassAddSlot);
+  MClassesEdit->OnClick = run(ClassEditSlot);
+  MClassesDel->OnClick = run(ClassDelSlot);
   AddButton->OnClick = [this](TSpeedButton&) { AddButtonClick(); };
   EditButton->OnClick = [this](TSpeedButton&) { EditButtonClick(); };
   DeleteButton->OnClick = [this](TSpeedButton&) { DeleteButtonClick(); };
 
   // The items and buttons that hand over to another subsystem's command are
   // usable only once that subsystem has registered it.
-  auto ready = [this](GridCommand command) { return [this, command] { return HasGridCommand(command); }; };
-  using P = std::pair<TMenuItem*, GridCommand>;
-  for (auto [item, command] : {P{PSailorAdd, GridCommand::SailorAdd}, P{PSailorDel, GridCommand::SailorDel},
-                               P{PInsertRace, GridCommand::RaceInsert}, P{PDelRace, GridCommand::RaceDel},
-                               P{PActiveRace, GridCommand::RaceActivate}, P{MClassesAdd, GridCommand::ClassAdd},
-                               P{MClassesEdit, GridCommand::ClassEdit}, P{MClassesDel, GridCommand::ClassDel}})
+  auto ready = [this](GridCommandSlot command) { return [this, command] { return HasGridCommand(command); }; };
+  using P = std::pair<TMenuItem*, GridCommandSlot>;
+  for (auto [item, command] : {P{PSailorAdd, SailorAddSlot}, P{PSailorDel, SailorDelSlot}, P{PSailorCopy, SailorCopySlot},
+                               P{PInsertRace, RaceInsertSlot}, P{PDelRace, RaceDelSlot},
+                               P{PActiveRace, RaceActivateSlot}, P{MClassesAdd, ClassAddSlot},
+                               P{MClassesEdit, ClassEditSlot}, P{MClassesDel, ClassDelSlot}})
     item->CommandReady = ready(command);
   PSailorEdit->CommandReady = [this] {
-    return HasGridCommand(IsOffshore() ? GridCommand::YachtEdit : GridCommand::SailorEdit);
+    return HasGridCommand(IsOffshore() ? YachtEditSlot : SailorEditSlot);
   };
-  PNewRace->CommandReady = [this] { return HasGridCommand(IsKubok() ? GridCommand::RegataAdd : GridCommand::RaceAdd); };
+  PNewRace->CommandReady = [this] { return HasGridCommand(IsKubok() ? RegataAddSlot : RaceAddSlot); };
   PEditRace->CommandReady = [this] {
-    return HasGridCommand(IsKubok() ? GridCommand::RegataEdit : GridCommand::RaceEdit);
+    return HasGridCommand(IsKubok() ? RegataEditSlot : RaceEditSlot);
   };
   for (TSpeedButton* button : {AddButton, EditButton, DeleteButton})
     button->CommandReady = [this, button] { return HasGridCommand(ToolButtonCommand(*this, button)); };
@@ -151,7 +155,7 @@ void TMainForm::ClassGridRightClickCell(TAdvStringGrid*, int ARow, int ACol) {
 
   PSailorEdit->Caption = offshore ? "Изменить яхту " : "Изменить участника ";
   PSailorEdit->OnClick = [this, offshore](TMenuItem&) {
-    RunGridCommand(offshore ? GridCommand::YachtEdit : GridCommand::SailorEdit);
+    RunGridCommand(offshore ? YachtEditSlot : SailorEditSlot);
   };
   PSailorDel->Caption = offshore ? "Удалить яхту " : "Удалить участника ";
   PSailorCopy->Caption = offshore ? "Копировать в другую группу яхту "

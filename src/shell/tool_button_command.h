@@ -4,4 +4,4 @@
 // and the regatta kind.
 #include "document/main_form.h"
 
-TMainForm::GridCommand ToolButtonCommand(const TMainForm& form, const TSpeedButton* button);
+GridCommandSlot ToolButtonCommand(const TMainForm& form, const TSpeedButton* button);

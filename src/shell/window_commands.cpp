@@ -3,8 +3,14 @@
 // their places, disabled.
 #include "shell/window_commands.h"
 
+#include "cup/cup_commands.h"
+#include "dictionaries/dictionary_commands.h"
 #include "document/window_commands.h"
+#include "exchange/exchange_commands.h"
+#include "participants/participant_commands.h"
 #include "races/races_menu.h"
+#include "reports/report_commands.h"
+#include "rotation/rotation_commands.h"
 
 namespace {
 
@@ -18,23 +24,18 @@ void Append(std::vector<T>& to, const std::vector<T>& more) {
 WindowCommands MainWindowCommands(TMainForm& f) {
   WindowCommands commands;
   std::vector<MenuDecl>& menus = commands.Menus;
-  menus = {FileMenu(f), PageMenu(f), EditMenu(f), RacesMenu(f),
-           MenuDecl{"", "&Классы", {Placeholder("Добавить класс...")}, nullptr, false}};
+  menus = {FileMenu(f), PageMenu(f), EditMenu(f), RacesMenu(f), ClassesMenu(f)};
   Append(menus, DocumentModelMenus(f));
-  menus.push_back({"",
-                   "С&правочники",
-                   {Placeholder("Справочник спортсменов..."), Placeholder("Справочник крейсерских яхт...")},
-                   nullptr,
-                   false});
+  Append(menus, RotationMenus(f));
+  Append(menus, CupMenus(f));
+  Append(menus, ExchangeMenus(f));
+  menus.push_back(DictionariesMenu(f));
   menus.push_back(ServiceMenu(f));
   menus.push_back(HelpMenu(f));
 
   std::vector<CommandDecl>& bar = commands.ToolBar;
-  for (const auto& group :
-       {FileToolButtons(f), EditToolButtons(f), SearchToolButtons(f), ResultsToolButtons(f),
-        std::vector<CommandDecl>{Placeholder("Результаты", "results"), Placeholder("Официальные", "official")},
-        std::vector<CommandDecl>{Placeholder("Яхтсмены", "sailors"), Placeholder("Яхты", "yachts")},
-        ModeToolButtons(f)}) {
+  for (const auto& group : {FileToolButtons(f), EditToolButtons(f), SearchToolButtons(f), ResultsToolButtons(f),
+                            ReportToolButtons(f), DictionaryToolButtons(f), ModeToolButtons(f)}) {
     if (!bar.empty()) bar.push_back(Separator());
     Append(bar, group);
   }

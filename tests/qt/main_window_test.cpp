@@ -26,6 +26,8 @@
 #include "core/cp1251.h"
 #include "core/file_write.h"
 #include "document/main_form.h"
+#include "participants/participant_slots.h"
+#include "races/race_slots.h"
 #include "shell/attach_subsystems.h"
 #include "document/regatta_file_state.h"
 #include "document/regatta_writer.h"
@@ -242,7 +244,7 @@ TEST_F(ClassPageTest, APageDeletedWithoutTheWindowKnowingLeavesNothingToPaint) {
 }
 
 TEST_F(ClassPageTest, APopupOfTheClassListMayDeleteAPageFromInsideAGridEvent) {
-  form->GridCommands[static_cast<size_t>(TMainForm::GridCommand::ClassDel)] = [this](int) { form->DeleteClassPage("Лазер"); };
+  form->GridCommands.Set(ClassDelSlot, [this](int) { form->DeleteClassPage("Лазер"); });
   window->pages()->setCurrentIndex(0);
   GridView* list = ViewOf(form->RegClasses);
   ASSERT_NE(list, nullptr);
@@ -291,7 +293,7 @@ TEST_F(ClassPageTest, KeysAndDoubleClicksOnAClassGridRunCommandsAndWriteNoCell) 
 
   // F2 and a double click edit the participant through its command.
   std::vector<int> edits;
-  form->GridCommands[static_cast<size_t>(TMainForm::GridCommand::SailorEdit)] = [&edits](int) { edits.push_back(1); };
+  form->GridCommands.Set(SailorEditSlot, [&edits](int) { edits.push_back(1); });
   PressKey(view, Qt::Key_F2);
   EXPECT_FALSE(editorOpen());
   const QPoint at = view->visualRect(cell).center();
@@ -492,36 +494,35 @@ TEST_F(MainWindowTest, ClosingKeepsTheLayoutAndRefusesOnCancel) {
 // Controls whose command another part of the program has not registered
 // yet are disabled, and become usable the moment it is registered.
 TEST_F(ClassPageTest, ControlsOfUnregisteredCommandsAreDisabledUntilRegistered) {
-  using C = TMainForm::GridCommand;
-  auto command = [this](C c) -> std::function<void(int)>& { return form->GridCommands[static_cast<size_t>(c)]; };
-  for (C c : {C::SailorAdd, C::SailorEdit, C::SailorDel, C::RaceAdd, C::RaceEdit, C::RaceInsert, C::ClassAdd,
-              C::ClassEdit, C::ClassDel})
-    ASSERT_FALSE(command(c)) << "this test expects no subsystem to offer the command yet";
+  TGridCommands& commands = form->GridCommands;
+  for (GridCommandSlot c : {SailorAddSlot, SailorEditSlot, SailorDelSlot, SailorCopySlot, RaceAddSlot, RaceEditSlot,
+                            RaceInsertSlot, ClassAddSlot, ClassEditSlot, ClassDelSlot})
+    ASSERT_FALSE(commands.Has(c)) << "this test expects no subsystem to offer the command yet";
   // The race deletion and activation are registered by the scoring commands;
   // taken away here, their controls behave like the others'.
-  const std::function<void(int)> raceDel = command(C::RaceDel), raceActivate = command(C::RaceActivate);
+  const TGridCommands::Handler raceDel = commands.Get(RaceDelSlot), raceActivate = commands.Get(RaceActivateSlot);
   ASSERT_TRUE(raceDel && raceActivate);
-  command(C::RaceDel) = nullptr;
-  command(C::RaceActivate) = nullptr;
+  commands.Set(RaceDelSlot, nullptr);
+  commands.Set(RaceActivateSlot, nullptr);
 
   struct PageCase {
     int page;
-    C add, edit, del;
+    GridCommandSlot add, edit, del;
   };
-  for (const PageCase& p : {PageCase{0, C::ClassAdd, C::ClassEdit, C::ClassDel},
-                            PageCase{1, C::RaceAdd, C::RaceEdit, C::RaceDel},
-                            PageCase{2, C::SailorAdd, C::SailorEdit, C::SailorDel}}) {
+  for (const PageCase& p : {PageCase{0, ClassAddSlot, ClassEditSlot, ClassDelSlot},
+                            PageCase{1, RaceAddSlot, RaceEditSlot, RaceDelSlot},
+                            PageCase{2, SailorAddSlot, SailorEditSlot, SailorDelSlot}}) {
     window->pages()->setCurrentIndex(p.page);
     for (TSpeedButton* button : {form->AddButton, form->EditButton, form->DeleteButton})
       EXPECT_FALSE(Action(button)->isEnabled()) << button->Name << " on page " << p.page;
     int ran = 0;
-    command(p.add) = [&ran](int) { ++ran; };
+    commands.Set(p.add, [&ran](int) { ++ran; });
     window->RunCommand([] {});
     EXPECT_TRUE(Action(form->AddButton)->isEnabled()) << "page " << p.page;
     EXPECT_FALSE(Action(form->EditButton)->isEnabled()) << "page " << p.page;
     Action(form->AddButton)->trigger();
     EXPECT_EQ(ran, 1) << "page " << p.page;
-    command(p.add) = nullptr;
+    commands.Set(p.add, nullptr);
     window->RunCommand([] {});
   }
 
@@ -545,7 +546,7 @@ TEST_F(ClassPageTest, ControlsOfUnregisteredCommandsAreDisabledUntilRegistered) 
     EXPECT_FALSE(item->isEnabled()) << caption;
   }
   menu->close();
-  command(C::SailorEdit) = [](int) {};
+  commands.Set(SailorEditSlot, [](int) {});
   menu = RightClick(view, row, COL_FIO);
   ASSERT_NE(menu, nullptr);
   EXPECT_TRUE(Item(menu, "Изменить участника")->isEnabled());
@@ -567,8 +568,8 @@ TEST_F(ClassPageTest, ControlsOfUnregisteredCommandsAreDisabledUntilRegistered) 
 
   // Registered again, deletion and activation are offered; adding, inserting
   // and editing still wait for the race dialog.
-  command(C::RaceDel) = raceDel;
-  command(C::RaceActivate) = raceActivate;
+  commands.Set(RaceDelSlot, raceDel);
+  commands.Set(RaceActivateSlot, raceActivate);
   window->RunCommand([] {});
   menu = RightClick(races, form->RacesGrid->FixedRows(), COL_RACENAME);
   ASSERT_NE(menu, nullptr);

@@ -5,6 +5,7 @@
 #include "core/keywords.h"
 #include "races/protocol_fixture.h"
 #include "races/race_commands_state.h"
+#include "races/race_slots.h"
 #include "scoring/scoring_commands.h"
 
 namespace {
@@ -155,7 +156,7 @@ TEST_F(RaceActivationTest, AnEditedSeriesStartComesBackWithItsTemporaryRows) {
   // A toggle on a temporary row opens the add command.
   form.RaceActivate(nullptr, a, 0, false, false, true);
   int added = 0;
-  form.GridCommands[static_cast<size_t>(TMainForm::GridCommand::RaceAdd)] = [&](int) { ++added; };
+  form.GridCommands.Set(RaceAddSlot, [&](int) { ++added; });
   Click(a);
   EXPECT_EQ(added, 1);
 }
@@ -166,7 +167,7 @@ TEST_F(RaceActivationTest, DeletingAHeldRaceTakesItsGroupOut) {
   Click(r1);
   form.RacesGrid->SetRow(r1);
   presenter.AnswerMessage(mrYes);
-  form.GridCommands[static_cast<size_t>(TMainForm::GridCommand::RaceDel)](0);
+  form.RunGridCommand(RaceDelSlot);
   Laser();
   EXPECT_EQ(form.RaceCount, 0);
   EXPECT_EQ(Cell(form.RacesGrid, COL_RACENAME, r1), "R2");

@@ -1,18 +1,25 @@
 // Clicks, keys, remembered cursors, tool buttons and popup menus of the
 // main window's grids.
 #include "class_grid_fixture.h"
+#include "cup/stage_slots.h"
+#include "participants/participant_slots.h"
+#include "races/race_slots.h"
+#include "scoring/stage_activation_slot.h"
 #include "shell/grid_positions.h"
 
 namespace {
 
-using Cmd = TMainForm::GridCommand;
+constexpr GridCommandSlot kAllSlots[] = {
+    SailorAddSlot,  SailorEditSlot, SailorDelSlot, SailorCopySlot,   YachtEditSlot,  ClassAddSlot,
+    ClassEditSlot,  ClassDelSlot,   RaceAddSlot,   RaceInsertSlot,   RaceEditSlot,   RaceDelSlot,
+    RaceActivateSlot, RegataAddSlot, RegataEditSlot, RegataActivateSlot};
 
 class GridEventsTest : public ClassGridTest {
  protected:
-  std::vector<std::pair<Cmd, int>> ran;
+  std::vector<std::pair<std::string, int>> ran;
   void RecordCommands() {
-    for (int i = 0; i < static_cast<int>(Cmd::Count); ++i)
-      form.GridCommands[static_cast<size_t>(i)] = [this, i](int arg) { ran.push_back({static_cast<Cmd>(i), arg}); };
+    for (GridCommandSlot slot : kAllSlots)
+      form.GridCommands.Set(slot, [this, slot](int arg) { ran.push_back({std::string(slot.Name), arg}); });
   }
 };
 
@@ -50,14 +57,15 @@ TEST_F(GridEventsTest, KeysAndButtonsRunTheCommandsOfTheKind) {
   form.EditButtonClick();
   form.RegattaPageControl->SetActivePageIndex(0);
   form.DeleteButtonClick();
-  const std::vector<std::pair<Cmd, int>> expected = {
-      {Cmd::YachtEdit, 0}, {Cmd::SailorAdd, 0}, {Cmd::SailorDel, 0},
-      {Cmd::RaceActivate, form.RacesGrid->FixedRows()}, {Cmd::RaceInsert, 0}, {Cmd::RaceEdit, 0}, {Cmd::ClassDel, 0}};
+  const std::vector<std::pair<std::string, int>> expected = {
+      {"YachtEdit", 0},  {"SailorAdd", 0}, {"SailorDel", 0}, {"RaceActivate", form.RacesGrid->FixedRows()},
+      {"RaceInsert", 0}, {"RaceEdit", 0},  {"ClassDel", 0}};
   EXPECT_EQ(ran, expected);
 
   // Unregistered commands do nothing.
-  form.GridCommands.assign(static_cast<size_t>(Cmd::Count), nullptr);
+  for (GridCommandSlot slot : kAllSlots) form.GridCommands.Set(slot, nullptr);
   form.ClassGridKey(grid, enter, 0);
+  EXPECT_EQ(ran.size(), expected.size());
 }
 
 TEST_F(GridEventsTest, RememberedRowIsClampedToTheDataRows) {

@@ -1,6 +1,6 @@
 // Which classes sail in fleets, and the saved fleet distributions applied to
 // a class grid.
-#include "cup/fleet_variants.h"
+#include "fleets/fleet_variants.h"
 
 #include <gtest/gtest.h>
 

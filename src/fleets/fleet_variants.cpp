@@ -1,6 +1,6 @@
 // Which classes sail in fleets, and the saved fleet distributions applied
 // to a class grid when a race is processed.
-#include "cup/fleet_variants.h"
+#include "fleets/fleet_variants.h"
 
 #include <string>
 #include <unordered_map>

@@ -1,0 +1,17 @@
+#pragma once
+// The dictionaries menu and tool buttons: the sailors and the yachts
+// dictionaries.
+#include <vector>
+
+#include "document/grid_commands.h"
+#include "platform/command_decl.h"
+
+class TMainForm;
+
+// The two dictionary windows, opened from the menu and the tool bar.
+inline constexpr GridCommandSlot DicSailorsSlot{"DicSailors"};
+inline constexpr GridCommandSlot DicYachtsSlot{"DicYachts"};
+
+MenuDecl DictionariesMenu(TMainForm& form);
+std::vector<CommandDecl> DictionaryToolButtons(TMainForm& form);
+void BindDictionaryCommands(TMainForm& form);

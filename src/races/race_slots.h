@@ -1,0 +1,11 @@
+#pragma once
+// The races-table commands that grid events, popups and tool buttons lead
+// to. The race dialog fills the add, insert and edit slots; the scoring
+// commands fill the delete and activation slots.
+#include "document/grid_commands.h"
+
+inline constexpr GridCommandSlot RaceAddSlot{"RaceAdd"};
+inline constexpr GridCommandSlot RaceInsertSlot{"RaceInsert"};
+inline constexpr GridCommandSlot RaceEditSlot{"RaceEdit"};
+inline constexpr GridCommandSlot RaceDelSlot{"RaceDel"};
+inline constexpr GridCommandSlot RaceActivateSlot{"RaceActivate"};

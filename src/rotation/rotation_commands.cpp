@@ -1,0 +1,5 @@
+#include "rotation/rotation_commands.h"
+
+std::vector<MenuDecl> RotationMenus(TMainForm&) { return {}; }
+
+void BindRotationCommands(TMainForm&) {}
