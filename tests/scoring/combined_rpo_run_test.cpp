@@ -2,8 +2,6 @@
 // nor read: processing its protocols and scoring it finds each yacht's own
 // main group, takes that group's race values, asks a missing value once a
 // race for each own group, and applies the control time per own group.
-#include <algorithm>
-
 #include "core/presenter.h"
 #include "core/result_codes.h"
 #include "core/text.h"
@@ -117,8 +115,7 @@ TEST_F(CombinedRpoRunTest, AMissingValueIsAskedOnceARaceForEachOwnGroup) {
     EXPECT_NE(asked[0].find("Группа <b>\"А\""), std::string::npos);
     EXPECT_NE(asked[1].find("Группа <b>\"Б\""), std::string::npos);
     // Every yacht of each own group is scored with the answer, D = 10 (at
-    // 40 % and wind 10 the certificate predicts 5.908 knots); 2 is beyond
-    // the control time.
+    // 40 % and wind 10 the certificate predicts 5.908 knots).
     const struct { const char* sail; const char* index; } expected[] = {
         {"1", "0,846"}, {"3", "0,806"}, {"4", "0,564"}, {"5", "0,484"}};
     for (const auto& e : expected) EXPECT_EQ(FirstLine(Cell(kCombined, e.sail, 2)), e.index) << e.sail;

@@ -1,8 +1,9 @@
 // A full recalculation from the protocols is idempotent: run again on its own
 // result it changes no cell, in a sport regatta and in cruising regattas
 // under every scoring system. The regattas are generated with the cases a
-// run rewrites (codes, penalties, redress, a race nobody finished, a locked
-// race the processing passes over, rows without an entry).
+// run rewrites (codes, penalties, redress, a race nobody finished, rows
+// without an entry, a race taken back from held and a locked one, which
+// processing passes over).
 #include "core/cp1251.h"
 #include "core/file_write.h"
 #include "core/result_codes.h"
@@ -125,6 +126,16 @@ class SecondRecalculationTest : public ProtocolTest {
     return bytes;
   }
 
+  // Whether the first class's overall places were given.
+  bool Scored() {
+    const std::string first = form.ClassNames.empty() ? std::string() : form.ClassNames.front();
+    if (!form.SelectClassPage(first, false, "")) return false;
+    const TAdvStringGrid* grid = form.CurClassGrid;
+    for (int r = grid->FirstDataRow(); r <= grid->LastDataRow(); ++r)
+      if (grid->Cells(COL_PLACE, r) == "1") return true;
+    return false;
+  }
+
   void RecalculateAll() {
     // Every question answered Yes: the run goes on with its defaults.
     for (int i = 0; i < 200; ++i) presenter.AnswerMessage(mrYes);
@@ -160,7 +171,7 @@ TEST_F(SecondRecalculationTest, ChangesNoCellInAnyKindOfRegatta) {
     const std::string once = SavedBytes("once.rgd");
     RecalculateAll();
     const std::string twice = SavedBytes("twice.rgd");
-    EXPECT_FALSE(once.empty());
+    EXPECT_TRUE(Scored());
     EXPECT_EQ(FirstDifference(once, twice), "");
   }
 }
