@@ -25,6 +25,7 @@
 #include "qt/popup_menu_view.h"
 #include "qt/qt_timer.h"
 #include "qt/qtext.h"
+#include "qt/time_calculator_band.h"
 #include "qt/tool_icons.h"
 #include "qt/window_layouts.h"
 #include "settings/skin.h"
@@ -43,6 +44,7 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent, const TimerFactory& tim
   commands_ = MainWindowCommands(form_);
   BuildMenus();
   BuildToolBar();
+  timeCalculator_ = AddTimeCalculatorBand(*this, form_, Runner());
   connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
     if (syncing_ || index < 0) return;
     RunCommand([this, index] { form_.SelectPage(index, nullptr, true); });
@@ -397,6 +399,7 @@ void MainWindow::Sync(bool repaintGrids) {
   for (const QPointer<GridView>& view : gridViews_)
     if (view) view->CatchUp(repaintGrids);
   if (paramsView_) paramsView_->PullAll();
+  if (timeCalculator_) timeCalculator_->Sync();
   syncing_ = false;
   ApplyFocusRequest();
 }

@@ -26,6 +26,7 @@ class TMainForm;
 class TMenuItem;
 class TSpeedButton;
 class TTabSheet;
+class TimeCalculatorBand;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -106,6 +107,7 @@ class MainWindow : public QMainWindow {
   static constexpr int kRecoveryDelayMs = 1500;
   std::unique_ptr<Timer> recoveryTimer_;
   Connection changeMarked_;
+  TimeCalculatorBand* timeCalculator_ = nullptr;
   bool activated_ = false;
   bool syncing_ = false;
   int commandDepth_ = 0;
