@@ -180,6 +180,23 @@ TEST_F(MainWindowTest, PagesFollowTheDocumentForEveryKind) {
   EXPECT_EQ(window->pages()->count(), 2);
 }
 
+TEST_F(MainWindowTest, EveryClassPageShowsItsGridOnceItIsShown) {
+  NewRegatta(1);
+  window->RunCommand([this] {
+    for (const char* name : {"Лазер", "Финн", "Оптимист"})
+      form->AddClassPage(name, "", "", "", "", "", "", 0, false, "", "", "");
+  });
+  ASSERT_EQ(window->pages()->count(), 5);
+  for (int page : {3, 2, 4, 3}) {
+    window->pages()->setCurrentIndex(page);
+    QApplication::processEvents();
+    const QList<GridView*> views = window->pages()->widget(page)->findChildren<GridView*>();
+    ASSERT_EQ(views.size(), 1) << page;
+    EXPECT_EQ(&views[0]->grid(), TMainForm::PageClassGrid(form->RegattaPageControl->Page(page))) << page;
+    EXPECT_TRUE(views[0]->isVisible()) << page;
+  }
+}
+
 // A class page of a new sport regatta, saved so that the caption carries no
 // change mark.
 struct ClassPageTest : MainWindowTest {
