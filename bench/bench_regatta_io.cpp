@@ -142,6 +142,11 @@ struct Figures {
   double Max() const { return values.empty() ? 0 : *std::max_element(values.begin(), values.end()); }
 };
 
+struct Programs {
+  std::string now;
+  std::string before;  // empty: no earlier build to compare with
+};
+
 // Runs `program` in a child mode and reads its "<seconds> <checked>" line;
 // false when the child failed or its result did not check out.
 bool RunChild(const std::string& program, const std::vector<std::string>& args, double& seconds) {
@@ -184,6 +189,21 @@ Figures Repeat(const std::string& program, const std::vector<std::string>& args,
   return figures;
 }
 
+// The same child runs of this build and of the earlier one (when there is
+// one), taken in turn so that a busy spell of the machine falls on both.
+void RepeatBoth(const Programs& programs, const std::vector<std::string>& args, int runs, Figures& now,
+                Figures& before) {
+  for (int i = 0; i < runs; ++i) {
+    const Figures one = Repeat(programs.now, args, 1);
+    now.failed = now.failed || one.failed;
+    now.values.insert(now.values.end(), one.values.begin(), one.values.end());
+    if (programs.before.empty()) continue;
+    const Figures old = Repeat(programs.before, args, 1);
+    before.failed = before.failed || old.failed;
+    before.values.insert(before.values.end(), old.values.begin(), old.values.end());
+  }
+}
+
 Figures Scaled(Figures figures, double by) {
   for (double& value : figures.values) value *= by;
   return figures;
@@ -196,11 +216,6 @@ std::string Shown(const Figures& f) {
                 f.Min(), f.Max());
   return text;
 }
-
-struct Programs {
-  std::string now;
-  std::string before;  // empty: no earlier build to compare with
-};
 
 void PrintLine(const char* label, const Figures& now, const Figures* before) {
   std::printf("%s: %s", label, Shown(now).c_str());
@@ -228,16 +243,14 @@ void MeasureFixture(const Programs& programs, const std::string& path, const cha
   const double size = static_cast<double>(std::filesystem::file_size(path));
   const double split = TightSplit(path);
   std::printf("== %s: file %.2f MB, split %.1f ms\n", name, size / 1e6, split * 1e3);
-  const Figures load = Scaled(Repeat(programs.now, {"--first-load", path}, runs), 1 / split);
-  const Figures save = Scaled(Repeat(programs.now, {"--save-flush", path}, runs), 1 / split);
-  Figures loadBefore, saveBefore;
-  if (!programs.before.empty()) {
-    loadBefore = Scaled(Repeat(programs.before, {"--first-load", path}, runs), 1 / split);
-    saveBefore = Scaled(Repeat(programs.before, {"--save-flush", path}, runs), 1 / split);
-  }
+  Figures load, save, loadBefore, saveBefore;
+  RepeatBoth(programs, {"--first-load", path}, runs, load, loadBefore);
+  RepeatBoth(programs, {"--save-flush", path}, runs, save, saveBefore);
   const bool compare = !programs.before.empty();
-  PrintLine("first load/split ratio", load, compare ? &loadBefore : nullptr);
-  PrintLine("save+flush/split ratio", save, compare ? &saveBefore : nullptr);
+  loadBefore = Scaled(loadBefore, 1 / split);
+  saveBefore = Scaled(saveBefore, 1 / split);
+  PrintLine("first load/split ratio", Scaled(load, 1 / split), compare ? &loadBefore : nullptr);
+  PrintLine("save+flush/split ratio", Scaled(save, 1 / split), compare ? &saveBefore : nullptr);
 }
 
 // The first load per class at 160 classes over that at 20, pairing the runs.
