@@ -421,6 +421,7 @@ void MainWindow::Sync(bool repaintGrids) {
   if (paramsView_) paramsView_->PullAll();
   if (timeCalculator_) timeCalculator_->Sync();
   syncing_ = false;
+  if (timeCalculator_) timeCalculator_->TakeFocusRequest();
   ApplyFocusRequest();
 }
 

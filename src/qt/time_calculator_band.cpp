@@ -24,6 +24,10 @@ void TimeCalculatorBand::Sync() {
   const TPanel* panel = form_.PanelTimeCalculator;
   setVisible(panel->Visible);
   view_->PullAll();
+}
+
+void TimeCalculatorBand::TakeFocusRequest() {
+  const TPanel* panel = form_.PanelTimeCalculator;
   TComponent* wanted = form_.FocusRequest;
   if (!wanted || wanted->Parent != panel || !panel->Visible) return;
   form_.FocusRequest = nullptr;

@@ -15,9 +15,12 @@ class TimeCalculatorBand : public QToolBar {
   Q_OBJECT
  public:
   TimeCalculatorBand(TMainForm& form, const ActionRunner& runner, QWidget* parent = nullptr);
-  // Follows the model: shown or hidden, the fields' values, and the focus
-  // the document asks for in one of its fields (which it then clears).
+  // Follows the model: shown or hidden, and the fields' values.
   void Sync();
+  // Gives the focus to the field of the band the document asks for, and
+  // then clears the request; other requests are left alone. Called once the
+  // window is in line, as a focus change may start a command.
+  void TakeFocusRequest();
 
  private:
   TMainForm& form_;
