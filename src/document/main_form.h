@@ -356,6 +356,13 @@ class TMainForm : public TParamsControls {
   std::function<void(bool restore)> MainFormRegistry;
   void FileExit();
   void EraseRegistryClick();
+  // The time calculator band (time_calculator.cpp), hidden at the start;
+  // its menu item and the twin in the tool bar's menu show and hide it.
+  TPanel* PanelTimeCalculator = nullptr;
+  TMenuItem *TimeCalculatorItem = nullptr, *MenuItemTimeCalculator = nullptr;
+  void TimeCalculator();
+  void TimeBackCalculator();
+  void TimeCalculatorItemClick();
 
   // Change handlers of the regatta parameter fields (param_handlers.cpp).
   void RegOutRaceChange();
@@ -371,6 +378,7 @@ class TMainForm : public TParamsControls {
   // The shell's commands and parameter handlers (startup.cpp), attached by
   // AttachSubsystems once the document is built.
   void CreateShellCommands();
+  void CreateTimeCalculator();
   void BindParamHandlers();
   void ReadStartupSettings();
   void RestoreStartPosition();

@@ -25,6 +25,7 @@
 #include "qt/popup_menu_view.h"
 #include "qt/qt_timer.h"
 #include "qt/qtext.h"
+#include "qt/time_calculator_band.h"
 #include "qt/tool_icons.h"
 #include "qt/window_layouts.h"
 #include "settings/skin.h"
@@ -43,7 +44,9 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent, const TimerFactory& tim
   commands_ = MainWindowCommands(form_);
   BuildMenus();
   BuildToolBar();
+  timeCalculator_ = AddTimeCalculatorBand(*this, form_, Runner());
   connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
+    BuildPageViews(pages_->widget(index));
     if (syncing_ || index < 0) return;
     RunCommand([this, index] { form_.SelectPage(index, nullptr, true); });
   });
@@ -292,6 +295,7 @@ void MainWindow::ForgetGridViews(QWidget* page) {
 
 void MainWindow::ClearClassPages() {
   pageWatch_.clear();
+  unbuiltPages_.clear();
   const bool wasSyncing = std::exchange(syncing_, true);
   while (pages_->count() > 2) {
     QWidget* page = pages_->widget(2);
@@ -306,6 +310,7 @@ void MainWindow::ClearClassPages() {
 
 void MainWindow::DropPage(QWidget* page, const std::string& name) {
   if (!page) return;
+  std::erase_if(unbuiltPages_, [page](const UnbuiltPage& unbuilt) { return unbuilt.page == page; });
   ForgetGridViews(page);
   const bool wasSyncing = std::exchange(syncing_, true);
   const int index = pages_->indexOf(page);
@@ -342,10 +347,9 @@ void MainWindow::SyncPages() {
       TTabSheet* sheet = control->Page(i);
       auto* split = new QSplitter(Qt::Vertical, pages_);
       split->setObjectName(ToQ(sheet->Name));
-      TAdvStringGrid* fleet = TMainForm::PageFleetGrid(sheet);
-      if (fleet && fleet->Visible) split->addWidget(AddGridView(*fleet, split));
-      if (TAdvStringGrid* grid = TMainForm::PageClassGrid(sheet)) split->addWidget(AddGridView(*grid, split));
-      split->setStretchFactor(split->count() - 1, 4);
+      // A class page's grids get their views when the page is first shown:
+      // a regatta of many classes opens without laying out every grid.
+      unbuiltPages_.push_back({split, sheet});
       pages_->addTab(split, ToQ(sheet->Caption));
       pageWatch_.push_back(sheet->Destroyed.Connect(
           [this, page = QPointer<QWidget>(split), name = sheet->Name] { DropPage(page, name); }));
@@ -361,6 +365,24 @@ void MainWindow::SyncPages() {
     if (pages_->isTabVisible(i) != control->Page(i)->TabVisible) pages_->setTabVisible(i, control->Page(i)->TabVisible);
   }
   if (control->ActivePageIndex() >= 0) pages_->setCurrentIndex(control->ActivePageIndex());
+  // The page shown, and the current class's page, which commands work on.
+  BuildPageViews(pages_->currentWidget());
+  for (int i = 2; i < control->PageCount() && i < pages_->count(); ++i)
+    if (control->Page(i) == form_.CurClassPage) BuildPageViews(pages_->widget(i));
+}
+
+void MainWindow::BuildPageViews(QWidget* page) {
+  const auto unbuilt = std::find_if(unbuiltPages_.begin(), unbuiltPages_.end(),
+                                    [page](const UnbuiltPage& candidate) { return page && candidate.page == page; });
+  if (unbuilt == unbuiltPages_.end()) return;
+  QSplitter* split = unbuilt->page;
+  TTabSheet* sheet = unbuilt->sheet;
+  unbuiltPages_.erase(unbuilt);
+  TAdvStringGrid* fleet = TMainForm::PageFleetGrid(sheet);
+  if (fleet && fleet->Visible) split->addWidget(AddGridView(*fleet, split));
+  if (TAdvStringGrid* grid = TMainForm::PageClassGrid(sheet)) split->addWidget(AddGridView(*grid, split));
+  split->setStretchFactor(split->count() - 1, 4);
+  AttachPopupMenus(*split);
 }
 
 void MainWindow::Sync(bool repaintGrids) {
@@ -397,7 +419,9 @@ void MainWindow::Sync(bool repaintGrids) {
   for (const QPointer<GridView>& view : gridViews_)
     if (view) view->CatchUp(repaintGrids);
   if (paramsView_) paramsView_->PullAll();
+  if (timeCalculator_) timeCalculator_->Sync();
   syncing_ = false;
+  if (timeCalculator_) timeCalculator_->TakeFocusRequest();
   ApplyFocusRequest();
 }
 

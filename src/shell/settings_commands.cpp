@@ -158,7 +158,7 @@ void TMainForm::SetupItemClick() {
 MenuDecl ServiceMenu(TMainForm& f) {
   return {"",
           "&Сервис",
-          {Command("Настройка параметров...", [&f] { f.SetupItemClick(); }), Placeholder("Калькулятор времени"),
+          {Command("Настройка параметров...", [&f] { f.SetupItemClick(); }), ModelEntry(f.TimeCalculatorItem),
            ModelEntry(f.EraseRegistry)},
           nullptr,
           false};

@@ -123,7 +123,7 @@ TEST_F(MainWindowTest, DeclaredMenusShowWithTheirCaptionsAndKeys) {
       {"&Гонки", "Добавить гонку...", "", false},
       {"С&правочники", "Справочник крейсерских яхт...", "", false},
       {"&Сервис", "Настройка параметров...", "", true},
-      {"&Сервис", "Калькулятор времени", "", false},
+      {"&Сервис", "Калькулятор времени", "", true},
       {"Помо&щь", "&Как работать с программой", "F1", true},
       {"Помо&щь", "&О программе...", "", true},
   };
@@ -180,6 +180,23 @@ TEST_F(MainWindowTest, PagesFollowTheDocumentForEveryKind) {
 
   window->RunCommand([this] { form->DeleteClassPage("Лазер"); });
   EXPECT_EQ(window->pages()->count(), 2);
+}
+
+TEST_F(MainWindowTest, EveryClassPageShowsItsGridOnceItIsShown) {
+  NewRegatta(1);
+  window->RunCommand([this] {
+    for (const char* name : {"Лазер", "Финн", "Оптимист"})
+      form->AddClassPage(name, "", "", "", "", "", "", 0, false, "", "", "");
+  });
+  ASSERT_EQ(window->pages()->count(), 5);
+  for (int page : {3, 2, 4, 3}) {
+    window->pages()->setCurrentIndex(page);
+    QApplication::processEvents();
+    const QList<GridView*> views = window->pages()->widget(page)->findChildren<GridView*>();
+    ASSERT_EQ(views.size(), 1) << page;
+    EXPECT_EQ(&views[0]->grid(), TMainForm::PageClassGrid(form->RegattaPageControl->Page(page))) << page;
+    EXPECT_TRUE(views[0]->isVisible()) << page;
+  }
 }
 
 // A class page of a new sport regatta, saved so that the caption carries no
