@@ -243,6 +243,10 @@ class TMainForm : public TParamsControls {
   void SetReadonlyButtonClick();
 
   // Recent files (recent_files.cpp): the paths of OpenLastFile, newest first.
+  // A path put on top (position >= 0) or deleted is written to the settings
+  // file at once, so a run that is killed still leaves it to the next one;
+  // appending (position < 0) is how start-up reads the list, and writes
+  // nothing.
   TMenuItem *OpenLastFile = nullptr, *HistoryMenu = nullptr;
   void AddNewHistory(const std::string& path, int position);
   void DeleteFromHistory(const std::string& path);
@@ -294,6 +298,9 @@ class TMainForm : public TParamsControls {
   bool IsClassAllStagesOffshore();
   // Writes the settings file, through the hook the shell installs.
   void SaveSetup();
+  // Writes the recent files and the last regatta into the settings file,
+  // through the hook the shell installs; only once start-up has begun.
+  void SaveHistory();
 
   // Column visibility (column_visibility.cpp, column_chooser.cpp).
   std::vector<std::string> AutoHiddenColumns;
@@ -383,6 +390,8 @@ class TMainForm : public TParamsControls {
   // one section of the file ("Print..." report sections).
   bool AddSetup(const std::string& section, const std::vector<std::string>& lines, bool atTop);
   bool SaveSetupFile();
+  // Writes only the recent files and the last regatta into the file.
+  bool SaveHistorySetup();
   // LoadSetup takes the settings file's lines.
   void LoadSetup(const std::vector<std::string>& settingsLines);
   // Reads the settings file into the store; false when there is none or it
