@@ -132,6 +132,10 @@ class TMainForm : public TParamsControls {
   void MergeFooterRows(bool merge);
   int FindFooterRow(const std::string& name);
   int AddFooterRow(const std::string& name, int position);
+  // The footer rows of the names at the end of the current class grid, in
+  // one pass: a name already there (or earlier in the list) keeps its row.
+  // The rows of the names, in their order (-1 each without a class grid).
+  std::vector<int> AddFooterRows(const std::vector<std::string>& names);
 
   // New and cleared regatta, class lists (clear_regatta.cpp).
   void ClearAllData(bool reset, bool hideControls, bool clearRaces);

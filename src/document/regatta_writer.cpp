@@ -96,7 +96,7 @@ class BlockAppender {
     for (const CompactText& cell : cells) {
       std::uint64_t bytes;
       std::size_t size;
-      if (kBlock - used >= sizeof bytes + 1 && cell.InPlaceBytes(bytes, size) && !HasLineBreakByte(bytes)) {
+      if (kBlock - used >= sizeof bytes + 1 && cell.InPlaceBytes(bytes, size) && !HasCellBreakByte(bytes)) {
         std::memcpy(block_ + used, &bytes, sizeof bytes);
         used += size;
         block_[used++] = separator;
@@ -115,8 +115,9 @@ class BlockAppender {
       return;
     }
     for (char c : cell) {
-      // A line break is stored as a mark; the slow path knows how.
-      if (c == '\r' || c == '\n') {
+      // A line break is stored as a mark, a separator as a blank; the slow
+      // path knows how.
+      if (c == '\r' || c == '\n' || c == PARDELIMITER[0]) {
         Flush();
         AppendStoredCell(out_, cell);
         return;
