@@ -307,7 +307,7 @@ std::string RacesAndFleetsDefect(const IniView& ini, int kind, bool oldCruising)
         return "раздел [" + RaceSectionName(k) + "]: недопустимая колонка " + std::string(KeyOf(line));
       if (col == -2 && !IsCoefficientText(ValueOf(line)))
         return "раздел [" + RaceSectionName(k) + "]: недопустимый коэффициент в " + std::string(KeyOf(line));
-      if (col == COL_RACENAME && !IsStorableName(ValueOf(line)))
+      if (col == RaceColumnInKind(COL_RACENAME, kind) && !IsStorableName(ValueOf(line)))
         return "раздел [" + RaceSectionName(k) + "]: название гонки содержит знак \"" + PARDELIMITER + "\"";
     }
   }
@@ -334,6 +334,7 @@ std::string RacesAndFleetsDefect(const IniView& ini, int kind, bool oldCruising)
 std::vector<StagedRace> StageRaces(const IniView& ini, int kind, bool oldCruising) {
   std::vector<StagedRace> races(MAX_RACES);
   std::vector<char> named(MAX_RACES, 0);
+  const int nameColumn = RaceColumnInKind(COL_RACENAME, kind);
   ParallelFor(MAX_RACES - 1, 1, [&](std::size_t begin, std::size_t end, std::size_t) {
     for (std::size_t at = begin; at < end; ++at) {
       const int k = static_cast<int>(at) + 1;
@@ -342,7 +343,7 @@ std::vector<StagedRace> StageRaces(const IniView& ini, int kind, bool oldCruisin
       // after it.
       const std::vector<std::string_view>& lines = LinesOf(ini, RaceSectionName(k));
       for (std::string_view line : lines)
-        if (RaceColumnOfLine(KeyOf(line), kind, oldCruising) == COL_RACENAME && !IsBlank(ValueOf(line))) named[k] = 1;
+        if (RaceColumnOfLine(KeyOf(line), kind, oldCruising) == nameColumn && !IsBlank(ValueOf(line))) named[k] = 1;
       // A race without a name could not keep its row: the next race would
       // be written over it.
       if (!named[k]) continue;

@@ -314,4 +314,28 @@ TEST_F(RegattaFileTest, RacesKeepTheirRowsAndColumnsWhateverTheirProtocolCellsHo
   }
 }
 
+// A file is read ahead while the regatta open before it is still there: its
+// races go under their own headers whatever kind that regatta was of.
+TEST_F(RegattaFileTest, RacesGoUnderTheirHeadersWhateverKindWasOpenBefore) {
+  for (const int file : {REGATTA_KIND_SPORT, REGATTA_KIND_OFFSHORE, REGATTA_KIND_KUBOK}) {
+    FillRegatta(file);
+    const std::string path = Path("races.rgd");
+    ASSERT_TRUE(form.SaveRegatta(path));
+    for (const int open : {REGATTA_KIND_SPORT, REGATTA_KIND_OFFSHORE, REGATTA_KIND_KUBOK}) {
+      SCOPED_TRACE("file of kind " + std::to_string(file) + " opened over kind " + std::to_string(open));
+      NewRegatta(open);
+      ASSERT_TRUE(form.LoadRegatta(path, 0, false));
+      const TAdvStringGrid& races = *form.RacesGrid;
+      const int r1 = races.FixedRows();
+      ASSERT_GE(races.RowCount(), r1 + 2);
+      EXPECT_EQ(races.Cells(COL_RACENAME, r1), "Гонка 1");
+      EXPECT_EQ(races.Cells(COL_RACEDATE, r1), "01.06.2024");
+      EXPECT_EQ(races.Cells(COL_CLASSES, r1), ALL_TEXT);
+      EXPECT_EQ(races.Cells(COL_RACEBUTTON, r1), "Гонка 1" + ACTIVE_RACE);
+      EXPECT_EQ(races.Cells(COL_RACENAME, r1 + 1), "Гонка 2");
+      EXPECT_EQ(races.Cells(COL_CLASSES, r1 + 1), "Лазер;");
+    }
+  }
+}
+
 }  // namespace
