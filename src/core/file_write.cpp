@@ -235,7 +235,9 @@ bool WriteFileAtomically(const std::string& fileName, std::string_view bytes, st
 bool ReadFileBytes(const std::string& fileName, std::string& bytes, std::size_t maxBytes) {
   bytes.clear();
   const std::filesystem::path path = NativePath(fileName);
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without waiting: a pipe or a device named as a file is refused
+  // below instead of blocking the program.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   struct Closer {
     int fd;
@@ -246,8 +248,8 @@ bool ReadFileBytes(const std::string& fileName, std::string& bytes, std::size_t 
       static_cast<std::uint64_t>(info.st_size) > maxBytes)
     return false;
   // The bytes are read in blocks into uninitialised room and appended: the
-  // text is never filled with zeros first only to be written over.
-  // A block small enough to stay in the processor's cache between the two.
+  // text is never filled with zeros first only to be written over. A block
+  // is small enough to stay in the processor's cache between the two.
   constexpr std::size_t kBlock = std::size_t{256} << 10;
   const std::size_t size = static_cast<std::size_t>(info.st_size);
   bytes.reserve(size);

@@ -143,6 +143,9 @@ TEST_F(FileWriteTest, ReadingGivesTheWholeFileOrNothing) {
   EXPECT_FALSE(ReadFileBytes(Path("missing"), read, 100));
   EXPECT_TRUE(read.empty());
   EXPECT_FALSE(ReadFileBytes(scratch.Root().string(), read, 100));
+  // A pipe with no writer is refused at once, not waited on.
+  ASSERT_EQ(::mkfifo(scratch.Path("pipe").c_str(), 0600), 0);
+  EXPECT_FALSE(ReadFileBytes(Path("pipe"), read, 100));
 }
 
 TEST_F(FileWriteTest, FileSizeLimitIsAFailedWriteNotAKilledProgram) {
