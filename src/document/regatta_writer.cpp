@@ -305,7 +305,13 @@ void WriteRaces(TMainForm& form, FileOut& out) {
                                      : IsActiveRace(cell)   ? "1"
                                      : IsSpecialRaceState(cell) ? ""
                                                                 : "0";
-      AppendStoredText(out.Key(keys[c]), value);
+      std::string& line = out.Key(keys[c]);
+      const std::size_t start = line.size();
+      AppendStoredText(line, value);
+      // A race name holding the cell separator would make a file the reader
+      // refuses: it is stored with a blank in its place.
+      if (from == COL_RACENAME)
+        std::replace(line.begin() + static_cast<std::ptrdiff_t>(start), line.end(), PARDELIMITER[0], ' ');
       out.EndLine();
     }
   }

@@ -268,6 +268,7 @@ TEST_F(RegattaFileTest, ACellHoldingTheSeparatorIsSavedAsAFileThatLoads) {
                         {COL_COUNTRY, grid->FixedRows() + 2, "Очень длинное имя" + p + "с разделителем" + p,
                          "Очень длинное имя с разделителем "}};
   for (const Case& c : cases) grid->SetCells(c.col, c.row, c.text);
+  form.RacesGrid->SetCells(COL_RACENAME, form.RacesGrid->FixedRows(), "Гонка" + p + "1");
   const std::string path = Path("separated.rgd");
   ASSERT_TRUE(form.SaveRegatta(path));
   presenter.messages.clear();
@@ -275,6 +276,7 @@ TEST_F(RegattaFileTest, ACellHoldingTheSeparatorIsSavedAsAFileThatLoads) {
   EXPECT_TRUE(presenter.messages.empty());
   ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
   for (const Case& c : cases) EXPECT_EQ(form.CurClassGrid->Cells(c.col, c.row), c.saved) << c.saved;
+  EXPECT_EQ(form.RacesGrid->Cells(COL_RACENAME, form.RacesGrid->FixedRows()), "Гонка 1");
 }
 
 // Protocol cells are texts of the races table like any other: what they
