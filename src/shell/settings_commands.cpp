@@ -79,6 +79,14 @@ bool TMainForm::AddSetup(const std::string& section, const std::vector<std::stri
   return WriteSettingsLines(path, file);
 }
 
+bool TMainForm::SaveHistorySetup() {
+  const std::string path = SettingsFilePath();
+  std::vector<std::string> file;
+  if (!ReadSettingsLines(path, file)) return false;
+  ReplaceHistorySections(file, Settings(), this);
+  return WriteSettingsLines(path, file);
+}
+
 bool TMainForm::SaveSetupFile() {
   const std::string path = SettingsFilePath();
   std::vector<std::string> file;
