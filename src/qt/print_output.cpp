@@ -67,7 +67,9 @@ void AddGrid(QTextCursor& cursor, const TAdvStringGrid& grid) {
   QTextTableFormat format;
   format.setCellPadding(2);
   format.setCellSpacing(0);
-  format.setBorder(0.5);
+  format.setBorder(1);
+  format.setBorderBrush(Qt::black);
+  format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
   format.setBorderCollapse(true);
   format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
   int header = 0;
