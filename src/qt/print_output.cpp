@@ -132,7 +132,14 @@ void SetUp(QPrinter& printer, const PrintRequest& request) {
 // it is whole: a failed print never leaves half a file nor spoils the old.
 bool WritePdf(const PrintRequest& request) {
   if (request.pdfPath.empty()) return false;
-  const std::filesystem::path target = NativePath(request.pdfPath);
+  std::filesystem::path target = NativePath(request.pdfPath);
+  // A link to the file stays a link: the file it leads to is replaced, as
+  // every file the program writes.
+  std::error_code noLink;
+  if (std::filesystem::is_symlink(target, noLink)) {
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(target, noLink);
+    if (!noLink) target = resolved;
+  }
   QTemporaryFile temporary(QFile::decodeName(target.c_str()) + QStringLiteral(".XXXXXX.tmp~"));
   if (!temporary.open()) return false;
   temporary.close();

@@ -107,8 +107,11 @@ TEST(PrintOutput, LongGridRunsOverPagesWithItsHeaderOnEach) {
   ASSERT_TRUE(presenter.Print(PdfRequest(pdf, {grid.get()})));
   const QStringList pages = Poppler("pdftotext", pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
   ASSERT_GE(pages.size(), 2);
-  for (const QString& page : pages)
-    if (!page.trimmed().isEmpty()) EXPECT_TRUE(page.contains(ToQ("Место"))) << page.toStdString();
+  for (const QString& page : pages) {
+    if (!page.trimmed().isEmpty()) {
+      EXPECT_TRUE(page.contains(ToQ("Место"))) << page.toStdString();
+    }
+  }
   EXPECT_TRUE(pages.join(QString()).contains(ToQ("Яхта 150")));
 }
 
@@ -151,4 +154,19 @@ TEST(PrintOutput, UnwritablePdfIsReportedAndLeavesNoFile) {
   EXPECT_TRUE(std::filesystem::is_directory(scratch.Root() / "out.pdf"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.Root()), std::filesystem::directory_iterator()),
             1);
+}
+
+TEST(PrintOutput, PdfReplacesTheOldFileWholeAndFollowsALink) {
+  TestApp();
+  ScratchFolder scratch;
+  auto grid = Protocol({{"Место"}, {"Новая"}});
+  const std::string real = scratch.Path("real.pdf");
+  ASSERT_TRUE(WriteFileAtomically(real, "old"));
+  std::filesystem::create_symlink(NativePath(real), NativePath(scratch.Path("link.pdf")));
+  QtPresenter presenter;
+  ASSERT_TRUE(presenter.Print(PdfRequest(scratch.Path("link.pdf"), {grid.get()})));
+  EXPECT_TRUE(std::filesystem::is_symlink(NativePath(scratch.Path("link.pdf"))));
+  EXPECT_TRUE(Poppler("pdftotext", real).contains(ToQ("Новая")));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.Root()), std::filesystem::directory_iterator()),
+            2);
 }
