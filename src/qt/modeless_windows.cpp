@@ -141,8 +141,9 @@ void ModelessWindows::Show(TForm& form) {
     MainWindow* main = ProgramWindow();
     const TForm* key = &form;
     auto forget = std::make_shared<QPointer<ModelessWindow>>();
-    window = new ModelessWindow(form, main ? static_cast<QWidget*>(main) : QApplication::activeWindow(),
-                                main ? main->Runner() : ActionRunner{}, [this, key, forget] {
+    // Without the main window (a test) the window stands alone: a dialog
+    // it might otherwise belong to would take it along when it goes.
+    window = new ModelessWindow(form, main, main ? main->Runner() : ActionRunner{}, [this, key, forget] {
                                   // Only this window's entry: the form may have a new one by now.
                                   const auto it = windows_.find(key);
                                   if (it != windows_.end() && it->second == *forget) windows_.erase(it);

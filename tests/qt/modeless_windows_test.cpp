@@ -7,7 +7,15 @@
 #include <QPushButton>
 #include <memory>
 
+#include "document/main_form.h"
 #include "platform/controls.h"
+#include "platform/scripted_presenter.h"
+#include "platform/timer.h"
+#include "platform/window_layout.h"
+#include "qt/main_window.h"
+#include "scratch_folder.h"
+#include "shell/attach_subsystems.h"
+#include "shell/startup.h"
 #include "qt/qt_presenter.h"
 #include "qt/qtext.h"
 #include "qt_app.h"
@@ -153,4 +161,39 @@ TEST(ModelessWindows, FormMayRefuseTheUsersCloseButNotTheProgramsOwn) {
   presenter.ShowModeless(form);
   presenter.CloseModeless(form);
   EXPECT_TRUE(AllWindows("ResultsWindow").empty());
+}
+
+TEST(ModelessWindows, BesideTheMainWindowItsActionsAreCommandsAndItGoesWithIt) {
+  TestApp();
+  ScriptedPresenter scripted;
+  ScopedPresenter scope{scripted};
+  MemoryLayoutStore layouts;
+  SetLayoutRegistry(&layouts);
+  ScratchProgramFolder scratch;
+  scratch.Keep(LangFileName);
+  ManualTimers timers;
+  auto document = std::make_unique<TMainForm>();
+  AttachSubsystems(*document);
+  document->FormCreate({"prog"}, scratch.Path(""));
+  auto main = std::make_unique<MainWindow>(*document, nullptr, timers.Factory());
+  main->show();
+
+  ResultsForm form;
+  bool inCommand = false;
+  form.closeButton->ModalResult = 0;
+  form.closeButton->OnClick = [&inCommand](TComponent&) { inCommand = CommandScope::Active(); };
+  QtPresenter presenter;
+  presenter.ShowModeless(form);
+  ModelessWindow* window = presenter.Modeless().WindowOf(form);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->parentWidget(), main.get());
+  EXPECT_TRUE(window->isWindow());
+  window->findChild<QPushButton*>(QStringLiteral("CloseButton"))->click();
+  EXPECT_TRUE(inCommand);
+
+  main.reset();
+  EXPECT_TRUE(AllWindows("ResultsWindow").empty());
+  EXPECT_EQ(presenter.Modeless().WindowOf(form), nullptr);
+  document.reset();
+  SetLayoutRegistry(nullptr);
 }
