@@ -1,11 +1,7 @@
 #include "qt/print_output.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <filesystem>
-#include <QDir>
-#include <QFileInfo>
 #include <QAbstractTextDocumentLayout>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -14,6 +10,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "core/constants.h"

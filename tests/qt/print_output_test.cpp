@@ -115,7 +115,7 @@ TEST(PrintOutput, LongGridRunsOverPagesWithItsHeaderOnEach) {
   EXPECT_TRUE(pages.join(QString()).contains(ToQ("Яхта 150")));
 }
 
-TEST(PrintOutput, OrientationAndCopiesAreHonoured) {
+TEST(PrintOutput, OrientationMarginsAndCopiesAreHonoured) {
   TestApp();
   ScratchFolder scratch;
   auto grid = Protocol({{"Место", "Яхта"}, {"1", "Ветер"}});
@@ -127,6 +127,7 @@ TEST(PrintOutput, OrientationAndCopiesAreHonoured) {
   landscape.pdfPath = scratch.Path("landscape.pdf");
   landscape.orientation = PrintOrientation::Landscape;
   landscape.copies = 2;
+  landscape.marginLeftMm = 50;
   ASSERT_TRUE(presenter.Print(landscape));
 
   const auto size = [](const QString& info) {
@@ -137,6 +138,14 @@ TEST(PrintOutput, OrientationAndCopiesAreHonoured) {
   const auto [lw, lh] = size(Poppler("pdfinfo", landscape.pdfPath));
   EXPECT_LT(pw, ph);
   EXPECT_GT(lw, lh);
+  // The title's first word starts at the left margin (points: mm * 72 / 25.4).
+  const auto left = [](const std::string& pdf) {
+    const QString boxes = Poppler("pdftotext", pdf, {QStringLiteral("-bbox")});
+    const auto m = QRegularExpression(QStringLiteral("<word xMin=\"([\\d.]+)\"")).match(boxes);
+    return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
+  };
+  EXPECT_NEAR(left(portrait.pdfPath), 10 * 72 / 25.4, 3);
+  EXPECT_NEAR(left(landscape.pdfPath), 50 * 72 / 25.4, 3);
   EXPECT_EQ(PageCount(portrait.pdfPath), 1);
   EXPECT_EQ(PageCount(landscape.pdfPath), 2);
 }
