@@ -246,6 +246,7 @@ class TAdvStringGrid : public TComponent {
   // False when the file cannot be read or is refused as above; the grid is
   // then unchanged.
   bool LoadFromCSV(const std::string& fileName);
+  bool SaveToHTML(const std::string& fileName) const;  // every cell as an HTML table (grid_html.cpp)
   char Delimiter = ',';
 
   // --- look
