@@ -48,7 +48,7 @@ const QFont& CellPaintCache::Font(const TFont& font) {
   FontKey key{font.Name, font.Size, font.Style};
   const auto found = fonts_.find(key);
   if (found != fonts_.end()) return found->second;
-  return fonts_.emplace(std::move(key), ToQFont(font)).first->second;
+  return fonts_.emplace(std::move(key), ToScreenFont(font)).first->second;
 }
 
 const QStaticText& CellPaintCache::PlainText(const QString& text, const QFont& font) {

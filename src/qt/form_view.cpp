@@ -308,9 +308,13 @@ QWidget* FormView::MakeWidget(TComponent& control, QWidget* parent, bool& labell
       Build(*sheet, page);
       tabs->addTab(page, ToQ(sheet->Caption));
     }
-    connect(tabs, &QTabWidget::currentChanged, this, UserChange([pages](int index) {
-      pages->SetActivePageIndex(index);
-    }));
+    // Turning to another page is looking, not an edit: the page control's
+    // own handler runs, but nothing is marked as changed.
+    connect(tabs, &QTabWidget::currentChanged, this, [this, pages](int index) {
+      if (pulling_ || frozen_) return;
+      RunThrough(runner_, [pages, index] { pages->SetActivePageIndex(index); });
+      PullAll();
+    });
     Bind(control, tabs, [tabs, pages] {
       for (int i = 0; i < pages->PageCount(); ++i) tabs->setTabVisible(i, pages->Page(i)->TabVisible);
       if (pages->ActivePageIndex() >= 0) tabs->setCurrentIndex(pages->ActivePageIndex());

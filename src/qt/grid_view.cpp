@@ -232,16 +232,37 @@ void GridView::MeasureTexts() {
   constexpr int kSmallTable = 100;
   fitWidths_.assign(static_cast<size_t>(grid_->ColCount()), 0);
   const bool all = grid_->RowCount() <= kSmallTable;
+  auto fit = [this](int row, int col) {
+    if (grid_->IsHiddenColumn(col) || grid_->HasButton(col, row) || grid_->CellView(col, row).empty()) return;
+    if (grid_->IsMergedCell(col, row)) return;  // a join spreads over several columns
+    int& width = fitWidths_[static_cast<size_t>(col)];
+    width = std::max(width, delegate_->ShownWidth(row, col));
+  };
   for (int row = 0; row < grid_->RowCount(); ++row) {
     const bool frame = row < grid_->FixedRows() || row > grid_->LastDataRow();
     if ((!frame && !all) || grid_->IsHiddenRow(row)) continue;
+    for (int col = 0; col < grid_->ColCount(); ++col) fit(row, col);
+  }
+  if (!all) MeasureLongestTexts(fit);
+}
+
+void GridView::MeasureLongestTexts(const std::function<void(int, int)>& fit) {
+  // A large table's computed columns (points, sums, times) still show whole
+  // numbers: its longest text of each column is measured. Digits are all
+  // of one width, so the longest number is the widest.
+  std::vector<int> longestRow(static_cast<size_t>(grid_->ColCount()), -1);
+  std::vector<size_t> longest(longestRow.size(), 0);
+  for (int row = grid_->FixedRows(); row <= grid_->LastDataRow() && row < grid_->RowCount(); ++row) {
+    if (grid_->IsHiddenRow(row)) continue;
     for (int col = 0; col < grid_->ColCount(); ++col) {
-      if (grid_->IsHiddenColumn(col) || grid_->HasButton(col, row) || grid_->Cells(col, row).empty()) continue;
-      if (grid_->IsMergedCell(col, row)) continue;  // a join spreads over several columns
-      int& fit = fitWidths_[static_cast<size_t>(col)];
-      fit = std::max(fit, delegate_->ShownWidth(row, col));
+      const size_t length = grid_->CellView(col, row).size();
+      if (length <= longest[static_cast<size_t>(col)]) continue;
+      longest[static_cast<size_t>(col)] = length;
+      longestRow[static_cast<size_t>(col)] = row;
     }
   }
+  for (int col = 0; col < grid_->ColCount(); ++col)
+    if (longestRow[static_cast<size_t>(col)] >= 0) fit(longestRow[static_cast<size_t>(col)], col);
 }
 
 int GridView::HeaderHeight() const {

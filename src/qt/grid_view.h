@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "platform/grid_table.h"
@@ -77,6 +78,8 @@ class GridView : public QTableView {
   // needs more for the texts measured.
   int ShownColWidth(int col) const;
   void MeasureTexts();
+  // Measures, through `fit`, the longest data text of each column.
+  void MeasureLongestTexts(const std::function<void(int, int)>& fit);
   int HeaderHeight() const;
   int FooterHeight() const;
 

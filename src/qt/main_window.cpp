@@ -199,6 +199,8 @@ void MainWindow::AddMenuEntry(QMenu* menu, const CommandDecl& decl) {
     menu->addAction(action);
   }
   if (!decl.Shortcut.empty()) action->setShortcut(QKeySequence(QString::fromLatin1(decl.Shortcut.c_str())));
+  // Shown in the menu, taken only while the menu itself has the keyboard.
+  if (decl.KeyOfGrid) action->setShortcutContext(Qt::WidgetShortcut);
 }
 
 QMenu* MainWindow::DynamicMenu(TMenuItem* item, QWidget* parent) {
@@ -230,10 +232,7 @@ void MainWindow::BuildMenus() {
       menuBar()->addMenu(menu);
     } else {
       menu = menuBar()->addMenu(ToQ(decl.Model ? decl.Model->Caption : decl.Caption));
-      if (decl.Model && decl.Items.empty()) {
-        for (int i = 0; i < decl.Model->Count(); ++i)
-          if (!decl.Model->Items(i)->Caption.empty()) BindMenuItem(menu, decl.Model->Items(i), false);
-      }
+      if (decl.Model && decl.Items.empty()) BindModelItems(menu, decl.Model);
       for (const CommandDecl& item : decl.Items) AddMenuEntry(menu, item);
     }
     if (!decl.Name.empty()) menu->setObjectName(ToQ(decl.Name));
@@ -395,25 +394,7 @@ void MainWindow::Sync(bool repaintGrids) {
   pages_->setVisible(shown);
   if (QToolBar* bar = findChild<QToolBar*>(QStringLiteral("ButtonsBar"))) bar->setVisible(shown);
 
-  for (const Binding& b : bindings_) {
-    const TComponent* m = b.model;
-    b.action->setVisible(m->Visible);
-    b.action->setEnabled(m->Enabled && HasRunnableCommand(m));
-    if (auto* item = dynamic_cast<const TMenuItem*>(m)) {
-      b.action->setText(ToQ(item->Caption));
-      if (item->Checked) b.action->setCheckable(true);
-      b.action->setChecked(item->Checked);
-    } else if (auto* button = dynamic_cast<const TSpeedButton*>(m)) {
-      b.action->setText(ToQ(!button->Caption.empty() ? button->Caption
-                            : !b.shortText.empty()   ? b.shortText
-                                                     : button->Hint));
-      if (b.action->isCheckable()) b.action->setChecked(button->Down);
-      QFont font = b.action->font();
-      font.setBold(button->Font.Style & fsBold);
-      b.action->setFont(font);
-    }
-    b.action->setToolTip(ToQ(!m->Hint.empty() ? m->Hint : !m->Caption.empty() ? m->Caption : b.shortText));
-  }
+  for (const Binding& b : bindings_) SyncBinding(b);
   for (const Declared& d : declared_) d.action->setEnabled(d.isEnabled());
   KeepToolBarWhole();
   for (const QPointer<GridView>& view : gridViews_)
@@ -423,6 +404,40 @@ void MainWindow::Sync(bool repaintGrids) {
   syncing_ = false;
   if (timeCalculator_) timeCalculator_->TakeFocusRequest();
   ApplyFocusRequest();
+}
+
+void MainWindow::BindModelItems(QMenu* menu, TMenuItem* model) {
+  // Every item is bound, also one without a caption yet: the regatta's kind
+  // names the items later. A menu shows what its items say when it opens.
+  for (int i = 0; i < model->Count(); ++i) BindMenuItem(menu, model->Items(i), false);
+  connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+    for (const Binding& b : bindings_)
+      if (b.action->associatedObjects().contains(menu)) SyncBinding(b);
+  });
+}
+
+void MainWindow::SyncBinding(const Binding& b) {
+  const TComponent* m = b.model;
+  b.action->setVisible(m->Visible);
+  b.action->setEnabled(m->Enabled && HasRunnableCommand(m));
+  if (auto* item = dynamic_cast<const TMenuItem*>(m)) {
+    // An item the regatta's kind leaves without a caption is not offered:
+    // an empty row would only puzzle.
+    if (item->Caption.empty()) b.action->setVisible(false);
+    b.action->setSeparator(item->Caption == "-");
+    b.action->setText(ToQ(item->Caption));
+    if (item->Checked) b.action->setCheckable(true);
+    b.action->setChecked(item->Checked);
+  } else if (auto* button = dynamic_cast<const TSpeedButton*>(m)) {
+    b.action->setText(ToQ(!button->Caption.empty() ? button->Caption
+                          : !b.shortText.empty()   ? b.shortText
+                                                   : button->Hint));
+    if (b.action->isCheckable()) b.action->setChecked(button->Down);
+    QFont font = b.action->font();
+    font.setBold(button->Font.Style & fsBold);
+    b.action->setFont(font);
+  }
+  b.action->setToolTip(ToQ(!m->Hint.empty() ? m->Hint : !m->Caption.empty() ? m->Caption : b.shortText));
 }
 
 void MainWindow::ApplyFocusRequest() {

@@ -81,6 +81,11 @@ class MainWindow : public QMainWindow {
   // time it opens.
   QMenu* DynamicMenu(TMenuItem* item, QWidget* parent);
   void BuildMenus();
+  // Binds every item of a model menu; the menu brings them in line with
+  // their models each time it opens.
+  void BindModelItems(QMenu* menu, TMenuItem* model);
+  // The action shows its model's caption and state.
+  void SyncBinding(const Binding& binding);
   void BuildToolBar();
   void KeepToolBarWhole();
   void SyncPages();
