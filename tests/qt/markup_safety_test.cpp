@@ -13,7 +13,9 @@
 
 #include "qt/cell_paint_cache.h"
 #include "qt/grid_model.h"
+#include "qt/form_view.h"
 #include "qt/grid_view.h"
+#include "platform/controls.h"
 #include "qt/markup_filter.h"
 #include "qt/mini_html.h"
 #include "qt/progress_window.h"
@@ -132,6 +134,14 @@ TEST(MarkupSafety, NamesThatLookLikePicturesPaintAsTheirTextInCellsAndHints) {
   const QString hint = model.data(model.index(1, 1), Qt::ToolTipRole).toString();
   EXPECT_FALSE(hint.contains(QStringLiteral("<img"), Qt::CaseInsensitive)) << hint.toStdString();
   EXPECT_EQ(FromQ(PlainOf(hint)), picture);
+
+  // A control's hint is a tool tip too.
+  TForm form("Dialog");
+  form.Add<TEdit>("Name", "Фамилия")->Hint = "<b>" + picture;
+  FormView dialog(form);
+  const QString tip = dialog.findChild<QWidget*>(QStringLiteral("Name"))->toolTip();
+  EXPECT_FALSE(tip.contains(QStringLiteral("<img"), Qt::CaseInsensitive)) << tip.toStdString();
+  EXPECT_EQ(FromQ(PlainOf(tip)), picture);
 }
 
 TEST(MarkupSafety, ProgressCaptionsShowAClassNameAsText) {
