@@ -75,9 +75,14 @@ CellLook GridModel::Look(int row, int col, TGridDrawState state) const {
     look.borderColor = ToQColor(pen.Color);
     look.borderWidth = std::max(1, pen.Width);
   }
+  const std::string stored = grid_->Cells(col, row);
   const std::string text = DisplayText(row, col);
-  look.rich = IsMiniHtml(text) || HasLineBreak(text);
-  look.text = look.rich ? MiniHtmlToRich(text) : ToQ(text);
+  // A data cell holds what a file or the user gave it and shows as text;
+  // mark-up is drawn only where the program makes it: the frame's captions
+  // and what the display hooks make of a cell (they escape its own text).
+  const bool ownMarkup = fixed || text != stored;
+  look.rich = (ownMarkup && IsMiniHtml(text)) || HasLineBreak(text);
+  look.text = !look.rich ? ToQ(text) : ownMarkup ? MiniHtmlToRich(text) : PlainToRich(text);
   look.background = ToQColor(brush.Color);
   look.foreground = ToQColor(font.Color);
   look.font = paintCache_.Font(font);

@@ -22,6 +22,8 @@ void SyncBar(QProgressBar* bar, const ProgressBarState& state) {
 }
 
 void SyncLabel(QLabel* label, const ProgressText& text) {
+  // Captions name classes and files ("Загрузка <name>"): text, never mark-up.
+  label->setTextFormat(Qt::PlainText);
   label->setText(ToQ(text.Caption));
   label->setVisible(text.Visible);
 }
