@@ -111,5 +111,11 @@ bool RowHasEntry(const TAdvStringGrid& grid, int row, bool cruising) {
 }
 
 std::string NormalizeDecimalSeparator(const std::string& text) {
-  return ReplaceIfFound(ReplaceIfFound(text, ".", DecimalPoint), ",", DecimalPoint);
+  // Only a separator between two digits belongs to a number: the marks a
+  // result carries ("(не выбр.)") keep their own points and commas.
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  std::string out = text;
+  for (std::size_t i = 1; i + 1 < out.size(); ++i)
+    if ((out[i] == '.' || out[i] == ',') && digit(out[i - 1]) && digit(out[i + 1])) out[i] = DecimalPoint[0];
+  return out;
 }

@@ -42,11 +42,12 @@ void AttachEditLookup(QLineEdit& line, TAdvEdit& edit, std::function<void(int in
   line.setCompleter(completer);
   // The edit may go before its widget: the widget then offers nothing.
   struct State {
-    TAdvEdit* edit;
+    TAdvEdit* edit = nullptr;
     unsigned revision = ~0u;
     Connection gone;
   };
-  auto state = std::make_shared<State>(State{&edit});
+  auto state = std::make_shared<State>();
+  state->edit = &edit;
   state->gone = edit.Destroyed.Connect([raw = state.get()] { raw->edit = nullptr; });
   // The lists are read as the user types, so a fill made on entering the
   // field is offered at once.

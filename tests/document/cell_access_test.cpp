@@ -267,6 +267,9 @@ TEST(DecimalSeparator, EitherSeparatorBecomesTheLocaleOne) {
     EXPECT_EQ(NormalizeDecimalSeparator("1,5"), "1" + point + "5");
     EXPECT_EQ(NormalizeDecimalSeparator("1.000,5"), "1" + point + "000" + point + "5");
     EXPECT_EQ(NormalizeDecimalSeparator("15"), "15");
+    // A mark's own point is not a decimal separator.
+    EXPECT_EQ(NormalizeDecimalSeparator("1" + NOT_OFF_TEXT), "1" + NOT_OFF_TEXT);
+    EXPECT_EQ(NormalizeDecimalSeparator("2.5" + NOT_OFF_TEXT), "2" + point + "5" + NOT_OFF_TEXT);
   }
   DecimalPoint = saved;
 }
