@@ -462,7 +462,7 @@ void ProtocolPass::WriteEverybodyElse() {
   const std::string offshoreMark = form_.OffshoreAllInRace->Checked() ? ResultCodeTextDNC() : RACE_NO_RESULT;
   for (int row = firstRow_; row <= lastRow_; ++row) {
     Step();
-    if (!RowHasEntry(row)) continue;
+    if (!RowHasEntry(*grid_, row, cruising_)) continue;
     if (cruising_) {
       if (!IsBlank(Cell(col_ + 2, row))) continue;
       Put(col_, row, offshoreMark);

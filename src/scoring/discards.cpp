@@ -144,5 +144,5 @@ void CalcDiscards(TScoringRun& run) {
   const DiscardRules rules = RulesOf(run.form);
   std::vector<Candidate> candidates;
   for (int row = run.grid.FirstDataRow(); row <= run.grid.LastDataRow(); ++row)
-    if (RowHasEntry(row)) DiscardRowByRules(run.form, run.grid, rules, races, row, count, candidates);
+    if (RunRowHasEntry(run.form, run.grid, row)) DiscardRowByRules(run.form, run.grid, rules, races, row, count, candidates);
 }
