@@ -322,4 +322,7 @@ bool HasNonNumericChars(std::string_view text) { return !OnlyCharsOf("-012345678
 
 std::string VisibleCellPart(std::string_view text) { return std::string(text.substr(0, text.find(HIDEDELIMITER))); }
 
-bool IsNoValue(double value) { return value >= StrToFloatLenient(BADRESULT) - 999; }
+bool IsNoValue(double value) {
+  static const double limit = StrToFloatLenient(BADRESULT) - 999;
+  return value >= limit;
+}

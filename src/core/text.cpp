@@ -378,7 +378,16 @@ double StrToFloatLenient(std::string_view text) {
   std::string cleaned;
   std::string_view s = text;
   static const std::string kCleaned = ",%" + OWN_SMB;
-  if (s.find_first_of(kCleaned) != std::string_view::npos || (!s.empty() && (IsTrimmed(s.front()) || IsTrimmed(s.back())))) {
+  const bool padded = !s.empty() && (IsTrimmed(s.front()) || IsTrimmed(s.back()));
+  const size_t comma = s.find(',');
+  char buffer[32];
+  if (!padded && comma != std::string_view::npos && s.size() <= sizeof buffer &&
+      s.find_first_of(kCleaned, comma + 1) == std::string_view::npos && s.find_first_of(kCleaned) == comma) {
+    // A number with a decimal comma, the usual points text: read in place.
+    std::copy(s.begin(), s.end(), buffer);
+    buffer[comma] = '.';
+    s = std::string_view(buffer, s.size());
+  } else if (padded || s.find_first_of(kCleaned) != std::string_view::npos) {
     cleaned = Trim(DeleteChars(OWN_SMB + "%", ReplaceAll(text, ",", ".")));
     s = cleaned;
   }

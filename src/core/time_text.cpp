@@ -150,11 +150,20 @@ std::string FloatToStrDigits(int n, double value) {
 
   // The value to 15 significant digits, then rounded in decimal at the
   // wanted place, halves away from zero (0.125 to two places is 0.13).
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-  std::string digits = std::string(1, buf[0]) + std::string(buf + 2, 14);
-  int intDigits = std::atoi(buf + 17) + 1;  // digits before the decimal point
-  if (value == 0) intDigits = 1;
+  std::string digits;
+  int intDigits = 1;  // digits before the decimal point
+  const double magnitude = std::fabs(value);
+  if (magnitude < 1e15 && magnitude == std::trunc(magnitude)) {
+    // A whole number, as most points are: its digits are exactly those.
+    digits = std::to_string(static_cast<long long>(magnitude));
+    if (value != 0) intDigits = static_cast<int>(digits.size());
+    digits.resize(15, '0');
+  } else {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.14e", magnitude);
+    digits = std::string(1, buf[0]) + std::string(buf + 2, 14);
+    intDigits = std::atoi(buf + 17) + 1;
+  }
 
   // Past the 15 significant digits the text holds zeros, whatever the
   // magnitude.

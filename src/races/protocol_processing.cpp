@@ -32,6 +32,7 @@
 #include "races/protocol_cells.h"
 #include "races/protocol_elapsed.h"
 #include "races/protocol_group.h"
+#include "races/protocol_lines.h"
 #include "races/race_cells.h"
 #include "races/race_processing_state.h"
 
@@ -55,21 +56,6 @@ struct CruisingProtestEntry {
   int row;
   CruisingProtest protest;
 };
-
-std::string_view TrimmedView(std::string_view text) {
-  while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
-  while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
-  return text;
-}
-
-// Letter case ignored; only the bytes that differ are compared as letters,
-// since most lines of a protocol are told apart by their first differing one.
-bool SameClassName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (a[i] != b[i] && Cp1251Upper(a[i]) != Cp1251Upper(b[i])) return false;
-  return true;
-}
 
 bool IsNoResult(const std::string& cell) { return Trim(cell) == RACE_NO_RESULT; }
 
@@ -108,8 +94,12 @@ class ProtocolPass {
 
  private:
   std::string RaceCell(int col) const { return form_.getgridcell(form_.RacesGrid, col, raceRow_); }
-  // A protocol cell as it stands, without the cell reader's unwrapping.
-  std::string RaceCellRef(int col) const { return form_.RacesGrid->Cells(col, raceRow_); }
+  // The lines of protocol `index` (zone, start, finish, protests) this pass
+  // reads: in a sport regatta without bow numbers only those of its class,
+  // which fill a small part of each protocol.
+  const ProtocolLineViews& LinesOf(int index) const {
+    return byClass_ ? protocols_->ClassLines(index, className_) : protocols_->AllLines(index);
+  }
   std::string Cell(int col, int row) const { return form_.getgridcell(grid_, col, row); }
   // Through the cell writer that keeps a value typed by hand.
   void Put(int col, int row, const std::string& text) { form_.setgridcell(grid_, col, row, text, true); }
@@ -151,6 +141,8 @@ class ProtocolPass {
   const bool fleets_;
   const std::string fleetEntry_;
   const bool cruising_;
+  bool byClass_ = false;
+  std::shared_ptr<const RaceProtocolLines> protocols_;
 
   TAdvStringGrid* grid_ = nullptr;
   int col_ = -1;  // place column of the race's group
@@ -179,10 +171,7 @@ class ProtocolPass {
 
 void ProtocolPass::BeginProgressWindow() {
   int lines = 0;
-  for (int col : {COL_ZONE, COL_START, COL_FINISH, COL_UMPAIR}) {
-    const std::string& cell = RaceCellRef(col);
-    lines += static_cast<int>(std::count(cell.begin(), cell.end(), WRAPDELIMITER[0])) + 1;
-  }
+  for (int i = 0; i < kProtocolCount; ++i) lines += static_cast<int>(LinesOf(i).size());
   const int rows = std::max(0, form_.CurClassGrid->LastDataRow() - form_.CurClassGrid->FixedRows() + 1);
   BeginStepProgress(IsBlank(caption_) ? kDefaultCaption : caption_, kDefaultCaption + " <" + className_ + ">", "",
                     "Гонка : <" + RaceCell(COL_RACENAME) + ">", rows * 6 + lines);
@@ -235,40 +224,25 @@ int ProtocolPass::RowOfLine(const ProtocolLine& line) const {
 void ProtocolPass::ReadProtocols() {
   using namespace protocol_field;
   const int minPieces = cruising_ ? CRUISING_LINE_MIN_PIECES : SPORT_LINE_MIN_PIECES;
-  // Lines of the other classes, which fill most of a sport protocol, are
-  // passed over by their class field before any key is formed.
-  const bool byClass = !cruising_ && !keyMode_.bowNumbers;
-  const std::string_view className = className_;
-  auto forEachLine = [&](int col, auto&& take) {
-    const std::string& cell = RaceCellRef(col);
-    const std::string_view all = cell;
-    size_t begin = 0;
-    while (begin <= all.size()) {
-      size_t end = all.find(WRAPDELIMITER[0], begin);
-      if (end == std::string_view::npos) end = all.size();
-      const std::string_view text = all.substr(begin, end - begin);
-      begin = end + 1;
+  auto forEachLine = [&](int index, auto&& take) {
+    for (const std::string_view text : LinesOf(index)) {
       Step();
-      if (byClass) {
-        const std::string_view head = TrimmedView(text.substr(0, text.find(PARDELIMITER[0])));
-        if (!SameClassName(head, className)) continue;
-      }
       const ProtocolLine line = ProtocolLine::Parse(text);
       if (line.PieceCount() < minPieces) continue;
       const int row = RowOfLine(line);
       if (row >= 0) take(line, row);
     }
   };
-  forEachLine(COL_ZONE, [&](const ProtocolLine&, int row) { zone_[row - firstRow_] = 1; });
-  forEachLine(COL_START, [&](const ProtocolLine&, int row) { start_[row - firstRow_] = 1; });
-  forEachLine(COL_FINISH, [&](const ProtocolLine& line, int row) {
+  forEachLine(0, [&](const ProtocolLine&, int row) { zone_[row - firstRow_] = 1; });
+  forEachLine(1, [&](const ProtocolLine&, int row) { start_[row - firstRow_] = 1; });
+  forEachLine(2, [&](const ProtocolLine& line, int row) {
     if (cruising_)
       ReadCruisingFinish(line, row);
     else
       sportFinish_.push_back(
           {row, line.Field(SportFinishPlace), line.Field(SportFinishPoints), line.Field(SportFinishDiscard)});
   });
-  forEachLine(COL_UMPAIR, [&](const ProtocolLine& line, int row) {
+  forEachLine(3, [&](const ProtocolLine& line, int row) {
     if (!cruising_) {
       const std::string code = line.Field(SportProtestCode);
       if (!code.empty())
@@ -488,7 +462,7 @@ void ProtocolPass::WriteEverybodyElse() {
   const std::string offshoreMark = form_.OffshoreAllInRace->Checked() ? ResultCodeTextDNC() : RACE_NO_RESULT;
   for (int row = firstRow_; row <= lastRow_; ++row) {
     Step();
-    if (!RowHasEntry(row)) continue;
+    if (!RowHasEntry(*grid_, row, cruising_)) continue;
     if (cruising_) {
       if (!IsBlank(Cell(col_ + 2, row))) continue;
       Put(col_, row, offshoreMark);
@@ -506,6 +480,8 @@ void ProtocolPass::WriteEverybodyElse() {
 
 int ProtocolPass::Run() {
   raceName_ = RaceCell(COL_RACENAME);
+  byClass_ = !cruising_ && !form_.BowNumbers->Checked();
+  protocols_ = SplitRaceProtocols(form_, raceRow_);
   BeginProgressWindow();
 
   const std::string identity = RaceHeaderText(raceRow_, false, {}, {}, -1, {}, false, racePart_);

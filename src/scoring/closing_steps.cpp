@@ -52,7 +52,7 @@ void ExtraScoringPlaces(TScoringRun& run, size_t index) {
   for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) {
     ProgressForm().ProgressNext(1);
     const std::string place = grid.Cells(COL_PLACE, row);
-    if (!RowHasEntry(row) || StrToFloatLenient(place) == 0 || IsBlank(grid.Cells(col, row))) continue;
+    if (!RunRowHasEntry(run.form, grid, row) || StrToFloatLenient(place) == 0 || IsBlank(grid.Cells(col, row))) continue;
     if (place == lastPlace) {
       form.setgridcell(&grid, col, row, std::to_string(lastNumber));
     } else {
@@ -79,7 +79,7 @@ void RemoveMarkerOffsets(TScoringRun& run) {
     // A total the totals step did not write (typed, a note, no place) keeps
     // its text.
     const std::string total = grid.Cells(COL_POINTS, row);
-    if (!RowHasEntry(row) || !ReadsAsNumber(total) || HasNonNumericChars(total) || HasOwnMark(total)) continue;
+    if (!RunRowHasEntry(run.form, grid, row) || !ReadsAsNumber(total) || HasNonNumericChars(total) || HasOwnMark(total)) continue;
     const float value = static_cast<float>(StrToFloatLenient(total)) - offset;
     form.setgridcell(&grid, COL_POINTS, row, FloatToStrDigits(run.PointsPrecision, value));
   }

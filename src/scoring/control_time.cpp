@@ -12,6 +12,7 @@
 #include "document/participant_index.h"
 #include "document/race_record.h"
 #include "document/yacht.h"
+#include "scoring/run_stages.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void ApplyControlTime(TMainForm& form, int col, const TRaceStageParams& params, 
   const int last = grid->LastDataRow();
   for (const std::string& group : groups) {
     auto belongs = [&](int row) {
-      if (!perMainGroup) return RowHasEntry(row);
+      if (!perMainGroup) return RunRowHasEntry(form, *form.CurClassGrid, row);
       const std::string own = OwnMainGroup(form, row);
       return !own.empty() && own == group;
     };

@@ -9,6 +9,7 @@
 #include "document/main_form.h"
 #include "platform/grid_table.h"
 #include "races/race_cells.h"
+#include "scoring/run_stages.h"
 
 void PkgBonus(TMainForm& form, int col, const TGroupProtestEntries& entries) {
   TAdvStringGrid* grid = form.CurClassGrid;
@@ -17,13 +18,13 @@ void PkgBonus(TMainForm& form, int col, const TGroupProtestEntries& entries) {
   // entry keeps what it holds from run to run, and a bonus added to it would
   // be added again at every run. Without a finisher there is no winner.
   int first = grid->FirstDataRow();
-  while (first <= last && !RowHasEntry(first)) ++first;
+  while (first <= last && !RunRowHasEntry(form, *form.CurClassGrid, first)) ++first;
   if (first > last) return;
   const std::string winner = form.getgridcell(grid, col + 1, first);
   if (winner == "----" || IsBlank(winner)) return;
   std::vector<int> rows;
   for (int row = first; row <= last; ++row) {
-    if (!RowHasEntry(row) || form.getgridcell(grid, col + 1, row) != winner) continue;
+    if (!RunRowHasEntry(form, *form.CurClassGrid, row) || form.getgridcell(grid, col + 1, row) != winner) continue;
     const std::string key = RowProtestKey(form, row);
     bool penalised = false;
     for (const TProtestEntry& entry : entries)
@@ -45,7 +46,7 @@ void DisplayCellsAndCoefficient(TMainForm& form, int col, const TRaceStageParams
   const int digits = rpo ? form.RpoCalcDigits->Value() : form.CTProtoCalcDigits->Value();
   const int pointsDigits = form.OffshorePointsDigits->Value();
   for (int row = grid->FirstDataRow(); row <= grid->LastDataRow(); ++row) {
-    if (!RowHasEntry(row)) continue;
+    if (!RunRowHasEntry(form, *form.CurClassGrid, row)) continue;
     const std::string points = form.getgridcell(grid, col + 1, row);
     if (HasOwnMark(points) || points == BADRESULT) continue;
     const std::string cell = form.getgridcell(grid, col + 2, row);

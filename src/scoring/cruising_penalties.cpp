@@ -58,7 +58,7 @@ TPenaltyNeighbours MaxCT(TMainForm& form, int col, int from, double newPlace, fl
   TPenaltyNeighbours n;
   n.MaxCT = ct0;
   for (int row = from; row <= grid->LastDataRow(); ++row) {
-    if (!RowHasEntry(row)) continue;
+    if (!RunRowHasEntry(form, *form.CurClassGrid, row)) continue;
     const std::string placeText = form.getgridcell(grid, col, row);
     const double place = StrToFloatLenient(placeText);
     if (!(place > 0) || !IsNumberLike(placeText)) continue;

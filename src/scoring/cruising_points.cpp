@@ -132,7 +132,7 @@ void CruisingPlacesAndPoints(TMainForm& form, int col, const TRaceStageParams& p
   const int last = grid->LastDataRow();
   int p = 1;
   for (int row = first; row <= last; ++row) {
-    if (!RowHasEntry(row)) continue;
+    if (!RunRowHasEntry(form, *form.CurClassGrid, row)) continue;
     const std::string points = form.getgridcell(grid, col + 1, row);
     // A yacht whose corrected time could not be computed keeps BADRESULT.
     if (points == "----" || IsBlank(points) || HasOwnMark(points) || points == BADRESULT) continue;
@@ -172,7 +172,7 @@ void CruisingPlacesAndPoints(TMainForm& form, int col, const TRaceStageParams& p
   std::vector<int> run;
   std::string previous;
   for (int row = first; row <= last; ++row) {
-    if (!RowHasEntry(row)) continue;
+    if (!RunRowHasEntry(form, *form.CurClassGrid, row)) continue;
     const std::string key = tieKey(row);
     // Only yachts that got a finishing place above take part in a run.
     const bool placed = StrToIntLenient(form.getgridcell(grid, col, row)) > 0 &&
@@ -193,7 +193,7 @@ void CruisingPlacesAndPoints(TMainForm& form, int col, const TRaceStageParams& p
 
   // Points of the yachts without a finish.
   for (int row = first; row <= last; ++row) {
-    if (!RowHasEntry(row)) continue;
+    if (!RunRowHasEntry(form, *form.CurClassGrid, row)) continue;
     const std::string place = form.getgridcell(grid, col, row);
     if (HasOwnMark(place) || form.getgridcell(grid, col + 1, row) == BADRESULT) continue;
     const double ct = StrToFloatLenient(form.GetCt(form.getgridcell(grid, col + 2, row)));
@@ -222,7 +222,7 @@ void CruisingPlacesAndPoints(TMainForm& form, int col, const TRaceStageParams& p
   if (system != TCruisingSystem::Own) return;
   const std::vector<TOwnRow> table = OwnPointsTable();
   for (int row = first; row <= last; ++row) {
-    if (!RowHasEntry(row)) continue;
+    if (!RunRowHasEntry(form, *form.CurClassGrid, row)) continue;
     const std::string place = form.getgridcell(grid, col, row);
     if (HasOwnMark(place) || form.getgridcell(grid, col + 1, row) == BADRESULT) continue;
     const TOwnRow* own = FindOwnRow(table, place);

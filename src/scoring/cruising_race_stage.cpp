@@ -99,7 +99,7 @@ TCtRace StageCtRace(TMainForm& form, const TRaceStageParams& params, int col) {
   race.IgnoreCommonRaceParams = form.IgnoreCommonRaceParams->Checked();
   TAdvStringGrid* grid = form.CurClassGrid;
   for (int row = grid->FirstDataRow(); row <= grid->LastDataRow(); ++row)
-    if (RowHasEntry(row)) race.Group.push_back(StageCtYacht(form, params, col, row));
+    if (RunRowHasEntry(form, *form.CurClassGrid, row)) race.Group.push_back(StageCtYacht(form, params, col, row));
   return race;
 }
 
@@ -163,7 +163,7 @@ void CruisingRaceStage(TScoringRun& run, int col, const TRaceStats& stats) {
   for (int row = grid->FirstDataRow(); row <= grid->LastDataRow(); ++row) {
     Step();
     grid->RemoveComment(col + 2, row);
-    if (!RowHasEntry(row)) continue;
+    if (!RunRowHasEntry(form, *form.CurClassGrid, row)) continue;
     const std::string cell = form.getgridcell(grid, col + 2, row);
     const double et = StrToFloatLenient(form.GetEt(cell));
     if (!(et > 0) || IsBlank(cell) || HasOwnMark(cell)) {

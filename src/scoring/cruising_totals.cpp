@@ -55,7 +55,7 @@ void CalcCruisingTotals(TScoringRun& run) {
   // 1. Sums of points and times.
   for (int row = first; row <= last; ++row) {
     Step();
-    if (!RowHasEntry(row)) {
+    if (!RunRowHasEntry(form, *form.CurClassGrid, row)) {
       set(COL_PLACE, row, "");
       set(COL_POINTS, row, "");
       set(COL_SUMCTET, row, "");
@@ -92,7 +92,7 @@ void CalcCruisingTotals(TScoringRun& run) {
   // 2.-4. Yachts without a place.
   for (int row = first; row <= last; ++row) {
     Step();
-    if (!RowHasEntry(row)) continue;
+    if (!RunRowHasEntry(form, *form.CurClassGrid, row)) continue;
     const std::string total = get(COL_POINTS, row);
     if (HasNonNumericChars(total) || !IsResultValue(total)) {
       set(COL_PLACE, row, "----");
@@ -115,7 +115,7 @@ void CalcCruisingTotals(TScoringRun& run) {
   SortDataRows(*grid, COL_POINTS, higherIsBetter);
   int counter = 1;
   for (int row = first; row <= last; ++row) {
-    if (!RowHasEntry(row)) continue;
+    if (!RunRowHasEntry(form, *form.CurClassGrid, row)) continue;
     const std::string total = get(COL_POINTS, row);
     if (HasNonNumericChars(total) || !IsResultValue(total) || IsBlank(total) || !IsNumberLike(total)) continue;
     grid->SetCells(COL_PLACE, row, std::to_string(counter++));
@@ -125,7 +125,7 @@ void CalcCruisingTotals(TScoringRun& run) {
   // 8. Ties.
   auto joins = [&](int row) {
     const std::string place = get(COL_PLACE, row);
-    return RowHasEntry(row) && IsNumberLike(place) && place != "----";
+    return RunRowHasEntry(form, *form.CurClassGrid, row) && IsNumberLike(place) && place != "----";
   };
   auto resolve = [&](const std::vector<int>& group) {
     if (group.size() < 2) return;

@@ -57,51 +57,92 @@ int DiscardCount(TMainForm& form) {
   return CountFromThresholds(thresholds, races);
 }
 
-void DiscardRow(TMainForm& form, const std::vector<TRaceGroup>& races, int row, int count) {
-  TAdvStringGrid* grid = form.CurClassGrid;
-  if (!grid) return;
+namespace {
+
+// A result of a row that may be discarded: its race and its points.
+struct Candidate {
+  const TRaceGroup* race;
+  float value;
+  bool noResult;  // a cruising "no result", taken before any value
+};
+
+// What a row's discards are chosen by, the same for every row of a run.
+struct DiscardRules {
+  bool sport;
+  bool withQualifying;
+  bool countQualifying;
+  bool higherIsBetter;
+};
+
+DiscardRules RulesOf(TMainForm& form) {
   const bool sport = !form.IsOffshore();
-  const bool withQualifying = form.RegOutKvalRaces && form.RegOutKvalRaces->Checked();
-  // The worst result is the highest score, or the lowest where more points
-  // are better.
-  const bool higherIsBetter = sport ? SportHigherIsBetter(form) : CruisingHigherIsBetter(form);
-  const int cellsPerRace = sport ? 2 : 3;
+  return {sport, form.RegOutKvalRaces && form.RegOutKvalRaces->Checked(),
+          form.AddCountOfKvalRaces && form.AddCountOfKvalRaces->Checked(),
+          sport ? SportHigherIsBetter(form) : CruisingHigherIsBetter(form)};
+}
 
-  if (form.AddCountOfKvalRaces && form.AddCountOfKvalRaces->Checked())
+void DiscardRowByRules(TMainForm& form, TAdvStringGrid& grid, const DiscardRules& rules,
+                       const std::vector<TRaceGroup>& races, int row, int count,
+                       std::vector<Candidate>& candidates) {
+  const int cellsPerRace = rules.sport ? 2 : 3;
+  if (rules.countQualifying)
     for (const TRaceGroup& race : races)
-      if (race.Qualifying && IsDiscarded(form.getgridcell(grid, race.Col, row))) --count;
+      if (race.Qualifying && IsDiscarded(GridCellView(&grid, race.Col, row))) --count;
+  if (count < 1) return;
 
-  for (; count > 0; --count) {
-    const TRaceGroup* chosen = nullptr;
-    float worst = higherIsBetter ? 100000000.0f : 0.0f;
-    for (auto race = races.rbegin(); race != races.rend(); ++race) {
-      if (race->KeptWhole || (race->Qualifying && !withQualifying)) continue;
-      const std::string place = form.getgridcell(grid, race->Col, row);
-      const std::string points = form.getgridcell(grid, race->Col + 1, row);
-      if (IsBlank(place) || IsBlank(points) || IsDiscarded(points)) continue;
-      const std::string code = StripNotDiscardableMark(place);
-      if (IsResultCodeDNE(code) || IsResultCodeDGM(code)) continue;
-      if (sport && IsNotDiscardable(place)) continue;
-      if (!IsResultValue(sport ? points : place)) continue;
-      const float value = RacePointsValue(points);
-      const bool worse = higherIsBetter ? value <= worst : value >= worst;
-      if (worse || (!sport && points == RACE_NO_RESULT)) {
-        chosen = &*race;
+  // The row's results read once, last race first as the pick walks them.
+  candidates.clear();
+  for (auto race = races.rbegin(); race != races.rend(); ++race) {
+    if (race->KeptWhole || (race->Qualifying && !rules.withQualifying)) continue;
+    const std::string_view place = GridCellView(&grid, race->Col, row);
+    const std::string_view points = GridCellView(&grid, race->Col + 1, row);
+    if (IsBlank(place) || IsBlank(points) || IsDiscarded(points)) continue;
+    const std::string code = StripNotDiscardableMark(place);
+    if (IsResultCodeDNE(code) || IsResultCodeDGM(code)) continue;
+    if (rules.sport && IsNotDiscardable(place)) continue;
+    if (!IsResultValue(rules.sport ? points : place)) continue;
+    candidates.push_back({&*race, RacePointsValue(points), !rules.sport && points == RACE_NO_RESULT});
+  }
+
+  // Each pick takes the worst result left: the highest score (the lowest
+  // where more points are better), the earliest race of equally bad ones; a
+  // cruising "no result" is taken unless an earlier race is as bad.
+  for (; count > 0 && !candidates.empty(); --count) {
+    size_t chosen = candidates.size();
+    float worst = rules.higherIsBetter ? 100000000.0f : 0.0f;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+      const float value = candidates[i].value;
+      const bool worse = rules.higherIsBetter ? value <= worst : value >= worst;
+      if (worse || candidates[i].noResult) {
+        chosen = i;
         worst = value;
       }
     }
-    if (!chosen) return;
+    if (chosen == candidates.size()) return;
+    const int col = candidates[chosen].race->Col;
+    candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(chosen));
     for (int c = 0; c < cellsPerRace; ++c) {
-      const std::string text = form.getgridcell(grid, chosen->Col + c, row);
-      if (!IsBlank(text) && !IsDiscarded(text)) form.setgridcell(grid, chosen->Col + c, row, MarkDiscarded(text));
+      const std::string_view text = GridCellView(&grid, col + c, row);
+      if (!IsBlank(text) && !IsDiscarded(text)) form.setgridcell(&grid, col + c, row, MarkDiscarded(text));
     }
   }
+}
+
+}  // namespace
+
+void DiscardRow(TMainForm& form, const std::vector<TRaceGroup>& races, int row, int count) {
+  TAdvStringGrid* grid = form.CurClassGrid;
+  if (!grid) return;
+  std::vector<Candidate> candidates;
+  DiscardRowByRules(form, *grid, RulesOf(form), races, row, count, candidates);
 }
 
 void CalcDiscards(TScoringRun& run) {
   const int count = DiscardCount(run.form);
   if (count < 1) return;
   const std::vector<TRaceGroup> races = ClassRaceGroups(run.form);
+  const DiscardRules rules = RulesOf(run.form);
+  std::vector<Candidate> candidates;
   for (int row = run.grid.FirstDataRow(); row <= run.grid.LastDataRow(); ++row)
-    if (RowHasEntry(row)) DiscardRow(run.form, races, row, count);
+    if (RunRowHasEntry(run.form, run.grid, row)) DiscardRowByRules(run.form, run.grid, rules, races, row, count, candidates);
 }

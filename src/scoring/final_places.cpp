@@ -13,6 +13,7 @@
 #include "races/race_cells.h"
 #include "scoring/discards.h"
 #include "scoring/tie_breaks.h"
+#include "scoring/run_stages.h"
 
 float SortOffsetOfRace(std::string_view place, std::string_view points) {
   if (IsDiscarded(points)) return 0;
@@ -53,7 +54,7 @@ void ForEachTieGroup(TMainForm& form, int col, bool entriesOnly, Resolve resolve
     group.clear();
   };
   for (int row = FirstRow(form); row <= LastRow(form); ++row) {
-    if (entriesOnly && !RowHasEntry(row)) continue;
+    if (entriesOnly && !RunRowHasEntry(form, *form.CurClassGrid, row)) continue;
     if (!group.empty() && Cell(form, col, group.front()) != Cell(form, col, row)) flush();
     group.push_back(row);
   }
@@ -190,7 +191,7 @@ void TakeAwayPlaces(TMainForm& form, const std::vector<TRaceGroup>& races) {
   }
   for (int row = FirstRow(form); row <= LastRow(form); ++row) {
     ProgressForm().ProgressNext(1);
-    if (!RowHasEntry(row) || !BoatGetsNoPlace(form, races, row)) continue;
+    if (!RunRowHasEntry(form, *form.CurClassGrid, row) || !BoatGetsNoPlace(form, races, row)) continue;
     // A total typed by hand stays, and so does its place.
     const std::string total = Cell(form, COL_POINTS, row);
     if (!HasNonNumericChars(total) && !HasOwnMark(total)) {

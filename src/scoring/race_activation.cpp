@@ -15,6 +15,7 @@
 #include "core/presenter.h"
 #include "platform/message_form.h"
 #include "platform/progress_form.h"
+#include "races/protocol_lines.h"
 #include "races/race_commands_state.h"
 #include "races/race_slots.h"
 #include "races/races_cursor.h"
@@ -134,6 +135,8 @@ void TMainForm::RaceActivate(TComponent* sender, int row, int direction, bool re
     } else {
       rows.push_back(row);
     }
+    // Each race's protocols are split once for all its classes.
+    ProtocolRunScope protocols(*this);
     for (int r : rows) {
       const int parts = SeriesParts(IsSport() ? getgridcell(races, COL_RACEGROUP, r) : std::string());
       for (const std::string& className : classes) {

@@ -53,9 +53,9 @@ std::vector<int> RaceGroups(const TMainForm& form, const TAdvStringGrid& grid) {
   return groups;
 }
 
-std::vector<char> RowsWithEntry(const TAdvStringGrid& grid) {
+std::vector<char> RowsWithEntry(const TMainForm& form, const TAdvStringGrid& grid) {
   std::vector<char> rows(grid.RowCount(), 0);
-  for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) rows[row] = RowHasEntry(row);
+  for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) rows[row] = RunRowHasEntry(form, grid, row);
   return rows;
 }
 
@@ -146,6 +146,10 @@ void WrapUp(TMainForm& form, TAdvStringGrid& grid, const std::string& remembered
 
 }  // namespace
 
+bool RunRowHasEntry(const TMainForm& form, const TAdvStringGrid& grid, int row) {
+  return RowHasEntry(grid, row, form.IsOffshore());
+}
+
 void TMainForm::ResultsRecalc(TComponent* Sender, bool recalcRacePoints) {
   if (IsKubok()) {
     if (Subsystems().KubokResultsRecalc) Subsystems().KubokResultsRecalc(*this, Sender, recalcRacePoints);
@@ -178,7 +182,7 @@ void TMainForm::ResultsRecalc(TComponent* Sender, bool recalcRacePoints) {
   Unwrap(*this, grid, groups);
 
   if (racePoints) {
-    const std::vector<char> hasEntry = RowsWithEntry(grid);
+    const std::vector<char> hasEntry = RowsWithEntry(*this, grid);
     for (int c : groups) {
       if (IsQualifyingGroup(grid, c)) continue;
       const TRaceStats stats = CountRaceStats(run, c, hasEntry);

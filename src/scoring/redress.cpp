@@ -76,10 +76,27 @@ std::string FaultMessage(TMainForm& form, TAdvStringGrid* grid, int row, const T
   return text;
 }
 
+// Whether a row holds a redress to work out, as the row's pass below
+// finds one; most rows hold none and need no pass over their points.
+bool HasRedress(const TAdvStringGrid* grid, const std::vector<TRaceGroup>& races, int row) {
+  for (const TRaceGroup& race : races) {
+    if (race.Qualifying) continue;
+    const std::string_view view = GridCellView(grid, race.Col, row);
+    // A place number is no code.
+    if (view.empty() || (view[0] >= '0' && view[0] <= '9')) continue;
+    const std::string place(view);
+    if (IsBlank(place) || IsDiscarded(place) || IsRaceMarker(place)) continue;
+    const TRedressKind kind = RedressKindOf(place);
+    if (kind.a || kind.b) return true;
+  }
+  return false;
+}
+
 // Works out the redress cells of one row.
 void RedressRow(TScoringRun& run, const std::vector<TRaceGroup>& races, int row) {
   TMainForm& form = run.form;
   TAdvStringGrid* grid = &run.grid;
+  if (!HasRedress(grid, races, row)) return;
   const bool sport = !form.IsOffshore();
   const bool skipOtherA = sport && form.RGDnoAVG && form.RGDnoAVG->Checked();
   const int digits = sport ? run.PointsPrecision : (form.OffshorePointsDigits ? form.OffshorePointsDigits->Value() : 0);

@@ -30,6 +30,10 @@ struct TScoringRun {
   bool RaceStageFailed = false;
 };
 
+// Whether a row of a class grid of this form holds an entry: the run's own
+// form and grid, whichever form the program made last.
+bool RunRowHasEntry(const TMainForm& form, const TAdvStringGrid& grid, int row);
+
 // Race stages, for the race column group whose place cells are in column col.
 void SportRacePoints(TScoringRun& run, int col, const TRaceStats& stats);
 void CruisingRaceStage(TScoringRun& run, int col, const TRaceStats& stats);

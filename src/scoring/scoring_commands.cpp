@@ -13,6 +13,7 @@
 #include "platform/message_form.h"
 #include "platform/progress_form.h"
 #include "races/race_commands_state.h"
+#include "races/protocol_lines.h"
 #include "races/race_processing_state.h"
 #include "races/race_slots.h"
 #include "scoring/scoring_commands.h"
@@ -64,6 +65,7 @@ bool TMainForm::ResultsProtoRecalc(TComponent* Sender) {
   }
   TAdvStringGrid* grid = CurClassGrid;
   const std::string remembered = ParticipantAt(*this, grid, grid->Row());
+  ProtocolRunScope protocols(*this);
 
   if (IsKubok()) {
     SelectClassPage(className, false, "");
@@ -128,6 +130,8 @@ bool TMainForm::AllResultsRecalc(TComponent* Sender, bool recalcRacePoints) {
 }
 
 bool TMainForm::AllResultsProtoRecalc(TComponent* Sender) {
+  // Each race's protocols are split once for all the classes.
+  ProtocolRunScope protocols(*this);
   return EveryClass(*this, [&](const std::string&) { ResultsProtoRecalc(Sender); });
 }
 

@@ -45,7 +45,7 @@ void CalcSportTotals(TScoringRun& run) {
   static const float noValue = static_cast<float>(StrToFloatLenient(BADRESULT));
   for (int row = run.grid.FirstDataRow(); row <= run.grid.LastDataRow(); ++row) {
     ProgressForm().ProgressNext(1);
-    if (!RowHasEntry(row)) continue;
+    if (!RunRowHasEntry(run.form, run.grid, row)) continue;
     // A total typed by hand, or a note, keeps its text.
     const std::string total = form.getgridcell(&run.grid, COL_POINTS, row);
     if (HasNonNumericChars(total) || HasOwnMark(total)) continue;

@@ -221,6 +221,9 @@ TEST(NumberTest, LenientReaders) {
   } floats[] = {
       {"12,5!", 12.5}, {"12.5", 12.5},  {" -3,25 ", -3.25}, {"75%", 75},   {"x", 0},   {"", 0},
       {"1.2.3", 1.2},  {".5", 0.5},     {"7.", 7},          {"1e3x", 1000}, {"1e", 1}, {"!4,0", 4},
+      // A decimal comma alone is read in place; anything more is cleaned first.
+      {"10,0", 10},    {"-0,75", -0.75}, {",5", 0.5},        {"1,2,3", 1.2}, {"1,5%", 1.5}, {"2,5!", 2.5},
+      {"1,25e2", 125}, {"3,", 3},        {"1,000000000000000000000000000000000001", 1},
   };
   for (const auto& c : floats) EXPECT_DOUBLE_EQ(StrToFloatLenient(c.text), c.value) << c.text;
 

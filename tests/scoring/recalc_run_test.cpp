@@ -266,3 +266,28 @@ TEST_F(ClosingStepsTest, MedalAndFinalOffsetsComeOffTheTotals) {
 }
 
 }  // namespace
+
+namespace {
+
+// The run scores its own form's grid, whichever form the program made last
+// (a second form alive used to leave the series totals and places blank).
+TEST_F(RecalcRunTest, ASecondFormAliveLeavesTheRunItsOwnRows) {
+  SportClass(3, 2);
+  SetPlaces({"1", "2", "3"}, 0);
+  SetPlaces({"3", "1", "2"}, 1);
+  Recalc();
+  const Cells alone = Snapshot();
+  ASSERT_EQ(grid->Cells(COL_POINTS, RowOf(1)), "4");
+
+  for (int row = grid->FirstDataRow(); row <= grid->LastDataRow(); ++row)
+    for (int col : {COL_POINTS, COL_PLACE, PlaceCol(0) + 1, PlaceCol(1) + 1}) grid->SetCells(col, row, "");
+  {
+    TMainForm other;
+    ASSERT_EQ(MainForm, &other);
+    Recalc();
+    EXPECT_EQ(Snapshot(), alone);
+  }
+  MainForm = &form;
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include "races/protocol_lines.h"
+
+#include "core/constants.h"
+#include "core/cp1251.h"
+#include "document/main_form.h"
+#include "document/race_columns.h"
+#include "races/race_processing_state.h"
+
+namespace {
+
+// The races table's columns follow the regatta kind: read at each use.
+std::array<int, kProtocolCount> ProtocolColumns() { return {COL_ZONE, COL_START, COL_FINISH, COL_UMPAIR}; }
+
+std::string_view TrimmedHead(std::string_view line) {
+  std::string_view text = line.substr(0, line.find(PARDELIMITER[0]));
+  while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
+  while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
+  return text;
+}
+
+std::string ClassKey(std::string_view name) {
+  std::string key(name);
+  for (char& c : key) c = Cp1251Upper(c);
+  return key;
+}
+
+}  // namespace
+
+RaceProtocolLines::RaceProtocolLines(const TAdvStringGrid& races, int row) {
+  const std::array<int, kProtocolCount> columns = ProtocolColumns();
+  for (int i = 0; i < kProtocolCount; ++i) {
+    cells_[i] = std::string(races.CellView(columns[i], row));
+    const std::string_view all = cells_[i];
+    size_t begin = 0;
+    while (begin <= all.size()) {
+      size_t end = all.find(WRAPDELIMITER[0], begin);
+      if (end == std::string_view::npos) end = all.size();
+      lines_[i].push_back(all.substr(begin, end - begin));
+      begin = end + 1;
+    }
+  }
+}
+
+const ProtocolLineViews& RaceProtocolLines::ClassLines(int index, std::string_view className) const {
+  if (!grouped_) {
+    for (int i = 0; i < kProtocolCount; ++i)
+      for (std::string_view line : lines_[i]) byClass_[ClassKey(TrimmedHead(line))][i].push_back(line);
+    grouped_ = true;
+  }
+  static const ProtocolLineViews none;
+  const auto found = byClass_.find(ClassKey(className));
+  return found == byClass_.end() ? none : found->second[index];
+}
+
+ProtocolLinesCache::ProtocolLinesCache(TAdvStringGrid& races)
+    : races_(races), changed_(races.OnModelChanged.Connect([this] { stale_ = true; })) {}
+
+std::shared_ptr<const RaceProtocolLines> ProtocolLinesCache::Race(int row) {
+  // A race being processed keeps its lines through its own pointer.
+  if (stale_) byRow_.clear();
+  stale_ = false;
+  auto& entry = byRow_[row];
+  if (!entry) entry = std::make_shared<const RaceProtocolLines>(races_, row);
+  return entry;
+}
+
+std::shared_ptr<const RaceProtocolLines> SplitRaceProtocols(TMainForm& form, int row) {
+  if (ProtocolLinesCache* cache = form.RaceProcessing().Protocols.get()) return cache->Race(row);
+  return std::make_shared<const RaceProtocolLines>(*form.RacesGrid, row);
+}
+
+ProtocolRunScope::ProtocolRunScope(TMainForm& form) : form_(form) {
+  TRaceProcessingState& state = form.RaceProcessing();
+  if (state.Protocols || !form.RacesGrid) return;
+  state.Protocols = std::make_unique<ProtocolLinesCache>(*form.RacesGrid);
+  owner_ = true;
+}
+
+ProtocolRunScope::~ProtocolRunScope() {
+  if (owner_) form_.RaceProcessing().Protocols.reset();
+}

@@ -1,0 +1,69 @@
+// A race's protocols split once: lines grouped by the class they name, and
+// a run's split protocols dropped when the races table changes, so a pass
+// never reads a protocol as it was before an edit.
+#include <gtest/gtest.h>
+
+#include "core/result_codes.h"
+#include "races/protocol_fixture.h"
+#include "races/protocol_lines.h"
+#include "races/race_processing_state.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class ProtocolLinesTest : public ProtocolTest {
+ protected:
+  void SetUp() override {
+    NewRegatta(REGATTA_KIND_SPORT);
+    SportClass("Laser", 3);
+    SportClass("Finn", 2);
+  }
+  static Strings Texts(const ProtocolLineViews& lines) { return Strings(lines.begin(), lines.end()); }
+};
+
+TEST_F(ProtocolLinesTest, LinesAreGroupedByTheirClassInProtocolOrder) {
+  const Protocols p{{}, {}, {{"Laser", "RUS", "2"}, {" finn ", "RUS", "1"}, {"LASER", "RUS", "1"}}, {}};
+  const int race = AddRace("Гонка 1", "Laser;Finn", p, 2);
+  const RaceProtocolLines lines(*form.RacesGrid, race);
+  const std::string finish = form.RacesGrid->Cells(COL_FINISH, race);
+
+  // Every piece between line breaks, the marker and fillers too.
+  EXPECT_EQ(lines.AllLines(2).size(), static_cast<size_t>(std::count(finish.begin(), finish.end(), '\r') + 1));
+  const Strings laser = Texts(lines.ClassLines(2, "laser"));
+  ASSERT_EQ(laser.size(), 2u);
+  EXPECT_EQ(laser[0], ComposeProtocolLine({"Laser", "RUS", "2"}));
+  EXPECT_EQ(laser[1], ComposeProtocolLine({"LASER", "RUS", "1"}));
+  EXPECT_EQ(lines.ClassLines(2, "Finn").size(), 1u);
+  EXPECT_TRUE(lines.ClassLines(2, "Optimist").empty());
+  EXPECT_TRUE(lines.ClassLines(0, "Laser").empty());
+}
+
+TEST_F(ProtocolLinesTest, ARunReadsTheProtocolAsEditedDuringIt) {
+  const int race = AddRace("Гонка 1", "Laser;Finn", {{}, {}, {{"Laser", "RUS", "1"}, {"Laser", "RUS", "2"}}, {}}, 2);
+  ProtocolRunScope scope(form);
+  ASSERT_NE(form.RaceProcessing().Protocols, nullptr);
+  {
+    // A nested run keeps the outer run's split protocols.
+    ProtocolRunScope nested(form);
+  }
+  ASSERT_NE(form.RaceProcessing().Protocols, nullptr);
+  Process("Laser", race);
+  EXPECT_EQ(Places(race), (Strings{"1", "2", ResultCodeTextDNC()}));
+
+  // The finish is corrected in the races table while the run lives.
+  SetCell(form.RacesGrid, COL_FINISH, race,
+          ComposeProtocolCell({{"Laser", "RUS", "3"}, {"Laser", "RUS", "1"}, {"Laser", "RUS", "2"}}, 2));
+  Process("Laser", race);
+  EXPECT_EQ(Places(race), (Strings{"2", "3", "1"}));
+}
+
+TEST_F(ProtocolLinesTest, TheRunsSplitProtocolsEndWithIt) {
+  {
+    ProtocolRunScope scope(form);
+    EXPECT_NE(form.RaceProcessing().Protocols, nullptr);
+  }
+  EXPECT_EQ(form.RaceProcessing().Protocols, nullptr);
+}
+
+}  // namespace
