@@ -167,7 +167,9 @@ TEST(SailorDictionary, OnlyAnExactOneLocksARow) {
 
 TEST(SailorDictionary, UnreadFileIsBackedUpBeforeTheFirstSave) {
   SailorFixture f;
-  WriteText(f.path, std::string(3000, ',') + "\r\n" + std::string(20000, '\n'));  // no table of ours
+  std::string foreign(3000, ',');  // no table of ours
+  foreign.append("\r\n").append(20000, '\n');
+  WriteText(f.path, foreign);
   const std::string text = FileText(f.path);
   f.presenter.AnswerMessage(mrOk);
   TSailorDictionary dic;
