@@ -22,8 +22,10 @@
 #include <QVBoxLayout>
 
 #include "platform/controls.h"
+#include "platform/grid_editing.h"
 #include "platform/grid_table.h"
 #include "core/presenter.h"
+#include "qt/edit_lookup.h"
 #include "qt/grid_view.h"
 #include "qt/mini_html.h"
 #include "qt/qt_look.h"
@@ -431,6 +433,8 @@ QWidget* FormView::MakeWidget(TComponent& control, QWidget* parent, bool& labell
       const QString text = ToQ(edit->Text());
       if (widget->text() != text) widget->setText(text);
     });
+    if (auto* adv = dynamic_cast<TAdvEdit*>(edit))
+      AttachEditLookup(*widget, *adv, UserChange([adv](int index) { ChooseEditLookup(*adv, index); }));
     return widget;
   }
   if (auto* memo = dynamic_cast<TMemo*>(&control)) {
