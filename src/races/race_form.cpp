@@ -103,6 +103,7 @@ void TRaceForm::BuildTop() {
 }
 
 int TRaceForm::Show() {
+  ModalResult = 0;
   raceChanged_ = false;
   RaceToRecalc->SetChecked(false);
   for (TAdvStringGrid* grid : {ZoneProtocol, StartProtocol, FinishProtocol, UmpairProtocol}) {
@@ -137,7 +138,8 @@ void TRaceForm::ParamChange() {
   ConfirmButton->ModalResult = 0;
   ConfirmButton->Font.Style = refused ? 0 : fsBold;
   RaceName->Font.Color = refused ? clRed : clWindowText;
-  RaceName->Changed();
+  // The views only: a change of colour is no change of the name.
+  RaceName->OnViewUpdate(*RaceName);
   MarkRaceChanged();
 }
 

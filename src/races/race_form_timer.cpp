@@ -149,7 +149,7 @@ void TRaceForm::ToggleFinishTimer() {
     FinishProtocol->SetRow(row);
     TimerButton->Caption = "Остановить отсчет времени(Ctrl+Shift+T)";
   }
-  TimerButton->Changed();
+  TimerButton->OnViewUpdate(*TimerButton);
   FinishProtocol->AutoSizeCol(EtColumn);
 }
 
