@@ -117,9 +117,10 @@ void TRaceForm::SetupProtocolGrid(TAdvStringGrid* grid, const std::vector<std::s
         for (int i = 1; i < RaceClasses->Count(); ++i)
           if (RaceClasses->Item(i).Checked) classes.push_back(RaceClasses->Item(i).Text);
       } else {
-        for (int r = RaceClassesGrid->FixedRows(); r < RaceClassesGrid->RowCount(); ++r)
-          if (RaceClassesGrid->IsCheckCellTicked(0, r) || RaceClassesGrid->Cells(0, r) == "")
-            if (!IsBlank(RaceClassesGrid->Cells(0, r))) classes.push_back(RaceClassesGrid->Cells(0, r));
+        for (int r = RaceClassesGrid->FixedRows(); r < RaceClassesGrid->RowCount(); ++r) {
+          bool ticked = false;
+          if (RaceClassesGrid->GetCheckBoxState(0, r, ticked) && ticked) classes.push_back(RaceClassesGrid->Cells(0, r));
+        }
       }
       std::sort(classes.begin(), classes.end());
       classes.erase(std::unique(classes.begin(), classes.end()), classes.end());
