@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,10 +22,12 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/check_list.h"
 #include "platform/controls.h"
 #include "platform/grid_editing.h"
 #include "platform/grid_table.h"
 #include "core/presenter.h"
+#include "qt/check_list_widget.h"
 #include "qt/edit_lookup.h"
 #include "qt/grid_view.h"
 #include "qt/mini_html.h"
@@ -339,6 +342,11 @@ QWidget* FormView::MakeWidget(TComponent& control, QWidget* parent, bool& labell
       for (int i = 0; i < static_cast<int>(buttons->size()); ++i) (*buttons)[i]->setChecked(i == group->ItemIndex());
     });
     return box;
+  }
+  if (auto* checks = dynamic_cast<TCheckListBox*>(&control)) {
+    QListWidget* widget = MakeCheckListWidget(*checks, parent, UserChange([checks](int i) { checks->ClickCheck(i); }));
+    Bind(control, widget, [widget, checks] { PullCheckList(widget, *checks); });
+    return widget;
   }
   if (auto* grid = dynamic_cast<TAdvStringGrid*>(&control)) {
     auto* view = new GridView(*grid, parent);
