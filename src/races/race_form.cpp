@@ -174,7 +174,10 @@ void TRaceForm::FormClose() { ClearRunningClocks(); }
 void TRaceForm::FormKeyDown(int& key, TShiftState shift) {
   using namespace race_keys;
   if (key == Enter) {
-    if ((shift & ssCtrl) && ConfirmButton->Enabled) ConfirmWith(mrOk);
+    // Plain Enter belongs to the focused control (a grid's editor commits
+    // and moves on); it never confirms the race.
+    if (!(shift & ssCtrl)) return;
+    if (ConfirmButton->Enabled) ConfirmWith(mrOk);
     key = 0;
     return;
   }

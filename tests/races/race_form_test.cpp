@@ -102,11 +102,12 @@ TEST_F(RaceFormTest, EveryConfirmationRefusesABlankOrTakenName) {
               d.FormKeyDown(key, ssCtrl);
             }),
             kRetry);
-  // Plain Enter is consumed and closes nothing; Ctrl+Enter with the button off does nothing.
+  // Plain Enter is left to the focused control (a grid's editor) and closes nothing.
   ShowAnd([](TRaceForm& d) {
+    d.RaceName->SetText("Гонка 3");
     int key = race_keys::Enter;
     d.FormKeyDown(key, 0);
-    EXPECT_EQ(key, 0);
+    EXPECT_EQ(key, race_keys::Enter);
     EXPECT_EQ(d.ModalResult, 0);
   });
 }
