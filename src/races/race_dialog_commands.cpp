@@ -4,6 +4,7 @@
 #include "races/race_dialog_commands.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "core/constants.h"
@@ -268,6 +269,7 @@ std::unique_ptr<TRaceForm> MakeDialog(TMainForm& form, const std::string& title,
   auto dialog = std::make_unique<TRaceForm>(MakeContext(form));
   dialog->Caption = title;
   dialog->ConfirmButton->Caption = confirm;
+  dialog->ActiveControl = dialog->RaceName;
   TRaceForm* raw = dialog.get();
   dialog->OnWeatherButton = [&form, raw] {
     RunWeatherDialog(*raw->RaceWeather, form.RaceCommands().LastWeather);
@@ -348,7 +350,9 @@ void RaceAddExecute(TMainForm& form) {
   const RacesCursor cursor(races, races->Col(), races->Row());
   FillRaceNames(form, -1);
   auto dialog = MakeDialog(form, "Добавление гонки", "Добавить гонку");
-  dialog->RaceDate->SetText(FormatRegattaDate(form.RaceCommands().Clock ? form.RaceCommands().Clock() : Now()));
+  // Today's date alone: the start time belongs to the groups.
+  const TDateTime now = form.RaceCommands().Clock ? form.RaceCommands().Clock() : Now();
+  dialog->RaceDate->SetText(FormatRegattaDate(std::floor(now)));
   form.CreateYachtsList("", "", "", "", races->RowCount(), false, true, races->RowCount(), "");
   FillParticipants(form, *dialog, -1);
   int written = -1;
