@@ -111,6 +111,14 @@ int TRaceForm::Show() {
     grid->SetRow(grid->FixedRows());
   }
   RaceClasses->Columns = std::max(2, RaceClasses->Count() / 3);
+  if (RaceGroups->Visible) {
+    // The group names and start groups are buttons: the start group's one
+    // gives its parameters to every group that starts with it.
+    RaceGroups->AutoSizeCol(0);
+    for (int r = RaceGroups->FixedRows(); r < RaceGroups->RowCount(); ++r)
+      if (!RaceGroups->HasButton(9, r) && !IsBlank(RaceGroups->Cells(9, r)))
+        RaceGroups->AddButton(9, r, RaceGroups->ColWidths(9), RaceGroups->RowHeights(1) - 4, RaceGroups->Cells(9, r));
+  }
   if (RaceClassesGrid->Visible) RaceGroupName->Visible = true;
   ParamChange();
   raceChanged_ = false;

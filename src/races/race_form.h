@@ -132,6 +132,9 @@ class TRaceForm : public TForm {
   // hours in brackets; false, and the cell as typed, when it is no time.
   bool FormatTimeLimit(int row, std::string& text) const;
   void RaceGroupsKeyDown(int& key, TShiftState shift);
+  // The start-group button of a groups row: every group of the same start
+  // group takes this row's race parameters.
+  void RaceGroupsButtonClick(int col, int row);
 
   // --- protocol grids (race_form_protocols.cpp)
   void ProtocolGridCellValidate(TAdvStringGrid* grid, int col, int row, std::string& value, bool& valid,

@@ -5,8 +5,10 @@
 
 #include "core/constants.h"
 #include "core/keywords.h"
+#include "core/presenter.h"
 #include "core/text.h"
 #include "core/time_text.h"
+#include "platform/message_form.h"
 #include "races/race_form.h"
 #include "races/time_limit.h"
 
@@ -108,6 +110,7 @@ void TRaceForm::SetupGroupsGrid() {
   };
   g->OnEnter = [this](TAdvStringGrid* grid) { autoracecell(0, grid->Col(), grid->Row(), 0); };
   g->OnKeyDown = [this](TAdvStringGrid*, int& key, TShiftState shift) { RaceGroupsKeyDown(key, shift); };
+  g->OnButtonClick = [this](TAdvStringGrid*, int col, int row) { RaceGroupsButtonClick(col, row); };
 }
 
 void TRaceForm::ParticipationChanged(bool mark) {
@@ -244,5 +247,27 @@ void TRaceForm::RaceGroupsKeyDown(int& key, TShiftState shift) {
   if (row < g->FixedRows()) return;
   for (int c = group_col::Admitted; c <= group_col::Wind; ++c) g->SetCells(c, row, "");
   key = 0;
+  ParticipationChanged(true);
+}
+
+void TRaceForm::RaceGroupsButtonClick(int col, int row) {
+  TAdvStringGrid* g = RaceGroups;
+  if (col != group_col::StartGroup || row < g->FixedRows() || row >= g->RowCount()) return;
+  const std::string startGroup = Trim(g->Cells(group_col::StartGroup, row));
+  if (startGroup.empty()) return;
+  bool blank = true;
+  for (int c = group_col::Course; c <= group_col::Wind; ++c)
+    if (c != group_col::StartGroup) blank = blank && IsBlank(g->Cells(c, row));
+  if (blank && MessageForm().SayMessage(
+                   "Параметры гонки для зачетной группы \"<B>" + EscapeHtml(g->Cells(0, row)) +
+                       "</B>\" не заданы.\nПараметры гонок всех зачетных групп входящих в стартовую группу <BR>\"<B>" +
+                       EscapeHtml(startGroup) + "</B>\" будут обнулены.\n\n<b>Сделать так ?</b>",
+                   "Восстановление данных", 4) != mrYes)
+    return;
+  for (int r = g->FixedRows(); r < g->RowCount(); ++r) {
+    if (r == row || Trim(g->Cells(group_col::StartGroup, r)) != startGroup) continue;
+    for (int c = group_col::Course; c <= group_col::Wind; ++c) g->SetCells(c, r, g->Cells(c, row));
+    if (context_.EntriesOfGroup) g->SetCells(group_col::Admitted, r, std::to_string(context_.EntriesOfGroup(g->Cells(0, r))));
+  }
   ParticipationChanged(true);
 }

@@ -306,6 +306,33 @@ TEST_F(RaceFormTest, GroupsRowsCopyFromAboveAndAskTheEntries) {
   EXPECT_EQ(g->Cells(0, 2), "Группа Б");
 }
 
+TEST_F(RaceFormTest, TheStartGroupButtonGivesItsParametersToTheWholeStart) {
+  Make(true);
+  TAdvStringGrid* g = dialog->RaceGroups;
+  g->SetRowCount(4);
+  g->SetCells(0, 3, "Группа В");
+  for (int r = 1; r <= 3; ++r) g->SetCells(9, r, r < 3 ? " Старт 1" : "Старт 2");
+  g->SetCells(2, 1, DIST_ROUND);
+  g->SetCells(3, 1, "12");
+  dialog->RaceGroupsButtonClick(9, 1);
+  EXPECT_TRUE(presenter.messages.empty()) << "a row with parameters asks nothing";
+  EXPECT_EQ(g->Cells(2, 2), DIST_ROUND);
+  EXPECT_EQ(g->Cells(5, 2), "10");
+  EXPECT_EQ(g->Cells(1, 2), "7") << "the admitted count is the group's own";
+  EXPECT_EQ(g->Cells(2, 3), "") << "another start keeps its own";
+
+  // A row without parameters asks before it clears the others; No keeps them.
+  for (int c = 2; c <= 11; ++c)
+    if (c != 9) g->SetCells(c, 1, "");
+  presenter.AnswerMessage(mrNo);
+  dialog->RaceGroupsButtonClick(9, 1);
+  ASSERT_EQ(presenter.messages.size(), 1u);
+  EXPECT_EQ(g->Cells(2, 2), DIST_ROUND);
+  presenter.AnswerMessage(mrYes);
+  dialog->RaceGroupsButtonClick(9, 1);
+  EXPECT_EQ(g->Cells(2, 2), "");
+}
+
 TEST_F(RaceFormTest, MedalAndFinalRaceExcludeEachOther) {
   Make(false);
   dialog->MedalRace->SetChecked(true);
