@@ -19,6 +19,7 @@
 #include "qt/progress_window.h"
 #include "qt/qt_presenter.h"
 #include "qt/qtext.h"
+#include "qt/qt_timer.h"
 #include "qt/setup_hooks.h"
 #include "qt/tiller_application.h"
 #include "qt/translations.h"
@@ -52,6 +53,8 @@ int RunWindows(const std::vector<std::string>& args) {
   AttachSubsystems(form);
   // A click on a races-table row that holds no race.
   form.RaceCommands().Beep = [] { QApplication::beep(); };
+  // The race dialog's finish clock.
+  form.RaceCommands().Timers = QtTimers();
   form.FormCreate(args, FromQ(DefaultProgramFolder()));
   QDir().mkpath(ToQ(MainPath));
   QtPresenter presenter;

@@ -2,10 +2,14 @@
 // What the races-table commands keep for the main form: the hand-over to
 // race activation (the scoring commands install it, as activation rescores
 // the classes), the beep of a refused click, the report options the weather
-// lines read, and the weather last entered in this run.
+// lines read, the weather last entered in this run, and the race dialog's
+// timers and clock.
 #include <array>
 #include <functional>
 #include <string>
+
+#include "core/datetime.h"
+#include "platform/timer.h"
 
 class TComponent;
 class TMainForm;
@@ -24,4 +28,9 @@ struct TRaceCommandsState {
   // Direction, force, waves, temperature, clouds, precipitation as last
   // entered, without units.
   std::array<std::string, 6> LastWeather;
+  // The timers of the race dialog's finish clock (the face installs real
+  // ones; without any the clock cannot be switched on) and the clock the
+  // dialog reads the moment from (none: the system clock).
+  TimerFactory Timers;
+  std::function<TDateTime()> Clock;
 };

@@ -10,34 +10,16 @@
 #include "document/race_record.h"
 #include "platform/message_form.h"
 #include "races/protocol_cells.h"
+#include "races/race_class_grid.h"
 #include "races/race_row_input.h"
 #include "races/races_cursor.h"
 
 namespace {
 
-// The fleets of a class in the order of its class-list cell: from the third
-// line on, the name before "|".
-std::vector<std::string> ClassFleetOrder(TMainForm& form, const std::string& className) {
-  TAdvStringGrid* list = form.RegClasses;
-  for (int r = list->FixedRows(); r < list->RowCount(); ++r) {
-    if (list->Cells(COL_CLASS, r) != className) continue;
-    const std::string cell = ReplaceAll(list->Cells(COL_DIVISION, r), PARDELIMITER, WRAPDELIMITER);
-    std::vector<std::string> fleets;
-    int line = 0;
-    for (std::string_view text : SplitCharMode(cell, WRAPDELIMITER)) {
-      if (++line <= 2) continue;
-      const std::string name = Trim(ExtractField(text, "|", 1));
-      if (!name.empty()) fleets.push_back(name);
-    }
-    return fleets;
-  }
-  return {};
-}
-
 std::string FleetEntry(TMainForm& form, const TRaceRowInput::FleetRow& row) {
   if (row.ClassName == ALL_TEXT || row.FleetsOn.empty()) return {};
   std::vector<std::string> ordered;
-  for (const std::string& fleet : ClassFleetOrder(form, row.ClassName))
+  for (const std::string& fleet : ClassFleets(form, row.ClassName))
     if (std::find(row.FleetsOn.begin(), row.FleetsOn.end(), fleet) != row.FleetsOn.end()) ordered.push_back(fleet);
   // Fleets the class list no longer names keep the dialog's order after the others.
   for (const std::string& fleet : row.FleetsOn)

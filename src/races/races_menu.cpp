@@ -3,8 +3,8 @@
 #include "document/main_form.h"
 #include "races/race_slots.h"
 
-// The add, insert and edit commands keep their places until the race dialog
-// comes; the others run on the races table's current row.
+// The add, insert and edit commands open the race dialog; the others run on
+// the races table's current row.
 MenuDecl RacesMenu(TMainForm& f) {
   // Registered commands only: the races layer runs them through the registry.
   auto has = [&f](GridCommandSlot command) { return f.HasGridCommand(command); };
@@ -25,7 +25,9 @@ MenuDecl RacesMenu(TMainForm& f) {
   toggle.IsEnabled = [has, onRow] { return onRow() && has(RaceActivateSlot); };
   return {"",
           "&Гонки",
-          {Placeholder("Добавить гонку..."), Placeholder("Вставить гонку..."), Placeholder("Изменить гонку..."), del,
+          {SlotCommand(f.GridCommands, RaceAddSlot, "Добавить гонку..."),
+           SlotCommand(f.GridCommands, RaceInsertSlot, "Вставить гонку..."),
+           SlotCommand(f.GridCommands, RaceEditSlot, "Изменить гонку..."), del,
            twice, Separator(), toggle},
           nullptr,
           false};

@@ -12,6 +12,7 @@
 #include "document/participant_index.h"
 #include "document/race_record.h"
 #include "document/yacht.h"
+#include "races/time_limit.h"
 #include "scoring/run_stages.h"
 
 namespace {
@@ -33,12 +34,14 @@ std::string YachtLine(TMainForm& form, int row) { return FirstLine(form.getgridc
 
 TControlTime ReadTimeLimit(const std::string& limitText, const std::string& raceDate, const TRaceStageParams& params) {
   TControlTime limit;
-  limit.LimitText = IsBlank(limitText) ? std::string("130%") : limitText;
-  if (Trim(limit.LimitText).size() > 4) {
+  // Read as the race dialog wrote it: the hours in brackets are no part of the end.
+  const TTimeLimitText read = ReadTimeLimitText(limitText);
+  limit.LimitText = read.Text;
+  if (!read.Percentage) {
     limit.Percentage = false;
     const TDateTime start = ParseDateTime(raceDate + " " + params.StartHour + " " + params.StartMinute + " " +
                                           params.StartSecond);
-    const TDateTime end = ParseDateTime(limit.LimitText);
+    const TDateTime end = read.End;
     float hours = static_cast<float>(StrToFloatLenient(DayFractionToHours(end - start)));
     hours = static_cast<float>(StrToFloatLenient(FloatToStrDigits(params.EtDigits, hours)));
     limit.LimitET = hours;

@@ -6,6 +6,7 @@
 #include "document/subsystem_hooks.h"
 #include "exchange/exchange_commands.h"
 #include "participants/participant_commands.h"
+#include "races/race_dialog_commands.h"
 #include "reports/report_commands.h"
 #include "rotation/rotation_commands.h"
 #include "scoring/scoring_commands.h"
@@ -18,6 +19,7 @@ void AttachSubsystems(TMainForm& form) {
   form.CreateShellCommands();
   form.CreateGridEvents();
   // Bottom up, as the subsystems stand on each other.
+  BindRaceCommands(form);
   BindScoringCommands(form);
   BindDictionaryCommands(form);
   BindParticipantCommands(form);

@@ -67,7 +67,7 @@ TEST_F(MainWindowTest, DeclaredMenusShowWithTheirCaptionsAndKeys) {
       {"&Файл", "", "Ctrl+Shift+S", true},  // the save-as item, captioned by its model
       {"&Правка", "Поиск...", "Ctrl+F", true},
       {"&Правка", "Замена...", "Ctrl+R", true},
-      {"&Гонки", "Добавить гонку...", "", false},
+      {"&Гонки", "Добавить гонку...", "", true},
       {"С&правочники", "Справочник крейсерских яхт...", "", true},
       {"С&правочники", "Справочник спортсменов...", "", false},
       {"&Сервис", "Настройка параметров...", "", true},
@@ -429,15 +429,17 @@ TEST_F(MainWindowTest, ClosingKeepsTheLayoutAndRefusesOnCancel) {
 // yet are disabled, and become usable the moment it is registered.
 TEST_F(ClassPageTest, ControlsOfUnregisteredCommandsAreDisabledUntilRegistered) {
   TGridCommands& commands = form->GridCommands;
-  for (GridCommandSlot c : {SailorAddSlot, SailorEditSlot, SailorDelSlot, SailorCopySlot, RaceAddSlot, RaceEditSlot,
-                            RaceInsertSlot, ClassAddSlot, ClassEditSlot, ClassDelSlot})
+  for (GridCommandSlot c : {SailorAddSlot, SailorEditSlot, SailorDelSlot, SailorCopySlot, ClassAddSlot, ClassEditSlot,
+                            ClassDelSlot})
     ASSERT_FALSE(commands.Has(c)) << "this test expects no subsystem to offer the command yet";
-  // The race deletion and activation are registered by the scoring commands;
+  // The race commands are registered by the races and scoring subsystems;
   // taken away here, their controls behave like the others'.
   const TGridCommands::Handler raceDel = commands.Get(RaceDelSlot), raceActivate = commands.Get(RaceActivateSlot);
-  ASSERT_TRUE(raceDel && raceActivate);
-  commands.Set(RaceDelSlot, nullptr);
-  commands.Set(RaceActivateSlot, nullptr);
+  const TGridCommands::Handler raceAdd = commands.Get(RaceAddSlot), raceInsert = commands.Get(RaceInsertSlot),
+                               raceEdit = commands.Get(RaceEditSlot);
+  ASSERT_TRUE(raceDel && raceActivate && raceAdd && raceInsert && raceEdit);
+  for (GridCommandSlot c : {RaceDelSlot, RaceActivateSlot, RaceAddSlot, RaceInsertSlot, RaceEditSlot})
+    commands.Set(c, nullptr);
 
   struct PageCase {
     int page;
@@ -500,17 +502,18 @@ TEST_F(ClassPageTest, ControlsOfUnregisteredCommandsAreDisabledUntilRegistered) 
   }
   menu->close();
 
-  // Registered again, deletion and activation are offered; adding, inserting
-  // and editing still wait for the race dialog.
+  // Registered again, every race command is offered.
   commands.Set(RaceDelSlot, raceDel);
   commands.Set(RaceActivateSlot, raceActivate);
+  commands.Set(RaceAddSlot, raceAdd);
+  commands.Set(RaceInsertSlot, raceInsert);
+  commands.Set(RaceEditSlot, raceEdit);
   window->RunCommand([] {});
   menu = RightClick(races, form->RacesGrid->FixedRows(), COL_RACENAME);
   ASSERT_NE(menu, nullptr);
-  EXPECT_TRUE(Item(menu, "Удалить гонку")->isEnabled());
-  EXPECT_TRUE(Item(menu, "Провести/отменить гонку")->isEnabled());
-  for (const char* caption : {"Добавить гонку", "Вставить гонку", "Изменить гонку"})
-    EXPECT_FALSE(Item(menu, caption)->isEnabled()) << caption;
+  for (const char* caption :
+       {"Удалить гонку", "Провести/отменить гонку", "Добавить гонку", "Вставить гонку", "Изменить гонку"})
+    EXPECT_TRUE(Item(menu, caption)->isEnabled()) << caption;
   menu->close();
 }
 

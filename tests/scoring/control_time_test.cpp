@@ -27,6 +27,8 @@ TEST_F(ControlTimeTest, LimitTextReadings) {
       {"150", true, "КВ 150", 0},
       {"90%", true, "КВ 90%", 0},
       {"01.06.2026 16:30:00", false, "КВ 01.06.2026 16:30:00", 6.5f},
+      // As the race dialog stores it: the hours in brackets are no part of the end.
+      {"01.06.2026 16:30:00 (6,5000)", false, "КВ 01.06.2026 16:30:00", 6.5f},
   };
   for (const auto& c : cases) {
     const TControlTime limit = ReadTimeLimit(c.text, "01.06.2026", params);
@@ -37,6 +39,9 @@ TEST_F(ControlTimeTest, LimitTextReadings) {
       EXPECT_EQ(ExtractField(limit.ControlTimeLabel, WRAPDELIMITER, 2), "ЕТкв=6,5") << c.text;
     }
   }
+  // A limit ending at midnight is written without a time of day: the
+  // bracketed hours must not be read as one.
+  EXPECT_FLOAT_EQ(ReadTimeLimit("02.06.2026 (14,0000)", "01.06.2026", params).LimitET, 14.0f);
 }
 
 TEST_F(ControlTimeTest, ReferenceAndLimitByTheOptions) {

@@ -1,0 +1,21 @@
+#pragma once
+// The class and fleet grid of the race dialog in a sport regatta with
+// fleets, and the class-list look-ups it and the race commands share.
+#include <string>
+#include <vector>
+
+class TAdvStringGrid;
+class TMainForm;
+
+// The class-list row of a class; -1 when it is not listed.
+int ClassListRow(TMainForm& form, const std::string& name);
+// The fleets of a class in the order of its class-list cell: from the
+// third line on, the name before "|".
+std::vector<std::string> ClassFleets(TMainForm& form, const std::string& name);
+// The fleets whose check control in a "Флоты" cell is on.
+std::vector<std::string> FleetsOn(const std::string& cell);
+// Whether the item stands whole in a list delimited by ";", line breaks or
+// the field separator.
+bool HasItem(const std::string& list, const std::string& item, bool ignoreCase);
+// Fills the grid for a races-table row, or for a new race (row -1).
+void CreateClassRaceGrid(TMainForm& form, int raceRow, TAdvStringGrid* grid);

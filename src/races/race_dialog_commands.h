@@ -1,0 +1,19 @@
+#pragma once
+// Adding, inserting and editing a race through the race dialog.
+class TMainForm;
+class TRaceForm;
+struct TRaceRowInput;
+
+// Registers the add, insert and edit commands in their races slots.
+void BindRaceCommands(TMainForm& form);
+
+// A new race after the last one; save-and-continue rewrites the row it wrote.
+void RaceAddExecute(TMainForm& form);
+// A new race before the current row of the races table.
+void RaceInsertExecute(TMainForm& form);
+// The race of the current row; a held race leaves the results while it is
+// rewritten and comes back into them.
+void RaceEditExecute(TMainForm& form);
+
+// What the dialog holds, as the race row writer takes it.
+TRaceRowInput ReadRaceDialog(const TRaceForm& dialog);

@@ -1,0 +1,190 @@
+#pragma once
+// The race dialog: one race's name, date, weather, comment and series flags,
+// the classes or scoring groups that sail it with their race parameters,
+// and its four protocols. The race commands make it for one use, fill it
+// from a races-table row, show it and read it back (races/race_dialog_commands.cpp).
+// It knows nothing of the main form: what it needs of the regatta comes in
+// a TRaceFormContext.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/datetime.h"
+#include "platform/check_list.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/grid_table.h"
+#include "platform/grid_types.h"
+#include "platform/timer.h"
+
+// What the dialog needs to know of the open regatta.
+struct TRaceFormContext {
+  bool Cruising = false;
+  bool BowNumbers = false;
+  bool CountryAsName = false;
+  // Sport: the points system is the one of the short code list.
+  bool ShortCodeList = false;
+  int EtDigits = 4;
+  int CtDigits = 4;
+  int OffshorePointsDigits = 2;
+  // The names of all other races (the edited race's own removed).
+  std::vector<std::string> RaceNames;
+  // Cruising: the scoring group of the entry named by letters and number;
+  // empty when none is.
+  std::function<std::string(const std::string& letters, const std::string& number)> GroupOfYacht;
+  // Cruising: the number of entries of a group, and its rating method.
+  std::function<int(const std::string& group)> EntriesOfGroup;
+  std::function<std::string(const std::string& group)> GroupCalcType;
+  // The clock (the current moment) and the timers of the window.
+  std::function<TDateTime()> Clock;
+  TimerFactory Timers;
+};
+
+class TRaceForm : public TForm {
+ public:
+  explicit TRaceForm(TRaceFormContext context);
+  ~TRaceForm() override;
+
+  const TRaceFormContext& Context() const { return context_; }
+  // The names a confirmation refuses change once the race is written.
+  void SetRaceNames(std::vector<std::string> names) { context_.RaceNames = std::move(names); }
+
+  // --- controls, in tab order
+  TPanel* PanelTop = nullptr;
+  TEdit* RaceName = nullptr;
+  TButton* ConfirmButton = nullptr;
+  TButton* CloseButton = nullptr;
+  TButton* SaveReturnButton = nullptr;
+  TEdit* RaceGroupName = nullptr;
+  TPlannerDatePicker* RaceDate = nullptr;
+  TButton* TimerButton = nullptr;
+  TCheckBox* RaceToRecalc = nullptr;
+  TCheckBox* RaceContinueEdit = nullptr;
+  TEdit* RaceWeather = nullptr;
+  TButton* WeatherButton = nullptr;
+  TEdit* RaceNote = nullptr;
+  TCheckBox* RaceDoNotOut = nullptr;
+  TCheckBox* MedalRace = nullptr;
+  TCheckBox* FinalRace = nullptr;
+  TAdvSpinEdit* FinalRacePlace = nullptr;
+  TGroupBox* ClassesGroupBox = nullptr;
+  TCheckListBox* RaceClasses = nullptr;
+  TAdvStringGrid* RaceClassesGrid = nullptr;
+  TAdvStringGrid* RaceGroups = nullptr;
+  TPanel* PanelProtocols = nullptr;
+  TPageControl* ProtocolPages = nullptr;
+  TAdvStringGrid* ZoneProtocol = nullptr;
+  TAdvStringGrid* StartProtocol = nullptr;
+  TAdvStringGrid* FinishProtocol = nullptr;
+  TAdvStringGrid* UmpairProtocol = nullptr;
+  TLabel* StatusHTMLStaticText = nullptr;
+  // Protocol tools, enabled once they are there.
+  TButton *AutoFillButton = nullptr, *PrintprotocolButton = nullptr, *AutoTest = nullptr, *EditorButton = nullptr,
+          *ReenterButton = nullptr;
+
+  // The weather button's dialog (races/weather_form.cpp); the caller sets
+  // where the last weather is kept.
+  std::function<void()> OnWeatherButton;
+
+  // --- life cycle
+  // Shows the dialog (the presenter) as FormShow prepares it; returns
+  // mrOk, mrRetry (save and continue) or mrCancel.
+  int Show();
+  bool Showing() const { return showing_; }
+  // Data of the race were changed since the dialog was shown.
+  bool RaceChanged() const { return raceChanged_; }
+  void MarkRaceChanged();
+  // The name fields and flags changed: the confirm buttons follow the name.
+  void ParamChange();
+  // A confirmation (button, Ctrl+Enter, Ctrl+S): refused with a message
+  // while the name is blank or another race's; otherwise the dialog closes
+  // with `result`. False when refused.
+  bool ConfirmWith(int result);
+  bool FormCloseQuery();
+  void FormClose();
+  void FormKeyDown(int& key, TShiftState shift);
+  // A name the confirmation refuses: blank or another race's, once trimmed.
+  bool NameTaken(const std::string& name) const;
+
+  // --- column functions of the current protocol grid
+  TAdvStringGrid* CurrentProtocolGrid = nullptr;
+  int NumberColumn() const;
+  int LettersColumn() const;
+  int ClassColumn() const;
+  int ColumnAfterNumber() const;
+  int LastColumn() const;
+  // Makes the grid the current protocol grid (entering it).
+  void ProtocolEnter(TAdvStringGrid* grid);
+
+  // --- race parameters (race_form_params.cpp)
+  void RaceClassesClickCheck(int index);
+  void MedalRaceClick();
+  void FinalRaceClick();
+  void FinalRacePlaceChange();
+  void StartChange();
+  // The distance coefficient of a course length, as text.
+  std::string calc_kd(const std::string& length) const;
+  // The cursor leaves (oldRow, oldCol) of the groups grid for (newRow, newCol).
+  void autoracecell(int oldRow, int newCol, int newRow, int oldCol);
+  void RaceGroupsCellValidate(int col, int row, std::string& value, bool& valid, std::string& message);
+  // The time limit of a groups row written as a date and time with the
+  // hours in brackets; false, and the cell as typed, when it is no time.
+  bool FormatTimeLimit(int row, std::string& text) const;
+  void RaceGroupsKeyDown(int& key, TShiftState shift);
+  // The start-group button of a groups row: every group of the same start
+  // group takes this row's race parameters.
+  void RaceGroupsButtonClick(int col, int row);
+
+  // --- protocol grids (race_form_protocols.cpp)
+  void ProtocolGridCellValidate(TAdvStringGrid* grid, int col, int row, std::string& value, bool& valid,
+                                std::string& message);
+  void ProtocolCellChanging(TAdvStringGrid* grid, int oldRow, int oldCol, int newRow, int newCol);
+  void ProtocolKey(TAdvStringGrid* grid, int& key, TShiftState shift);
+  // The data rows of a protocol grid that hold anything, as the row writer takes them.
+  std::vector<std::vector<std::string>> ProtocolRows(const TAdvStringGrid* grid) const;
+  // Fills a protocol grid from stored rows (k-th cell into column k).
+  void LoadProtocol(TAdvStringGrid* grid, const std::vector<std::vector<std::string>>& rows);
+  bool RowHasYacht(int row, const TAdvStringGrid* grid) const;
+
+  // --- elapsed time and finish timer (race_form_timer.cpp)
+  void CalcEt(int row, TDateTime now);
+  bool IsFinishTimeEmpty(int row) const;
+  void ToggleFinishTimer();
+  void FinishTimerTimer();
+  void FixFinishTime(int row, TDateTime now);
+  bool TimerRunning() const { return finishTimer_ && finishTimer_->IsActive(); }
+  int EtColumn = -1;
+  int TimerPieValue = 10;
+  bool TimerPausedByPage = false;
+
+ private:
+  void BuildTop();
+  void BuildClasses();
+  void BuildProtocols();
+  void SetupProtocolGrid(TAdvStringGrid* grid, const std::vector<std::string>& headers);
+  void SetupGroupsGrid();
+  TDateTime NowMoment() const;
+  // The participation changed: recalculation ticked, changes marked.
+  void ParticipationChanged(bool mark);
+  void ClearRunningClocks();
+
+  TRaceFormContext context_;
+  std::unique_ptr<Timer> finishTimer_;
+  bool showing_ = false;
+  bool raceChanged_ = false;
+  std::string enteredCellText_;
+  std::string enteredGroupCellText_;
+};
+
+// Keys of the form's key handler (Windows key codes).
+namespace race_keys {
+constexpr int Enter = 13;
+constexpr int Escape = 27;
+constexpr int Insert = 45;
+constexpr int Delete = 46;
+constexpr int Down = 40;
+constexpr int N = 'N';
+constexpr int S = 'S';
+constexpr int T = 'T';
+}  // namespace race_keys

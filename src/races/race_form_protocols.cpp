@@ -1,0 +1,320 @@
+// The race dialog's four protocol grids: their columns by regatta kind, the
+// editor of each column, what is filled in as the cursor moves, the check
+// of the penalty column, the keys, and reading and loading their rows.
+#include <algorithm>
+
+#include "core/constants.h"
+#include "core/presenter.h"
+#include "core/result_codes.h"
+#include "core/text.h"
+#include "core/time_text.h"
+#include "races/protocol_cells.h"
+#include "races/race_form.h"
+
+namespace {
+
+constexpr int kProtocolRows = 25;
+constexpr int kPageUp = 33, kPageDown = 34, kLeft = 37, kRight = 39;
+
+std::vector<std::string> PenaltyCodes(bool cruising, bool shortList) {
+  using C = TResultCode;
+  std::vector<C> codes;
+  if (!cruising && shortList)
+    codes = {C::DNC, C::OCS, C::DNF, C::NSC, C::TLE, C::DSQ, C::DNE, C::DGM, C::CNF, C::ZPF, C::RDGA};
+  else
+    codes = {C::DNC, C::OCS, C::DNS, C::DPI, C::RET, C::ZFP, C::BFD, C::UFD, C::SCP,
+             C::DNF, C::NSC, C::DSQ, C::DNE, C::DGM, C::RDGA, C::RDGB, C::RDGC};
+  if (!cruising && !shortList) codes.insert(codes.end(), {C::DCT, C::RCT});
+  std::vector<std::string> texts;
+  for (C code : codes) texts.push_back(ResultCodeText(code));
+  std::sort(texts.begin(), texts.end());
+  if (cruising) texts.insert(texts.begin(), {"10%", "20%", "30%", "50%"});
+  return texts;
+}
+
+}  // namespace
+
+void TRaceForm::BuildProtocols() {
+  PanelProtocols = Add<TPanel>("PanelProtocols");
+  PanelProtocols->Place.Stretch = 2;
+  ProtocolPages = PanelProtocols->Add<TPageControl>("ProtocolPages");
+  const struct {
+    const char* page;
+    const char* caption;
+    const char* grid;
+    ProtocolKind kind;
+    TAdvStringGrid** field;
+  } pages[] = {
+      {"ZonePage", "Пришедшие в зону старта", "ZoneProtocol", ProtocolKind::Zone, &ZoneProtocol},
+      {"StartPage", "Стартовый протокол", "StartProtocol", ProtocolKind::Start, &StartProtocol},
+      {"FinishPage", "Финишный протокол", "FinishProtocol", ProtocolKind::Finish, &FinishProtocol},
+      {"UmpairPage", "Штрафы и без места на финише", "UmpairProtocol", ProtocolKind::Protests, &UmpairProtocol},
+  };
+  for (const auto& p : pages) {
+    auto* sheet = ProtocolPages->Add<TTabSheet>(p.page, p.caption);
+    *p.field = sheet->Add<TAdvStringGrid>(p.grid);
+    SetupProtocolGrid(*p.field, ProtocolHeaders(p.kind, context_.Cruising, context_.BowNumbers, context_.CountryAsName));
+  }
+  ProtocolPages->SetActivePage(static_cast<TTabSheet*>(FinishProtocol->Parent));
+  ProtocolPages->OnChange = [this](TComponent&) {
+    TTabSheet* page = ProtocolPages->ActivePage();
+    if (!page) return;
+    if (auto* grid = dynamic_cast<TAdvStringGrid*>(page->Children().front().get())) ProtocolEnter(grid);
+  };
+
+  if (context_.Cruising) {
+    FinishProtocol->SetFixedRightCols(1);
+    EtColumn = FinishProtocol->ColCount() - 1;
+    FinishProtocol->AddProgressPie(EtColumn, 0, clBtnFace, TimerPieValue);
+    FinishProtocol->Navigation.AdvanceOnEnter = true;
+  }
+  UmpairProtocol->Navigation.AdvanceOnEnter = true;
+
+  StatusHTMLStaticText = PanelProtocols->Add<TLabel>(
+      "StatusHTMLStaticText",
+      "<B>Ctrl+Delete</B>-удалить строку, <B>Ctrl+Insert</B>-вставить строку, <B>Ctrl+T или Alt+T</B>-вкл/выкл "
+      "время яхты, <B>Ctrl+Shift+T или <br>Alt+Shift+T</B>-вкл/выкл таймер ");
+  auto* tools = PanelProtocols->Add<TPanel>("AutoPanel");
+  tools->Layout.Kind = TLayoutKind::Row;
+  AutoFillButton = tools->Add<TButton>("AutoFillButton", "Автозаполнение");
+  PrintprotocolButton = tools->Add<TButton>("PrintprotocolButton", "Печать");
+  AutoTest = tools->Add<TButton>("AutoTest", "Проверка");
+  EditorButton = tools->Add<TButton>("EditorButton", "Бланк протеста");
+  ReenterButton = tools->Add<TButton>("ReenterButton", "Перенабор");
+  for (TButton* tool : {AutoFillButton, PrintprotocolButton, AutoTest, EditorButton, ReenterButton})
+    tool->Enabled = false;
+}
+
+void TRaceForm::SetupProtocolGrid(TAdvStringGrid* grid, const std::vector<std::string>& headers) {
+  grid->SetColCount(static_cast<int>(headers.size()) + 1);
+  grid->SetRowCount(kProtocolRows + 1);
+  grid->SetFixedRows(1);
+  grid->SetFixedCols(1);
+  grid->SetCells(0, 0, "NN");
+  for (size_t c = 0; c < headers.size(); ++c) grid->SetCells(static_cast<int>(c) + 1, 0, headers[c]);
+  grid->AutoNumberCol(0);
+  grid->RowMoving = true;
+  grid->EditInPlace = true;
+  grid->Navigation.CursorWalkEditor = true;
+
+  const bool cruising = context_.Cruising;
+  const int letters = cruising ? 1 : 2;
+  if (grid != FinishProtocol || !cruising) grid->SetColumnEditor(letters, edUpperCase);
+  if (cruising && grid == FinishProtocol) {
+    grid->SetColumnEditor(letters, edUpperCase);
+    for (int c = 8; c < grid->ColCount(); ++c) grid->SetColumnEditor(c, edNumeric);
+  }
+  if (!cruising && grid == FinishProtocol) grid->SetColumnEditor(6, edComboEdit, {"", NET_TEXT});
+  if (grid == UmpairProtocol) grid->SetColumnEditor(cruising ? 3 : 4, edComboEdit, PenaltyCodes(cruising, context_.ShortCodeList));
+
+  grid->OnGetEditorType = [this](TAdvStringGrid* g, int col, int row, TEditorType& type) {
+    if (!context_.Cruising && col == 1) {
+      // The classes of this race.
+      type = edComboEdit;
+      g->ClearComboString();
+      std::vector<std::string> classes;
+      if (RaceClasses->Visible) {
+        for (int i = 1; i < RaceClasses->Count(); ++i)
+          if (RaceClasses->Item(i).Checked) classes.push_back(RaceClasses->Item(i).Text);
+      } else {
+        for (int r = RaceClassesGrid->FixedRows(); r < RaceClassesGrid->RowCount(); ++r) {
+          bool ticked = false;
+          if (RaceClassesGrid->GetCheckBoxState(0, r, ticked) && ticked) classes.push_back(RaceClassesGrid->Cells(0, r));
+        }
+      }
+      std::sort(classes.begin(), classes.end());
+      classes.erase(std::unique(classes.begin(), classes.end()), classes.end());
+      for (const std::string& name : classes) g->AddComboString(name);
+    } else if (!context_.Cruising && g == UmpairProtocol && col == 6 && IsResultCodeRDG(g->Cells(4, row))) {
+      type = edComboEdit;
+      g->ClearComboString();
+      g->AddComboString(RDG_NO);
+      g->AddComboString(RDG_YES);
+    } else if (context_.Cruising && g == UmpairProtocol && col == 7) {
+      type = edComboEdit;
+      g->ClearComboString();
+      g->AddComboString(INALL_TEXT);
+      if (context_.GroupOfYacht) {
+        const std::string group = context_.GroupOfYacht(Trim(g->Cells(1, row)), Trim(g->Cells(2, row)));
+        if (!group.empty()) g->AddComboString(group);
+      }
+    }
+  };
+  grid->OnCellValidate = [this](TAdvStringGrid* g, int col, int row, std::string& value, bool& valid,
+                                std::string& message) { ProtocolGridCellValidate(g, col, row, value, valid, message); };
+  grid->OnCellChanging = [this](TAdvStringGrid* g, int oldRow, int oldCol, int newRow, int newCol, bool&) {
+    ProtocolCellChanging(g, oldRow, oldCol, newRow, newCol);
+  };
+  grid->OnEnter = [this](TAdvStringGrid* g) { ProtocolEnter(g); };
+  grid->OnKeyDown = [this](TAdvStringGrid* g, int& key, TShiftState shift) { ProtocolKey(g, key, shift); };
+  grid->OnRowMoved = [](TAdvStringGrid* g, int, int) { g->AutoNumberCol(0); };
+  grid->OnGetDisplText = [this](TAdvStringGrid* g, int col, int row, std::string& value) {
+    if (row < g->FixedRows() || !value.empty()) return;
+    const int number = context_.Cruising ? 2 : 3;
+    if (IsBlank(g->Cells(number, row))) return;
+    if ((!context_.Cruising && g == FinishProtocol && col > number) || (g == UmpairProtocol && col > number + 1))
+      value = AUTO_TEXT;
+  };
+  grid->OnGetCellColor = [this](TAdvStringGrid* g, int row, int col, TGridDrawState, TBrush&, TFont& font) {
+    if (row < g->FixedRows()) return;
+    font.Style = 0;
+    if (g == FinishProtocol && col == EtColumn && TimerRunning() && g->Cells(col, row).find(':') != std::string::npos) {
+      font.Color = clRed;
+      font.Style = fsBold;
+    }
+  };
+  grid->OnDblClickCell = [this](TAdvStringGrid* g, int row, int col) {
+    if (!context_.Cruising || g != FinishProtocol) return;
+    if (row == 0 && col == EtColumn)
+      ToggleFinishTimer();
+    else if (row >= g->FixedRows())
+      FixFinishTime(row, NowMoment());
+  };
+}
+
+void TRaceForm::ProtocolGridCellValidate(TAdvStringGrid* grid, int col, int row, std::string& value, bool&,
+                                         std::string&) {
+  CurrentProtocolGrid = grid;
+  if (!context_.Cruising && grid == UmpairProtocol && col == 4) {
+    if (IsResultCodeRDG(value)) {
+      const std::string shift = grid->Cells(6, row);
+      if (IsBlank(shift) || shift == AUTO_TEXT) grid->SetCells(6, row, RDG_NO);
+    } else {
+      grid->SetCells(6, row, "");
+    }
+  }
+  const std::string validated = "[" + std::to_string(col) + ":" + std::to_string(row) + "]=" + value;
+  if (validated == enteredCellText_) return;
+  enteredCellText_ = validated;
+  MarkRaceChanged();
+  if (context_.Cruising && grid == FinishProtocol && col >= NumberColumn()) {
+    // The elapsed time follows the finish just typed.
+    grid->SetCells(col, row, value);
+    CalcEt(row, NowMoment());
+  }
+}
+
+void TRaceForm::ProtocolCellChanging(TAdvStringGrid* grid, int oldRow, int oldCol, int newRow, int newCol) {
+  if (!CurrentProtocolGrid) CurrentProtocolGrid = grid;
+  if (grid != CurrentProtocolGrid) ProtocolEnter(grid);
+  const int number = NumberColumn();
+  auto copyFromAbove = [grid](int col, int row) {
+    for (int r = row - 1; r >= grid->FixedRows(); --r) {
+      if (IsBlank(grid->Cells(col, r))) continue;
+      grid->SetCells(col, row, grid->Cells(col, r));
+      return true;
+    }
+    return false;
+  };
+  const bool cruisingFinish = context_.Cruising && grid == FinishProtocol;
+  if (cruisingFinish && oldCol >= number && grid->IsCell(oldCol, oldRow) && RowHasYacht(oldRow, grid)) {
+    CalcEt(oldRow, NowMoment());
+    grid->AutoSizeCol(EtColumn);
+  }
+  if (newRow < grid->FixedRows() || !grid->IsCell(newCol, newRow) || !RowHasYacht(newRow, grid)) {
+    enteredCellText_.clear();
+    return;
+  }
+  const std::string cell = grid->Cells(newCol, newRow);
+  if (cruisingFinish && newCol >= number + 1 && newCol <= number + 6 && IsBlank(cell) &&
+      !IsBlank(grid->Cells(number, newRow))) {
+    if (newRow == grid->FixedRows()) {
+      if (newCol <= number + 3) {
+        int y = 0, m = 0, d = 0;
+        DecodeDate(ParseDateTime(RaceDate->Text()), y, m, d);
+        const int value = newCol == number + 1 ? d : newCol == number + 2 ? m : y % 100;
+        grid->SetCells(newCol, newRow, PadLeft(std::to_string(value), 2));
+      } else {
+        grid->SetCells(newCol, newRow, "0");
+      }
+    } else {
+      grid->SetCells(newCol, newRow, grid->Cells(newCol, newRow - 1));
+    }
+    MarkRaceChanged();
+  }
+  if (!context_.Cruising && IsBlank(cell) && (newCol == ClassColumn() || (grid == UmpairProtocol && newCol == 4)))
+    if (copyFromAbove(newCol, newRow)) MarkRaceChanged();
+  if (cruisingFinish && newCol >= number) {
+    CalcEt(newRow, NowMoment());
+    grid->AutoSizeCol(EtColumn);
+  }
+  enteredCellText_ =
+      "[" + std::to_string(newCol) + ":" + std::to_string(newRow) + "]=" + grid->Cells(newCol, newRow);
+}
+
+void TRaceForm::ProtocolKey(TAdvStringGrid* grid, int& key, TShiftState shift) {
+  using namespace race_keys;
+  if (grid != CurrentProtocolGrid) ProtocolEnter(grid);
+  const int row = grid->Row();
+  if (key == Escape) {
+    if (FormCloseQuery()) ModalResult = mrCancel;
+    key = 0;
+  } else if ((key == kPageUp && (shift & ssCtrl)) || (key == kLeft && (shift & ssAlt))) {
+    ProtocolPages->SelectNextPage(false);
+    key = 0;
+  } else if ((key == kPageDown && (shift & ssCtrl)) || (key == kRight && (shift & ssAlt))) {
+    ProtocolPages->SelectNextPage(true);
+    key = 0;
+  } else if ((key == Enter || key == Down) && shift == 0 && row == grid->RowCount() - 1 &&
+             !(key == Enter && grid->Navigation.AdvanceOnEnter && grid->Col() < LastColumn())) {
+    grid->SetRowCount(grid->RowCount() + 1);
+    grid->AutoNumberCol(0);
+    grid->SetRow(grid->RowCount() - 1);
+    key = 0;
+  } else if (key == Insert && !(shift & (ssCtrl | ssAlt | ssShift))) {
+    grid->InsertRows(std::max(row, grid->FixedRows()), 1);
+    grid->AutoNumberCol(0);
+    key = 0;
+  } else if (key == Delete && (shift & ssCtrl)) {
+    if (row >= grid->FixedRows()) {
+      if (grid->RowCount() - grid->FixedRows() > 1)
+        grid->RemoveRows(row, 1);
+      else
+        for (int c = grid->FixedCols(); c < grid->ColCount(); ++c) grid->SetCells(c, row, "");
+      grid->AutoNumberCol(0);
+      grid->SetRow(std::min(row, grid->RowCount() - 1));
+      MarkRaceChanged();
+    }
+    key = 0;
+  } else if ((key == N || key == T) && (shift & (ssCtrl | ssAlt)) && context_.Cruising && grid == FinishProtocol) {
+    if ((shift & ssShift) || !TimerRunning())
+      ToggleFinishTimer();
+    else
+      FixFinishTime(row, NowMoment());
+    if (!(shift & ssShift) && row + 1 < grid->RowCount()) grid->SetRow(row + 1);
+    key = 0;
+  }
+}
+
+bool TRaceForm::RowHasYacht(int row, const TAdvStringGrid* grid) const {
+  const int number = context_.Cruising ? 2 : 3;
+  for (int c = number - (context_.Cruising ? 1 : 2); c <= number; ++c)
+    if (!IsBlank(grid->Cells(c, row))) return true;
+  return false;
+}
+
+std::vector<std::vector<std::string>> TRaceForm::ProtocolRows(const TAdvStringGrid* grid) const {
+  std::vector<std::vector<std::string>> rows;
+  for (int r = grid->FixedRows(); r < grid->RowCount(); ++r) {
+    std::vector<std::string> cells;
+    for (int c = grid->FixedCols(); c < grid->ColCount(); ++c) cells.push_back(grid->Cells(c, r));
+    // The running clock is no elapsed time of the row.
+    if (grid == FinishProtocol && context_.Cruising && cells.back().find(':') != std::string::npos)
+      cells.back().clear();
+    if (ProtocolRowHoldsAnything(cells)) rows.push_back(std::move(cells));
+  }
+  return rows;
+}
+
+void TRaceForm::LoadProtocol(TAdvStringGrid* grid, const std::vector<std::vector<std::string>>& rows) {
+  grid->SetRowCount(std::max<int>(grid->FixedRows() + static_cast<int>(rows.size()), kProtocolRows + 1));
+  for (int r = grid->FixedRows(); r < grid->RowCount(); ++r)
+    for (int c = grid->FixedCols(); c < grid->ColCount(); ++c) grid->SetCells(c, r, "");
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const std::vector<std::string> cells =
+        context_.Cruising && grid == UmpairProtocol ? CurrentCruisingProtestRow(rows[i]) : rows[i];
+    for (size_t k = 0; k < cells.size() && grid->FixedCols() + static_cast<int>(k) < grid->ColCount(); ++k)
+      grid->SetCells(grid->FixedCols() + static_cast<int>(k), grid->FixedRows() + static_cast<int>(i), cells[k]);
+  }
+  grid->AutoNumberCol(0);
+}

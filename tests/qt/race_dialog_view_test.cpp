@@ -1,0 +1,101 @@
+// The race dialog on screen: it fits a small screen in both regatta kinds,
+// its classes list takes clicks, and it is filled and confirmed with the
+// keyboard alone.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+
+#include "core/presenter.h"
+#include "platform/scripted_presenter.h"
+#include "qt/form_dialog.h"
+#include "qt/form_view.h"
+#include "qt/qtext.h"
+#include "qt_app.h"
+#include "races/race_form.h"
+
+namespace {
+
+// Shows forms as real dialogs and answers questions from its queue.
+struct OnScreen : ScriptedPresenter {
+  int ShowModal(TForm& form) override { return RunFormDialog(form, nullptr); }
+};
+
+std::unique_ptr<TRaceForm> Dialog(bool cruising) {
+  TRaceFormContext c;
+  c.Cruising = cruising;
+  c.RaceNames = {"Гонка 1"};
+  c.Timers = ManualTimers().Factory();
+  auto dialog = std::make_unique<TRaceForm>(std::move(c));
+  if (cruising) {
+    dialog->RaceClasses->Visible = false;
+    dialog->RaceGroups->Visible = true;
+    dialog->RaceGroups->SetRowCount(4);
+    for (int r = 1; r < 4; ++r) dialog->RaceGroups->SetCells(0, r, "Группа " + std::to_string(r));
+  } else {
+    for (const char* name : {"(Все)", "Laser", "Optimist", "470", "Finn", "49er"}) dialog->RaceClasses->AddItem(name, true);
+  }
+  return dialog;
+}
+
+TEST(RaceDialogView, FitsASmallScreenInBothKinds) {
+  TestApp();
+  for (const bool cruising : {false, true}) {
+    auto dialog = Dialog(cruising);
+    FormDialog shown(*dialog);
+    const QSize wanted = shown.minimumSizeHint();
+    EXPECT_LE(wanted.width(), 1024) << cruising;
+    EXPECT_LE(wanted.height(), 700) << cruising;
+    auto* tabs = shown.findChild<QTabWidget*>(QStringLiteral("ProtocolPages"));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->count(), 4);
+    EXPECT_EQ(tabs->currentIndex(), 2) << "the finish protocol comes first";
+  }
+}
+
+TEST(RaceDialogView, AClickOnTheAllClassesTickGoesToTheModel) {
+  TestApp();
+  OnScreen presenter;
+  ScopedPresenter scope(presenter);
+  auto dialog = Dialog(false);
+  for (int i = 0; i < dialog->RaceClasses->Count(); ++i) dialog->RaceClasses->SetChecked(i, false);
+  TRaceForm* d = dialog.get();
+  int result = 0;
+  WhenModalShown([d](QWidget* modal) {
+    auto* list = modal->findChild<QListWidget*>(QStringLiteral("RaceClasses"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 6);
+    list->item(0)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(d->RaceClasses->Item(3).Checked) << "the all-classes item ticks every class";
+    EXPECT_EQ(list->item(3)->checkState(), Qt::Checked);
+    PressKey(modal, Qt::Key_Escape);
+  });
+  // The tick changed the race: leaving asks first.
+  presenter.AnswerMessage(mrYes);
+  result = d->Show();
+  EXPECT_EQ(result, mrCancel);
+  EXPECT_EQ(presenter.messages.size(), 1u);
+}
+
+TEST(RaceDialogView, FilledAndConfirmedWithTheKeyboardAlone) {
+  TestApp();
+  ScriptedPresenter presenter;
+  ScopedPresenter scope(presenter);
+  auto dialog = Dialog(false);
+  dialog->ActiveControl = dialog->RaceName;
+  WhenModalShown([](QWidget* modal) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->objectName(), QStringLiteral("RaceName"));
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, ToQ("Гонка 2"));
+    QApplication::sendEvent(focus, &typed);
+    QKeyEvent confirm(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier);
+    QApplication::sendEvent(focus, &confirm);
+    (void)modal;
+  });
+  EXPECT_EQ(RunFormDialog(*dialog, nullptr), mrOk);
+  EXPECT_EQ(dialog->RaceName->Text(), "Гонка 2");
+}
+
+}  // namespace
