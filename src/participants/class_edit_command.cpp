@@ -101,8 +101,9 @@ void CarryRename(TMainForm& form, const std::string& oldName, const std::string&
     for (int col : columns) {
       if (!races->IsCell(col, r)) continue;
       const std::string cell = races->Cells(col, r);
+      // Only cells that name the class change (the rename also trims).
       const std::string renamed = ReplaceListItem(cell, oldName, newName, form.IsKubok());
-      if (renamed != cell) form.setgridcell(races, col, r, renamed);
+      if (renamed != Trim(cell)) form.setgridcell(races, col, r, renamed);
     }
   if (!form.CurFleets.empty()) {
     TAdvStringGrid* variants = form.FleetsGrid.get();
