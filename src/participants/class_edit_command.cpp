@@ -88,7 +88,7 @@ void FillClassDialog(TMainForm& form, TAddClassForm& dialog, const std::string& 
 // variants (the old class's page is bound).
 void CarryRename(TMainForm& form, const std::string& oldName, const std::string& newName) {
   form.CurClassPage->Caption = newName;
-  form.CurClassPage->Changed();
+  form.CurClassPage->OnViewUpdate(*form.CurClassPage);
   std::vector<int> columns;
   if (form.IsKubok())
     columns = {COL_RESULTS, COL_CLASSES};

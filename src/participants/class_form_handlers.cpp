@@ -11,6 +11,10 @@
 
 namespace {
 constexpr int kEnterKey = 13;
+
+// Tells the views a caption, visibility or enabled state changed; the
+// control's own change handler is not run again.
+void Repaint(TComponent* control) { control->OnViewUpdate(*control); }
 }
 
 void TAddClassForm::BindHandlers() {
@@ -65,8 +69,8 @@ void TAddClassForm::ParamChange() {
     }
   }
   // The look of the default button follows from Enabled in the view.
-  ErrorLabel->Changed();
-  Append->Changed();
+  Repaint(ErrorLabel);
+  Repaint(Append);
 }
 
 void TAddClassForm::ParamRecalcChange() {
@@ -89,13 +93,13 @@ void TAddClassForm::CalcPointsChanged() {
 
 void TAddClassForm::FormulaChanged() {
   if (main_.IsOffshore() && !NewGroup->Checked() && showing_) WarningText->Visible = true;
-  WarningText->Changed();
+  Repaint(WarningText);
   CalcPointsChanged();
 }
 
 void TAddClassForm::GroupTypeClick() {
   CalcCtInCommonGroup->Enabled = GroupType->Checked();
-  CalcCtInCommonGroup->Changed();
+  Repaint(CalcCtInCommonGroup);
   CalcPointsChanged();
 }
 
