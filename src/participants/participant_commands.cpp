@@ -18,4 +18,7 @@ void BindParticipantCommands(TMainForm& form) {
   form.GridCommands.Set(ClassAddSlot, [&form](int) { ClassAddExecute(form); });
   form.GridCommands.Set(ClassEditSlot, [&form](int) { ClassEditExecute(form); });
   form.GridCommands.Set(ClassDelSlot, [&form](int) { ClassDelExecute(form); });
+  // The class list's own buttons on the parameters page.
+  form.AddClass->OnClick = [&form](TComponent&) { form.RunGridCommand(ClassAddSlot); };
+  form.DelClass->OnClick = [&form](TComponent&) { form.RunGridCommand(ClassDelSlot); };
 }

@@ -1,4 +1,5 @@
-// The classes menu leads to the class commands once they are registered;
+// The classes menu and the class list's buttons lead to the class commands
+// once they are registered;
 // the sailor and yacht entries stay disabled until their dialogs register.
 #include "participants/participant_commands.h"
 
@@ -26,4 +27,7 @@ TEST(ParticipantCommands, EntriesFollowTheirSlots) {
   form.GridCommands.Set(ClassAddSlot, [&added](int) { ++added; });
   menu.Items[0].Run();
   EXPECT_EQ(added, 1);
+  // So does the class list's own button.
+  form.AddClass->Click();
+  EXPECT_EQ(added, 2);
 }
