@@ -1,21 +1,33 @@
 // Load and save of large regattas against the floor any reader pays:
 // reading the file's bytes and splitting them into line views.
 //
-// Two regattas of similar size: a protocol-heavy one (20 classes x 150
-// entries x 40 races, every race with its finish and start protocols) and
-// a grid-dense one (class grids without protocols). For each it prints the
-// load/split and save/split ratios (the save built in memory; writing and
-// flushing the file timed on its own line), the first load in a fresh
-// process and the memory that load takes above the empty process. Last, the
-// class scaling: load time per class-entry-race at 160 classes over that at
-// 20 classes.
-#include <benchmark/benchmark.h>
+// Every figure is taken in a fresh process (this program run again in one of
+// its child modes), as a user meets it: the first load after the program
+// started, not a reload with warm caches. For each of two regattas of
+// similar size (a protocol-heavy one, 20 classes x 150 entries x 40 races
+// with finish and start protocols, and a grid-dense one without protocols)
+// it prints the first load over the split, and the save (the bytes made,
+// written and flushed) over the split. Then the class scaling: the first
+// load per class of a realistic class (150 entries x 40 races with
+// protocols) at 160 classes over the same at 20 classes.
+//
+// Each figure is the median of several runs, with their spread. A load
+// counts only when the loaded regatta, written again, gives the file's own
+// bytes; a save only when its file reads back as the regatta it wrote.
+//
+//   bench_regatta_io [--runs N] [--before OLD_BENCH_REGATTA_IO]
+//
+// With --before, the same child runs are made by another build of this
+// benchmark (the program as it was) in the same run, and each line shows
+// both figures.
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -27,24 +39,28 @@
 #include "core/file_write.h"
 #include "document/document_globals.h"
 #include "document/main_form.h"
-#include "document/race_columns.h"
 #include "document/regatta_writer.h"
 #include "large_regatta.h"
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
 
-std::string ScratchFolder() {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("tiller_bench_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
-  return folder.string() + "/";
+double SecondsOf(const std::function<void()>& run) {
+  const auto start = Clock::now();
+  run();
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+std::string FileBytes(const std::string& path) {
+  std::string bytes;
+  ReadFileBytes(path, bytes, std::size_t{1} << 31);
+  return bytes;
 }
 
 // The floor: the file's bytes read and split into line views.
 std::size_t SplitFile(const std::string& path) {
-  std::string bytes;
-  ReadFileBytes(path, bytes, std::size_t{1} << 30);
+  const std::string bytes = FileBytes(path);
   std::vector<std::string_view> lines;
   const char* at = bytes.data();
   const char* end = at + bytes.size();
@@ -55,46 +71,97 @@ std::size_t SplitFile(const std::string& path) {
     lines.emplace_back(at, static_cast<std::size_t>(stop - at));
     at = eol + 1;
   }
-  benchmark::DoNotOptimize(lines.data());
-  return lines.size();
+  return lines.size() + (lines.empty() ? 0 : lines.back().size());
 }
 
-double BestSeconds(const std::function<void()>& run, int times) {
+double TightSplit(const std::string& path) {
   double best = 1e9;
-  for (int i = 0; i < times; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
+  volatile std::size_t sink = 0;
+  for (int i = 0; i < 9; ++i) best = std::min(best, SecondsOf([&] { sink = sink + SplitFile(path); }));
   return best;
 }
 
-// In a fresh process (this program run again): one load of the file, its
-// time and the peak memory it added to the empty process.
-int FirstLoad(const char* path) {
-  const long empty = PeakKilobytes();
+// --- child modes: each prints "<seconds> <1 when checked, else 0>"
+
+// The regatta as the program keeps it: built, written, read and written
+// again, so that the file is what a load and a save of it give (a load puts
+// result codes in the regatta's own spelling).
+int ChildMake(int classes, int entries, int races, bool protocols, const char* path) {
+  {
+    TMainForm form;
+    BuildLargeRegatta(form, {"bench", classes, entries, races, protocols});
+    if (!form.SaveRegatta(path)) return 1;
+  }
   TMainForm form;
-  const long formOnly = PeakKilobytes();
+  return form.LoadRegatta(path, 0, false) && form.SaveRegatta(path) ? 0 : 1;
+}
+
+bool LoadsAsWritten(TMainForm& form, const std::string& path) {
+  return RegattaFileBytes(form, false) == FileBytes(path);
+}
+
+int ChildFirstLoad(const char* path) {
+  TMainForm form;
   bool loaded = false;
-  const double seconds = BestSeconds([&] { loaded = form.LoadRegatta(path, 0, false); }, 1);
-  std::printf("%.6f %ld %ld %d\n", seconds, formOnly - empty, PeakKilobytes() - empty, loaded ? 1 : 0);
+  const double seconds = SecondsOf([&] { loaded = form.LoadRegatta(path, 0, false); });
+  std::printf("%.6f %d\n", seconds, loaded && LoadsAsWritten(form, path) ? 1 : 0);
   return 0;
 }
 
-struct FreshLoad {
-  double seconds = 0;
-  long formKb = 0, peakKb = 0;
+int ChildSaveFlush(const char* path) {
+  TMainForm form;
+  if (!form.LoadRegatta(path, 0, false)) {
+    std::printf("0 0\n");
+    return 0;
+  }
+  const std::string target = std::string(path) + ".saved";
+  bool written = false;
+  const double seconds = SecondsOf([&] { written = WriteFileAtomically(target, RegattaFileBytes(form, false)); });
+  TMainForm reader;
+  const bool same = written && reader.LoadRegatta(target, 0, false) && LoadsAsWritten(reader, target) &&
+                    FileBytes(target) == FileBytes(path);
+  std::error_code ignored;
+  std::filesystem::remove(target, ignored);
+  std::printf("%.6f %d\n", seconds, same ? 1 : 0);
+  return 0;
+}
+
+// --- the parent
+
+struct Figures {
+  std::vector<double> values;
+  bool failed = false;
+  double Median() const {
+    if (values.empty()) return 0;
+    std::vector<double> sorted = values;
+    std::sort(sorted.begin(), sorted.end());
+    const std::size_t n = sorted.size();
+    return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+  }
+  double Min() const { return values.empty() ? 0 : *std::min_element(values.begin(), values.end()); }
+  double Max() const { return values.empty() ? 0 : *std::max_element(values.begin(), values.end()); }
 };
 
-FreshLoad RunFreshLoad(const std::string& path) {
+struct Programs {
+  std::string now;
+  std::string before;  // empty: no earlier build to compare with
+};
+
+// Runs `program` in a child mode and reads its "<seconds> <checked>" line;
+// false when the child failed or its result did not check out.
+bool RunChild(const std::string& program, const std::vector<std::string>& args, double& seconds) {
   int out[2];
-  FreshLoad result;
-  if (::pipe(out) != 0) return result;
+  if (::pipe(out) != 0) return false;
   const pid_t child = ::fork();
   if (child == 0) {
     ::dup2(out[1], STDOUT_FILENO);
     ::close(out[0]);
-    ::execl("/proc/self/exe", "bench_regatta_io", "--first-load", path.c_str(), static_cast<char*>(nullptr));
+    // The platform's notes would drown the figures.
+    if (const int quiet = ::open("/dev/null", O_WRONLY); quiet >= 0) ::dup2(quiet, STDERR_FILENO);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    ::execv(program.c_str(), argv.data());
     ::_exit(127);
   }
   ::close(out[1]);
@@ -105,57 +172,140 @@ FreshLoad RunFreshLoad(const std::string& path) {
   ::close(out[0]);
   int status = 0;
   ::waitpid(child, &status, 0);
-  int loaded = 0;
-  if (std::sscanf(text, "%lf %ld %ld %d", &result.seconds, &result.formKb, &result.peakKb, &loaded) != 4 || !loaded)
-    result = FreshLoad{};
-  return result;
+  int checked = 0;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 && std::sscanf(text, "%lf %d", &seconds, &checked) == 2 &&
+         checked == 1;
 }
 
-void Measure(TMainForm& form, const Shape& shape, const std::string& folder) {
-  BuildLargeRegatta(form, shape);
-  const std::string path = folder + shape.name + ".rgd";
-  form.SaveRegatta(path);
+Figures Repeat(const std::string& program, const std::vector<std::string>& args, int runs) {
+  Figures figures;
+  for (int i = 0; i < runs && !figures.failed; ++i) {
+    double seconds = 0;
+    if (RunChild(program, args, seconds))
+      figures.values.push_back(seconds);
+    else
+      figures.failed = true;
+  }
+  return figures;
+}
+
+// The same child runs of this build and of the earlier one (when there is
+// one), taken in turn so that a busy spell of the machine falls on both.
+void RepeatBoth(const Programs& programs, const std::vector<std::string>& args, int runs, Figures& now,
+                Figures& before) {
+  for (int i = 0; i < runs; ++i) {
+    const Figures one = Repeat(programs.now, args, 1);
+    now.failed = now.failed || one.failed;
+    now.values.insert(now.values.end(), one.values.begin(), one.values.end());
+    if (programs.before.empty()) continue;
+    const Figures old = Repeat(programs.before, args, 1);
+    before.failed = before.failed || old.failed;
+    before.values.insert(before.values.end(), old.values.begin(), old.values.end());
+  }
+}
+
+Figures Scaled(Figures figures, double by) {
+  for (double& value : figures.values) value *= by;
+  return figures;
+}
+
+std::string Shown(const Figures& f) {
+  if (f.failed || f.values.empty()) return "FAILED (the result did not match the written regatta)";
+  char text[160];
+  std::snprintf(text, sizeof text, "%.2f (median of %zu runs, spread %.2f to %.2f)", f.Median(), f.values.size(),
+                f.Min(), f.Max());
+  return text;
+}
+
+void PrintLine(const char* label, const Figures& now, const Figures* before) {
+  std::printf("%s: %s", label, Shown(now).c_str());
+  if (before) std::printf("; before: %s", Shown(*before).c_str());
+  std::printf("\n");
+  std::fflush(stdout);
+}
+
+std::string MakeFixture(const std::string& program, const std::string& folder, const char* name, const Shape& shape) {
+  const std::string path = folder + name + ".rgd";
+  const std::string args[] = {program,
+                              "--make",
+                              std::to_string(shape.classes),
+                              std::to_string(shape.entries),
+                              std::to_string(shape.races),
+                              shape.protocols ? "1" : "0",
+                              path};
+  std::string command;
+  for (const std::string& arg : args) command += "'" + arg + "' ";
+  if (std::system(command.c_str()) != 0) std::fprintf(stderr, "could not make %s\n", path.c_str());
+  return path;
+}
+
+void MeasureFixture(const Programs& programs, const std::string& path, const char* name, int runs) {
   const double size = static_cast<double>(std::filesystem::file_size(path));
-  const double split = BestSeconds([&] { SplitFile(path); }, 7);
-  std::string text;
-  const double save = BestSeconds([&] { text = RegattaFileBytes(form, false); }, 5);
-  const double flush = BestSeconds([&] { WriteFileAtomically(path, text); }, 3);
-  const double load = BestSeconds([&] { form.LoadRegatta(path, 0, false); }, 5);
-  const FreshLoad fresh = RunFreshLoad(path);
-  std::printf("== %s: %d classes x %d entries x %d races, file %.2f MB\n", shape.name, shape.classes, shape.entries,
-              shape.races, size / 1e6);
-  std::printf("split: %.1f ms, load: %.1f ms, save in memory: %.1f ms\n", split * 1e3, load * 1e3, save * 1e3);
-  std::printf("load/split ratio: %.2f\n", load / split);
-  std::printf("save/split ratio: %.2f\n", save / split);
-  std::printf("write and flush: %.1f ms\n", flush * 1e3);
-  std::printf("first load in a fresh process: %.1f ms\n", fresh.seconds * 1e3);
-  std::printf("peak memory of that load above the empty process: %.1f MB (%.2fx the file size)\n",
-              (fresh.peakKb - fresh.formKb) / 1024.0, (fresh.peakKb - fresh.formKb) * 1024.0 / size);
+  const double split = TightSplit(path);
+  std::printf("== %s: file %.2f MB, split %.1f ms\n", name, size / 1e6, split * 1e3);
+  Figures load, save, loadBefore, saveBefore;
+  RepeatBoth(programs, {"--first-load", path}, runs, load, loadBefore);
+  RepeatBoth(programs, {"--save-flush", path}, runs, save, saveBefore);
+  const bool compare = !programs.before.empty();
+  loadBefore = Scaled(loadBefore, 1 / split);
+  saveBefore = Scaled(saveBefore, 1 / split);
+  PrintLine("first load/split ratio", Scaled(load, 1 / split), compare ? &loadBefore : nullptr);
+  PrintLine("save+flush/split ratio", Scaled(save, 1 / split), compare ? &saveBefore : nullptr);
 }
 
-double LoadPerCell(TMainForm& form, const Shape& shape, const std::string& folder) {
-  BuildLargeRegatta(form, shape);
-  const std::string path = folder + "scaling.rgd";
-  form.SaveRegatta(path);
-  const double load = BestSeconds([&] { form.LoadRegatta(path, 0, false); }, 3);
-  return load / (static_cast<double>(shape.classes) * shape.entries * shape.races);
+// The first load per class at 160 classes over that at 20, pairing the runs.
+Figures ClassScaling(const std::string& program, const std::string& small, const std::string& large, int runs) {
+  const Figures at20 = Repeat(program, {"--first-load", small}, runs);
+  const Figures at160 = Repeat(program, {"--first-load", large}, runs);
+  Figures ratio;
+  ratio.failed = at20.failed || at160.failed;
+  for (std::size_t i = 0; i < at20.values.size() && i < at160.values.size(); ++i)
+    ratio.values.push_back((at160.values[i] / 160) / (at20.values[i] / 20));
+  return ratio;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == "--first-load") return FirstLoad(argv[2]);
-  const std::string folder = ScratchFolder();
-  MainPath = folder;
-  {
-    TMainForm form;
-    Measure(form, kProtocolHeavy, folder);
-    Measure(form, kGridDense, folder);
-    const double at20 = LoadPerCell(form, {"scaling", 20, 20, 10, false}, folder);
-    const double at160 = LoadPerCell(form, {"scaling", 160, 20, 10, false}, folder);
-    std::printf("class scaling: %.2f\n", at160 / at20);
+  const std::vector<std::string> args(argv, argv + argc);
+  // A child works in the folder its parent made for the run.
+  MainPath = std::filesystem::current_path().string() + "/";
+  if (args.size() == 7 && args[1] == "--make")
+    return ChildMake(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), args[5] == "1", argv[6]);
+  if (args.size() == 3 && args[1] == "--first-load") return ChildFirstLoad(argv[2]);
+  if (args.size() == 3 && args[1] == "--save-flush") return ChildSaveFlush(argv[2]);
+
+  Programs programs{std::filesystem::canonical("/proc/self/exe").string(), {}};
+  int runs = 5;
+  for (std::size_t i = 1; i + 1 < args.size(); i += 2) {
+    if (args[i] == "--before") programs.before = std::filesystem::absolute(args[i + 1]).string();
+    if (args[i] == "--runs") runs = std::max(1, std::atoi(args[i + 1].c_str()));
   }
+
+  const std::filesystem::path scratch =
+      std::filesystem::temp_directory_path() / ("tiller_bench_io_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(scratch);
+  const std::string folder = scratch.string() + "/";
+  // The children find no settings file of the user's here.
+  ::setenv("HOME", folder.c_str(), 1);
+  std::filesystem::current_path(scratch);
+
+  MeasureFixture(programs, MakeFixture(programs.now, folder, kProtocolHeavy.name, kProtocolHeavy),
+                 kProtocolHeavy.name, runs);
+  MeasureFixture(programs, MakeFixture(programs.now, folder, kGridDense.name, kGridDense), kGridDense.name, runs);
+
+  const Shape realistic{"classes", 20, 150, 40, true};
+  Shape many = realistic;
+  many.classes = 160;
+  const std::string small = MakeFixture(programs.now, folder, "classes-20", realistic);
+  const std::string large = MakeFixture(programs.now, folder, "classes-160", many);
+  const int scalingRuns = std::max(1, runs / 2);
+  const Figures scaling = ClassScaling(programs.now, small, large, scalingRuns);
+  Figures scalingBefore;
+  if (!programs.before.empty()) scalingBefore = ClassScaling(programs.before, small, large, scalingRuns);
+  PrintLine("class scaling", scaling, programs.before.empty() ? nullptr : &scalingBefore);
+
   std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
+  std::filesystem::remove_all(scratch, ignored);
   return 0;
 }

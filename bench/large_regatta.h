@@ -52,11 +52,15 @@ inline void BuildLargeRegatta(TMainForm& form, const Shape& shape = kProtocolHea
   }
   TAdvStringGrid* races = form.RacesGrid;
   races->SetRowCount(races->FixedRows() + shape.races + 1);
+  // A protocol cell as the program writes one: the marker line, a filler
+  // line for the one entry of the race's class list, then a line a boat.
   std::string protocol;
-  if (shape.protocols)
+  if (shape.protocols) {
+    protocol = EST_TEXT + " " + WRAPDELIMITER + " " + WRAPDELIMITER;
     for (int e = 0; e < shape.entries * shape.classes; ++e)
       protocol += "Класс " + std::to_string(e % shape.classes + 1) + PARDELIMITER + "RUS" + PARDELIMITER +
                   std::to_string(1000 + e / shape.classes) + PARDELIMITER + WRAPDELIMITER;
+  }
   for (int r = 0; r < shape.races; ++r) {
     const int row = races->FixedRows() + r;
     const std::string name = "Гонка " + std::to_string(r + 1);

@@ -1,10 +1,12 @@
 #pragma once
-// The locale's decimal separator, which numbers typed into cells are
-// normalised to.
+// The decimal separator numbers in the grids are shown with: the one the
+// program writes its own numbers with (SystemLocale()), which numbers
+// typed into cells or read from a file are normalised to, so a regatta
+// never shows two.
 #include <string>
 
-// The separator in use ("." until start-up reads the locale's).
+// The separator in use (the program locale's from the start).
 extern std::string DecimalPoint;
 
-// The locale's decimal separator: 9.99 printed with every digit removed.
+// The program locale's decimal separator, as numbers are written with it.
 std::string LocaleDecimalPoint();

@@ -7,11 +7,14 @@
 #include <csignal>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <algorithm>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <set>
 #include <system_error>
+#include <vector>
 
 #include "core/cp1251.h"
 
@@ -91,11 +94,15 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// A temporary file is "NAME.<pid of its writer>-<random hex>.tmp~": the pid
+// says whose it is, so a sweep never takes the file of another running
+// instance of the program for a leftover, and the random part keeps two
+// saves of one process apart.
 std::string UniqueSuffix() {
   static std::mutex mutex;
   static std::mt19937_64 generator{std::random_device{}()};
   static const char digits[] = "0123456789abcdef";
-  std::string suffix = ".";
+  std::string suffix = "." + std::to_string(::getpid()) + "-";
   std::uint64_t value;
   {
     std::lock_guard<std::mutex> lock(mutex);
@@ -103,6 +110,28 @@ std::string UniqueSuffix() {
   }
   for (std::size_t i = 0; i < kTempDigits; ++i, value >>= 4) suffix += digits[value & 15];
   return suffix + std::string(kTempEnd);
+}
+
+// The writer's pid of a temporary file's middle part ("<pid>-<hex>");
+// nothing when the part is not one the program makes.
+std::optional<pid_t> TempWriter(std::string_view middle) {
+  const std::size_t dash = middle.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash > 9 || middle.size() - dash - 1 != kTempDigits) return {};
+  pid_t pid = 0;
+  for (char c : middle.substr(0, dash)) {
+    if (c < '0' || c > '9') return {};
+    pid = pid * 10 + (c - '0');
+  }
+  if (middle.substr(dash + 1).find_first_not_of("0123456789abcdef") != std::string_view::npos) return {};
+  return pid;
+}
+
+// Only the writer itself, or nobody once the writer has ended, may take its
+// temporary file away. A pid that cannot be checked counts as running.
+bool WriterMayBeRunning(pid_t pid) {
+  if (pid <= 0) return true;
+  if (pid == ::getpid()) return false;  // this process's own: the in-use set guards its running saves
+  return !(::kill(pid, 0) != 0 && errno == ESRCH);
 }
 
 // Makes the rename itself durable; a folder that cannot be synced is no
@@ -133,12 +162,12 @@ void RemoveSaveLeftovers(const std::string& fileName) {
   for (; it != end; it.increment(ec)) {
     if (ec) break;
     const std::string name = it->path().filename().string();
-    if (name.size() != stem.size() + kTempDigits + kTempEnd.size() || name.compare(0, stem.size(), stem) != 0 ||
+    if (name.size() <= stem.size() + kTempEnd.size() || name.compare(0, stem.size(), stem) != 0 ||
         name.compare(name.size() - kTempEnd.size(), kTempEnd.size(), kTempEnd) != 0)
       continue;
-    const std::string digits = name.substr(stem.size(), kTempDigits);
-    if (digits.find_first_not_of("0123456789abcdef") != std::string::npos) continue;
-    leftovers.push_back(it->path());
+    const std::optional<pid_t> writer =
+        TempWriter(std::string_view(name).substr(stem.size(), name.size() - stem.size() - kTempEnd.size()));
+    if (writer && !WriterMayBeRunning(*writer)) leftovers.push_back(it->path());
   }
   std::lock_guard<std::mutex> lock(TempsMutex());
   for (const auto& path : leftovers)
@@ -206,18 +235,35 @@ bool WriteFileAtomically(const std::string& fileName, std::string_view bytes, st
 bool ReadFileBytes(const std::string& fileName, std::string& bytes, std::size_t maxBytes) {
   bytes.clear();
   const std::filesystem::path path = NativePath(fileName);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (size < 0 || static_cast<std::uint64_t>(size) > maxBytes) return false;
-  in.seekg(0, std::ios::beg);
-  bytes.resize(static_cast<std::size_t>(size));
-  if (size > 0 && !in.read(bytes.data(), size)) {
-    bytes.clear();
+  // Opened without waiting: a pipe or a device named as a file is refused
+  // below instead of blocking the program.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
+      static_cast<std::uint64_t>(info.st_size) > maxBytes)
     return false;
+  // The bytes are read in blocks into uninitialised room and appended: the
+  // text is never filled with zeros first only to be written over. A block
+  // is small enough to stay in the processor's cache between the two.
+  constexpr std::size_t kBlock = std::size_t{256} << 10;
+  const std::size_t size = static_cast<std::size_t>(info.st_size);
+  bytes.reserve(size);
+  const std::size_t blockSize = std::clamp<std::size_t>(size, 1, kBlock);
+  const std::unique_ptr<char[]> block = std::make_unique_for_overwrite<char[]>(blockSize);
+  // A file that grows while it is read is read as long as it was.
+  while (bytes.size() < size) {
+    const ssize_t n = ::read(fd, block.get(), std::min(blockSize, size - bytes.size()));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      bytes.clear();
+      return false;
+    }
+    bytes.append(block.get(), static_cast<std::size_t>(n));
   }
   return true;
 }

@@ -20,7 +20,9 @@ std::filesystem::path NativePath(const std::string& fileName);
 bool WriteFileAtomically(const std::string& fileName, std::string_view bytes, std::string* error = nullptr);
 
 // Removes what saves of this file killed half-way left beside it (the
-// temporary "NAME.<hex>.tmp~" files), except those of saves still running.
+// temporary "NAME.<pid>-<hex>.tmp~" files): those of this process's ended
+// saves and those whose writing process has ended. The temporary file of a
+// save still running, here or in another instance, stays.
 void RemoveSaveLeftovers(const std::string& fileName);
 
 // The whole file. False when it cannot be opened or read, or is larger than

@@ -31,3 +31,5 @@ std::vector<std::string> CellLines(std::string_view text) {
   lines.push_back(std::move(line));
   return lines;
 }
+
+bool IsStorableName(std::string_view name) { return name.find(PARDELIMITER[0]) == std::string_view::npos; }

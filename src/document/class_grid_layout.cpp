@@ -1,6 +1,7 @@
 // The layout of a class grid: its header captions, the race-name headers of
 // its race column groups, and its footer rows; and the races table's sizing.
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 #include "core/constants.h"
@@ -146,6 +147,19 @@ void TMainForm::MergeFooterRows(bool merge) {
   }
 }
 
+namespace {
+
+// A footer row shows its name on the left and one value from the yacht
+// column on.
+void LayOutFooterRow(TMainForm& form, TAdvStringGrid& grid, int row, const std::string& name) {
+  grid.MergeCells(0, row, COL_YACHT, 1);
+  grid.MergeCells(COL_YACHT, row, grid.ColCount() - COL_YACHT, 1);
+  form.setgridcell(&grid, 0, row, name, false);
+  form.setgridcell(&grid, COL_YACHT, row, "", false);
+}
+
+}  // namespace
+
 int TMainForm::FindFooterRow(const std::string& name) {
   TAdvStringGrid* grid = CurClassGrid;
   if (!grid) return -1;
@@ -177,9 +191,28 @@ int TMainForm::AddFooterRow(const std::string& name, int position) {
     grid->SetFixedFooters(footers + 1);
     row = at + 1;
   }
-  grid->MergeCells(0, row, COL_YACHT, 1);
-  grid->MergeCells(COL_YACHT, row, grid->ColCount() - COL_YACHT, 1);
-  setgridcell(grid, 0, row, name, false);
-  setgridcell(grid, COL_YACHT, row, "", false);
+  LayOutFooterRow(*this, *grid, row, name);
   return row;
+}
+
+std::vector<int> TMainForm::AddFooterRows(const std::vector<std::string>& names) {
+  std::vector<int> rows(names.size(), -1);
+  TAdvStringGrid* grid = CurClassGrid;
+  if (!grid) return rows;
+  // The first row of a name counts, as FindFooterRow finds it.
+  std::unordered_map<std::string, int> known;
+  for (int row = grid->RowCount() - grid->FixedFooters(); row < grid->RowCount(); ++row) known.emplace(grid->Cells(0, row), row);
+  std::vector<std::string> added;
+  const int first = grid->RowCount();
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const auto [at, fresh] = known.emplace(names[i], first + static_cast<int>(added.size()));
+    if (fresh) added.push_back(names[i]);
+    rows[i] = at->second;
+  }
+  if (added.empty()) return rows;
+  const int count = static_cast<int>(added.size());
+  grid->SetRowCount(first + count);
+  grid->SetFixedFooters(grid->FixedFooters() + count);
+  for (int k = 0; k < count; ++k) LayOutFooterRow(*this, *grid, first + k, added[static_cast<std::size_t>(k)]);
+  return rows;
 }

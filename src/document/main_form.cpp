@@ -27,3 +27,8 @@ TMainForm::~TMainForm() {
 void TMainForm::SaveSetup() {
   if (Subsystems().SaveSettings) Subsystems().SaveSettings(*this);
 }
+
+void TMainForm::SaveHistory() {
+  // Before start-up the settings file's place is not known yet.
+  if (StartupDone && Subsystems().SaveHistory) Subsystems().SaveHistory(*this);
+}

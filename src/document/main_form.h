@@ -133,6 +133,10 @@ class TMainForm : public TParamsControls {
   void MergeFooterRows(bool merge);
   int FindFooterRow(const std::string& name);
   int AddFooterRow(const std::string& name, int position);
+  // The footer rows of the names at the end of the current class grid, in
+  // one pass: a name already there (or earlier in the list) keeps its row.
+  // The rows of the names, in their order (-1 each without a class grid).
+  std::vector<int> AddFooterRows(const std::vector<std::string>& names);
 
   // New and cleared regatta, class lists (clear_regatta.cpp).
   void ClearAllData(bool reset, bool hideControls, bool clearRaces);
@@ -244,6 +248,10 @@ class TMainForm : public TParamsControls {
   void SetReadonlyButtonClick();
 
   // Recent files (recent_files.cpp): the paths of OpenLastFile, newest first.
+  // A path put on top (position >= 0) or deleted is written to the settings
+  // file at once, so a run that is killed still leaves it to the next one;
+  // appending (position < 0) is how start-up reads the list, and writes
+  // nothing.
   TMenuItem *OpenLastFile = nullptr, *HistoryMenu = nullptr;
   void AddNewHistory(const std::string& path, int position);
   void DeleteFromHistory(const std::string& path);
@@ -295,6 +303,9 @@ class TMainForm : public TParamsControls {
   bool IsClassAllStagesOffshore();
   // Writes the settings file, through the hook the shell installs.
   void SaveSetup();
+  // Writes the recent files and the last regatta into the settings file,
+  // through the hook the shell installs; only once start-up has begun.
+  void SaveHistory();
 
   // Column visibility (column_visibility.cpp, column_chooser.cpp).
   std::vector<std::string> AutoHiddenColumns;
@@ -356,6 +367,13 @@ class TMainForm : public TParamsControls {
   std::function<void(bool restore)> MainFormRegistry;
   void FileExit();
   void EraseRegistryClick();
+  // The time calculator band (time_calculator.cpp), hidden at the start;
+  // its menu item and the twin in the tool bar's menu show and hide it.
+  TPanel* PanelTimeCalculator = nullptr;
+  TMenuItem *TimeCalculatorItem = nullptr, *MenuItemTimeCalculator = nullptr;
+  void TimeCalculator();
+  void TimeBackCalculator();
+  void TimeCalculatorItemClick();
 
   // Change handlers of the regatta parameter fields (param_handlers.cpp).
   void RegOutRaceChange();
@@ -371,6 +389,7 @@ class TMainForm : public TParamsControls {
   // The shell's commands and parameter handlers (startup.cpp), attached by
   // AttachSubsystems once the document is built.
   void CreateShellCommands();
+  void CreateTimeCalculator();
   void BindParamHandlers();
   void ReadStartupSettings();
   void RestoreStartPosition();
@@ -384,6 +403,8 @@ class TMainForm : public TParamsControls {
   // one section of the file ("Print..." report sections).
   bool AddSetup(const std::string& section, const std::vector<std::string>& lines, bool atTop);
   bool SaveSetupFile();
+  // Writes only the recent files and the last regatta into the file.
+  bool SaveHistorySetup();
   // LoadSetup takes the settings file's lines.
   void LoadSetup(const std::vector<std::string>& settingsLines);
   // Reads the settings file into the store; false when there is none or it

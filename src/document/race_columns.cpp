@@ -101,11 +101,25 @@ std::string RaceColumnFileKey(int kind, int col) {
   return kKeyPrefix + std::to_string(col - 1);
 }
 
+int RaceColumnInKind(const int& variable, int kind) {
+  kind = KindOrSport(kind);
+  for (const RaceColumnLayout& layout : Layouts()) {
+    if (layout.col != &variable) continue;
+    const int index = kind == REGATTA_KIND_SPORT ? layout.sport
+                      : kind == REGATTA_KIND_OFFSHORE ? layout.offshore
+                                                      : layout.kubok;
+    return index == kNone ? -1 : index;
+  }
+  return -1;
+}
+
 int RaceColumnOfFileKey(int kind, const std::string& key) {
   const bool sport = KindOrSport(kind) == REGATTA_KIND_SPORT;
+  // A file is read ahead before its kind becomes the open regatta's: the
+  // named columns are placed by the file's kind, not by the layout in use.
   if (sport)
     for (const TRaceColKey& named : RaceColKeys)
-      if (key == named.Key) return *named.Col >= 0 ? *named.Col : -1;
+      if (key == named.Key) return RaceColumnInKind(*named.Col, REGATTA_KIND_SPORT);
   if (key.compare(0, kKeyPrefix.size(), kKeyPrefix) != 0) return -1;
   const std::string number = key.substr(kKeyPrefix.size());
   if (number.empty() || number.size() > 4 || number.find_first_not_of("0123456789") != std::string::npos) return -1;

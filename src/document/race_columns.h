@@ -22,7 +22,11 @@ void LayoutRacesGridColumns(TAdvStringGrid& grid, int kind);
 // column the table does not name), "RaceCol_" + col in the other kinds.
 std::string RaceColumnFileKey(int kind, int col);
 
-// The column a stored key goes to. A sport regatta names its columns, but
+// The column a stored key goes to in a table of that kind, whatever the
+// kind of the regatta open now. A sport regatta names its columns, but
 // older sport files numbered them before two columns were added (1 to 4 move
 // up by one, 5 and beyond by two). -1 for a key that names no column.
 int RaceColumnOfFileKey(int kind, const std::string& key);
+// The index the column of that variable (COL_RACENAME, ...) has in a table
+// of that kind; -1 when the kind has no such column.
+int RaceColumnInKind(const int& variable, int kind);

@@ -24,6 +24,15 @@ void RefillMenu(TMenuItem* menu, const std::vector<std::string>& captions, const
   }
 }
 
+// The captions without the path's entries (compared ignoring case).
+std::vector<std::string> WithoutPath(const std::vector<std::string>& captions, const std::string& path) {
+  const std::string wanted = Cp1251UpperCase(PathOfCaption(path));
+  std::vector<std::string> kept;
+  for (const std::string& caption : captions)
+    if (Cp1251UpperCase(PathOfCaption(caption)) != wanted) kept.push_back(caption);
+  return kept;
+}
+
 }  // namespace
 
 std::vector<std::string> TMainForm::RecentFiles() const {
@@ -33,23 +42,21 @@ std::vector<std::string> TMainForm::RecentFiles() const {
 }
 
 void TMainForm::DeleteFromHistory(const std::string& path) {
-  const std::string wanted = Cp1251UpperCase(PathOfCaption(path));
-  std::vector<std::string> kept;
-  for (const std::string& caption : RecentFiles())
-    if (Cp1251UpperCase(PathOfCaption(caption)) != wanted) kept.push_back(caption);
-  RefillMenu(OpenLastFile, kept, "LastFile_", [this](TMenuItem& item) { SelectLastFileMenu(item); });
+  RefillMenu(OpenLastFile, WithoutPath(RecentFiles(), path), "LastFile_",
+             [this](TMenuItem& item) { SelectLastFileMenu(item); });
   CreateHistory();
+  SaveHistory();
 }
 
 void TMainForm::AddNewHistory(const std::string& path, int position) {
-  DeleteFromHistory(path);
-  std::vector<std::string> paths = RecentFiles();
+  std::vector<std::string> paths = WithoutPath(RecentFiles(), path);
   if (position >= 0)
     paths.insert(paths.begin(), path);
   else
     paths.push_back(path);
   RefillMenu(OpenLastFile, paths, "LastFile_", [this](TMenuItem& item) { SelectLastFileMenu(item); });
   CreateHistory();
+  if (position >= 0) SaveHistory();
 }
 
 void TMainForm::CreateHistory() {

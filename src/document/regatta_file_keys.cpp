@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <algorithm>
 
 #include "core/constants.h"
 #include "core/text.h"
@@ -58,6 +59,8 @@ std::string CellToStoredText(std::string_view cell) {
 }
 
 void AppendStoredCell(std::string& row, std::string_view cell) {
+  const std::size_t from = row.size();
   AppendStoredText(row, cell);
+  std::replace(row.begin() + static_cast<std::ptrdiff_t>(from), row.end(), PARDELIMITER[0], ' ');
   row += PARDELIMITER;
 }

@@ -63,5 +63,14 @@ inline bool HasLineBreakByte(std::uint64_t word) {
   const std::uint64_t cr = word ^ (kOnes * '\r'), lf = word ^ (kOnes * '\n');
   return (((cr - kOnes) & ~cr) | ((lf - kOnes) & ~lf)) & kHighs;
 }
-// Appends the stored cell and its PARDELIMITER.
+// Whether any of the eight bytes is a line break or PARDELIMITER: a cell
+// holding one cannot be copied into a stored row as it stands.
+inline bool HasCellBreakByte(std::uint64_t word) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+  const std::uint64_t separator = word ^ (kOnes * static_cast<unsigned char>('\xB6'));
+  return HasLineBreakByte(word) || (((separator - kOnes) & ~separator) & kHighs);
+}
+// Appends the stored cell and its PARDELIMITER. A PARDELIMITER inside the
+// cell is stored as a blank: the row would otherwise have more cells than
+// its grid has columns, and the reader would refuse the file.
 void AppendStoredCell(std::string& row, std::string_view cell);

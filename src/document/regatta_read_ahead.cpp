@@ -26,8 +26,12 @@ namespace {
 constexpr int kMaxRaceColumns = 64;
 // Cells of one table: thousands of times a real class's grid.
 constexpr long long kMaxTableCells = 4'000'000;
-// Classes of one regatta.
-constexpr int kMaxClasses = 2000;
+// Classes of one regatta: many times a real regatta's. Each is a page with
+// its grids and menu entry, and some of that work grows with the pages
+// already there, so a file of thousands would take seconds to open.
+constexpr int kMaxClasses = 500;
+// A class grid's footer rows: the corrections row and one a race.
+constexpr long long kMaxFooterRows = MAX_RACES + 1;
 
 const std::string kRaceColPrefix = "RaceCol_";
 
@@ -165,8 +169,12 @@ void PlanClassSection(const IniView& ini, StagedClass& staged, int addedColumns,
   // narrow, wherever it stands in the section. The rows before it are split
   // as wide as the grid is when the loader reaches them; all are checked
   // against the final width once it is known.
-  long long width = colCount, rows = 0, bytes = 0;
+  long long width = colCount, rows = 0, bytes = 0, footers = 0;
   staged.rowDefects.assign(lines->size(), kRowSound);
+  // A participant's key twice is a table put together wrongly: which row
+  // is whose could only be guessed, and each recalculation would guess
+  // again.
+  std::unordered_set<std::string_view> participantKeys;
   for (std::size_t i = 0; i < lines->size(); ++i) {
     const std::string_view line = (*lines)[i];
     const std::string_view key = KeyOf(line);
@@ -175,10 +183,18 @@ void PlanClassSection(const IniView& ini, StagedClass& staged, int addedColumns,
     ++rows;
     bytes += static_cast<long long>(line.size());
     if (IsParticipantKey(key)) {
+      if (!participantKeys.insert(key).second) {
+        staged.defect = where() + "строка " + std::string(key) + " повторяется";
+        return;
+      }
       // Checked and split side by side with the other classes' rows.
       tasks.push_back({&staged, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(tasks.size()),
                        static_cast<std::uint16_t>(width)});
       continue;
+    }
+    if (StartsWith(key, KEY_FOOTER_ROW) && ++footers > kMaxFooterRows) {
+      staged.defect = where() + "слишком много итоговых строк";
+      return;
     }
     staged.rowDefects[i] = DefectOfRow(ValueOf(line), colCount, width, false);
     const std::string_view headerName = header ? key.substr(KEY_HEADER_ROW.size()) : std::string_view();
@@ -291,6 +307,8 @@ std::string RacesAndFleetsDefect(const IniView& ini, int kind, bool oldCruising)
         return "раздел [" + RaceSectionName(k) + "]: недопустимая колонка " + std::string(KeyOf(line));
       if (col == -2 && !IsCoefficientText(ValueOf(line)))
         return "раздел [" + RaceSectionName(k) + "]: недопустимый коэффициент в " + std::string(KeyOf(line));
+      if (col == RaceColumnInKind(COL_RACENAME, kind) && !IsStorableName(ValueOf(line)))
+        return "раздел [" + RaceSectionName(k) + "]: название гонки содержит знак \"" + PARDELIMITER + "\"";
     }
   }
   const std::vector<std::string_view>& fleets = LinesOf(ini, SECTION_FLEETS);
@@ -316,6 +334,7 @@ std::string RacesAndFleetsDefect(const IniView& ini, int kind, bool oldCruising)
 std::vector<StagedRace> StageRaces(const IniView& ini, int kind, bool oldCruising) {
   std::vector<StagedRace> races(MAX_RACES);
   std::vector<char> named(MAX_RACES, 0);
+  const int nameColumn = RaceColumnInKind(COL_RACENAME, kind);
   ParallelFor(MAX_RACES - 1, 1, [&](std::size_t begin, std::size_t end, std::size_t) {
     for (std::size_t at = begin; at < end; ++at) {
       const int k = static_cast<int>(at) + 1;
@@ -324,7 +343,7 @@ std::vector<StagedRace> StageRaces(const IniView& ini, int kind, bool oldCruisin
       // after it.
       const std::vector<std::string_view>& lines = LinesOf(ini, RaceSectionName(k));
       for (std::string_view line : lines)
-        if (RaceColumnOfLine(KeyOf(line), kind, oldCruising) == COL_RACENAME && !IsBlank(ValueOf(line))) named[k] = 1;
+        if (RaceColumnOfLine(KeyOf(line), kind, oldCruising) == nameColumn && !IsBlank(ValueOf(line))) named[k] = 1;
       // A race without a name could not keep its row: the next race would
       // be written over it.
       if (!named[k]) continue;
@@ -356,6 +375,8 @@ std::vector<StagedRace> StageRaces(const IniView& ini, int kind, bool oldCruisin
 }
 
 }  // namespace
+
+int MaxFileClasses() { return kMaxClasses; }
 
 std::string StageRegattaFile(const IniView& ini, const IniText& top, StagedFile& file) {
   const std::string& bytes = ini.Bytes();

@@ -43,6 +43,9 @@ struct StagedRace {
   std::vector<std::pair<int, CompactText>> cells;
 };
 
+// The most classes a file may list.
+int MaxFileClasses();
+
 // The file read ahead of the document: every class section in the order
 // of the class list, and the named races in the order of their sections.
 struct StagedFile {

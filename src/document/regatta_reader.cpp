@@ -64,6 +64,8 @@ class RegattaLoader {
   // spelled as the settings say once they are in the grid: for rows that
   // came before the header rows.
   void RespellNotedInGrid(TAdvStringGrid* grid, const StagedClass& staged, std::size_t rows);
+  // Every result cell of the participant rows, in the columns the grid has now.
+  void RespellResultsInGrid(TAdvStringGrid* grid);
   // The noted cells of a row read ahead that stand in result columns,
   // spelled as the settings say.
   void RespellNoted(std::vector<CompactText>& cells, const std::vector<std::uint16_t>& noted,
@@ -150,6 +152,17 @@ void RegattaLoader::RespellNotedInGrid(TAdvStringGrid* grid, const StagedClass& 
   }
 }
 
+void RegattaLoader::RespellResultsInGrid(TAdvStringGrid* grid) {
+  const std::vector<char> results = ResultColumns(grid);
+  for (int row = grid->FixedRows(); row < grid->RowCount() - grid->FixedFooters(); ++row)
+    for (std::size_t column = 0; column < results.size(); ++column)
+      if (results[column]) {
+        const int col = static_cast<int>(column);
+        const std::string respelled = RespelledResult(grid->CellView(col, row));
+        if (respelled != grid->CellView(col, row)) grid->SetCells(col, row, respelled);
+      }
+}
+
 void RegattaLoader::LoadClassRows(const FileClass& fileClass, StagedClass& staged,
                                   const VersionConversions& conversions, FileVersion version) {
   TAdvStringGrid* grid = form_.CurClassGrid;
@@ -169,10 +182,15 @@ void RegattaLoader::LoadClassRows(const FileClass& fileClass, StagedClass& stage
   bool headersIn = false, raceNamesIn = false;
   // Participant rows met before both header rows are respelled at the end.
   bool respellAtEnd = false;
+  // A grid the version conversions widen has its result columns elsewhere
+  // once they are done: it is respelled after them, in the columns it
+  // then has, so the first load already leaves it as every later one will.
+  const bool respellConverted = !add_ && ColumnsAddedAtMost(conversions, form_.IsOffshore()) > 0;
   std::vector<char> resultColumns;
   std::size_t stagedRow = 0;
   int lineNumber = 0;
   std::vector<std::string_view> fields;
+  std::vector<std::string> footerNames, footerValues;
   for (std::size_t at = 0; at < lines.size(); ++at) {
     const std::string_view line = lines[at];
     const std::string_view key = KeyOf(line);
@@ -182,7 +200,7 @@ void RegattaLoader::LoadClassRows(const FileClass& fileClass, StagedClass& stage
       // they are split together, then put in the grid in their order.
       std::size_t end = at + 1;
       while (end < lines.size() && IsParticipantKey(KeyOf(lines[end]))) ++end;
-      if (resultColumns.empty() && !respellAtEnd) {
+      if (resultColumns.empty() && !respellAtEnd && !respellConverted) {
         if (headersIn && raceNamesIn)
           resultColumns = ResultColumns(grid);
         else
@@ -237,17 +255,15 @@ void RegattaLoader::LoadClassRows(const FileClass& fileClass, StagedClass& stage
       // A footer row shows one value. Values a file holds in several of its
       // cells, or in several rows of the same name, are kept as lines of
       // that value, never dropped.
+      // They go in once the section is read, together.
       std::string value;
       for (size_t i = 1; i < fields.size(); ++i) {
         if (IsBlank(fields[i])) continue;
         if (!value.empty()) value += WRAPDELIMITER;
         value += StoredLinesToCell(fields[i]);
       }
-      const int footer = form_.AddFooterRow(StoredLinesToCell(fields[0]), -1);
-      if (footer >= 0 && !value.empty()) {
-        const std::string held = grid->Cells(COL_YACHT, footer);
-        form_.setgridcell(grid, COL_YACHT, footer, IsBlank(held) ? value : held + WRAPDELIMITER + value);
-      }
+      footerNames.push_back(StoredLinesToCell(fields.empty() ? std::string_view() : fields[0]));
+      footerValues.push_back(std::move(value));
       lastWasHeader = false;
       continue;
     }
@@ -256,6 +272,13 @@ void RegattaLoader::LoadClassRows(const FileClass& fileClass, StagedClass& stage
     for (int c = 0; c < colCount && c < static_cast<int>(fields.size()); ++c)
       if (!IsBlank(fields[c])) form_.setgridcell(grid, c, row, StoredLinesToCell(fields[c]));
     lastWasHeader = true;
+  }
+  const std::vector<int> footers = form_.AddFooterRows(footerNames);
+  for (std::size_t k = 0; k < footers.size(); ++k) {
+    const std::string& value = footerValues[k];
+    if (footers[k] < 0 || value.empty()) continue;
+    const std::string held = grid->Cells(COL_YACHT, footers[k]);
+    form_.setgridcell(grid, COL_YACHT, footers[k], IsBlank(held) ? value : held + WRAPDELIMITER + value);
   }
   if (respellAtEnd)
     RespellNotedInGrid(grid, staged, stagedRow);
@@ -267,6 +290,7 @@ void RegattaLoader::LoadClassRows(const FileClass& fileClass, StagedClass& stage
     GridFromText(std::string(*fleetTable), form_.CurFleetGrid);
 
   if (!add_) ApplyClassGridConversions(form_, conversions, fileClass.groupRecord);
+  if (respellConverted) RespellResultsInGrid(grid);
   if (lastWasHeader)
     form_.SetMyHeaders(grid, version.major == 1 && version.minor == 10, fileClass.groupRecord);
   form_.MergeFooterRows(true);
@@ -483,6 +507,12 @@ bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const A
       if (askAddedNames) {
         const std::optional<AddedRaceNames> names = askAddedNames();
         if (!names) return false;
+        if (!IsStorableName(names->Prefix + names->Suffix)) {
+          MessageForm().SayMessage("Название гонки не может содержать знак \"" + PARDELIMITER +
+                                       "\"<br><br>Данные не добавлены из файла\n" + EscapeHtml(path),
+                                   "e", 0);
+          return false;
+        }
         prefix = names->Prefix;
         suffix = names->Suffix;
       }

@@ -96,7 +96,7 @@ class BlockAppender {
     for (const CompactText& cell : cells) {
       std::uint64_t bytes;
       std::size_t size;
-      if (kBlock - used >= sizeof bytes + 1 && cell.InPlaceBytes(bytes, size) && !HasLineBreakByte(bytes)) {
+      if (kBlock - used >= sizeof bytes + 1 && cell.InPlaceBytes(bytes, size) && !HasCellBreakByte(bytes)) {
         std::memcpy(block_ + used, &bytes, sizeof bytes);
         used += size;
         block_[used++] = separator;
@@ -115,8 +115,9 @@ class BlockAppender {
       return;
     }
     for (char c : cell) {
-      // A line break is stored as a mark; the slow path knows how.
-      if (c == '\r' || c == '\n') {
+      // A line break is stored as a mark, a separator as a blank; the slow
+      // path knows how.
+      if (c == '\r' || c == '\n' || c == PARDELIMITER[0]) {
         Flush();
         AppendStoredCell(out_, cell);
         return;
@@ -304,7 +305,13 @@ void WriteRaces(TMainForm& form, FileOut& out) {
                                      : IsActiveRace(cell)   ? "1"
                                      : IsSpecialRaceState(cell) ? ""
                                                                 : "0";
-      AppendStoredText(out.Key(keys[c]), value);
+      std::string& line = out.Key(keys[c]);
+      const std::size_t start = line.size();
+      AppendStoredText(line, value);
+      // A race name holding the cell separator would make a file the reader
+      // refuses: it is stored with a blank in its place.
+      if (from == COL_RACENAME)
+        std::replace(line.begin() + static_cast<std::ptrdiff_t>(start), line.end(), PARDELIMITER[0], ' ');
       out.EndLine();
     }
   }

@@ -12,6 +12,9 @@ class TMainForm;
 struct SubsystemHooks {
   // Writes the settings file, which keeps the column layout and the history.
   std::function<void(TMainForm&)> SaveSettings;
+  // Writes only the recent files and the last regatta into the settings
+  // file, as soon as they change.
+  std::function<void(TMainForm&)> SaveHistory;
   // Gives a new class grid its display and event handlers.
   std::function<void(TMainForm&, TAdvStringGrid*)> BindClassGrid;
   // Scores the current class of a cup regatta (its totals over the

@@ -34,6 +34,9 @@ struct CommandDecl {
   bool Checkable = false;
   // A dividing line and nothing else.
   bool Separator = false;
+  // The key belongs to a grid, which handles it itself: the entry shows it
+  // but the window does not take it.
+  bool KeyOfGrid = false;
 };
 
 // A place kept for a command still to come.

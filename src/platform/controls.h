@@ -108,10 +108,27 @@ class TEdit : public TCustomEdit {
       : TCustomEdit("TEdit", std::move(name), std::move(caption)) {}
 };
 
+// The auto-completion list of an edit: what is shown, and beside it the
+// value each entry puts into the edit when chosen.
+struct TEditLookup {
+  bool Enabled = false;
+  int NumChars = 1;  // the list opens after this many typed characters
+  TColor Color = clWindow;
+  std::vector<std::string> DisplayList;
+  std::vector<std::string> ValueList;
+  // Bumped whenever the lists change, so a view knows to read them again.
+  unsigned Revision = 0;
+};
+
 class TAdvEdit : public TCustomEdit {
  public:
   explicit TAdvEdit(std::string name, std::string caption = {})
       : TCustomEdit("TAdvEdit", std::move(name), std::move(caption)) {}
+  TEditLookup Lookup;
+  // An entry of the lookup list was chosen (its index and value).
+  std::function<void(TComponent& sender, int index, const std::string& value)> OnLookupSelect;
+  // The caret's place in the text, as the view last told it.
+  int SelStart = 0;
 };
 
 // A date field whose state is its edit text. While the user types, the
@@ -217,6 +234,8 @@ class TComboBox : public TComponent {
   explicit TComboBox(std::string name, std::string caption = {})
       : TComponent("TComboBox", std::move(name), std::move(caption)) {}
   TComboBoxStyle Style = csDropDown;
+  // The start of the text's selection (the caret), as the view last told it.
+  int SelStart = 0;
   // Whether the choice is stored as an item index (a drop-down list or a
   // simple combo) rather than as its text.
   bool IsListStyle() const { return Style == csDropDownList || Style == csSimple; }

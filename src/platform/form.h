@@ -45,6 +45,20 @@ struct TPlacement {
   int Stretch = 0;
 };
 
+// How big a control would like to be on screen. Widths are counted in
+// characters (the average character of the control's font), so that a
+// field is as wide as the texts it takes whatever the font; 0 leaves the
+// size to the control.
+struct TSizeHint {
+  // Never narrower than this.
+  int MinChars = 0;
+  // The width the control takes; it grows no wider, whatever room its
+  // container has.
+  int PreferredChars = 0;
+  // A grid or a list: as tall as this many rows (and its headers).
+  int VisibleRows = 0;
+};
+
 class TComponent {
  public:
   TComponent(std::string className, std::string name, std::string caption = {})
@@ -71,6 +85,7 @@ class TComponent {
   // in its parent's layout.
   TLayout Layout;
   TPlacement Place;
+  TSizeHint SizeHint;
   // Places the control in its parent's grid.
   TComponent& PlaceAt(int row, int col, int rowSpan = 1, int colSpan = 1) {
     Place.Row = row;

@@ -56,6 +56,7 @@ void TAdvStringGrid::SetColCount(int count) {
   colCount_ = count;
   for (GridRow& row : rows_) row.cells.resize(static_cast<size_t>(count));
   colWidths_.resize(static_cast<size_t>(count), DefaultColWidth);
+  colEditors_.resize(static_cast<size_t>(count));
   if (count < old) ShiftMerges(false, count, count - old);
   ClampCursor();
   Changed();
@@ -249,6 +250,7 @@ void TAdvStringGrid::InsertCols(int col, int count) {
   for (GridRow& row : rows_) row.cells.insert(row.cells.begin() + col, static_cast<size_t>(count), CompactText());
   ShiftExtras(col, count);
   colWidths_.insert(colWidths_.begin() + col, static_cast<size_t>(count), DefaultColWidth);
+  colEditors_.insert(colEditors_.begin() + col, static_cast<size_t>(count), TCellEditor{});
   colCount_ += count;
   ShiftMerges(false, col, count);
   Changed();
@@ -264,12 +266,14 @@ void TAdvStringGrid::RemoveCols(int col, int count) {
       row.extras.reset();
     }
     colWidths_.assign(1, DefaultColWidth);
+    colEditors_.assign(1, TCellEditor{});
     colCount_ = 1;
     merges_.clear();
   } else {
     ShiftExtras(col, -count);
     for (GridRow& row : rows_) row.cells.erase(row.cells.begin() + col, row.cells.begin() + col + count);
     colWidths_.erase(colWidths_.begin() + col, colWidths_.begin() + col + count);
+    colEditors_.erase(colEditors_.begin() + col, colEditors_.begin() + col + count);
     colCount_ -= count;
     ShiftMerges(false, col, -count);
   }

@@ -210,13 +210,58 @@ class TAdvStringGrid : public TComponent {
   void SetComboSelectionString(const std::string& text, bool caseSensitive = false);
   const std::vector<std::string>& ComboStrings() const { return comboStrings_; }
   int ComboSelection() const { return comboSelection_; }
-  void ShowInplaceEdit() { editorVisible_ = true; }
-  void HideInplaceEdit() { editorVisible_ = false; }
+  // The program opens the editor on the current cell (when it may be
+  // edited) or closes it; the views follow. Closing commits the editor's
+  // text as the user's Enter would; with no view the editor just closes.
+  void ShowInplaceEdit();
+  void HideInplaceEdit();
   bool EditorVisible() const { return editorVisible_; }
   // Whether the user may type into the data cells (as OnCanEditCell then
   // allows). Off by default: most grids change only through commands and
   // dialogs, and a stray key must never overwrite what they hold.
   bool EditInPlace = false;
+
+  // --- in-place editing (grid_cell_editor.cpp)
+  // The editor of a column's cells (edNormal unless set); OnGetEditorType
+  // may choose another one, and another list, cell by cell.
+  void SetColumnEditor(int col, TEditorType type, std::vector<std::string> items = {});
+  const TCellEditor& ColumnEditor(int col) const;
+  // A data cell of an enabled grid that edits in place and is not
+  // read-only, as OnCanEditCell allows.
+  bool CanEditCell(int col, int row) const;
+  // Opens the editor on the cell: false, and nothing open, when the cell
+  // may not be edited or OnStartEdit refuses. The kind is the column's,
+  // then OnGetEditorType's (a check-box column keeps its kind); the list is
+  // the column's unless the combo list holds entries then.
+  bool OpenEditor(int col, int row);
+  // The open editor and its cell ((-1, -1) when none is open).
+  const TCellEditor& Editor() const { return editor_; }
+  TPoint EditorCell() const { return editorVisible_ ? editorCell_ : TPoint{-1, -1}; }
+  // The one way a typed value reaches a cell: the open editor's text is
+  // checked against its kind, then OnCellValidate may refuse it (with a
+  // message) or rewrite it; an accepted value is written and OnEditingDone
+  // told. False, with the message and nothing written, when refused: the
+  // editor stays open.
+  bool CommitEditor(std::string text, std::string& message);
+  void CloseEditor() { editorVisible_ = false; }
+  // Open, commit and close in one, for a value given to a cell with no
+  // editor open (a tick turned over, a value set through the view's model).
+  bool EditCell(int col, int row, std::string text, std::string& message);
+  // Turns over the tick of a check-box cell through the same path.
+  bool ToggleCheckCell(int col, int row);
+  // Whether a check-box cell shows its tick.
+  bool IsCheckCellTicked(int col, int row) const { return CellView(col, row) == CheckTrue; }
+  // The texts of a ticked and of a clear check-box cell.
+  std::string CheckTrue = "1";
+  std::string CheckFalse;
+  TGridNavigation Navigation;
+  // The grid's width on screen, set by its view (0 until shown).
+  int Width = 0;
+
+  // Asks the views for focus or a key (see TGridRequest).
+  void SetFocus() { OnViewRequest(TGridRequest::Focus, 0); }
+  void SendKey(int key) { OnViewRequest(TGridRequest::Key, key); }
+  Signal<TGridRequest, int> OnViewRequest;
 
   // --- search and sorting
   // The next matching cell after `start` ((-1, -1) for the beginning), or
@@ -246,6 +291,7 @@ class TAdvStringGrid : public TComponent {
   // False when the file cannot be read or is refused as above; the grid is
   // then unchanged.
   bool LoadFromCSV(const std::string& fileName);
+  bool SaveToHTML(const std::string& fileName) const;  // every cell as an HTML table (grid_html.cpp)
   char Delimiter = ',';
 
   // --- look
@@ -287,6 +333,18 @@ class TAdvStringGrid : public TComponent {
   std::function<void(Self* sender, int row, int col)> OnRightClickCell;
   std::function<void(Self* sender, int oldRow, int oldCol, int newRow, int newCol, bool& allow)> OnCellChanging;
   std::function<void(Self* sender, int row, int col, bool& canEdit)> OnCanEditCell;
+  // Editing: the cell's editor kind (the combo list may be filled here),
+  // its start (which may be refused), the typed value (which may be
+  // refused with a message or rewritten), and the value written.
+  std::function<void(Self* sender, int col, int row, TEditorType& type)> OnGetEditorType;
+  std::function<void(Self* sender, int col, int row, bool& allow)> OnStartEdit;
+  std::function<void(Self* sender, int col, int row, std::string& value, bool& valid, std::string& message)>
+      OnCellValidate;
+  std::function<void(Self* sender, int col, int row)> OnEditingDone;
+  // The "..." button of an edEditBtn editor.
+  std::function<void(Self* sender, int col, int row)> OnEllipsClick;
+  // The view changed the grid's Width.
+  std::function<void(Self* sender)> OnResize;
   std::function<void(Self* sender, int col, int row)> OnButtonClick;
   std::function<void(Self* sender, int row, bool& allow)> OnRowMove;
   std::function<void(Self* sender, int fromRow, int toRow)> OnRowMoved;
@@ -353,4 +411,7 @@ class TAdvStringGrid : public TComponent {
   std::vector<std::string> comboStrings_;
   int comboSelection_ = -1;
   bool editorVisible_ = false;
+  TPoint editorCell_{-1, -1};
+  TCellEditor editor_;
+  std::vector<TCellEditor> colEditors_;  // by column, kept in step like the widths
 };

@@ -3,6 +3,9 @@
 // around besides colours and fonts: brushes, pens, alignments, key and
 // mouse states, cell coordinates and rectangles. They carry state only;
 // the Qt view turns them into real drawing.
+#include <string>
+#include <vector>
+
 #include "core/colours.h"
 #include "platform/font.h"
 
@@ -47,4 +50,41 @@ struct TGridRect {
   int Bottom = 0;
   bool operator==(const TGridRect&) const = default;
   bool Contains(int col, int row) const { return col >= Left && col <= Right && row >= Top && row <= Bottom; }
+};
+
+// The in-place editor a cell is edited with.
+enum TEditorType : int {
+  edNormal,     // plain text
+  edUpperCase,  // text, its letters made capitals
+  edNumeric,    // a whole number, or blank
+  edTimeMask,   // a time typed into the mask 99:99:99, or blank
+  edDateMask,   // a date typed into the mask 99.99.9999, or blank
+  edComboEdit,  // a list to choose from, or any text typed
+  edComboList,  // a list to choose from only (or blank)
+  edLookup,     // text completed from a list as it is typed
+  edCheckBox,   // a tick turned over by Space or a click (columns only)
+  edEditBtn,    // text with a "..." button that raises OnEllipsClick
+};
+
+// An editor kind with its list (combo items or look-up values).
+struct TCellEditor {
+  TEditorType Type = edNormal;
+  std::vector<std::string> Items;
+};
+
+// How the cursor moves out of an open in-place editor.
+struct TGridNavigation {
+  // Left and Right at the edge of the editor's text leave it for the
+  // neighbouring cell.
+  bool CursorWalkEditor = false;
+  // Enter moves to the next cell (Right in the last column becomes Enter).
+  bool AdvanceOnEnter = false;
+};
+
+// What the program asks of a grid's views besides showing its contents.
+enum class TGridRequest {
+  Focus,       // take the keyboard focus
+  Key,         // a key-down and key-up of the Windows key code given
+  ShowEditor,  // open the in-place editor on the cell already opened
+  HideEditor,  // commit the editor's text and close it
 };

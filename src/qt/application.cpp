@@ -14,6 +14,7 @@
 
 #include "core/constants.h"
 #include "document/main_form.h"
+#include "qt/help_window.h"
 #include "qt/main_window.h"
 #include "qt/progress_window.h"
 #include "qt/qt_presenter.h"
@@ -59,8 +60,10 @@ int RunWindows(const std::vector<std::string>& args) {
   SetLayoutRegistry(&layouts);
   MainWindow window(form);
   InstallProgressWindow(&window);
+  InstallHelpWindows(window.Runner());
   window.show();
   QApplication::exec();
+  RemoveHelpWindows();
   SetLayoutRegistry(nullptr);
   SetPresenter(nullptr);
   return 0;

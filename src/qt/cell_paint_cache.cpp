@@ -4,14 +4,16 @@
 #include <QTextOption>
 #include <functional>
 
+#include "qt/markup_filter.h"
 #include "qt/mini_html.h"
 #include "qt/qt_look.h"
 
 namespace {
 
-std::unique_ptr<QTextDocument> LayOutRichText(const QString& html, const QFont& font, const QColor& colour,
+std::unique_ptr<MarkupDocument> LayOutRichText(const QString& html, const QFont& font, const QColor& colour,
                                               Qt::Alignment alignment, int width) {
-  auto document = std::make_unique<QTextDocument>();
+  // Draws what the text says and fetches nothing a text names.
+  auto document = std::make_unique<MarkupDocument>();
   document->setDefaultFont(font);
   document->setDocumentMargin(0);
   // Only a text that shows a picture needs them.
@@ -48,7 +50,7 @@ const QFont& CellPaintCache::Font(const TFont& font) {
   FontKey key{font.Name, font.Size, font.Style};
   const auto found = fonts_.find(key);
   if (found != fonts_.end()) return found->second;
-  return fonts_.emplace(std::move(key), ToQFont(font)).first->second;
+  return fonts_.emplace(std::move(key), ToScreenFont(font)).first->second;
 }
 
 const QStaticText& CellPaintCache::PlainText(const QString& text, const QFont& font) {
@@ -63,7 +65,7 @@ const QStaticText& CellPaintCache::PlainText(const QString& text, const QFont& f
   return plain_.emplace(std::move(key), std::move(shaped)).first->second;
 }
 
-QTextDocument& CellPaintCache::RichText(const QString& html, const QFont& font, const QColor& colour,
+MarkupDocument& CellPaintCache::RichText(const QString& html, const QFont& font, const QColor& colour,
                                         Qt::Alignment alignment, int width) {
   TextKey key{html, font, colour.rgba(), static_cast<int>(alignment & Qt::AlignHorizontal_Mask),
               width};

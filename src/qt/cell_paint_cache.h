@@ -19,6 +19,7 @@
 #include <unordered_map>
 
 #include "platform/font.h"
+#include "qt/markup_filter.h"
 
 class CellPaintCache {
  public:
@@ -34,8 +35,9 @@ class CellPaintCache {
   // Rich text laid out without wrapping, `width` wide, in `font` and
   // `colour` with the horizontal part of `alignment`; with `width` -1 it is
   // as wide as it needs, for measuring (the colour then does not count).
-  QTextDocument& RichText(const QString& html, const QFont& font, const QColor& colour, Qt::Alignment alignment,
-                          int width);
+  // The document loads nothing a text names.
+  MarkupDocument& RichText(const QString& html, const QFont& font, const QColor& colour, Qt::Alignment alignment,
+                           int width);
   void Clear();
 
   // Entries kept at most per kind; one more empties that kind.
@@ -66,5 +68,5 @@ class CellPaintCache {
 
   std::unordered_map<FontKey, QFont, Hash> fonts_;
   std::unordered_map<TextKey, QStaticText, Hash> plain_;
-  std::unordered_map<TextKey, std::unique_ptr<QTextDocument>, Hash> rich_;
+  std::unordered_map<TextKey, std::unique_ptr<MarkupDocument>, Hash> rich_;
 };

@@ -1,5 +1,7 @@
 #include "qt/command_path.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <utility>
@@ -22,7 +24,53 @@ std::vector<Waiting>& Queue() {
   return queue;
 }
 
+// Holds back the deferred deletions that a pump inside a command would
+// deliver, and asks for them again once no command runs.
+class DeletionHold : public QObject {
+ public:
+  static DeletionHold& Instance() {
+    static DeletionHold* hold = [] {
+      auto* made = new DeletionHold;
+      QCoreApplication::instance()->installEventFilter(made);
+      return made;
+    }();
+    return *hold;
+  }
+
+  void Pump() {
+    ++pumping_;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    --pumping_;
+    if (pumping_ > 0 || held_.empty() || releaseDue_) return;
+    releaseDue_ = true;
+    WhenNoCommandRuns(this, [this] { Release(); });
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (pumping_ == 0 || event->type() != QEvent::DeferredDelete) return false;
+    held_.emplace_back(watched);
+    return true;
+  }
+
+ private:
+  void Release() {
+    releaseDue_ = false;
+    std::vector<QPointer<QObject>> due = std::exchange(held_, {});
+    for (const QPointer<QObject>& object : due)
+      if (object) object->deleteLater();
+  }
+
+  int pumping_ = 0;
+  bool releaseDue_ = false;
+  std::vector<QPointer<QObject>> held_;
+};
+
 }  // namespace
+
+void PumpEventsInsideCommand() {
+  if (QCoreApplication::instance()) DeletionHold::Instance().Pump();
+}
 
 CommandScope::CommandScope() { ++Depth(); }
 

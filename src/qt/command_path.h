@@ -37,6 +37,14 @@ class CommandScope {
 // `context` is gone by then.
 void WhenNoCommandRuns(QObject* context, std::function<void()> work);
 
+// Lets the event loop paint and run its timers from inside a command that
+// does not return to it for a while (a progress window showing its steps).
+// No input of the user is taken, and no object whose deletion was deferred
+// goes now: its code may be on the stack under the command (a menu that
+// closed as its item was clicked is still in its mouse handler). Such
+// objects go once no command runs.
+void PumpEventsInsideCommand();
+
 // Told after each action of the user inside a modal dialog that a command
 // opened (a button, a handled key): the windows behind it bring themselves
 // in line with what the action changed there and then (a find moves the

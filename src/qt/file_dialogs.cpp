@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTimer>
+#include <QTreeView>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
@@ -65,6 +68,16 @@ QString ChooserStartFolder(const QString& asked, const QString& lastUsed, const 
 
 QString LastChooserFolder() { return LastFolder(); }
 
+void FitChooserColumns(QFileDialog& dialog) {
+  for (QTreeView* view : dialog.findChildren<QTreeView*>()) {
+    QHeaderView* header = view->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+      header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  }
+}
+
 namespace {
 
 std::optional<std::string> RunFileDialog(QWidget* parent, const FileChoice& choice, QFileDialog::AcceptMode mode) {
@@ -85,6 +98,8 @@ std::optional<std::string> RunFileDialog(QWidget* parent, const FileChoice& choi
       dialog.setDirectory(proposed.absolutePath());
     dialog.selectFile(proposed.fileName());
   }
+  // Qt's own chooser makes its list when it is first shown.
+  QTimer::singleShot(0, &dialog, [&dialog] { FitChooserColumns(dialog); });
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   const QString chosen = dialog.selectedFiles().first();
   RememberFolderOf(chosen, false);

@@ -8,6 +8,7 @@
 
 #include "core/presenter.h"
 
+class QFileDialog;
 class QWidget;
 
 // "Регаты (*.rgd)|*.rgd|Все (*.*)|*.*" as a Qt name filter
@@ -23,6 +24,10 @@ QString ChooserStartFolder(const QString& asked, const QString& lastUsed, const 
                            const QString& dataFolder);
 // The last folder a file was chosen in during this run ("" before).
 QString LastChooserFolder();
+
+// The chooser's list of files (when it is Qt's own, not the desktop's)
+// shows its size, type and date columns whole; the name takes what is left.
+void FitChooserColumns(QFileDialog& dialog);
 
 std::optional<std::string> ChooseFileToOpen(QWidget* parent, const FileChoice& choice);
 std::optional<std::string> ChooseFileToSave(QWidget* parent, const FileChoice& choice);

@@ -17,19 +17,27 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QTextBrowser>
-#include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/check_list.h"
 #include "platform/controls.h"
+#include "platform/grid_editing.h"
 #include "platform/grid_table.h"
+#include "platform/image.h"
+#include "platform/status_bar.h"
+#include "platform/web_browser.h"
 #include "core/presenter.h"
 #include "core/text.h"
+#include "qt/check_list_view.h"
+#include "qt/edit_lookup.h"
 #include "qt/grid_view.h"
+#include "qt/image_view.h"
 #include "qt/mini_html.h"
 #include "qt/qt_look.h"
 #include "qt/qtext.h"
-#include "shell/help_viewers.h"
+#include "qt/size_hints.h"
+#include "qt/status_bar_view.h"
+#include "qt/web_view.h"
 
 namespace {
 
@@ -95,17 +103,6 @@ QString CheckCaption(const TComponent& control) {
   return ToQ(StripHtml(ReplaceAll(control.Caption, "<br>", "\n", true)));
 }
 
-// The page a viewer's model names, as a local file; an empty URL for
-// anything that is not one, which the view never fetches.
-QUrl LocalPage(const std::string& location) {
-  if (location.empty()) return {};
-  const QString text = ToQ(location);
-  const QUrl url(text);
-  if (url.isLocalFile()) return url;
-  if (!url.scheme().isEmpty() && url.scheme().size() > 1) return {};  // http:, mailto:... (not a drive letter)
-  return QUrl::fromLocalFile(text);
-}
-
 // A number field as wide as its numbers, never stretched across the page
 // beside a long caption.
 QSpinBox* NumberBox(QWidget* parent) {
@@ -126,6 +123,8 @@ bool IsContainer(const TComponent& c) {
 FormView::FormView(TComponent& root, QWidget* parent) : QWidget(parent), root_(root) {
   setObjectName(ToQ(root.Name));
   Build(root, this);
+  for (const Binding& binding : bindings_)
+    if (binding.widget->objectName() == ToQ(binding.component->Name)) ApplySizeHint(*binding.component, *binding.widget);
   PullAll();
 }
 
@@ -165,8 +164,11 @@ void FormView::PullAll() {
     if (!binding.component) continue;
     if (binding.pull) binding.pull();
     binding.widget->setVisible(binding.component->Visible);
-    // Hints follow the model too (a regatta kind renames its commands).
-    binding.widget->setToolTip(ToQ(binding.component->Hint));
+    // Hints follow the model too (a regatta kind renames its commands). A
+    // tool tip would take any text with a tag for mark-up: only the
+    // program's own tags are drawn.
+    const std::string& hint = binding.component->Hint;
+    binding.widget->setToolTip(IsMiniHtml(hint) ? QStringLiteral("<qt>") + MiniHtmlToRich(hint) : ToQ(hint));
     // A button that would do nothing (its command is not there yet) is
     // never offered.
     const auto* button = dynamic_cast<const TButton*>(binding.component);
@@ -317,9 +319,13 @@ QWidget* FormView::MakeWidget(TComponent& control, QWidget* parent, bool& labell
       Build(*sheet, page);
       tabs->addTab(page, ToQ(sheet->Caption));
     }
-    connect(tabs, &QTabWidget::currentChanged, this, UserChange([pages](int index) {
-      pages->SetActivePageIndex(index);
-    }));
+    // Turning to another page is looking, not an edit: the page control's
+    // own handler runs, but nothing is marked as changed.
+    connect(tabs, &QTabWidget::currentChanged, this, [this, pages](int index) {
+      if (pulling_ || frozen_) return;
+      RunThrough(runner_, [pages, index] { pages->SetActivePageIndex(index); });
+      PullAll();
+    });
     Bind(control, tabs, [tabs, pages] {
       for (int i = 0; i < pages->PageCount(); ++i) tabs->setTabVisible(i, pages->Page(i)->TabVisible);
       if (pages->ActivePageIndex() >= 0) tabs->setCurrentIndex(pages->ActivePageIndex());
@@ -408,6 +414,17 @@ QWidget* FormView::MakeWidget(TComponent& control, QWidget* parent, bool& labell
     });
     return widget;
   }
+  if (auto* gray = dynamic_cast<TGrayCheckBox*>(&control)) {
+    // Shows the greyed state; only a click of the user's runs its OnClick.
+    auto* widget = new QCheckBox(WrappedCaption(gray->Caption), parent);
+    connect(widget, &QCheckBox::clicked, this, UserChange([gray](bool) { gray->Click(); }));
+    Bind(control, widget, [widget, gray] {
+      widget->setCheckState(gray->State() == cbGrayed    ? Qt::PartiallyChecked
+                            : gray->State() == cbChecked ? Qt::Checked
+                                                         : Qt::Unchecked);
+    });
+    return widget;
+  }
   if (auto* check = dynamic_cast<TCustomCheckBox*>(&control)) {
     auto* widget = new QCheckBox(CheckCaption(*check), parent);
     connect(widget, &QCheckBox::toggled, this, UserChange([check](bool on) {
@@ -425,6 +442,12 @@ QWidget* FormView::MakeWidget(TComponent& control, QWidget* parent, bool& labell
     Bind(control, widget, [widget, radio] { widget->setChecked(radio->Checked()); });
     return widget;
   }
+  if (auto* list = dynamic_cast<TCheckListBox*>(&control)) {
+    auto* widget = new CheckListView(*list, parent);
+    widget->OnClickCheck = UserChange([list](int index) { list->ClickCheck(index); });
+    Bind(control, widget, [widget] { widget->Pull(); });
+    return widget;
+  }
   labelled = true;
   if (auto* edit = dynamic_cast<TCustomEdit*>(&control)) {
     auto* widget = new QLineEdit(parent);
@@ -440,6 +463,8 @@ QWidget* FormView::MakeWidget(TComponent& control, QWidget* parent, bool& labell
       const QString text = ToQ(edit->Text());
       if (widget->text() != text) widget->setText(text);
     });
+    if (auto* adv = dynamic_cast<TAdvEdit*>(edit))
+      AttachEditLookup(*widget, *adv, UserChange([adv](int index) { ChooseEditLookup(*adv, index); }));
     return widget;
   }
   if (auto* memo = dynamic_cast<TMemo*>(&control)) {
@@ -493,36 +518,20 @@ QWidget* FormView::MakeWidget(TComponent& control, QWidget* parent, bool& labell
     Bind(control, widget, [widget, colour] { ShowColour(widget, colour->Selected()); });
     return widget;
   }
+  if (auto* bar = dynamic_cast<TStatusBar*>(&control)) {
+    auto* widget = new StatusBarView(*bar, parent);
+    Bind(control, widget, [widget] { widget->Pull(); });
+    return widget;
+  }
+  if (auto* image = dynamic_cast<TImage*>(&control)) {
+    auto* widget = new ImageView(*image, parent);
+    Bind(control, widget, [widget] { widget->Pull(); });
+    return widget;
+  }
   if (auto* browser = dynamic_cast<TWebBrowser*>(&control)) {
-    auto* widget = new QTextBrowser(parent);
-    widget->setReadOnly(true);
-    // Every link comes here: a local page goes into the model, whose history
-    // the viewer's buttons walk; anything else (a web address, a document)
-    // goes to the user's own program.
-    widget->setOpenLinks(false);
-    connect(widget, &QTextBrowser::anchorClicked, this, UserChange([widget, browser](const QUrl& link) {
-      if (link.isRelative() && link.path().isEmpty()) {
-        widget->scrollToAnchor(link.fragment());
-        return;
-      }
-      const QUrl target = widget->source().resolved(link);
-      const QString suffix = target.path().section(QLatin1Char('.'), -1).toLower();
-      if (!target.isLocalFile() || (suffix != QLatin1String("htm") && suffix != QLatin1String("html"))) {
-        CurrentPresenter().OpenExternal(FromQ(target.isLocalFile() ? target.toLocalFile() : target.toString()));
-        return;
-      }
-      browser->Navigate(FromQ(target.toLocalFile()));
-      if (target.hasFragment()) widget->scrollToAnchor(target.fragment());
-    }));
-    Bind(control, widget, [widget, browser] {
-      const QUrl page = LocalPage(browser->LocationURL());
-      // Other controls' changes pull too: the page reloads only when it is another.
-      if (page == widget->source()) return;
-      if (page.isEmpty())
-        widget->clear();
-      else
-        widget->setSource(page);
-    });
+    auto* widget = new WebView(*browser, parent);
+    widget->OnLinkClicked = UserChange([widget](const QUrl& link) { widget->FollowLink(link); });
+    Bind(control, widget, [widget] { widget->Pull(); });
     return widget;
   }
   if (auto* combo = dynamic_cast<TComboBox*>(&control)) {

@@ -6,14 +6,18 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <cmath>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStaticText>
 #include <QTextDocument>
 
+#include "platform/grid_editing.h"
+#include "qt/cell_editors.h"
 #include "qt/cell_paint_cache.h"
 #include "qt/grid_model.h"
+#include "qt/grid_view.h"
 #include "qt/qt_look.h"
 #include "qt/qtext.h"
 
@@ -122,7 +126,11 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
   QRect textArea = cell.adjusted(kPadding, 1, -kPadding, -1);
 
   bool checked = false;
-  if (grid.GetCheckBoxState(col, row, checked)) {
+  if (model_.CheckState(row, col, checked)) {
+    if (model_.IsCheckColumnCell(row, col)) {  // the tick is the value
+      look.text.clear();
+      look.rich = false;
+    }
     QStyleOptionButton box;
     box.rect = CheckBoxRect(cell);
     box.state = QStyle::State_Enabled | (checked ? QStyle::State_On : QStyle::State_Off);
@@ -191,45 +199,152 @@ int GridDelegate::ShownWidth(int row, int col) const {
   }
   width += 2 * kPadding + 2;
   bool checked = false;
-  if (grid.GetCheckBoxState(col, row, checked)) width += 20;
+  if (model_.CheckState(row, col, checked)) width += 20;
   if (grid.SortSettings.Show && row == grid.SortSettings.SortRow && model_.IsFixedCell(row, col))
     width += kSortMark + kSortGap;
   return width;
 }
 
-QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                                    const QModelIndex& index) const {
+QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
   if (!model_.HasGrid()) return nullptr;
-  const TAdvStringGrid& grid = model_.grid();
-  if (!grid.ComboStrings().empty()) {
-    auto* combo = new QComboBox(parent);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    for (const std::string& item : grid.ComboStrings()) combo->addItem(ToQ(item));
-    combo->setMaxVisibleItems(15);
-    return combo;
+  TAdvStringGrid& grid = model_.grid();
+  const int row = index.row();
+  const int col = index.column();
+  // The program may have opened it already (ShowInplaceEdit).
+  if (grid.EditorCell() != TPoint{col, row} && !grid.OpenEditor(col, row)) return nullptr;
+  QWidget* editor = MakeCellEditor(grid.Editor(), parent, [this, col, row, &editor = open_] {
+    if (!model_.HasGrid() || !model_.grid().OnEllipsClick) return;
+    TAdvStringGrid& g = model_.grid();
+    model_.RunAction([&g, col, row] {
+      if (g.OnEllipsClick) g.OnEllipsClick(&g, col, row);
+    });
+    // The handler may have put a chosen value into the cell.
+    if (editor && model_.HasGrid()) SetCellEditorText(editor, ToQ(model_.grid().Cells(col, row)));
+  });
+  if (!editor) {
+    grid.CloseEditor();  // a tick has no editor: Space or a click turns it over
+    return nullptr;
   }
-  return QStyledItemDelegate::createEditor(parent, option, index);
+  open_ = editor;
+  // An editor made of parts hears its line's keys and focus as well.
+  if (!qobject_cast<QComboBox*>(editor) && !qobject_cast<QLineEdit*>(editor))
+    if (auto* line = editor->findChild<QLineEdit*>()) line->installEventFilter(const_cast<GridDelegate*>(this));
+  return editor;
 }
 
 void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-  if (auto* combo = qobject_cast<QComboBox*>(editor); combo && model_.HasGrid()) {
+  auto* combo = qobject_cast<QComboBox*>(editor);
+  if (combo && model_.HasGrid()) {
     const int chosen = model_.grid().ComboSelection();
-    if (chosen >= 0 && chosen < combo->count())
+    if (chosen >= 0 && chosen < combo->count()) {
       combo->setCurrentIndex(chosen);
-    else
-      combo->setEditText(index.data(Qt::EditRole).toString());
-    return;
+      return;
+    }
   }
-  QStyledItemDelegate::setEditorData(editor, index);
+  SetCellEditorText(editor, index.data(Qt::EditRole).toString());
 }
 
-void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
-  if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-    model->setData(index, combo->currentText(), Qt::EditRole);
-    return;
+void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex&) const {
+  // The view commits on its own when the cursor moves away; a text already
+  // offered is not offered again.
+  Commit(editor, false);
+}
+
+bool GridDelegate::Commit(QWidget* editor, bool show) const {
+  if (!editor || !model_.HasGrid()) return false;
+  const QString text = CellEditorText(editor);
+  if (editor->property("offeredText").toString() == text && editor->property("offered").toBool())
+    return editor->property("accepted").toBool();
+  const TPoint cell = model_.grid().EditorCell();
+  if (cell.X < 0) return false;
+  bool accepted = false;
+  GridModel& model = model_;
+  model_.RunAction([&model, &accepted, cell, &text] {
+    if (model.HasGrid()) accepted = model.setData(model.index(cell.Y, cell.X), text, Qt::EditRole);
+  });
+  editor->setProperty("offered", true);
+  editor->setProperty("offeredText", text);
+  editor->setProperty("accepted", accepted);
+  if (!accepted && show) {
+    const std::string& reason = model_.Refusal();
+    ShowCellEditorRefusal(editor, reason.empty() ? QStringLiteral("?") : ToQ(reason));
   }
-  QStyledItemDelegate::setModelData(editor, model, index);
+  return accepted;
+}
+
+bool GridDelegate::CommitAndClose(QWidget* editor, EndEditHint hint) {
+  if (!Commit(editor, true)) return false;
+  emit closeEditor(editor, hint);
+  return true;
+}
+
+void GridDelegate::CommitAndCloseEditor() {
+  if (open_) CommitAndClose(open_, NoHint);
+}
+
+bool GridDelegate::ArrowKey(QWidget* editor, int qtKey) {
+  int caret = 0;
+  int length = 0;
+  if (!model_.HasGrid() || !CellEditorCaret(editor, caret, length)) return false;
+  int key = WindowsKeyCode(qtKey);
+  switch (EditorArrowKey(model_.grid(), key, caret, length)) {
+    case TEditorArrow::Keep:
+      return false;
+    case TEditorArrow::Swallow:
+      // A list of its own takes Down to choose from it.
+      return !CellEditorHasList(editor);
+    case TEditorArrow::Leave:
+      break;
+  }
+  auto* view = qobject_cast<QWidget*>(parent());
+  if (!CommitAndClose(editor, NoHint)) return true;
+  if (view) {
+    const Qt::Key resent = key == 13 ? Qt::Key_Return : static_cast<Qt::Key>(qtKey);
+    QKeyEvent press(QEvent::KeyPress, resent, Qt::NoModifier);
+    QApplication::sendEvent(view, &press);
+  }
+  return true;
+}
+
+bool GridDelegate::eventFilter(QObject* watched, QEvent* event) {
+  QWidget* editor = open_;
+  auto* target = qobject_cast<QWidget*>(watched);
+  // A part of the editor passes on what it does not take to the editor.
+  const bool part = editor && target && target != editor && editor->isAncestorOf(target);
+  if (!editor || (target != editor && !part)) return QStyledItemDelegate::eventFilter(watched, event);
+  auto passOn = [&] { return part ? false : QStyledItemDelegate::eventFilter(watched, event); };
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return passOn();
+    switch (key->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        CommitAndClose(editor, NoHint);
+        return true;
+      case Qt::Key_Tab:
+        CommitAndClose(editor, EditNextItem);
+        return true;
+      case Qt::Key_Backtab:
+        CommitAndClose(editor, EditPreviousItem);
+        return true;
+      case Qt::Key_Left:
+      case Qt::Key_Right:
+      case Qt::Key_Down:
+        return ArrowKey(editor, key->key());
+      default:
+        return passOn();
+    }
+  }
+  if (event->type() == QEvent::FocusOut) {
+    // The focus moving inside the editor or to its list is no leaving.
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+      if (w == editor) return false;
+    if (QApplication::activePopupWidget()) return false;
+    if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason) return false;
+    CommitAndClose(editor, NoHint);
+    return false;
+  }
+  return passOn();
 }
 
 bool GridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
@@ -249,8 +364,9 @@ bool GridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const Q
     return true;
   }
   bool checked = false;
-  if (grid.GetCheckBoxState(col, row, checked) && CheckBoxRect(option.rect).contains(mouse->position().toPoint())) {
-    if (grid.Enabled && !grid.ReadOnly)
+  if (model_.CheckState(row, col, checked) && CheckBoxRect(option.rect).contains(mouse->position().toPoint())) {
+    const bool column = model_.IsCheckColumnCell(row, col);
+    if (column ? model_.CanEdit(row, col) : grid.Enabled && !grid.ReadOnly)
       model_.RunAction([model, index, checked] {
         model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
       });

@@ -1,8 +1,10 @@
 #pragma once
 // Draws grid cells as the grid's display hooks ask (colours, fonts,
 // alignment, borders, mini-HTML with several lines, buttons, check boxes,
-// progress pies, the sort mark) and opens the in-place editor with the
-// grid's combo list.
+// progress pies, the sort mark) and runs the in-place editors: the editor
+// of the cell's kind opens, and its text reaches the grid only through the
+// grid's validation; a refused text keeps the editor open with the reason.
+#include <QPointer>
 #include <QStyledItemDelegate>
 
 class GridModel;
@@ -21,7 +23,21 @@ class GridDelegate : public QStyledItemDelegate {
   // The width the cell needs to show its whole text as painted (font,
   // lines, mark-up, check box and the sort mark of a header counted).
   int ShownWidth(int row, int col) const;
+  // The program closes the open editor: its text is committed as by Enter.
+  void CommitAndCloseEditor();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Offers the editor's text to the grid once (the same text is not
+  // offered twice); false when refused, with the reason shown when `show`.
+  bool Commit(QWidget* editor, bool show) const;
+  // Commits, then closes the editor; false, and open, when refused.
+  bool CommitAndClose(QWidget* editor, EndEditHint hint);
+  // Left and Right at the text's edge leave the editor, Down stays in it.
+  bool ArrowKey(QWidget* editor, int qtKey);
+
   GridModel& model_;
+  mutable QPointer<QWidget> open_;  // the editor open now, if any
 };

@@ -27,12 +27,18 @@ bool GridModel::IsFixedCell(int row, int col) const {
   return row < grid_->FixedRows() || col < grid_->FixedCols() || row > grid_->LastDataRow();
 }
 
-bool GridModel::CanEdit(int row, int col) const {
-  if (!grid_ || !grid_->IsCell(col, row) || IsFixedCell(row, col)) return false;
-  if (!grid_->EditInPlace || grid_->ReadOnly || !grid_->Enabled) return false;
-  bool canEdit = true;
-  if (grid_->OnCanEditCell) grid_->OnCanEditCell(grid_, row, col, canEdit);
-  return canEdit;
+bool GridModel::CanEdit(int row, int col) const { return grid_ && grid_->CanEditCell(col, row); }
+
+bool GridModel::IsCheckColumnCell(int row, int col) const {
+  return grid_ && grid_->ColumnEditor(col).Type == edCheckBox && !IsFixedCell(row, col);
+}
+
+bool GridModel::CheckState(int row, int col, bool& checked) const {
+  if (!grid_) return false;
+  if (grid_->GetCheckBoxState(col, row, checked)) return true;
+  if (!IsCheckColumnCell(row, col)) return false;
+  checked = grid_->IsCheckCellTicked(col, row);
+  return true;
 }
 
 std::string GridModel::DisplayText(int row, int col) const {
@@ -69,9 +75,14 @@ CellLook GridModel::Look(int row, int col, TGridDrawState state) const {
     look.borderColor = ToQColor(pen.Color);
     look.borderWidth = std::max(1, pen.Width);
   }
+  const std::string stored = grid_->Cells(col, row);
   const std::string text = DisplayText(row, col);
-  look.rich = IsMiniHtml(text) || HasLineBreak(text);
-  look.text = look.rich ? MiniHtmlToRich(text) : ToQ(text);
+  // A data cell holds what a file or the user gave it and shows as text;
+  // mark-up is drawn only where the program makes it: the frame's captions
+  // and what the display hooks make of a cell (they escape its own text).
+  const bool ownMarkup = fixed || text != stored;
+  look.rich = (ownMarkup && IsMiniHtml(text)) || HasLineBreak(text);
+  look.text = !look.rich ? ToQ(text) : ownMarkup ? MiniHtmlToRich(text) : PlainToRich(text);
   look.background = ToQColor(brush.Color);
   look.foreground = ToQColor(font.Color);
   look.font = paintCache_.Font(font);
@@ -95,7 +106,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     }
     case Qt::CheckStateRole: {
       bool state = false;
-      if (!grid_->GetCheckBoxState(col, row, state)) return {};
+      if (!CheckState(row, col, state)) return {};
       return state ? Qt::Checked : Qt::Unchecked;
     }
     default:
@@ -107,12 +118,19 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
   if (!grid_ || !index.isValid() || !grid_->IsCell(index.column(), index.row())) return false;
   const int row = index.row();
   const int col = index.column();
-  if (role == Qt::CheckStateRole) {
+  refusal_.clear();
+  if (role == Qt::CheckStateRole && IsCheckColumnCell(row, col)) {
+    if (grid_->IsCheckCellTicked(col, row) != (value.toInt() == Qt::Checked) && !grid_->ToggleCheckCell(col, row))
+      return false;
+  } else if (role == Qt::CheckStateRole) {
     if (!grid_->HasCheckBox(col, row)) return false;
     grid_->SetCheckBoxState(col, row, value.toInt() == Qt::Checked);
   } else if (role == Qt::EditRole) {
-    if (!CanEdit(row, col)) return false;
-    grid_->SetCells(col, row, FromQ(value.toString()));
+    // The open editor's value, or one given with none open: either way it
+    // is checked by the grid before it is written.
+    const std::string text = FromQ(value.toString());
+    const bool open = grid_->EditorCell() == TPoint{col, row};
+    if (!(open ? grid_->CommitEditor(text, refusal_) : grid_->EditCell(col, row, text, refusal_))) return false;
   } else {
     return false;
   }

@@ -1,7 +1,8 @@
 #pragma once
 // A grid table seen as a Qt table model: one model row and column per grid
 // row and column, fixed ones included. Texts, hints and check boxes come
-// from the grid and its display hooks; edits go back into the grid.
+// from the grid and its display hooks; a typed value goes back into the
+// grid only through its validated editing path.
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QFont>
@@ -51,6 +52,13 @@ class GridModel : public QAbstractTableModel {
   // Whether the user may type into the cell: data cells of a grid that
   // declares in-place editing and is not read-only, as OnCanEditCell allows.
   bool CanEdit(int row, int col) const;
+  // Whether the cell shows a tick (a check box of its own or a cell of a
+  // check-box column), and its state.
+  bool CheckState(int row, int col, bool& checked) const;
+  bool IsCheckColumnCell(int row, int col) const;
+  // Why the last value given through setData was refused (empty when it
+  // was not, or when no reason was given).
+  const std::string& Refusal() const { return refusal_; }
   // The cell's text as shown: OnGetDisplText may replace it.
   std::string DisplayText(int row, int col) const;
   // The hover note: the cell's comment, else what OnGridHint gives.
@@ -65,5 +73,6 @@ class GridModel : public QAbstractTableModel {
  private:
   TAdvStringGrid* grid_;
   ActionRunner runner_;
+  std::string refusal_;
   mutable CellPaintCache paintCache_;
 };

@@ -71,6 +71,16 @@ int WindowsKeyCode(int qtKey) {
   }
 }
 
+int QtKeyCode(int windowsKey) {
+  if ((windowsKey >= '0' && windowsKey <= '9') || (windowsKey >= 'A' && windowsKey <= 'Z')) return windowsKey;
+  if (windowsKey >= 112 && windowsKey <= 135) return Qt::Key_F1 + (windowsKey - 112);
+  for (int qtKey : {Qt::Key_Backspace, Qt::Key_Tab, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space, Qt::Key_PageUp,
+                    Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home, Qt::Key_Left, Qt::Key_Up, Qt::Key_Right,
+                    Qt::Key_Down, Qt::Key_Insert, Qt::Key_Delete})
+    if (WindowsKeyCode(qtKey) == windowsKey) return qtKey;
+  return 0;
+}
+
 GridView::GridView(TAdvStringGrid& grid, QWidget* parent)
     : QTableView(parent), grid_(&grid), model_(new GridModel(grid, this)), delegate_(new GridDelegate(*model_, this)) {
   setObjectName(ToQ(grid.Name));
@@ -129,6 +139,7 @@ GridView::GridView(TAdvStringGrid& grid, QWidget* parent)
   // The grid goes before its view (a page deleted by any command): the view
   // lets go of it at once, and paints nothing until it is gone itself.
   gridGone_ = grid_->Destroyed.Connect([this] { Detach(); });
+  gridRequests_ = grid_->OnViewRequest.Connect([this](TGridRequest request, int key) { Request(request, key); });
   Refresh();
 }
 
@@ -140,6 +151,7 @@ void GridView::Detach() {
   if (!grid_) return;
   gridChanged_.Disconnect();
   gridGone_.Disconnect();
+  gridRequests_.Disconnect();
   refreshTimer_.stop();
   grid_ = nullptr;
   model_->Detach();
@@ -232,16 +244,37 @@ void GridView::MeasureTexts() {
   constexpr int kSmallTable = 100;
   fitWidths_.assign(static_cast<size_t>(grid_->ColCount()), 0);
   const bool all = grid_->RowCount() <= kSmallTable;
+  auto fit = [this](int row, int col) {
+    if (grid_->IsHiddenColumn(col) || grid_->HasButton(col, row) || grid_->CellView(col, row).empty()) return;
+    if (grid_->IsMergedCell(col, row)) return;  // a join spreads over several columns
+    int& width = fitWidths_[static_cast<size_t>(col)];
+    width = std::max(width, delegate_->ShownWidth(row, col));
+  };
   for (int row = 0; row < grid_->RowCount(); ++row) {
     const bool frame = row < grid_->FixedRows() || row > grid_->LastDataRow();
     if ((!frame && !all) || grid_->IsHiddenRow(row)) continue;
+    for (int col = 0; col < grid_->ColCount(); ++col) fit(row, col);
+  }
+  if (!all) MeasureLongestTexts(fit);
+}
+
+void GridView::MeasureLongestTexts(const std::function<void(int, int)>& fit) {
+  // A large table's computed columns (points, sums, times) still show whole
+  // numbers: its longest text of each column is measured. Digits are all
+  // of one width, so the longest number is the widest.
+  std::vector<int> longestRow(static_cast<size_t>(grid_->ColCount()), -1);
+  std::vector<size_t> longest(longestRow.size(), 0);
+  for (int row = grid_->FixedRows(); row <= grid_->LastDataRow() && row < grid_->RowCount(); ++row) {
+    if (grid_->IsHiddenRow(row)) continue;
     for (int col = 0; col < grid_->ColCount(); ++col) {
-      if (grid_->IsHiddenColumn(col) || grid_->HasButton(col, row) || grid_->Cells(col, row).empty()) continue;
-      if (grid_->IsMergedCell(col, row)) continue;  // a join spreads over several columns
-      int& fit = fitWidths_[static_cast<size_t>(col)];
-      fit = std::max(fit, delegate_->ShownWidth(row, col));
+      const size_t length = grid_->CellView(col, row).size();
+      if (length <= longest[static_cast<size_t>(col)]) continue;
+      longest[static_cast<size_t>(col)] = length;
+      longestRow[static_cast<size_t>(col)] = row;
     }
   }
+  for (int col = 0; col < grid_->ColCount(); ++col)
+    if (longestRow[static_cast<size_t>(col)] >= 0) fit(longestRow[static_cast<size_t>(col)], col);
 }
 
 int GridView::HeaderHeight() const {
@@ -401,6 +434,69 @@ void GridView::resizeEvent(QResizeEvent* event) {
   QTableView::resizeEvent(event);
   PlaceParts();
   SyncScroll();
+  if (grid_ && grid_->Width != width()) {
+    grid_->Width = width();
+    if (grid_->OnResize) grid_->OnResize(grid_);
+  }
+}
+
+void GridView::Request(TGridRequest request, int key) {
+  if (!grid_) return;
+  switch (request) {
+    case TGridRequest::Focus:
+      setFocus();
+      break;
+    case TGridRequest::Key:
+      if (const int qtKey = QtKeyCode(key)) {
+        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
+        QApplication::sendEvent(this, &press);
+        QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier);
+        QApplication::sendEvent(this, &release);
+      }
+      break;
+    case TGridRequest::ShowEditor: {
+      const QModelIndex cell = model_->index(grid_->EditorCell().Y, grid_->EditorCell().X);
+      revertingMove_ = true;
+      setCurrentIndex(cell);
+      revertingMove_ = false;
+      if (!edit(cell, AllEditTriggers, nullptr)) grid_->CloseEditor();
+      break;
+    }
+    case TGridRequest::HideEditor:
+      delegate_->CommitAndCloseEditor();
+      break;
+  }
+}
+
+void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  // Closed before the view may open the next cell's editor (Tab).
+  if (grid_) grid_->CloseEditor();
+  QTableView::closeEditor(editor, hint);
+}
+
+bool GridView::EditingKey(QKeyEvent* event) {
+  const QModelIndex at = currentIndex();
+  if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier) || !at.isValid()) return false;
+  if (event->key() == Qt::Key_Space && model_->IsCheckColumnCell(at.row(), at.column())) {
+    if (model_->CanEdit(at.row(), at.column()))
+      model_->RunAction([this, row = at.row(), col = at.column()] {
+        if (grid_) grid_->ToggleCheckCell(col, row);
+      });
+    return true;
+  }
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (!enter || !grid_->Navigation.AdvanceOnEnter || state() == EditingState) return false;
+  // The next cell of the row, or the first of the next data row.
+  int row = at.row();
+  int col = at.column() + 1;
+  while (col < grid_->ColCount() && grid_->IsHiddenColumn(col)) ++col;
+  if (col >= grid_->ColCount()) {
+    if (row >= grid_->LastDataRow()) return true;
+    ++row;
+    col = grid_->FixedCols();
+  }
+  setCurrentIndex(model_->index(row, col));
+  return true;
 }
 
 void GridView::updateGeometries() {
@@ -462,6 +558,7 @@ void GridView::keyPressEvent(QKeyEvent* event) {
     });
     if (!grid_ || (key == 0 && WindowsKeyCode(event->key()) != 0)) return;
   }
+  if (EditingKey(event)) return;
   const QString text = event->text();
   if (grid_->OnKeyPress && text.size() == 1 && text[0].isPrint()) {
     char key = FromQ(text)[0];

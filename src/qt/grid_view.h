@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "platform/grid_table.h"
@@ -62,6 +63,7 @@ class GridView : public QTableView {
   // Ends a row drag begun on a fixed column of any part of the view.
   bool eventFilter(QObject* watched, QEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
   void updateGeometries() override;
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
@@ -77,8 +79,15 @@ class GridView : public QTableView {
   // needs more for the texts measured.
   int ShownColWidth(int col) const;
   void MeasureTexts();
+  // Measures, through `fit`, the longest data text of each column.
+  void MeasureLongestTexts(const std::function<void(int, int)>& fit);
   int HeaderHeight() const;
   int FooterHeight() const;
+  // What the program asks: focus, a key, the editor opened or closed.
+  void Request(TGridRequest request, int key);
+  // Space on a check-box cell, Enter in a grid that advances on it; true
+  // when the key was taken.
+  bool EditingKey(QKeyEvent* event);
 
   TAdvStringGrid* grid_;
   GridModel* model_;
@@ -94,9 +103,12 @@ class GridView : public QTableView {
   bool stale_ = false;           // changed while not shown
   Connection gridChanged_;
   Connection gridGone_;
+  Connection gridRequests_;
 };
 
 // Windows key codes the key hooks expect (0 for keys they do not know).
 int WindowsKeyCode(int qtKey);
+// The Qt key of a Windows key code (0 for codes it does not know).
+int QtKeyCode(int windowsKey);
 // The modifier keys held, as the key hooks expect them.
 TShiftState KeyShiftState(Qt::KeyboardModifiers modifiers);

@@ -25,6 +25,7 @@
 #include "qt/popup_menu_view.h"
 #include "qt/qt_timer.h"
 #include "qt/qtext.h"
+#include "qt/time_calculator_band.h"
 #include "qt/tool_icons.h"
 #include "qt/window_layouts.h"
 #include "settings/skin.h"
@@ -43,7 +44,9 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent, const TimerFactory& tim
   commands_ = MainWindowCommands(form_);
   BuildMenus();
   BuildToolBar();
+  timeCalculator_ = AddTimeCalculatorBand(*this, form_, Runner());
   connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
+    BuildPageViews(pages_->widget(index));
     if (syncing_ || index < 0) return;
     RunCommand([this, index] { form_.SelectPage(index, nullptr, true); });
   });
@@ -196,6 +199,8 @@ void MainWindow::AddMenuEntry(QMenu* menu, const CommandDecl& decl) {
     menu->addAction(action);
   }
   if (!decl.Shortcut.empty()) action->setShortcut(QKeySequence(QString::fromLatin1(decl.Shortcut.c_str())));
+  // Shown in the menu, taken only while the menu itself has the keyboard.
+  if (decl.KeyOfGrid) action->setShortcutContext(Qt::WidgetShortcut);
 }
 
 QMenu* MainWindow::DynamicMenu(TMenuItem* item, QWidget* parent) {
@@ -227,10 +232,7 @@ void MainWindow::BuildMenus() {
       menuBar()->addMenu(menu);
     } else {
       menu = menuBar()->addMenu(ToQ(decl.Model ? decl.Model->Caption : decl.Caption));
-      if (decl.Model && decl.Items.empty()) {
-        for (int i = 0; i < decl.Model->Count(); ++i)
-          if (!decl.Model->Items(i)->Caption.empty()) BindMenuItem(menu, decl.Model->Items(i), false);
-      }
+      if (decl.Model && decl.Items.empty()) BindModelItems(menu, decl.Model);
       for (const CommandDecl& item : decl.Items) AddMenuEntry(menu, item);
     }
     if (!decl.Name.empty()) menu->setObjectName(ToQ(decl.Name));
@@ -292,6 +294,7 @@ void MainWindow::ForgetGridViews(QWidget* page) {
 
 void MainWindow::ClearClassPages() {
   pageWatch_.clear();
+  unbuiltPages_.clear();
   const bool wasSyncing = std::exchange(syncing_, true);
   while (pages_->count() > 2) {
     QWidget* page = pages_->widget(2);
@@ -306,6 +309,7 @@ void MainWindow::ClearClassPages() {
 
 void MainWindow::DropPage(QWidget* page, const std::string& name) {
   if (!page) return;
+  std::erase_if(unbuiltPages_, [page](const UnbuiltPage& unbuilt) { return unbuilt.page == page; });
   ForgetGridViews(page);
   const bool wasSyncing = std::exchange(syncing_, true);
   const int index = pages_->indexOf(page);
@@ -342,10 +346,9 @@ void MainWindow::SyncPages() {
       TTabSheet* sheet = control->Page(i);
       auto* split = new QSplitter(Qt::Vertical, pages_);
       split->setObjectName(ToQ(sheet->Name));
-      TAdvStringGrid* fleet = TMainForm::PageFleetGrid(sheet);
-      if (fleet && fleet->Visible) split->addWidget(AddGridView(*fleet, split));
-      if (TAdvStringGrid* grid = TMainForm::PageClassGrid(sheet)) split->addWidget(AddGridView(*grid, split));
-      split->setStretchFactor(split->count() - 1, 4);
+      // A class page's grids get their views when the page is first shown:
+      // a regatta of many classes opens without laying out every grid.
+      unbuiltPages_.push_back({split, sheet});
       pages_->addTab(split, ToQ(sheet->Caption));
       pageWatch_.push_back(sheet->Destroyed.Connect(
           [this, page = QPointer<QWidget>(split), name = sheet->Name] { DropPage(page, name); }));
@@ -361,6 +364,24 @@ void MainWindow::SyncPages() {
     if (pages_->isTabVisible(i) != control->Page(i)->TabVisible) pages_->setTabVisible(i, control->Page(i)->TabVisible);
   }
   if (control->ActivePageIndex() >= 0) pages_->setCurrentIndex(control->ActivePageIndex());
+  // The page shown, and the current class's page, which commands work on.
+  BuildPageViews(pages_->currentWidget());
+  for (int i = 2; i < control->PageCount() && i < pages_->count(); ++i)
+    if (control->Page(i) == form_.CurClassPage) BuildPageViews(pages_->widget(i));
+}
+
+void MainWindow::BuildPageViews(QWidget* page) {
+  const auto unbuilt = std::find_if(unbuiltPages_.begin(), unbuiltPages_.end(),
+                                    [page](const UnbuiltPage& candidate) { return page && candidate.page == page; });
+  if (unbuilt == unbuiltPages_.end()) return;
+  QSplitter* split = unbuilt->page;
+  TTabSheet* sheet = unbuilt->sheet;
+  unbuiltPages_.erase(unbuilt);
+  TAdvStringGrid* fleet = TMainForm::PageFleetGrid(sheet);
+  if (fleet && fleet->Visible) split->addWidget(AddGridView(*fleet, split));
+  if (TAdvStringGrid* grid = TMainForm::PageClassGrid(sheet)) split->addWidget(AddGridView(*grid, split));
+  split->setStretchFactor(split->count() - 1, 4);
+  AttachPopupMenus(*split);
 }
 
 void MainWindow::Sync(bool repaintGrids) {
@@ -373,32 +394,50 @@ void MainWindow::Sync(bool repaintGrids) {
   pages_->setVisible(shown);
   if (QToolBar* bar = findChild<QToolBar*>(QStringLiteral("ButtonsBar"))) bar->setVisible(shown);
 
-  for (const Binding& b : bindings_) {
-    const TComponent* m = b.model;
-    b.action->setVisible(m->Visible);
-    b.action->setEnabled(m->Enabled && HasRunnableCommand(m));
-    if (auto* item = dynamic_cast<const TMenuItem*>(m)) {
-      b.action->setText(ToQ(item->Caption));
-      if (item->Checked) b.action->setCheckable(true);
-      b.action->setChecked(item->Checked);
-    } else if (auto* button = dynamic_cast<const TSpeedButton*>(m)) {
-      b.action->setText(ToQ(!button->Caption.empty() ? button->Caption
-                            : !b.shortText.empty()   ? b.shortText
-                                                     : button->Hint));
-      if (b.action->isCheckable()) b.action->setChecked(button->Down);
-      QFont font = b.action->font();
-      font.setBold(button->Font.Style & fsBold);
-      b.action->setFont(font);
-    }
-    b.action->setToolTip(ToQ(!m->Hint.empty() ? m->Hint : !m->Caption.empty() ? m->Caption : b.shortText));
-  }
+  for (const Binding& b : bindings_) SyncBinding(b);
   for (const Declared& d : declared_) d.action->setEnabled(d.isEnabled());
   KeepToolBarWhole();
   for (const QPointer<GridView>& view : gridViews_)
     if (view) view->CatchUp(repaintGrids);
   if (paramsView_) paramsView_->PullAll();
+  if (timeCalculator_) timeCalculator_->Sync();
   syncing_ = false;
+  if (timeCalculator_) timeCalculator_->TakeFocusRequest();
   ApplyFocusRequest();
+}
+
+void MainWindow::BindModelItems(QMenu* menu, TMenuItem* model) {
+  // Every item is bound, also one without a caption yet: the regatta's kind
+  // names the items later. A menu shows what its items say when it opens.
+  for (int i = 0; i < model->Count(); ++i) BindMenuItem(menu, model->Items(i), false);
+  connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+    for (const Binding& b : bindings_)
+      if (b.action->associatedObjects().contains(menu)) SyncBinding(b);
+  });
+}
+
+void MainWindow::SyncBinding(const Binding& b) {
+  const TComponent* m = b.model;
+  b.action->setVisible(m->Visible);
+  b.action->setEnabled(m->Enabled && HasRunnableCommand(m));
+  if (auto* item = dynamic_cast<const TMenuItem*>(m)) {
+    // An item the regatta's kind leaves without a caption is not offered:
+    // an empty row would only puzzle.
+    if (item->Caption.empty()) b.action->setVisible(false);
+    b.action->setSeparator(item->Caption == "-");
+    b.action->setText(ToQ(item->Caption));
+    if (item->Checked) b.action->setCheckable(true);
+    b.action->setChecked(item->Checked);
+  } else if (auto* button = dynamic_cast<const TSpeedButton*>(m)) {
+    b.action->setText(ToQ(!button->Caption.empty() ? button->Caption
+                          : !b.shortText.empty()   ? b.shortText
+                                                   : button->Hint));
+    if (b.action->isCheckable()) b.action->setChecked(button->Down);
+    QFont font = b.action->font();
+    font.setBold(button->Font.Style & fsBold);
+    b.action->setFont(font);
+  }
+  b.action->setToolTip(ToQ(!m->Hint.empty() ? m->Hint : !m->Caption.empty() ? m->Caption : b.shortText));
 }
 
 void MainWindow::ApplyFocusRequest() {

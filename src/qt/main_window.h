@@ -18,6 +18,7 @@ class FormView;
 class GridView;
 class QAction;
 class QMenu;
+class QSplitter;
 class QTabWidget;
 class QToolButton;
 class TAdvStringGrid;
@@ -26,6 +27,7 @@ class TMainForm;
 class TMenuItem;
 class TSpeedButton;
 class TTabSheet;
+class TimeCalculatorBand;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -79,6 +81,11 @@ class MainWindow : public QMainWindow {
   // time it opens.
   QMenu* DynamicMenu(TMenuItem* item, QWidget* parent);
   void BuildMenus();
+  // Binds every item of a model menu; the menu brings them in line with
+  // their models each time it opens.
+  void BindModelItems(QMenu* menu, TMenuItem* model);
+  // The action shows its model's caption and state.
+  void SyncBinding(const Binding& binding);
   void BuildToolBar();
   void KeepToolBarWhole();
   void SyncPages();
@@ -87,6 +94,8 @@ class MainWindow : public QMainWindow {
   // at once and the tab goes (the widgets later, outside any event of theirs).
   void DropPage(QWidget* page, const std::string& name);
   void ForgetGridViews(QWidget* page);
+  // Gives a class page its grid views the first time it is shown.
+  void BuildPageViews(QWidget* page);
   GridView* AddGridView(TAdvStringGrid& grid, QWidget* parent);
   void ApplyFocusRequest();
   void Layout(bool restore);
@@ -102,10 +111,17 @@ class MainWindow : public QMainWindow {
   std::vector<Connection> pageWatch_;
   // The pages shown, by component name (class page names are never reused).
   std::vector<std::string> shownPages_;
+  // Class pages shown as tabs whose grid views are not made yet.
+  struct UnbuiltPage {
+    QPointer<QSplitter> page;
+    TTabSheet* sheet;
+  };
+  std::vector<UnbuiltPage> unbuiltPages_;
   // Typing is written to the recovery copy once it pauses this long.
   static constexpr int kRecoveryDelayMs = 1500;
   std::unique_ptr<Timer> recoveryTimer_;
   Connection changeMarked_;
+  TimeCalculatorBand* timeCalculator_ = nullptr;
   bool activated_ = false;
   bool syncing_ = false;
   int commandDepth_ = 0;

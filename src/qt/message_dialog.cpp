@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "core/text.h"
+#include "qt/markup_filter.h"
 #include "qt/mini_html.h"
 #include "qt/qt_timer.h"
 #include "qt/qtext.h"
@@ -58,6 +59,8 @@ MessageDialog::MessageDialog(const MessageRequest& request, QWidget* parent, con
   text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   text_->viewport()->setAutoFillBackground(false);
   text_->setFocusPolicy(Qt::ClickFocus);
+  // The message is drawn by a document that fetches nothing a text names.
+  text_->setDocument(new MarkupDocument(text_));
   AddNamedPictures(*text_->document());
 
   auto* topLayout = new QHBoxLayout(top);
@@ -90,7 +93,7 @@ MessageDialog::MessageDialog(const MessageRequest& request, QWidget* parent, con
 
   ApplyButtonSet(request.buttons);
   const QString html =
-      QStringLiteral("<p align=\"center\">") + ResolveColourNames(ToQ(MessageToHtml(request.text))) + QStringLiteral("</p>");
+      QStringLiteral("<p align=\"center\">") + ResolveColourNames(OwnMarkupOnly(ToQ(MessageToHtml(request.text)))) + QStringLiteral("</p>");
   text_->setHtml(html);
   SizeToText(html);
   PlaceButtons();

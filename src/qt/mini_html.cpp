@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "core/colours.h"
+#include "qt/markup_filter.h"
 #include "qt/qt_look.h"
 #include "qt/qtext.h"
 
@@ -50,18 +51,24 @@ QString ResolveColourNames(QString html) {
   return html;
 }
 
-QString MiniHtmlToRich(std::string_view cp1251) {
-  QString text = ToQ(cp1251);
-  if (!IsMiniHtml(cp1251))
-    text = text.toHtmlEscaped();
-  else
-    text = ResolveColourNames(text);
+namespace {
+
+QString WithLineBreaks(QString text) {
   text.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
   text.replace(QChar(0x0D), QLatin1String("<br>"));
   text.replace(QChar(0x13), QLatin1String("<br>"));
   text.replace(QChar(0x0A), QLatin1String("<br>"));
   return text;
 }
+
+}  // namespace
+
+QString MiniHtmlToRich(std::string_view cp1251) {
+  if (!IsMiniHtml(cp1251)) return PlainToRich(cp1251);
+  return WithLineBreaks(ResolveColourNames(OwnMarkupOnly(ToQ(cp1251))));
+}
+
+QString PlainToRich(std::string_view cp1251) { return WithLineBreaks(ToQ(cp1251).toHtmlEscaped()); }
 
 QPixmap NamedPicture(const QString& name, int size) {
   // Decoding a picture costs far more than painting it: each is made once

@@ -11,8 +11,12 @@ class QTextDocument;
 bool IsMiniHtml(std::string_view cp1251);
 // Rich text for a cell or label: line breaks (carriage return, the stored
 // line break, line feed) become <br>; a plain text is escaped so that a "<"
-// typed by the user shows as itself.
+// typed by the user shows as itself, and of a text with mark-up only the
+// program's own tags stay tags (qt/markup_filter.h).
 QString MiniHtmlToRich(std::string_view cp1251);
+// A text that is never mark-up (one read from a file) as rich text: all of
+// it escaped, its line breaks kept.
+QString PlainToRich(std::string_view cp1251);
 // Colours written as the program's identifiers ("clRed"), which Qt does not
 // know, as "#rrggbb" (clNone and clDefault: the text's own colour).
 QString ResolveColourNames(QString html);

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "qt/command_path.h"
 #include "qt/qtext.h"
 #include "platform/progress_form.h"
 
@@ -21,7 +22,16 @@ void SyncBar(QProgressBar* bar, const ProgressBarState& state) {
 }
 
 void SyncLabel(QLabel* label, const ProgressText& text) {
+  // Captions name classes and files ("Загрузка <name>"): text, never mark-up.
+  label->setTextFormat(Qt::PlainText);
   label->setText(ToQ(text.Caption));
+  label->setVisible(text.Visible);
+}
+
+// The elapsed time is a bare number of minutes in the model: on screen it
+// says what it counts.
+void SyncTime(QLabel* label, const ProgressText& text) {
+  label->setText(text.Caption.empty() ? QString() : ToQ(text.Caption + " мин"));
   label->setVisible(text.Visible);
 }
 
@@ -44,12 +54,17 @@ ProgressWindow::ProgressWindow(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::C
   bar_->setObjectName(QStringLiteral("ProgressBar"));
   globalBar_ = new QProgressBar(this);
   globalBar_->setObjectName(QStringLiteral("GlobalProgressBar"));
+  // Each bar says how far it is: the step of all its steps and the share.
+  for (QProgressBar* bar : {bar_, globalBar_}) {
+    bar->setFormat(ToQ("%v из %m (%p%)"));
+    bar->setTextVisible(true);
+  }
   time_ = new QLabel(this);
   time_->setObjectName(QStringLiteral("Time"));
-  time_->setMinimumWidth(48);
+  time_->setMinimumWidth(72);
   globalTime_ = new QLabel(this);
   globalTime_->setObjectName(QStringLiteral("GlobalTime"));
-  globalTime_->setMinimumWidth(48);
+  globalTime_->setMinimumWidth(72);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(12, 10, 12, 12);
@@ -90,25 +105,36 @@ void ProgressWindow::Sync(const TProgressForm& form, bool force) {
   SyncLabel(header1_, form.Header1);
   SyncLabel(header2_, form.Header2);
   SyncLabel(header3_, form.Header3);
-  SyncLabel(time_, form.Time);
-  SyncLabel(globalTime_, form.GlobalTime);
+  SyncTime(time_, form.Time);
+  SyncTime(globalTime_, form.GlobalTime);
   SyncBar(bar_, form.ProgressBar);
   SyncBar(globalBar_, form.GlobalProgressBar);
   if (form.Visible && !isVisible()) {
     resize(form.Width, sizeHint().height());
-    // Centred over the owner, or over the screen when there is none.
-    const QRect area = parentWidget() ? parentWidget()->frameGeometry()
-                                      : (screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768));
-    move(area.center() - rect().center());
+    PlaceOverOwner();
     show();
+    // A window system may place a new window where it likes on its first
+    // showing: it is put back over its owner once shown.
+    PlaceOverOwner();
   } else if (!form.Visible && isVisible()) {
     hide();
   }
   if (isVisible()) {
     repaint();
     // The operation does not return to the event loop while it runs.
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    PumpEventsInsideCommand();
   }
+}
+
+void ProgressWindow::PlaceOverOwner() {
+  // Centred over the owner's window, or over the screen when there is none.
+  const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+  const QRect area = owner && owner->isVisible() ? owner->frameGeometry()
+                     : screen()                  ? screen()->availableGeometry()
+                                                 : QRect(0, 0, 1024, 768);
+  QRect placed(QPoint(0, 0), frameGeometry().size());
+  placed.moveCenter(area.center());
+  move(placed.topLeft());
 }
 
 void ProgressWindow::closeEvent(QCloseEvent* event) {

@@ -26,6 +26,8 @@ class ProgressWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void PlaceOverOwner();
+
   QLabel* header1_;
   QLabel* header2_;
   QLabel* header3_;

@@ -45,6 +45,13 @@ QFont ToQFont(const TFont& font) {
   return result;
 }
 
+QFont ToScreenFont(const TFont& font) {
+  QFont result = ToQFont(font);
+  const int smallest = TFont{}.Size;
+  if (font.Size > 0 && font.Size < smallest) result.setPointSize(smallest);
+  return result;
+}
+
 TColor FromQColor(const QColor& color) {
   if (!color.isValid()) return clNone;
   return static_cast<TColor>(color.red()) | (static_cast<TColor>(color.green()) << 8) |

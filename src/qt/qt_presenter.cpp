@@ -3,10 +3,18 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "platform/form.h"
+#include "qt/choosers.h"
 #include "qt/file_dialogs.h"
 #include "qt/form_dialog.h"
 #include "qt/message_dialog.h"
+#include "qt/modeless_windows.h"
+#include "qt/print_output.h"
+#include "qt/program_start.h"
 #include "qt/qtext.h"
+
+QtPresenter::QtPresenter() = default;
+QtPresenter::~QtPresenter() = default;
 
 QWidget* QtPresenter::Owner() {
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
@@ -40,10 +48,23 @@ std::optional<std::string> QtPresenter::ChooseFolder(const std::string& title, c
 
 bool QtPresenter::OpenExternal(const std::string& pathOrUrl) { return OpenInUserProgram(pathOrUrl); }
 
-// Filled in by the print, window and chooser layer of the face.
-bool QtPresenter::Print(const PrintRequest&) { return false; }
-void QtPresenter::ShowModeless(TForm&) {}
-void QtPresenter::CloseModeless(TForm&) {}
-std::optional<TColor> QtPresenter::ChooseColour(TColor) { return std::nullopt; }
-bool QtPresenter::ChooseFont(TFont&) { return false; }
-bool QtPresenter::StartProgram(const std::string&, const std::vector<std::string>&) { return false; }
+bool QtPresenter::Print(const PrintRequest& request) { return RunPrintRequest(request, Owner()); }
+
+ModelessWindows& QtPresenter::Modeless() {
+  if (!modeless_) modeless_ = std::make_unique<ModelessWindows>();
+  return *modeless_;
+}
+
+void QtPresenter::ShowModeless(TForm& form) { Modeless().Show(form); }
+
+void QtPresenter::CloseModeless(TForm& form) {
+  if (modeless_) modeless_->Close(form);
+}
+
+std::optional<TColor> QtPresenter::ChooseColour(TColor initial) { return ChooseColourIn(Owner(), initial); }
+
+bool QtPresenter::ChooseFont(TFont& font) { return ChooseFontIn(Owner(), font); }
+
+bool QtPresenter::StartProgram(const std::string& program, const std::vector<std::string>& arguments) {
+  return StartDetachedProgram(program, arguments);
+}

@@ -1,12 +1,17 @@
 #pragma once
 // The presenter of the running program: real message boxes, dialogs, file
 // choosers and the hand-off to the user's programs.
+#include <memory>
+
 #include "core/presenter.h"
 
+class ModelessWindows;
 class QWidget;
 
 class QtPresenter : public Presenter {
  public:
+  QtPresenter();
+  ~QtPresenter() override;
   MessageAnswer ShowMessage(const MessageRequest& request) override;
   void ShowPlainMessage(const std::string& text) override;
   int ShowModal(TForm& form) override;
@@ -21,7 +26,12 @@ class QtPresenter : public Presenter {
   bool ChooseFont(TFont& font) override;
   bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) override;
 
+  // The windows shown beside the main window (made at the first).
+  ModelessWindows& Modeless();
+
  private:
   // The window the modal ones are centred over: the active one, else none.
   static QWidget* Owner();
+
+  std::unique_ptr<ModelessWindows> modeless_;
 };

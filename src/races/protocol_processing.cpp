@@ -517,9 +517,16 @@ int ProtocolPass::Run() {
   }
   const RaceGroupPlace place = FindOrInsertRaceGroup(form_, className_, identity, raceRow_);
   if (fleets_) SelectFleets();
+  // Entries made or changed since the regatta was read are in the index
+  // from here on: the scoring run finds a combined group's yachts' own main
+  // groups there. A sport regatta reads nothing from it before the next
+  // rebuild, and rebuilding it for every pass of a large one would cost more
+  // than the processing itself. (Cruising groups have neither fleets nor
+  // boat rotation, so no race shapes the index.)
+  if (cruising_) form_.CreateYachtsList(className_, "", "", "", 0, false, false, -1, "");
 
-  // The class is bound again when its columns or fleets changed, or when it
-  // is to be shown.
+  // The class is bound again when its columns or fleets changed, when it is
+  // to be shown, or when the index left another page current.
   if (place.created || fleets_ || activate_ || form_.CurClassName != className_)
     form_.SelectClassPage(className_, activate_, "");
   grid_ = form_.CurClassGrid;

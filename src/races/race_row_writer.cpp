@@ -66,7 +66,7 @@ bool TMainForm::addrace(TComponent*, int row, bool insert, const TRaceRowInput& 
   const bool fresh = row < 0;
   const int except = fresh || insert ? -1 : row;
   if (RowNamed(races, name, except) >= 0) {
-    MessageForm().SayMessage("Гонка с названием <b>" + name + "</b> уже есть.\nГонка не записана.", "E", 0);
+    MessageForm().SayMessage("Гонка с названием <b>" + EscapeHtml(name) + "</b> уже есть.\nГонка не записана.", "E", 0);
     return false;
   }
   if (!fresh && (row < races->FixedRows() || row >= races->RowCount())) return false;

@@ -13,12 +13,15 @@ MenuDecl RacesMenu(TMainForm& f) {
     TAdvStringGrid* races = f.RacesGrid;
     return races->Row() >= races->FixedRows() && races->Row() < races->RowCount();
   };
-  CommandDecl del = Command("Удалить гонку (Ctrl+Del)...", [run] { run(RaceDelSlot, 0); });
+  // Both keys are the races table's own; the menu only shows them.
+  CommandDecl del = Command("Удалить гонку...", [run] { run(RaceDelSlot, 0); }, "Ctrl+Del");
+  del.KeyOfGrid = true;
   del.IsEnabled = [has, onRow] { return onRow() && has(RaceDelSlot); };
   CommandDecl twice = Command("Дублировать гонку", [&f] { f.RaceDoubleExecute(nullptr); });
   twice.IsEnabled = onRow;
   CommandDecl toggle =
-      Command("Провести/отменить гонку (Ctrl+Enter)", [&f, run] { run(RaceActivateSlot, f.RacesGrid->Row()); });
+      Command("Провести/отменить гонку", [&f, run] { run(RaceActivateSlot, f.RacesGrid->Row()); }, "Ctrl+Return");
+  toggle.KeyOfGrid = true;
   toggle.IsEnabled = [has, onRow] { return onRow() && has(RaceActivateSlot); };
   return {"",
           "&Гонки",

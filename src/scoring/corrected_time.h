@@ -10,6 +10,7 @@
 // once is given once. The methods touch no grid and ask nothing: the
 // messages and questions come back in the result, in the order they are to
 // be shown.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,13 @@ struct TCtScratch {
   float Curve[7] = {};           // its allowance curve (ORC by curves)
 };
 
+// The race values a yacht of a combined RPO group is scored with.
+struct TCtCombinedValues {
+  std::string CourseType;
+  double K = 0, Distance = 0;
+  int Wind = 0;
+};
+
 // The race values in force for one race column group of one group.
 struct TCtRace {
   std::string RaceName;
@@ -74,12 +82,11 @@ struct TCtRace {
   std::vector<TCtYacht> Group;
   // Settled during the pass; start as they are.
   TCtScratch Scratch;
-  // Combined RPO group: the combined record's values with their defaults,
-  // settled at the first yacht without an own main group.
-  bool CombinedSettled = false;
-  std::string CombinedCourseType;
-  double CombinedDistance = 0, CombinedK = 0;
-  int CombinedWind = 0;
+  // Combined RPO group: the values with their defaults, settled at the
+  // first yacht of each own main group (by name) and at the first yacht
+  // without one (under the empty name), so each group's questions are asked
+  // once a race and its answers hold for all its yachts.
+  std::map<std::string, TCtCombinedValues> CombinedSettled;
 };
 
 // The formula actually applied to one yacht, kept so that an elapsed time

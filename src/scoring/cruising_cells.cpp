@@ -12,14 +12,18 @@
 
 void PkgBonus(TMainForm& form, int col, const TGroupProtestEntries& entries) {
   TAdvStringGrid* grid = form.CurClassGrid;
-  const int first = grid->FirstDataRow();
   const int last = grid->LastDataRow();
-  if (last < first) return;
+  // Only points the stage has just written get the bonus: a row without an
+  // entry keeps what it holds from run to run, and a bonus added to it would
+  // be added again at every run. Without a finisher there is no winner.
+  int first = grid->FirstDataRow();
+  while (first <= last && !RowHasEntry(first)) ++first;
+  if (first > last) return;
   const std::string winner = form.getgridcell(grid, col + 1, first);
-  if (winner == "----") return;
+  if (winner == "----" || IsBlank(winner)) return;
   std::vector<int> rows;
   for (int row = first; row <= last; ++row) {
-    if (form.getgridcell(grid, col + 1, row) != winner) continue;
+    if (!RowHasEntry(row) || form.getgridcell(grid, col + 1, row) != winner) continue;
     const std::string key = RowProtestKey(form, row);
     bool penalised = false;
     for (const TProtestEntry& entry : entries)

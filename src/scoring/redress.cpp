@@ -132,8 +132,9 @@ void RedressRow(TScoringRun& run, const std::vector<TRaceGroup>& races, int row)
       const double average = static_cast<double>(sum) / count;
       if (std::isfinite(average)) value = FloatToStrDigits(digits, average);
     }
-    // Points typed by hand stay as typed.
-    form.setgridcell(grid, found->Col + 1, row, value, true);
+    // A cruising scorer's typed points stay as typed; a sport regatta always
+    // scores a redress by its average.
+    form.setgridcell(grid, found->Col + 1, row, value, !sport);
     if (fault != TRedressFault::None)
       MessageForm().SayMessage(FaultMessage(form, grid, row, *found, fault, foundB), "e", 0);
     ++done;

@@ -14,12 +14,7 @@ namespace {
 
 const std::string kNoUpwindShare = "0%";
 
-// The race values in force for a yacht of a combined group.
-struct CombinedValues {
-  std::string course;
-  double k = 0, distance = 0;
-  int wind = 0;
-};
+using CombinedValues = TCtCombinedValues;
 
 double Number(const std::string& text) { return static_cast<float>(StrToFloatLenient(text)); }
 
@@ -29,22 +24,22 @@ void SettleDefaults(const TCtRace& race, const std::string& ownGroup, CombinedVa
                            "</b>";
   const std::string forGroup = "<br>Для расчета результатов сводной группы РПО <b>" + CtQuoted(race.GroupName);
   auto ask = [&](const std::string& text) { result.Messages.push_back({text + forGroup + tail, true}); };
-  if (IsBlank(values.course)) {
-    values.course = kNoUpwindShare;
+  if (IsBlank(values.CourseType)) {
+    values.CourseType = kNoUpwindShare;
     result.Messages.push_back({"<b>Не задан тип дистанции (процент лавировки) для ОБЩЕГО зачета по РПО" + forGroup +
                                    tail,
                                true});
   }
-  if (CtIsZero(values.k)) {
-    values.k = 1;
+  if (CtIsZero(values.K)) {
+    values.K = 1;
     ask("Не задан коэффициент дистанции,\nпринимается равным 1");
   }
-  if (CtIsZero(values.distance)) {
-    values.distance = 10;
+  if (CtIsZero(values.Distance)) {
+    values.Distance = 10;
     ask("Не задана длина дистанции,\nпринимается равным 10");
   }
-  if (values.wind == 0) {
-    values.wind = 10;
+  if (values.Wind == 0) {
+    values.Wind = 10;
     ask("Не задана скорость ветра в узлах для РПО,\nпринимается равным 10");
   }
 }
@@ -53,55 +48,51 @@ CombinedValues OwnGroupValues(const TCtRace& race, const TCtOwnGroup& own) {
   const TCtGroupRecord& combined = race.CombinedRecord;
   const bool useCombined = !race.IgnoreCommonRaceParams;
   CombinedValues values;
-  if (IsCalcTypeRpo(own.CalcType)) values.course = own.Record.CourseType;
-  if (!IsBlank(own.Record.RpoCourseType)) values.course = own.Record.RpoCourseType;
-  if (useCombined && !IsBlank(combined.CourseType)) values.course = combined.CourseType;
-  if (useCombined && !IsBlank(combined.RpoCourseType)) values.course = combined.RpoCourseType;
+  if (IsCalcTypeRpo(own.CalcType)) values.CourseType = own.Record.CourseType;
+  if (!IsBlank(own.Record.RpoCourseType)) values.CourseType = own.Record.RpoCourseType;
+  if (useCombined && !IsBlank(combined.CourseType)) values.CourseType = combined.CourseType;
+  if (useCombined && !IsBlank(combined.RpoCourseType)) values.CourseType = combined.RpoCourseType;
   if (race.CommonKDas1)
-    values.k = 1;
+    values.K = 1;
   else if (useCombined && !CtIsZero(Number(combined.K)))
-    values.k = Number(combined.K);
+    values.K = Number(combined.K);
   else
-    values.k = Number(own.Record.K);
-  values.distance = useCombined && !CtIsZero(Number(combined.Distance)) ? Number(combined.Distance)
+    values.K = Number(own.Record.K);
+  values.Distance = useCombined && !CtIsZero(Number(combined.Distance)) ? Number(combined.Distance)
                                                                           : Number(own.Record.Distance);
-  values.wind = useCombined && StrToIntLenient(combined.Wind) != 0 ? StrToIntLenient(combined.Wind)
+  values.Wind = useCombined && StrToIntLenient(combined.Wind) != 0 ? StrToIntLenient(combined.Wind)
                                                                     : StrToIntLenient(own.Record.Wind);
   return values;
 }
 
-// A yacht without an own main group is scored with the combined group's own
-// record and its defaults, settled once for the race.
-CombinedValues CombinedRecordValues(TCtRace& race, TCtResult& result) {
-  if (!race.CombinedSettled) {
-    const TCtGroupRecord& combined = race.CombinedRecord;
-    CombinedValues values;
-    values.course = IsBlank(combined.RpoCourseType) ? combined.CourseType : combined.RpoCourseType;
-    values.k = race.CommonKDas1 ? 1 : Number(combined.K);
-    values.distance = Number(combined.Distance);
-    values.wind = StrToIntLenient(combined.Wind);
-    SettleDefaults(race, race.GroupName, values, result);
-    race.CombinedSettled = true;
-    race.CombinedCourseType = values.course;
-    race.CombinedK = values.k;
-    race.CombinedDistance = values.distance;
-    race.CombinedWind = values.wind;
-  }
-  return {race.CombinedCourseType, race.CombinedK, race.CombinedDistance, race.CombinedWind};
-}
-
-void SettleCombinedValues(TCtRace& race, const TCtYacht& yacht, TCtResult& result) {
+// The values of a yacht's own main group, or for a yacht without one the
+// combined group's own record, each with its defaults; settled once a race
+// for each, so each question is asked once and its answer holds for every
+// yacht of the group.
+const CombinedValues& SettledValues(TCtRace& race, const TCtYacht& yacht, TCtResult& result) {
+  const std::string name = yacht.OwnGroup.Found ? yacht.OwnGroup.Name : std::string();
+  const auto settled = race.CombinedSettled.find(name);
+  if (settled != race.CombinedSettled.end()) return settled->second;
   CombinedValues values;
   if (yacht.OwnGroup.Found) {
     values = OwnGroupValues(race, yacht.OwnGroup);
-    SettleDefaults(race, yacht.OwnGroup.Name, values, result);
   } else {
-    values = CombinedRecordValues(race, result);
+    const TCtGroupRecord& combined = race.CombinedRecord;
+    values.CourseType = IsBlank(combined.RpoCourseType) ? combined.CourseType : combined.RpoCourseType;
+    values.K = race.CommonKDas1 ? 1 : Number(combined.K);
+    values.Distance = Number(combined.Distance);
+    values.Wind = StrToIntLenient(combined.Wind);
   }
-  race.CourseType = values.course;
-  race.K = values.k;
-  race.Distance = values.distance;
-  race.Wind = values.wind;
+  SettleDefaults(race, yacht.OwnGroup.Found ? yacht.OwnGroup.Name : race.GroupName, values, result);
+  return race.CombinedSettled.emplace(name, std::move(values)).first->second;
+}
+
+void SettleCombinedValues(TCtRace& race, const TCtYacht& yacht, TCtResult& result) {
+  const CombinedValues& values = SettledValues(race, yacht, result);
+  race.CourseType = values.CourseType;
+  race.K = values.K;
+  race.Distance = values.Distance;
+  race.Wind = values.Wind;
 }
 
 }  // namespace

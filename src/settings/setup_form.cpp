@@ -275,6 +275,7 @@ void TSetupForm::CreateTablePages() {
   TemplatesGrid->SetFixedRows(1);
   TemplatesGrid->EditInPlace = true;
   TemplatesGrid->SetFixedCols(1);
+  for (int col = 1; col < TemplatesGrid->ColCount(); ++col) TemplatesGrid->SetColumnEditor(col, edEditBtn);
   TemplatesGrid->Font = TahomaFont();
   SetHeaders(*TemplatesGrid, 1, {"Название", "Местоположение файла"});
   AddButton = TemplatesSheet->Add<TButton>("AddButton", "Добавить");

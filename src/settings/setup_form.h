@@ -125,6 +125,9 @@ class TSetupForm : public TForm {
   void LineInsertClick();
   void LineDeleteClick();
   void TemplatesGridEllipsClick(int row, int col);
+  // Sizes the templates' columns to their texts, then spreads the name and
+  // path columns over the table's width.
+  void TemplatesGridResize();
   void NoBackgroundButtonClick();
   void DefaultFontClick();
   // The font and colour dialogs of the look buttons; the Qt face installs

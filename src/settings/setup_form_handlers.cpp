@@ -9,6 +9,7 @@
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "core/presenter.h"
+#include "platform/grid_editing.h"
 #include "platform/message_form.h"
 #include "settings/setup_form.h"
 
@@ -99,7 +100,9 @@ void TSetupForm::BindHandlers() {
   ScoresGrid->OnKeyDown = [rowKeys](TAdvStringGrid* g, int& key, TShiftState s) { rowKeys(g, key, s, true); };
   LangGrid->OnKeyDown = [rowKeys](TAdvStringGrid* g, int& key, TShiftState s) { rowKeys(g, key, s, true); };
   TemplatesGrid->OnKeyDown = [rowKeys](TAdvStringGrid* g, int& key, TShiftState s) { rowKeys(g, key, s, false); };
-  TemplatesGrid->OnButtonClick = [this](TAdvStringGrid*, int col, int row) { TemplatesGridEllipsClick(row, col); };
+  TemplatesGrid->OnEllipsClick = [this](TAdvStringGrid*, int col, int row) { TemplatesGridEllipsClick(row, col); };
+  TemplatesGrid->OnResize = [this](TAdvStringGrid*) { TemplatesGridResize(); };
+  ScoresGrid->OnGetEditorType = [this](TAdvStringGrid*, int col, int, TEditorType&) { ScoresGridGetEditorType(col); };
   TemplatesGrid->OnDblClickCell = [this](TAdvStringGrid*, int row, int col) { TemplatesGridEllipsClick(row, col); };
 }
 
@@ -212,7 +215,7 @@ void TSetupForm::LineDeleteClick() {
   if (grid.RowCount() - grid.FixedRows() > 1) grid.RemoveRows(row, 1);
   grid.SetRow(std::min(row, grid.RowCount() - 1));
   grid.SetCol(col);
-  if (CurrentGrid == TemplatesGrid) TemplatesGrid->AutoSizeColumns(false, 4);
+  if (CurrentGrid == TemplatesGrid) TemplatesGridResize();
 }
 
 void TSetupForm::TemplatesGridEllipsClick(int row, int col) {
@@ -230,7 +233,12 @@ void TSetupForm::TemplatesGridEllipsClick(int row, int col) {
   // A document of the program folder is kept by its bare name, so the
   // folder can move with the program.
   TemplatesGrid->SetCells(nameCol + 1, row, UpperFolder(PathFolder(*chosen)) == programFolder ? name : *chosen);
+  TemplatesGridResize();
+}
+
+void TSetupForm::TemplatesGridResize() {
   TemplatesGrid->AutoSizeColumns(false, 4);
+  FitGridColumns(*TemplatesGrid, false, {0, 1, 1}, 3, 50);
 }
 
 void TSetupForm::NoBackgroundButtonClick() {

@@ -152,5 +152,5 @@ void TSetupForm::FillDesignTemplates() {
   TemplatesGrid->SetCells(name + 1, first, "МерительнаяДекларация.doc");
   TemplatesGrid->SetCells(name, first + 1, "Протестовый бланк");
   TemplatesGrid->SetCells(name + 1, first + 1, "БланкПротеста.doc");
-  TemplatesGrid->AutoSizeColumns(false, 4);
+  TemplatesGridResize();
 }

@@ -13,6 +13,7 @@
 void AttachSubsystems(TMainForm& form) {
   SubsystemHooks& hooks = Subsystems();
   hooks.SaveSettings = [](TMainForm& main) { main.SaveSetupFile(); };
+  hooks.SaveHistory = [](TMainForm& main) { main.SaveHistorySetup(); };
   hooks.BindClassGrid = [](TMainForm& main, TAdvStringGrid* grid) { main.BindGridDisplayEvents(grid); };
   form.CreateShellCommands();
   form.CreateGridEvents();

@@ -54,42 +54,20 @@ void ShowViewer(TMainForm& form, HelpViewerKind kind, const std::string& fileNam
 
 }  // namespace
 
-// --- the page and its history
-
-std::string TWebBrowser::LocationURL() const {
-  return position_ < 0 ? std::string() : history_[static_cast<size_t>(position_)];
-}
-
-void TWebBrowser::Navigate(const std::string& url) {
-  history_.resize(static_cast<size_t>(position_ + 1));
-  history_.push_back(url);
-  ++position_;
-  Changed();
-  if (OnDownloadComplete) OnDownloadComplete();
-}
-
-void TWebBrowser::GoBack() {
-  if (!CanGoBack()) return;
-  --position_;
-  Changed();
-  if (OnDownloadComplete) OnDownloadComplete();
-}
-
-void TWebBrowser::GoForward() {
-  if (!CanGoForward()) return;
-  ++position_;
-  Changed();
-  if (OnDownloadComplete) OnDownloadComplete();
-}
-
 THelpForm::THelpForm(std::string name, std::string caption) : TForm(std::move(name), "THelpForm") {
   Caption = std::move(caption);
+  // The button bar over the page, which takes the rest of the window.
+  Layout.Kind = TLayoutKind::Grid;
+  Layout.RowStretch = {0, 1};
   auto* bar = Add<TPanel>("TopPanel");
+  bar->Layout.Kind = TLayoutKind::Row;
   BackButton = bar->Add<TButton>("BackButton", "Назад");
   HomeButton = bar->Add<TButton>("HomeButton", "В начало");
   ForwardButton = bar->Add<TButton>("ForwardButton", "Вперед");
   ViewPrintButton = bar->Add<TButton>("ViewPrintButton", "Печать...");
   WebBrowser = Add<TWebBrowser>("WebBrowser");
+  bar->PlaceAt(0, 0);
+  WebBrowser->PlaceAt(1, 0);
   BackButton->OnClick = [this](TComponent&) { BackButtonClick(); };
   HomeButton->OnClick = [this](TComponent&) { HomeButtonClick(); };
   ForwardButton->OnClick = [this](TComponent&) { ForwardButtonClick(); };

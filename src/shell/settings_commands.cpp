@@ -79,6 +79,14 @@ bool TMainForm::AddSetup(const std::string& section, const std::vector<std::stri
   return WriteSettingsLines(path, file);
 }
 
+bool TMainForm::SaveHistorySetup() {
+  const std::string path = SettingsFilePath();
+  std::vector<std::string> file;
+  if (!ReadSettingsLines(path, file)) return false;
+  ReplaceHistorySections(file, Settings(), this);
+  return WriteSettingsLines(path, file);
+}
+
 bool TMainForm::SaveSetupFile() {
   const std::string path = SettingsFilePath();
   std::vector<std::string> file;
@@ -158,7 +166,7 @@ void TMainForm::SetupItemClick() {
 MenuDecl ServiceMenu(TMainForm& f) {
   return {"",
           "&Сервис",
-          {Command("Настройка параметров...", [&f] { f.SetupItemClick(); }), Placeholder("Калькулятор времени"),
+          {Command("Настройка параметров...", [&f] { f.SetupItemClick(); }), ModelEntry(f.TimeCalculatorItem),
            ModelEntry(f.EraseRegistry)},
           nullptr,
           false};

@@ -238,6 +238,12 @@ void ReplaceSettingsSection(std::vector<std::string>& file, const std::string& s
   file.insert(at, block.begin(), block.end());
 }
 
+void ReplaceHistorySections(std::vector<std::string>& file, const TSetupForm& form, TMainForm* main) {
+  ReplaceSettingsSection(file, SETUP_HISTORY, HistorySection(form, main), true);
+  if (main && !IsBlank(RegattaFileName) && form.AutoReload->Checked())
+    ReplaceSettingsSection(file, SETUP_LAST_REGATTA, LastRegattaSection(*main), true);
+}
+
 std::vector<std::string> ComposeSettingsFile(std::vector<std::string> file, const TSetupForm& form,
                                              TMainForm* main) {
   ReplaceSettingsSection(file, SETUP_MAIN_PARAMS, PasswordlessMainParams(form), true);
@@ -245,9 +251,7 @@ std::vector<std::string> ComposeSettingsFile(std::vector<std::string> file, cons
     ReplaceSettingsSection(file, skin->Name, FontSection(skin->Name, skin->Font, &skin->Color), false);
   ReplaceSettingsSection(file, SETUP_REPORT_FONT, FontSection(SETUP_REPORT_FONT, form.ReportFont->Font, nullptr),
                          false);
-  ReplaceSettingsSection(file, SETUP_HISTORY, HistorySection(form, main), true);
-  if (main && !IsBlank(RegattaFileName) && form.AutoReload->Checked())
-    ReplaceSettingsSection(file, SETUP_LAST_REGATTA, LastRegattaSection(*main), true);
+  ReplaceHistorySections(file, form, main);
   // The own scoring table and the templates are written even when emptied,
   // so that an emptied list stays empty; the transliteration table falls
   // back to the built-in one when it has no rows.

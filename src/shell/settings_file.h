@@ -38,6 +38,10 @@ inline const char* const SECRET_PROXY_PASSWORD = "ProxyPassword";
 void ReplaceSettingsSection(std::vector<std::string>& file, const std::string& section,
                             const std::vector<std::string>& lines, bool atTop);
 
+// Replaces the sections that follow the regatta files opened: the recent
+// files and, with automatic reload on, the last regatta.
+void ReplaceHistorySections(std::vector<std::string>& file, const TSetupForm& form, TMainForm* main);
+
 // The whole settings file after a save, built from the file's present lines
 // (empty for a new file or one of an older layout) and the store. `main`
 // gives the recent files and the last regatta; it may be null.

@@ -112,6 +112,7 @@ void TMainForm::CreateShellCommands() {
                                 std::pair{ReportMenu, "&Документы"}})
     if (menu->Caption.empty()) menu->Caption = caption;
   BindParamHandlers();
+  CreateTimeCalculator();
 }
 
 void TMainForm::FormCreate(const std::vector<std::string>& args, const std::string& programFolder) {

@@ -59,17 +59,32 @@ TEST_F(FileWriteTest, ReadOnlyFileIsRefusedNotReplaced) {
   EXPECT_EQ(FilesIn(scratch.Root()), 1);
 }
 
+// The pid of a process that has ended (and been waited for).
+pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return child;
+}
+
 TEST_F(FileWriteTest, LeftoversOfKilledSavesGoWhenTheFileIsSavedAgain) {
   const std::string path = Path("r.rgd");
+  const std::string ended = std::to_string(EndedProcess());
+  const std::string own = std::to_string(::getpid());
+  const std::string running = std::to_string(::getppid());
   struct Case {
     std::string name;
     bool leftover;
   };
-  const Case cases[] = {{"r.rgd.0123456789ab.tmp~", true},
-                        {"r.rgd.fedcba987654.tmp~", true},
-                        {"other.rgd.0123456789ab.tmp~", false},  // another file's
-                        {"r.rgd.0123456789AB.tmp~", false},      // not a name the program makes
-                        {"r.rgd.012345.tmp~", false},
+  const Case cases[] = {{"r.rgd." + ended + "-0123456789ab.tmp~", true},
+                        {"r.rgd." + own + "-fedcba987654.tmp~", true},
+                        {"r.rgd." + running + "-0123456789ab.tmp~", false},  // another instance's, still saving
+                        {"other.rgd." + ended + "-0123456789ab.tmp~", false},  // another file's
+                        {"r.rgd." + ended + "-0123456789AB.tmp~", false},      // not a name the program makes
+                        {"r.rgd." + ended + "-012345.tmp~", false},
+                        {"r.rgd.x" + ended + "-0123456789ab.tmp~", false},
+                        {"r.rgd.0123456789ab.tmp~", false},
                         {"r.rgd.bak", false}};
   for (const Case& c : cases) ASSERT_TRUE(WriteFileAtomically(Path(c.name), "x"));
   ASSERT_TRUE(WriteFileAtomically(path, "saved"));
@@ -80,6 +95,57 @@ TEST_F(FileWriteTest, LeftoversOfKilledSavesGoWhenTheFileIsSavedAgain) {
   ASSERT_TRUE(WriteFileAtomically(Path(cases[0].name), "x"));
   RemoveSaveLeftovers(path);
   EXPECT_FALSE(fs::exists(NativePath(Path(cases[0].name))));
+}
+
+// Two instances save the same file over and over, each sweeping leftovers
+// as it goes: neither may take away the other's temporary file mid-save.
+TEST_F(FileWriteTest, TwoInstancesSavingOneFileNeverRemoveEachOthersTemporaryFile) {
+  const std::string path = Path("shared.rgd");
+  const std::string big(2 << 20, 'c');
+  ASSERT_TRUE(WriteFileAtomically(path, big));
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    int failed = 0;
+    for (int i = 0; i < 40; ++i) failed += WriteFileAtomically(path, big) ? 0 : 1;
+    ::_exit(failed == 0 ? 0 : 1);
+  }
+  int failed = 0, status = 0;
+  pid_t done = 0;
+  while ((done = ::waitpid(child, &status, WNOHANG)) == 0) {
+    failed += WriteFileAtomically(path, big) ? 0 : 1;
+    RemoveSaveLeftovers(path);
+  }
+  ASSERT_EQ(done, child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the other instance lost a save";
+  EXPECT_EQ(failed, 0);
+  EXPECT_EQ(Read(path), big);
+  EXPECT_EQ(FilesIn(scratch.Root()), 1);
+}
+
+TEST_F(FileWriteTest, ReadingGivesTheWholeFileOrNothing) {
+  const std::size_t block = 256 << 10;
+  for (const std::size_t size : {std::size_t{0}, std::size_t{1}, block - 1, block, block + 1, 3 * block + 7}) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>('a' + i % 23);
+    const std::string path = Path("f" + std::to_string(size));
+    ASSERT_TRUE(WriteFileAtomically(path, bytes));
+    std::string read = "stale";
+    ASSERT_TRUE(ReadFileBytes(path, read, size)) << size;
+    EXPECT_EQ(read, bytes) << size;
+    if (size > 0) {
+      EXPECT_FALSE(ReadFileBytes(path, read, size - 1)) << size;
+      EXPECT_TRUE(read.empty());
+    }
+  }
+  std::string read = "stale";
+  EXPECT_FALSE(ReadFileBytes(Path("missing"), read, 100));
+  EXPECT_TRUE(read.empty());
+  EXPECT_FALSE(ReadFileBytes(scratch.Root().string(), read, 100));
+  // A pipe with no writer is refused at once, not waited on.
+  ASSERT_EQ(::mkfifo(scratch.Path("pipe").c_str(), 0600), 0);
+  EXPECT_FALSE(ReadFileBytes(Path("pipe"), read, 100));
 }
 
 TEST_F(FileWriteTest, FileSizeLimitIsAFailedWriteNotAKilledProgram) {

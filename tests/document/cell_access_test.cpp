@@ -10,6 +10,7 @@
 #include "platform/grid_fixture.h"
 #include "platform/scripted_presenter.h"
 #include "core/decimal_point.h"
+#include "core/time_text.h"
 
 namespace {
 
@@ -248,6 +249,14 @@ TEST_F(CellAccess, OnlyDigitKeys) {
     form_.onlydigitkeys(nullptr, key);
     EXPECT_EQ(key, c.after) << static_cast<int>(static_cast<unsigned char>(c.key));
   }
+}
+
+// A number read from a file and one the program works out show the same
+// separator in one grid.
+TEST(DecimalSeparator, TheOneInUseIsTheOneTheProgramWritesNumbersWith) {
+  EXPECT_EQ("1" + DecimalPoint + "5", FloatToStrDigits(1, 1.5));
+  EXPECT_EQ(NormalizeDecimalSeparator("1.5"), FloatToStrDigits(1, 1.5));
+  EXPECT_EQ(NormalizeDecimalSeparator("1,5"), FloatToStrDigits(1, 1.5));
 }
 
 TEST(DecimalSeparator, EitherSeparatorBecomesTheLocaleOne) {

@@ -47,6 +47,21 @@ TEST_F(FooterRowsTest, ABlankFooterRowIsTakenOverAndNamed) {
   EXPECT_EQ(grid->FixedFooters(), 2);
 }
 
+TEST_F(FooterRowsTest, SeveralNamesGoInTogetherEachOnce) {
+  const int corrections = form.AddFooterRow("Коррективы", -1);
+  const std::vector<int> rows = form.AddFooterRows({"Гонка 1", "Коррективы", "Гонка 2", "Гонка 1"});
+  ASSERT_EQ(rows, (std::vector<int>{corrections + 1, corrections, corrections + 2, corrections + 1}));
+  EXPECT_EQ(grid->FixedFooters(), 3);
+  EXPECT_EQ(grid->RowCount() - 1, corrections + 2);
+  EXPECT_EQ(form.FindFooterRow("Гонка 2"), corrections + 2);
+  for (int row : {corrections + 1, corrections + 2}) {
+    EXPECT_EQ(grid->FullCell(1, row), (TGridRect{0, row, COL_YACHT - 1, row}));
+    EXPECT_EQ(grid->FullCell(COL_YACHT + 2, row), (TGridRect{COL_YACHT, row, grid->ColCount() - 1, row}));
+  }
+  EXPECT_EQ(grid->LastDataRow(), FIXED_HEADER_ROWS);
+  EXPECT_EQ(form.AddFooterRows({}), std::vector<int>{});
+}
+
 TEST_F(FooterRowsTest, MergeGathersTheRightPartIntoTheYachtColumn) {
   const int row = form.AddFooterRow("Коррективы", -1);
   form.MergeFooterRows(false);

@@ -16,6 +16,7 @@
 #include "core/text.h"
 #include "document/regatta_file_fixture.h"
 #include "document/recovery_copy.h"
+#include "document/regatta_read_ahead.h"
 #include "document/regatta_writer.h"
 #include "document/subsystem_hooks.h"
 
@@ -151,6 +152,28 @@ TEST_F(RegattaFileDamage, DamagedOrForeignFilesAreRefused) {
                "RaceCol_5=Группа А;" + FILEWRAPDELIMITER + PARDELIMITER + PARDELIMITER + "Группа А" + PARDELIMITER +
                    "10" + Repeated(FILEWRAPDELIMITER, 20000));
 
+  // A class has a footer row a race and one more; each is a row of the
+  // whole grid's width.
+  std::string manyFooters = good;
+  {
+    std::string footers;
+    for (int n = 0; n < MAX_RACES + 2; ++n) footers += "Rowf_" + std::to_string(n) + "=Гонка " + std::to_string(n) + PARDELIMITER + "\r\n";
+    manyFooters.insert(manyFooters.find("SortSettingsColumn=", manyFooters.find("[Лазер]")), footers);
+  }
+
+  // Tables put together wrongly: which row is whose could only be guessed.
+  const auto lineOf = [&](const std::string& key) {
+    const size_t at = good.find("\r\n" + key, good.find("[Лазер]")) + 2;
+    return good.substr(at, good.find("\r\n", at) + 2 - at);
+  };
+  std::string repeatedParticipant = good;
+  repeatedParticipant.insert(repeatedParticipant.find("Row_2=", good.find("[Лазер]")), lineOf("Row_1="));
+
+  // A race name is copied into the race-name row of the class grids, where
+  // the separator would split it into one cell more than the grid has.
+  const std::string separatedRaceName = ReplaceAll(good, "=Гонка 1\r\n", "=Гонка" + PARDELIMITER + "1\r\n");
+  ASSERT_NE(separatedRaceName, good);
+
   struct Case {
     std::string what, bytes, section;
   };
@@ -181,6 +204,9 @@ TEST_F(RegattaFileDamage, DamagedOrForeignFilesAreRefused) {
                         Case{"old cruising coefficient of a whole table", wideCoefficient, "Race_1"},
                         Case{"huge row", hugeRow, "Classes"},
                         Case{"huge race column", hugeRace, "Race_1"},
+                        Case{"race name holding the cell separator", separatedRaceName, "Race_1"},
+                        Case{"more footer rows than races", manyFooters, "Лазер"},
+                        Case{"participant row twice", repeatedParticipant, "Лазер"},
                         Case{"huge fleet table", hugeFleet, "Лазер"},
                         Case{"wide first fleet table row", wideFirstFleetRow, "Лазер"},
                         Case{"wide class amplifier", wideClassAmplifier, "Лазер"},
@@ -287,20 +313,85 @@ TEST_F(RegattaFileDamage, AFileTooLargeForTheMemoryLeftIsRefusedAndTheRegattaKep
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const std::string big = Path("big.rgd");
   WriteBytes(big, good + Repeated("a\r\n", 4 << 20));
+  // The child runs the test anew in a fresh process, with a scratch folder
+  // of its own, and ends without unwinding: it must take that folder away
+  // itself. Its temporary folder lies in ours, to see that it did.
+  const std::filesystem::path childTemp = folder / "child_temp";
+  std::filesystem::create_directories(childTemp);
+  const char* const oldTemp = std::getenv("TMPDIR");
+  const std::string keptTemp = oldTemp ? oldTemp : "";
+  ::setenv("TMPDIR", childTemp.c_str(), 1);
+  const auto exitClean = [&](int code) {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    std::_Exit(code);
+  };
   const auto loadWithLittleMemory = [&] {
-    if (!form.LoadRegatta(goodPath, 0, false)) std::_Exit(2);
+    if (!form.LoadRegatta(goodPath, 0, false)) exitClean(2);
     presenter.messages.clear();
     rlimit limit{};
     limit.rlim_cur = MappedBytes() + (48u << 20);
     limit.rlim_max = RLIM_INFINITY;
-    if (::setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(3);
+    if (::setrlimit(RLIMIT_AS, &limit) != 0) exitClean(3);
     const bool loaded = form.LoadRegatta(big, 0, false);
     const bool told = presenter.messages.size() == 1 &&
                       presenter.messages[0].text.find("не хватило памяти") != std::string::npos;
-    std::_Exit(!loaded && told && RegattaFileName == goodPath && form.RegattaPageControl->PageCount() > 2 ? 0 : 4);
+    exitClean(!loaded && told && RegattaFileName == goodPath && form.RegattaPageControl->PageCount() > 2 ? 0 : 4);
   };
   EXPECT_EXIT(loadWithLittleMemory(),
       ::testing::ExitedWithCode(0), "");
+  if (oldTemp)
+    ::setenv("TMPDIR", keptTemp.c_str(), 1);
+  else
+    ::unsetenv("TMPDIR");
+  EXPECT_TRUE(std::filesystem::is_empty(childTemp)) << "the child left its scratch folder behind";
+}
+
+// As many footer rows as a class can have load, in their order, each name
+// once with the values of all its lines.
+TEST_F(RegattaFileDamage, TheMostFooterRowsAClassCanHaveLoadInOrder) {
+  std::string footers;
+  for (int n = 0; n < MAX_RACES; ++n)
+    footers += "Rowf_" + std::to_string(n) + "=Гонка " + std::to_string(n) + PARDELIMITER + "КВ " + std::to_string(n) + PARDELIMITER + "\r\n";
+  footers += "Rowf_9=Гонка 7" + PARDELIMITER + PARDELIMITER + "ещё" + PARDELIMITER + "\r\n";
+  std::string bytes = good;
+  bytes.insert(bytes.find("SortSettingsColumn=", bytes.find("[Лазер]")), footers);
+  const std::string path = Path("footers.rgd");
+  WriteBytes(path, bytes);
+  ASSERT_TRUE(form.LoadRegatta(path, 0, false));
+  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
+  const TAdvStringGrid& grid = *form.CurClassGrid;
+  ASSERT_EQ(grid.FixedFooters(), MAX_RACES);
+  const int first = grid.RowCount() - MAX_RACES;
+  EXPECT_EQ(grid.LastDataRow(), first - 1);
+  EXPECT_EQ(grid.Cells(COL_SAIL, grid.FixedRows() + 2), "303");  // the participants stay above
+  for (int n = 0; n < MAX_RACES; ++n) {
+    EXPECT_EQ(grid.Cells(0, first + n), "Гонка " + std::to_string(n));
+    EXPECT_EQ(grid.Cells(COL_YACHT, first + n), "КВ " + std::to_string(n) + (n == 7 ? WRAPDELIMITER + "ещё" : ""));
+  }
+}
+
+// The most classes a file may list, each with a small table: a file of a
+// few hundred kilobytes that must load in well under a second.
+TEST_F(RegattaFileDamage, AFileOfTheMostClassesLoadsQuickly) {
+  const std::string p = PARDELIMITER;
+  std::string bytes = good.substr(0, good.find("[Classes]")) + "[Classes]\r\n";
+  const int classes = MaxFileClasses();
+  for (int k = 1; k <= classes; ++k) bytes += "Row_" + std::to_string(k) + "=К" + std::to_string(k) + p + p + p + p + p + p + p + "\r\n";
+  for (int k = 1; k <= classes; ++k)
+    bytes += "\r\n[К" + std::to_string(k) + "]\r\nRowCount=3\r\nColCount=5\r\nRowh_headers=№" + p + "Страна" + p + "Парус" + p +
+             "Борт" + p + "Участник" + p + "\r\nRowh_racename=" + p + p + p + p + p + "\r\nRow_1=1" + p + "RUS" + p + std::to_string(k) + p + p + "Иванов" + p + "\r\n";
+  const std::string path = Path("classes.rgd");
+  WriteBytes(path, bytes);
+  const long peakBefore = PeakKilobytes();
+  const auto start = std::chrono::steady_clock::now();
+  presenter.messages.clear();
+  ASSERT_TRUE(form.LoadRegatta(path, 0, false)) << (presenter.messages.empty() ? "" : presenter.messages[0].text);
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(form.RegattaPageControl->PageCount(), classes + 2);
+  EXPECT_LT(PeakKilobytes() - peakBefore, 100 * 1024);
+  // An idle machine takes a tenth of it.
+  EXPECT_LT(took, std::chrono::seconds(1)) << bytes.size() << " bytes";
 }
 
 TEST_F(RegattaFileDamage, FailedWriteKeepsTheOldFileAndSaysSo) {

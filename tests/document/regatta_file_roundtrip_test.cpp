@@ -249,4 +249,95 @@ TEST_F(RegattaFileTest, RaceSectionsAfterAGapAreRead) {
   EXPECT_EQ(form.RacesGrid->Cells(COL_RACENAME, 2), "Гонка 2");
 }
 
+// A cell holding the cell separator (a race name a recalculation copied
+// into the race-name row, a name from elsewhere) is saved with a blank in
+// its place: the file the program writes is one it reads back.
+TEST_F(RegattaFileTest, ACellHoldingTheSeparatorIsSavedAsAFileThatLoads) {
+  FillRegatta(REGATTA_KIND_SPORT);
+  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
+  TAdvStringGrid* grid = form.CurClassGrid;
+  const std::string p = PARDELIMITER;
+  struct Case {
+    int col, row;
+    std::string text, saved;
+  };
+  // Short texts are copied a word at a time, long ones byte by byte.
+  const Case cases[] = {{form.FirstRaceCol, ROW_RACENAME, "Гонка" + p + "1", "Гонка 1"},
+                        {COL_FIO, grid->FixedRows(), "a" + p + "b", "a b"},
+                        {COL_FIO, grid->FixedRows() + 1, p, " "},
+                        {COL_COUNTRY, grid->FixedRows() + 2, "Очень длинное имя" + p + "с разделителем" + p,
+                         "Очень длинное имя с разделителем "}};
+  for (const Case& c : cases) grid->SetCells(c.col, c.row, c.text);
+  form.RacesGrid->SetCells(COL_RACENAME, form.RacesGrid->FixedRows(), "Гонка" + p + "1");
+  const std::string path = Path("separated.rgd");
+  ASSERT_TRUE(form.SaveRegatta(path));
+  presenter.messages.clear();
+  ASSERT_TRUE(form.LoadRegatta(path, 0, false));
+  EXPECT_TRUE(presenter.messages.empty());
+  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
+  for (const Case& c : cases) EXPECT_EQ(form.CurClassGrid->Cells(c.col, c.row), c.saved) << c.saved;
+  EXPECT_EQ(form.RacesGrid->Cells(COL_RACENAME, form.RacesGrid->FixedRows()), "Гонка 1");
+}
+
+// Protocol cells are texts of the races table like any other: what they
+// hold (with the program's marker line or without it, as another program
+// may write them) never moves a race's cells or rows.
+TEST_F(RegattaFileTest, RacesKeepTheirRowsAndColumnsWhateverTheirProtocolCellsHold) {
+  FillRegatta(REGATTA_KIND_SPORT);
+  TAdvStringGrid* races = form.RacesGrid;
+  const int count = 5;
+  races->SetRowCount(races->FixedRows() + count + 1);
+  const std::string p = PARDELIMITER;
+  const std::string lines = "Лазер" + p + "RUS" + p + "101" + p + WRAPDELIMITER + "Лазер" + p + "UKR" + p + "202" + p + WRAPDELIMITER;
+  const std::string cells[] = {lines, EST_TEXT + " " + WRAPDELIMITER + " " + WRAPDELIMITER + lines, "", " ", NET_TEXT + " " + WRAPDELIMITER};
+  for (int r = 0; r < count; ++r) {
+    const int row = races->FixedRows() + r;
+    const std::string name = "Гонка " + std::to_string(r + 1);
+    races->SetCells(COL_RACEBUTTON, row, name + ACTIVE_RACE);
+    races->SetCells(COL_RACENAME, row, name);
+    races->SetCells(COL_RACEDATE, row, "0" + std::to_string(r + 1) + ".06.2024");
+    races->SetCells(COL_CLASSES, row, ALL_TEXT);
+    races->SetCells(COL_FINISH, row, cells[r]);
+    races->SetCells(COL_START, row, cells[(r + 1) % count]);
+  }
+  const std::string path = Path("protocols.rgd");
+  ASSERT_TRUE(form.SaveRegatta(path));
+  NewRegatta(REGATTA_KIND_SPORT);
+  ASSERT_TRUE(form.LoadRegatta(path, 0, false));
+  races = form.RacesGrid;
+  for (int r = 0; r < count; ++r) {
+    const int row = races->FixedRows() + r;
+    SCOPED_TRACE("race " + std::to_string(r + 1));
+    EXPECT_EQ(races->Cells(COL_RACENAME, row), "Гонка " + std::to_string(r + 1));
+    EXPECT_EQ(races->Cells(COL_RACEDATE, row), "0" + std::to_string(r + 1) + ".06.2024");
+    EXPECT_EQ(races->Cells(COL_CLASSES, row), ALL_TEXT);
+    EXPECT_EQ(races->Cells(COL_FINISH, row), cells[r]);
+    EXPECT_EQ(races->Cells(COL_START, row), cells[(r + 1) % count]);
+  }
+}
+
+// A file is read ahead while the regatta open before it is still there: its
+// races go under their own headers whatever kind that regatta was of.
+TEST_F(RegattaFileTest, RacesGoUnderTheirHeadersWhateverKindWasOpenBefore) {
+  for (const int file : {REGATTA_KIND_SPORT, REGATTA_KIND_OFFSHORE, REGATTA_KIND_KUBOK}) {
+    FillRegatta(file);
+    const std::string path = Path("races.rgd");
+    ASSERT_TRUE(form.SaveRegatta(path));
+    for (const int open : {REGATTA_KIND_SPORT, REGATTA_KIND_OFFSHORE, REGATTA_KIND_KUBOK}) {
+      SCOPED_TRACE("file of kind " + std::to_string(file) + " opened over kind " + std::to_string(open));
+      NewRegatta(open);
+      ASSERT_TRUE(form.LoadRegatta(path, 0, false));
+      const TAdvStringGrid& races = *form.RacesGrid;
+      const int r1 = races.FixedRows();
+      ASSERT_GE(races.RowCount(), r1 + 2);
+      EXPECT_EQ(races.Cells(COL_RACENAME, r1), "Гонка 1");
+      EXPECT_EQ(races.Cells(COL_RACEDATE, r1), "01.06.2024");
+      EXPECT_EQ(races.Cells(COL_CLASSES, r1), ALL_TEXT);
+      EXPECT_EQ(races.Cells(COL_RACEBUTTON, r1), "Гонка 1" + ACTIVE_RACE);
+      EXPECT_EQ(races.Cells(COL_RACENAME, r1 + 1), "Гонка 2");
+      EXPECT_EQ(races.Cells(COL_CLASSES, r1 + 1), "Лазер;");
+    }
+  }
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 // version needs, and the older keys of the races table.
 #include <gtest/gtest.h>
 
+#include "core/decimal_point.h"
+#include "core/text.h"
 #include "document/regatta_file_fixture.h"
 #include "document/version_conversions.h"
 
@@ -146,6 +148,61 @@ TEST_F(OldRegattaFiles, OldSportFilesPutInsertedColumnsWhereTheLayoutHasThem) {
                             Column{n + COL_FLEET, COL_FLEET_NAME, ""}}) {
       EXPECT_EQ(grid->Cells(k.col, ROW_HEADERS), k.header) << k.col;
       EXPECT_EQ(grid->Cells(k.col, row), k.value) << k.col;
+    }
+  }
+}
+
+// An old file's results are respelled (decimal separator, code case) on
+// the first load, in the columns they have once the conversions are done:
+// the save of that load loads back unchanged, so save, load, save agree.
+TEST_F(OldRegattaFiles, ResultsOfOldFilesAreRespelledOnceOnTheFirstLoad) {
+  const std::string p = PARDELIMITER;
+  const auto cells = [&](const std::vector<std::string>& texts, int width) {
+    std::string row;
+    for (int c = 0; c < width; ++c) row += (c < static_cast<int>(texts.size()) ? texts[static_cast<size_t>(c)] : "") + p;
+    return row;
+  };
+  // Version 1.4 lacks the bow column left of the results; a file without a
+  // version has it, and a race, and lacks the sex column on the right.
+  struct Layout {
+    std::string version;
+    int width;
+    std::vector<std::string> headers, raceNames, entry;
+    std::vector<std::pair<int, std::string>> expected;  // column after loading, lower-case spelling
+  };
+  const Layout layouts[] = {
+      {"1.4", 14, {"№", "Страна", "Парус", "Участник (ФИО)", "Очки", "Место", "", "ДатаР", "Пол"}, {},
+       {"1", "RUS", "101", "Иванов", "3.5", "DNF"}, {{COL_POINTS, "3,5"}, {COL_PLACE, "dnf"}}},
+      {"", 16, {"№", "Страна", "Парус", "Борт", "Экипаж", "Очки", "Место", "R_1", "Очки"}, {"", "", "", "", "", "", "", "Гонка A"},
+       {"1", "RUS", "101", "", "Иванов", "4,5", "2", "ocs", "2.5"},
+       {{COL_POINTS, "4,5"}, {COL_PLACE, "2"}, {7, "ocs"}, {8, "2,5"}}}};
+  for (const Layout& layout : layouts) {
+    for (const bool upperCodes : {false, true}) {
+      SCOPED_TRACE("version \"" + layout.version + "\"" + (upperCodes ? ", upper-case codes" : ""));
+      std::string file = "[RegattaParams]\r\n";
+      if (!layout.version.empty()) file += "Version=" + layout.version + "\r\n";
+      file += "RegName=Старая регата\r\nRegSport=yes\r\n";
+      file += std::string("PenaltyUpper=") + (upperCodes ? "yes" : "no") + "\r\n\r\n";
+      file += "[Classes]\r\nRow_1=Лазер" + std::string(9, PARDELIMITER[0]) + "\r\n\r\n";
+      file += "[Лазер]\r\nRowCount=3\r\nColCount=" + std::to_string(layout.width) + "\r\n";
+      file += "Rowh_headers=" + cells(layout.headers, layout.width) + "\r\n";
+      file += "Rowh_racename=" + cells(layout.raceNames, layout.width) + "\r\n";
+      file += "Row_1=" + cells(layout.entry, layout.width) + "\r\n";
+      const std::string path = Path("old.rgd");
+      WriteBytes(path, file);
+      ASSERT_TRUE(form.LoadRegatta(path, 0, false));
+      ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
+      const TAdvStringGrid* grid = form.CurClassGrid;
+      for (const auto& [col, lower] : layout.expected)
+        EXPECT_EQ(grid->Cells(col, grid->FixedRows()),
+                  ReplaceAll(upperCodes ? Cp1251UpperCase(lower) : lower, ",", DecimalPoint))
+            << col;
+
+      const std::string once = Path("once.rgd"), twice = Path("twice.rgd");
+      ASSERT_TRUE(form.SaveRegatta(once));
+      ASSERT_TRUE(form.LoadRegatta(once, 0, false));
+      ASSERT_TRUE(form.SaveRegatta(twice));
+      EXPECT_EQ(Bytes(once), Bytes(twice));
     }
   }
 }

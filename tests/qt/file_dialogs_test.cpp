@@ -2,9 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QTimer>
+#include <QHeaderView>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTreeView>
 
 #include "qt/qtext.h"
+#include "qt_app.h"
+#include "scratch_folder.h"
 
 TEST(FileDialogs, FilterTextBecomesQtNameFilters) {
   struct Case {
@@ -30,4 +42,62 @@ TEST(FileDialogs, ExternalTargetsAreUrlsOrLocalFiles) {
   const QUrl relative = ExternalUrl("report.htm");
   EXPECT_TRUE(relative.isLocalFile());
   EXPECT_EQ(relative.toLocalFile(), QDir::current().absoluteFilePath(QStringLiteral("report.htm")));
+}
+
+// The list of Qt's own chooser shows the size, type and date of a file
+// whole, whatever the name column is left with.
+TEST(FileDialogs, TheChoosersListShowsItsColumnsWhole) {
+  TestApp();
+  ScratchFolder scratch;
+  // The chooser keeps its layout in the user's settings: here in scratch.
+  const QString settings = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(scratch.Root().string()));
+  struct RestoreSettings {
+    QString path;
+    ~RestoreSettings() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path); }
+  } restore{settings};
+  const QString folder = QString::fromStdString(scratch.Root().string());
+  QFile file(QDir(folder).filePath(ToQ("Осенняя регата 2024 года, финал.rgd")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("x");
+  file.close();
+  QFileDialog dialog(nullptr, QStringLiteral("Open"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setViewMode(QFileDialog::Detail);
+  dialog.setDirectory(folder);
+  dialog.resize(640, 420);
+  dialog.show();
+  QTreeView* list = nullptr;
+  for (QTreeView* view : dialog.findChildren<QTreeView*>())
+    if (view->isVisible()) list = view;
+  ASSERT_NE(list, nullptr);
+  // The file list is read by a worker: wait until the folder is read.
+  auto* files = dialog.findChild<QFileSystemModel*>();
+  ASSERT_NE(files, nullptr);
+  for (int waits = 0; waits < 50 && list->model()->rowCount(list->rootIndex()) == 0; ++waits) {
+    QEventLoop loop;
+    QObject::connect(files, &QFileSystemModel::directoryLoaded, &loop, &QEventLoop::quit);
+    QObject::connect(files, &QAbstractItemModel::rowsInserted, &loop, &QEventLoop::quit);
+    QTimer::singleShot(0, &loop, [&loop, files, folder] {
+      if (files->rowCount(files->index(folder)) > 0) loop.quit();
+    });
+    loop.exec();
+  }
+  ASSERT_GT(list->model()->rowCount(list->rootIndex()), 0);
+  QApplication::processEvents();
+  // Qt's own chooser starts with widths for short English texts; its
+  // remembered layout may be narrower still.
+  QHeaderView* header = list->header();
+  for (int column = 1; column < header->count(); ++column) {
+    header->setSectionResizeMode(column, QHeaderView::Interactive);
+    header->resizeSection(column, 20);
+  }
+  FitChooserColumns(dialog);
+  QApplication::processEvents();
+  for (int column = 1; column < header->count(); ++column) {
+    if (header->isSectionHidden(column)) continue;
+    const int needed = std::max(static_cast<QAbstractItemView*>(list)->sizeHintForColumn(column), header->sectionSizeHint(column));
+    EXPECT_GE(header->sectionSize(column), needed) << column;
+  }
+  EXPECT_LE(header->length(), list->viewport()->width());
 }

@@ -43,62 +43,9 @@
 #include "shell/find_replace.h"
 #include "shell/startup.h"
 
+#include "main_window_fixture.h"
+
 namespace {
-
-class MainWindowTest : public ::testing::Test {
- protected:
-  ScriptedPresenter presenter;
-  ScopedPresenter scope{presenter};
-  MemoryLayoutStore layouts;
-  ScratchProgramFolder scratch;
-  const std::filesystem::path& folder = scratch.Root();
-  ManualTimers timers;
-  std::unique_ptr<TMainForm> form;
-  std::unique_ptr<MainWindow> window;
-
-  void SetUp() override {
-    TestApp();
-    SetLayoutRegistry(&layouts);
-    scratch.Keep(LangFileName);
-    form = std::make_unique<TMainForm>();
-    AttachSubsystems(*form);
-    form->FormCreate({"prog"}, scratch.Path(""));
-    window = std::make_unique<MainWindow>(*form, nullptr, timers.Factory());
-    window->show();
-    WaitFor([this] { return form->StartupDone; });
-  }
-  void TearDown() override {
-    window.reset();
-    form.reset();
-    SetLayoutRegistry(nullptr);
-  }
-
-  // Runs the events already posted (no timer is waited for) until `done`.
-  static void WaitFor(const std::function<bool()>& done) {
-    for (int round = 0; round < 100 && !done(); ++round) QApplication::processEvents();
-  }
-
-  // The delay after typing before the recovery copy is written.
-  ManualTimer& RecoveryTimer() { return timers[0]; }
-
-  QAction* Action(const TComponent* model) {
-    QAction* action = window->ActionOf(model);
-    EXPECT_NE(action, nullptr);
-    return action;
-  }
-
-  // New regatta of the kind chosen in the kind dialog.
-  void NewRegatta(int kind) {
-    presenter.AnswerModal([kind](TForm& f) {
-      if (auto* dialog = dynamic_cast<TRegTypeForm*>(&f)) {
-        (kind == 2 ? dialog->Offshore : kind == 3 ? dialog->Kubok : dialog->Sport)->Click();
-        return f.ModalResult;
-      }
-      return kind;
-    });
-    Action(form->FileNewItem)->trigger();
-  }
-};
 
 TEST_F(MainWindowTest, StartsWithTheRegattaAndRacesPagesAndTheFileCommands) {
   EXPECT_EQ(window->pages()->count(), 2);
@@ -123,7 +70,7 @@ TEST_F(MainWindowTest, DeclaredMenusShowWithTheirCaptionsAndKeys) {
       {"&Гонки", "Добавить гонку...", "", false},
       {"С&правочники", "Справочник крейсерских яхт...", "", false},
       {"&Сервис", "Настройка параметров...", "", true},
-      {"&Сервис", "Калькулятор времени", "", false},
+      {"&Сервис", "Калькулятор времени", "", true},
       {"Помо&щь", "&Как работать с программой", "F1", true},
       {"Помо&щь", "&О программе...", "", true},
   };
@@ -182,36 +129,22 @@ TEST_F(MainWindowTest, PagesFollowTheDocumentForEveryKind) {
   EXPECT_EQ(window->pages()->count(), 2);
 }
 
-// A class page of a new sport regatta, saved so that the caption carries no
-// change mark.
-struct ClassPageTest : MainWindowTest {
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    NewRegatta(1);
-    window->RunCommand([this] { form->AddClassPage("Лазер", "", "", "", "", "", "", 0, false, "", "", ""); });
-    presenter.AnswerFile(Utf8ToCp1251((folder / "autumn.rgd").string()));
-    Action(form->FileSaveAsItem)->trigger();
-    ASSERT_EQ(window->pages()->count(), 3);
-    ASSERT_FALSE(window->windowTitle().startsWith(QStringLiteral("* ")));
+TEST_F(MainWindowTest, EveryClassPageShowsItsGridOnceItIsShown) {
+  NewRegatta(1);
+  window->RunCommand([this] {
+    for (const char* name : {"Лазер", "Финн", "Оптимист"})
+      form->AddClassPage(name, "", "", "", "", "", "", 0, false, "", "", "");
+  });
+  ASSERT_EQ(window->pages()->count(), 5);
+  for (int page : {3, 2, 4, 3}) {
+    window->pages()->setCurrentIndex(page);
+    QApplication::processEvents();
+    const QList<GridView*> views = window->pages()->widget(page)->findChildren<GridView*>();
+    ASSERT_EQ(views.size(), 1) << page;
+    EXPECT_EQ(&views[0]->grid(), TMainForm::PageClassGrid(form->RegattaPageControl->Page(page))) << page;
+    EXPECT_TRUE(views[0]->isVisible()) << page;
   }
-  GridView* ViewOf(const TAdvStringGrid* grid) {
-    for (GridView* view : window->findChildren<GridView*>())
-      if (view->HasGrid() && &view->grid() == grid) return view;
-    return nullptr;
-  }
-  // Right-clicks a cell of one part of the view and returns the popup shown.
-  QMenu* RightClick(QTableView* part, int row, int col) {
-    emit part->customContextMenuRequested(part->visualRect(part->model()->index(row, col)).center());
-    for (QMenu* menu : window->findChildren<QMenu*>())
-      if (menu->isVisible()) return menu;
-    return nullptr;
-  }
-  static QAction* Item(QMenu* menu, const std::string& caption) {
-    for (QAction* action : menu->actions())
-      if (action->text().startsWith(ToQ(caption))) return action;
-    return nullptr;
-  }
-};
+}
 
 TEST_F(ClassPageTest, APopupCommandMarksTheCaptionAtOnce) {
   GridView* view = ViewOf(form->CurClassGrid);

@@ -73,6 +73,25 @@ TEST(QtLook, AFontComesBackWithWhatQtDoesNotChooseKept) {
 // Texts colour their parts with the program's identifiers ("clGreen"): every
 // one of them reaches rich text as its colour, in either quoting, and Qt
 // warns about none.
+// A cell set a size or two below the grids' own (the race names of a class
+// header) is drawn at the grids' size; larger ones and their styles stay.
+TEST(QtLook, NoCellIsDrawnBelowTheGridsOwnSize) {
+  TestApp();
+  struct Case {
+    int size;
+    int drawn;
+  };
+  for (const Case& c : {Case{6, 8}, Case{7, 8}, Case{8, 8}, Case{12, 12}}) {
+    TFont font;
+    font.Size = c.size;
+    font.Style = fsBold;
+    const QFont screen = ToScreenFont(font);
+    EXPECT_EQ(screen.pointSize(), c.drawn) << c.size;
+    EXPECT_TRUE(screen.bold()) << c.size;
+    EXPECT_EQ(ToQFont(font).pointSize(), c.size) << "the font itself keeps its size";
+  }
+}
+
 TEST(QtLook, EveryColourNameOfTheProgramIsKnownToRichText) {
   TestApp();
   const std::vector<std::string> names = ColorIdents();

@@ -4,6 +4,7 @@
 
 #include "core/result_codes.h"
 #include "core/time_text.h"
+#include "document/participant_index.h"
 #include "races/protocol_fixture.h"
 
 namespace {
@@ -106,6 +107,27 @@ TEST_F(CruisingProtocolTest, CombinedGroupTakesTheStartOfTheYachtsOwnGroup) {
   EXPECT_EQ(Places(race, 2), (Strings{H(2), RACE_NO_RESULT}));
   ASSERT_EQ(presenter.messages.size(), 1u);
   EXPECT_NE(presenter.messages[0].text.find("Сводная"), std::string::npos);
+}
+
+// Entries made since the regatta was read are found in the participant
+// index once a race is processed, whichever group it was processed for.
+TEST_F(CruisingProtocolTest, ProcessingRebuildsTheParticipantIndex) {
+  Group("Группа А", {"1"});
+  TAdvStringGrid* combined = Group("Сводная", {"1"}, COMMON_GROUP);
+  const int race = Race({{"Группа А", Start("10")}, {"Сводная", Start("10")}}, {{}, {}, {Fin("1", "", "2", "00")}, {}});
+  auto indexed = [&] {
+    Strings entries;
+    for (const auto& entry : form.ParticipantIndex().IndexAllEntries)
+      entries.push_back(entry->ClassName + " " + entry->Sail);
+    return entries;
+  };
+  Process("Сводная", race);
+  EXPECT_EQ(indexed(), (Strings{"Группа А 1", "Сводная 1"}));
+
+  Group("Группа Б", {"7"});
+  SetEntry(combined, 1, "RUS", "7", "Яхта 7");
+  Process("Сводная", race);
+  EXPECT_EQ(indexed(), (Strings{"Группа А 1", "Сводная 1", "Сводная 7", "Группа Б 7"}));
 }
 
 }  // namespace

@@ -77,6 +77,19 @@ TEST_F(RaceRowWriterTest, ABlankOrTakenNameWritesNothing) {
   EXPECT_EQ(Cell(form.RacesGrid, COL_NOTE, first), "заметка");
 }
 
+TEST_F(RaceRowWriterTest, ATakenNameWithMarkUpShowsAsTextInTheMessage) {
+  NewRegatta(REGATTA_KIND_SPORT);
+  SportClass("Laser", 2);
+  const std::string name = "<img src=\"file:///dev/zero\"><b>1";
+  ASSERT_TRUE(form.addrace(nullptr, -1, false, Sport(name, {"Laser"})));
+  presenter.messages.clear();
+  EXPECT_FALSE(form.addrace(nullptr, -1, false, Sport(name, {"Laser"})));
+  ASSERT_EQ(presenter.messages.size(), 1u);
+  const std::string& text = presenter.messages[0].text;
+  EXPECT_NE(text.find("<b>&lt;img src=\"file:///dev/zero\"&gt;&lt;b&gt;1</b>"), std::string::npos) << text;
+  EXPECT_EQ(text.find("<img"), std::string::npos) << text;
+}
+
 TEST_F(RaceRowWriterTest, CruisingGroupsAndTheirFillerLines) {
   NewRegatta(REGATTA_KIND_OFFSHORE);
   AddClass("ORC", GroupParams("ORC"));

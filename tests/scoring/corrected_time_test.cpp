@@ -469,7 +469,9 @@ TEST(RpoIndexTest, CombinedGroupOwnCourseTypeByTheOwnRatingMethod) {
   const TCtGroupRecord own{"30%", "15", "1", "12", ""};
   CorrectedTime(race, OwnGroupYacht(3, own, CALCTYPE_RPO));
   EXPECT_EQ(race.CourseType, "30%");
-  const TCtResult other = CorrectedTime(race, OwnGroupYacht(4, own, CALCTYPE_TOD));
+  TCtYacht todGroupYacht = OwnGroupYacht(4, own, CALCTYPE_TOD);
+  todGroupYacht.OwnGroup.Name = "Другая";
+  const TCtResult other = CorrectedTime(race, todGroupYacht);
   EXPECT_EQ(race.CourseType, "0%");
   EXPECT_EQ(CountMessages(other, true), 1);
   EXPECT_TRUE(AnyMessageHas(other, "ОБЩЕГО зачета по РПО"));
@@ -486,6 +488,22 @@ TEST(RpoIndexTest, CombinedGroupDefaultsAreQuestions) {
   EXPECT_EQ(race.Wind, 10);
   EXPECT_TRUE(AnyMessageHas(result, "Своя"));
   EXPECT_FALSE(result.Bad);
+}
+
+TEST(RpoIndexTest, CombinedGroupDefaultsAreAskedOnceForEachOwnGroup) {
+  TCtRace race = RpoRace(0, "");
+  race.CombinedGroup = true;
+  const TCtGroupRecord noDistance{"30%", "", "1", "12", ""};
+  TCtYacht other = OwnGroupYacht(5, noDistance);
+  other.OwnGroup.Name = "Другая";
+  const struct { TCtYacht yacht; int questions; } yachts[] = {
+      {OwnGroupYacht(3, noDistance), 1}, {OwnGroupYacht(4, noDistance), 0}, {other, 1}, {OwnGroupYacht(6, noDistance), 0}};
+  for (const auto& y : yachts) {
+    const TCtResult result = CorrectedTime(race, y.yacht);
+    EXPECT_EQ(CountMessages(result, true), y.questions) << y.yacht.Row;
+    EXPECT_DOUBLE_EQ(race.Distance, 10) << y.yacht.Row;
+    EXPECT_FALSE(result.Bad) << y.yacht.Row;
+  }
 }
 
 TEST(RpoIndexTest, CombinedGroupYachtWithoutOwnGroupUsesTheCombinedRecordOnce) {

@@ -32,6 +32,24 @@ TEST_F(CruisingCellsTest, PkgBonusGoesToTheWinners) {
   }
 }
 
+TEST_F(CruisingCellsTest, PkgBonusIsGivenOnceAndOnlyToAYachtThatFinished) {
+  // Rows with a sail number but no yacht are no entries: the stage writes
+  // nothing in them, and neither may the bonus, run after run.
+  const struct { const char* name; bool finisher; } cases[] = {{"nobody finished", false}, {"one winner", true}};
+  for (const auto& c : cases) {
+    MakeGroup(CALCTYPE_CTET, "1");
+    AddRace(Record("3", "10", "2", "500%"));
+    if (c.finisher) Yacht(0, "1", "Alfa", "1");
+    for (int i = c.finisher ? 1 : 0; i < 3; ++i) SetEntry(grid, i, "RUS", std::to_string(i + 1));
+    for (int run = 0; run < 3; ++run) {
+      Stage(Stats(3));
+      // The winner's 3 points and the bonus, times K 2.
+      EXPECT_EQ(Points("1"), c.finisher ? "6,50" : "") << c.name << ", run " << run;
+      for (const char* sail : {"2", "3"}) EXPECT_EQ(Points(sail), "") << c.name << ", run " << run;
+    }
+  }
+}
+
 TEST_F(CruisingCellsTest, DistanceCoefficientMultipliesEveryPoints) {
   MakeGroup(CALCTYPE_CTET, "2");
   form.OffshorePointsDigits->SetValue(-2);

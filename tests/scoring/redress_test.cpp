@@ -106,12 +106,16 @@ TEST_F(RedressTest, MessageOneSaysWhichRuleOfItsKind) {
   }
 }
 
-TEST_F(RedressTest, TypedPointsStayAsTypedInBothKinds) {
-  for (int kind : {REGATTA_KIND_SPORT, REGATTA_KIND_OFFSHORE}) {
-    OneBoat(kind, {"2", A, "4"}, {"2", "5!", "4"});
+TEST_F(RedressTest, TypedPointsStayOnlyInCruisingRegattas) {
+  const struct {
+    int kind;
+    const char* expected;
+  } cases[] = {{REGATTA_KIND_SPORT, "3"}, {REGATTA_KIND_OFFSHORE, "5!"}};
+  for (const auto& c : cases) {
+    OneBoat(c.kind, {"2", A, "4"}, {"2", "5!", "4"});
     TScoringRun run = Run();
     CalcRedress(run);
-    EXPECT_EQ(Points()[1], "5!") << kind;
+    EXPECT_EQ(Points()[1], c.expected) << c.kind;
   }
 }
 

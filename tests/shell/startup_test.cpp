@@ -1,8 +1,12 @@
 // Start-up: the command line, the settings read at the first activation,
 // the last regatta, the recent files and the recovery of "regatta.tmp".
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 
+#include "core/decimal_point.h"
 #include "core/ini_text.h"
+#include "core/time_text.h"
 #include "document/recovery_copy.h"
 #include "document/regatta_file_fixture.h"
 #include "shell/attach_subsystems.h"
@@ -176,6 +180,66 @@ TEST_F(StartupTest, SavesCarryTheReportSectionsTheProgramLastReadOrWrote) {
   EXPECT_EQ(copiedTitle(), "поправлен");
   std::filesystem::remove(folder / "TillerScores.ini");
   EXPECT_EQ(copiedTitle(), "поправлен");
+}
+
+// A run that is killed after opening a regatta and editing it leaves the
+// next run what a clean exit would: the file in the recent files (and as
+// the last regatta with automatic reload on), and so its recovery copy.
+class KilledRunTest : public StartupTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(KilledRunTest, TheNextStartLeadsToTheRecoveryCopy) {
+  const bool autoReload = GetParam();
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string work = SavedRegatta("work.rgd");
+  std::filesystem::remove(NativePath(Path("regatta.tmp")));
+  WriteSettings({"[MainParams]", std::string("AutoReload=") + (autoReload ? "yes" : "no")});
+  // The killed run is this test run anew in a fresh process, with a
+  // scratch folder of its own that it takes away: it works in this one,
+  // named before it starts.
+  ::setenv("TILLER_KILLED_RUN_FOLDER", Path("").c_str(), 0);
+  const auto killedRun = [&] {
+    const std::string shared = std::getenv("TILLER_KILLED_RUN_FOLDER");
+    TMainForm run;
+    AttachSubsystems(run);
+    run.FormCreate({"prog"}, shared);
+    run.FormActivate();
+    if (!run.LoadRegatta(shared + "work.rgd", 0, false)) std::_Exit(2);
+    run.RegPlace->SetText("Правка перед сбоем");
+    run.NoteUserEdit();
+    run.WriteDueRecoveryCopy();
+    run.FinishFileWrites();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    std::raise(SIGKILL);
+  };
+  EXPECT_EXIT(killedRun(), ::testing::KilledBySignal(SIGKILL), "");
+  ::unsetenv("TILLER_KILLED_RUN_FOLDER");
+
+  presenter.messages.clear();
+  presenter.AnswerMessage(mrYes);      // the recovery copy is taken
+  presenter.AnswerFile(std::nullopt);  // the Save As offered right after
+  auto next = NextRun();
+  next->FormActivate();
+  if (!autoReload) {
+    ASSERT_EQ(next->RecentFiles(), std::vector<std::string>{work});
+    TMenuItem& last = *next->OpenLastFile->Items(0);
+    last.OnClick(last);
+  }
+  ASSERT_FALSE(presenter.messages.empty());
+  EXPECT_NE(presenter.messages[0].caption.find("Восстановление данных"), std::string::npos);
+  EXPECT_NE(presenter.messages[0].text.find("завершен не корректно"), std::string::npos);
+  EXPECT_EQ(next->RegPlace->Text(), "Правка перед сбоем");
+  EXPECT_TRUE(next->IsChanged->Checked());
+}
+
+INSTANTIATE_TEST_SUITE_P(AutoReload, KilledRunTest, ::testing::Bool());
+
+TEST_F(StartupTest, NumbersReadAndNumbersWorkedOutShareOneSeparatorAfterStart) {
+  const std::string kept = DecimalPoint;
+  DecimalPoint = "?";
+  auto next = NextRun();
+  EXPECT_EQ("1" + DecimalPoint + "5", FloatToStrDigits(1, 1.5));
+  DecimalPoint = kept;
 }
 
 TEST_F(StartupTest, FirstActivationRunsOnce) {

@@ -1,0 +1,253 @@
+// How long the program takes from the start of its process to its main
+// window, offscreen: with nothing to open, and with the large regatta named
+// on the command line (then until the regatta is shown). Beside them, the
+// floor: a bare Qt main window made by this benchmark in the same run.
+//
+// Every figure is a fresh process: this program run again in a child mode,
+// which starts the program as its main() does, timed from before the fork
+// to the moment the window is shown and painted with its first activation
+// done. Each figure is the median of several runs, with their spread.
+//
+//   bench_startup [--runs N] [--before OLD_BENCH_STARTUP]
+//
+// With --before, the same child runs are made by another build of this
+// benchmark (the program as it was) in the same run.
+#include <QApplication>
+#include <QMainWindow>
+#include <QTabWidget>
+#include <QTimer>
+#include <sys/stat.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "document/document_globals.h"
+#include "large_regatta.h"
+#include "qt/application.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// --- the child: the moment the window is there
+
+// The monotonic clock is shared by all processes: the parent hands its
+// reading taken just before the fork.
+long long NowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
+
+const char* g_regattaName = nullptr;  // the file's name the caption shows once loaded
+
+bool WindowReady(QMainWindow& window) {
+  if (!window.isVisible()) return false;
+  // The program's window: its first activation has shown the pages, and a
+  // regatta named at the start is open (its path is in the caption).
+  if (auto* pages = window.findChild<QTabWidget*>(QStringLiteral("RegattaPageControl"))) {
+    if (!pages->isVisible()) return false;
+    if (g_regattaName && !window.windowTitle().contains(QString::fromLocal8Bit(g_regattaName))) return false;
+  }
+  return true;
+}
+
+class ShownProbe : public QObject {
+ public:
+  bool eventFilter(QObject* target, QEvent* event) override {
+    if (event->type() == QEvent::Show && !watching_)
+      if (auto* window = qobject_cast<QMainWindow*>(target)) {
+        watching_ = true;
+        auto* poll = new QTimer(this);
+        QObject::connect(poll, &QTimer::timeout, this, [window] {
+          if (!WindowReady(*window)) return;
+          window->repaint();
+          const long long t0 = std::atoll(std::getenv("TILLER_BENCH_T0"));
+          std::printf("%.6f 1\n", (NowNs() - t0) / 1e9);
+          std::fflush(stdout);
+          ::_exit(0);
+        });
+        poll->start(0);
+      }
+    return false;
+  }
+
+ private:
+  bool watching_ = false;
+};
+
+void InstallProbe() { qApp->installEventFilter(new ShownProbe); }
+
+int ChildProgram(int argc, char** argv) {
+  // The program sees its own command line: the path and the regatta, if any.
+  std::vector<char*> args{argv[0]};
+  if (argc > 2) {
+    args.push_back(argv[2]);
+    g_regattaName = std::strrchr(argv[2], '/') ? std::strrchr(argv[2], '/') + 1 : argv[2];
+  }
+  args.push_back(nullptr);
+  int count = static_cast<int>(args.size()) - 1;
+  qAddPreRoutine(InstallProbe);
+  return RunApplication(count, args.data());
+}
+
+int ChildBare(int argc, char** argv) {
+  qAddPreRoutine(InstallProbe);
+  QApplication app(argc, argv);
+  QMainWindow window;
+  window.resize(1024, 700);
+  window.show();
+  return QApplication::exec();
+}
+
+int ChildMake(const char* path) {
+  MainPath = std::filesystem::current_path().string() + "/";
+  TMainForm form;
+  BuildLargeRegatta(form);
+  return form.SaveRegatta(path) ? 0 : 1;
+}
+
+// --- the parent
+
+struct Figures {
+  std::vector<double> values;
+  bool failed = false;
+  double Median() const {
+    std::vector<double> sorted = values;
+    std::sort(sorted.begin(), sorted.end());
+    const std::size_t n = sorted.size();
+    return n == 0 ? 0 : n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+  }
+};
+
+bool RunChild(const std::string& program, const std::vector<std::string>& args, const std::string& home,
+              double& seconds) {
+  int out[2];
+  if (::pipe(out) != 0) return false;
+  const long long t0 = NowNs();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::dup2(out[1], STDOUT_FILENO);
+    ::close(out[0]);
+    // The platform's notes would drown the figures.
+    if (const int quiet = ::open("/dev/null", O_WRONLY); quiet >= 0) ::dup2(quiet, STDERR_FILENO);
+    // A home of its own: no settings, layouts or lock of the user's, and
+    // nothing of a run before.
+    ::setenv("TILLER_BENCH_T0", std::to_string(t0).c_str(), 1);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::setenv("HOME", home.c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", (home + "/run").c_str(), 1);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    ::execv(program.c_str(), argv.data());
+    ::_exit(127);
+  }
+  ::close(out[1]);
+  char text[128] = {};
+  std::size_t got = 0;
+  for (ssize_t n; got + 1 < sizeof text && (n = ::read(out[0], text + got, sizeof text - 1 - got)) > 0;)
+    got += static_cast<std::size_t>(n);
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  int shown = 0;
+  return std::sscanf(text, "%lf %d", &seconds, &shown) == 2 && shown == 1;
+}
+
+Figures Repeat(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
+               int runs) {
+  Figures figures;
+  for (int i = 0; i < runs && !figures.failed; ++i) {
+    const std::string home = folder + "home-" + std::to_string(i) + "-" + std::to_string(NowNs());
+    std::filesystem::create_directories(home + "/run");
+    ::chmod((home + "/run").c_str(), 0700);
+    double seconds = 0;
+    if (RunChild(program, args, home, seconds))
+      figures.values.push_back(seconds * 1e3);
+    else
+      figures.failed = true;
+    std::error_code ignored;
+    std::filesystem::remove_all(home, ignored);
+  }
+  return figures;
+}
+
+std::string Shown(const Figures& f) {
+  if (f.failed || f.values.empty()) return "FAILED (no window)";
+  char text[160];
+  std::snprintf(text, sizeof text, "%.0f ms (median of %zu runs, spread %.0f to %.0f)", f.Median(), f.values.size(),
+                *std::min_element(f.values.begin(), f.values.end()),
+                *std::max_element(f.values.begin(), f.values.end()));
+  return text;
+}
+
+void PrintLine(const char* label, const Figures& now, const Figures* before) {
+  std::printf("%s: %s", label, Shown(now).c_str());
+  if (before) std::printf("; before: %s", Shown(*before).c_str());
+  std::printf("\n");
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv, argv + argc);
+  if (argc >= 2 && args[1] == "--program") return ChildProgram(argc, argv);
+  if (argc == 2 && args[1] == "--bare") return ChildBare(argc, argv);
+  if (argc == 3 && args[1] == "--make") return ChildMake(argv[2]);
+
+  const std::string now = std::filesystem::canonical("/proc/self/exe").string();
+  std::string before;
+  int runs = 7;
+  for (std::size_t i = 1; i + 1 < args.size(); i += 2) {
+    if (args[i] == "--before") before = std::filesystem::absolute(args[i + 1]).string();
+    if (args[i] == "--runs") runs = std::max(1, std::atoi(args[i + 1].c_str()));
+  }
+  const std::filesystem::path scratch =
+      std::filesystem::temp_directory_path() / ("tiller_bench_start_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(scratch);
+  std::filesystem::current_path(scratch);
+  const std::string folder = scratch.string() + "/";
+  const std::string regatta = folder + "large.rgd";
+  if (std::system(("'" + now + "' --make '" + regatta + "'").c_str()) != 0) {
+    std::fprintf(stderr, "could not make the regatta\n");
+    return 1;
+  }
+
+  // Interleaved, so that a busy spell of the machine falls on all of them.
+  Figures empty, loaded, bare, emptyBefore, loadedBefore;
+  for (int i = 0; i < runs; ++i) {
+    auto add = [&](Figures& into, const std::string& program, const std::vector<std::string>& childArgs) {
+      const Figures one = Repeat(program, childArgs, folder, 1);
+      into.failed = into.failed || one.failed;
+      into.values.insert(into.values.end(), one.values.begin(), one.values.end());
+    };
+    add(bare, now, {"--bare"});
+    add(empty, now, {"--program"});
+    add(loaded, now, {"--program", regatta});
+    if (!before.empty()) {
+      add(emptyBefore, before, {"--program"});
+      add(loadedBefore, before, {"--program", regatta});
+    }
+  }
+  const bool compare = !before.empty();
+  PrintLine("start to window", empty, compare ? &emptyBefore : nullptr);
+  PrintLine("start to window with the regatta", loaded, compare ? &loadedBefore : nullptr);
+  PrintLine("bare window", bare, nullptr);
+  if (!bare.values.empty() && !empty.values.empty())
+    std::printf("start to window/bare window: %.2f\n", empty.Median() / bare.Median());
+
+  std::error_code ignored;
+  std::filesystem::remove_all(scratch, ignored);
+  return 0;
+}

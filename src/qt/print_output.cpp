@@ -1,0 +1,224 @@
+#include "qt/print_output.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTemporaryFile>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "core/constants.h"
+#include "core/file_write.h"
+#include "platform/grid_table.h"
+#include "qt/grid_model.h"
+#include "qt/mini_html.h"
+#include "qt/qtext.h"
+
+namespace {
+
+// The visible rows or columns of a grid, in order.
+std::vector<int> Shown(int count, const std::function<bool(int)>& hidden) {
+  std::vector<int> shown;
+  for (int i = 0; i < count; ++i)
+    if (!hidden(i)) shown.push_back(i);
+  return shown;
+}
+
+// Position of `index` among `shown`; -1 when it is not shown.
+int ShownAt(const std::vector<int>& shown, int index) {
+  const auto it = std::lower_bound(shown.begin(), shown.end(), index);
+  return it != shown.end() && *it == index ? static_cast<int>(it - shown.begin()) : -1;
+}
+
+void AddLines(QTextCursor& cursor, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    cursor.insertHtml(MiniHtmlToRich(line));
+    cursor.insertBlock();
+  }
+}
+
+// A cell's text as it stands: mark-up in it is printed, never drawn. Its
+// line breaks start new lines.
+QString PlainCellText(const std::string& text) {
+  QString plain = ToQ(text);
+  plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  plain.replace(QLatin1Char(WRAPDELIMITER[0]), QLatin1Char('\n'));
+  plain.replace(QLatin1Char(FILEWRAPDELIMITER[0]), QLatin1Char('\n'));
+  return plain;
+}
+
+void AddGrid(QTextCursor& cursor, const TAdvStringGrid& grid) {
+  const std::vector<int> rows = Shown(grid.RowCount(), [&](int r) { return grid.IsHiddenRow(r); });
+  const std::vector<int> cols = Shown(grid.ColCount(), [&](int c) { return grid.IsHiddenColumn(c); });
+  if (rows.empty() || cols.empty()) return;
+  // The grid's display hooks give its looks; they only read, as when the
+  // grid is painted on screen.
+  GridModel model(const_cast<TAdvStringGrid&>(grid));
+
+  QTextTableFormat format;
+  format.setCellPadding(2);
+  format.setCellSpacing(0);
+  format.setBorder(1);
+  format.setBorderBrush(Qt::black);
+  format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+  format.setBorderCollapse(true);
+  format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+  int header = 0;
+  while (header < static_cast<int>(rows.size()) && rows[static_cast<size_t>(header)] < grid.FixedRows()) ++header;
+  format.setHeaderRowCount(header);
+  double total = 0;
+  for (int c : cols) total += grid.ColWidths(c);
+  QList<QTextLength> widths;
+  for (int c : cols) widths.append(QTextLength(QTextLength::PercentageLength, 100.0 * grid.ColWidths(c) / total));
+  format.setColumnWidthConstraints(widths);
+
+  QTextTable* table = cursor.insertTable(static_cast<int>(rows.size()), static_cast<int>(cols.size()), format);
+  for (size_t r = 0; r < rows.size(); ++r) {
+    for (size_t c = 0; c < cols.size(); ++c) {
+      const int row = rows[r];
+      const int col = cols[c];
+      const TPoint base = grid.BaseCell(col, row);
+      if (base.X != col || base.Y != row) continue;  // inside a join: its first cell holds the text
+      const CellLook look = model.Look(row, col, 0);
+      QTextTableCell cell = table->cellAt(static_cast<int>(r), static_cast<int>(c));
+      QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
+      if (look.background.isValid() && look.background != Qt::white) cellFormat.setBackground(look.background);
+      cell.setFormat(cellFormat);
+      QTextCursor inCell = cell.firstCursorPosition();
+      QTextBlockFormat block;
+      block.setAlignment(look.alignment & Qt::AlignHorizontal_Mask);
+      inCell.setBlockFormat(block);
+      QTextCharFormat chars;
+      chars.setFont(look.font);
+      if (look.foreground.isValid()) chars.setForeground(look.foreground);
+      inCell.insertText(PlainCellText(model.DisplayText(row, col)), chars);
+    }
+  }
+  // A join is kept when its first cell is shown; its span counts the shown
+  // rows and columns it covers.
+  for (const TGridRect& join : grid.MergedCells()) {
+    const int top = ShownAt(rows, join.Top);
+    const int left = ShownAt(cols, join.Left);
+    if (top < 0 || left < 0) continue;
+    int spanRows = 0, spanCols = 0;
+    for (int r : rows) spanRows += r >= join.Top && r <= join.Bottom;
+    for (int c : cols) spanCols += c >= join.Left && c <= join.Right;
+    if (spanRows > 1 || spanCols > 1) table->mergeCells(top, left, spanRows, spanCols);
+  }
+  cursor.movePosition(QTextCursor::End);
+}
+
+void SetUp(QPrinter& printer, const PrintRequest& request) {
+  printer.setDocName(ToQ(request.jobName));
+  if (!request.printer.empty()) printer.setPrinterName(ToQ(request.printer));
+  printer.setPageOrientation(request.orientation == PrintOrientation::Landscape ? QPageLayout::Landscape
+                                                                                 : QPageLayout::Portrait);
+  printer.setPageMargins(QMarginsF(request.marginLeftMm, request.marginTopMm, request.marginRightMm,
+                                   request.marginBottomMm),
+                         QPageLayout::Millimeter);
+  printer.setCopyCount(std::max(1, request.copies));
+}
+
+// The PDF goes to a new file beside the target, renamed over it only once
+// it is whole: a failed print never leaves half a file nor spoils the old.
+bool WritePdf(const PrintRequest& request) {
+  if (request.pdfPath.empty()) return false;
+  std::filesystem::path target = NativePath(request.pdfPath);
+  // A link to the file stays a link: the file it leads to is replaced, as
+  // every file the program writes.
+  std::error_code noLink;
+  if (std::filesystem::is_symlink(target, noLink)) {
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(target, noLink);
+    if (!noLink) target = resolved;
+  }
+  QTemporaryFile temporary(QFile::decodeName(target.c_str()) + QStringLiteral(".XXXXXX.tmp~"));
+  if (!temporary.open()) return false;
+  temporary.close();
+  QPrinter printer(QPrinter::HighResolution);
+  SetUp(printer, request);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(temporary.fileName());
+  if (!PaintPrintRequest(request, printer)) return false;
+  if (QFileInfo(temporary.fileName()).size() == 0) return false;
+  if (std::rename(QFile::encodeName(temporary.fileName()).constData(), target.c_str()) != 0) return false;
+  temporary.setAutoRemove(false);
+  return true;
+}
+
+}  // namespace
+
+bool PaintPrintRequest(const PrintRequest& request, QPrinter& printer) {
+  QTextDocument document;
+  AddNamedPictures(document);
+  document.setDocumentMargin(0);
+  // Laid out in the printer's own units, one page the area inside its margins.
+  document.documentLayout()->setPaintDevice(&printer);
+  document.setPageSize(QSizeF(printer.width(), printer.height()));
+  QTextCursor cursor(&document);
+  // Laid out once, at the end, not after every cell.
+  cursor.beginEditBlock();
+  AddLines(cursor, request.titleLines);
+  for (const TAdvStringGrid* grid : request.grids) {
+    if (!grid) continue;
+    AddGrid(cursor, *grid);
+    cursor.insertBlock();
+  }
+  AddLines(cursor, request.footerLines);
+  cursor.endEditBlock();
+
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;  // no file, no device
+  const QSizeF page = document.pageSize();
+  const int pages = document.pageCount();
+  // A printer that cannot make copies itself is sent each one.
+  const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+  for (int copy = 0; copy < copies; ++copy) {
+    for (int i = 0; i < pages; ++i) {
+      if ((copy > 0 || i > 0) && !printer.newPage()) return false;
+      painter.save();
+      painter.translate(0, -page.height() * i);
+      QAbstractTextDocumentLayout::PaintContext context;
+      context.clip = QRectF(0, page.height() * i, page.width(), page.height());
+      context.palette.setColor(QPalette::Text, Qt::black);
+      document.documentLayout()->draw(&painter, context);
+      painter.restore();
+    }
+  }
+  return painter.end();
+}
+
+bool RunPrintRequest(const PrintRequest& request, QWidget* owner) {
+  switch (request.target) {
+    case PrintTarget::PdfFile:
+      return WritePdf(request);
+    case PrintTarget::Preview: {
+      QPrinter printer(QPrinter::HighResolution);
+      SetUp(printer, request);
+      QPrintPreviewDialog preview(&printer, owner);
+      preview.setWindowTitle(ToQ(request.jobName));
+      QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
+                       [&request](QPrinter* shown) { PaintPrintRequest(request, *shown); });
+      preview.exec();
+      return true;
+    }
+    case PrintTarget::Printer: {
+      QPrinter printer(QPrinter::HighResolution);
+      SetUp(printer, request);
+      if (!printer.isValid()) return false;
+      QPrintDialog dialog(&printer, owner);
+      dialog.setWindowTitle(ToQ(request.jobName));
+      if (dialog.exec() != QDialog::Accepted) return false;
+      return PaintPrintRequest(request, printer);
+    }
+  }
+  return false;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// A print request on paper, in the preview window or in a PDF file: the
+// title lines, each grid as a table (its visible rows and columns, the fixed
+// rows repeated at the top of every page, the widths of the grid's columns
+// spread over the page) and the footer lines, broken into pages.
+#include "core/presenter.h"
+
+class QPrinter;
+class QWidget;
+
+// Runs the request to its target; false when nothing was output (the print
+// dialog cancelled, no printer, the PDF file not written).
+bool RunPrintRequest(const PrintRequest& request, QWidget* owner);
+
+// Paints the request onto a printer already set up; false when the printer
+// could not be painted on.
+bool PaintPrintRequest(const PrintRequest& request, QPrinter& printer);
