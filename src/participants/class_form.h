@@ -162,6 +162,7 @@ class TAddClassForm : public TForm {
   void BuildClassGroup();
   void BuildBottom();
   void BindHandlers();
+  void BindGridEditing();
   void Beep();
   // Grid rows: data rows start after the header row.
   void ClearGridRow(TAdvStringGrid& grid, int row);

@@ -33,6 +33,31 @@ void TAddClassForm::RemoveGridRow(TAdvStringGrid& grid, int row) {
   grid.SetRow(std::min(row, grid.RowCount() - 1));
 }
 
+// --- typing into the lists
+
+void TAddClassForm::BindGridEditing() {
+  FleetGrid->EditInPlace = true;
+  DopGrid->EditInPlace = true;
+  // The origin columns are the program's own; the action column is set by
+  // the delete button only.
+  FleetGrid->OnCanEditCell = [](TAdvStringGrid*, int, int col, bool& canEdit) { canEdit = col < kFleetOriginCol; };
+  DopGrid->OnCanEditCell = [](TAdvStringGrid*, int, int col, bool& canEdit) { canEdit = col < 2; };
+  DopGrid->SetColumnEditor(1, edNumeric);
+  FleetGrid->OnGetEditorType = [this](TAdvStringGrid* grid, int col, int row, TEditorType& type) {
+    if (col != 0) return;
+    type = edComboEdit;
+    for (const std::string& word : FleetNameChoices(row)) grid->AddComboString(word);
+  };
+  FleetGrid->OnCellValidate = [](TAdvStringGrid* grid, int col, int row, std::string& value, bool&, std::string&) {
+    if (col != 0) return;
+    value = CleanFleetName(value);
+    // A colour word chosen as the name brings its colour along.
+    const TColor colour = FleetColourByName(value);
+    if (colour != clWindow && Trim(value) != Trim(grid->Cells(0, row)))
+      grid->SetCells(1, row, FleetColourText(colour));
+  };
+}
+
 // --- fleets
 
 void TAddClassForm::SetFleetColourButtons() {

@@ -55,6 +55,7 @@ void TAddClassForm::BindHandlers() {
     brush.Color = ColorOrDefault(HtmlToColor(colour, clWindow), brush.Color, brush.Color);
   };
   OnKeyDown = [this](int& key, int shift) { FormKeyDown(key, shift); };
+  BindGridEditing();
 }
 
 void TAddClassForm::ParamChange() {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "document/document_fixture.h"
 #include "strict_presenter.h"
 
@@ -37,6 +39,35 @@ TEST_F(ClassFormTest, FleetsAddedTakeTheColourWordsInOrderUpToNine) {
   // The pick list of a row offers the words no other row uses.
   dialog.FleetGrid->SetCells(0, 2, "Мой");
   EXPECT_EQ(dialog.FleetNameChoices(1), (std::vector<std::string>{"Красный", "Желтый"}));
+}
+
+TEST_F(ClassFormTest, FleetNamesAndFirstPlacesAreTypedInPlace) {
+  TAddClassForm dialog(form);
+  dialog.AddFleet->Click();
+  dialog.AddFleet->Click();
+  TAdvStringGrid* fleets = dialog.FleetGrid;
+  std::string message;
+  // The name's list offers the colour words the other rows do not use.
+  ASSERT_TRUE(fleets->OpenEditor(0, 2));
+  EXPECT_EQ(fleets->Editor().Type, edComboEdit);
+  EXPECT_EQ(fleets->Editor().Items.front(), "Желтый");
+  EXPECT_EQ(std::count(fleets->Editor().Items.begin(), fleets->Editor().Items.end(), "Красный"), 0);
+  fleets->CloseEditor();
+  // A chosen colour word brings its colour; separators are dropped.
+  ASSERT_TRUE(fleets->EditCell(0, 2, "Си;ний", message));
+  EXPECT_EQ(fleets->Cells(0, 2), "Синий");
+  EXPECT_EQ(fleets->Cells(1, 2), "#C8C8FF");
+  ASSERT_TRUE(fleets->EditCell(1, 2, "", message));
+  ASSERT_TRUE(fleets->EditCell(0, 2, "Синий", message));
+  EXPECT_EQ(fleets->Cells(1, 2), "");  // the same name keeps the colour chosen
+  ASSERT_TRUE(fleets->EditCell(0, 1, "Мой,флот", message));
+  EXPECT_EQ(fleets->Cells(1, 1), "#FFAAAA");
+  EXPECT_EQ(dialog.FleetRows()[0].Name, "Мойфлот");
+  // The row's origin and the action column are not typed into.
+  EXPECT_FALSE(fleets->CanEditCell(2, 1));
+  EXPECT_FALSE(dialog.DopGrid->CanEditCell(2, 1));
+  EXPECT_FALSE(dialog.DopGrid->EditCell(1, 1, "x", message));
+  EXPECT_TRUE(dialog.DopGrid->EditCell(1, 1, "3", message));
 }
 
 TEST_F(ClassFormTest, TheOnlyRowIsEmptiedNotRemoved) {
