@@ -1,6 +1,7 @@
 #include "core/constants.h"
 
 std::string MainPath;
+std::string UserProgramPath;
 
 int COL_RACEBUTTON = 0;
 int COL_RACEGROUP = 1;

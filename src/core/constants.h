@@ -411,6 +411,9 @@ inline const std::string MY_EMAIL = "support@tillerscores.org";
 
 // The program folder; empty until the main window sets it.
 extern std::string MainPath;
+// The per-user program folder, kept when another folder is given at start;
+// empty until the main window sets it.
+extern std::string UserProgramPath;
 
 // ---------------------------------------------------------------------------
 // Races-table (RacesGrid) column variables. They hold the "initial" layout

@@ -1,6 +1,15 @@
 #include "dictionaries/dictionary_commands.h"
 
+#include "core/presenter.h"
+#include "dictionaries/dictionaries_state.h"
 #include "document/main_form.h"
+
+TDictionariesState& TMainForm::Dictionaries() { return dictionaries_.Get(); }
+
+TDicYachtForm& TDictionariesState::YachtForm() {
+  if (!Yachts) Yachts = std::make_unique<TDicYachtForm>();
+  return *Yachts;
+}
 
 MenuDecl DictionariesMenu(TMainForm& f) {
   return {"",
@@ -16,4 +25,23 @@ std::vector<CommandDecl> DictionaryToolButtons(TMainForm& f) {
           SlotCommand(f.GridCommands, DicYachtsSlot, "Яхты", {}, "yachts")};
 }
 
-void BindDictionaryCommands(TMainForm&) {}
+// The yacht window in edit mode, beside the main window.
+void ShowYachtDictionary(TMainForm& f) {
+  TDicYachtForm& form = f.Dictionaries().YachtForm();
+  form.Select->SetChecked(false);
+  form.FormShow();
+  CurrentPresenter().ShowModeless(form);
+}
+
+bool PickYachtFromDictionary(TMainForm& f) {
+  TDicYachtForm& form = f.Dictionaries().YachtForm();
+  form.Select->SetChecked(true);
+  form.FormShow();
+  const bool picked = form.ShowModal() == mrOk;
+  form.Select->SetChecked(false);
+  return picked;
+}
+
+void BindDictionaryCommands(TMainForm& f) {
+  f.GridCommands.Set(DicYachtsSlot, [&f](int) { ShowYachtDictionary(f); });
+}

@@ -15,3 +15,10 @@ inline constexpr GridCommandSlot DicYachtsSlot{"DicYachts"};
 MenuDecl DictionariesMenu(TMainForm& form);
 std::vector<CommandDecl> DictionaryToolButtons(TMainForm& form);
 void BindDictionaryCommands(TMainForm& form);
+
+// The yacht window beside the main window, in edit mode.
+void ShowYachtDictionary(TMainForm& form);
+// The yacht window in select mode for the yacht dialog, which writes its
+// yacht into the exchange edits first (YachtForm().Dic->Edit(...)) and reads
+// the picked row from them after true.
+bool PickYachtFromDictionary(TMainForm& form);

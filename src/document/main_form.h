@@ -32,6 +32,7 @@ struct TGridPositions;
 struct TParticipantIndex;
 struct TRaceProcessingState;
 struct TRaceCommandsState;
+struct TDictionariesState;
 struct TRaceRowInput;
 
 // The parameter-page controls come from TParamsControls (params_controls.h).
@@ -572,6 +573,7 @@ class TMainForm : public TParamsControls {
   // Commands on races-table rows (races/race_row_commands.cpp); the state
   // of the races-table commands: hooks and the last weather entered.
   TRaceCommandsState& RaceCommands();
+  TDictionariesState& Dictionaries();
   void RaceDelExecute(TComponent* sender);
   void RaceDoubleExecute(TComponent* sender);
   void RacesGridRowMove(TComponent* sender, int row, bool& allow);
@@ -625,6 +627,7 @@ class TMainForm : public TParamsControls {
   // (one line per subsystem, kept in this order).
   TOwnedState<TRaceProcessingState> raceProcessing_;
   TOwnedState<TRaceCommandsState> raceCommands_;
+  TOwnedState<TDictionariesState> dictionaries_;
 };
 
 // The one main form of the running program (the last one constructed; tests

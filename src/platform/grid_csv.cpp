@@ -1,11 +1,12 @@
 // The grid as comma-separated text: the dictionaries are stored this way.
 //
 // Writing: one line per row ended by CR LF, every column, `Delimiter` between
-// fields. A field that holds the delimiter (or any other character the
-// reader may take for one), a double quote or a line break (CR or LF) is
-// enclosed in double quotes, its double quotes doubled and each
+// fields. A field that holds the delimiter, a double quote or a line break
+// (CR or LF) is enclosed in double quotes, its double quotes doubled and each
 // CR LF inside written as 0x0B; an empty cell is written as "". Other texts,
-// blanks included, are written as they are.
+// blanks included, are written as they are. Only when the first two lines so
+// written would make the reader take another character for the separator
+// are their fields holding any such character quoted as well.
 //
 // Reading takes the separator from the first two records (see
 // DetectSeparator); a quoted field runs to the next single double quote, and
@@ -23,13 +24,17 @@ const char kSoftBreak = '\x0B';  // CR LF inside a quoted field
 
 const std::string kSeparatorCandidates = ",;#\t|@*-+&";
 
-std::string CsvField(const std::string& text, char delimiter) {
+// `quoteCandidates`: quote any character the reader may take for the
+// separator too, for the lines it takes the separator from.
+std::string CsvField(std::string_view text, char delimiter, bool quoteCandidates) {
   if (text.empty()) return "\"\"";
   // A bare CR is the cell line break; unquoted, other readers end the row
-  // there. Any character the reader may take for the separator is quoted
-  // too: a cell ";" left bare would read back as two cells.
-  static const std::string special = kSeparatorCandidates + "\"\n\r";
-  if (text.find(delimiter) == std::string::npos && text.find_first_of(special) == std::string::npos) return text;
+  // there.
+  static const std::string special = "\"\n\r";
+  static const std::string withCandidates = kSeparatorCandidates + special;
+  if (text.find(delimiter) == std::string::npos &&
+      text.find_first_of(quoteCandidates ? withCandidates : special) == std::string::npos)
+    return std::string(text);
   std::string field(1, kQuote);
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
@@ -147,14 +152,25 @@ constexpr long long kMaxCsvCells = 16'000'000;
 }  // namespace
 
 std::string TAdvStringGrid::SaveToCSVText() const {
-  std::string out;
-  for (int r = 0; r < RowCount(); ++r) {
-    for (int c = 0; c < colCount_; ++c) {
-      if (c > 0) out += Delimiter;
-      out += CsvField(Cells(c, r), Delimiter);
+  const auto writeRows = [this](std::string& out, int from, int to, bool quoteCandidates) {
+    for (int r = from; r < to; ++r) {
+      for (int c = 0; c < colCount_; ++c) {
+        if (c > 0) out += Delimiter;
+        out += CsvField(CellView(c, r), Delimiter, quoteCandidates);
+      }
+      out += "\r\n";
     }
-    out += "\r\n";
+  };
+  // The reader takes the separator from the first two lines: a cell ";"
+  // left bare there could read back as two cells.
+  const int head = std::min(2, RowCount());
+  std::string out;
+  writeRows(out, 0, head, false);
+  if (DetectSeparator(out) != Delimiter) {
+    out.clear();
+    writeRows(out, 0, head, true);
   }
+  writeRows(out, head, RowCount(), false);
   return out;
 }
 

@@ -120,6 +120,7 @@ void TMainForm::FormCreate(const std::vector<std::string>& args, const std::stri
   SetApplyNeeded(false);
   while (OpenLastFile->Count() > 0) OpenLastFile->RemoveChild(OpenLastFile->Items(0));
   SetProgramFolder(programFolder);
+  UserProgramPath = programFolder;
   RegattaFileName.clear();
   OpenFileAtStart = false;
 

@@ -581,6 +581,19 @@ TEST(GridTable, CsvCellsThatLookLikeSeparatorsRoundTrip) {
   }
 }
 
+// Characters the reader could take for the separator are quoted only where
+// they would mislead it: in the first two lines, when they would.
+TEST(GridTable, CsvQuotesSeparatorLookalikesOnlyWhereTheyWouldMislead) {
+  TAdvStringGrid grid("g", 2, 3);
+  const std::vector<std::string> cells{"RS-2000", "a;b", "x-y", "1", "Санкт-Петербург", "c;d"};
+  for (int i = 0; i < 6; ++i) grid.SetCells(i % 2, i / 2, cells[static_cast<size_t>(i)]);
+  EXPECT_EQ(grid.SaveToCSVText(), "RS-2000,a;b\r\nx-y,1\r\nСанкт-Петербург,c;d\r\n");
+
+  TAdvStringGrid single("s", 1, 3);
+  for (int r = 0; r < 3; ++r) single.SetCells(0, r, "a;b");
+  EXPECT_EQ(single.SaveToCSVText(), "\"a;b\"\r\n\"a;b\"\r\na;b\r\n");
+}
+
 // A short text whose one wide row would make every row as wide is refused
 // before any table is made; the grid stays as it was.
 TEST(GridTable, CsvTextFarSmallerThanItsTableIsRefused) {

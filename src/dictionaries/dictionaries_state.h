@@ -1,0 +1,11 @@
+#pragma once
+// The dictionary windows of the main form: made at their first use, they
+// live for the run, so the dictionaries stay in memory between showings.
+#include <memory>
+
+#include "dictionaries/yacht_form.h"
+
+struct TDictionariesState {
+  std::unique_ptr<TDicYachtForm> Yachts;
+  TDicYachtForm& YachtForm();
+};

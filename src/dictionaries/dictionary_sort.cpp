@@ -1,0 +1,32 @@
+#include "dictionaries/dictionary_sort.h"
+
+#include <cmath>
+
+#include "core/result_codes.h"
+#include "core/text.h"
+
+namespace {
+
+// A cell's value as the sort takes it; false for a text (a value that is no
+// number at all, such as NaN, counts as a text so the order stays strict).
+bool SortValue(std::string_view text, float& value) {
+  if (!ReadsAsNumber(text)) return false;
+  value = static_cast<float>(StrToFloatLenient(text));
+  return !std::isnan(value);
+}
+
+}  // namespace
+
+int DictionaryRawCompare(std::string_view a, std::string_view b) {
+  float x = 0, y = 0;
+  const bool numberA = SortValue(a, x), numberB = SortValue(b, y);
+  if (numberA && numberB) {
+    if (x != y) return x < y ? -1 : 1;
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    return 0;
+  }
+  if (numberA != numberB) return numberA ? -1 : 1;
+  // string_view compares bytes as unsigned (memcmp): the cp1251 code order.
+  const int order = a.compare(b);
+  return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}

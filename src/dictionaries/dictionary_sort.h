@@ -1,0 +1,8 @@
+#pragma once
+// The order of dictionary cells in a sort by a coefficient column: numbers
+// first, by value (equal values: the shorter text first), then texts by
+// their cp1251 bytes. A strict weak order; a descending sort reverses it
+// whole, so numbers then come last.
+#include <string_view>
+
+int DictionaryRawCompare(std::string_view a, std::string_view b);

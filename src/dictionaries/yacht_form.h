@@ -1,0 +1,50 @@
+#pragma once
+// The yacht dictionary window: edits, sorts and saves the dictionary, and in
+// select mode lets the yacht dialog pick a yacht.
+#include <memory>
+
+#include "core/presenter.h"
+
+#include "dictionaries/yacht_dictionary.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/menus.h"
+
+class TDicYachtForm : public TForm {
+ public:
+  // Builds the window and loads the dictionary (the standard file when no
+  // name is given).
+  explicit TDicYachtForm(const std::string& fileName = {});
+  ~TDicYachtForm() override;
+
+  TButton* AcceptButton;
+  TButton* RegImportButton;
+  TButton* LoadORC;
+  TButton* LoadRsButton;
+  TButton* LoadTotdButton;
+  TButton* SaveButton;
+  TButton* CancelButton;
+  TCheckBox* Select;
+  TAdvStringGrid* YachtsGrid;
+  std::unique_ptr<TMenuItem> YachtsGridMenu;
+  TMenuItem* YachtsGridInsertRow;
+  TMenuItem* YachtsGridDeleteRow;
+  std::unique_ptr<TYachtDictionary> Dic;
+
+  // Made ready for a showing: in select mode the yacht of the exchange
+  // edits (or the first one) is current and highlighted.
+  void FormShow();
+  bool FormCloseQuery();
+  void YachtsGridKeyDown(int& key, TShiftState shift);
+  void YachtsGridInsertRowClick();
+  void YachtsGridDeleteRowClick();
+  void YachtsGridRightClickCell(int row, int col);
+
+ private:
+  void InsertRowAt(int row);
+  void SelectFirstDataCell();
+  bool rowHighlight_ = false;
+  // While the file is read, the grid's changes are not the user's.
+  bool loading_ = false;
+  Connection editDone_;
+};

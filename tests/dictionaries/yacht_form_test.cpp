@@ -1,0 +1,115 @@
+// The yacht window: keys, row menu, sort, close query and select mode.
+#include "dictionaries/yacht_form.h"
+
+#include <gtest/gtest.h>
+
+#include "dictionaries/dictionary_sort.h"
+#include "platform/scripted_presenter.h"
+#include "scratch_folder.h"
+#include "strict_presenter.h"
+
+namespace {
+
+constexpr int kEnter = 13, kInsert = 45, kDelete = 46;
+
+struct YachtWindow {
+  ScratchFolder scratch;
+  ScriptedPresenter presenter;
+  ScopedPresenter scoped{presenter};
+  std::string path = scratch.Path("offshore.list");
+  std::unique_ptr<TDicYachtForm> form;
+  YachtWindow() {
+    FailOnUnscripted(presenter);
+    {
+      TYachtDictionary dic;
+      dic.CreateYachtsDic(path);
+      dic.YachtsGrid.SetRowCount(5);
+      const char* names[] = {"Альфа", "Бета", "Гамма"};
+      for (int r = 0; r < 3; ++r) {
+        dic.YachtsGrid.SetCells(dic.SailCol(), r + 2, std::to_string(100 + r));
+        dic.YachtsGrid.SetCells(dic.NameCol(), r + 2, names[r]);
+      }
+      dic.SaveButtonClick();
+    }
+    form = std::make_unique<TDicYachtForm>(path);
+  }
+  TAdvStringGrid& Grid() { return *form->YachtsGrid; }
+};
+
+}  // namespace
+
+TEST(YachtForm, RawCompareIsAStrictWeakOrderWithNumbersFirst) {
+  std::vector<std::string> cells{"abc", "", "10", "1.5", "1.0", "1", "nan", "-2", "Abc"};
+  std::stable_sort(cells.begin(), cells.end(),
+                   [](const std::string& a, const std::string& b) { return DictionaryRawCompare(a, b) < 0; });
+  EXPECT_EQ(cells, (std::vector<std::string>{"-2", "1", "1.0", "1.5", "10", "", "Abc", "abc", "nan"}));
+  for (const auto& a : cells)
+    for (const auto& b : cells) EXPECT_EQ(DictionaryRawCompare(a, b), -DictionaryRawCompare(b, a)) << a << "/" << b;
+}
+
+TEST(YachtForm, KeysInsertAndDeleteRowsAndMarkTheChange) {
+  YachtWindow w;
+  EXPECT_FALSE(w.form->Dic->YachtsChanged) << "loading marks nothing";
+  w.Grid().SetRow(3);
+  int key = kInsert;
+  w.form->YachtsGridKeyDown(key, ssCtrl);
+  EXPECT_EQ(key, 0);
+  EXPECT_EQ(w.Grid().RowCount(), 6);
+  EXPECT_EQ(w.Grid().Cells(w.form->Dic->NameCol(), 3), "");
+  EXPECT_EQ(w.Grid().Cells(0, 5), "4");
+  EXPECT_TRUE(w.form->Dic->YachtsChanged);
+
+  w.form->Dic->YachtsChanged = false;
+  w.form->YachtsGridDeleteRowClick();  // the menu marks the change as well
+  EXPECT_TRUE(w.form->Dic->YachtsChanged);
+  EXPECT_EQ(w.Grid().Cells(w.form->Dic->NameCol(), 3), "Бета");
+
+  w.Grid().SetRowCount(3);  // the only data row is emptied, not removed
+  key = kDelete;
+  w.form->YachtsGridKeyDown(key, ssCtrl);
+  EXPECT_EQ(w.Grid().RowCount(), 3);
+  EXPECT_EQ(w.Grid().Cells(w.form->Dic->NameCol(), 2), "");
+}
+
+TEST(YachtForm, CloseQueryAsksAndYesDropsTheChanges) {
+  YachtWindow w;
+  EXPECT_TRUE(w.form->OnCloseQuery(mrCancel)) << "nothing changed: no question";
+  w.Grid().SetCells(w.form->Dic->NameCol(), 2, "Дельта");
+  EXPECT_TRUE(w.form->Dic->YachtsChanged);
+  w.presenter.AnswerMessage(mrCancel);
+  EXPECT_FALSE(w.form->OnCloseQuery(mrCancel));
+  EXPECT_EQ(w.Grid().Cells(w.form->Dic->NameCol(), 2), "Дельта");
+  w.presenter.AnswerMessage(mrYes);
+  EXPECT_TRUE(w.form->OnCloseQuery(mrCancel));
+  EXPECT_EQ(w.Grid().Cells(w.form->Dic->NameCol(), 2), "Альфа");
+  EXPECT_FALSE(w.form->Dic->YachtsChanged);
+  EXPECT_TRUE(w.form->OnCloseQuery(mrCancel));
+}
+
+TEST(YachtForm, SelectModePicksTheFoundOrFirstYacht) {
+  YachtWindow w;
+  w.Grid().SetCells(w.form->Dic->NameCol(), 2, "changed");  // select mode never asks
+  w.form->Select->SetChecked(true);
+  w.form->Dic->Edit("YachtSail") = "101";
+  w.form->FormShow();
+  EXPECT_TRUE(w.form->AcceptButton->Visible);
+  EXPECT_EQ(w.Grid().Row(), 3);
+  EXPECT_EQ(w.form->Dic->Edit("YachtName"), "Бета");
+
+  int key = kEnter;
+  w.form->YachtsGridKeyDown(key, ssCtrl);
+  EXPECT_EQ(w.form->ModalResult, mrOk);
+  EXPECT_TRUE(w.form->OnCloseQuery(mrOk));
+
+  w.form->ModalResult = 0;
+  w.form->Dic->Edit("YachtSail") = "999";
+  w.form->FormShow();
+  EXPECT_EQ(w.Grid().Row(), 2);
+  EXPECT_EQ(w.form->Dic->Edit("YachtSail"), "100");
+
+  w.form->Select->SetChecked(false);
+  w.form->FormShow();
+  EXPECT_FALSE(w.form->AcceptButton->Visible);
+  w.form->YachtsGridKeyDown(key = kEnter, ssCtrl);
+  EXPECT_EQ(w.form->ModalResult, 0) << "Ctrl+Enter picks nothing in edit mode";
+}
