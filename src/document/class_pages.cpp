@@ -11,6 +11,7 @@
 #include "core/text.h"
 #include "document/cell_access.h"
 #include "document/cell_text.h"
+#include "document/class_row_cells.h"
 #include "document/document_globals.h"
 #include "document/main_form.h"
 #include "document/subsystem_hooks.h"
@@ -238,16 +239,16 @@ bool TMainForm::SetClassParams(TTabSheet* page) {
         CurDopBegPlaces.push_back(Trim(ExtractField(line, TEXTDELIMITER, 1)));
       CurBegPlace = StrToIntLenient(getgridcell(RegClasses, COL_BEGPLACE, r));
 
-      const std::vector<std::string> division = CellLines(getgridcell(RegClasses, COL_DIVISION, r));
+      // The colours stay in step with the fleets they belong to.
+      const TFleetsCell division = ReadFleetsCell(getgridcell(RegClasses, COL_DIVISION, r));
       CurFleets.clear();
       CurFleetColors.clear();
-      for (size_t i = 2; i < division.size(); ++i) {
-        std::string fleet = Trim(ExtractField(division[i], TEXTDELIMITER, 1));
-        if (!IsBlank(fleet)) CurFleets.push_back(fleet);
-        CurFleetColors.push_back(Trim(ExtractField(division[i], TEXTDELIMITER, 2)));
+      for (const TFleetLine& fleet : division.Fleets) {
+        CurFleets.push_back(fleet.Name);
+        CurFleetColors.push_back(fleet.Colour);
       }
-      CurCircle = !division.empty() && division[0] == PERESADKA_TEXT;
-      CurFleetSailors = division.size() > 1 ? StrToIntLenient(division[1]) : 0;
+      CurCircle = division.Rotation;
+      CurFleetSailors = division.Sailors;
       CurDoska = Cp1251UpperCase(getgridcell(RegClasses, COL_DOSKA, r)) == "ДА";
       CurSeparated = Cp1251UpperCase(getgridcell(RegClasses, COL_SEPARATED, r)) == "ДА";
       CurVibros = getgridcell(RegClasses, COL_CLASSVIBROS, r);

@@ -1,10 +1,24 @@
 #include "participants/participant_commands.h"
 
 #include "document/main_form.h"
+#include "participants/class_commands.h"
 #include "participants/participant_slots.h"
 
 MenuDecl ClassesMenu(TMainForm& f) {
-  return {"", "&Классы", {SlotCommand(f.GridCommands, ClassAddSlot, "Добавить класс...")}, nullptr, false};
+  return {"",
+          "&Классы",
+          {SlotCommand(f.GridCommands, ClassAddSlot, "Добавить класс..."),
+           SlotCommand(f.GridCommands, ClassEditSlot, "Изменить класс..."),
+           SlotCommand(f.GridCommands, ClassDelSlot, "Удалить класс...")},
+          nullptr,
+          false};
 }
 
-void BindParticipantCommands(TMainForm&) {}
+void BindParticipantCommands(TMainForm& form) {
+  form.GridCommands.Set(ClassAddSlot, [&form](int) { ClassAddExecute(form); });
+  form.GridCommands.Set(ClassEditSlot, [&form](int) { ClassEditExecute(form); });
+  form.GridCommands.Set(ClassDelSlot, [&form](int) { ClassDelExecute(form); });
+  // The class list's own buttons on the parameters page.
+  form.AddClass->OnClick = [&form](TComponent&) { form.RunGridCommand(ClassAddSlot); };
+  form.DelClass->OnClick = [&form](TComponent&) { form.RunGridCommand(ClassDelSlot); };
+}

@@ -28,6 +28,7 @@
 #include "platform/status_bar.h"
 #include "platform/web_browser.h"
 #include "core/presenter.h"
+#include "core/text.h"
 #include "qt/check_list_view.h"
 #include "qt/edit_lookup.h"
 #include "qt/grid_view.h"
@@ -93,6 +94,14 @@ QString WrappedCaption(const std::string& caption) {
     lineLength += word.size();
   }
   return wrapped;
+}
+
+// An HTML check box or radio button shows its caption's lines without the
+// mark-up, which a plain button cannot draw.
+QString CheckCaption(const TComponent& control) {
+  if (control.ClassName() != "THTMLRadioButton" && control.ClassName() != "THTMLCheckBox")
+    return WrappedCaption(control.Caption);
+  return ToQ(StripHtml(ReplaceAll(control.Caption, "<br>", "\n", true)));
 }
 
 // A number field as wide as its numbers, never stretched across the page
@@ -418,7 +427,7 @@ QWidget* FormView::MakeWidget(TComponent& control, QWidget* parent, bool& labell
     return widget;
   }
   if (auto* check = dynamic_cast<TCustomCheckBox*>(&control)) {
-    auto* widget = new QCheckBox(WrappedCaption(check->Caption), parent);
+    auto* widget = new QCheckBox(CheckCaption(*check), parent);
     connect(widget, &QCheckBox::toggled, this, UserChange([check](bool on) {
       check->SetChecked(on);
     }));
@@ -426,7 +435,7 @@ QWidget* FormView::MakeWidget(TComponent& control, QWidget* parent, bool& labell
     return widget;
   }
   if (auto* radio = dynamic_cast<TCustomRadioButton*>(&control)) {
-    auto* widget = new QRadioButton(WrappedCaption(radio->Caption), parent);
+    auto* widget = new QRadioButton(CheckCaption(*radio), parent);
     widget->setAutoExclusive(false);  // the model unchecks the others
     connect(widget, &QRadioButton::toggled, this, UserChange([radio](bool on) {
       radio->SetChecked(on);

@@ -1,6 +1,6 @@
-// Until the class and participant dialogs register their commands, every
-// entry leading to them is shown disabled; registering one makes its
-// entries usable and run it.
+// The classes menu and the class list's buttons lead to the class commands
+// once they are registered;
+// the sailor and yacht entries stay disabled until their dialogs register.
 #include "participants/participant_commands.h"
 
 #include <gtest/gtest.h>
@@ -10,19 +10,24 @@
 
 TEST(ParticipantCommands, EntriesFollowTheirSlots) {
   TMainForm form;
-  BindParticipantCommands(form);
   const MenuDecl menu = ClassesMenu(form);
   EXPECT_EQ(menu.Caption, "&Классы");
-  ASSERT_EQ(menu.Items.size(), 1u);
-  const CommandDecl& add = menu.Items[0];
-  EXPECT_FALSE(add.IsEnabled());
-  for (GridCommandSlot slot : {ClassAddSlot, ClassEditSlot, ClassDelSlot, SailorAddSlot, SailorEditSlot,
-                               SailorDelSlot, SailorCopySlot, YachtEditSlot})
+  ASSERT_EQ(menu.Items.size(), 3u);
+  for (const CommandDecl& item : menu.Items) EXPECT_FALSE(item.IsEnabled()) << item.Caption;
+
+  BindParticipantCommands(form);
+  for (const CommandDecl& item : menu.Items) EXPECT_TRUE(item.IsEnabled()) << item.Caption;
+  for (GridCommandSlot slot : {ClassAddSlot, ClassEditSlot, ClassDelSlot})
+    EXPECT_TRUE(form.HasGridCommand(slot)) << slot.Name;
+  for (GridCommandSlot slot : {SailorAddSlot, SailorEditSlot, SailorDelSlot, SailorCopySlot, YachtEditSlot})
     EXPECT_FALSE(form.HasGridCommand(slot)) << slot.Name;
 
+  // An entry runs what its slot holds.
   int added = 0;
   form.GridCommands.Set(ClassAddSlot, [&added](int) { ++added; });
-  ASSERT_TRUE(add.IsEnabled());
-  add.Run();
+  menu.Items[0].Run();
   EXPECT_EQ(added, 1);
+  // So does the class list's own button.
+  form.AddClass->Click();
+  EXPECT_EQ(added, 2);
 }

@@ -425,21 +425,51 @@ TEST_F(MainWindowTest, ClosingKeepsTheLayoutAndRefusesOnCancel) {
   EXPECT_TRUE(form->MainFormClosing);
 }
 
+// The class list's buttons run the class commands through the window: a
+// class added appears as a page, a class deleted takes its page along.
+TEST_F(ClassPageTest, ClassListButtonsAddAndDeleteClasses) {
+  window->pages()->setCurrentIndex(0);
+  auto* add = window->findChild<QPushButton*>(QStringLiteral("AddClass"));
+  auto* del = window->findChild<QPushButton*>(QStringLiteral("DelClass"));
+  ASSERT_TRUE(add && del);
+  ASSERT_TRUE(add->isEnabled());
+  presenter.AnswerModal([](TForm& f) {
+    f.Find<TComboBox>("SelectClass")->SetText("Финн");
+    return static_cast<int>(mrOk);
+  });
+  presenter.AnswerModal([](TForm&) { return static_cast<int>(mrCancel); });
+  add->click();
+  ASSERT_EQ(window->pages()->count(), 4);
+  EXPECT_EQ(window->pages()->tabText(3), ToQ("Финн"));
+  EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("* ")));
+
+  window->pages()->setCurrentIndex(0);
+  form->RegClasses->SetRow(form->RegClasses->FixedRows());
+  presenter.AnswerMessage(mrYes);
+  del->click();
+  ASSERT_EQ(window->pages()->count(), 3);
+  EXPECT_EQ(window->pages()->tabText(2), ToQ("Финн"));
+}
+
 // Controls whose command another part of the program has not registered
 // yet are disabled, and become usable the moment it is registered.
 TEST_F(ClassPageTest, ControlsOfUnregisteredCommandsAreDisabledUntilRegistered) {
   TGridCommands& commands = form->GridCommands;
-  for (GridCommandSlot c : {SailorAddSlot, SailorEditSlot, SailorDelSlot, SailorCopySlot, ClassAddSlot, ClassEditSlot,
-                            ClassDelSlot})
+  for (GridCommandSlot c : {SailorAddSlot, SailorEditSlot, SailorDelSlot, SailorCopySlot})
     ASSERT_FALSE(commands.Has(c)) << "this test expects no subsystem to offer the command yet";
-  // The race commands are registered by the races and scoring subsystems;
-  // taken away here, their controls behave like the others'.
+  // The race commands are registered by the races and scoring subsystems,
+  // the class commands by the participants; taken away here, their controls
+  // behave like the others'.
   const TGridCommands::Handler raceDel = commands.Get(RaceDelSlot), raceActivate = commands.Get(RaceActivateSlot);
   const TGridCommands::Handler raceAdd = commands.Get(RaceAddSlot), raceInsert = commands.Get(RaceInsertSlot),
                                raceEdit = commands.Get(RaceEditSlot);
-  ASSERT_TRUE(raceDel && raceActivate && raceAdd && raceInsert && raceEdit);
-  for (GridCommandSlot c : {RaceDelSlot, RaceActivateSlot, RaceAddSlot, RaceInsertSlot, RaceEditSlot})
+  for (GridCommandSlot c :
+       {RaceDelSlot, RaceActivateSlot, RaceAddSlot, RaceInsertSlot, RaceEditSlot, ClassAddSlot, ClassEditSlot,
+        ClassDelSlot}) {
+    ASSERT_TRUE(commands.Get(c)) << c.Name;
     commands.Set(c, nullptr);
+  }
+  window->RunCommand([] {});
 
   struct PageCase {
     int page;
@@ -460,13 +490,6 @@ TEST_F(ClassPageTest, ControlsOfUnregisteredCommandsAreDisabledUntilRegistered) 
     EXPECT_EQ(ran, 1) << "page " << p.page;
     commands.Set(p.add, nullptr);
     window->RunCommand([] {});
-  }
-
-  // The class list's buttons on the parameters page.
-  for (const char* name : {"AddClass", "DelClass"}) {
-    auto* button = window->findChild<QPushButton*>(QString::fromLatin1(name));
-    ASSERT_NE(button, nullptr) << name;
-    EXPECT_FALSE(button->isEnabled()) << name;
   }
 
   // The popup items of a participant's row.

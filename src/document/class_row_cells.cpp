@@ -1,0 +1,115 @@
+#include "document/class_row_cells.h"
+
+#include "core/constants.h"
+#include "core/cp1251.h"
+#include "core/text.h"
+#include "document/cell_text.h"
+#include "document/main_form.h"
+
+namespace {
+
+const std::string kNoRotation = "---";
+
+std::string YesNo(bool on) { return on ? "Да" : "Нет"; }
+bool IsYes(std::string_view cell) { return Cp1251UpperCase(cell) == "ДА"; }
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i) text += WRAPDELIMITER;
+    text += lines[i];
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string FleetsCellText(const TFleetsCell& cell) {
+  std::vector<std::string> lines;
+  for (const TFleetLine& fleet : cell.Fleets)
+    if (!IsBlank(fleet.Name)) lines.push_back(Trim(fleet.Name) + TEXTDELIMITER + Trim(fleet.Colour));
+  if (lines.empty()) return cell.Rotation ? PERESADKA_TEXT : std::string();
+  lines.insert(lines.begin(), {cell.Rotation ? PERESADKA_TEXT : kNoRotation, std::to_string(cell.Sailors)});
+  return JoinLines(lines);
+}
+
+TFleetsCell ReadFleetsCell(std::string_view text) {
+  TFleetsCell cell;
+  const std::vector<std::string> lines = CellLines(text);
+  cell.Rotation = !lines.empty() && lines[0] == PERESADKA_TEXT;
+  cell.Sailors = lines.size() > 1 ? StrToIntLenient(lines[1]) : 0;
+  for (size_t i = 2; i < lines.size(); ++i) {
+    std::string name = Trim(ExtractField(lines[i], TEXTDELIMITER, 1));
+    if (IsBlank(name)) continue;
+    cell.Fleets.push_back({std::move(name), Trim(ExtractField(lines[i], TEXTDELIMITER, 2))});
+  }
+  return cell;
+}
+
+std::string DiscardsCellText(const std::vector<std::string>& values) {
+  std::string text;
+  for (int i = 0; i < kDiscardFields; ++i) text += (i < static_cast<int>(values.size()) ? values[i] : "") + ",";
+  if (text == "0,0,0,0,0,0,") return {};
+  return ReplaceAll(text, ",,,,,,", "");
+}
+
+std::vector<std::string> ReadDiscardsCell(std::string_view cell) {
+  std::vector<std::string> values;
+  for (int i = 1; i <= kDiscardFields; ++i) values.push_back(Trim(ExtractField(cell, ",", i)));
+  return values;
+}
+
+TSportClassCells ReadSportClassCells(const TAdvStringGrid& list, int row) {
+  TSportClassCells cells;
+  cells.Short = list.Cells(COL_SHORT, row);
+  SplitToList(list.CellView(COL_DOP, row), cells.DopNames, 0, "", false, true);
+  for (const std::string& line : CellLines(list.CellView(COL_DOPBEG, row))) cells.DopFirstPlaces.push_back(Trim(line));
+  // The add command ends the list with a line break: no scoring stands there.
+  if (cells.DopFirstPlaces.size() > cells.DopNames.size()) cells.DopFirstPlaces.resize(cells.DopNames.size());
+  cells.Fleets = ReadFleetsCell(list.CellView(COL_DIVISION, row));
+  cells.FirstPlace = list.Cells(COL_BEGPLACE, row);
+  cells.Sailboard = IsYes(list.CellView(COL_DOSKA, row));
+  cells.SeparateStarts = IsYes(list.CellView(COL_SEPARATED, row));
+  cells.Discards = list.Cells(COL_CLASSVIBROS, row);
+  return cells;
+}
+
+TGroupCells ReadGroupCells(const TAdvStringGrid& list, int row) {
+  return {list.Cells(COL_CALCTYPE, row), list.Cells(COL_TYPE, row), list.Cells(COL_CALCPOINTS, row),
+          Trim(list.CellView(COL_STARTGROUP, row))};
+}
+
+TCupClassCells ReadCupClassCells(const TAdvStringGrid& list, int row) {
+  return {list.Cells(COL_SHORT, row),
+          Cp1251UpperCase(list.CellView(COL_DOP, row)).find(Cp1251UpperCase(KUBOK_COMMON_CREW)) != std::string::npos};
+}
+
+void WriteSportClassCells(TMainForm& form, int row, const TSportClassCells& cells) {
+  TAdvStringGrid* list = form.RegClasses;
+  std::vector<std::string> names, places;
+  for (size_t i = 0; i < cells.DopNames.size(); ++i) {
+    names.push_back(Trim(cells.DopNames[i]));
+    places.push_back(i < cells.DopFirstPlaces.size() ? Trim(cells.DopFirstPlaces[i]) : std::string());
+  }
+  form.setgridcell(list, COL_SHORT, row, Trim(cells.Short));
+  form.setgridcell(list, COL_DOP, row, JoinLines(names));
+  form.setgridcell(list, COL_DOPBEG, row, JoinLines(places));
+  form.setgridcell(list, COL_DIVISION, row, FleetsCellText(cells.Fleets));
+  form.setgridcell(list, COL_BEGPLACE, row, StoredLinesToCell(cells.FirstPlace));
+  form.setgridcell(list, COL_DOSKA, row, YesNo(cells.Sailboard));
+  form.setgridcell(list, COL_SEPARATED, row, YesNo(cells.SeparateStarts));
+  form.setgridcell(list, COL_CLASSVIBROS, row, cells.Discards);
+}
+
+void WriteGroupCells(TMainForm& form, int row, const TGroupCells& cells) {
+  TAdvStringGrid* list = form.RegClasses;
+  form.setgridcell(list, COL_CALCTYPE, row, cells.CalcType);
+  form.setgridcell(list, COL_TYPE, row, IsBlank(cells.GroupType) ? NORMAL_GROUP : cells.GroupType);
+  form.setgridcell(list, COL_CALCPOINTS, row, cells.CalcPoints);
+  form.setgridcell(list, COL_STARTGROUP, row, Trim(cells.StartGroup));
+}
+
+void WriteCupClassCells(TMainForm& form, int row, const TCupClassCells& cells) {
+  form.setgridcell(form.RegClasses, COL_SHORT, row, StoredLinesToCell(cells.Identity));
+  form.setgridcell(form.RegClasses, COL_DOP, row, cells.CommonCrew ? KUBOK_COMMON_CREW : std::string());
+}

@@ -1,0 +1,90 @@
+// Adding classes: a fresh dialog for every class until the user cancels.
+#include <memory>
+
+#include "core/constants.h"
+#include "core/presenter.h"
+#include "core/text.h"
+#include "document/class_row_cells.h"
+#include "document/main_form.h"
+#include "participants/class_commands.h"
+#include "participants/class_dialog_setup.h"
+#include "participants/class_form.h"
+
+namespace {
+
+std::string ExtraScoringText(const std::vector<TDopRow>& rows, bool names) {
+  std::string text;
+  for (const TDopRow& row : rows)
+    if (!row.Removed) text += (names ? row.Name : row.FirstPlace) + FILEWRAPDELIMITER;
+  return text;
+}
+
+// Adds the class the confirmed dialog describes.
+void AddClassFromDialog(TMainForm& form, TAddClassForm& dialog) {
+  const std::string name = Trim(dialog.SelectClass->Text());
+  form.createclassesinfo();
+  switch (KindOf(form)) {
+    case TClassKind::Group: {
+      const std::string params = dialog.CalcTypeText() + PARDELIMITER + dialog.GroupTypeText() + PARDELIMITER +
+                                 Trim(dialog.StartGroupBox->Text());
+      form.AddClassPage(name, params, "", "", dialog.CalcPointsCode(), "", "", 0, false, "", "", "");
+      break;
+    }
+    case TClassKind::Sport: {
+      const std::vector<TDopRow> dops = dialog.DopRows();
+      const std::string discards = dialog.DiscardsTouched() ? DiscardsCellText(dialog.DiscardTexts()) : "";
+      form.AddClassPage(name, Trim(dialog.ClassShort->Text()), ExtraScoringText(dops, true),
+                        ExtraScoringText(dops, false), "", FleetsCellText(DialogFleets(dialog)),
+                        dialog.BegPlace->Text(), 0, false, dialog.ClassDoska->Checked() ? "Да" : "Нет",
+                        dialog.ClassFleetStartSeparated->Checked() ? "Да" : "Нет", discards);
+      break;
+    }
+    case TClassKind::Cup:
+      form.AddClassPage(name, dialog.IdentityText(), dialog.KubokCommonCrew->Checked() ? KUBOK_COMMON_CREW : "", "",
+                        "", "", "", 0, false, "", "", "");
+      // The new cup class is filled at once from the stages already scored.
+      if (form.SelectClassPage(name, true, "")) form.ResultsRecalc(nullptr, true);
+      break;
+  }
+  form.createclassesinfo();
+  form.IsChanged->SetChecked(true);
+  form.SaveTemp();
+}
+
+}  // namespace
+
+void ClassAddExecute(TMainForm& form) {
+  for (;;) {
+    auto dialog = std::make_unique<TAddClassForm>(form);
+    AddClassForm = dialog.get();
+    const TClassKind kind = KindOf(form);
+    dialog->ShowPartsFor(kind);
+    const std::string caption = kind == TClassKind::Group ? "Добавить группу" : "Добавить класс";
+    dialog->Caption = caption;
+    dialog->Append->Caption = caption;
+    if (kind == TClassKind::Group) {
+      const std::vector<TRadioButton*> defaults = {form.OffshoreRegScoresPkg, form.OffshoreRegScoresLinear,
+                                                   form.OffshoreRegScoresLinear75, form.OffshoreRegScoresPremial,
+                                                   form.OffshoreRegScoresOwn};
+      const std::vector<TRadioButton*> buttons = dialog->ScoringButtons();
+      for (size_t i = 0; i < buttons.size(); ++i)
+        if (defaults[i] && defaults[i]->Checked()) buttons[i]->SetChecked(true);
+      dialog->StartGroupBox->Items = StartGroups(form);
+    } else {
+      dialog->ClassGroupPage->SetActivePageIndex(0);
+      if (kind == TClassKind::Cup) {
+        dialog->ClassKubokOffshoreUniqSail->SetChecked(true);
+        dialog->ClassKubokSportUniqSail->SetChecked(true);
+      }
+    }
+    dialog->NewGroup->SetChecked(true);
+    dialog->ParamChange();
+    const int result = dialog->Run();
+    AddClassForm = nullptr;
+    if (result != mrOk) return;
+    // A name the dialog would refuse is refused here too, whoever confirmed.
+    dialog->ParamChange();
+    if (!dialog->Append->Enabled) return;
+    AddClassFromDialog(form, *dialog);
+  }
+}

@@ -1,0 +1,112 @@
+// The class-list row codec: the fleets and discards cells as texts, a sport
+// row written and read back, and the cup identity rules read from the row.
+#include "document/class_row_cells.h"
+
+#include <gtest/gtest.h>
+
+#include "document/cup_identity.h"
+#include "document/document_fixture.h"
+
+namespace {
+
+TEST(FleetsCell, TextOfEachShape) {
+  struct Case {
+    TFleetsCell cell;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {{false, 0, {}}, {}},
+      {{true, 0, {}}, {"Пересадка"}},
+      {{false, 0, {{"Красный", "#FFAAAA"}, {"Желтый", "#FFFFA0"}}}, {"---", "0", "Красный|#FFAAAA", "Желтый|#FFFFA0"}},
+      {{true, 12, {{"Синий", ""}}}, {"Пересадка", "12", "Синий|"}},
+      // A fleet without a name is no fleet: with none left, no header lines.
+      {{false, 5, {{"  ", "#FFAAAA"}}}, {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FleetsCellText(c.cell), CellOf(c.lines));
+    if (!c.lines.empty()) EXPECT_EQ(ReadFleetsCell(CellOf(c.lines)).Fleets.size(), c.cell.Fleets.size());
+  }
+}
+
+TEST(FleetsCell, ReadsEitherLineBreakAndSkipsBlankLines) {
+  const TFleetsCell cell =
+      ReadFleetsCell("Пересадка" + FILEWRAPDELIMITER + "x7" + FILEWRAPDELIMITER + " Красный | #FFAAAA" +
+                     WRAPDELIMITER + "  " + WRAPDELIMITER + "|#000000" + WRAPDELIMITER + "Желтый");
+  EXPECT_TRUE(cell.Rotation);
+  EXPECT_EQ(cell.Sailors, 0);  // a text that is no number
+  const std::vector<TFleetLine> expected = {{"Красный", "#FFAAAA"}, {"Желтый", ""}};
+  EXPECT_EQ(cell.Fleets, expected);
+  EXPECT_FALSE(ReadFleetsCell("пересадка").Rotation);
+}
+
+TEST(DiscardsCell, SixThresholds) {
+  struct Case {
+    std::vector<std::string> values;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {{"10", "0", "0", "0", "0", "0"}, "10,0,0,0,0,0,"},
+      {{"0", "0", "0", "0", "0", "0"}, ""},
+      {{"", "", "", "", "", ""}, ""},
+      {{"5", "", "", "", "", ""}, "5"},
+      {{"6", "9", "0", "0", "0", "0"}, "6,9,0,0,0,0,"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DiscardsCellText(c.values), c.text);
+  EXPECT_EQ(ReadDiscardsCell("6,9,,3"), (std::vector<std::string>{"6", "9", "", "3", "", ""}));
+  EXPECT_EQ(ReadDiscardsCell("5"), (std::vector<std::string>{"5", "", "", "", "", ""}));
+}
+
+class ClassRowCellsTest : public DocumentTest {};
+
+TEST_F(ClassRowCellsTest, SportRowWrittenAndReadBackAsEntered) {
+  NewRegatta(REGATTA_KIND_SPORT);
+  AddClass("Лазер");
+  const int row = form.RegClasses->FixedRows();
+  TSportClassCells cells;
+  cells.Short = " ЛЗ ";
+  cells.DopNames = {"Юниоры", "Женщины", "Ветераны"};
+  // Blank first places keep their line, the first one included.
+  cells.DopFirstPlaces = {"", "3", ""};
+  cells.Fleets = {false, 0, {{"Красный", "#FFAAAA"}}};
+  cells.FirstPlace = "2";
+  cells.Sailboard = true;
+  cells.Discards = "5";
+  WriteSportClassCells(form, row, cells);
+
+  EXPECT_EQ(form.RegClasses->Cells(COL_DOPBEG, row), CellOf({"", "3", ""}));
+  EXPECT_EQ(form.RegClasses->Cells(COL_DOSKA, row), "Да");
+  EXPECT_EQ(form.RegClasses->Cells(COL_SEPARATED, row), "Нет");
+  const TSportClassCells back = ReadSportClassCells(*form.RegClasses, row);
+  EXPECT_EQ(back.Short, "ЛЗ");
+  EXPECT_EQ(back.DopNames, cells.DopNames);
+  EXPECT_EQ(back.DopFirstPlaces, cells.DopFirstPlaces);
+  EXPECT_EQ(back.Fleets, cells.Fleets);
+  EXPECT_TRUE(back.Sailboard);
+  EXPECT_FALSE(back.SeparateStarts);
+  EXPECT_EQ(back.Discards, "5");
+
+  // The class pages bind the same cells.
+  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
+  EXPECT_EQ(form.CurFleets, std::vector<std::string>{"Красный"});
+  EXPECT_EQ(form.CurFleetColors, std::vector<std::string>{"#FFAAAA"});
+  EXPECT_EQ(form.CurDopBegPlaces, cells.DopFirstPlaces);
+  EXPECT_EQ(form.CurVibros, "5");
+}
+
+TEST_F(ClassRowCellsTest, CupIdentityRulesFollowTheFirstRowOfTheName) {
+  NewRegatta(REGATTA_KIND_KUBOK);
+  AddClass("Лазер", "KubokSportUniqFioBd_" + WRAPDELIMITER + "kubokoffshoreuniqsailyacht_");
+  AddClass("Лазер", "KubokSportUniqBow_" + WRAPDELIMITER + "KubokOffshoreUniqSail_");
+  form.setgridcell(form.RegClasses, COL_DOP, form.RegClasses->FixedRows(), "x" + KUBOK_COMMON_CREW);
+
+  EXPECT_TRUE(is_KubokSportUniqFioBd(form, "Лазер"));
+  EXPECT_FALSE(is_KubokSportUniqFio(form, "Лазер"));  // a keyword inside no other
+  EXPECT_FALSE(is_KubokSportUniqBow(form, "Лазер"));   // only the first row counts
+  EXPECT_TRUE(is_KubokOffshoreUniqSailYacht(form, "Лазер"));  // case ignored
+  EXPECT_FALSE(is_KubokOffshoreUniqSail(form, "Лазер"));
+  EXPECT_TRUE(is_KubokCommonCrew(form, "Лазер"));
+  EXPECT_FALSE(is_KubokSportUniqFioBd(form, "Оптимист"));
+  EXPECT_FALSE(is_KubokCommonCrew(form, "Оптимист"));
+}
+
+}  // namespace

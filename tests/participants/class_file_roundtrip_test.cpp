@@ -1,0 +1,56 @@
+// Classes entered through the dialog come back from the regatta file as
+// they were entered.
+#include <gtest/gtest.h>
+
+#include "class_command_fixture.h"
+
+namespace {
+
+std::vector<std::vector<std::string>> ClassRows(const TAdvStringGrid& list) {
+  std::vector<std::vector<std::string>> rows;
+  for (int r = list.FixedRows(); r < list.RowCount(); ++r) {
+    std::vector<std::string> cells;
+    for (int c = 0; c < list.ColCount(); ++c) cells.push_back(list.Cells(c, r));
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+TEST_F(ClassCommandTest, SavedAndLoadedClassesKeepEveryCell) {
+  NewRegatta(REGATTA_KIND_SPORT);
+  AnswerDialog([](TAddClassForm& d) {
+    d.SelectClass->SetText("Лазер");
+    d.ClassShort->SetText("Л");
+    d.AddDop->Click();
+    d.DopGrid->SetCells(0, d.DopGrid->Row(), "Юниоры");
+    d.DopGrid->SetCells(1, d.DopGrid->Row(), "");
+    d.AddDop->Click();
+    d.DopGrid->SetCells(0, d.DopGrid->Row(), "Женщины");
+    d.AddFleet->Click();
+    d.FleetGrid->SetCells(1, 1, "");
+    d.ClassFleetSailors->SetValue(7);
+    d.ClassOutRace[2]->SetValue(12);
+  });
+  AnswerDialog([](TAddClassForm& d) { d.SelectClass->SetText("Финн"); });
+  CancelDialog();
+  form.RunGridCommand(ClassAddSlot);
+  // An edit writes the extra scorings its own way: both must survive.
+  AnswerDialog([](TAddClassForm& d) { d.BegPlace->SetText("3"); });
+  RunOn(ClassEditSlot, "Лазер");
+  EXPECT_EQ(ListCell("Лазер", COL_DOPBEG), CellOf({"", "1"}));
+
+  const auto before = ClassRows(*form.RegClasses);
+  const std::string path = Path("classes.rgd");
+  ASSERT_TRUE(form.SaveRegatta(path));
+  ASSERT_TRUE(form.LoadRegatta(path, 0, false));
+  EXPECT_EQ(ClassRows(*form.RegClasses), before);
+  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
+  EXPECT_EQ(form.CurDopNames, (std::vector<std::string>{"Юниоры", "Женщины"}));
+  EXPECT_EQ(form.CurDopBegPlaces, (std::vector<std::string>{"", "1"}));
+  EXPECT_EQ(form.CurFleets, std::vector<std::string>{"Красный"});
+  EXPECT_EQ(form.CurFleetSailors, 7);
+  EXPECT_EQ(form.CurVibros, "6,9,12,0,0,0,");
+  EXPECT_EQ(form.CurClassGrid->Cells(COL_PLACE + 2, ROW_HEADERS), "Женщины");
+}
+
+}  // namespace
