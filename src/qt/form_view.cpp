@@ -545,7 +545,10 @@ QWidget* FormView::MakeWidget(TComponent& control, QWidget* parent, bool& labell
         widget->clear();
         widget->addItems(items);
       }
-      widget->setCurrentIndex(combo->ItemIndex());
+      // Setting the index rewrites an editable field's text even when the
+      // index stays, which would drop the caret and the selection at every
+      // pull (each key the dialog sees): only a change is passed on.
+      if (widget->currentIndex() != combo->ItemIndex()) widget->setCurrentIndex(combo->ItemIndex());
       if (widget->isEditable() && widget->currentText() != ToQ(combo->Text())) widget->setEditText(ToQ(combo->Text()));
     });
     return widget;
