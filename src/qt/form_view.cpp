@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
@@ -111,6 +113,37 @@ QSpinBox* NumberBox(QWidget* parent) {
   box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   return box;
 }
+
+// The most a page of a page control asks for: with the tabs above and the
+// buttons below, a dialog then fits a 1024x700 screen.
+constexpr QSize kLargestPage(960, 540);
+constexpr QSize kSmallestPage(400, 240);
+
+// A page asks for its whole size up to that, and scrolls its controls
+// beyond it.
+class PageScroll : public QScrollArea {
+ public:
+  explicit PageScroll(QWidget* parent) : QScrollArea(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+  }
+  QSize sizeHint() const override {
+    if (!widget()) return QScrollArea::sizeHint();
+    QSize size = widget()->sizeHint().expandedTo(widget()->minimumSizeHint());
+    // Room for the scroll bar a page taller than the room left, or one whose
+    // wrapped captions grow it, shows beside it; a scroll bar below takes
+    // room from the height.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    size.rwidth() += bar;
+    if (size.width() > kLargestPage.width()) size.rheight() += bar;
+    return size.boundedTo(kLargestPage);
+  }
+  // Short of room (a page beside other panels) the page gives way and
+  // scrolls rather than push its window off the screen.
+  QSize minimumSizeHint() const override {
+    return widget() ? widget()->minimumSizeHint().boundedTo(kSmallestPage) : QScrollArea::minimumSizeHint();
+  }
+};
 
 bool IsContainer(const TComponent& c) {
   const std::string& kind = c.ClassName();
@@ -315,10 +348,12 @@ QWidget* FormView::MakeWidget(TComponent& control, QWidget* parent, bool& labell
     tabs->setUsesScrollButtons(true);
     for (int i = 0; i < pages->PageCount(); ++i) {
       TTabSheet* sheet = pages->Page(i);
-      auto* page = new QWidget(tabs);
+      auto* scroll = new PageScroll(tabs);
+      auto* page = new QWidget(scroll);
       page->setObjectName(ToQ(sheet->Name));
       Build(*sheet, page);
-      tabs->addTab(page, ToQ(sheet->Caption));
+      scroll->setWidget(page);
+      tabs->addTab(scroll, ToQ(sheet->Caption));
     }
     // Turning to another page is looking, not an edit: the page control's
     // own handler runs, but nothing is marked as changed.
@@ -555,7 +590,10 @@ QWidget* FormView::MakeWidget(TComponent& control, QWidget* parent, bool& labell
         widget->clear();
         widget->addItems(items);
       }
-      widget->setCurrentIndex(combo->ItemIndex());
+      // Setting the index rewrites an editable field's text even when the
+      // index stays, which would drop the caret and the selection at every
+      // pull (each key the dialog sees): only a change is passed on.
+      if (widget->currentIndex() != combo->ItemIndex()) widget->setCurrentIndex(combo->ItemIndex());
       if (widget->isEditable() && widget->currentText() != ToQ(combo->Text())) widget->setEditText(ToQ(combo->Text()));
     });
     return widget;

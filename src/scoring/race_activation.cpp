@@ -72,7 +72,7 @@ void TMainForm::RaceActivate(TComponent* sender, int row, int direction, bool re
         "Измененние гонки", 4);
     if (answer != mrYes) return;
   }
-  const RacesCursor cursor(races, races->FixedCols(), row);
+  const RacesCursor cursor(races, races->Col(), row);
   races->SelectRows(row, 1);
   TTabSheet* activeBefore = RegattaPageControl->ActivePage();
   auto finish = [&] {

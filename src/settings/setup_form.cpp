@@ -224,9 +224,9 @@ void TSetupForm::CreateLookPages() {
   NoBackgroundButton = p->Add<TButton>("NoBackgroundButton", "Прозрачный фон");
   DefaultButton = p->Add<TButton>("DefaultButton", "Восстановить стандартные параметры оформления");
   FontForAllButton = p->Add<TButton>("FontForAllButton", "Задать один шрифт для всех");
-  // The elements together in a few columns, the buttons that change the
-  // chosen one beside them.
-  ArrangeInRows(*SkinGroup, 3);
+  // The elements one under another, the buttons that change the chosen one
+  // beside them: the page stays narrow enough for a small screen.
+  ArrangeInRows(*SkinGroup, 1);
   p->Layout.Kind = TLayoutKind::Grid;
   p->Layout.RowStretch = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
   p->Layout.ColStretch = {1, 0};
@@ -321,8 +321,9 @@ void TSetupForm::CreateTablePages() {
   ReportFontButton = Reports->Add<TButton>("ReportFontButton", "Задать свой шрифт");
   DefaultFont = Reports->Add<TButton>("DefaultFont", "X");
   DefaultFont->Hint = "Восстановить шрифт по умолчанию";
-  // The sample with the buttons that change it, on one line.
-  Reports->Layout.Kind = TLayoutKind::Row;
+  // The sample on its own line, the buttons that change it below: side by
+  // side they are wider than a small screen.
+  Reports->Layout.Kind = TLayoutKind::Column;
 }
 
 void TSetupForm::CreateInternetPage() {
