@@ -1,0 +1,104 @@
+// Printing and preview send the built report table to the presenter's one
+// print request, with the title lines, the orientation and the copies the
+// dialog shows.
+#include <gtest/gtest.h>
+
+#include "report_fixture.h"
+#include "scoring/scoring_fixture.h"
+
+namespace {
+
+class ReportPrintTest : public ReportFixture<ScoringTest> {
+ protected:
+  void SetUp() override {
+    ReportFixture<ScoringTest>::SetUp();
+    SportClass(3, 2);
+    SetPlaces({"1", "2", "3"}, 0);
+    SetPlaces({"2", "1", "3"}, 1);
+    Recalc();
+    form.RegName->SetLines({"Кубок <b>города</b>"});
+    form.RegPlace->SetText("Озеро");
+    BindReportCommands(form);
+  }
+
+  // Runs the command; the dialog presses `button` after `change`.
+  void Press(GridCommandSlot slot, const char* button, std::function<void(TPrintForm&)> change = nullptr) {
+    AnswerDialog([=](TPrintForm& dialog) {
+      if (change) change(dialog);
+      dialog.Find<TButton>(button)->Click();
+    });
+    form.RunGridCommand(slot);
+  }
+
+  static bool Holds(const std::vector<std::string>& lines, const std::string& text) {
+    for (const std::string& line : lines)
+      if (line.find(text) != std::string::npos) return true;
+    return false;
+  }
+};
+
+TEST_F(ReportPrintTest, PrintSendsTheTableWithItsTitleAndCopies) {
+  Press(OfficialResultsSlot, "PrintButton", [](TPrintForm& dialog) { dialog.Spin("Copyes")->SetValue(3); });
+  ASSERT_EQ(presenter.printed.size(), 1u) << "one printer dialog for every copy";
+  const ScriptedPresenter::PrintedRequest& printed = presenter.printed[0];
+  const PrintRequest& request = printed.request;
+  EXPECT_EQ(request.target, PrintTarget::Printer);
+  EXPECT_EQ(request.copies, 3);
+  EXPECT_EQ(request.orientation, PrintOrientation::Landscape);
+  EXPECT_EQ(request.jobName, "Официальные результаты, класс \"Лазер\"");
+  EXPECT_EQ(request.titleLines.back(), request.jobName);
+  EXPECT_TRUE(Holds(request.titleLines, "Кубок &lt;b&gt;города&lt;/b&gt;")) << "the user's text is shown as text";
+  EXPECT_TRUE(Holds(request.titleLines, "Озеро"));
+  EXPECT_FALSE(Holds({request.titleLines.front()}, ":")) << "official results carry no print time";
+  ASSERT_EQ(printed.grids.size(), 1u);
+  const auto& rows = printed.grids[0];
+  for (const char* sailor : {"Гонщик 1", "Гонщик 2", "Гонщик 3"}) {
+    bool found = false;
+    for (const auto& row : rows)
+      for (const std::string& cell : row) found = found || cell == sailor;
+    EXPECT_TRUE(found) << sailor;
+  }
+}
+
+TEST_F(ReportPrintTest, PreviewOfPreliminaryResultsCarriesThePrintTime) {
+  Press(ReportResultsSlot, "ViewButton", [](TPrintForm& dialog) { dialog.Radio("Portrait")->SetChecked(true); });
+  ASSERT_EQ(presenter.printed.size(), 1u);
+  const PrintRequest& request = presenter.printed[0].request;
+  EXPECT_EQ(request.target, PrintTarget::Preview);
+  EXPECT_EQ(request.orientation, PrintOrientation::Portrait);
+  EXPECT_EQ(request.jobName, "Предварительные результаты, класс \"Лазер\"");
+  ASSERT_FALSE(request.titleLines.empty());
+  EXPECT_TRUE(Holds({request.titleLines.front()}, ":")) << "date and time above the title";
+}
+
+TEST_F(ReportPrintTest, BindingMarginWidensItsSideAndStopsCentring) {
+  AnswerDialog([](TPrintForm& dialog) {
+    dialog.Radio("IndentLeft")->SetChecked(true);
+    dialog.Spin("IndentSize")->SetValue(0);
+    EXPECT_TRUE(dialog.Print.Centered) << "a margin of 0 keeps the table centred";
+    dialog.Spin("IndentSize")->SetValue(15);
+    EXPECT_FALSE(dialog.Print.Centered);
+    EXPECT_EQ(dialog.Print.LeftSize, 150);
+    dialog.Find<TButton>("ViewButton")->Click();
+  });
+  form.RunGridCommand(OfficialResultsSlot);
+  ASSERT_EQ(presenter.printed.size(), 1u);
+  EXPECT_EQ(presenter.printed[0].request.marginLeftMm, 10 + 15);
+}
+
+TEST_F(ReportPrintTest, SignaturesStandOnTopSeparatedByBlankLines) {
+  AnswerDialog([](TPrintForm& dialog) {
+    dialog.Box("SecretarSign")->SetChecked(false);
+    const std::vector<std::string> expected = {" ", "Председатель ГК_____________/_____________/", " ",
+                                               "Главный меритель_____________/_____________/", " "};
+    EXPECT_EQ(dialog.ReportSignLines, expected);
+    EXPECT_EQ(dialog.PrintGrid->Cells(0, 0),
+              "\rПредседатель ГК_____________/_____________/\r\rГлавный меритель_____________/_____________/\r\r");
+    dialog.Radio("SignOneLine")->SetChecked(true);
+    EXPECT_EQ(dialog.ReportSignLines[1],
+              "Главный меритель_____________/_____________/    Председатель ГК_____________/_____________/    ");
+  });
+  form.RunGridCommand(OfficialResultsSlot);
+}
+
+}  // namespace
