@@ -6,6 +6,7 @@
 #include "document/subsystem_hooks.h"
 #include "exchange/exchange_commands.h"
 #include "participants/participant_commands.h"
+#include "reports/create_report.h"
 #include "reports/report_commands.h"
 #include "rotation/rotation_commands.h"
 #include "scoring/scoring_commands.h"
@@ -24,5 +25,6 @@ void AttachSubsystems(TMainForm& form) {
   BindRotationCommands(form);
   BindCupCommands(form);
   BindReportCommands(form);
+  ReportSettingsWriter() = [](TMainForm& m, const auto& s, const auto& lines) { return m.AddSetup(s, lines, false); };
   BindExchangeCommands(form);
 }
