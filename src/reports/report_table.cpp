@@ -61,7 +61,7 @@ class TableBuilder {
     const int footers = source.FixedFooters();
     const int lastRow = source.RowCount() - footers - 1;
     int target = g_.FixedRows();
-    if (!first && d_.On("CommonTable")) target = g_.RowCount();
+    if (!first && (d_.On("CommonTable") || d_.ReportSingleTable)) target = g_.RowCount();
     for (int r = 0; r <= lastRow; ++r) {
       const bool header = r == ROW_HEADERS;
       if (!header && r < source.FixedRows()) continue;

@@ -39,6 +39,7 @@ class ReportFixture : public Base {
     ReportSettingsFromFile = false;
   }
   void TearDown() override {
+    EXPECT_TRUE(this->presenter.modalAnswers.empty()) << "a scripted report dialog was never shown";
     ReportSettingsWriter() = nullptr;
     ReportSettingsFromFile = keptFromFile;
   }
