@@ -3,6 +3,7 @@
 // dialog shows.
 #include <gtest/gtest.h>
 
+#include "document/race_columns.h"
 #include "report_fixture.h"
 #include "scoring/scoring_fixture.h"
 
@@ -99,6 +100,51 @@ TEST_F(ReportPrintTest, SignaturesStandOnTopSeparatedByBlankLines) {
               "Главный меритель_____________/_____________/    Председатель ГК_____________/_____________/    ");
   });
   form.RunGridCommand(OfficialResultsSlot);
+}
+
+}  // namespace
+
+namespace {
+
+using ReportEdgeTest = ReportTest;
+
+TEST_F(ReportEdgeTest, NothingToPrintPrintsNothing) {
+  NewRegatta(REGATTA_KIND_SPORT);
+  BindReportCommands(form);
+  AnswerDialog([](TPrintForm& dialog) {
+    EXPECT_EQ(dialog.PrintClasses->Count(), 0);
+    dialog.Find<TButton>("PrintButton")->Click();
+    dialog.Find<TButton>("ViewButton")->Click();
+    EXPECT_FALSE(dialog.PrintGrid->Visible);
+  });
+  form.RunGridCommand(OfficialResultsSlot);
+  EXPECT_TRUE(presenter.printed.empty());
+}
+
+TEST_F(ReportEdgeTest, AClassWhosePageIsGoneIsSkippedWithItsMessage) {
+  NewRegatta(REGATTA_KIND_SPORT);
+  AddClass("Лазер");
+  SetEntry(form.CurClassGrid, 0, "RUS", "7", "", "Петров");
+  BindReportCommands(form);
+  presenter.AnswerMessage(mrOk);
+  AnswerDialog([](TPrintForm& dialog) {
+    dialog.PrintClasses->AddItem("Финн", true);
+    dialog.Box("CommonTable")->SetChecked(true);
+    dialog.PrintClasses->SetChecked(0, true);
+    dialog.PrintClasses->SetChecked(1, true);
+    // Before the class that is there: a later class shows the table again.
+    dialog.SelectedClass = 1;
+    dialog.Find<TButton>("UpButton")->Click();
+    dialog.Find<TButton>("ViewButton")->Click();
+  });
+  form.RunGridCommand(OfficialResultsSlot);
+  ASSERT_EQ(presenter.messages.size(), 1u);
+  EXPECT_NE(presenter.messages[0].text.find("Финн"), std::string::npos);
+  ASSERT_EQ(presenter.printed.size(), 1u) << "the classes that are there still print";
+  bool found = false;
+  for (const auto& row : presenter.printed[0].grids[0])
+    for (const std::string& cell : row) found = found || cell == "Петров";
+  EXPECT_TRUE(found);
 }
 
 }  // namespace
