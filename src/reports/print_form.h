@@ -101,6 +101,10 @@ class TPrintForm : public TForm {
   // The report title of the kind, with the chosen classes where it names
   // them.
   std::string ReportTitle() const;
+  // The weather of the class's races as the title row shows it.
+  std::string WeatherText() const;
+  // The closing line naming the program, with its web address.
+  std::string ProgramLine() const;
   void PrintButtonClick();
   void ViewButtonClick();
 

@@ -1,18 +1,55 @@
 // Printing and preview of the report table, and the texts around it that
 // the table, the printer and later outputs share. Everything goes to the
 // presenter's one print request.
+#include <algorithm>
+
+#include "core/constants.h"
 #include "core/datetime.h"
 #include "core/presenter.h"
 #include "core/report_translation.h"
 #include "core/text.h"
 #include "document/main_form.h"
+#include "document/regatta_file_keys.h"
 #include "reports/print_form.h"
 
 namespace {
 
 std::string Tr(const std::string& text) { return TranslateReportText(text, true); }
 
+// Text reports wrap the weather no wider than the signature lines.
+constexpr size_t kDefaultWeatherWidth = 80;
+
 }  // namespace
+
+std::string TPrintForm::WeatherText() const {
+  if (ReportWeatherLines.empty()) return {};
+  size_t width = 0;
+  for (const std::string& line : ReportSignLines)
+    if (!IsBlank(line)) width = std::max(width, Trim(line).size());
+  if (width == 0) width = kDefaultWeatherWidth;
+  const bool everyRace = Box("WeatherEveryRaceOnNewLine")->Checked();
+  std::string text = Tr("Погодные условия") + ": ";
+  size_t lineStart = 0;
+  for (size_t i = 0; i < ReportWeatherLines.size(); i += 2) {
+    const std::string pair =
+        ReportWeatherLines[i] + " - " + (i + 1 < ReportWeatherLines.size() ? ReportWeatherLines[i + 1] : "") + "; ";
+    if (everyRace || text.size() - lineStart + pair.size() > width) {
+      text += WRAPDELIMITER;
+      lineStart = text.size();
+    }
+    text += pair;
+  }
+  return text;
+}
+
+std::string TPrintForm::ProgramLine() const {
+  // The version the program names itself by (as its own version command does).
+  const std::string version = REGATTA_FILE_VERSION;
+  const std::string line = Main.RegInternational->Checked()
+                               ? "Powered by TillerScores ver. " + version
+                               : "Для подсчета результатов использована программа TillerScores версия " + version;
+  return EscapeHtml(line) + ";   <a href=\"" + MY_URL + "\"> " + MY_URL + " </a>";
+}
 
 std::string TPrintForm::ReportTitle() const {
   std::string title;
@@ -93,7 +130,29 @@ void TPrintForm::PrinterSetParams() {
     }
   }
   StartProtocolLines.clear();
+  if (ReportStartProtocol) {
+    StartProtocolLines = {
+        "",
+        Tr("Стартовый протокол") + " № ____________ \"_______\"______________ 20_____",
+        "",
+        Tr("Ветер (направление, сила)") + " ___________________  " + Tr("Волнение моря") + " ________________",
+        "",
+        Tr("Облачность") + " ______________________ " + Tr("Температура воздуха") + " ___________ " + Tr("воды") +
+            " ___________",
+        "",
+        Tr("Время старта по программе") + " __________________ " + Tr("Фактическое время старта") +
+            " _____________________",
+        "",
+        Tr("Контрольное время истекает в") + " _________________________ " + Tr("Дистанция") +
+            " ____________________",
+        "",
+        Tr("Судья на старте") + " __________________________________ " + Tr("Секретарь") +
+            " ____________________________",
+        "",
+        ""};
+  }
   ReportWeatherLines.clear();
+  if (Kind.IsResults() && Box("PrintWeather")->Checked()) Main.WeatherInfo(ReportWeatherLines, false, true);
   Print.TitleLines = ReportTitleLines;
 }
 
@@ -107,6 +166,9 @@ PrintRequest MakeRequest(const TPrintForm& dialog, PrintTarget target, int copie
   // own title mark-up.
   for (const std::string& line : dialog.Print.TitleLines) request.titleLines.push_back(EscapeHtml(line));
   request.grids.push_back(dialog.PrintGrid);
+  // The closing line is the program's own mark-up (a link), so it goes
+  // below the table rather than into a cell, whose text is shown as text.
+  if (dialog.On("TextAboutMe")) request.footerLines.push_back(dialog.ProgramLine());
   request.orientation = dialog.Print.Landscape ? PrintOrientation::Landscape : PrintOrientation::Portrait;
   request.marginLeftMm += dialog.Print.LeftSize / 10;
   request.marginRightMm += dialog.Print.RightSize / 10;

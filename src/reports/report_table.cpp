@@ -332,6 +332,13 @@ bool TPrintForm::BuildReportTable(const std::string& className) {
     builder.MergeHeaders();
     std::string signs;
     for (const std::string& line : ReportSignLines) signs += Trim(line) + WRAPDELIMITER;
+    if (ReportStartProtocol) {
+      std::string form;
+      for (const std::string& line : StartProtocolLines) form += (form.empty() ? "" : WRAPDELIMITER) + line;
+      PrintGrid->SetCells(0, 1, form);
+    } else if (Kind.IsResults()) {
+      PrintGrid->SetCells(0, 1, WeatherText());
+    }
     if (Radio("SignOnTop")->Checked()) {
       PrintGrid->SetCells(0, 0, signs);
     } else if (Radio("SignOnBottom")->Checked() && !IsBlank(signs)) {

@@ -148,3 +148,46 @@ TEST_F(ReportEdgeTest, AClassWhosePageIsGoneIsSkippedWithItsMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReportEdgeTest, WeatherWrapsAtTheWidestSignatureOrEveryRace) {
+  NewRegatta(REGATTA_KIND_SPORT);
+  AddClass("Лазер");
+  BindReportCommands(form);
+  AnswerDialog([](TPrintForm& dialog) {
+    const std::vector<std::string> weather = {"гн.1", "ветер 3 м/с", "гн.2", "ветер 5 м/с", "гн.3", "штиль"};
+    dialog.ReportWeatherLines = weather;
+    const std::string label = "Погодные условия: ";
+    const std::string r1 = "гн.1 - ветер 3 м/с; ", r2 = "гн.2 - ветер 5 м/с; ", r3 = "гн.3 - штиль; ";
+    EXPECT_EQ(dialog.WeatherText(), label + "\r" + r1 + "\r" + r2 + "\r" + r3) << "one race a line";
+    dialog.Box("WeatherEveryRaceOnNewLine")->SetChecked(false);
+    dialog.ReportWeatherLines = weather;  // the rebuild asked the races again
+    dialog.ReportSignLines = {" ", std::string(label.size() + r1.size() + r2.size(), 'x'), " "};
+    EXPECT_EQ(dialog.WeatherText(), label + r1 + r2 + "\r" + r3) << "as wide as the signature line";
+    dialog.ReportSignLines.clear();
+    EXPECT_EQ(dialog.WeatherText(), label + r1 + r2 + r3) << "80 characters without signatures";
+  });
+  form.RunGridCommand(OfficialResultsSlot);
+}
+
+TEST_F(ReportEdgeTest, StartProtocolFormAndClosingLine) {
+  NewRegatta(REGATTA_KIND_SPORT);
+  AddClass("Лазер");
+  SetEntry(form.CurClassGrid, 0, "RUS", "7", "", "Петров");
+  form.RegInternational->SetChecked(true);
+  BindReportCommands(form);
+  AnswerDialog([](TPrintForm& dialog) {
+    EXPECT_EQ(dialog.StartProtocolLines.size(), 14u);
+    EXPECT_NE(dialog.PrintGrid->Cells(0, 1).find("Судья на старте"), std::string::npos);
+    dialog.Find<TButton>("ViewButton")->Click();
+  });
+  form.RunGridCommand(PrintStartProtocolSlot);
+  ASSERT_EQ(presenter.printed.size(), 1u);
+  const std::vector<std::string>& footer = presenter.printed[0].request.footerLines;
+  ASSERT_EQ(footer.size(), 1u);
+  EXPECT_EQ(footer[0].rfind("Powered by TillerScores ver. ", 0), 0u);
+  EXPECT_NE(footer[0].find("<a href=\"" + MY_URL + "\">"), std::string::npos);
+}
+
+}  // namespace
