@@ -36,6 +36,7 @@ TAdvSpinEdit* Number(TComponent* parent, const std::string& name, const std::str
 TColorBox* Colour(TComponent* parent, const std::string& name, const std::string& caption) {
   TColorBox* box = parent->Add<TColorBox>(name, caption);
   box->SetSelected(clBlack);
+  box->SizeHint.PreferredChars = 10;
   return box;
 }
 
@@ -104,13 +105,16 @@ void TPrintForm::CreateControls() {
   TComponent* params = ParamsPageControl->Add<TTabSheet>("ParamsSheet", "Параметры");
   TComponent* gridSheet = ParamsPageControl->Add<TTabSheet>("GridSheet", "Документ");
   TComponent* jpegSheet = ParamsPageControl->Add<TTabSheet>("JpegSheet", "JPEG рисунок ");
-  params->Layout.Kind = TLayoutKind::Row;
+  // Classes on the left; font and HTML, then the report options, beside
+  // them; weather and the closing line below those.
+  params->Layout = {TLayoutKind::Grid, {0, 1}, {0, 0, 1}};
 
   // Classes.
   TComponent* left = params->Add<TPanel>("PanelClassesLeft");
+  left->PlaceAt(0, 0, 2, 1);
   TComponent* classesBox = left->Add<TGroupBox>("GroupBoxClasses", "Включить классы");
   PrintClasses = classesBox->Add<TCheckListBox>("PrintClasses");
-  PrintClasses->SizeHint = {18, 24, 10};
+  PrintClasses->SizeHint = {16, 18, 8};
   TComponent* allPanel = classesBox->Add<TPanel>("PanelAllClasses");
   Check(allPanel, "AllClasses", "выбрать все", false);
   StartGroupBox = classesBox->Add<TComboBox>("StartGroupBox", "Стартовая группа");
@@ -128,6 +132,7 @@ void TPrintForm::CreateControls() {
 
   // Font, colours and HTML.
   TComponent* center = params->Add<TPanel>("PanelCenter");
+  center->PlaceAt(0, 1);
   FontPanel = center->Add<TPanel>("FontPanel", "АаБбВв 123");
   TComponent* fontRow = Row(center, "PanelFontButtons");
   Put<TButton>(fontRow, "FontButton", "Шрифт...");
@@ -145,6 +150,7 @@ void TPrintForm::CreateControls() {
   Colour(center, "TableColor", "Текст таблицы");
   Put<TButton>(center, "OtimalButton", "Задать оптимальные параметры");
   TComponent* html = center->Add<TGroupBox>("PanelHtml", "HTML");
+  html->Layout = {TLayoutKind::Grid, {}, {}};
   Check(html, "Tag1251", "кодировка windows-1251", true);
   Check(html, "UseCss", "стили CSS", true);
   Check(html, "AllCellsNoWrap", "не переносить текст в ячейках", true);
@@ -156,13 +162,17 @@ void TPrintForm::CreateControls() {
     units->Style = csDropDownList;
     units->Items = {"пикселей (px)", "точек (pt)", "мм (mm)", "см (cm)"};
     units->SetItemIndex(0);
+    units->SizeHint.PreferredChars = 14;
   }
   Check(html, "ClassOnNewPage", "каждый класс на новом листе", false);
 
   // Report options.
   TComponent* report = params->Add<TPanel>("PanelReportParams");
+  report->PlaceAt(0, 2);
+  report->Layout = {TLayoutKind::Grid, {}, {1, 1}};
   TComponent* columns = report->Add<TGroupBox>("ColumnsCheckGroup", "Колонки");
   columns->Layout = {TLayoutKind::Grid, {}, {}};
+  columns->PlaceAt(0, 0, 1, 2);
   for (auto [name, caption, on] :
        {std::tuple{"ShowClass", "Класс", false}, {"SailNumCheck", "Номер на парусе", false},
         {"BowNumCheck", "Номер на борту", false}, {"GroupCheck", "Название группы", true},
@@ -181,19 +191,23 @@ void TPrintForm::CreateControls() {
     Check(columns, name, caption, on)->PlaceAt(index / 2, index % 2);
   }
   TComponent* races = report->Add<TGroupBox>("RacesHeadersRadioGroup", "Заголовки гонок");
+  races->PlaceAt(1, 0);
   Choice(races, "RacesNamesInHeaders", "названия гонок", false);
   Choice(races, "TextInRacesHeaders", "текст", true);
   Put<TEdit>(races, "RacesHeadersText", "Текст")->SetText("гн.");
   TComponent* numbers = report->Add<TGroupBox>("NumbersRadioGroup", "Нумерация");
+  numbers->PlaceAt(2, 0);
   Choice(numbers, "NumbersAll", "сквозная", false);
   Choice(numbers, "NumbersByClasses", "по классам", true);
   Choice(numbers, "NumbersOff", "не нужна", false);
   TComponent* classNames = report->Add<TGroupBox>("ClassesNames", "Название класса в каждой строке");
+  classNames->PlaceAt(2, 1);
   Choice(classNames, "ClassesMultiple", "если включено несколько классов", true);
   Choice(classNames, "ClassesAlways", "да", false);
   Choice(classNames, "ClassesNot", "нет", false);
-  Check(report, "ShowShortClass", "указывать сокращенное название класса  (если есть)", true);
+  Check(report, "ShowShortClass", "указывать сокращенное название класса  (если есть)", true)->PlaceAt(3, 1);
   TComponent* start = report->Add<TGroupBox>("StartColumnsCheckGroup", "Колонки протокола");
+  start->PlaceAt(3, 0);
   for (auto [name, caption] : {std::pair{"StartZone", "приход в зону"}, {"StartStart", "взятие старта"},
                                {"StartFalsh", "фальшстарт"}, {"Start303", "нарушение 30.3"},
                                {"Start302", "нарушение 30.2"}, {"Start301", "нарушение 30.1"}})
@@ -202,6 +216,7 @@ void TPrintForm::CreateControls() {
   Check(start, "CountryShow", "страна", true);
   Check(start, "StartFleetShow", "флот", false);
   TComponent* signs = report->Add<TGroupBox>("SignGroup", "Подписи");
+  signs->PlaceAt(1, 1);
   Check(signs, "SecretarSign", "гл.секретарь", true);
   Check(signs, "MeasurerSign", "гл.меритель", true);
   Check(signs, "UmpairSign", "председатель ГК", true);
@@ -212,11 +227,13 @@ void TPrintForm::CreateControls() {
   for (const auto& [name, caption] : {std::pair{"SignTwoLeft", "все влево"}, {"SignOneLine", "одна по центру"},
                                       {"SignTwoRight", "все вправо"}, {"SignNone", "нет"}})
     Choice(signLines, name, caption, false);
-  Check(report, "TitlesOnEveryPage", "титульные строки на каждой странице", true);
-  Check(report, "HeadersOnEveryPage", "заголовок таблицы на каждой странице", true);
+  Check(report, "TitlesOnEveryPage", "титульные строки на каждой странице", true)->PlaceAt(4, 0);
+  Check(report, "HeadersOnEveryPage", "заголовок таблицы на каждой странице", true)->PlaceAt(4, 1);
 
   // Statistics.
   TComponent* stat = params->Add<TPanel>("PanelStatParams");
+  stat->PlaceAt(0, 2);
+  stat->Layout.Kind = TLayoutKind::Row;
   Check(stat, "GroupTable", "группировать  в горизонтальные таблицы", true);
   TComponent* people = stat->Add<TGroupBox>("GroupBoxPeople", "Участники");
   for (auto [name, caption] : {std::pair{"StatSailorsNum", "Число участников"}, {"StatSexNum", "Мужчин и женщин"},
@@ -241,6 +258,7 @@ void TPrintForm::CreateControls() {
 
   // Weather and the closing line.
   TComponent* more = params->Add<TPanel>("PanelMore");
+  more->PlaceAt(1, 1, 1, 2);
   Check(more, "PrintWeather", "печатать данные о погодных условиях", false);
   Check(more, "PrintWeatherBeforeEveryClass", "перед каждой таблицей результатов", false);
   Check(more, "WeatherAsHtmlTable",
@@ -275,7 +293,7 @@ void TPrintForm::CreateControls() {
   Number(pages, "PageBeg", "с", 0, 100, 1)->Enabled = false;
   Number(pages, "PageEnd", "по", 0, 100, 1)->Enabled = false;
   Number(printParams, "Copyes", "Копий", 1, 9999999, 1);
-  Check(printParams, "FitToPage", "уместить таблицу<BR>в ширину листа", true);
+  Check(printParams, "FitToPage", "уместить таблицу в ширину листа", true);
   TComponent* indent = printParams->Add<TGroupBox>("IndentGroup", "Поле для подшивки");
   Choice(indent, "IndentLeft", "слева", false);
   Choice(indent, "IndentRight", "справа", false);
@@ -287,6 +305,7 @@ void TPrintForm::CreateControls() {
   HeaderLabel = gridPanel->Add<TLabel>("HeaderLabel");
   PrintGrid = gridPanel->Add<TAdvStringGrid>("PrintGrid", 1, 3);
   PrintGrid->Place.Stretch = 1;
+  PrintGrid->SizeHint.VisibleRows = 12;
   gridSheet->Add<TPanel>("PanelWebBrowser")->Visible = false;
 
   // The picture's size.

@@ -30,6 +30,9 @@ void TPrintForm::FormCreate() {
   ParamsPageControl->Page(2)->TabVisible = printed;
   SetVisible(FindComponent("WeatherAsHtmlTable"), ReportHtml);
   SetVisible(FindComponent("PanelWebBrowser"), ReportHtml);
+  // The HTML options steer only HTML output; a printed report's dialog
+  // leaves them out so that it fits the screen.
+  SetVisible(FindComponent("PanelHtml"), ReportHtml);
   SetVisible(FindComponent("PanelPrintGrid"), printed);
 
   SetVisible(FindComponent("FirstWiners"), ReportWinners);

@@ -330,6 +330,9 @@ bool TPrintForm::BuildReportTable(const std::string& className) {
     PrintGrid->Visible = HeaderLabel->Visible = false;
   } else {
     builder.MergeHeaders();
+    // The columns take the width of the table's own cells; the texts that
+    // span the whole width wrap within it.
+    PrintGrid->AutoSizeColumns(false, 4);
     std::string signs;
     for (const std::string& line : ReportSignLines) signs += Trim(line) + WRAPDELIMITER;
     if (ReportStartProtocol) {
@@ -347,8 +350,7 @@ bool TPrintForm::BuildReportTable(const std::string& className) {
       PrintGrid->SetCells(0, row, signs);
       PrintGrid->MergeCells(0, row, PrintGrid->ColCount(), 1);
     }
-    PrintGrid->AutoSizeColumns(false, 4);
-    PrintGrid->AutoSizeRows(false, 2);
+    PrintGrid->AutoSizeRows(true, 2);
     for (int r = 0; r < PrintTitleRows; ++r)
       if (IsBlank(PrintGrid->Cells(0, r))) PrintGrid->SetRowHeights(r, 0);
   }
