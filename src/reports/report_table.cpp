@@ -57,6 +57,7 @@ class TableBuilder {
     className_ = name;
     results_ = d_.Kind.IsResults();
     if (results_) SortByPlace(source);
+    ChooseDops(name);
     if (first || (!d_.ReportSingleTable && !d_.On("CommonTable"))) LayoutHeader(source);
     const int footers = source.FixedFooters();
     const int lastRow = source.RowCount() - footers - 1;
@@ -66,6 +67,7 @@ class TableBuilder {
       const bool header = r == ROW_HEADERS;
       if (!header && r < source.FixedRows()) continue;
       if (!header && Key(source, r).empty()) continue;
+      if (!header && filterByDops_ && !HasDopPlace(r)) continue;
       const int row = header ? PrintTitleRows : target++;
       if (row >= g_.RowCount()) g_.SetRowCount(row + 1);
       WriteRow(source, r, row, header);
@@ -222,8 +224,11 @@ class TableBuilder {
       const std::string total = header ? s.Cells(COL_POINTS, ROW_HEADERS) : m_.getgridcell(&s, COL_POINTS, r);
       Column(c.TotalPoints, row, header, total, total);
     }
-    if (d_.On("TotalPlaseCheck") && !d_.On("PrintOnlyIfHasPlace"))
-      Column(c.TotalPlace, row, header, Tr(s.Cells(COL_PLACE, ROW_HEADERS)), m_.getgridcell(&s, COL_PLACE, r));
+    if (d_.On("TotalPlaseCheck") && !d_.On("PrintOnlyIfHasPlace")) {
+      const int placeCol = replacingDop_ >= 0 ? COL_PLACE + replacingDop_ + 1 : COL_PLACE;
+      Column(c.TotalPlace, row, header, Tr(s.Cells(COL_PLACE, ROW_HEADERS)), m_.getgridcell(&s, placeCol, r));
+    }
+    if (replacingDop_ >= 0) return;
     // One column per extra ranking of the class, chosen under it when the
     // list holds extra rankings.
     const std::vector<std::string> dops = m_.CurDopNames;
@@ -237,6 +242,34 @@ class TableBuilder {
         g_.SetCells(col, row, m_.getgridcell(&s, COL_PLACE + static_cast<int>(i) + 1, r));
       }
     }
+  }
+
+  // The extra rankings chosen under the class, and whether one of them
+  // stands in for the final place.
+  void ChooseDops(const std::string& name) {
+    chosenDops_.clear();
+    replacingDop_ = -1;
+    filterByDops_ = false;
+    if (!d_.DopCheck->Checked()) return;
+    for (size_t i = 0; i < m_.CurDopNames.size(); ++i)
+      if (DopChosen(m_.CurDopNames[i])) chosenDops_.push_back(static_cast<int>(i));
+    std::string firstChecked;
+    for (const TCheckListItem& item : d_.PrintClasses->Items())
+      if (item.Checked) {
+        firstChecked = item.Text;
+        break;
+      }
+    if (!d_.Box("CommonTable")->Checked() && d_.On("SingleDopReplaceMainPlace") && chosenDops_.size() == 1 &&
+        firstChecked == name)
+      replacingDop_ = chosenDops_[0];
+    filterByDops_ = replacingDop_ >= 0 || d_.On("PrintOnlyIfHasPlace");
+  }
+
+  // Whether the participant has a place in one of the chosen rankings.
+  bool HasDopPlace(int r) const {
+    for (int dop : chosenDops_)
+      if (!IsBlank(m_.getgridcell(m_.CurClassGrid, COL_PLACE + dop + 1, r))) return true;
+    return false;
   }
 
   bool DopChosen(const std::string& dop) const {
@@ -294,6 +327,9 @@ class TableBuilder {
   TMainForm& m_;
   TAdvStringGrid& g_;
   std::string className_;
+  std::vector<int> chosenDops_;
+  int replacingDop_ = -1;
+  bool filterByDops_ = false;
   bool results_ = false;
   int col_ = 1;
   std::vector<int> headerSpans_;

@@ -147,4 +147,42 @@ TEST_F(ReportTableTest, SortingTheClassGridByPlaceIsAChange) {
   EXPECT_FALSE(form.IsChanged->Checked()) << "a grid already in order is left as it is";
 }
 
+TEST_F(ReportTableTest, OneChosenExtraRankingStandsInForThePlace) {
+  SportClass(3, 1, {}, "Юниоры" + std::string(WRAPDELIMITER) + "Ветераны");
+  NameRace(0, "Гонка 1");
+  SetPlaces({"1", "2", "3"}, 0);
+  Recalc();
+  // Junior places of boats 1 and 3; boat 2 is no junior.
+  SetCell(grid, COL_PLACE + 1, RowOf(1), "1");
+  SetCell(grid, COL_PLACE + 1, RowOf(3), "2");
+  BindReportCommands(form);
+  const std::string juniors = DOP_TEXT + "Юниоры", veterans = DOP_TEXT + "Ветераны";
+  const struct {
+    bool replace;
+    std::vector<std::string> sails, places;
+    int dopColumns;
+  } cases[] = {{false, {"1", "2", "3"}, {"1", "2", "3"}, 1}, {true, {"1", "3"}, {"1", "2"}, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.replace);
+    Official(
+        [&](TPrintForm& dialog) {
+          dialog.Box("SingleDopReplaceMainPlace")->SetChecked(c.replace);
+          for (int i = 0; i < dialog.PrintClasses->Count(); ++i)
+            if (dialog.PrintClasses->Item(i).Text == veterans) dialog.PrintClasses->ClickCheck(i);
+          ASSERT_EQ(Items(dialog, true), (std::vector<std::string>{"Лазер", juniors}));
+        },
+        [&](TPrintForm& dialog, TAdvStringGrid& table) {
+          const ReportColumns& cols = dialog.PrintCols;
+          std::vector<std::string> sails, places;
+          for (int r = table.FixedRows(); r < table.RowCount(); ++r) {
+            sails.push_back(table.Cells(cols.Sail, r).substr(4));
+            places.push_back(table.Cells(cols.TotalPlace, r));
+          }
+          EXPECT_EQ(sails, c.sails) << "only those placed in the ranking";
+          EXPECT_EQ(places, c.places);
+          EXPECT_EQ(table.ColCount() - 1 - cols.TotalPlace - 3, c.dopColumns) << "then coach, town and team";
+        });
+  }
+}
+
 }  // namespace
