@@ -7,6 +7,7 @@
 #include "exchange/exchange_commands.h"
 #include "participants/participant_commands.h"
 #include "races/race_dialog_commands.h"
+#include "reports/create_report.h"
 #include "reports/report_commands.h"
 #include "rotation/rotation_commands.h"
 #include "scoring/scoring_commands.h"
@@ -26,5 +27,6 @@ void AttachSubsystems(TMainForm& form) {
   BindRotationCommands(form);
   BindCupCommands(form);
   BindReportCommands(form);
+  ReportSettingsWriter() = [](TMainForm& m, const auto& s, const auto& lines) { return m.AddSetup(s, lines, false); };
   BindExchangeCommands(form);
 }

@@ -1,0 +1,232 @@
+#include "reports/create_report.h"
+
+#include "core/constants.h"
+#include "core/file_write.h"
+#include "core/ini_text.h"
+#include "core/text.h"
+#include "document/main_form.h"
+#include "document/regatta_file_state.h"
+#include "platform/control_store.h"
+#include "reports/print_form.h"
+
+namespace {
+
+// Settings and regatta files are small; anything larger is not one of them.
+constexpr std::size_t kMaxStoredFileBytes = std::size_t{64} << 20;
+
+// Applies the section stored in the file, key by key; a file that is
+// missing or cannot be read changes nothing.
+void LoadSection(TPrintForm& dialog, const std::string& path, const std::string& section) {
+  if (IsBlank(path) || !FileExists(path)) return;
+  std::string bytes;
+  if (!ReadFileBytes(path, bytes, kMaxStoredFileBytes)) return;
+  IniText text;
+  text.SetText(bytes);
+  LoadControls(dialog, text, section);
+}
+
+bool IsOneOf(const ReportKind& kind, bool official, bool preliminary) {
+  return (official && kind.Official) || (preliminary && kind.Preliminary);
+}
+
+std::vector<std::string> ClassRowNames(const TAdvStringGrid& classes) {
+  std::vector<std::string> names;
+  for (int r = classes.FixedRows(); r < classes.RowCount(); ++r)
+    if (!IsBlank(classes.Cells(COL_CLASS, r))) names.push_back(classes.Cells(COL_CLASS, r));
+  return names;
+}
+
+void FillClasses(TMainForm& form, TPrintForm& dialog) {
+  TCheckListBox& list = *dialog.PrintClasses;
+  const ReportKind& kind = dialog.Kind;
+  if (form.IsOffshore() || !IsOneOf(kind, true, true)) {
+    for (const std::string& name : form.ClassNames) list.AddItem(name);
+    return;
+  }
+  const TAdvStringGrid& classes = *form.RegClasses;
+  for (int r = classes.FixedRows(); r < classes.RowCount(); ++r) {
+    const std::string name = classes.Cells(COL_CLASS, r);
+    if (IsBlank(name)) continue;
+    list.AddItem(name);
+    std::vector<std::string> lines;
+    SplitToList(classes.Cells(COL_DOP, r), lines, 0, "", false, true);
+    for (const std::string& line : lines) {
+      if (IsBlank(line)) continue;
+      list.AddItem(DOP_TEXT + Trim(line));
+      dialog.DopCheck->SetChecked(true);
+    }
+  }
+}
+
+void Preselect(TMainForm& form, TPrintForm& dialog, int activePage) {
+  TCheckListBox& list = *dialog.PrintClasses;
+  const bool all = dialog.Box("AllClasses")->Checked();
+  for (int i = 0; i < list.Count(); ++i)
+    if (IsClassItem(list.Item(i).Text)) {
+      list.SetChecked(i, all);
+      list.SetItemEnabled(i, true);
+    }
+  const int classRows = static_cast<int>(ClassRowNames(*form.RegClasses).size());
+  const std::string current = form.CurClassPage ? form.CurClassPage->Caption : std::string();
+  bool any = false;
+  for (int i = 0; i < list.Count(); ++i) {
+    if (!IsClassItem(list.Item(i).Text)) continue;
+    const bool chosen = classRows == 1 || (classRows > 1 && activePage > 1 && list.Item(i).Text == current);
+    if (!chosen) continue;
+    list.SetChecked(i, true);
+    any = true;
+    if (dialog.DopCheck->Checked())
+      for (int k = i + 1; k < list.Count() && IsDopItem(list.Item(k).Text); ++k) list.SetChecked(k, true);
+  }
+  if (any) dialog.ParamsPageControl->SetActivePageIndex(1);
+}
+
+void AdaptToRegattaType(TMainForm& form, TPrintForm& dialog) {
+  const bool offshore = form.IsOffshore();
+  auto hideAndClear = [&dialog](const char* name) {
+    dialog.FindComponent(name)->Visible = false;
+    if (TCheckBox* box = dialog.Box(name)) box->SetChecked(false);
+  };
+  if (offshore) {
+    for (const char* name :
+         {"MultiLinesFIO", "BdCheck", "RzrCheck", "SexCheck", "CrewDataCommon", "CoachCheck", "RoleCheck", "IDCheck"})
+      hideAndClear(name);
+    dialog.FindComponent("RacesHeadersRadioGroup")->Visible = false;
+    dialog.Radio("RacesNamesInHeaders")->SetChecked(true);
+    dialog.FindComponent("OnlyNameInNames")->Visible = true;
+    for (const char* name : {"CTETCheck", "CTETSumCheck", "TimeFormatCheck", "KofCheck"})
+      dialog.FindComponent(name)->Visible = true;
+  } else {
+    dialog.FindComponent("MultiLinesFIO")->Visible = true;
+    dialog.FindComponent("OnlyNameInNames")->Visible = false;
+    for (const char* name : {"CTETCheck", "CTETSumCheck", "TimeFormatCheck", "KofCheck", "CrewCheck"})
+      hideAndClear(name);
+  }
+  dialog.FindComponent("GroupBoxClasses")->Caption = offshore ? "Включить группы" : "Включить классы";
+  dialog.FindComponent("ClassOnNewPage")->Caption =
+      offshore ? "каждую группу на новом листе" : "каждый класс на новом листе";
+  const bool groups = offshore && dialog.Box("AllClasses")->Visible;
+  dialog.StartGroupBox->Visible = groups;
+  dialog.FindComponent("StartGroupLabel")->Visible = groups;
+  if (offshore) {
+    dialog.StartGroupBox->Items.clear();
+    const TAdvStringGrid& classes = *form.RegClasses;
+    for (int r = classes.FixedRows(); r < classes.RowCount(); ++r) {
+      const std::string group = Trim(classes.Cells(COL_STARTGROUP, r));
+      if (IsBlank(group)) continue;
+      if (std::find(dialog.StartGroupBox->Items.begin(), dialog.StartGroupBox->Items.end(), group) ==
+          dialog.StartGroupBox->Items.end())
+        dialog.StartGroupBox->Items.push_back(group);
+    }
+  }
+}
+
+TPrintForm*& OpenDialog() {
+  static TPrintForm* dialog = nullptr;
+  return dialog;
+}
+
+}  // namespace
+
+TPrintForm* OpenReportDialog() { return OpenDialog(); }
+
+ReportSettingsWriterFn& ReportSettingsWriter() {
+  static ReportSettingsWriterFn writer;
+  return writer;
+}
+
+void PrepareReportDialog(TMainForm& form, TPrintForm& dialog, const std::string& section) {
+  const ReportKind& kind = dialog.Kind;
+  const int activePage = form.RegattaPageControl ? form.RegattaPageControl->ActivePageIndex() : 0;
+  LoadSection(dialog, SetupFileName, section);
+  if (ReportSettingsFromFile) LoadSection(dialog, RegattaFileName, section);
+  if (!dialog.Radio("Landscape")->Checked() && !dialog.Radio("Portrait")->Checked()) {
+    if (kind.List || kind.StartProtocol || kind.Winners || kind.ListCommon)
+      dialog.Radio("Portrait")->SetChecked(true);
+    else
+      dialog.Radio("Landscape")->SetChecked(true);
+  }
+  dialog.Spin("Copyes")->SetValue(1);
+  dialog.Radio("PrintAll")->SetChecked(true);
+
+  TCheckBox* all = dialog.Box("AllClasses");
+  all->Visible = kind.Winners || kind.ListCommon || kind.Html || kind.StartProtocol;
+  all->SetChecked(kind.Winners || kind.ListCommon || kind.Stat || (kind.StartProtocol && activePage < 2));
+  dialog.FindComponent("PanelAllClasses")->Visible = all->Visible;
+  dialog.PrintClasses->Clear();
+  dialog.DopCheck->SetChecked(false);
+  FillClasses(form, dialog);
+
+  dialog.ParamsPageControl->SetActivePageIndex(0);
+  dialog.FindComponent("PanelCommonTable")->Visible = kind.Preliminary || kind.Official;
+  Preselect(form, dialog, activePage);
+
+  dialog.PrintFont->Items = {DEFAULT_TEXT};
+  if (dialog.PrintFont->Text() != DEFAULT_TEXT && !IsBlank(dialog.PrintFont->Text())) {
+    const std::string name = dialog.PrintFont->Text();
+    dialog.PrintFont->Items.push_back(name);
+    dialog.FontPanel->Font.Name = name;
+    dialog.PrintFont->SetText(name);
+  } else {
+    dialog.FontPanel->Font.Name = dialog.Font.Name;
+    dialog.PrintFont->SetText(DEFAULT_TEXT);
+  }
+
+  dialog.FindComponent("ClassOnNewPage")->Visible =
+      kind.Html && (kind.Official || kind.Preliminary || (kind.List && !kind.ListCommon));
+  for (const char* name : {"EqualRowHeight", "Orientation", "Landscape", "Portrait", "Pages", "PrintAll",
+                           "PrintRange", "PageBeg", "PageEnd", "PrintButton", "ViewButton"}) {
+    TComponent* control = dialog.FindComponent(name);
+    control->Visible = control->Enabled = !kind.Html;
+  }
+  // The page range is used only once "с ... по" is chosen.
+  dialog.Spin("PageBeg")->Enabled = dialog.Spin("PageEnd")->Enabled = false;
+  dialog.FindComponent("OtimalButton")->Visible = !kind.Html;
+
+  dialog.FindComponent("PanelReportParams")->Visible = !kind.Stat;
+  dialog.FindComponent("PanelStatParams")->Visible = kind.Stat;
+  if (kind.Stat && form.IsOffshore()) {
+    dialog.FindComponent("StatCoachList")->Visible = false;
+    dialog.Box("StatCoachList")->SetChecked(false);
+  } else if (kind.Stat) {
+    dialog.FindComponent("StatYachtLevels")->Visible = false;
+    dialog.Box("StatYachtLevels")->SetChecked(false);
+    dialog.FindComponent("GroupBoxYacht")->Visible = false;
+    for (const char* name : {"StatYachtsNum", "StatYachtTypes", "StatFastYacht"}) dialog.Box(name)->SetChecked(false);
+  }
+  AdaptToRegattaType(form, dialog);
+}
+
+void CreateReport(TMainForm& form, const ReportKind& kind) {
+  const std::string activeCaption =
+      form.RegattaPageControl && form.RegattaPageControl->ActivePage() ? form.RegattaPageControl->ActivePage()->Caption
+                                                                        : std::string();
+  const std::string section = ReportSettingsSection(kind, form.IsOffshore());
+  {
+    TPrintForm dialog(form, kind);
+    OpenDialog() = &dialog;
+    struct Release {
+      ~Release() { OpenDialog() = nullptr; }
+    } release;
+    PrepareReportDialog(form, dialog, section);
+    dialog.Execute();
+    if (dialog.IsChanged->Checked()) {
+      form.ReportsIsChanged->SetChecked(true);
+      IniText stored;
+      SaveControls(dialog, stored, section);
+      std::vector<std::string> lines = stored.Lines();
+      // The page range and the copies always start afresh.
+      for (const char* key : {"PageEnd", "PageBeg", "PrintAll", "PrintRange", "Copyes"}) {
+        const std::string prefix = std::string(key) + "=";
+        auto line = std::find_if(lines.begin(), lines.end(),
+                                 [&prefix](const std::string& l) { return PosText(prefix, l, true) == 1; });
+        if (line != lines.end()) lines.erase(line);
+      }
+      const ReportSettingsWriterFn& writer = ReportSettingsWriter();
+      // The regatta file's settings give way only once the changed ones are
+      // safely in the settings file.
+      if (writer && writer(form, section, lines)) ReportSettingsFromFile = false;
+    }
+  }
+  if (!activeCaption.empty()) form.SelectClassPage(activeCaption, true, "");
+}

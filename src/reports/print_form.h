@@ -1,0 +1,164 @@
+#pragma once
+// The report dialog: one modal form for every report. Its input controls
+// are the report's options, stored by name in the kind's settings section;
+// the class list chooses what goes in; the Document page holds the report
+// table that is printed and previewed.
+#include <string>
+#include <vector>
+
+#include "platform/check_list.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/grid_table.h"
+#include "reports/report_kind.h"
+
+class TMainForm;
+
+// Column captions of the report table: the long forms from the start of the
+// run, the short ones once the optimal parameters were asked for (kept for
+// the rest of the run).
+struct ReportCaptions {
+  std::string Place = "Место";
+  std::string Points = "Очки";
+  std::string Dop = "Доп.зачет";
+  bool OptimalParamsApplied = false;
+};
+ReportCaptions& ReportCaptionTexts();
+
+// An item of the class list is an extra ranking when its text begins with
+// DOP_TEXT, and a class when the text holds no DOP_TEXT (case-blind both).
+bool IsDopItem(const std::string& text);
+bool IsClassItem(const std::string& text);
+
+// The report table's columns of each kind of content; -1 while absent.
+struct ReportColumns {
+  int Number = 0, Class = -1, Sail = -1, Bow = -1, Group = -1, Name = -1, Crew = -1, Fleet = -1;
+  int Birth = -1, Sex = -1, Rank = -1, Role = -1, Id = -1, CrewData = -1;
+  int FirstRace = -1, LastRace = -1, TotalPoints = -1, TotalPlace = -1, CtEtSum = -1, Kof = -1;
+  int Coach = -1, Town = -1, Team = -1;
+};
+// Rows above the first header row: signatures on top, weather.
+inline constexpr int PrintTitleRows = 2;
+
+class TPrintForm : public TForm {
+ public:
+  TPrintForm(TMainForm& main, const ReportKind& kind);
+  ~TPrintForm() override;
+
+  // The named control of the given type (nullptr when there is none).
+  TCheckBox* Box(const std::string& name) const { return Find<TCheckBox>(name); }
+  TRadioButton* Radio(const std::string& name) const { return Find<TRadioButton>(name); }
+  TAdvSpinEdit* Spin(const std::string& name) const { return Find<TAdvSpinEdit>(name); }
+  TEdit* Edit(const std::string& name) const { return Find<TEdit>(name); }
+  // Checked, visible and enabled (what the options mean for the report).
+  bool On(const std::string& name) const;
+
+  // Shows the dialog modally: the layout and dependent options are brought
+  // in line first, so a dialog opened on the Document page is built once.
+  int Execute();
+  bool Showing() const { return showing_; }
+
+  // The common reaction to an option change and its variants.
+  void CheckClick();
+  void ParamsClick();
+  void HeaderChange();
+  // Recomputes the bold tags and the enabling of dependent options, then
+  // rebuilds when due.
+  void CorrectParams();
+  // Recounts the chosen classes; rebuilds the document when it is shown and
+  // an option changed since the last build.
+  void PrintClassesClick();
+  void OtimalButtonClick();
+  void PrintFontClickChange(TComponent& sender);
+  void FontButtonClick();
+  void FontDefaultClick();
+  void DefaultFontClick();
+
+  // Class selection.
+  void PrintClassesClickCheck(int index);
+  void AllClassesClick();
+  void CommonTableClick();
+  void StartGroupBoxChange();
+  void UpButtonClick();
+  void DownButtonClick();
+  // The item the user works on (the list's current item); -1 for none.
+  int SelectedClass = -1;
+
+  // Page range and copies.
+  void PrintAllClick();
+  void PrintRangeClick();
+  void PageBegChange();
+  void PageEndChange();
+  // The first and last page to print of a document of pageCount pages
+  // (first > last: nothing).
+  std::pair<int, int> PageRange(int pageCount) const;
+
+  // Builds the report table from the checked classes ("0": every checked
+  // class). False when no class table was built.
+  bool BuildReportTable(const std::string& className);
+  // Prepares the print settings and the shared texts; sets the caption.
+  void PrinterSetParams();
+  // The report title of the kind, with the chosen classes where it names
+  // them.
+  std::string ReportTitle() const;
+  // The weather of the class's races as the title row shows it.
+  std::string WeatherText() const;
+  // The closing line naming the program, with its web address.
+  std::string ProgramLine() const;
+  void PrintButtonClick();
+  void ViewButtonClick();
+
+  TMainForm& Main;
+  const ReportKind Kind;
+  // Copies of the kind flags under the names the dialog's code reads.
+  const bool ReportOfficial, ReportPreliminary, ReportList, ReportListCommon, ReportWinners, ReportStartProtocol,
+      ReportStat, ReportHtml, ReportSingleTable;
+  bool Offshore = false;
+
+  ReportColumns PrintCols;
+  bool PrintTwoHeaderRows = false;
+  bool PrintRacesBand = false;
+
+  int SelectedMainClassCount = 0;
+  std::string SelectedClassesTitle;
+  std::string HtmlBoldOpen, HtmlBoldClose, HtmlBoldStyle;
+  std::vector<std::string> ReportTitleLines, StartProtocolLines, ReportSignLines, ReportWeatherLines;
+
+  // The print settings of the report table.
+  struct PrintSettings {
+    bool FitToPage = true;
+    bool Centered = true;
+    bool Landscape = false;
+    bool RepeatFixedRows = true;
+    bool DateTime = false;
+    int LeftSize = 0, RightSize = 0, HeaderSize = 0, FooterSize = 0;  // tenths of a mm
+    std::string JobName;
+    std::vector<std::string> TitleLines;
+  } Print;
+
+  TPageControl* ParamsPageControl = nullptr;
+  TCheckListBox* PrintClasses = nullptr;
+  TComboBox* StartGroupBox = nullptr;
+  TComboBox* PrintFont = nullptr;
+  TComboBox* SortOrder = nullptr;
+  TPanel* FontPanel = nullptr;
+  TAdvStringGrid* PrintGrid = nullptr;
+  TLabel* HeaderLabel = nullptr;
+  THTMLCheckBox *IsChanged = nullptr, *IsChangedJpeg = nullptr, *RebuildDoc = nullptr, *DopCheck = nullptr;
+
+ private:
+  void CreateControls();
+  void FormCreate();
+  // Sets the control's visibility and enabling together.
+  void Show(const std::string& name, bool on);
+  void SetFlag(THTMLCheckBox* flag, bool on) { flag->SetChecked(on); }
+  void RecountClasses();
+  // The class item above an extra-ranking item (-1 for none).
+  int ClassOf(int index) const;
+  // The end (one past) of the item's block: the class and its extra rankings.
+  int BlockEnd(int index) const;
+  void MoveBlock(bool up);
+  bool AllChecked() const;
+
+  bool showing_ = false;
+};

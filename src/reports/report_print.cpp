@@ -1,0 +1,205 @@
+// Printing and preview of the report table, and the texts around it that
+// the table, the printer and later outputs share. Everything goes to the
+// presenter's one print request.
+#include <algorithm>
+
+#include "core/constants.h"
+#include "core/datetime.h"
+#include "core/presenter.h"
+#include "core/report_translation.h"
+#include "core/text.h"
+#include "document/main_form.h"
+#include "document/regatta_file_keys.h"
+#include "reports/print_form.h"
+
+namespace {
+
+std::string Tr(const std::string& text) { return TranslateReportText(text, true); }
+
+// Text reports wrap the weather no wider than the signature lines.
+constexpr size_t kDefaultWeatherWidth = 80;
+
+}  // namespace
+
+std::string TPrintForm::WeatherText() const {
+  if (ReportWeatherLines.empty()) return {};
+  size_t width = 0;
+  for (const std::string& line : ReportSignLines)
+    if (!IsBlank(line)) width = std::max(width, Trim(line).size());
+  if (width == 0) width = kDefaultWeatherWidth;
+  const bool everyRace = Box("WeatherEveryRaceOnNewLine")->Checked();
+  std::string text = Tr("Погодные условия") + ": ";
+  size_t lineStart = 0;
+  for (size_t i = 0; i < ReportWeatherLines.size(); i += 2) {
+    const std::string pair =
+        ReportWeatherLines[i] + " - " + (i + 1 < ReportWeatherLines.size() ? ReportWeatherLines[i + 1] : "") + "; ";
+    if (everyRace || text.size() - lineStart + pair.size() > width) {
+      text += WRAPDELIMITER;
+      lineStart = text.size();
+    }
+    text += pair;
+  }
+  return text;
+}
+
+std::string TPrintForm::ProgramLine() const {
+  // The version the program names itself by (as its own version command does).
+  const std::string version = REGATTA_FILE_VERSION;
+  const std::string line = Main.RegInternational->Checked()
+                               ? "Powered by TillerScores ver. " + version
+                               : "Для подсчета результатов использована программа TillerScores версия " + version;
+  return EscapeHtml(line) + ";   <a href=\"" + MY_URL + "\"> " + MY_URL + " </a>";
+}
+
+std::string TPrintForm::ReportTitle() const {
+  std::string title;
+  if (ReportStartProtocol)
+    title = Tr("Стартовый протокол");
+  else if (ReportWinners)
+    title = Tr("Победители и призеры");
+  else if (ReportList && ReportListCommon)
+    title = Tr("Сводный список участников");
+  else if (ReportList)
+    title = Tr("Список участников");
+  else if (ReportOfficial)
+    title = Tr("Официальные результаты");
+  else if (ReportStat)
+    title = Tr("Статистическая информация");
+  else
+    title = Tr("Предварительные результаты");
+  std::string classWord = SelectedMainClassCount < 2 ? (Offshore ? "зачетная группа" : "класс")
+                                                     : (Offshore ? "зачетные группы" : "классы");
+  classWord = Tr(classWord) + " ";
+  if (!ReportHtml && !ReportWinners && !ReportListCommon) title += ", " + classWord + SelectedClassesTitle;
+  return title;
+}
+
+void TPrintForm::PrinterSetParams() {
+  Print.FitToPage = Box("FitToPage")->Checked();
+  Print.Landscape = Radio("Landscape")->Checked();
+  const int margin = Spin("IndentSize")->Value() * 10;
+  Print.LeftSize = Radio("IndentLeft")->Checked() ? margin : 0;
+  Print.RightSize = Radio("IndentRight")->Checked() ? margin : 0;
+  Print.HeaderSize = Radio("IndentTop")->Checked() ? margin : 0;
+  Print.FooterSize = Radio("IndentBottom")->Checked() ? margin : 0;
+  Print.Centered = Print.FitToPage && Print.LeftSize == 0 && Print.RightSize == 0;
+  Print.RepeatFixedRows =
+      !ReportStartProtocol && (Box("TitlesOnEveryPage")->Checked() || Box("HeadersOnEveryPage")->Checked());
+  Print.DateTime = ReportPreliminary && !ReportStat;
+
+  const std::string title = ReportTitle();
+  Caption = (ReportHtml ? "HTML отчет: " : "Печать отчета: ") + title;
+  Print.JobName = title;
+
+  // The regatta's own lines and the kind of report, as the title of every
+  // page.
+  ReportTitleLines.clear();
+  for (const std::string& line : Main.RegName->Lines())
+    if (!IsBlank(line)) ReportTitleLines.push_back(Trim(line));
+  if (!IsBlank(Main.RegPlace->Text())) ReportTitleLines.push_back(Trim(Main.RegPlace->Text()));
+  ReportTitleLines.push_back(Main.RegBegDat->Text() + " - " + Main.RegEndDat->Text());
+  ReportTitleLines.push_back(title);
+
+  ReportSignLines.clear();
+  if (!Radio("SignNone")->Checked()) {
+    auto sign = [](const std::string& role, const std::string& name) {
+      return Tr(role) + "_____________" + "/" + (IsBlank(name) ? std::string("_____________") : Trim(name)) + "/";
+    };
+    const std::string umpair = Box("UmpairSign")->Checked() ? sign("Председатель ГК", Main.RegUmpair->Text()) : "";
+    const std::string measurer =
+        Box("MeasurerSign")->Checked() ? sign("Главный меритель", Main.RegMeasurer->Text()) : "";
+    const std::string secretar =
+        Box("SecretarSign")->Checked() ? sign("Главный секретарь", Main.RegSecretar->Text()) : "";
+    if (Radio("SignOneLine")->Checked()) {
+      std::string line;
+      for (const std::string* text : {&secretar, &measurer, &umpair})
+        if (!text->empty()) line += *text + "    ";
+      if (!line.empty()) ReportSignLines.push_back(line);
+    } else {
+      for (const std::string* text : {&umpair, &measurer, &secretar})
+        if (!text->empty()) ReportSignLines.push_back(*text);
+    }
+    if (!ReportHtml) {
+      std::vector<std::string> spaced;
+      for (const std::string& line : ReportSignLines) {
+        spaced.push_back(" ");
+        spaced.push_back(line);
+      }
+      if (!spaced.empty()) spaced.push_back(" ");
+      ReportSignLines = spaced;
+    }
+  }
+  StartProtocolLines.clear();
+  if (ReportStartProtocol) {
+    StartProtocolLines = {
+        "",
+        Tr("Стартовый протокол") + " № ____________ \"_______\"______________ 20_____",
+        "",
+        Tr("Ветер (направление, сила)") + " ___________________  " + Tr("Волнение моря") + " ________________",
+        "",
+        Tr("Облачность") + " ______________________ " + Tr("Температура воздуха") + " ___________ " + Tr("воды") +
+            " ___________",
+        "",
+        Tr("Время старта по программе") + " __________________ " + Tr("Фактическое время старта") +
+            " _____________________",
+        "",
+        Tr("Контрольное время истекает в") + " _________________________ " + Tr("Дистанция") +
+            " ____________________",
+        "",
+        Tr("Судья на старте") + " __________________________________ " + Tr("Секретарь") +
+            " ____________________________",
+        "",
+        ""};
+  }
+  ReportWeatherLines.clear();
+  if (Kind.IsResults() && Box("PrintWeather")->Checked()) Main.WeatherInfo(ReportWeatherLines, false, true);
+  Print.TitleLines = ReportTitleLines;
+}
+
+namespace {
+
+PrintRequest MakeRequest(const TPrintForm& dialog, PrintTarget target, int copies) {
+  PrintRequest request;
+  request.jobName = dialog.Print.JobName;
+  if (dialog.Print.DateTime) request.titleLines.push_back(FormatDateTime("dd/mm/yyyy hh:nn", Now()));
+  // The regatta's texts are the user's: shown as text in the program's
+  // own title mark-up.
+  for (const std::string& line : dialog.Print.TitleLines) request.titleLines.push_back(EscapeHtml(line));
+  request.grids.push_back(dialog.PrintGrid);
+  // The closing line is the program's own mark-up (a link), so it goes
+  // below the table rather than into a cell, whose text is shown as text.
+  if (dialog.On("TextAboutMe")) request.footerLines.push_back(dialog.ProgramLine());
+  request.orientation = dialog.Print.Landscape ? PrintOrientation::Landscape : PrintOrientation::Portrait;
+  request.marginLeftMm += dialog.Print.LeftSize / 10;
+  request.marginRightMm += dialog.Print.RightSize / 10;
+  request.marginTopMm += dialog.Print.HeaderSize / 10;
+  request.marginBottomMm += dialog.Print.FooterSize / 10;
+  request.copies = copies;
+  request.target = target;
+  return request;
+}
+
+}  // namespace
+
+void TPrintForm::PrintButtonClick() {
+  ParamsPageControl->SetActivePageIndex(1);
+  PrintClassesClick();
+  const int copies = Spin("Copyes")->Value();
+  if (copies <= 0) {
+    CurrentPresenter().ShowPlainMessage("Не задано число копий");
+    return;
+  }
+  PrinterSetParams();
+  if (!PrintGrid->Visible) return;
+  // One printer dialog for all copies: each copy goes to the printer and in
+  // the orientation confirmed there.
+  CurrentPresenter().Print(MakeRequest(*this, PrintTarget::Printer, copies));
+}
+
+void TPrintForm::ViewButtonClick() {
+  ParamsPageControl->SetActivePageIndex(1);
+  PrintClassesClick();
+  PrinterSetParams();
+  if (!PrintGrid->Visible) return;
+  CurrentPresenter().Print(MakeRequest(*this, PrintTarget::Preview, 1));
+}

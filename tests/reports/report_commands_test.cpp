@@ -1,0 +1,219 @@
+// Every report command opens the one report dialog with its kind, the
+// kind's stored settings and the classes preselected; what the user changed
+// is stored back in the kind's section, and nothing else is.
+#include <gtest/gtest.h>
+
+#include "document/race_columns.h"
+#include "report_fixture.h"
+
+namespace {
+
+struct KindCase {
+  const char* item;
+  bool html;
+  ReportKind expected;
+  const char* section;
+};
+
+ReportKind Kind(bool official, bool preliminary, bool list, bool listCommon, bool winners, bool start, bool stat,
+                bool html) {
+  ReportKind kind;
+  kind.Official = official;
+  kind.Preliminary = preliminary;
+  kind.List = list;
+  kind.ListCommon = listCommon;
+  kind.Winners = winners;
+  kind.StartProtocol = start;
+  kind.Stat = stat;
+  kind.Html = html;
+  return kind;
+}
+
+const KindCase kKinds[] = {
+    {"ReportSailorsItem", false, Kind(0, 0, 1, 0, 0, 0, 0, 0), "PrintListParams"},
+    {"ReportListCommonItem", false, Kind(0, 0, 1, 1, 0, 0, 0, 0), "PrintListCommon"},
+    {"ReportResultsItem", false, Kind(0, 1, 0, 0, 0, 0, 0, 0), "PrintPreParams"},
+    {"OfficialtResultsItem", false, Kind(1, 0, 0, 0, 0, 0, 0, 0), "PrintOfficialParams"},
+    {"PrintStartProtocolItem", false, Kind(0, 0, 0, 0, 0, 1, 0, 0), "PrintStartProtocol"},
+    {"PrintWinersItem", false, Kind(0, 0, 1, 0, 1, 0, 0, 0), "PrintWiners"},
+    {"HTMLlist", true, Kind(0, 0, 1, 0, 0, 0, 0, 1), "PrintListParams"},
+    {"HTMLlistCommon", true, Kind(0, 0, 1, 1, 0, 0, 0, 1), "PrintListCommon"},
+    {"HTMLperl", true, Kind(0, 1, 0, 0, 0, 0, 0, 1), "PrintPreParams"},
+    {"HTMLofficial", true, Kind(1, 0, 0, 0, 0, 0, 0, 1), "PrintOfficialParams"},
+    {"HTMLstat", true, Kind(0, 0, 0, 0, 0, 0, 1, 1), "PrintStatReport"},
+};
+
+}  // namespace
+
+TEST_F(ReportTest, EveryMenuItemOpensTheDialogOfItsKind) {
+  NewRegatta(REGATTA_KIND_SPORT);
+  AddClass("Лазер");
+  BindReportCommands(form);
+  std::vector<std::string> names;
+  for (const auto& child : form.ReportMenu->Children()) names.push_back(child->Caption == "-" ? "-" : child->Name);
+  EXPECT_EQ(names, (std::vector<std::string>{"ReportSailorsItem", "ReportListCommonItem", "ReportResultsItem",
+                                             "OfficialtResultsItem", "-", "PrintStartProtocolItem",
+                                             "PrintWinersItem", "-", "HTMLlist", "HTMLlistCommon", "HTMLperl",
+                                             "HTMLofficial", "-", "HTMLstat"}));
+  for (const KindCase& c : kKinds) {
+    SCOPED_TRACE(c.item);
+    bool opened = false;
+    AnswerDialog([&](TPrintForm& dialog) {
+      opened = true;
+      const ReportKind& k = dialog.Kind;
+      EXPECT_EQ(std::tuple(k.Official, k.Preliminary, k.List, k.ListCommon, k.Winners, k.StartProtocol, k.Stat,
+                           k.Html),
+                std::tuple(c.expected.Official, c.expected.Preliminary, c.expected.List, c.expected.ListCommon,
+                           c.expected.Winners, c.expected.StartProtocol, c.expected.Stat, c.expected.Html));
+      EXPECT_EQ(dialog.FindComponent("PrintButton")->Visible, !c.html);
+      EXPECT_EQ(dialog.FindComponent("PanelStatParams")->Visible, c.expected.Stat);
+      EXPECT_EQ(dialog.SortOrder->Visible, (c.expected.List && !c.expected.Winners) || c.expected.StartProtocol);
+    });
+    form.ReportMenu->Find<TMenuItem>(c.item)->Click();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(ReportSettingsSection(c.expected, false), c.section);
+    EXPECT_EQ(ReportSettingsSection(c.expected, true), std::string(c.section) + "Offshore");
+  }
+  EXPECT_TRUE(writes.empty()) << "a dialog closed unchanged stores nothing";
+  EXPECT_FALSE(form.ReportsIsChanged->Checked());
+}
+
+TEST_F(ReportTest, ToolButtonsOfferThePrintedAndTheHtmlResults) {
+  NewRegatta(REGATTA_KIND_SPORT);
+  AddClass("Лазер");
+  const std::vector<CommandDecl> before = ReportToolButtons(form);
+  ASSERT_EQ(before.size(), 2u);
+  EXPECT_FALSE(before[0].IsEnabled()) << "disabled until the commands are bound";
+  BindReportCommands(form);
+  const std::vector<CommandDecl> buttons = ReportToolButtons(form);
+  ASSERT_TRUE(buttons[1].IsEnabled());
+  ASSERT_NE(buttons[1].Dynamic, nullptr);
+  EXPECT_EQ(buttons[1].Dynamic->Find<TMenuItem>("POfficialResultsItem")->Caption, "Официальные результаты");
+  bool official = false, html = false;
+  AnswerDialog([&](TPrintForm& dialog) { official = dialog.ReportOfficial && !dialog.ReportHtml; });
+  buttons[1].Run();
+  AnswerDialog([&](TPrintForm& dialog) { html = dialog.ReportOfficial && dialog.ReportHtml; });
+  buttons[1].Dynamic->Find<TMenuItem>("PHTMLOfficialResultsItem")->Click();
+  EXPECT_TRUE(official);
+  EXPECT_TRUE(html);
+}
+
+TEST_F(ReportTest, ChangedSettingsAreStoredWithoutPagesAndCopiesAndReadBack) {
+  NewRegatta(REGATTA_KIND_SPORT);
+  AddClass("Лазер");
+  AddClass("Финн");
+  BindReportCommands(form);
+  ReportSettingsFromFile = true;
+  AnswerDialog([](TPrintForm& dialog) {
+    EXPECT_FALSE(dialog.IsChanged->Checked()) << "set-up before showing is no change";
+    dialog.Box("CoachCheck")->SetChecked(false);
+    dialog.Radio("PrintRange")->SetChecked(true);
+    dialog.Spin("Copyes")->SetValue(3);
+  });
+  form.RunGridCommand(OfficialResultsSlot);
+  ASSERT_EQ(writes.size(), 1u);
+  EXPECT_EQ(writes[0].front(), "[PrintOfficialParams]");
+  for (const std::string& line : writes[0])
+    for (const char* key : {"PageEnd=", "PageBeg=", "PrintAll=", "PrintRange=", "Copyes="})
+      EXPECT_NE(line.rfind(key, 0), 0u) << line;
+  EXPECT_TRUE(form.ReportsIsChanged->Checked());
+  EXPECT_FALSE(ReportSettingsFromFile);
+
+  AnswerDialog([](TPrintForm& dialog) {
+    EXPECT_FALSE(dialog.Box("CoachCheck")->Checked());
+    EXPECT_TRUE(dialog.Radio("PrintAll")->Checked());
+    EXPECT_EQ(dialog.Spin("Copyes")->Value(), 1);
+    EXPECT_TRUE(dialog.Radio("Landscape")->Checked()) << "results default to landscape";
+  });
+  form.RunGridCommand(OfficialResultsSlot);
+  AnswerDialog([](TPrintForm& dialog) { EXPECT_TRUE(dialog.Box("CoachCheck")->Checked()) << "another kind"; });
+  form.RunGridCommand(ReportResultsSlot);
+  EXPECT_EQ(writes.size(), 1u);
+}
+
+TEST_F(ReportTest, RegattaFileSettingsWinUntilSettingsAreWritten) {
+  NewRegatta(REGATTA_KIND_SPORT);
+  AddClass("Лазер");
+  BindReportCommands(form);
+  ASSERT_TRUE(WriteFileAtomically(SetupFileName, "[PrintListParams]\r\nRzrCheck=1\r\nTownCheck=0\r\n"));
+  RegattaFileName = scratch.Path("regatta.rgd");
+  ASSERT_TRUE(WriteFileAtomically(RegattaFileName, "[PrintListParams]\r\nRzrCheck=0\r\n"));
+  ReportSettingsFromFile = true;
+  AnswerDialog([](TPrintForm& dialog) {
+    EXPECT_FALSE(dialog.Box("RzrCheck")->Checked()) << "the regatta file wins";
+    EXPECT_FALSE(dialog.Box("TownCheck")->Checked()) << "keys it lacks come from the settings file";
+    EXPECT_TRUE(dialog.Radio("Portrait")->Checked()) << "lists default to portrait";
+  });
+  form.RunGridCommand(ReportSailorsSlot);
+
+  // A failed write keeps the regatta file's settings in force.
+  settingsWritable = false;
+  AnswerDialog([](TPrintForm& dialog) { dialog.Box("TeamCheck")->SetChecked(false); });
+  form.RunGridCommand(ReportSailorsSlot);
+  EXPECT_EQ(writes.size(), 1u);
+  EXPECT_TRUE(ReportSettingsFromFile);
+
+  settingsWritable = true;
+  AnswerDialog([](TPrintForm& dialog) { dialog.Box("TeamCheck")->SetChecked(false); });
+  form.RunGridCommand(ReportSailorsSlot);
+  EXPECT_FALSE(ReportSettingsFromFile);
+  AnswerDialog([](TPrintForm& dialog) {
+    EXPECT_FALSE(dialog.Box("RzrCheck")->Checked()) << "what the dialog showed was stored";
+    EXPECT_FALSE(dialog.Box("TeamCheck")->Checked());
+  });
+  ASSERT_TRUE(WriteFileAtomically(RegattaFileName, "[PrintListParams]\r\nTeamCheck=1\r\n"));
+  form.RunGridCommand(ReportSailorsSlot);
+}
+
+TEST_F(ReportTest, ClassListAndPreselectionFollowTheKindAndThePage) {
+  NewRegatta(REGATTA_KIND_SPORT);
+  AddClass("A", {}, "X" + std::string(WRAPDELIMITER) + "Y");
+  AddClass("B");
+  BindReportCommands(form);
+  form.SelectClassPage("A", true, "");
+
+  AnswerDialog([](TPrintForm& dialog) {
+    EXPECT_EQ(Items(dialog, false), (std::vector<std::string>{"A", DOP_TEXT + "X", DOP_TEXT + "Y", "B"}));
+    EXPECT_EQ(Items(dialog, true), (std::vector<std::string>{"A", DOP_TEXT + "X", DOP_TEXT + "Y"}));
+    EXPECT_TRUE(dialog.DopCheck->Checked());
+    EXPECT_EQ(dialog.ParamsPageControl->ActivePageIndex(), 1) << "a preselected report opens on its document";
+    EXPECT_EQ(dialog.SelectedClassesTitle, "\"A\"");
+  });
+  form.RunGridCommand(OfficialResultsSlot);
+
+  AnswerDialog([](TPrintForm& dialog) {
+    EXPECT_EQ(Items(dialog, false), (std::vector<std::string>{"A", "B"}));
+    EXPECT_FALSE(dialog.DopCheck->Checked());
+  });
+  form.RunGridCommand(ReportSailorsSlot);
+
+  AnswerDialog([](TPrintForm& dialog) { EXPECT_EQ(Items(dialog, true), (std::vector<std::string>{"A"})); });
+  form.RunGridCommand(PrintStartProtocolSlot);
+  form.SelectClassPage(form.RegattaPageControl->Page(0)->Caption, true, "");
+  AnswerDialog([](TPrintForm& dialog) {
+    EXPECT_EQ(Items(dialog, true), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(dialog.ParamsPageControl->ActivePageIndex(), 0);
+  });
+  form.RunGridCommand(PrintStartProtocolSlot);
+}
+
+TEST_F(ReportTest, CruisingRegattaShowsGroupsAndTheirStartGroups) {
+  NewRegatta(REGATTA_KIND_OFFSHORE);
+  AddClass("ORC 1", GroupParams(CALCTYPE_RPO, {}, "Утро"));
+  AddClass("ORC 2", GroupParams(CALCTYPE_RPO, {}, "Утро"));
+  AddClass("Круиз", GroupParams(CALCTYPE_RPO, {}, "День"));
+  BindReportCommands(form);
+  AnswerDialog([](TPrintForm& dialog) {
+    EXPECT_EQ(Items(dialog, false), (std::vector<std::string>{"ORC 1", "ORC 2", "Круиз"}));
+    EXPECT_FALSE(dialog.FindComponent("MultiLinesFIO")->Visible);
+    EXPECT_TRUE(dialog.Radio("RacesNamesInHeaders")->Checked());
+    EXPECT_EQ(dialog.FindComponent("GroupBoxClasses")->Caption, "Включить группы");
+    EXPECT_EQ(dialog.StartGroupBox->Items, (std::vector<std::string>{"Утро", "День"}));
+    dialog.StartGroupBox->SetText("Утро");
+    EXPECT_EQ(Items(dialog, true), (std::vector<std::string>{"ORC 1", "ORC 2"}));
+    EXPECT_FALSE(dialog.Box("AllClasses")->Checked());
+    dialog.StartGroupBox->SetText("Вечер");
+    EXPECT_TRUE(Items(dialog, true).empty()) << "a start group no class has chooses nothing";
+  });
+  form.RunGridCommand(PrintWinersSlot);
+}

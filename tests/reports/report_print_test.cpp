@@ -1,0 +1,193 @@
+// Printing and preview send the built report table to the presenter's one
+// print request, with the title lines, the orientation and the copies the
+// dialog shows.
+#include <gtest/gtest.h>
+
+#include "document/race_columns.h"
+#include "report_fixture.h"
+#include "scoring/scoring_fixture.h"
+
+namespace {
+
+class ReportPrintTest : public ReportFixture<ScoringTest> {
+ protected:
+  void SetUp() override {
+    ReportFixture<ScoringTest>::SetUp();
+    SportClass(3, 2);
+    SetPlaces({"1", "2", "3"}, 0);
+    SetPlaces({"2", "1", "3"}, 1);
+    Recalc();
+    form.RegName->SetLines({"Кубок <b>города</b>"});
+    form.RegPlace->SetText("Озеро");
+    BindReportCommands(form);
+  }
+
+  // Runs the command; the dialog presses `button` after `change`.
+  void Press(GridCommandSlot slot, const char* button, std::function<void(TPrintForm&)> change = nullptr) {
+    AnswerDialog([=](TPrintForm& dialog) {
+      if (change) change(dialog);
+      dialog.Find<TButton>(button)->Click();
+    });
+    form.RunGridCommand(slot);
+  }
+
+  static bool Holds(const std::vector<std::string>& lines, const std::string& text) {
+    for (const std::string& line : lines)
+      if (line.find(text) != std::string::npos) return true;
+    return false;
+  }
+};
+
+TEST_F(ReportPrintTest, PrintSendsTheTableWithItsTitleAndCopies) {
+  Press(OfficialResultsSlot, "PrintButton", [](TPrintForm& dialog) { dialog.Spin("Copyes")->SetValue(3); });
+  ASSERT_EQ(presenter.printed.size(), 1u) << "one printer dialog for every copy";
+  const ScriptedPresenter::PrintedRequest& printed = presenter.printed[0];
+  const PrintRequest& request = printed.request;
+  EXPECT_EQ(request.target, PrintTarget::Printer);
+  EXPECT_EQ(request.copies, 3);
+  EXPECT_EQ(request.orientation, PrintOrientation::Landscape);
+  EXPECT_EQ(request.jobName, "Официальные результаты, класс \"Лазер\"");
+  EXPECT_EQ(request.titleLines.back(), request.jobName);
+  EXPECT_TRUE(Holds(request.titleLines, "Кубок &lt;b&gt;города&lt;/b&gt;")) << "the user's text is shown as text";
+  EXPECT_TRUE(Holds(request.titleLines, "Озеро"));
+  EXPECT_FALSE(Holds({request.titleLines.front()}, ":")) << "official results carry no print time";
+  ASSERT_EQ(printed.grids.size(), 1u);
+  const auto& rows = printed.grids[0];
+  for (const char* sailor : {"Гонщик 1", "Гонщик 2", "Гонщик 3"}) {
+    bool found = false;
+    for (const auto& row : rows)
+      for (const std::string& cell : row) found = found || cell == sailor;
+    EXPECT_TRUE(found) << sailor;
+  }
+}
+
+TEST_F(ReportPrintTest, PreviewOfPreliminaryResultsCarriesThePrintTime) {
+  Press(ReportResultsSlot, "ViewButton", [](TPrintForm& dialog) { dialog.Radio("Portrait")->SetChecked(true); });
+  ASSERT_EQ(presenter.printed.size(), 1u);
+  const PrintRequest& request = presenter.printed[0].request;
+  EXPECT_EQ(request.target, PrintTarget::Preview);
+  EXPECT_EQ(request.orientation, PrintOrientation::Portrait);
+  EXPECT_EQ(request.jobName, "Предварительные результаты, класс \"Лазер\"");
+  ASSERT_FALSE(request.titleLines.empty());
+  EXPECT_TRUE(Holds({request.titleLines.front()}, ":")) << "date and time above the title";
+}
+
+TEST_F(ReportPrintTest, BindingMarginWidensItsSideAndStopsCentring) {
+  AnswerDialog([](TPrintForm& dialog) {
+    dialog.Radio("IndentLeft")->SetChecked(true);
+    dialog.Spin("IndentSize")->SetValue(0);
+    EXPECT_TRUE(dialog.Print.Centered) << "a margin of 0 keeps the table centred";
+    dialog.Spin("IndentSize")->SetValue(15);
+    EXPECT_FALSE(dialog.Print.Centered);
+    EXPECT_EQ(dialog.Print.LeftSize, 150);
+    dialog.Find<TButton>("ViewButton")->Click();
+  });
+  form.RunGridCommand(OfficialResultsSlot);
+  ASSERT_EQ(presenter.printed.size(), 1u);
+  EXPECT_EQ(presenter.printed[0].request.marginLeftMm, 10 + 15);
+}
+
+TEST_F(ReportPrintTest, SignaturesStandOnTopSeparatedByBlankLines) {
+  AnswerDialog([](TPrintForm& dialog) {
+    dialog.Box("SecretarSign")->SetChecked(false);
+    const std::vector<std::string> expected = {" ", "Председатель ГК_____________/_____________/", " ",
+                                               "Главный меритель_____________/_____________/", " "};
+    EXPECT_EQ(dialog.ReportSignLines, expected);
+    EXPECT_EQ(dialog.PrintGrid->Cells(0, 0),
+              "\rПредседатель ГК_____________/_____________/\r\rГлавный меритель_____________/_____________/\r\r");
+    dialog.Radio("SignOneLine")->SetChecked(true);
+    EXPECT_EQ(dialog.ReportSignLines[1],
+              "Главный меритель_____________/_____________/    Председатель ГК_____________/_____________/    ");
+  });
+  form.RunGridCommand(OfficialResultsSlot);
+}
+
+}  // namespace
+
+namespace {
+
+using ReportEdgeTest = ReportTest;
+
+TEST_F(ReportEdgeTest, NothingToPrintPrintsNothing) {
+  NewRegatta(REGATTA_KIND_SPORT);
+  BindReportCommands(form);
+  AnswerDialog([](TPrintForm& dialog) {
+    EXPECT_EQ(dialog.PrintClasses->Count(), 0);
+    dialog.Find<TButton>("PrintButton")->Click();
+    dialog.Find<TButton>("ViewButton")->Click();
+    EXPECT_FALSE(dialog.PrintGrid->Visible);
+  });
+  form.RunGridCommand(OfficialResultsSlot);
+  EXPECT_TRUE(presenter.printed.empty());
+}
+
+TEST_F(ReportEdgeTest, AClassWhosePageIsGoneIsSkippedWithItsMessage) {
+  NewRegatta(REGATTA_KIND_SPORT);
+  AddClass("Лазер");
+  SetEntry(form.CurClassGrid, 0, "RUS", "7", "", "Петров");
+  BindReportCommands(form);
+  presenter.AnswerMessage(mrOk);
+  AnswerDialog([](TPrintForm& dialog) {
+    dialog.PrintClasses->AddItem("Финн", true);
+    dialog.Box("CommonTable")->SetChecked(true);
+    dialog.PrintClasses->SetChecked(0, true);
+    dialog.PrintClasses->SetChecked(1, true);
+    // Before the class that is there: a later class shows the table again.
+    dialog.SelectedClass = 1;
+    dialog.Find<TButton>("UpButton")->Click();
+    dialog.Find<TButton>("ViewButton")->Click();
+  });
+  form.RunGridCommand(OfficialResultsSlot);
+  ASSERT_EQ(presenter.messages.size(), 1u);
+  EXPECT_NE(presenter.messages[0].text.find("Финн"), std::string::npos);
+  ASSERT_EQ(presenter.printed.size(), 1u) << "the classes that are there still print";
+  bool found = false;
+  for (const auto& row : presenter.printed[0].grids[0])
+    for (const std::string& cell : row) found = found || cell == "Петров";
+  EXPECT_TRUE(found);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReportEdgeTest, WeatherWrapsAtTheWidestSignatureOrEveryRace) {
+  NewRegatta(REGATTA_KIND_SPORT);
+  AddClass("Лазер");
+  BindReportCommands(form);
+  AnswerDialog([](TPrintForm& dialog) {
+    const std::vector<std::string> weather = {"гн.1", "ветер 3 м/с", "гн.2", "ветер 5 м/с", "гн.3", "штиль"};
+    dialog.ReportWeatherLines = weather;
+    const std::string label = "Погодные условия: ";
+    const std::string r1 = "гн.1 - ветер 3 м/с; ", r2 = "гн.2 - ветер 5 м/с; ", r3 = "гн.3 - штиль; ";
+    EXPECT_EQ(dialog.WeatherText(), label + "\r" + r1 + "\r" + r2 + "\r" + r3) << "one race a line";
+    dialog.Box("WeatherEveryRaceOnNewLine")->SetChecked(false);
+    dialog.ReportWeatherLines = weather;  // the rebuild asked the races again
+    dialog.ReportSignLines = {" ", std::string(label.size() + r1.size() + r2.size(), 'x'), " "};
+    EXPECT_EQ(dialog.WeatherText(), label + r1 + r2 + "\r" + r3) << "as wide as the signature line";
+    dialog.ReportSignLines.clear();
+    EXPECT_EQ(dialog.WeatherText(), label + r1 + r2 + r3) << "80 characters without signatures";
+  });
+  form.RunGridCommand(OfficialResultsSlot);
+}
+
+TEST_F(ReportEdgeTest, StartProtocolFormAndClosingLine) {
+  NewRegatta(REGATTA_KIND_SPORT);
+  AddClass("Лазер");
+  SetEntry(form.CurClassGrid, 0, "RUS", "7", "", "Петров");
+  form.RegInternational->SetChecked(true);
+  BindReportCommands(form);
+  AnswerDialog([](TPrintForm& dialog) {
+    EXPECT_EQ(dialog.StartProtocolLines.size(), 14u);
+    EXPECT_NE(dialog.PrintGrid->Cells(0, 1).find("Судья на старте"), std::string::npos);
+    dialog.Find<TButton>("ViewButton")->Click();
+  });
+  form.RunGridCommand(PrintStartProtocolSlot);
+  ASSERT_EQ(presenter.printed.size(), 1u);
+  const std::vector<std::string>& footer = presenter.printed[0].request.footerLines;
+  ASSERT_EQ(footer.size(), 1u);
+  EXPECT_EQ(footer[0].rfind("Powered by TillerScores ver. ", 0), 0u);
+  EXPECT_NE(footer[0].find("<a href=\"" + MY_URL + "\">"), std::string::npos);
+}
+
+}  // namespace
