@@ -11,6 +11,11 @@ TDicYachtForm& TDictionariesState::YachtForm() {
   return *Yachts;
 }
 
+TDicSailorsForm& TDictionariesState::SailorsForm() {
+  if (!Sailors) Sailors = std::make_unique<TDicSailorsForm>();
+  return *Sailors;
+}
+
 MenuDecl DictionariesMenu(TMainForm& f) {
   return {"",
           "С&правочники",
@@ -33,6 +38,8 @@ void ShowYachtDictionary(TMainForm& f) {
   CurrentPresenter().ShowModeless(form);
 }
 
+void ShowSailorDictionary(TMainForm& f) { CurrentPresenter().ShowModeless(f.Dictionaries().SailorsForm()); }
+
 bool PickYachtFromDictionary(TMainForm& f) {
   TDicYachtForm& form = f.Dictionaries().YachtForm();
   form.Select->SetChecked(true);
@@ -43,5 +50,6 @@ bool PickYachtFromDictionary(TMainForm& f) {
 }
 
 void BindDictionaryCommands(TMainForm& f) {
+  f.GridCommands.Set(DicSailorsSlot, [&f](int) { ShowSailorDictionary(f); });
   f.GridCommands.Set(DicYachtsSlot, [&f](int) { ShowYachtDictionary(f); });
 }

@@ -16,6 +16,8 @@ MenuDecl DictionariesMenu(TMainForm& form);
 std::vector<CommandDecl> DictionaryToolButtons(TMainForm& form);
 void BindDictionaryCommands(TMainForm& form);
 
+// The sailors window beside the main window.
+void ShowSailorDictionary(TMainForm& form);
 // The yacht window beside the main window, in edit mode.
 void ShowYachtDictionary(TMainForm& form);
 // The yacht window in select mode for the yacht dialog, which writes its

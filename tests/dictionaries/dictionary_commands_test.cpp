@@ -13,15 +13,15 @@
 
 TEST(DictionaryCommands, EntriesFollowTheirSlots) {
   TMainForm form;
-  BindDictionaryCommands(form);
   const MenuDecl menu = DictionariesMenu(form);
   const std::vector<CommandDecl> buttons = DictionaryToolButtons(form);
   ASSERT_EQ(menu.Items.size(), 2u);
   ASSERT_EQ(buttons.size(), 2u);
-  EXPECT_FALSE(menu.Items[0].IsEnabled());
-  EXPECT_FALSE(buttons[0].IsEnabled());
-  EXPECT_TRUE(menu.Items[1].IsEnabled());
-  EXPECT_TRUE(buttons[1].IsEnabled());
+  for (const CommandDecl* entry : {&menu.Items[0], &menu.Items[1], &buttons[0], &buttons[1]})
+    EXPECT_FALSE(entry->IsEnabled()) << entry->Caption;
+  BindDictionaryCommands(form);
+  for (const CommandDecl* entry : {&menu.Items[0], &menu.Items[1], &buttons[0], &buttons[1]})
+    EXPECT_TRUE(entry->IsEnabled()) << entry->Caption;
 
   std::vector<std::string> opened;
   form.GridCommands.Set(DicSailorsSlot, [&opened](int) { opened.push_back("sailors"); });
@@ -47,4 +47,22 @@ TEST(DictionaryCommands, YachtWindowOpensBesideTheMainWindowFromTheUserFolder) {
   TDicYachtForm& window = form.Dictionaries().YachtForm();
   EXPECT_EQ(window.Dic->YachtsFileName, scratch.Path("user/offshore.list"));
   EXPECT_FALSE(window.AcceptButton->Visible);
+}
+
+TEST(DictionaryCommands, SailorsWindowOpensBesideTheMainWindowOnce) {
+  ScratchProgramFolder scratch;
+  scratch.Keep(UserProgramPath);
+  UserProgramPath = scratch.Path("user");
+  ScriptedPresenter presenter;
+  ScopedPresenter scoped(presenter);
+  FailOnUnscripted(presenter);
+  TMainForm form;
+  BindDictionaryCommands(form);
+  DictionaryToolButtons(form)[0].Run();
+  TDicSailorsForm& window = form.Dictionaries().SailorsForm();
+  window.Dic->SailorsGrid.SetCells(window.Dic->NameCol(), 1, "Иванов");
+  DictionariesMenu(form).Items[0].Run();
+  EXPECT_EQ(presenter.modelessShown, (std::vector<std::string>{"DicSailorsForm", "DicSailorsForm"}));
+  EXPECT_EQ(window.Dic->SailorsFileName, scratch.Path("user/sailors.list"));
+  EXPECT_EQ(window.Dic->SailorsGrid.Cells(window.Dic->NameCol(), 1), "Иванов") << "the dictionary stays in memory";
 }
