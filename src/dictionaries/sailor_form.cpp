@@ -235,4 +235,3 @@ void TDicSailorsForm::SailorsGridInsertRowClick() { InsertRowAt(SailorsGrid->Row
 
 void TDicSailorsForm::SailorsGridDeleteRowClick() { DeleteCurrentRow(); }
 
-void TDicSailorsForm::RegLoadButtonClick() {}
