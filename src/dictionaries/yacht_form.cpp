@@ -19,6 +19,7 @@ TDicYachtForm::TDicYachtForm(const std::string& fileName) : TForm("DicYachtForm"
   AcceptButton->ModalResult = mrOk;
   RegImportButton = top->Add<TButton>("RegImportButton", "Внести данные текущей регаты");
   RegImportButton->Hint = "Согласовать данные с данными текущей регаты";
+  RegImportButton->OnClick = [this](TComponent&) { RegLoadClick(); };
   LoadORC = top->Add<TButton>("LoadORC", "Загрузить данные ORC из CSV");
   LoadORC->Hint = "Загрузить данные ORC из RSV, CSV";
   LoadRsButton = top->Add<TButton>("LoadRsButton", "Внести данные RS-2000");

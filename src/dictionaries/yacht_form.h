@@ -39,6 +39,8 @@ class TDicYachtForm : public TForm {
   void YachtsGridInsertRowClick();
   void YachtsGridDeleteRowClick();
   void YachtsGridRightClickCell(int row, int col);
+  // Merges the yachts of the open cruising regatta into the dictionary.
+  void RegLoadClick();
 
  private:
   void InsertRowAt(int row);
