@@ -22,6 +22,7 @@ TDicYachtForm::TDicYachtForm(const std::string& fileName) : TForm("DicYachtForm"
   RegImportButton->OnClick = [this](TComponent&) { RegLoadClick(); };
   LoadORC = top->Add<TButton>("LoadORC", "Загрузить данные ORC из CSV");
   LoadORC->Hint = "Загрузить данные ORC из RSV, CSV";
+  LoadORC->OnClick = [this](TComponent&) { LoadORCClick(); };
   LoadRsButton = top->Add<TButton>("LoadRsButton", "Внести данные RS-2000");
   LoadRsButton->Hint = "Загрузть данные RS-2000 из файла MsExcel";
   LoadRsButton->Visible = false;

@@ -41,6 +41,8 @@ class TDicYachtForm : public TForm {
   void YachtsGridRightClickCell(int row, int col);
   // Merges the yachts of the open cruising regatta into the dictionary.
   void RegLoadClick();
+  // Writes the certificates of a chosen rating file into the dictionary.
+  void LoadORCClick();
 
  private:
   void InsertRowAt(int row);
