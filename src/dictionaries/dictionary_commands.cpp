@@ -1,8 +1,10 @@
 #include "dictionaries/dictionary_commands.h"
 
 #include "core/presenter.h"
+#include "core/text.h"
 #include "dictionaries/dictionaries_state.h"
 #include "document/main_form.h"
+#include "platform/message_form.h"
 
 TDictionariesState& TMainForm::Dictionaries() { return dictionaries_.Get(); }
 
@@ -47,6 +49,32 @@ bool PickYachtFromDictionary(TMainForm& f) {
   const bool picked = form.ShowModal() == mrOk;
   form.Select->SetChecked(false);
   return picked;
+}
+
+namespace {
+
+// Yes saves, No drops; false for Cancel or a failed save.
+bool MayDropDictionary(const std::string& name, const std::string& file, const std::function<bool()>& save) {
+  const int answer =
+      MessageForm().SayMessage(name + " был изменен.<br><br>Сохранить изменения в файле<br><b>" + EscapeHtml(file) + "</b> ?",
+                               "Данные справочника были изменены", 3);
+  if (answer == mrCancel) return false;
+  return answer != mrYes || save();
+}
+
+}  // namespace
+
+bool QueryUnsavedDictionaries(TMainForm& f) {
+  TDictionariesState& state = f.Dictionaries();
+  if (state.Sailors && state.Sailors->Dic->SailorsChanged &&
+      !MayDropDictionary("Справочник яхтсменов", state.Sailors->Dic->SailorsFileName,
+                         [&state] { return state.Sailors->Dic->SaveButtonClick(); }))
+    return false;
+  if (state.Yachts && state.Yachts->Dic->YachtsChanged &&
+      !MayDropDictionary("Справочник крейсерских яхт", state.Yachts->Dic->YachtsFileName,
+                         [&state] { return state.Yachts->Dic->SaveButtonClick(); }))
+    return false;
+  return true;
 }
 
 void BindDictionaryCommands(TMainForm& f) {

@@ -17,6 +17,7 @@ void AttachSubsystems(TMainForm& form) {
   hooks.SaveSettings = [](TMainForm& main) { main.SaveSetupFile(); };
   hooks.SaveHistory = [](TMainForm& main) { main.SaveHistorySetup(); };
   hooks.BindClassGrid = [](TMainForm& main, TAdvStringGrid* grid) { main.BindGridDisplayEvents(grid); };
+  hooks.MayQuit = [](TMainForm& main) { return QueryUnsavedDictionaries(main); };
   DictionarySearchHook() = [](TAdvStringGrid& grid, bool replace) { OpenSearchInGrid(grid, replace); };
   form.CreateShellCommands();
   form.CreateGridEvents();

@@ -1,9 +1,16 @@
 // The dictionaries menu and tool buttons are disabled until the dictionary
 // windows register their commands, and each entry runs its own window's.
-// The yacht window opens beside the main window, from the per-user folder.
+// The windows open beside the main window, from the per-user folder, and
+// quitting asks about unsaved dictionaries.
 #include "dictionaries/dictionary_commands.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/file_write.h"
+#include "core/text.h"
+#include "document/subsystem_hooks.h"
 
 #include "document/main_form.h"
 #include "dictionaries/dictionaries_state.h"
@@ -65,4 +72,62 @@ TEST(DictionaryCommands, SailorsWindowOpensBesideTheMainWindowOnce) {
   EXPECT_EQ(presenter.modelessShown, (std::vector<std::string>{"DicSailorsForm", "DicSailorsForm"}));
   EXPECT_EQ(window.Dic->SailorsFileName, scratch.Path("user/sailors.list"));
   EXPECT_EQ(window.Dic->SailorsGrid.Cells(window.Dic->NameCol(), 1), "Иванов") << "the dictionary stays in memory";
+}
+
+// Quitting asks about each changed dictionary in turn: Yes saves it, No
+// drops it, Cancel (or a save that failed) keeps the program open.
+TEST(DictionaryCommands, QuittingAsksAboutEachChangedDictionary) {
+  struct Case {
+    std::vector<int> answers;
+    bool quits, sailorsSaved, yachtsSaved;
+  } cases[] = {{{mrYes, mrYes}, true, true, true},
+               {{mrNo, mrYes}, true, false, true},
+               {{mrNo, mrCancel}, false, false, false},
+               {{mrCancel}, false, false, false}};
+  for (const Case& c : cases) {
+    ScratchProgramFolder scratch;
+    scratch.Keep(UserProgramPath);
+    UserProgramPath = scratch.Path("user");
+    std::filesystem::create_directories(NativePath(UserProgramPath));
+    ScriptedPresenter presenter;
+    ScopedPresenter scoped(presenter);
+    FailOnUnscripted(presenter);
+    TMainForm form;
+    Subsystems().MayQuit = [](TMainForm& main) { return QueryUnsavedDictionaries(main); };
+    BindDictionaryCommands(form);
+    EXPECT_TRUE(form.FormCloseQuery()) << "no window opened: nothing to ask";
+    DictionariesMenu(form).Items[0].Run();
+    DictionariesMenu(form).Items[1].Run();
+    EXPECT_TRUE(form.FormCloseQuery()) << "nothing changed: nothing to ask";
+    TDicSailorsForm& sailors = form.Dictionaries().SailorsForm();
+    TDicYachtForm& yachts = form.Dictionaries().YachtForm();
+    sailors.SailorsGrid->SetCells(sailors.Dic->NameCol(), 1, "Иванов");
+    yachts.YachtsGrid->SetCells(yachts.Dic->NameCol(), 2, "Ника");
+    for (int answer : c.answers) presenter.AnswerMessage(answer);
+    EXPECT_EQ(form.FormCloseQuery(), c.quits);
+    Subsystems().MayQuit = nullptr;
+    EXPECT_EQ(presenter.messages.size(), c.answers.size());
+    EXPECT_EQ(FileExists(sailors.Dic->SailorsFileName), c.sailorsSaved);
+    EXPECT_EQ(FileExists(yachts.Dic->YachtsFileName), c.yachtsSaved);
+    EXPECT_NE(presenter.messages[0].text.find(EscapeHtml(sailors.Dic->SailorsFileName)), std::string::npos);
+  }
+}
+
+TEST(DictionaryCommands, QuittingStaysOpenWhenTheSaveFails) {
+  ScratchProgramFolder scratch;
+  scratch.Keep(UserProgramPath);
+  UserProgramPath = scratch.Path("user");
+  std::filesystem::create_directories(NativePath(UserProgramPath));
+  ScriptedPresenter presenter;
+  ScopedPresenter scoped(presenter);
+  FailOnUnscripted(presenter);
+  TMainForm form;
+  ShowSailorDictionary(form);
+  TDicSailorsForm& sailors = form.Dictionaries().SailorsForm();
+  sailors.SailorsGrid->SetCells(sailors.Dic->NameCol(), 1, "Иванов");
+  std::filesystem::create_directories(NativePath(sailors.Dic->SailorsFileName));  // in the way of the file
+  presenter.AnswerMessage(mrYes);
+  presenter.AnswerMessage(mrOk);  // the failure is reported
+  EXPECT_FALSE(QueryUnsavedDictionaries(form));
+  EXPECT_TRUE(sailors.Dic->SailorsChanged);
 }
