@@ -26,6 +26,7 @@ TDicYachtForm::TDicYachtForm(const std::string& fileName) : TForm("DicYachtForm"
   LoadRsButton = top->Add<TButton>("LoadRsButton", "Внести данные RS-2000");
   LoadRsButton->Hint = "Загрузть данные RS-2000 из файла MsExcel";
   LoadRsButton->Visible = false;
+  LoadRsButton->OnClick = [this](TComponent&) { LoadRsButtonClick(); };
   LoadTotdButton = top->Add<TButton>("LoadTotdButton", "Загрузить TOTD");
   LoadTotdButton->Visible = false;
   LoadTotdButton->OnClick = [](TComponent&) {

@@ -43,6 +43,9 @@ class TDicYachtForm : public TForm {
   void RegLoadClick();
   // Writes the certificates of a chosen rating file into the dictionary.
   void LoadORCClick();
+  // Writes the RS-2000 coefficients of a chosen workbook into the
+  // dictionary (its button stays hidden).
+  void LoadRsButtonClick();
 
  private:
   void InsertRowAt(int row);
