@@ -48,8 +48,8 @@ class SailorIndex {
     const auto at = rows_.find(Cp1251UpperCase(name + year));
     return at == rows_.end() || at->second.empty() ? -1 : *at->second.begin();
   }
-  // The last row whose name is blank; -1 when none is.
-  int LastBlankName() const { return blank_.empty() ? -1 : *blank_.rbegin(); }
+  // The last row a new sailor may fill: nothing in it, and not locked.
+  int LastBlank() const { return blank_.empty() ? -1 : *blank_.rbegin(); }
   void Remove(int row) {
     rows_[keys_[row]].erase(row);
     blank_.erase(row);
@@ -59,7 +59,8 @@ class SailorIndex {
     const std::string name = Trim(g.CellView(dic_.NameCol(), row));
     keys_[row] = Cp1251UpperCase(name + Trim(g.CellView(dic_.YearCol(), row)));
     rows_[keys_[row]].insert(row);
-    if (name.empty()) blank_.insert(row);
+    // A row with only a town, or with a lock, holds what the user keeps.
+    if (dic_.IsBlankRow(row) && dic_.IsRowUpdatable(row)) blank_.insert(row);
   }
 
  private:
@@ -127,7 +128,7 @@ class CrewMerge {
     TAdvStringGrid& g = dic_.SailorsGrid;
     int target = index_.Find(name, year);
     if (target < 0) {
-      target = index_.LastBlankName();
+      target = index_.LastBlank();
       if (target < 0) {
         g.SetRowCount(g.RowCount() + 1);
         target = g.LastDataRow();

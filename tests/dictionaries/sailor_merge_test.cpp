@@ -159,6 +159,22 @@ TEST_F(SailorMergeTest, NewSailorsFillBlankRowsFromTheBottomThenAppend) {
   EXPECT_NE(Summary().find("Добавлено записей - <B>3</B>"), std::string::npos) << Summary();
 }
 
+// A new sailor never lands on a locked row or on one that holds anything.
+TEST_F(SailorMergeTest, LockedOrPartlyFilledRowsAreNeverReused) {
+  NewRegatta(REGATTA_KIND_SPORT);
+  Crew(AddClass("Лазер"), 0, "", "", {"Новиков"}, {"1990"});
+  OpenDictionary({DicRow("", "", "", "Тверь"), DicRow("1", "", "")});
+  AnswerChoosers();
+  window->RegLoadButtonClick();
+  ASSERT_EQ(dic->SailorsGrid.RowCount(), 4);
+  const int row = RowOf("Новиков", "1990");
+  ASSERT_GT(row, 0);
+  EXPECT_EQ(Cell(scTown, row), "");
+  EXPECT_EQ(Cell(scLock, row), "");
+  EXPECT_NE(Summary().find("Добавлено записей - <B>1</B>"), std::string::npos);
+  EXPECT_NE(Summary().find("записей - <B>0<BR>"), std::string::npos) << "nothing counted locked";
+}
+
 TEST_F(SailorMergeTest, CruisingRegattaFillsQualificationNotCoachOrClass) {
   NewRegatta(REGATTA_KIND_OFFSHORE);
   TAdvStringGrid* grid = AddClass("Группа", GroupParams("ORC"));
