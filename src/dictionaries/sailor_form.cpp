@@ -50,13 +50,17 @@ TDicSailorsForm::TDicSailorsForm(const std::string& fileName) : TForm("DicSailor
 
   SailorsGrid = Add<TAdvStringGrid>("SailorsGrid", SAILOR_COLUMN_COUNT, 2);
   SailorsGrid->Place.Stretch = 1;
+  // Wide enough for the columns a sailor is told by, within 1024x700.
+  SailorsGrid->SizeHint.MinChars = 120;
+  SailorsGrid->SizeHint.VisibleRows = 18;
   SailorsGrid->EditInPlace = true;
   SailorsGrid->SortSettings.Show = true;
   Dic = std::make_unique<TSailorDictionary>(*SailorsGrid);
 
   HTMLStatusBar1 = Add<TStatusBar>("HTMLStatusBar1");
-  HTMLStatusBar1->AddPanel(
-      "<B>Ctrl+Insert</B>-вставить строку, <B>Ctrl+Delete</B>-удалить строку, <B>Ctrl+Enter</B>-взять яхтсмена", 600);
+  // The status bar shows plain text.
+  HTMLStatusBar1->AddPanel("Ctrl+Insert - вставить строку,  Ctrl+Delete - удалить строку,  Ctrl+Enter - взять яхтсмена",
+                           600);
 
   SailorsGridMenu = std::make_unique<TMenuItem>("SailorsGridMenu");
   SailorsGridInsertRow = SailorsGridMenu->Add<TMenuItem>("SailorsGridInsertRow", "Вставить строку");
