@@ -3,9 +3,12 @@
 // live for the run, so the dictionaries stay in memory between showings.
 #include <memory>
 
+#include "dictionaries/sailor_form.h"
 #include "dictionaries/yacht_form.h"
 
 struct TDictionariesState {
   std::unique_ptr<TDicYachtForm> Yachts;
+  std::unique_ptr<TDicSailorsForm> Sailors;
   TDicYachtForm& YachtForm();
+  TDicSailorsForm& SailorsForm();
 };

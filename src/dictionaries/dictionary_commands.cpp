@@ -1,14 +1,21 @@
 #include "dictionaries/dictionary_commands.h"
 
 #include "core/presenter.h"
+#include "core/text.h"
 #include "dictionaries/dictionaries_state.h"
 #include "document/main_form.h"
+#include "platform/message_form.h"
 
 TDictionariesState& TMainForm::Dictionaries() { return dictionaries_.Get(); }
 
 TDicYachtForm& TDictionariesState::YachtForm() {
   if (!Yachts) Yachts = std::make_unique<TDicYachtForm>();
   return *Yachts;
+}
+
+TDicSailorsForm& TDictionariesState::SailorsForm() {
+  if (!Sailors) Sailors = std::make_unique<TDicSailorsForm>();
+  return *Sailors;
 }
 
 MenuDecl DictionariesMenu(TMainForm& f) {
@@ -33,6 +40,8 @@ void ShowYachtDictionary(TMainForm& f) {
   CurrentPresenter().ShowModeless(form);
 }
 
+void ShowSailorDictionary(TMainForm& f) { CurrentPresenter().ShowModeless(f.Dictionaries().SailorsForm()); }
+
 bool PickYachtFromDictionary(TMainForm& f) {
   TDicYachtForm& form = f.Dictionaries().YachtForm();
   form.Select->SetChecked(true);
@@ -42,6 +51,33 @@ bool PickYachtFromDictionary(TMainForm& f) {
   return picked;
 }
 
+namespace {
+
+// Yes saves, No drops; false for Cancel or a failed save.
+bool MayDropDictionary(const std::string& name, const std::string& file, const std::function<bool()>& save) {
+  const int answer =
+      MessageForm().SayMessage(name + " был изменен.<br><br>Сохранить изменения в файле<br><b>" + EscapeHtml(file) + "</b> ?",
+                               "Данные справочника были изменены", 3);
+  if (answer == mrCancel) return false;
+  return answer != mrYes || save();
+}
+
+}  // namespace
+
+bool QueryUnsavedDictionaries(TMainForm& f) {
+  TDictionariesState& state = f.Dictionaries();
+  if (state.Sailors && state.Sailors->Dic->SailorsChanged &&
+      !MayDropDictionary("Справочник яхтсменов", state.Sailors->Dic->SailorsFileName,
+                         [&state] { return state.Sailors->Dic->SaveButtonClick(); }))
+    return false;
+  if (state.Yachts && state.Yachts->Dic->YachtsChanged &&
+      !MayDropDictionary("Справочник крейсерских яхт", state.Yachts->Dic->YachtsFileName,
+                         [&state] { return state.Yachts->Dic->SaveButtonClick(); }))
+    return false;
+  return true;
+}
+
 void BindDictionaryCommands(TMainForm& f) {
+  f.GridCommands.Set(DicSailorsSlot, [&f](int) { ShowSailorDictionary(f); });
   f.GridCommands.Set(DicYachtsSlot, [&f](int) { ShowYachtDictionary(f); });
 }

@@ -16,6 +16,13 @@ MenuDecl DictionariesMenu(TMainForm& form);
 std::vector<CommandDecl> DictionaryToolButtons(TMainForm& form);
 void BindDictionaryCommands(TMainForm& form);
 
+// Asked when the program quits: each dictionary with unsaved changes is
+// saved (Yes), dropped (No) or keeps the program open (Cancel, or a save
+// that failed).
+bool QueryUnsavedDictionaries(TMainForm& form);
+
+// The sailors window beside the main window.
+void ShowSailorDictionary(TMainForm& form);
 // The yacht window beside the main window, in edit mode.
 void ShowYachtDictionary(TMainForm& form);
 // The yacht window in select mode for the yacht dialog, which writes its

@@ -19,11 +19,14 @@ TDicYachtForm::TDicYachtForm(const std::string& fileName) : TForm("DicYachtForm"
   AcceptButton->ModalResult = mrOk;
   RegImportButton = top->Add<TButton>("RegImportButton", "Внести данные текущей регаты");
   RegImportButton->Hint = "Согласовать данные с данными текущей регаты";
+  RegImportButton->OnClick = [this](TComponent&) { RegLoadClick(); };
   LoadORC = top->Add<TButton>("LoadORC", "Загрузить данные ORC из CSV");
   LoadORC->Hint = "Загрузить данные ORC из RSV, CSV";
+  LoadORC->OnClick = [this](TComponent&) { LoadORCClick(); };
   LoadRsButton = top->Add<TButton>("LoadRsButton", "Внести данные RS-2000");
   LoadRsButton->Hint = "Загрузть данные RS-2000 из файла MsExcel";
   LoadRsButton->Visible = false;
+  LoadRsButton->OnClick = [this](TComponent&) { LoadRsButtonClick(); };
   LoadTotdButton = top->Add<TButton>("LoadTotdButton", "Загрузить TOTD");
   LoadTotdButton->Visible = false;
   LoadTotdButton->OnClick = [](TComponent&) {

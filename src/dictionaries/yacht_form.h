@@ -39,6 +39,13 @@ class TDicYachtForm : public TForm {
   void YachtsGridInsertRowClick();
   void YachtsGridDeleteRowClick();
   void YachtsGridRightClickCell(int row, int col);
+  // Merges the yachts of the open cruising regatta into the dictionary.
+  void RegLoadClick();
+  // Writes the certificates of a chosen rating file into the dictionary.
+  void LoadORCClick();
+  // Writes the RS-2000 coefficients of a chosen workbook into the
+  // dictionary (its button stays hidden).
+  void LoadRsButtonClick();
 
  private:
   void InsertRowAt(int row);

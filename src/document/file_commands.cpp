@@ -13,6 +13,7 @@
 #include "document/regatta_file_keys.h"
 #include "document/regatta_file_state.h"
 #include "document/regatta_reader.h"
+#include "document/subsystem_hooks.h"
 #include "core/presenter.h"
 #include "platform/message_form.h"
 #include "platform/write_queue.h"
@@ -111,7 +112,10 @@ int TMainForm::SaveJob(TComponent* sender, const std::string& prefix) {
   return result;
 }
 
-bool TMainForm::FormCloseQuery() { return SaveJob(nullptr, "") != mrCancel; }
+bool TMainForm::FormCloseQuery() {
+  if (SaveJob(nullptr, "") == mrCancel) return false;
+  return !Subsystems().MayQuit || Subsystems().MayQuit(*this);
+}
 
 // The columns one regatta hid never leak into the next one.
 void TMainForm::ResetHiddenColumns() {

@@ -30,6 +30,9 @@ struct SubsystemHooks {
   // protocols (the participants commands install it); same arguments as
   // TMainForm::CountryAsNameSet.
   std::function<void(TMainForm&, TComponent* sender, bool force)> CountryAsNameSet;
+  // Asked when the program quits, after the regatta: the subsystems' own
+  // unsaved work (the dictionaries). False keeps the program open.
+  std::function<bool(TMainForm&)> MayQuit;
 };
 
 SubsystemHooks& Subsystems();

@@ -69,6 +69,19 @@ void StableSortSafe(std::vector<int>& items, Less less) {
 
 }  // namespace
 
+int CompareGridCells(const std::string& a, const std::string& b, TSortStyle style) {
+  switch (style) {
+    case ssNumeric:
+      return Sign(WholeNumber(a).value_or(0) - WholeNumber(b).value_or(0));
+    case ssAlphabetic:
+      return CompareText(a, b);
+    case ssRaw:
+    case ssAutomatic:
+      break;
+  }
+  return CompareAutomatic(a, b);
+}
+
 TPoint TAdvStringGrid::Find(TPoint start, const std::string& text, TFindParams options) {
   const bool all = (options & fnIncludeFixed) != 0;
   const int firstRow = all ? 0 : FixedRows();
@@ -116,24 +129,12 @@ std::vector<int> TAdvStringGrid::SortedOrder(int col, bool ascending) {
     OnGetFormat(this, col, style, prefix, suffix);
   }
   auto compare = [&](int r1, int r2) {
-    const std::string& a = Cells(col, r1);
-    const std::string& b = Cells(col, r2);
-    switch (style) {
-      case ssRaw:
-        if (OnRawCompare) {
-          int result = 0;
-          OnRawCompare(this, col, r1, r2, result);
-          return result;
-        }
-        return CompareAutomatic(a, b);
-      case ssNumeric:
-        return Sign(WholeNumber(a).value_or(0) - WholeNumber(b).value_or(0));
-      case ssAlphabetic:
-        return CompareText(a, b);
-      case ssAutomatic:
-        break;
+    if (style == ssRaw && OnRawCompare) {
+      int result = 0;
+      OnRawCompare(this, col, r1, r2, result);
+      return result;
     }
-    return CompareAutomatic(a, b);
+    return CompareGridCells(Cells(col, r1), Cells(col, r2), style);
   };
   StableSortSafe(order, [&](int r1, int r2) { return ascending ? compare(r1, r2) < 0 : compare(r1, r2) > 0; });
   return order;

@@ -24,6 +24,9 @@ class TMenuItem;
 
 // How a column is compared when the grid sorts by it.
 enum TSortStyle : int { ssAutomatic, ssAlphabetic, ssNumeric, ssRaw };
+// How the grid's sort compares two cells in a style of its own (ssRaw
+// compares as ssAutomatic): -1, 0 or 1.
+int CompareGridCells(const std::string& a, const std::string& b, TSortStyle style);
 
 // Options of Find, a bit set.
 enum TFindOption : int {

@@ -2,6 +2,7 @@
 
 #include "cup/cup_commands.h"
 #include "dictionaries/dictionary_commands.h"
+#include "dictionaries/sailor_form.h"
 #include "document/main_form.h"
 #include "document/subsystem_hooks.h"
 #include "exchange/exchange_commands.h"
@@ -11,12 +12,15 @@
 #include "reports/report_commands.h"
 #include "rotation/rotation_commands.h"
 #include "scoring/scoring_commands.h"
+#include "shell/find_replace.h"
 
 void AttachSubsystems(TMainForm& form) {
   SubsystemHooks& hooks = Subsystems();
   hooks.SaveSettings = [](TMainForm& main) { main.SaveSetupFile(); };
   hooks.SaveHistory = [](TMainForm& main) { main.SaveHistorySetup(); };
   hooks.BindClassGrid = [](TMainForm& main, TAdvStringGrid* grid) { main.BindGridDisplayEvents(grid); };
+  hooks.MayQuit = [](TMainForm& main) { return QueryUnsavedDictionaries(main); };
+  DictionarySearchHook() = [](TAdvStringGrid& grid, bool replace) { OpenSearchInGrid(grid, replace); };
   form.CreateShellCommands();
   form.CreateGridEvents();
   // Bottom up, as the subsystems stand on each other.

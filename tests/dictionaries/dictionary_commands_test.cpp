@@ -1,9 +1,16 @@
 // The dictionaries menu and tool buttons are disabled until the dictionary
 // windows register their commands, and each entry runs its own window's.
-// The yacht window opens beside the main window, from the per-user folder.
+// The windows open beside the main window, from the per-user folder, and
+// quitting asks about unsaved dictionaries.
 #include "dictionaries/dictionary_commands.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/file_write.h"
+#include "core/text.h"
+#include "document/subsystem_hooks.h"
 
 #include "document/main_form.h"
 #include "dictionaries/dictionaries_state.h"
@@ -13,15 +20,15 @@
 
 TEST(DictionaryCommands, EntriesFollowTheirSlots) {
   TMainForm form;
-  BindDictionaryCommands(form);
   const MenuDecl menu = DictionariesMenu(form);
   const std::vector<CommandDecl> buttons = DictionaryToolButtons(form);
   ASSERT_EQ(menu.Items.size(), 2u);
   ASSERT_EQ(buttons.size(), 2u);
-  EXPECT_FALSE(menu.Items[0].IsEnabled());
-  EXPECT_FALSE(buttons[0].IsEnabled());
-  EXPECT_TRUE(menu.Items[1].IsEnabled());
-  EXPECT_TRUE(buttons[1].IsEnabled());
+  for (const CommandDecl* entry : {&menu.Items[0], &menu.Items[1], &buttons[0], &buttons[1]})
+    EXPECT_FALSE(entry->IsEnabled()) << entry->Caption;
+  BindDictionaryCommands(form);
+  for (const CommandDecl* entry : {&menu.Items[0], &menu.Items[1], &buttons[0], &buttons[1]})
+    EXPECT_TRUE(entry->IsEnabled()) << entry->Caption;
 
   std::vector<std::string> opened;
   form.GridCommands.Set(DicSailorsSlot, [&opened](int) { opened.push_back("sailors"); });
@@ -47,4 +54,80 @@ TEST(DictionaryCommands, YachtWindowOpensBesideTheMainWindowFromTheUserFolder) {
   TDicYachtForm& window = form.Dictionaries().YachtForm();
   EXPECT_EQ(window.Dic->YachtsFileName, scratch.Path("user/offshore.list"));
   EXPECT_FALSE(window.AcceptButton->Visible);
+}
+
+TEST(DictionaryCommands, SailorsWindowOpensBesideTheMainWindowOnce) {
+  ScratchProgramFolder scratch;
+  scratch.Keep(UserProgramPath);
+  UserProgramPath = scratch.Path("user");
+  ScriptedPresenter presenter;
+  ScopedPresenter scoped(presenter);
+  FailOnUnscripted(presenter);
+  TMainForm form;
+  BindDictionaryCommands(form);
+  DictionaryToolButtons(form)[0].Run();
+  TDicSailorsForm& window = form.Dictionaries().SailorsForm();
+  window.Dic->SailorsGrid.SetCells(window.Dic->NameCol(), 1, "Иванов");
+  DictionariesMenu(form).Items[0].Run();
+  EXPECT_EQ(presenter.modelessShown, (std::vector<std::string>{"DicSailorsForm", "DicSailorsForm"}));
+  EXPECT_EQ(window.Dic->SailorsFileName, scratch.Path("user/sailors.list"));
+  EXPECT_EQ(window.Dic->SailorsGrid.Cells(window.Dic->NameCol(), 1), "Иванов") << "the dictionary stays in memory";
+}
+
+// Quitting asks about each changed dictionary in turn: Yes saves it, No
+// drops it, Cancel (or a save that failed) keeps the program open.
+TEST(DictionaryCommands, QuittingAsksAboutEachChangedDictionary) {
+  struct Case {
+    std::vector<int> answers;
+    bool quits, sailorsSaved, yachtsSaved;
+  } cases[] = {{{mrYes, mrYes}, true, true, true},
+               {{mrNo, mrYes}, true, false, true},
+               {{mrNo, mrCancel}, false, false, false},
+               {{mrCancel}, false, false, false}};
+  for (const Case& c : cases) {
+    ScratchProgramFolder scratch;
+    scratch.Keep(UserProgramPath);
+    UserProgramPath = scratch.Path("user");
+    std::filesystem::create_directories(NativePath(UserProgramPath));
+    ScriptedPresenter presenter;
+    ScopedPresenter scoped(presenter);
+    FailOnUnscripted(presenter);
+    TMainForm form;
+    Subsystems().MayQuit = [](TMainForm& main) { return QueryUnsavedDictionaries(main); };
+    BindDictionaryCommands(form);
+    EXPECT_TRUE(form.FormCloseQuery()) << "no window opened: nothing to ask";
+    DictionariesMenu(form).Items[0].Run();
+    DictionariesMenu(form).Items[1].Run();
+    EXPECT_TRUE(form.FormCloseQuery()) << "nothing changed: nothing to ask";
+    TDicSailorsForm& sailors = form.Dictionaries().SailorsForm();
+    TDicYachtForm& yachts = form.Dictionaries().YachtForm();
+    sailors.SailorsGrid->SetCells(sailors.Dic->NameCol(), 1, "Иванов");
+    yachts.YachtsGrid->SetCells(yachts.Dic->NameCol(), 2, "Ника");
+    for (int answer : c.answers) presenter.AnswerMessage(answer);
+    EXPECT_EQ(form.FormCloseQuery(), c.quits);
+    Subsystems().MayQuit = nullptr;
+    EXPECT_EQ(presenter.messages.size(), c.answers.size());
+    EXPECT_EQ(FileExists(sailors.Dic->SailorsFileName), c.sailorsSaved);
+    EXPECT_EQ(FileExists(yachts.Dic->YachtsFileName), c.yachtsSaved);
+    EXPECT_NE(presenter.messages[0].text.find(EscapeHtml(sailors.Dic->SailorsFileName)), std::string::npos);
+  }
+}
+
+TEST(DictionaryCommands, QuittingStaysOpenWhenTheSaveFails) {
+  ScratchProgramFolder scratch;
+  scratch.Keep(UserProgramPath);
+  UserProgramPath = scratch.Path("user");
+  std::filesystem::create_directories(NativePath(UserProgramPath));
+  ScriptedPresenter presenter;
+  ScopedPresenter scoped(presenter);
+  FailOnUnscripted(presenter);
+  TMainForm form;
+  ShowSailorDictionary(form);
+  TDicSailorsForm& sailors = form.Dictionaries().SailorsForm();
+  sailors.SailorsGrid->SetCells(sailors.Dic->NameCol(), 1, "Иванов");
+  std::filesystem::create_directories(NativePath(sailors.Dic->SailorsFileName));  // in the way of the file
+  presenter.AnswerMessage(mrYes);
+  presenter.AnswerMessage(mrOk);  // the failure is reported
+  EXPECT_FALSE(QueryUnsavedDictionaries(form));
+  EXPECT_TRUE(sailors.Dic->SailorsChanged);
 }
