@@ -113,8 +113,10 @@ TEST(CertificateLoader, HeadersInAnyOrderCaseOrSeparatorLoadAlike) {
 }
 
 TEST(CertificateLoader, FileWithoutSailNumbersOrNoTableChangesNothing) {
-  for (const std::string text : {std::string("NAME,GPH\r\nНика,650\r\n"), std::string(" SAILNUMB ,NAME\r\nRUS 1,Ника\r\n"),
-                                 std::string(3000, ',') + "\r\n" + std::string(20000, '\n'), std::string()}) {
+  std::string noTable(3000, ',');
+  noTable.append("\r\n").append(20000, '\n');
+  for (const std::string& text : {std::string("NAME,GPH\r\nНика,650\r\n"), std::string(" SAILNUMB ,NAME\r\nRUS 1,Ника\r\n"),
+                                  noTable, std::string()}) {
     CertificateFixture f;
     f.Rows({{"", ""}});
     const std::string before = f.dic.YachtsGrid.SaveToCSVText();

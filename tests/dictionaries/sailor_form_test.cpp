@@ -168,7 +168,9 @@ TEST(SailorForm, EditorsAlignmentAndSortStyles) {
     g.OnGetEditorType(&g, w.Dic().Column(c.column), 1, type);
     EXPECT_EQ(type, c.type) << c.column;
     EXPECT_EQ(g.ComboStrings().empty(), c.type == edNormal) << c.column << ": a plain editor takes no list left over";
-    if (!c.firstItem.empty()) EXPECT_EQ(g.ComboStrings().front(), c.firstItem);
+    if (!c.firstItem.empty()) {
+      EXPECT_EQ(g.ComboStrings().front(), c.firstItem);
+    }
   }
   g.OnGetEditorType(&g, w.Dic().Column(scSex), 1, *std::make_unique<TEditorType>(edNormal));
   EXPECT_EQ(g.ComboStrings(), (std::vector<std::string>{"м", "ж", "ю", "д"}));

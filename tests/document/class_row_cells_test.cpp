@@ -24,7 +24,9 @@ TEST(FleetsCell, TextOfEachShape) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FleetsCellText(c.cell), CellOf(c.lines));
-    if (!c.lines.empty()) EXPECT_EQ(ReadFleetsCell(CellOf(c.lines)).Fleets.size(), c.cell.Fleets.size());
+    if (!c.lines.empty()) {
+      EXPECT_EQ(ReadFleetsCell(CellOf(c.lines)).Fleets.size(), c.cell.Fleets.size());
+    }
   }
 }
 

@@ -53,7 +53,9 @@ TEST(ClassDialogView, EachKindShowsItsPartsWithinTheScreen) {
     }
     for (const char* name : c.hidden) {
       auto* widget = dialog.findChild<QWidget*>(QLatin1String(name));
-      if (widget) EXPECT_FALSE(widget->isVisibleTo(&dialog)) << name;
+      if (widget) {
+        EXPECT_FALSE(widget->isVisibleTo(&dialog)) << name;
+      }
     }
     dialog.hide();
   }

@@ -30,8 +30,11 @@ TEST_F(ParametersPageTest, FitsTheSmallScreenWithoutScrollingSidewaysForEveryKin
     // Nor do the parameters scroll sideways beside the class list.
     auto* params = window->findChild<QTabWidget*>(QStringLiteral("ParamsPages"));
     ASSERT_NE(params, nullptr);
-    for (QScrollArea* page : params->findChildren<QScrollArea*>())
-      if (page->isVisible()) EXPECT_EQ(page->horizontalScrollBar()->maximum(), 0) << page->widget()->objectName().toStdString();
+    for (QScrollArea* page : params->findChildren<QScrollArea*>()) {
+      if (page->isVisible()) {
+        EXPECT_EQ(page->horizontalScrollBar()->maximum(), 0) << page->widget()->objectName().toStdString();
+      }
+    }
   }
 }
 

@@ -162,8 +162,11 @@ TEST_F(RaceFormTest, ElapsedTimeFromTheCells) {
     dialog->CalcEt(row, now);
     EXPECT_EQ(Et(row), c.et) << c.what;
     for (size_t i = 0; i < c.after.size(); ++i) EXPECT_EQ(Fin()->Cells(3 + static_cast<int>(i), row), c.after[i]) << c.what;
-    if (c.after.empty())
-      for (size_t i = 2; i < c.cells.size(); ++i) EXPECT_EQ(Fin()->Cells(1 + static_cast<int>(i), row), c.cells[i]) << c.what << " keeps what was typed";
+    if (c.after.empty()) {
+      for (size_t i = 2; i < c.cells.size(); ++i) {
+        EXPECT_EQ(Fin()->Cells(1 + static_cast<int>(i), row), c.cells[i]) << c.what << " keeps what was typed";
+      }
+    }
   }
   // Without a start date the ET says so.
   Finish(row, {"RUS", "1", "01", "06", "24", "12", "10", "0"});
@@ -261,7 +264,9 @@ TEST_F(RaceFormTest, TimeLimitIsStoredOnlyAsTheControlTimeReadsIt) {
     EXPECT_EQ(g->Cells(8, 1), c.stored) << c.typed;
     const TTimeLimitText read = ReadTimeLimitText(g->Cells(8, 1));
     EXPECT_EQ(read.Percentage, c.percentage) << c.typed;
-    if (!c.percentage) EXPECT_NEAR(read.End, c.end, 1e-6) << c.typed;
+    if (!c.percentage) {
+      EXPECT_NEAR(read.End, c.end, 1e-6) << c.typed;
+    }
   }
   // What is no time is refused whole: the cell keeps its value, the editor its text.
   const std::string before = g->Cells(8, 1);
