@@ -157,8 +157,11 @@ class Pool {
 };
 
 Pool& ThePool() {
-  static Pool pool;
-  return pool;
+  // Never destroyed: joining the workers at exit crashes a process forked
+  // from this one, where they do not exist. They wait idle on the pool's
+  // own state, which stays to the end.
+  static Pool* pool = new Pool;
+  return *pool;
 }
 
 }  // namespace

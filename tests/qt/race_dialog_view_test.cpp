@@ -26,7 +26,10 @@ std::unique_ptr<TRaceForm> Dialog(bool cruising) {
   TRaceFormContext c;
   c.Cruising = cruising;
   c.RaceNames = {"Гонка 1"};
-  c.Timers = ManualTimers().Factory();
+  // Timers that never fire: these tests drive no clock.
+  c.Timers = [](int intervalMs, bool singleShot) -> std::unique_ptr<Timer> {
+    return std::make_unique<ManualTimer>(intervalMs, singleShot);
+  };
   auto dialog = std::make_unique<TRaceForm>(std::move(c));
   if (cruising) {
     dialog->RaceClasses->Visible = false;
