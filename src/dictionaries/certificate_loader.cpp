@@ -149,22 +149,9 @@ bool LoadCertificates(TYachtDictionary& dic, const std::string& csvText, const s
 }
 
 void TDicYachtForm::LoadORCClick() {
-  FileChoice choice;
-  choice.filter = "ORC CSV|*.csv|Все файлы|*.*";
-  choice.initialDir = DictionaryFolder();
-  const std::optional<std::string> chosen = CurrentPresenter().ChooseOpenFile(choice);
+  const std::optional<std::string> chosen = ChooseCertificateData("ORC CSV|*.csv|Все файлы|*.*", "ORC", "все коэффиценты ORC");
   if (!chosen) return;
   const std::string& file = *chosen;
-  if (!FileExists(file)) {
-    CurrentPresenter().ShowPlainMessage("Не найден файл с данными ORC\n\n" + file);
-    return;
-  }
-  if (MessageForm().SayMessage("При загрузке данных <b>ORC</b> из файла<br><br><b>" + EscapeHtml(file) +
-                                   "</b><br><br>в справочнике будут заменены все коэффиценты ORC для всех тех яхт,<br><br>"
-                                   "которые уже есть в справочнике<br><br>"
-                                   "все ранее отсутствующие яхты будут добавлены в справочник",
-                               "Загрузка данных ORC", 4) != mrYes)
-    return;
   SetBusyCursor(true);
   std::string bytes, error;
   const bool loaded = ReadFileBytes(file, bytes, kMaxCertificateBytes) &&

@@ -69,3 +69,24 @@ bool SaveDictionaryFile(const TAdvStringGrid& grid, const std::string& path, Dic
   state = DictionaryFileState::Read;
   return true;
 }
+
+std::optional<std::string> ChooseCertificateData(const std::string& filter, const std::string& kind,
+                                                 const std::string& replaced) {
+  FileChoice choice;
+  choice.filter = filter;
+  choice.initialDir = DictionaryFolder();
+  const std::optional<std::string> chosen = CurrentPresenter().ChooseOpenFile(choice);
+  if (!chosen) return std::nullopt;
+  if (!FileExists(*chosen)) {
+    CurrentPresenter().ShowPlainMessage("Не найден файл с данными " + kind + "\n\n" + *chosen);
+    return std::nullopt;
+  }
+  if (MessageForm().SayMessage("При загрузке данных <b>" + kind + "</b> из файла<br><br><b>" + EscapeHtml(*chosen) +
+                                   "</b><br><br>в справочнике будут заменены " + replaced +
+                                   " для всех тех яхт,<br><br>"
+                                   "которые уже есть в справочнике<br><br>"
+                                   "все ранее отсутствующие яхты будут добавлены в справочник",
+                               "Загрузка данных " + kind, 4) != mrYes)
+    return std::nullopt;
+  return chosen;
+}

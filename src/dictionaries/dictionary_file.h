@@ -2,6 +2,7 @@
 // Where the dictionaries live and how they are written. The files are kept
 // in the per-user program folder, also when the program was started with
 // another folder: an installed program's own folder is not writable.
+#include <optional>
 #include <string>
 
 class TAdvStringGrid;
@@ -29,3 +30,10 @@ std::string DictionaryBackupName(const std::string& path);
 // when the user agrees. False, with the reason shown, when nothing was
 // written: the old file is then as it was.
 bool SaveDictionaryFile(const TAdvStringGrid& grid, const std::string& path, DictionaryFileState& state);
+
+// Asks for a file of certificate data to load into the yacht dictionary
+// (`kind` names the data, "ORC" or "RS-2000"; `replaced` says which
+// coefficients it replaces) and confirms the load; nothing when the user
+// cancels or the file is missing (which is said).
+std::optional<std::string> ChooseCertificateData(const std::string& filter, const std::string& kind,
+                                                 const std::string& replaced);

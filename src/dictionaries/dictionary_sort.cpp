@@ -1,5 +1,8 @@
 #include "dictionaries/dictionary_sort.h"
 
+#include "platform/grid_table.h"
+#include "platform/window_layout.h"
+
 #include <cmath>
 
 #include "core/result_codes.h"
@@ -29,4 +32,15 @@ int DictionaryRawCompare(std::string_view a, std::string_view b) {
   // string_view compares bytes as unsigned (memcmp): the cp1251 code order.
   const int order = a.compare(b);
   return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}
+
+void BindDictionarySort(TAdvStringGrid& grid, std::function<void()> afterSort) {
+  grid.OnCanSort = [](TAdvStringGrid*, int, bool& doSort) {
+    SetBusyCursor(true);
+    doSort = true;
+  };
+  grid.OnClickSort = [afterSort = std::move(afterSort)](TAdvStringGrid*, int) {
+    SetBusyCursor(false);
+    afterSort();
+  };
 }

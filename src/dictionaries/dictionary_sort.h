@@ -3,6 +3,13 @@
 // first, by value (equal values: the shorter text first), then texts by
 // their cp1251 bytes. A strict weak order; a descending sort reverses it
 // whole, so numbers then come last.
+#include <functional>
 #include <string_view>
 
+class TAdvStringGrid;
+
 int DictionaryRawCompare(std::string_view a, std::string_view b);
+
+// A dictionary window's sort by a header click: the busy cursor while it
+// runs, then `afterSort` (the row numbers written again).
+void BindDictionarySort(TAdvStringGrid& grid, std::function<void()> afterSort);

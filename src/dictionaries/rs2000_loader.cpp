@@ -126,22 +126,9 @@ std::string LoadRs2000Table(TYachtDictionary& dic, const TAdvStringGrid& work, c
 }
 
 void TDicYachtForm::LoadRsButtonClick() {
-  FileChoice choice;
-  choice.filter = "MS Excel|*.xls|Все файлы|*.*";
-  choice.initialDir = DictionaryFolder();
-  const std::optional<std::string> chosen = CurrentPresenter().ChooseOpenFile(choice);
+  const std::optional<std::string> chosen = ChooseCertificateData("MS Excel|*.xls|Все файлы|*.*", "RS-2000", "коэффиценты RS-2000, RRS и TOD");
   if (!chosen) return;
   const std::string& file = *chosen;
-  if (!FileExists(file)) {
-    CurrentPresenter().ShowPlainMessage("Не найден файл с данными RS-2000\n\n" + file);
-    return;
-  }
-  if (MessageForm().SayMessage("При загрузке данных <b>RS-2000</b> из файла<br><br><b>" + EscapeHtml(file) +
-                                   "</b><br><br>в справочнике будут заменены коэффиценты RS-2000, RRS и TOD для всех тех яхт,<br><br>"
-                                   "которые уже есть в справочнике<br><br>"
-                                   "все ранее отсутствующие яхты будут добавлены в справочник",
-                               "Загрузка данных RS-2000", 4) != mrYes)
-    return;
   SetBusyCursor(true);
   TAdvStringGrid work("ExcelGrid", 1, 1);
   std::string error;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/default_lists.h"
+#include "dictionaries/dictionary_sort.h"
 #include "document/main_form.h"
 #include "platform/message_form.h"
 #include "platform/window_layout.h"
@@ -117,14 +118,7 @@ TDicSailorsForm::TDicSailorsForm(const std::string& fileName) : TForm("DicSailor
   g.OnRawCompare = [this](TAdvStringGrid*, int col, int row1, int row2, int& result) {
     result = CompareRows(col, row1, row2);
   };
-  g.OnCanSort = [](TAdvStringGrid*, int, bool& doSort) {
-    SetBusyCursor(true);
-    doSort = true;
-  };
-  g.OnClickSort = [this](TAdvStringGrid*, int) {
-    SetBusyCursor(false);
-    Dic->RenumberRows();
-  };
+  BindDictionarySort(g, [this] { Dic->RenumberRows(); });
   // Every change of the cells (edits, rows added or removed, a lock turned
   // over, a sort) marks the dictionary changed.
   gridChanged_ = g.OnModelChanged.Connect([this] {

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "core/constants.h"
 #include "core/cp1251.h"
 #include "core/text.h"
+#include "dictionaries/regatta_rows.h"
 #include "dictionaries/sailor_form.h"
 #include "document/cell_text.h"
 #include "document/columns_form.h"
@@ -236,27 +238,20 @@ void TDicSailorsForm::RegLoadButtonClick() {
   MergeCounts counts;
   SetBusyCursor(true);
   SailorIndex index(*Dic);
-  TTabSheet* remembered = nullptr;
   const std::string selected = Cp1251UpperCase(selection);
-  for (const std::string& name : std::vector<std::string>(main.ClassNames)) {
-    if (selected.find(Cp1251UpperCase(";" + name + ";")) == std::string::npos) continue;
-    if (!remembered) remembered = main.RegattaPageControl->ActivePage();
-    if (!main.SelectClassPage(name, false, "Не выбрать страницу")) continue;
-    TAdvStringGrid* grid = main.CurClassGrid;
-    TProgressForm& progress = ProgressForm();
-    progress.ProgressBar.Max = grid->RowCount() - grid->FixedFooters();
-    progress.Header1.Caption = "Загрузка данных";
-    progress.Header2.Caption = "Обработка <" + name + "> ";
-    progress.Header3.Caption.clear();
-    BeginProgress();
-    CrewMerge merge(main, *Dic, index, counts);
-    for (int r = grid->FirstDataRow(); r <= grid->LastDataRow(); ++r) {
-      progress.ProgressNext(1);
-      merge.Row(r, name);
-    }
-    EndProgress();
-  }
-  if (remembered) main.SelectClassPage(remembered->Caption, false, "");
+  // A fresh merge for each class.
+  std::optional<CrewMerge> merge;
+  std::string mergedClass;
+  ForEachRegattaRow(
+      main, [&selected](const std::string& name) { return selected.find(Cp1251UpperCase(";" + name + ";")) != std::string::npos; },
+      [&](const std::string& name, int row) {
+        if (!merge || mergedClass != name) {
+          merge.emplace(main, *Dic, index, counts);
+          mergedClass = name;
+        }
+        merge->Row(row, name);
+      },
+      false);
   SailorsGrid->SortByColumn(Dic->NameCol(), SailorsGrid->SortSettings.Ascending);
   Dic->RenumberRows();
   SetBusyCursor(false);

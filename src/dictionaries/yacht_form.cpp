@@ -73,14 +73,7 @@ TDicYachtForm::TDicYachtForm(const std::string& fileName) : TForm("DicYachtForm"
   g.OnRawCompare = [](TAdvStringGrid* grid, int col, int row1, int row2, int& result) {
     result = DictionaryRawCompare(grid->CellView(col, row1), grid->CellView(col, row2));
   };
-  g.OnCanSort = [](TAdvStringGrid*, int, bool& doSort) {
-    SetBusyCursor(true);
-    doSort = true;
-  };
-  g.OnClickSort = [this](TAdvStringGrid*, int) {
-    SetBusyCursor(false);
-    Dic->RenumberRows();
-  };
+  BindDictionarySort(g, [this] { Dic->RenumberRows(); });
   // Every change of the cells by the user marks the dictionary changed.
   editDone_ = g.OnModelChanged.Connect([this] {
     if (!loading_) Dic->YachtsChanged = true;

@@ -6,6 +6,7 @@
 #include "core/keywords.h"
 #include "core/text.h"
 #include "core/time_text.h"
+#include "dictionaries/regatta_rows.h"
 #include "dictionaries/yacht_form.h"
 #include "document/cell_text.h"
 #include "document/grid_sizing.h"
@@ -172,25 +173,9 @@ void TDicYachtForm::RegLoadClick() {
                                "все ранее отсутствующие яхты будут добавлены в справочник",
                                "Загрузка данных текущей регаты", 4) != mrYes)
     return;
-  TTabSheet* remembered = nullptr;
   YachtMerge merge(main, *Dic);
-  for (const std::string& name : std::vector<std::string>(main.ClassNames)) {
-    if (!remembered) remembered = main.RegattaPageControl->ActivePage();
-    if (!main.SelectClassPage(name, false, "Не выбрать страницу")) continue;
-    TAdvStringGrid* grid = main.CurClassGrid;
-    TProgressForm& progress = ProgressForm();
-    progress.ProgressBar.Max = grid->RowCount() - grid->FixedFooters();
-    progress.Header1.Caption = "Загрузка данных";
-    progress.Header2.Caption = "Обработка <" + name + "> ";
-    progress.Header3.Caption.clear();
-    BeginProgress();
-    for (int r = grid->FirstDataRow(); r <= grid->LastDataRow(); ++r) {
-      progress.ProgressNext(1);
-      merge.Row(r);
-    }
-    EndProgress();
-  }
-  if (remembered) main.SelectClassPage(remembered->Caption, true, "");
+  ForEachRegattaRow(
+      main, [](const std::string&) { return true; }, [&merge](const std::string&, int row) { merge.Row(row); }, true);
   AutoSizeGrid(*YachtsGrid, true, true, 0);
   Dic->RenumberRows();
 }

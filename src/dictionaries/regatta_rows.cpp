@@ -1,0 +1,29 @@
+#include "dictionaries/regatta_rows.h"
+
+#include <vector>
+
+#include "document/main_form.h"
+#include "platform/progress_form.h"
+
+void ForEachRegattaRow(TMainForm& main, const std::function<bool(const std::string&)>& takes,
+                       const std::function<void(const std::string&, int)>& visit, bool activateAfter) {
+  TTabSheet* remembered = nullptr;
+  for (const std::string& name : std::vector<std::string>(main.ClassNames)) {
+    if (!takes(name)) continue;
+    if (!remembered) remembered = main.RegattaPageControl->ActivePage();
+    if (!main.SelectClassPage(name, false, "Не выбрать страницу")) continue;
+    TAdvStringGrid* grid = main.CurClassGrid;
+    TProgressForm& progress = ProgressForm();
+    progress.ProgressBar.Max = grid->RowCount() - grid->FixedFooters();
+    progress.Header1.Caption = "Загрузка данных";
+    progress.Header2.Caption = "Обработка <" + name + "> ";
+    progress.Header3.Caption.clear();
+    BeginProgress();
+    for (int r = grid->FirstDataRow(); r <= grid->LastDataRow(); ++r) {
+      progress.ProgressNext(1);
+      visit(name, r);
+    }
+    EndProgress();
+  }
+  if (remembered) main.SelectClassPage(remembered->Caption, activateAfter, "");
+}
