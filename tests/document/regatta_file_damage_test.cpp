@@ -8,7 +8,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <new>
@@ -214,11 +213,7 @@ TEST_F(RegattaFileDamage, DamagedOrForeignFilesAreRefused) {
                         // Its table would be read as that section, or hide it.
                         Case{"class named as the fleets section", ReplaceAll(good, "Лазер", "fleets"), "Classes"},
                         Case{"class named as a race section", ReplaceAll(good, "Лазер", "Race_2"), "Classes"}}) {
-    const auto start = std::chrono::steady_clock::now();
     ExpectRefused(c.bytes, c.what, c.section);
-    // A generous bound: a refusal is one pass over the bytes, however the
-    // machine is loaded.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << c.what;
   }
   // None of them got near building its tables.
   EXPECT_LT(PeakKilobytes() - peakBefore, 100 * 1024);
@@ -372,8 +367,9 @@ TEST_F(RegattaFileDamage, TheMostFooterRowsAClassCanHaveLoadInOrder) {
 }
 
 // The most classes a file may list, each with a small table: a file of a
-// few hundred kilobytes that must load in well under a second.
-TEST_F(RegattaFileDamage, AFileOfTheMostClassesLoadsQuickly) {
+// few hundred kilobytes that loads whole without building more than it holds.
+// Its time is measured by the file benchmark, not here: a test waits on no clock.
+TEST_F(RegattaFileDamage, AFileOfTheMostClassesLoadsWhole) {
   const std::string p = PARDELIMITER;
   std::string bytes = good.substr(0, good.find("[Classes]")) + "[Classes]\r\n";
   const int classes = MaxFileClasses();
@@ -384,14 +380,10 @@ TEST_F(RegattaFileDamage, AFileOfTheMostClassesLoadsQuickly) {
   const std::string path = Path("classes.rgd");
   WriteBytes(path, bytes);
   const long peakBefore = PeakKilobytes();
-  const auto start = std::chrono::steady_clock::now();
   presenter.messages.clear();
   ASSERT_TRUE(form.LoadRegatta(path, 0, false)) << (presenter.messages.empty() ? "" : presenter.messages[0].text);
-  const auto took = std::chrono::steady_clock::now() - start;
   EXPECT_EQ(form.RegattaPageControl->PageCount(), classes + 2);
-  EXPECT_LT(PeakKilobytes() - peakBefore, 100 * 1024);
-  // An idle machine takes a tenth of it.
-  EXPECT_LT(took, std::chrono::seconds(1)) << bytes.size() << " bytes";
+  EXPECT_LT(PeakKilobytes() - peakBefore, 100 * 1024) << bytes.size() << " bytes";
 }
 
 TEST_F(RegattaFileDamage, FailedWriteKeepsTheOldFileAndSaysSo) {

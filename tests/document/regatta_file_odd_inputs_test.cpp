@@ -3,7 +3,6 @@
 // values the odd file held are not dropped on the way.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 
 #include "core/text.h"
@@ -220,11 +219,7 @@ TEST_F(RegattaOddInputs, SaveLoadSaveIsStableAndKeepsTheValues) {
     const std::string path = Path("odd.rgd"), first = Path("first.rgd"), second = Path("second.rgd");
     WriteBytes(path, odd);
     presenter.messages.clear();
-    const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(form.LoadRegatta(path, 0, false)) << (presenter.messages.empty() ? "" : presenter.messages[0].text);
-    // A generous bound: a load is a few passes over the bytes, however the
-    // machine is loaded.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     ASSERT_TRUE(form.SaveRegatta(first));
     ASSERT_TRUE(form.LoadRegatta(first, 0, false));
     ASSERT_TRUE(form.SaveRegatta(second));
