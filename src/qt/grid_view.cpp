@@ -477,6 +477,15 @@ void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
 bool GridView::EditingKey(QKeyEvent* event) {
   const QModelIndex at = currentIndex();
   if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier) || !at.isValid()) return false;
+  // A cell's button is pressed by the space bar as by the mouse, so a list
+  // with buttons (a fleet's colour) is usable from the keys alone.
+  if (event->key() == Qt::Key_Space && grid_->HasButton(at.column(), at.row())) {
+    if (grid_->Enabled && grid_->OnButtonClick)
+      model_->RunAction([this, row = at.row(), col = at.column()] {
+        if (grid_ && grid_->OnButtonClick) grid_->OnButtonClick(grid_, col, row);
+      });
+    return true;
+  }
   if (event->key() == Qt::Key_Space && model_->IsCheckColumnCell(at.row(), at.column())) {
     if (model_->CanEdit(at.row(), at.column()))
       model_->RunAction([this, row = at.row(), col = at.column()] {

@@ -1,12 +1,24 @@
 // The class dialog on screen: each regatta kind shows its own parts, and
-// the dialog fits a 1024x700 screen without cutting any of them.
+// the dialog fits a 1024x700 screen without cutting any of them; the fleet
+// list works from the mouse and the keys.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <memory>
+
+#include "core/colours.h"
 #include "document/main_form.h"
 #include "document/race_columns.h"
 #include "participants/class_form.h"
+#include "participants/fleet_colours.h"
 #include "platform/scripted_presenter.h"
 #include "qt/form_dialog.h"
+#include "qt/grid_model.h"
+#include "qt/grid_view.h"
+#include "qt/qtext.h"
 #include "qt_app.h"
 #include "settings/setup_form.h"
 
@@ -59,6 +71,101 @@ TEST(ClassDialogView, EachKindShowsItsPartsWithinTheScreen) {
     }
     dialog.hide();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The fleet list on screen: its colour buttons answer the mouse and the
+// space bar, and the name column's drop-down offers only the colour words
+// no other fleet uses, bringing the chosen word's colour along.
+struct FleetListView : testing::Test {
+  ScriptedPresenter presenter;
+  ScopedPresenter scope{presenter};
+  TSetupForm settings;
+  TMainForm main;
+  std::unique_ptr<TAddClassForm> form;
+  std::unique_ptr<FormDialog> dialog;
+  GridView* fleets = nullptr;
+
+  void SetUp() override {
+    TestApp();
+    main.ClearAllData(true, true, true);
+    main.RegTypeSet(REGATTA_KIND_SPORT);
+    form = std::make_unique<TAddClassForm>(main);
+    form->ShowPartsFor(TClassKind::Sport);
+    form->AddFleetClick();
+    form->AddFleetClick();
+    form->ClassGroupPage->SetActivePageIndex(1);
+    dialog = std::make_unique<FormDialog>(*form);
+    dialog->resize(dialog->sizeHint());
+    dialog->show();
+    QApplication::processEvents();
+    fleets = dialog->findChild<GridView*>(QStringLiteral("FleetGrid"));
+    ASSERT_NE(fleets, nullptr);
+    ASSERT_TRUE(fleets->isVisible());
+  }
+  void TearDown() override {
+    if (dialog) dialog->hide();
+  }
+  int FirstRow() const { return form->FleetGrid->FixedRows(); }
+  QModelIndex Cell(int col, int row) const { return fleets->gridModel().index(row, col); }
+};
+
+TEST_F(FleetListView, TheColourButtonChoosesByMouseAndBySpace) {
+  const TColor red = static_cast<TColor>(0x0000FF), blue = static_cast<TColor>(0xFF0000);
+  presenter.colourAnswers = {red, std::nullopt, blue};
+  const int row = FirstRow();
+  const std::string before = form->FleetGrid->Cells(1, row);
+
+  const QPoint centre = fleets->visualRect(Cell(1, row)).center();
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, centre, fleets->viewport()->mapToGlobal(centre), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(fleets->viewport(), &event);
+  }
+  EXPECT_EQ(form->FleetGrid->Cells(1, row), FleetColourText(red));
+  ASSERT_EQ(presenter.colourChoices.size(), 1u);
+  EXPECT_EQ(HtmlToColor(before, clWindow), presenter.colourChoices[0]) << "the chooser starts at the fleet's colour";
+
+  // From the keys: the cell with the button current, space opens the
+  // chooser; a cancelled chooser leaves the colour.
+  fleets->setFocus();
+  fleets->setCurrentIndex(Cell(1, row + 1));
+  const std::string second = form->FleetGrid->Cells(1, row + 1);
+  QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+  QApplication::sendEvent(fleets, &space);
+  EXPECT_EQ(form->FleetGrid->Cells(1, row + 1), second);
+  QApplication::sendEvent(fleets, &space);
+  EXPECT_EQ(form->FleetGrid->Cells(1, row + 1), FleetColourText(blue));
+  EXPECT_EQ(presenter.colourChoices.size(), 3u);
+}
+
+TEST_F(FleetListView, TheNameDropDownOffersTheUnusedColourWordsAndBringsTheColour) {
+  const int row = FirstRow() + 1;
+  const std::string taken = form->FleetGrid->Cells(0, FirstRow());
+  ASSERT_FALSE(taken.empty());
+  fleets->setFocus();
+  fleets->setCurrentIndex(Cell(0, row));
+  QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+  QApplication::sendEvent(fleets, &f2);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QComboBox* combo = nullptr;
+  for (QWidget* child : fleets->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (auto* c = qobject_cast<QComboBox*>(child); c && c->isVisible()) combo = c;
+  ASSERT_NE(combo, nullptr) << "F2 opens the name's drop-down";
+  QStringList offered;
+  for (int i = 0; i < combo->count(); ++i) offered << combo->itemText(i);
+  EXPECT_FALSE(offered.contains(ToQ(taken))) << "a word another fleet has is not offered again";
+  ASSERT_GE(offered.size(), 2);
+  const std::string chosen = FromQ(offered.last());
+  combo->setCurrentIndex(combo->count() - 1);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(combo->lineEdit() ? static_cast<QWidget*>(combo->lineEdit()) : combo, &enter);
+  QApplication::processEvents();
+  EXPECT_EQ(form->FleetGrid->Cells(0, row), chosen);
+  EXPECT_EQ(form->FleetGrid->Cells(1, row), FleetColourText(FleetColourByName(chosen)));
 }
 
 }  // namespace
