@@ -8,7 +8,8 @@
 // there (the first look-up, which builds the keys, and the next one, as
 // typing makes them), and saves. A sailor child opens its window, sorts by
 // name, gathers the names into a unique list (twice, as the sailor dialog
-// does on each opening) and saves. Each child also reports its peak memory.
+// does on each opening) and saves. Sorts run as a header click runs them.
+// Each child also reports its peak memory.
 //
 // Each figure is the median of several runs with their spread. A run counts
 // only when its load held every row and its save wrote the file read.
@@ -127,8 +128,8 @@ int YachtChild(int rows, const std::string& file) {
   int found = 0;
   Figure("first look-up", MsOf([&] { found += dic.FoundYacht("NOR", "1", "Нет такой"); }));
   Figure("look-up", MsOf([&] { found += dic.FoundYacht("NOR", "2", "Нет такой"); }));
-  Figure("sort by name", MsOf([&] { dic.YachtsGrid.SortByColumn(dic.NameCol(), true); }));
-  Figure("sort by GPH", MsOf([&] { dic.YachtsGrid.SortByColumn(dic.Col[ycOrcGph], false); }));
+  Figure("sort by name", MsOf([&] { dic.YachtsGrid.ClickSort(dic.NameCol()); }));
+  Figure("sort by GPH", MsOf([&] { dic.YachtsGrid.ClickSort(dic.Col[ycOrcGph]); }));
   Figure("peak MB", PeakMegabytes());
   if (saved) std::filesystem::remove(copy);  // else left for a look
   return Checked(whole, saved, found == -2);
@@ -149,7 +150,7 @@ int SailorChild(int rows, const std::string& file) {
   Figure("unique names", MsOf([&] { dic.GetNames(&names, true); }));
   names.clear();
   Figure("unique names again", MsOf([&] { dic.GetNames(&names, true); }));
-  Figure("sort by name", MsOf([&] { dic.SailorsGrid.SortByColumn(dic.NameCol(), true); }));
+  Figure("sort by name", MsOf([&] { dic.SailorsGrid.ClickSort(dic.NameCol()); }));
   Figure("peak MB", PeakMegabytes());
   if (saved) std::filesystem::remove(copy);  // else left for a look
   return Checked(whole, saved, !names.empty() && names.size() < static_cast<size_t>(rows));
