@@ -100,7 +100,7 @@ int FormDialog::Run() {
   // A dialog larger than the screen would hide its buttons below its edge.
   adjustSize();
   if (const QScreen* screen = this->screen()) resize(size().boundedTo(screen->availableGeometry().size()));
-  if (form_.KeepsLayout) WindowLayout(*this, true, form_.LayoutGrids);
+  if (form_.KeepsLayout) RestoreDialogLayout(*this, form_.LayoutGrids);
   // The form's key handler sees keys before the focused control does.
   QApplication::instance()->installEventFilter(this);
   const int result = exec();

@@ -45,7 +45,7 @@ ModelessWindow::ModelessWindow(TForm& form, QWidget* owner, ActionRunner runner,
   QApplication::instance()->installEventFilter(this);
   adjustSize();
   if (const QScreen* screen = this->screen()) resize(size().boundedTo(screen->availableGeometry().size()));
-  if (form.KeepsLayout) WindowLayout(*this, true, form.LayoutGrids);
+  if (form.KeepsLayout) RestoreDialogLayout(*this, form.LayoutGrids);
 }
 
 ModelessWindow::~ModelessWindow() { QApplication::instance()->removeEventFilter(this); }
