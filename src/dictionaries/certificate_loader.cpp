@@ -82,6 +82,13 @@ const std::vector<OrcColumnPair>& OrcColumnMap() {
   return map;
 }
 
+int SailNumberColumn(const TAdvStringGrid& table) {
+  if (table.RowCount() < 1) return -1;
+  for (int c = 0; c < table.ColCount(); ++c)
+    if (Cp1251UpperCase(table.CellView(c, 0)) == kSailNumber) return c;
+  return -1;
+}
+
 void SplitSailNumber(std::string_view text, std::string& country, std::string& sail) {
   country.clear();
   sail.clear();
@@ -109,10 +116,8 @@ bool LoadCertificates(TYachtDictionary& dic, const std::string& csvText, const s
     error = "файл не является таблицей";
     return false;
   }
-  int sailCol = -1;
-  for (int c = 0; c < work.ColCount() && sailCol < 0; ++c)
-    if (Cp1251UpperCase(work.CellView(c, 0)) == kSailNumber) sailCol = c;
-  if (sailCol < 0 || work.RowCount() < 1) {
+  const int sailCol = SailNumberColumn(work);
+  if (sailCol < 0) {
     error = "в файле нет колонки " + kSailNumber;
     return false;
   }

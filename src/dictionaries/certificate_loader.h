@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+class TAdvStringGrid;
 class TYachtDictionary;
 
 // A certificate column the dictionary takes, with the entry of
@@ -15,6 +16,9 @@ struct OrcColumnPair {
 };
 // The 47 certificate columns besides the sail number ("SAILNUMB").
 const std::vector<OrcColumnPair>& OrcColumnMap();
+
+// The column whose header (row 0), upper-cased, is "SAILNUMB"; -1 for none.
+int SailNumberColumn(const TAdvStringGrid& table);
 
 // "RUS 1234" and "RUS1234" give RUS and 1234: the country runs to the first
 // blank or number character, the rest without blanks is the sail number.

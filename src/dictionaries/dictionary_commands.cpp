@@ -2,6 +2,7 @@
 
 #include "core/presenter.h"
 #include "core/text.h"
+#include "dictionaries/certificate_download.h"
 #include "dictionaries/dictionaries_state.h"
 #include "document/main_form.h"
 #include "platform/message_form.h"
@@ -80,4 +81,6 @@ bool QueryUnsavedDictionaries(TMainForm& f) {
 void BindDictionaryCommands(TMainForm& f) {
   f.GridCommands.Set(DicSailorsSlot, [&f](int) { ShowSailorDictionary(f); });
   f.GridCommands.Set(DicYachtsSlot, [&f](int) { ShowYachtDictionary(f); });
+  f.LoadORCfile->OnClick = [&f](TComponent&) { LoadORCfileClick(f); };
+  f.LoadORC->OnClick = [&f](TComponent&) { LoadORCClick(f); };
 }

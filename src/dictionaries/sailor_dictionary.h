@@ -93,10 +93,12 @@ class TSailorDictionary {
   void RenumberRows();
   // Empties the row and removes it unless it is the only data row.
   void DeleteRow(int row);
+  // Finds every column again by its header, as a load of the saved file
+  // would (after the user moved a column).
+  void LocateColumns();
 
  private:
   void Init();
-  void LocateColumns();
   void CompleteColumns();
   void InsertColumn(SailorColumn entry, int at);
 };

@@ -124,6 +124,12 @@ TDicSailorsForm::TDicSailorsForm(const std::string& fileName) : TForm("DicSailor
   gridChanged_ = g.OnModelChanged.Connect([this] {
     if (!loading_) Dic->SailorsChanged = true;
   });
+  // The user may move the data columns; the file keeps their new order.
+  g.ColMoving = true;
+  // The window keeps its place, size and column widths between showings.
+  KeepsLayout = true;
+  LayoutGrids = {SailorsGrid};
+  g.OnColMoved = [this](TAdvStringGrid*, int, int) { Dic->LocateColumns(); };
   OnCloseQuery = [this](int) { return FormCloseQuery(); };
 
   CreateSailorsDic(fileName);

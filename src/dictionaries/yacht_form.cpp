@@ -44,9 +44,15 @@ TDicYachtForm::TDicYachtForm(const std::string& fileName) : TForm("DicYachtForm"
 
   YachtsGrid = Add<TAdvStringGrid>("YachtsGrid", YACHT_COLUMN_COUNT, 3);
   YachtsGrid->Place.Stretch = 1;
+  // Tall and wide enough to pick from many yachts at once.
+  YachtsGrid->SizeHint.MinChars = 120;
+  YachtsGrid->SizeHint.VisibleRows = 18;
   YachtsGrid->EditInPlace = true;
   YachtsGrid->SortSettings.Show = true;
   Dic = std::make_unique<TYachtDictionary>(*YachtsGrid);
+  // The window keeps its place and size between showings; the column
+  // widths follow the texts of each load.
+  KeepsLayout = true;
 
   YachtsGridMenu = std::make_unique<TMenuItem>("YachtsGridMenu");
   YachtsGridInsertRow = YachtsGridMenu->Add<TMenuItem>("YachtsGridInsertRow", "Вставить строку");

@@ -7,6 +7,8 @@
 // reaches them through RegattaParams().
 #include "platform/controls.h"
 
+class TAdvStringGrid;
+
 // The regatta-changed mark. Every tick is announced, also on a regatta
 // that is marked already: each change has to reach the recovery copy.
 class TChangeMark : public TCheckBox {
@@ -78,6 +80,9 @@ struct TParamsControls {
   // the tabs of the parameter pages that the kind shows or hides.
   TLabel *RegType = nullptr, *AboutClasses = nullptr;
   TButton *AddClass = nullptr, *DelClass = nullptr;
+  // The regatta's certificate file as loaded (the path is ORCFileName).
+  TButton *LoadORCfile = nullptr, *LoadORC = nullptr;
+  TAdvStringGrid* OrcDataGrid = nullptr;
   TPageControl* ParamsPages = nullptr;
   TTabSheet *RegattaSheet = nullptr, *SportScoreSystem = nullptr, *OffshoreScoreSystem = nullptr,
             *OffshoreCalculation = nullptr, *ORCPage = nullptr, *OffRaces = nullptr, *OtherRegParams = nullptr,

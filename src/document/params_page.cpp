@@ -185,7 +185,11 @@ void TMainForm::CreateParamsControls() {
   EmptyDNC->PlaceAt(1, 0, 1, 2);
 
   s = ORCPage = ParamsPages->Add<TTabSheet>("ORCPage", "ORC");
-  ORCFileName = s->Add<TAdvEdit>("ORCFileName", "ORC коэффициенты");
+  ORCFileName = s->Add<TAdvEdit>("ORCFileName", "Файл RMS a формате CSV с коэффициентами ORC");
+  LoadORCfile = s->Add<TButton>("LoadORCfile", "Выбрать файл");
+  LoadORC = s->Add<TButton>("LoadORC", "Загрузить актуальный файл с сайта ORC");
+  OrcDataGrid = s->Add<TAdvStringGrid>("OrcDataGrid", 2, 2);
+  OrcDataGrid->Place.Stretch = 1;
 
   // State of the open regatta, stored with it but never shown.
   IsReadonly = Hidden(p->Add<TCheckBox>("IsReadonly"));

@@ -13,6 +13,8 @@
 #include "platform/font.h"
 #include "platform/signal.h"
 
+class TAdvStringGrid;
+
 class TForm;
 
 // How a container lays its children out on screen. Chosen once when the
@@ -176,6 +178,10 @@ class TForm : public TComponent {
   // (Windows key code, ssShift/ssAlt/ssCtrl); a key set to 0 goes no
   // further, and a modal result set here closes the form.
   std::function<void(int& key, int shift)> OnKeyDown;
+  // Keeps its place and size, and the column widths of LayoutGrids, between
+  // showings and runs (the window layouts, under the form's name).
+  bool KeepsLayout = false;
+  std::vector<TAdvStringGrid*> LayoutGrids;
   // Shows the form through the presenter and returns its modal result.
   int ShowModal();
 };

@@ -292,26 +292,56 @@ bool TAdvStringGrid::DragRow(int fromRow, int toRow) {
   return true;
 }
 
+namespace {
+
+// Where an index stands after the item at `from` was moved to `to`.
+int AfterMove(int index, int from, int to) {
+  if (index == from) return to;
+  if (from < index && index <= to) return index - 1;
+  if (to <= index && index < from) return index + 1;
+  return index;
+}
+
+template <class Items>
+void MoveItem(Items& items, int from, int to) {
+  auto first = items.begin();
+  if (from < to)
+    std::rotate(first + from, first + from + 1, first + to + 1);
+  else
+    std::rotate(first + to, first + from, first + from + 1);
+}
+
+}  // namespace
+
+bool TAdvStringGrid::MoveCol(int fromCol, int toCol) {
+  if (fromCol < 0 || fromCol >= colCount_ || toCol < 0 || toCol >= colCount_ || !merges_.empty()) return false;
+  if (fromCol == toCol) return true;
+  for (GridRow& row : rows_) {
+    MoveItem(row.cells, fromCol, toCol);
+    if (row.extras)
+      for (auto& entry : *row.extras) entry.first = AfterMove(entry.first, fromCol, toCol);
+  }
+  MoveItem(colWidths_, fromCol, toCol);
+  MoveItem(colEditors_, fromCol, toCol);
+  col_ = AfterMove(col_, fromCol, toCol);
+  selection_.Left = selection_.Right = col_;
+  Changed();
+  return true;
+}
+
+bool TAdvStringGrid::DragCol(int fromCol, int toCol) {
+  const auto isData = [this](int col) { return col >= FixedCols() && col < colCount_; };
+  if (!ColMoving || fromCol == toCol || !isData(fromCol) || !isData(toCol) || !MoveCol(fromCol, toCol)) return false;
+  if (OnColMoved) OnColMoved(this, fromCol, toCol);
+  return true;
+}
+
 void TAdvStringGrid::MoveRow(int fromRow, int toRow) {
   const int n = RowCount();
   if (fromRow < 0 || fromRow >= n || toRow < 0 || toRow >= n || fromRow == toRow) return;
-  auto first = rows_.begin();
-  if (fromRow < toRow)
-    std::rotate(first + fromRow, first + fromRow + 1, first + toRow + 1);
-  else
-    std::rotate(first + toRow, first + fromRow, first + fromRow + 1);
+  MoveItem(rows_, fromRow, toRow);
   // The current row and the selection stay on the rows they were on.
-  auto follow = [&](int& row) {
-    if (row == fromRow)
-      row = toRow;
-    else if (fromRow < row && row <= toRow)
-      --row;
-    else if (toRow <= row && row < fromRow)
-      ++row;
-  };
-  follow(row_);
-  follow(selection_.Top);
-  follow(selection_.Bottom);
+  for (int* row : {&row_, &selection_.Top, &selection_.Bottom}) *row = AfterMove(*row, fromRow, toRow);
   if (selection_.Top > selection_.Bottom) std::swap(selection_.Top, selection_.Bottom);
   Changed();
 }

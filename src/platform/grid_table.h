@@ -158,6 +158,16 @@ class TAdvStringGrid : public TComponent {
   // footer row, or OnRowMove refuses.
   bool DragRow(int fromRow, int toRow);
   bool RowMoving = false;
+  // Takes the column out and puts it back at `toCol`, with its width and
+  // editor; the current column follows. Refused (false) in a grid with
+  // joined cells.
+  bool MoveCol(int fromCol, int toCol);
+  // A data column's header dragged by the user onto another data column:
+  // moves it and tells OnColMoved. False, and nothing changed, when the
+  // grid does not let its columns be dragged (ColMoving) or a column is
+  // fixed.
+  bool DragCol(int fromCol, int toCol);
+  bool ColMoving = false;
   void ClearRows(int row, int count);
   void ClearCols(int col, int count);
   void Clear();
@@ -351,6 +361,7 @@ class TAdvStringGrid : public TComponent {
   std::function<void(Self* sender, int col, int row)> OnButtonClick;
   std::function<void(Self* sender, int row, bool& allow)> OnRowMove;
   std::function<void(Self* sender, int fromRow, int toRow)> OnRowMoved;
+  std::function<void(Self* sender, int fromCol, int toCol)> OnColMoved;
   std::function<void(Self* sender, int col, int row, bool& canSelect)> OnSelectCell;
   std::function<void(Self* sender, int& key, TShiftState shift)> OnKeyDown;
   std::function<void(Self* sender, char& key)> OnKeyPress;

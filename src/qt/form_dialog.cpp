@@ -15,6 +15,7 @@
 #include "qt/form_view.h"
 #include "qt/grid_view.h"
 #include "qt/qtext.h"
+#include "qt/window_layouts.h"
 
 FormDialog::FormDialog(TForm& form, QWidget* owner) : QDialog(owner), form_(form) {
   setObjectName(ToQ(form.Name));
@@ -99,10 +100,12 @@ int FormDialog::Run() {
   // A dialog larger than the screen would hide its buttons below its edge.
   adjustSize();
   if (const QScreen* screen = this->screen()) resize(size().boundedTo(screen->availableGeometry().size()));
+  if (form_.KeepsLayout) RestoreDialogLayout(*this, form_.LayoutGrids);
   // The form's key handler sees keys before the focused control does.
   QApplication::instance()->installEventFilter(this);
   const int result = exec();
   QApplication::instance()->removeEventFilter(this);
+  if (form_.KeepsLayout) WindowLayout(*this, false, form_.LayoutGrids);
   if (form_.ModalResult != 0) return form_.ModalResult;
   return result > 0 && result != QDialog::Accepted ? result : mrCancel;
 }

@@ -199,6 +199,18 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
                         at.column() < grid_->FixedCols()
                     ? at.row()
                     : -1;
+    // A header cell of a data column starts a column drag where columns move.
+    dragCol_ = grid_->ColMoving && mouse->button() == Qt::LeftButton && at.isValid() &&
+                       at.row() < grid_->FixedRows() && at.column() >= grid_->FixedCols()
+                   ? at.column()
+                   : -1;
+  } else if (dragCol_ >= 0 && event->type() == QEvent::MouseButtonRelease) {
+    const QModelIndex to = view->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    const int from = std::exchange(dragCol_, -1);
+    if (to.isValid() && to.column() != from)
+      model_->RunAction([this, from, col = to.column()] {
+        if (grid_) grid_->DragCol(from, col);
+      });
   } else if (dragFrom_ < 0) {
     return QTableView::eventFilter(watched, event);
   } else if (event->type() == QEvent::MouseMove) {

@@ -96,6 +96,7 @@ class GridView : public QTableView {
   std::vector<int> fitWidths_;  // by column, from MeasureTexts
   bool syncing_ = false;
   int dragFrom_ = -1;  // the row a drag of a fixed cell began on
+  int dragCol_ = -1;   // the column a drag of a header cell began on
   bool placing_ = false;
   bool revertingMove_ = false;
   QTimer refreshTimer_;  // collects a burst of grid changes into one Refresh

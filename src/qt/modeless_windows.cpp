@@ -13,6 +13,7 @@
 #include "qt/grid_view.h"
 #include "qt/main_window.h"
 #include "qt/qtext.h"
+#include "qt/window_layouts.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ ModelessWindow::ModelessWindow(TForm& form, QWidget* owner, ActionRunner runner,
   QApplication::instance()->installEventFilter(this);
   adjustSize();
   if (const QScreen* screen = this->screen()) resize(size().boundedTo(screen->availableGeometry().size()));
+  if (form.KeepsLayout) RestoreDialogLayout(*this, form.LayoutGrids);
 }
 
 ModelessWindow::~ModelessWindow() { QApplication::instance()->removeEventFilter(this); }
@@ -91,6 +93,7 @@ void ModelessWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  if (form_ && form_->KeepsLayout) WindowLayout(*this, false, form_->LayoutGrids);
   Gone();
   QWidget::closeEvent(event);
 }

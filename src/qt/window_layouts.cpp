@@ -53,6 +53,14 @@ void WindowLayout(QWidget& window, bool restore, const std::vector<TAdvStringGri
   if (restore) SetWidgetBounds(window, bounds);
 }
 
+void RestoreDialogLayout(QWidget& window, const std::vector<TAdvStringGrid*>& grids) {
+  WindowLayout(window, true, grids);
+  QSize size = window.size().expandedTo(window.minimumSizeHint());
+  if (const QScreen* screen = window.screen()) size = size.boundedTo(screen->availableGeometry().size());
+  window.resize(size);
+  PrepareForm(window);
+}
+
 void PrepareForm(QWidget& window) {
   TBounds bounds = WidgetBounds(window);
   CenterOnScreen(bounds, false);

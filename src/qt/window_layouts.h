@@ -23,5 +23,9 @@ void SetWidgetBounds(QWidget& window, const TBounds& bounds);
 // Saves or restores a window's size and the widths of its grids.
 void WindowLayout(QWidget& window, bool restore, const std::vector<TAdvStringGrid*>& grids = {});
 
+// A dialog's stored size, never smaller than its contents need nor larger
+// than the screen, centred there (a stored place may lie off the screen).
+void RestoreDialogLayout(QWidget& window, const std::vector<TAdvStringGrid*>& grids);
+
 // Common set-up of a window when it is built: centred on the screen.
 void PrepareForm(QWidget& window);

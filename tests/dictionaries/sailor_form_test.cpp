@@ -254,3 +254,28 @@ TEST(SailorForm, FindAndReplaceOpenTheSearchOnTheGrid) {
   w.form->FindButton->Click();
   EXPECT_EQ(opened, (std::vector<std::pair<TAdvStringGrid*, bool>>{{&w.Grid(), false}, {&w.Grid(), true}}));
 }
+
+// A data column dragged elsewhere is still found by its header: the getters
+// read it, the dictionary is marked changed, and the saved file keeps the
+// new order, which the next load finds again. The fixed columns stay.
+TEST(SailorForm, MovedColumnsAreFoundByTheirHeadersAndSavedInTheirNewOrder) {
+  SailorWindow w;
+  const int name = w.Dic().NameCol(), year = w.Dic().YearCol();
+  const int last = w.Grid().ColCount() - 1;
+  ASSERT_TRUE(w.Grid().DragCol(name, last));
+  EXPECT_EQ(w.Dic().NameCol(), last);
+  EXPECT_EQ(w.Dic().YearCol(), year - 1);
+  EXPECT_EQ(w.Name(1), "Петров");
+  std::vector<std::string> names;
+  w.Dic().GetNames(&names);
+  EXPECT_EQ(names, (std::vector<std::string>{"Петров", "Иванов", "Сидоров"}));
+  EXPECT_TRUE(w.Dic().SailorsChanged);
+  EXPECT_FALSE(w.Grid().DragCol(w.Dic().Column(scLock), last)) << "the lock column is fixed";
+
+  ASSERT_TRUE(w.Dic().SaveButtonClick());
+  TSailorDictionary reread;
+  reread.CreateSailorsDic(w.path);
+  EXPECT_EQ(reread.NameCol(), last);
+  EXPECT_EQ(reread.SailorsGrid.Cells(reread.NameCol(), 2), "Иванов");
+  EXPECT_EQ(reread.SailorsGrid.Cells(reread.YearCol(), 2), "1985");
+}

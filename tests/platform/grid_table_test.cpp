@@ -97,6 +97,51 @@ TEST(GridTable, DraggedRowsMoveOnlyBetweenDataRowsAndWhenAllowed) {
   }
 }
 
+// A column dragged by its header takes its cells, width, editor and extras
+// along; fixed columns stay, and the current column follows its column.
+TEST(GridTable, DraggedColumnsCarryTheirCellsWidthsAndEditors) {
+  struct Case {
+    const char* what;
+    bool colMoving;
+    int from, to;
+    std::vector<std::string> row;  // row 1 after the drag
+    int at;                        // where column 1 went
+  };
+  const std::vector<Case> cases = {
+      {"to the right", true, 1, 3, {"0:1", "2:1", "3:1", "1:1"}, 3},
+      {"to the left", true, 3, 1, {"0:1", "3:1", "1:1", "2:1"}, 2},
+      {"columns that may not be dragged", false, 1, 3, {"0:1", "1:1", "2:1", "3:1"}, 1},
+      {"the fixed column", true, 0, 2, {"0:1", "1:1", "2:1", "3:1"}, 1},
+      {"onto the fixed column", true, 2, 0, {"0:1", "1:1", "2:1", "3:1"}, 1},
+  };
+  for (const Case& c : cases) {
+    TAdvStringGrid grid("g", 4, 3);
+    LabelCells(grid);
+    grid.ColMoving = c.colMoving;
+    grid.SetColWidths(1, 111);
+    grid.SetColumnEditor(1, edNumeric);
+    grid.AddCheckBox(1, 2, true);
+    grid.SetCol(1);
+    std::vector<int> told;
+    grid.OnColMoved = [&](TAdvStringGrid*, int from, int to) { told = {from, to}; };
+    const bool moved = c.at != 1;
+    EXPECT_EQ(grid.DragCol(c.from, c.to), moved) << c.what;
+    EXPECT_EQ(RowTexts(grid, 1), c.row) << c.what;
+    const int at = c.at;
+    EXPECT_EQ(grid.ColWidths(at), 111) << c.what;
+    EXPECT_EQ(grid.ColumnEditor(at).Type, edNumeric) << c.what;
+    EXPECT_TRUE(grid.HasCheckBox(at, 2)) << c.what;
+    EXPECT_EQ(grid.Col(), at) << c.what;
+    EXPECT_EQ(told, (moved ? std::vector<int>{c.from, c.to} : std::vector<int>{})) << c.what;
+  }
+  // Joined cells would come apart: no move.
+  TAdvStringGrid joined("g", 4, 3);
+  LabelCells(joined);
+  joined.MergeCells(1, 0, 2, 1);
+  EXPECT_FALSE(joined.MoveCol(1, 3));
+  EXPECT_EQ(RowTexts(joined, 1), (std::vector<std::string>{"0:1", "1:1", "2:1", "3:1"}));
+}
+
 TEST(GridTable, InsertRemoveAndMoveRowsCarryTheirCellsHeightsAndExtras) {
   TAdvStringGrid grid("g", 2, 5);
   LabelCells(grid);

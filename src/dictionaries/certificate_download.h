@@ -1,0 +1,40 @@
+#pragma once
+// The regatta's certificate file on the ORC page: chosen on disk
+// (`LoadORCfile`) or downloaded from the rating body (`LoadORC`), and shown
+// in the page's `OrcDataGrid`.
+#include <string>
+
+#include "platform/http_client.h"
+
+class TMainForm;
+
+// The file the download replaces, in the per-user program folder.
+std::string DownloadedCertificatePath();
+
+// Chooses a certificate file for the regatta and loads it into the grid; a
+// missing file keeps its name and the old grid.
+void LoadORCfileClick(TMainForm& form);
+
+// Downloads the current certificate file. Only a whole answer that reads as
+// a certificate table replaces the downloaded file, the file name of the
+// regatta and the grid; any failure is said and changes none of them.
+void LoadORCClick(TMainForm& form);
+
+// How long a download may take and how large its answer may be; tests
+// shorten them.
+struct CertificateDownloadLimits {
+  long ConnectTimeoutMs = 20000;
+  long TotalTimeoutMs = 300000;
+  // A certificate file of the whole country is a few megabytes.
+  std::size_t MaxBytes = std::size_t{64} << 20;
+};
+CertificateDownloadLimits& DownloadLimits();
+
+// The request the download makes: the settings' address, and their proxy
+// when it is ticked (none otherwise).
+HttpRequest CertificateRequest();
+
+// The text shown for a failed download; `proxyLine` names the proxy, never
+// its password.
+std::string DownloadFailureText(const HttpResponse& response, const std::string& address,
+                                const std::string& proxyLine);
