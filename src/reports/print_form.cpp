@@ -105,13 +105,15 @@ void TPrintForm::CreateControls() {
   TComponent* params = ParamsPageControl->Add<TTabSheet>("ParamsSheet", "Параметры");
   TComponent* gridSheet = ParamsPageControl->Add<TTabSheet>("GridSheet", "Документ");
   TComponent* jpegSheet = ParamsPageControl->Add<TTabSheet>("JpegSheet", "JPEG рисунок ");
-  // Classes on the left; font and HTML, then the report options, beside
-  // them; weather and the closing line below those.
-  params->Layout = {TLayoutKind::Grid, {0, 1}, {0, 0, 1}};
+  // Two columns, so that the page fits a small screen: on the left the
+  // classes with the merging options, then weather and the closing line
+  // (the options whose long captions need the width); on the right the
+  // report's columns and texts, then font, colours and HTML.
+  params->Layout = {TLayoutKind::Grid, {0, 1}, {0, 1}};
 
   // Classes.
   TComponent* left = params->Add<TPanel>("PanelClassesLeft");
-  left->PlaceAt(0, 0, 2, 1);
+  left->PlaceAt(0, 0);
   TComponent* classesBox = left->Add<TGroupBox>("GroupBoxClasses", "Включить классы");
   PrintClasses = classesBox->Add<TCheckListBox>("PrintClasses");
   PrintClasses->SizeHint = {16, 18, 8};
@@ -132,24 +134,30 @@ void TPrintForm::CreateControls() {
 
   // Font, colours and HTML.
   TComponent* center = params->Add<TPanel>("PanelCenter");
-  center->PlaceAt(0, 1);
-  FontPanel = center->Add<TPanel>("FontPanel", "АаБбВв 123");
-  TComponent* fontRow = Row(center, "PanelFontButtons");
+  center->PlaceAt(1, 1);
+  center->Layout = {TLayoutKind::Grid, {}, {0, 1}};
+  TComponent* sample = center->Add<TPanel>("PanelFontSample");
+  sample->PlaceAt(0, 0);
+  FontPanel = sample->Add<TPanel>("FontPanel", "АаБбВв 123");
+  TComponent* fontRow = Row(sample, "PanelFontButtons");
   Put<TButton>(fontRow, "FontButton", "Шрифт...");
   Put<TButton>(fontRow, "DefaultFont", "X");
-  Put<TButton>(center, "FontDefault", "Восстановить умолчания");
+  Put<TButton>(sample, "FontDefault", "Восстановить умолчания");
   PrintFont = center->Add<TComboBox>("PrintFont", "Шрифт");
   PrintFont->Items = {DEFAULT_TEXT};
   PrintFont->SetText(DEFAULT_TEXT);
   PrintFont->Visible = false;
   Number(center, "PrintFontSize", "Размер", 1, 9999999, 10)->Visible = false;
   Number(center, "PrintFontStyle", "Стиль", 0, 15, 0)->Visible = false;
-  Check(center, "UseBold", "важный текст  жирным", true);
-  Colour(center, "HeaderColor", "Заголовки");
-  Colour(center, "BorderColor", "Рамки");
-  Colour(center, "TableColor", "Текст таблицы");
-  Put<TButton>(center, "OtimalButton", "Задать оптимальные параметры");
+  TComponent* looks = center->Add<TPanel>("PanelColours");
+  looks->PlaceAt(0, 1);
+  Check(looks, "UseBold", "важный текст  жирным", true);
+  Colour(looks, "HeaderColor", "Заголовки");
+  Colour(looks, "BorderColor", "Рамки");
+  Colour(looks, "TableColor", "Текст таблицы");
+  Put<TButton>(looks, "OtimalButton", "Задать оптимальные параметры");
   TComponent* html = center->Add<TGroupBox>("PanelHtml", "HTML");
+  html->PlaceAt(1, 0, 1, 2);
   html->Layout = {TLayoutKind::Grid, {}, {}};
   Check(html, "Tag1251", "кодировка windows-1251", true);
   Check(html, "UseCss", "стили CSS", true);
@@ -168,11 +176,14 @@ void TPrintForm::CreateControls() {
 
   // Report options.
   TComponent* report = params->Add<TPanel>("PanelReportParams");
-  report->PlaceAt(0, 2);
+  report->PlaceAt(0, 1);
   report->Layout = {TLayoutKind::Grid, {}, {1, 1}};
   TComponent* columns = report->Add<TGroupBox>("ColumnsCheckGroup", "Колонки");
   columns->Layout = {TLayoutKind::Grid, {}, {}};
   columns->PlaceAt(0, 0, 1, 2);
+  // Down the first column, then the second: the two long captions end the
+  // list, so only the second column is as wide as they are.
+  static constexpr int kColumnRows = 14;
   for (auto [name, caption, on] :
        {std::tuple{"ShowClass", "Класс", false}, {"SailNumCheck", "Номер на парусе", false},
         {"BowNumCheck", "Номер на борту", false}, {"GroupCheck", "Название группы", true},
@@ -188,7 +199,7 @@ void TPrintForm::CreateControls() {
         {"CoachTownTeamCommon", "Объединить тренер, город, команда", false},
         {"OnlyNameInNames", "не печатать тип яхты и год постройки", false}}) {
     const int index = static_cast<int>(columns->Children().size());
-    Check(columns, name, caption, on)->PlaceAt(index / 2, index % 2);
+    Check(columns, name, caption, on)->PlaceAt(index % kColumnRows, index / kColumnRows);
   }
   TComponent* races = report->Add<TGroupBox>("RacesHeadersRadioGroup", "Заголовки гонок");
   races->PlaceAt(1, 0);
@@ -223,17 +234,21 @@ void TPrintForm::CreateControls() {
   TComponent* signPlace = Row(signs, "SignPlace");
   Choice(signPlace, "SignOnBottom", "в конце", false);
   Choice(signPlace, "SignOnTop", "в начале", true);
-  TComponent* signLines = Row(signs, "SignLines");
+  TComponent* signLines = signs->Add<TPanel>("SignLines");
+  signLines->Layout = {TLayoutKind::Grid, {}, {}};
+  int signLine = 0;
   for (const auto& [name, caption] : {std::pair{"SignTwoLeft", "все влево"}, {"SignOneLine", "одна по центру"},
-                                      {"SignTwoRight", "все вправо"}, {"SignNone", "нет"}})
-    Choice(signLines, name, caption, false);
+                                      {"SignTwoRight", "все вправо"}, {"SignNone", "нет"}}) {
+    Choice(signLines, name, caption, false)->PlaceAt(signLine / 2, signLine % 2);
+    ++signLine;
+  }
   Check(report, "TitlesOnEveryPage", "титульные строки на каждой странице", true)->PlaceAt(4, 0);
   Check(report, "HeadersOnEveryPage", "заголовок таблицы на каждой странице", true)->PlaceAt(4, 1);
 
   // Statistics.
   TComponent* stat = params->Add<TPanel>("PanelStatParams");
-  stat->PlaceAt(0, 2);
-  stat->Layout.Kind = TLayoutKind::Row;
+  stat->PlaceAt(0, 1);
+  stat->Layout = {TLayoutKind::Grid, {}, {}};
   Check(stat, "GroupTable", "группировать  в горизонтальные таблицы", true);
   TComponent* people = stat->Add<TGroupBox>("GroupBoxPeople", "Участники");
   for (auto [name, caption] : {std::pair{"StatSailorsNum", "Число участников"}, {"StatSexNum", "Мужчин и женщин"},
@@ -258,7 +273,7 @@ void TPrintForm::CreateControls() {
 
   // Weather and the closing line.
   TComponent* more = params->Add<TPanel>("PanelMore");
-  more->PlaceAt(1, 1, 1, 2);
+  more->PlaceAt(1, 0);
   Check(more, "PrintWeather", "печатать данные о погодных условиях", false);
   Check(more, "PrintWeatherBeforeEveryClass", "перед каждой таблицей результатов", false);
   Check(more, "WeatherAsHtmlTable",
