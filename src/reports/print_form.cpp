@@ -105,11 +105,11 @@ void TPrintForm::CreateControls() {
   TComponent* params = ParamsPageControl->Add<TTabSheet>("ParamsSheet", "Параметры");
   TComponent* gridSheet = ParamsPageControl->Add<TTabSheet>("GridSheet", "Документ");
   TComponent* jpegSheet = ParamsPageControl->Add<TTabSheet>("JpegSheet", "JPEG рисунок ");
-  // Two columns, so that the page fits a small screen: on the left the
-  // classes with the merging options, then weather and the closing line
-  // (the options whose long captions need the width); on the right the
-  // report's columns and texts, then font, colours and HTML.
-  params->Layout = {TLayoutKind::Grid, {0, 1}, {0, 1}};
+  // So that the page fits a small screen: on the left the classes, the
+  // font and colours (and the HTML options); on the right the report's
+  // columns and texts; below both, side by side, the merging options and
+  // the weather and closing line, whose long captions need the width.
+  params->Layout = {TLayoutKind::Grid, {1, 0}, {0, 1}};
 
   // Classes.
   TComponent* left = params->Add<TPanel>("PanelClassesLeft");
@@ -122,7 +122,10 @@ void TPrintForm::CreateControls() {
   StartGroupBox = classesBox->Add<TComboBox>("StartGroupBox", "Стартовая группа");
   StartGroupBox->Style = csDropDown;
   classesBox->Add<TLabel>("StartGroupLabel", "Стартовая группа");
-  TComponent* common = classesBox->Add<TPanel>("PanelCommonTable");
+  TComponent* lower = params->Add<TPanel>("PanelLower");
+  lower->Layout.Kind = TLayoutKind::Row;
+  lower->PlaceAt(1, 0, 1, 2);
+  TComponent* common = lower->Add<TPanel>("PanelCommonTable");
   Check(common, "CommonTable", "объединять в одну таблицу", false);
   common->Add<TLabel>("CommonClassNameLabel", "Название объед.класса");
   Put<TEdit>(common, "CommonClassName", "Название объед.класса");
@@ -133,11 +136,8 @@ void TPrintForm::CreateControls() {
   Check(common, "PrintOnlyIfHasPlace", "выводить только имеющих место в выбранных допах без общего места", false);
 
   // Font, colours and HTML.
-  TComponent* center = params->Add<TPanel>("PanelCenter");
-  center->PlaceAt(1, 1);
-  center->Layout = {TLayoutKind::Grid, {}, {0, 1}};
+  TComponent* center = left->Add<TPanel>("PanelCenter");
   TComponent* sample = center->Add<TPanel>("PanelFontSample");
-  sample->PlaceAt(0, 0);
   FontPanel = sample->Add<TPanel>("FontPanel", "АаБбВв 123");
   TComponent* fontRow = Row(sample, "PanelFontButtons");
   Put<TButton>(fontRow, "FontButton", "Шрифт...");
@@ -150,15 +150,12 @@ void TPrintForm::CreateControls() {
   Number(center, "PrintFontSize", "Размер", 1, 9999999, 10)->Visible = false;
   Number(center, "PrintFontStyle", "Стиль", 0, 15, 0)->Visible = false;
   TComponent* looks = center->Add<TPanel>("PanelColours");
-  looks->PlaceAt(0, 1);
   Check(looks, "UseBold", "важный текст  жирным", true);
   Colour(looks, "HeaderColor", "Заголовки");
   Colour(looks, "BorderColor", "Рамки");
   Colour(looks, "TableColor", "Текст таблицы");
   Put<TButton>(looks, "OtimalButton", "Задать оптимальные параметры");
-  TComponent* html = center->Add<TGroupBox>("PanelHtml", "HTML");
-  html->PlaceAt(1, 0, 1, 2);
-  html->Layout = {TLayoutKind::Grid, {}, {}};
+  TComponent* html = left->Add<TGroupBox>("PanelHtml", "HTML");
   Check(html, "Tag1251", "кодировка windows-1251", true);
   Check(html, "UseCss", "стили CSS", true);
   Check(html, "AllCellsNoWrap", "не переносить текст в ячейках", true);
@@ -177,13 +174,13 @@ void TPrintForm::CreateControls() {
   // Report options.
   TComponent* report = params->Add<TPanel>("PanelReportParams");
   report->PlaceAt(0, 1);
-  report->Layout = {TLayoutKind::Grid, {}, {1, 1}};
+  report->Layout = {TLayoutKind::Grid, {}, {1, 0}};
   TComponent* columns = report->Add<TGroupBox>("ColumnsCheckGroup", "Колонки");
   columns->Layout = {TLayoutKind::Grid, {}, {}};
-  columns->PlaceAt(0, 0, 1, 2);
-  // Down the first column, then the second: the two long captions end the
-  // list, so only the second column is as wide as they are.
-  static constexpr int kColumnRows = 14;
+  columns->PlaceAt(0, 0);
+  // Down the first column, then the second; the two long captions end the
+  // list across both, so that neither column is as wide as they are.
+  static constexpr int kColumnRows = 13, kShortCaptions = 25;
   for (auto [name, caption, on] :
        {std::tuple{"ShowClass", "Класс", false}, {"SailNumCheck", "Номер на парусе", false},
         {"BowNumCheck", "Номер на борту", false}, {"GroupCheck", "Название группы", true},
@@ -199,26 +196,33 @@ void TPrintForm::CreateControls() {
         {"CoachTownTeamCommon", "Объединить тренер, город, команда", false},
         {"OnlyNameInNames", "не печатать тип яхты и год постройки", false}}) {
     const int index = static_cast<int>(columns->Children().size());
-    Check(columns, name, caption, on)->PlaceAt(index % kColumnRows, index / kColumnRows);
+    if (index < kShortCaptions)
+      Check(columns, name, caption, on)->PlaceAt(index % kColumnRows, index / kColumnRows);
+    else
+      Check(columns, name, caption, on)->PlaceAt(kColumnRows + index - kShortCaptions, 0, 1, 2);
   }
-  TComponent* races = report->Add<TGroupBox>("RacesHeadersRadioGroup", "Заголовки гонок");
-  races->PlaceAt(1, 0);
+  // Race headers and signatures beside the columns.
+  TComponent* texts = report->Add<TPanel>("PanelReportTexts");
+  texts->PlaceAt(0, 1);
+  TComponent* races = texts->Add<TGroupBox>("RacesHeadersRadioGroup", "Заголовки гонок");
   Choice(races, "RacesNamesInHeaders", "названия гонок", false);
   Choice(races, "TextInRacesHeaders", "текст", true);
-  Put<TEdit>(races, "RacesHeadersText", "Текст")->SetText("гн.");
+  TEdit* racesText = Put<TEdit>(races, "RacesHeadersText", "Текст");
+  racesText->SetText("гн.");
+  racesText->SizeHint.PreferredChars = 8;
   TComponent* numbers = report->Add<TGroupBox>("NumbersRadioGroup", "Нумерация");
-  numbers->PlaceAt(2, 0);
+  numbers->PlaceAt(3, 0);
   Choice(numbers, "NumbersAll", "сквозная", false);
   Choice(numbers, "NumbersByClasses", "по классам", true);
   Choice(numbers, "NumbersOff", "не нужна", false);
   TComponent* classNames = report->Add<TGroupBox>("ClassesNames", "Название класса в каждой строке");
-  classNames->PlaceAt(2, 1);
+  classNames->PlaceAt(4, 0);
   Choice(classNames, "ClassesMultiple", "если включено несколько классов", true);
   Choice(classNames, "ClassesAlways", "да", false);
   Choice(classNames, "ClassesNot", "нет", false);
-  Check(report, "ShowShortClass", "указывать сокращенное название класса  (если есть)", true)->PlaceAt(3, 1);
+  Check(report, "ShowShortClass", "указывать сокращенное название класса  (если есть)", true)->PlaceAt(5, 0);
   TComponent* start = report->Add<TGroupBox>("StartColumnsCheckGroup", "Колонки протокола");
-  start->PlaceAt(3, 0);
+  start->PlaceAt(6, 0);
   for (auto [name, caption] : {std::pair{"StartZone", "приход в зону"}, {"StartStart", "взятие старта"},
                                {"StartFalsh", "фальшстарт"}, {"Start303", "нарушение 30.3"},
                                {"Start302", "нарушение 30.2"}, {"Start301", "нарушение 30.1"}})
@@ -226,8 +230,7 @@ void TPrintForm::CreateControls() {
   Check(start, "BowShow", "борт", false);
   Check(start, "CountryShow", "страна", true);
   Check(start, "StartFleetShow", "флот", false);
-  TComponent* signs = report->Add<TGroupBox>("SignGroup", "Подписи");
-  signs->PlaceAt(1, 1);
+  TComponent* signs = texts->Add<TGroupBox>("SignGroup", "Подписи");
   Check(signs, "SecretarSign", "гл.секретарь", true);
   Check(signs, "MeasurerSign", "гл.меритель", true);
   Check(signs, "UmpairSign", "председатель ГК", true);
@@ -242,15 +245,16 @@ void TPrintForm::CreateControls() {
     Choice(signLines, name, caption, false)->PlaceAt(signLine / 2, signLine % 2);
     ++signLine;
   }
-  Check(report, "TitlesOnEveryPage", "титульные строки на каждой странице", true)->PlaceAt(4, 0);
-  Check(report, "HeadersOnEveryPage", "заголовок таблицы на каждой странице", true)->PlaceAt(4, 1);
+  Check(report, "TitlesOnEveryPage", "титульные строки на каждой странице", true)->PlaceAt(1, 0);
+  Check(report, "HeadersOnEveryPage", "заголовок таблицы на каждой странице", true)->PlaceAt(2, 0);
 
   // Statistics.
   TComponent* stat = params->Add<TPanel>("PanelStatParams");
   stat->PlaceAt(0, 1);
   stat->Layout = {TLayoutKind::Grid, {}, {}};
-  Check(stat, "GroupTable", "группировать  в горизонтальные таблицы", true);
+  Check(stat, "GroupTable", "группировать  в горизонтальные таблицы", true)->PlaceAt(0, 0, 1, 3);
   TComponent* people = stat->Add<TGroupBox>("GroupBoxPeople", "Участники");
+  people->PlaceAt(1, 0);
   for (auto [name, caption] : {std::pair{"StatSailorsNum", "Число участников"}, {"StatSexNum", "Мужчин и женщин"},
                                {"StatSportLevels", "Спортивные разряды"}, {"StatYachtLevels", "Квалификация"},
                                {"StatYoungMan", "Самый молодой"}, {"StatOldMan", "Самый старший"},
@@ -258,12 +262,14 @@ void TPrintForm::CreateControls() {
     Check(people, name, caption, true);
   Check(people, "StatCoachList", "Тренерский состав", false);
   TComponent* yachts = stat->Add<TGroupBox>("GroupBoxYacht", "Яхты");
+  yachts->PlaceAt(1, 1);
   for (auto [name, caption] : {std::pair{"StatYachtsNum", "Число яхт"}, {"StatYachtTypes", "Типы яхт"},
                                {"StatFastYacht", "Самая быстрая и медленная"}})
     Check(yachts, name, caption, true);
   Check(yachts, "YachtNewPage", "на новом листе", false);
   Check(yachts, "OnlyNameInStat", "не печатать тип яхты и год постройки", false);
   TComponent* world = stat->Add<TGroupBox>("GroupBoxWorld", "География");
+  world->PlaceAt(1, 2);
   for (auto [name, caption] : {std::pair{"StatTeamNum", "Сколько команд"}, {"StatTeamList", "их перечень"},
                                {"StatTownNum", "Сколько городов"}, {"StatTownList", "их перечень"}})
     Check(world, name, caption, true);
@@ -272,8 +278,7 @@ void TPrintForm::CreateControls() {
   Check(world, "WorldNewPage", "на новом листе", false);
 
   // Weather and the closing line.
-  TComponent* more = params->Add<TPanel>("PanelMore");
-  more->PlaceAt(1, 0);
+  TComponent* more = lower->Add<TPanel>("PanelMore");
   Check(more, "PrintWeather", "печатать данные о погодных условиях", false);
   Check(more, "PrintWeatherBeforeEveryClass", "перед каждой таблицей результатов", false);
   Check(more, "WeatherAsHtmlTable",

@@ -355,11 +355,18 @@ void ReportTableBuilder::Finish() {
     if (!order.Visible) order.SetItemIndex(0);
   }
   MergeHeaders();
-  d_.FillBottomRows();
   d_.ApplyReportCellEdits();
   // The columns take the width of the table's own cells; the texts that
-  // span the whole width wrap within it.
+  // span the whole width (title rows, signatures) wrap within it.
+  const std::string titles[] = {g_.Cells(0, 0), g_.Cells(0, 1)};
+  g_.SetCells(0, 0, "");
+  g_.SetCells(0, 1, "");
   g_.AutoSizeColumns(false, 4);
+  g_.SetCells(0, 0, titles[0]);
+  g_.SetCells(0, 1, titles[1]);
+  d_.FillBottomRows();
+  // Again for the signatures' own row below.
+  d_.ApplyReportCellEdits();
   g_.AutoSizeRows(true, 2);
   for (int r = 0; r < PrintTitleRows; ++r)
     if (IsBlank(g_.Cells(0, r))) g_.SetRowHeights(r, 0);
