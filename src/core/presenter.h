@@ -72,6 +72,8 @@ struct PrintRequest {
   std::vector<int> pageBreakRows;
   // The grids' fixed rows head every page they run over.
   bool repeatHeaderRows = true;
+  // "page/pages" at the top right of every page.
+  bool pageNumbers = false;
   PrintTarget target = PrintTarget::Preview;
   std::string pdfPath;  // the file written for PrintTarget::PdfFile
 };

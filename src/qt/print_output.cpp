@@ -21,6 +21,7 @@
 #include "core/file_write.h"
 #include "platform/grid_table.h"
 #include "qt/grid_model.h"
+#include "qt/markup_filter.h"
 #include "qt/mini_html.h"
 #include "qt/qtext.h"
 
@@ -40,9 +41,12 @@ int ShownAt(const std::vector<int>& shown, int index) {
   return it != shown.end() && *it == index ? static_cast<int>(it - shown.begin()) : -1;
 }
 
+// The lines are the program's mini-HTML: a user's text in them comes
+// escaped, so an entity stands for its character even in a line without a
+// tag.
 void AddLines(QTextCursor& cursor, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) {
-    cursor.insertHtml(MiniHtmlToRich(line));
+    cursor.insertHtml(IsMiniHtml(line) ? MiniHtmlToRich(line) : OwnMarkupOnly(ToQ(line)));
     cursor.insertBlock();
   }
 }
@@ -187,10 +191,6 @@ bool PaintPrintRequest(const PrintRequest& request, QPrinter& printer) {
   document.setDocumentMargin(0);
   // Laid out in the printer's own units, one page the area inside its margins.
   document.documentLayout()->setPaintDevice(&printer);
-  document.setPageSize(QSizeF(printer.width(), printer.height()));
-  QTextCursor cursor(&document);
-  // Laid out once, at the end, not after every cell.
-  cursor.beginEditBlock();
   if (!request.fontName.empty()) {
     QFont font(ToQ(request.fontName));
     if (request.fontSize > 0) font.setPointSize(request.fontSize);
@@ -200,6 +200,13 @@ bool PaintPrintRequest(const PrintRequest& request, QPrinter& printer) {
     font.setStrikeOut(request.fontStyle & 8);
     document.setDefaultFont(font);
   }
+  // A line above the text of every page for its number.
+  const int numberHeight =
+      request.pageNumbers ? QFontMetrics(document.defaultFont(), &printer).height() * 3 / 2 : 0;
+  document.setPageSize(QSizeF(printer.width(), printer.height() - numberHeight));
+  QTextCursor cursor(&document);
+  // Laid out once, at the end, not after every cell.
+  cursor.beginEditBlock();
   AddLines(cursor, request.titleLines);
   for (size_t i = 0; i < request.grids.size(); ++i) {
     if (!request.grids[i]) continue;
@@ -223,8 +230,13 @@ bool PaintPrintRequest(const PrintRequest& request, QPrinter& printer) {
   for (int copy = 0; copy < copies; ++copy) {
     for (int i = from - 1; i < to; ++i) {
       if ((copy > 0 || i > from - 1) && !printer.newPage()) return false;
+      if (numberHeight > 0) {
+        painter.setFont(document.defaultFont());
+        painter.drawText(QRect(0, 0, printer.width(), numberHeight), Qt::AlignRight | Qt::AlignTop,
+                         QStringLiteral("%1/%2").arg(i + 1).arg(pages));
+      }
       painter.save();
-      painter.translate(0, -page.height() * i);
+      painter.translate(0, numberHeight - page.height() * i);
       QAbstractTextDocumentLayout::PaintContext context;
       context.clip = QRectF(0, page.height() * i, page.width(), page.height());
       context.palette.setColor(QPalette::Text, Qt::black);

@@ -96,9 +96,10 @@ void TPrintForm::CreateControls() {
     Put<TButton>(top, name, caption);
   Find<TButton>("PrintButton")->OnClick = [this](TComponent&) { PrintButtonClick(); };
   Find<TButton>("ViewButton")->OnClick = [this](TComponent&) { ViewButtonClick(); };
-  // Outputs to files and programs come later; their buttons do nothing yet.
-  for (const char* name : {"ExportButton", "ExcelButton", "BrowserButton", "EditorButton"})
-    FindComponent(name)->Enabled = false;
+  Find<TButton>("ExportButton")->OnClick = [this](TComponent&) { ExportButtonClick(); };
+  Find<TButton>("BrowserButton")->OnClick = [this](TComponent&) { HandOff(".html"); };
+  Find<TButton>("EditorButton")->OnClick = [this](TComponent&) { HandOff(".doc"); };
+  Find<TButton>("ExcelButton")->OnClick = [this](TComponent&) { HandOff(".xls"); };
 
   ParamsPageControl = Add<TPageControl>("ParamsPageControl");
   ParamsPageControl->Place.Stretch = 1;
@@ -326,7 +327,11 @@ void TPrintForm::CreateControls() {
   PrintGrid = gridPanel->Add<TAdvStringGrid>("PrintGrid", 1, 3);
   PrintGrid->Place.Stretch = 1;
   PrintGrid->SizeHint.VisibleRows = 12;
-  gridSheet->Add<TPanel>("PanelWebBrowser")->Visible = false;
+  TComponent* webPanel = gridSheet->Add<TPanel>("PanelWebBrowser");
+  webPanel->Visible = false;
+  webPanel->Place.Stretch = 1;
+  WebBrowser = webPanel->Add<TWebBrowser>("WebBrowser");
+  WebBrowser->Place.Stretch = 1;
 
   // The picture's size.
   Number(jpegSheet, "JpegWidth", "Ширина", 1, 99999, 800);

@@ -10,6 +10,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/grid_table.h"
+#include "platform/web_browser.h"
 #include "reports/report_kind.h"
 
 class TMainForm;
@@ -132,6 +133,20 @@ class TPrintForm : public TForm {
   void PrintButtonClick();
   void ViewButtonClick();
 
+  // HTML output: the document written to the file (false, with the
+  // message, when it could not be written), shown in the browser.
+  bool WriteHtmlReport(const std::string& fileName);
+  std::string HtmlStyleSheet() const;
+  // The report table as an HTML table, every cell's text escaped.
+  std::string HtmlTable() const;
+  // "в HTML": a file the user chooses.
+  void ExportButtonClick();
+  // "в браузер", "в WORD", "в EXCEL": a file of the run's private folder,
+  // opened in the user's program for it.
+  void HandOff(const std::string& suffix);
+  // The HTML file this dialog shows its document in.
+  const std::string& ReportHtmlFile();
+
   // Hand edits.
   void SetReportCellEdit(int col, int row, std::string key, const std::string& text);
   void ClearReportCellEdits(bool all);
@@ -205,6 +220,7 @@ class TPrintForm : public TForm {
   TPanel* FontPanel = nullptr;
   TAdvStringGrid* PrintGrid = nullptr;
   TLabel* HeaderLabel = nullptr;
+  TWebBrowser* WebBrowser = nullptr;
   THTMLCheckBox *IsChanged = nullptr, *IsChangedJpeg = nullptr, *RebuildDoc = nullptr, *DopCheck = nullptr;
 
  private:
@@ -225,4 +241,5 @@ class TPrintForm : public TForm {
 
   bool showing_ = false;
   bool building_ = false;
+  std::string reportHtmlFile_;
 };

@@ -236,7 +236,12 @@ void TPrintForm::PrintClassesClick() {
   if (building_) return;
   SetBusyCursor(true);
   RecountClasses();
-  if (showing_ && ParamsPageControl->ActivePageIndex() != 0 && RebuildDoc->Checked() && !ReportHtml) {
+  if (showing_ && ParamsPageControl->ActivePageIndex() != 0 && RebuildDoc->Checked() && ReportHtml) {
+    // An HTML report is written again at every rebuild and shown.
+    building_ = true;
+    WriteHtmlReport(ReportHtmlFile());
+    building_ = false;
+  } else if (showing_ && ParamsPageControl->ActivePageIndex() != 0 && RebuildDoc->Checked()) {
     building_ = true;
     if (FindComponent("AllClasses")->Visible) {
       BuildReportTable("0");

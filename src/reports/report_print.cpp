@@ -251,6 +251,7 @@ PrintRequest MakeRequest(const TPrintForm& dialog, PrintTarget target, int copie
   request.copies = copies;
   request.target = target;
   request.repeatHeaderRows = dialog.Print.RepeatFixedRows;
+  request.pageNumbers = true;
   // The page range is asked of the document as printed; an open end is
   // left to the printer.
   if (!dialog.Radio("PrintAll")->Checked()) {
