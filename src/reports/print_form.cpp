@@ -75,7 +75,11 @@ TPrintForm::TPrintForm(TMainForm& main, const ReportKind& kind)
   FormCreate();
 }
 
-TPrintForm::~TPrintForm() { AnnounceDestroyed(); }
+TPrintForm::~TPrintForm() {
+  AnnounceDestroyed();
+  // The grid's popup goes before the grid.
+  PrintGrid->PopupMenu = nullptr;
+}
 
 bool TPrintForm::On(const std::string& name) const {
   const TComponent* control = FindComponent(name);

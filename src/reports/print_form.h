@@ -3,6 +3,7 @@
 // are the report's options, stored by name in the kind's settings section;
 // the class list chooses what goes in; the Document page holds the report
 // table that is printed and previewed.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/grid_table.h"
+#include "platform/menus.h"
 #include "platform/web_browser.h"
 #include "reports/report_kind.h"
 
@@ -158,6 +160,9 @@ class TPrintForm : public TForm {
   // title; both are kept as hand edits.
   void EditReportCell(int col, int row, const std::vector<std::string>& lines);
   void EditReportTitle(const std::vector<std::string>& lines);
+  // The edit dialogs of the current cell and of the title.
+  void PrintGridEditCellClick();
+  void HeaderEditClick();
   // The two page options follow each other.
   void TitlesOnEveryPageClick();
   void HeadersOnEveryPageClick();
@@ -228,6 +233,8 @@ class TPrintForm : public TForm {
   void FormCreate();
   // The table's cell handlers: alignment, looks, line limit, sorting.
   void BindPresentation();
+  // Double click, Ctrl+Enter and the popup items that edit by hand.
+  void BindCellEdits();
   // Sets the control's visibility and enabling together.
   void Show(const std::string& name, bool on);
   void SetFlag(THTMLCheckBox* flag, bool on) { flag->SetChecked(on); }
@@ -242,4 +249,5 @@ class TPrintForm : public TForm {
   bool showing_ = false;
   bool building_ = false;
   std::string reportHtmlFile_;
+  std::unique_ptr<TMenuItem> gridMenu_;
 };

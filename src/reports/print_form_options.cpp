@@ -121,6 +121,7 @@ void TPrintForm::FormCreate() {
   Box("HeadersOnEveryPage")->OnChange = [this](TComponent&) { HeadersOnEveryPageClick(); };
   SortOrder->OnChange = [this](TComponent&) { SortOrderChange(); };
   BindPresentation();
+  BindCellEdits();
   bind({"PrintWeather", "PrintWeatherBeforeEveryClass", "WeatherAsHtmlTable", "WeatherEveryRaceOnNewLine",
         "TextAboutMe", "NumbersAll", "NumbersByClasses", "NumbersOff", "StartZone", "StartStart", "StartFalsh",
         "Start303", "Start302", "Start301", "BowShow", "CountryShow", "StartFleetShow", "NumMarks", "ClassesMultiple",

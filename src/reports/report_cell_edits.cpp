@@ -3,11 +3,46 @@
 // participant's row with that participant, other cells by position.
 #include <algorithm>
 
+#include "platform/controls.h"
+
 #include "core/constants.h"
+#include "core/presenter.h"
 #include "core/text.h"
+#include "platform/menus.h"
 #include "reports/print_form.h"
 
 namespace {
+
+// The dialog that changes the lines of a cell or of the title.
+class ReportTextForm : public TForm {
+ public:
+  ReportTextForm(const std::string& caption, const std::string& prompt, const std::vector<std::string>& lines)
+      : TForm("EditForm") {
+    Caption = caption;
+    Add<TLabel>("Text", prompt);
+    Memo = Add<TMemo>("EditMemo");
+    Memo->SetLines(lines);
+    Memo->SizeHint = {40, 60, 8};
+    TComponent* buttons = Add<TPanel>("PanelButtons");
+    buttons->Layout.Kind = TLayoutKind::Row;
+    buttons->Add<TButton>("YesButton", "OK")->ModalResult = mrOk;
+    buttons->Add<TButton>("CancelButton", "Отмена")->ModalResult = mrCancel;
+  }
+  TMemo* Memo;
+};
+
+// The non-blank lines of a text, trimmed.
+std::vector<std::string> TextLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t at;; start = at + 1) {
+    at = text.find(WRAPDELIMITER, start);
+    const std::string line = Trim(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+    if (!line.empty()) lines.push_back(line);
+    if (at == std::string::npos) break;
+  }
+  return lines;
+}
 
 std::string JoinLines(const std::vector<std::string>& lines) {
   std::string text;
@@ -107,4 +142,65 @@ void TPrintForm::TitlesOnEveryPageClick() {
 void TPrintForm::HeadersOnEveryPageClick() {
   Box("TitlesOnEveryPage")->SetChecked(Box("HeadersOnEveryPage")->Checked());
   ParamsClick();
+}
+
+void TPrintForm::PrintGridEditCellClick() {
+  TAdvStringGrid& grid = *PrintGrid;
+  int row = grid.Row(), col = grid.Col();
+  if (row < 0 || row >= grid.RowCount() || col < 0 || col >= grid.ColCount()) return;
+  if (row < PrintTitleRows) col = 0;
+  const TPoint base = grid.BaseCell(col, row);
+  ReportTextForm form("Изменение ячейки",
+                      "<b>Измените содержимое ячейки<br><b><font color=\"clRED\">Внесенные изменения будут утеряны при "
+                      "смене настроек столбцов отчета или при повторном создании отчета.</font></b>",
+                      TextLines(grid.Cells(base.X, base.Y)));
+  if (form.ShowModal() != mrOk) return;
+  EditReportCell(base.X, base.Y, form.Memo->Lines());
+}
+
+void TPrintForm::HeaderEditClick() {
+  const std::string shown = ReplaceAll(HeaderLabel->Caption, "<br>", WRAPDELIMITER, true);
+  ReportTextForm form("Изменение заголовка",
+                      "<b>Измените заголовок таблицы<br><b><font color=\"clRED\">Внесенные изменения будут утеряны при "
+                      "смене настроек столбцов отчета или при повторном создании отчета</font></b>",
+                      TextLines(StripHtml(shown)));
+  if (form.ShowModal() != mrOk) return;
+  EditReportTitle(form.Memo->Lines());
+  // The title lines stand in the print settings as the table shows them.
+  Print.TitleLines = ReportTitleLines;
+}
+
+void TPrintForm::BindCellEdits() {
+  TAdvStringGrid& grid = *PrintGrid;
+  grid.OnDblClickCell = [this](TAdvStringGrid* g, int row, int col) {
+    g->SetRow(row);
+    g->SetCol(col);
+    PrintGridEditCellClick();
+  };
+  grid.OnKeyDown = [this](TAdvStringGrid*, int& key, TShiftState shift) {
+    if (key == 13 && (shift & ssCtrl)) PrintGridEditCellClick();
+  };
+  // The popup is the grid's, not a control of the dialog's own.
+  gridMenu_ = std::make_unique<TMenuItem>("PrintGridPopupMenu");
+  TMenuItem* menu = gridMenu_.get();
+  TMenuItem* editCell = menu->Add<TMenuItem>("PrintGridEditCell", "Изменить содержимое");
+  editCell->OnClick = [this](TMenuItem&) { PrintGridEditCellClick(); };
+  TMenuItem* editHeader = menu->Add<TMenuItem>("HeaderEditItem", "Изменить содержимое заголовка");
+  editHeader->OnClick = [this](TMenuItem&) { HeaderEditClick(); };
+  grid.PopupMenu = menu;
+  grid.OnRightClickCell = [this, editCell](TAdvStringGrid* g, int row, int col) {
+    const bool inside = row >= 0 && row < g->RowCount() && col >= 0 && col < g->ColCount();
+    std::string text;
+    if (inside) {
+      if (row < PrintTitleRows) col = 0;
+      g->SetRow(row);
+      g->SetCol(col);
+      const TPoint base = g->BaseCell(col, row);
+      text = g->Cells(base.X, base.Y);
+      std::replace(text.begin(), text.end(), WRAPDELIMITER[0], ' ');
+      if (text.size() > 40) text = text.substr(0, 40) + "...";
+    }
+    editCell->Caption = "Изменить содержимое <" + text + ">";
+    editCell->Enabled = inside;
+  };
 }

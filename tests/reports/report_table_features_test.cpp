@@ -192,4 +192,38 @@ TEST_F(ReportFeatureTest, AReportInTheTransliteratedLanguageIsWrittenInItsLetter
   }
 }
 
+TEST_F(ReportFeatureTest, CellsAndTheTitleAreEditedThroughTheirDialog) {
+  NewRegatta(REGATTA_KIND_SPORT);
+  TAdvStringGrid* g = AddClass("Лазер");
+  SetEntry(g, 0, "RUS", "1", "", "Андреев");
+  Open(ReportSailorsSlot, [&](TPrintForm& dialog) {
+    TAdvStringGrid& table = *dialog.PrintGrid;
+    const int name = dialog.PrintCols.Name, row = table.FixedRows();
+    // The cell dialog gets the cell's lines and gives back two, one blank.
+    presenter.AnswerModal([](TForm& edit) {
+      TMemo* memo = edit.Find<TMemo>("EditMemo");
+      EXPECT_EQ(memo->Lines(), std::vector<std::string>{"Андреев"});
+      memo->SetLines({"Андреев А.", " ", "капитан"});
+      return static_cast<int>(mrOk);
+    });
+    presenter.AnswerModal([](TForm& edit) {
+      edit.Find<TMemo>("EditMemo")->SetLines({"Мой заголовок", "", "вторая строка"});
+      return static_cast<int>(mrOk);
+    });
+    table.OnDblClickCell(&table, row, name);
+    EXPECT_EQ(table.Cells(name, row), "Андреев А.\rкапитан");
+    table.PopupMenu->Items(1)->Click();
+    EXPECT_EQ(dialog.ReportTitleLines, (std::vector<std::string>{"Мой заголовок", "вторая строка"}));
+    // A rebuild keeps both.
+    dialog.Box("EqualRowHeight")->SetChecked(true);
+    EXPECT_EQ(table.Cells(name, row), "Андреев А.\rкапитан");
+    EXPECT_EQ(dialog.ReportTitleLines, (std::vector<std::string>{"Мой заголовок", "вторая строка"}));
+    // The popup names the cell it edits.
+    table.OnRightClickCell(&table, row, name);
+    EXPECT_EQ(table.PopupMenu->Items(0)->Caption, "Изменить содержимое <Андреев А. капитан>");
+    table.OnRightClickCell(&table, table.RowCount() + 5, name);
+    EXPECT_FALSE(table.PopupMenu->Items(0)->Enabled);
+  });
+}
+
 }  // namespace
