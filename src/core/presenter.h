@@ -60,6 +60,20 @@ struct PrintRequest {
   PrintOrientation orientation = PrintOrientation::Portrait;
   int marginLeftMm = 10, marginTopMm = 10, marginRightMm = 10, marginBottomMm = 10;
   int copies = 1;
+  // The pages printed, counted from 1; 0 leaves that end open. A range
+  // whose first page lies after its last prints nothing.
+  int firstPage = 0, lastPage = 0;
+  // The font of the title lines and the grids' cells when named (the
+  // grids' own fonts otherwise): size in points, style bits 1 bold,
+  // 2 italic, 4 underline, 8 strike-out.
+  std::string fontName;
+  int fontSize = 0, fontStyle = 0;
+  // Rows of the first grid before which a new page starts.
+  std::vector<int> pageBreakRows;
+  // The grids' fixed rows head every page they run over.
+  bool repeatHeaderRows = true;
+  // "page/pages" at the top right of every page.
+  bool pageNumbers = false;
   PrintTarget target = PrintTarget::Preview;
   std::string pdfPath;  // the file written for PrintTarget::PdfFile
 };

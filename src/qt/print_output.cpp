@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
+#include <QFont>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -20,6 +21,7 @@
 #include "core/file_write.h"
 #include "platform/grid_table.h"
 #include "qt/grid_model.h"
+#include "qt/markup_filter.h"
 #include "qt/mini_html.h"
 #include "qt/qtext.h"
 
@@ -39,9 +41,12 @@ int ShownAt(const std::vector<int>& shown, int index) {
   return it != shown.end() && *it == index ? static_cast<int>(it - shown.begin()) : -1;
 }
 
+// The lines are the program's mini-HTML: a user's text in them comes
+// escaped, so an entity stands for its character even in a line without a
+// tag.
 void AddLines(QTextCursor& cursor, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) {
-    cursor.insertHtml(MiniHtmlToRich(line));
+    cursor.insertHtml(IsMiniHtml(line) ? MiniHtmlToRich(line) : OwnMarkupOnly(ToQ(line)));
     cursor.insertBlock();
   }
 }
@@ -56,14 +61,10 @@ QString PlainCellText(const std::string& text) {
   return plain;
 }
 
-void AddGrid(QTextCursor& cursor, const TAdvStringGrid& grid) {
-  const std::vector<int> rows = Shown(grid.RowCount(), [&](int r) { return grid.IsHiddenRow(r); });
-  const std::vector<int> cols = Shown(grid.ColCount(), [&](int c) { return grid.IsHiddenColumn(c); });
-  if (rows.empty() || cols.empty()) return;
-  // The grid's display hooks give its looks; they only read, as when the
-  // grid is painted on screen.
-  GridModel model(const_cast<TAdvStringGrid&>(grid));
-
+// The rows [first, end) of a grid as one table; `header` of them head
+// every page it runs over, and `newPage` starts it on a page of its own.
+void AddTable(QTextCursor& cursor, const TAdvStringGrid& grid, GridModel& model, const std::vector<int>& rows,
+              const std::vector<int>& cols, int header, bool newPage) {
   QTextTableFormat format;
   format.setCellPadding(2);
   format.setCellSpacing(0);
@@ -72,9 +73,8 @@ void AddGrid(QTextCursor& cursor, const TAdvStringGrid& grid) {
   format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
   format.setBorderCollapse(true);
   format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-  int header = 0;
-  while (header < static_cast<int>(rows.size()) && rows[static_cast<size_t>(header)] < grid.FixedRows()) ++header;
   format.setHeaderRowCount(header);
+  if (newPage) format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
   double total = 0;
   for (int c : cols) total += grid.ColWidths(c);
   QList<QTextLength> widths;
@@ -87,8 +87,10 @@ void AddGrid(QTextCursor& cursor, const TAdvStringGrid& grid) {
       const int row = rows[r];
       const int col = cols[c];
       const TPoint base = grid.BaseCell(col, row);
-      if (base.X != col || base.Y != row) continue;  // inside a join: its first cell holds the text
-      const CellLook look = model.Look(row, col, 0);
+      // Inside a join its first cell holds the text; a join cut by a page
+      // break starts again below it.
+      if ((base.X != col || base.Y != row) && !(base.X == col && base.Y < rows.front())) continue;
+      const CellLook look = model.Look(base.Y, col, 0);
       QTextTableCell cell = table->cellAt(static_cast<int>(r), static_cast<int>(c));
       QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
       if (look.background.isValid() && look.background != Qt::white) cellFormat.setBackground(look.background);
@@ -100,21 +102,48 @@ void AddGrid(QTextCursor& cursor, const TAdvStringGrid& grid) {
       QTextCharFormat chars;
       chars.setFont(look.font);
       if (look.foreground.isValid()) chars.setForeground(look.foreground);
-      inCell.insertText(PlainCellText(model.DisplayText(row, col)), chars);
+      if (base.Y == row) inCell.insertText(PlainCellText(model.DisplayText(row, col)), chars);
     }
   }
   // A join is kept when its first cell is shown; its span counts the shown
-  // rows and columns it covers.
+  // rows and columns it covers within this table.
   for (const TGridRect& join : grid.MergedCells()) {
-    const int top = ShownAt(rows, join.Top);
+    const int top = ShownAt(rows, std::max(join.Top, rows.front()));
     const int left = ShownAt(cols, join.Left);
-    if (top < 0 || left < 0) continue;
+    if (top < 0 || left < 0 || join.Bottom < rows.front() || join.Top > rows.back()) continue;
     int spanRows = 0, spanCols = 0;
     for (int r : rows) spanRows += r >= join.Top && r <= join.Bottom;
     for (int c : cols) spanCols += c >= join.Left && c <= join.Right;
     if (spanRows > 1 || spanCols > 1) table->mergeCells(top, left, spanRows, spanCols);
   }
   cursor.movePosition(QTextCursor::End);
+}
+
+// A grid as tables, a new one (on a new page) at each of `breaks`.
+void AddGrid(QTextCursor& cursor, const TAdvStringGrid& grid, const std::vector<int>& breaks, bool repeatHeader) {
+  const std::vector<int> rows = Shown(grid.RowCount(), [&](int r) { return grid.IsHiddenRow(r); });
+  const std::vector<int> cols = Shown(grid.ColCount(), [&](int c) { return grid.IsHiddenColumn(c); });
+  if (rows.empty() || cols.empty()) return;
+  // The grid's display hooks give its looks; they only read, as when the
+  // grid is painted on screen.
+  GridModel model(const_cast<TAdvStringGrid&>(grid));
+  std::vector<int> part;
+  bool first = true;
+  auto flush = [&] {
+    if (part.empty()) return;
+    int header = 0;
+    if (first && repeatHeader)
+      while (header < static_cast<int>(part.size()) && part[static_cast<size_t>(header)] < grid.FixedRows()) ++header;
+    if (!first) cursor.insertBlock();
+    AddTable(cursor, grid, model, part, cols, header, !first);
+    part.clear();
+    first = false;
+  };
+  for (int row : rows) {
+    if (!part.empty() && std::find(breaks.begin(), breaks.end(), row) != breaks.end()) flush();
+    part.push_back(row);
+  }
+  flush();
 }
 
 void SetUp(QPrinter& printer, const PrintRequest& request) {
@@ -162,30 +191,52 @@ bool PaintPrintRequest(const PrintRequest& request, QPrinter& printer) {
   document.setDocumentMargin(0);
   // Laid out in the printer's own units, one page the area inside its margins.
   document.documentLayout()->setPaintDevice(&printer);
-  document.setPageSize(QSizeF(printer.width(), printer.height()));
+  if (!request.fontName.empty()) {
+    QFont font(ToQ(request.fontName));
+    if (request.fontSize > 0) font.setPointSize(request.fontSize);
+    font.setBold(request.fontStyle & 1);
+    font.setItalic(request.fontStyle & 2);
+    font.setUnderline(request.fontStyle & 4);
+    font.setStrikeOut(request.fontStyle & 8);
+    document.setDefaultFont(font);
+  }
+  // A line above the text of every page for its number.
+  const int numberHeight =
+      request.pageNumbers ? QFontMetrics(document.defaultFont(), &printer).height() * 3 / 2 : 0;
+  document.setPageSize(QSizeF(printer.width(), printer.height() - numberHeight));
   QTextCursor cursor(&document);
   // Laid out once, at the end, not after every cell.
   cursor.beginEditBlock();
   AddLines(cursor, request.titleLines);
-  for (const TAdvStringGrid* grid : request.grids) {
-    if (!grid) continue;
-    AddGrid(cursor, *grid);
+  for (size_t i = 0; i < request.grids.size(); ++i) {
+    if (!request.grids[i]) continue;
+    AddGrid(cursor, *request.grids[i], i == 0 ? request.pageBreakRows : std::vector<int>(),
+            request.repeatHeaderRows);
     cursor.insertBlock();
   }
   AddLines(cursor, request.footerLines);
   cursor.endEditBlock();
 
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;  // no file, no device
   const QSizeF page = document.pageSize();
   const int pages = document.pageCount();
+  // The pages asked for, within the document.
+  const int from = std::max(1, request.firstPage);
+  const int to = request.lastPage > 0 ? std::min(pages, request.lastPage) : pages;
+  if (from > to) return false;  // nothing asked for lies in the document
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;  // no file, no device
   // A printer that cannot make copies itself is sent each one.
   const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
   for (int copy = 0; copy < copies; ++copy) {
-    for (int i = 0; i < pages; ++i) {
-      if ((copy > 0 || i > 0) && !printer.newPage()) return false;
+    for (int i = from - 1; i < to; ++i) {
+      if ((copy > 0 || i > from - 1) && !printer.newPage()) return false;
+      if (numberHeight > 0) {
+        painter.setFont(document.defaultFont());
+        painter.drawText(QRect(0, 0, printer.width(), numberHeight), Qt::AlignRight | Qt::AlignTop,
+                         QStringLiteral("%1/%2").arg(i + 1).arg(pages));
+      }
       painter.save();
-      painter.translate(0, -page.height() * i);
+      painter.translate(0, numberHeight - page.height() * i);
       QAbstractTextDocumentLayout::PaintContext context;
       context.clip = QRectF(0, page.height() * i, page.width(), page.height());
       context.palette.setColor(QPalette::Text, Qt::black);

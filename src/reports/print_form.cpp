@@ -75,7 +75,11 @@ TPrintForm::TPrintForm(TMainForm& main, const ReportKind& kind)
   FormCreate();
 }
 
-TPrintForm::~TPrintForm() { AnnounceDestroyed(); }
+TPrintForm::~TPrintForm() {
+  AnnounceDestroyed();
+  // The grid's popup goes before the grid.
+  PrintGrid->PopupMenu = nullptr;
+}
 
 bool TPrintForm::On(const std::string& name) const {
   const TComponent* control = FindComponent(name);
@@ -96,22 +100,25 @@ void TPrintForm::CreateControls() {
     Put<TButton>(top, name, caption);
   Find<TButton>("PrintButton")->OnClick = [this](TComponent&) { PrintButtonClick(); };
   Find<TButton>("ViewButton")->OnClick = [this](TComponent&) { ViewButtonClick(); };
-  // Outputs to files and programs come later; their buttons do nothing yet.
-  for (const char* name : {"ExportButton", "ExcelButton", "BrowserButton", "EditorButton"})
-    FindComponent(name)->Enabled = false;
+  Find<TButton>("ExportButton")->OnClick = [this](TComponent&) { ExportButtonClick(); };
+  Find<TButton>("BrowserButton")->OnClick = [this](TComponent&) { HandOff(".html"); };
+  Find<TButton>("EditorButton")->OnClick = [this](TComponent&) { HandOff(".doc"); };
+  Find<TButton>("ExcelButton")->OnClick = [this](TComponent&) { HandOff(".xls"); };
 
   ParamsPageControl = Add<TPageControl>("ParamsPageControl");
   ParamsPageControl->Place.Stretch = 1;
   TComponent* params = ParamsPageControl->Add<TTabSheet>("ParamsSheet", "Параметры");
   TComponent* gridSheet = ParamsPageControl->Add<TTabSheet>("GridSheet", "Документ");
   TComponent* jpegSheet = ParamsPageControl->Add<TTabSheet>("JpegSheet", "JPEG рисунок ");
-  // Classes on the left; font and HTML, then the report options, beside
-  // them; weather and the closing line below those.
-  params->Layout = {TLayoutKind::Grid, {0, 1}, {0, 0, 1}};
+  // So that the page fits a small screen: on the left the classes, the
+  // font and colours (and the HTML options); on the right the report's
+  // columns and texts; below both, side by side, the merging options and
+  // the weather and closing line, whose long captions need the width.
+  params->Layout = {TLayoutKind::Grid, {1, 0}, {0, 1}};
 
   // Classes.
   TComponent* left = params->Add<TPanel>("PanelClassesLeft");
-  left->PlaceAt(0, 0, 2, 1);
+  left->PlaceAt(0, 0);
   TComponent* classesBox = left->Add<TGroupBox>("GroupBoxClasses", "Включить классы");
   PrintClasses = classesBox->Add<TCheckListBox>("PrintClasses");
   PrintClasses->SizeHint = {16, 18, 8};
@@ -120,7 +127,10 @@ void TPrintForm::CreateControls() {
   StartGroupBox = classesBox->Add<TComboBox>("StartGroupBox", "Стартовая группа");
   StartGroupBox->Style = csDropDown;
   classesBox->Add<TLabel>("StartGroupLabel", "Стартовая группа");
-  TComponent* common = classesBox->Add<TPanel>("PanelCommonTable");
+  TComponent* lower = params->Add<TPanel>("PanelLower");
+  lower->Layout.Kind = TLayoutKind::Row;
+  lower->PlaceAt(1, 0, 1, 2);
+  TComponent* common = lower->Add<TPanel>("PanelCommonTable");
   Check(common, "CommonTable", "объединять в одну таблицу", false);
   common->Add<TLabel>("CommonClassNameLabel", "Название объед.класса");
   Put<TEdit>(common, "CommonClassName", "Название объед.класса");
@@ -131,26 +141,26 @@ void TPrintForm::CreateControls() {
   Check(common, "PrintOnlyIfHasPlace", "выводить только имеющих место в выбранных допах без общего места", false);
 
   // Font, colours and HTML.
-  TComponent* center = params->Add<TPanel>("PanelCenter");
-  center->PlaceAt(0, 1);
-  FontPanel = center->Add<TPanel>("FontPanel", "АаБбВв 123");
-  TComponent* fontRow = Row(center, "PanelFontButtons");
+  TComponent* center = left->Add<TPanel>("PanelCenter");
+  TComponent* sample = center->Add<TPanel>("PanelFontSample");
+  FontPanel = sample->Add<TPanel>("FontPanel", "АаБбВв 123");
+  TComponent* fontRow = Row(sample, "PanelFontButtons");
   Put<TButton>(fontRow, "FontButton", "Шрифт...");
   Put<TButton>(fontRow, "DefaultFont", "X");
-  Put<TButton>(center, "FontDefault", "Восстановить умолчания");
+  Put<TButton>(sample, "FontDefault", "Восстановить умолчания");
   PrintFont = center->Add<TComboBox>("PrintFont", "Шрифт");
   PrintFont->Items = {DEFAULT_TEXT};
   PrintFont->SetText(DEFAULT_TEXT);
   PrintFont->Visible = false;
   Number(center, "PrintFontSize", "Размер", 1, 9999999, 10)->Visible = false;
   Number(center, "PrintFontStyle", "Стиль", 0, 15, 0)->Visible = false;
-  Check(center, "UseBold", "важный текст  жирным", true);
-  Colour(center, "HeaderColor", "Заголовки");
-  Colour(center, "BorderColor", "Рамки");
-  Colour(center, "TableColor", "Текст таблицы");
-  Put<TButton>(center, "OtimalButton", "Задать оптимальные параметры");
-  TComponent* html = center->Add<TGroupBox>("PanelHtml", "HTML");
-  html->Layout = {TLayoutKind::Grid, {}, {}};
+  TComponent* looks = center->Add<TPanel>("PanelColours");
+  Check(looks, "UseBold", "важный текст  жирным", true);
+  Colour(looks, "HeaderColor", "Заголовки");
+  Colour(looks, "BorderColor", "Рамки");
+  Colour(looks, "TableColor", "Текст таблицы");
+  Put<TButton>(looks, "OtimalButton", "Задать оптимальные параметры");
+  TComponent* html = left->Add<TGroupBox>("PanelHtml", "HTML");
   Check(html, "Tag1251", "кодировка windows-1251", true);
   Check(html, "UseCss", "стили CSS", true);
   Check(html, "AllCellsNoWrap", "не переносить текст в ячейках", true);
@@ -168,11 +178,14 @@ void TPrintForm::CreateControls() {
 
   // Report options.
   TComponent* report = params->Add<TPanel>("PanelReportParams");
-  report->PlaceAt(0, 2);
-  report->Layout = {TLayoutKind::Grid, {}, {1, 1}};
+  report->PlaceAt(0, 1);
+  report->Layout = {TLayoutKind::Grid, {}, {1, 0}};
   TComponent* columns = report->Add<TGroupBox>("ColumnsCheckGroup", "Колонки");
   columns->Layout = {TLayoutKind::Grid, {}, {}};
-  columns->PlaceAt(0, 0, 1, 2);
+  columns->PlaceAt(0, 0);
+  // Down the first column, then the second; the two long captions end the
+  // list across both, so that neither column is as wide as they are.
+  static constexpr int kColumnRows = 13, kShortCaptions = 25;
   for (auto [name, caption, on] :
        {std::tuple{"ShowClass", "Класс", false}, {"SailNumCheck", "Номер на парусе", false},
         {"BowNumCheck", "Номер на борту", false}, {"GroupCheck", "Название группы", true},
@@ -188,26 +201,33 @@ void TPrintForm::CreateControls() {
         {"CoachTownTeamCommon", "Объединить тренер, город, команда", false},
         {"OnlyNameInNames", "не печатать тип яхты и год постройки", false}}) {
     const int index = static_cast<int>(columns->Children().size());
-    Check(columns, name, caption, on)->PlaceAt(index / 2, index % 2);
+    if (index < kShortCaptions)
+      Check(columns, name, caption, on)->PlaceAt(index % kColumnRows, index / kColumnRows);
+    else
+      Check(columns, name, caption, on)->PlaceAt(kColumnRows + index - kShortCaptions, 0, 1, 2);
   }
-  TComponent* races = report->Add<TGroupBox>("RacesHeadersRadioGroup", "Заголовки гонок");
-  races->PlaceAt(1, 0);
+  // Race headers and signatures beside the columns.
+  TComponent* texts = report->Add<TPanel>("PanelReportTexts");
+  texts->PlaceAt(0, 1);
+  TComponent* races = texts->Add<TGroupBox>("RacesHeadersRadioGroup", "Заголовки гонок");
   Choice(races, "RacesNamesInHeaders", "названия гонок", false);
   Choice(races, "TextInRacesHeaders", "текст", true);
-  Put<TEdit>(races, "RacesHeadersText", "Текст")->SetText("гн.");
+  TEdit* racesText = Put<TEdit>(races, "RacesHeadersText", "Текст");
+  racesText->SetText("гн.");
+  racesText->SizeHint.PreferredChars = 8;
   TComponent* numbers = report->Add<TGroupBox>("NumbersRadioGroup", "Нумерация");
-  numbers->PlaceAt(2, 0);
+  numbers->PlaceAt(3, 0);
   Choice(numbers, "NumbersAll", "сквозная", false);
   Choice(numbers, "NumbersByClasses", "по классам", true);
   Choice(numbers, "NumbersOff", "не нужна", false);
   TComponent* classNames = report->Add<TGroupBox>("ClassesNames", "Название класса в каждой строке");
-  classNames->PlaceAt(2, 1);
+  classNames->PlaceAt(4, 0);
   Choice(classNames, "ClassesMultiple", "если включено несколько классов", true);
   Choice(classNames, "ClassesAlways", "да", false);
   Choice(classNames, "ClassesNot", "нет", false);
-  Check(report, "ShowShortClass", "указывать сокращенное название класса  (если есть)", true)->PlaceAt(3, 1);
+  Check(report, "ShowShortClass", "указывать сокращенное название класса  (если есть)", true)->PlaceAt(5, 0);
   TComponent* start = report->Add<TGroupBox>("StartColumnsCheckGroup", "Колонки протокола");
-  start->PlaceAt(3, 0);
+  start->PlaceAt(6, 0);
   for (auto [name, caption] : {std::pair{"StartZone", "приход в зону"}, {"StartStart", "взятие старта"},
                                {"StartFalsh", "фальшстарт"}, {"Start303", "нарушение 30.3"},
                                {"Start302", "нарушение 30.2"}, {"Start301", "нарушение 30.1"}})
@@ -215,27 +235,31 @@ void TPrintForm::CreateControls() {
   Check(start, "BowShow", "борт", false);
   Check(start, "CountryShow", "страна", true);
   Check(start, "StartFleetShow", "флот", false);
-  TComponent* signs = report->Add<TGroupBox>("SignGroup", "Подписи");
-  signs->PlaceAt(1, 1);
+  TComponent* signs = texts->Add<TGroupBox>("SignGroup", "Подписи");
   Check(signs, "SecretarSign", "гл.секретарь", true);
   Check(signs, "MeasurerSign", "гл.меритель", true);
   Check(signs, "UmpairSign", "председатель ГК", true);
   TComponent* signPlace = Row(signs, "SignPlace");
   Choice(signPlace, "SignOnBottom", "в конце", false);
   Choice(signPlace, "SignOnTop", "в начале", true);
-  TComponent* signLines = Row(signs, "SignLines");
+  TComponent* signLines = signs->Add<TPanel>("SignLines");
+  signLines->Layout = {TLayoutKind::Grid, {}, {}};
+  int signLine = 0;
   for (const auto& [name, caption] : {std::pair{"SignTwoLeft", "все влево"}, {"SignOneLine", "одна по центру"},
-                                      {"SignTwoRight", "все вправо"}, {"SignNone", "нет"}})
-    Choice(signLines, name, caption, false);
-  Check(report, "TitlesOnEveryPage", "титульные строки на каждой странице", true)->PlaceAt(4, 0);
-  Check(report, "HeadersOnEveryPage", "заголовок таблицы на каждой странице", true)->PlaceAt(4, 1);
+                                      {"SignTwoRight", "все вправо"}, {"SignNone", "нет"}}) {
+    Choice(signLines, name, caption, false)->PlaceAt(signLine / 2, signLine % 2);
+    ++signLine;
+  }
+  Check(report, "TitlesOnEveryPage", "титульные строки на каждой странице", true)->PlaceAt(1, 0);
+  Check(report, "HeadersOnEveryPage", "заголовок таблицы на каждой странице", true)->PlaceAt(2, 0);
 
   // Statistics.
   TComponent* stat = params->Add<TPanel>("PanelStatParams");
-  stat->PlaceAt(0, 2);
-  stat->Layout.Kind = TLayoutKind::Row;
-  Check(stat, "GroupTable", "группировать  в горизонтальные таблицы", true);
+  stat->PlaceAt(0, 1);
+  stat->Layout = {TLayoutKind::Grid, {}, {}};
+  Check(stat, "GroupTable", "группировать  в горизонтальные таблицы", true)->PlaceAt(0, 0, 1, 3);
   TComponent* people = stat->Add<TGroupBox>("GroupBoxPeople", "Участники");
+  people->PlaceAt(1, 0);
   for (auto [name, caption] : {std::pair{"StatSailorsNum", "Число участников"}, {"StatSexNum", "Мужчин и женщин"},
                                {"StatSportLevels", "Спортивные разряды"}, {"StatYachtLevels", "Квалификация"},
                                {"StatYoungMan", "Самый молодой"}, {"StatOldMan", "Самый старший"},
@@ -243,12 +267,14 @@ void TPrintForm::CreateControls() {
     Check(people, name, caption, true);
   Check(people, "StatCoachList", "Тренерский состав", false);
   TComponent* yachts = stat->Add<TGroupBox>("GroupBoxYacht", "Яхты");
+  yachts->PlaceAt(1, 1);
   for (auto [name, caption] : {std::pair{"StatYachtsNum", "Число яхт"}, {"StatYachtTypes", "Типы яхт"},
                                {"StatFastYacht", "Самая быстрая и медленная"}})
     Check(yachts, name, caption, true);
   Check(yachts, "YachtNewPage", "на новом листе", false);
   Check(yachts, "OnlyNameInStat", "не печатать тип яхты и год постройки", false);
   TComponent* world = stat->Add<TGroupBox>("GroupBoxWorld", "География");
+  world->PlaceAt(1, 2);
   for (auto [name, caption] : {std::pair{"StatTeamNum", "Сколько команд"}, {"StatTeamList", "их перечень"},
                                {"StatTownNum", "Сколько городов"}, {"StatTownList", "их перечень"}})
     Check(world, name, caption, true);
@@ -257,8 +283,7 @@ void TPrintForm::CreateControls() {
   Check(world, "WorldNewPage", "на новом листе", false);
 
   // Weather and the closing line.
-  TComponent* more = params->Add<TPanel>("PanelMore");
-  more->PlaceAt(1, 1, 1, 2);
+  TComponent* more = lower->Add<TPanel>("PanelMore");
   Check(more, "PrintWeather", "печатать данные о погодных условиях", false);
   Check(more, "PrintWeatherBeforeEveryClass", "перед каждой таблицей результатов", false);
   Check(more, "WeatherAsHtmlTable",
@@ -306,7 +331,11 @@ void TPrintForm::CreateControls() {
   PrintGrid = gridPanel->Add<TAdvStringGrid>("PrintGrid", 1, 3);
   PrintGrid->Place.Stretch = 1;
   PrintGrid->SizeHint.VisibleRows = 12;
-  gridSheet->Add<TPanel>("PanelWebBrowser")->Visible = false;
+  TComponent* webPanel = gridSheet->Add<TPanel>("PanelWebBrowser");
+  webPanel->Visible = false;
+  webPanel->Place.Stretch = 1;
+  WebBrowser = webPanel->Add<TWebBrowser>("WebBrowser");
+  WebBrowser->Place.Stretch = 1;
 
   // The picture's size.
   Number(jpegSheet, "JpegWidth", "Ширина", 1, 99999, 800);

@@ -3,6 +3,7 @@
 // are the report's options, stored by name in the kind's settings section;
 // the class list chooses what goes in; the Document page holds the report
 // table that is printed and previewed.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/grid_table.h"
+#include "platform/menus.h"
+#include "platform/web_browser.h"
 #include "reports/report_kind.h"
 
 class TMainForm;
@@ -39,6 +42,25 @@ struct ReportColumns {
 };
 // Rows above the first header row: signatures on top, weather.
 inline constexpr int PrintTitleRows = 2;
+
+// The start protocol's columns of its left half (the right half repeats
+// them after the blank middle column); -1 while absent.
+struct StartColumns {
+  int HalfWidth = 0;
+  int Numbers = -1, Class = -1, Bow = -1, Country = -1, Number = -1, Fleet = -1, Marks = -1;
+  bool HasClassCol = false;
+};
+
+// A hand edit of the report: a cell, the title ("header") or the
+// signatures ("sign"). A cell of a participant's row is kept with that
+// participant (RowKey), so that no rebuild or sort moves it onto another
+// sailor; other rows keep their position.
+struct ReportCellEdit {
+  int Row = 0, Col = 0;
+  std::string Key;
+  std::string Text;
+  std::string RowKey;
+};
 
 class TPrintForm : public TForm {
  public:
@@ -72,6 +94,9 @@ class TPrintForm : public TForm {
   void PrintFontClickChange(TComponent& sender);
   void FontButtonClick();
   void FontDefaultClick();
+  // The report font (the stored one, or the settings' report font) into the
+  // sample, the table and the title label.
+  void ApplyReportFont();
   void DefaultFontClick();
 
   // Class selection.
@@ -101,12 +126,57 @@ class TPrintForm : public TForm {
   // The report title of the kind, with the chosen classes where it names
   // them.
   std::string ReportTitle() const;
+  // The extra rankings the report of the class being built names.
+  std::string DopTitle() const;
   // The weather of the class's races as the title row shows it.
   std::string WeatherText() const;
   // The closing line naming the program, with its web address.
   std::string ProgramLine() const;
   void PrintButtonClick();
   void ViewButtonClick();
+
+  // HTML output: the document written to the file (false, with the
+  // message, when it could not be written), shown in the browser.
+  bool WriteHtmlReport(const std::string& fileName);
+  std::string HtmlStyleSheet() const;
+  // The report table as an HTML table, every cell's text escaped.
+  std::string HtmlTable() const;
+  // "в HTML": a file the user chooses.
+  void ExportButtonClick();
+  // "в браузер", "в WORD", "в EXCEL": a file of the run's private folder,
+  // opened in the user's program for it.
+  void HandOff(const std::string& suffix);
+  // The HTML file this dialog shows its document in.
+  const std::string& ReportHtmlFile();
+
+  // Hand edits.
+  void SetReportCellEdit(int col, int row, std::string key, const std::string& text);
+  void ClearReportCellEdits(bool all);
+  std::string FindReportCellEdit(int col, int row, const std::string& key, const std::string& otherwise) const;
+  void ApplyReportCellEdits();
+  // A change of the table's columns drops the edits below the title rows.
+  void ChangedColumns();
+  // The user's new text of a table cell (row 0: the signatures) and of the
+  // title; both are kept as hand edits.
+  void EditReportCell(int col, int row, const std::vector<std::string>& lines);
+  void EditReportTitle(const std::vector<std::string>& lines);
+  // The edit dialogs of the current cell and of the title.
+  void PrintGridEditCellClick();
+  void HeaderEditClick();
+  // The two page options follow each other.
+  void TitlesOnEveryPageClick();
+  void HeadersOnEveryPageClick();
+  std::vector<ReportCellEdit> ReportCellEdits;
+
+  // The chosen order: start protocols rebuild, other tables sort.
+  void SortOrderChange();
+  // A start protocol row where a new page starts.
+  bool IsContinuationRow(int row) const;
+
+  // The title rows and the label above the table of the class just built,
+  // and the signatures below the whole table.
+  void FillTitleRows();
+  void FillBottomRows();
 
   TMainForm& Main;
   const ReportKind Kind;
@@ -116,10 +186,21 @@ class TPrintForm : public TForm {
   bool Offshore = false;
 
   ReportColumns PrintCols;
+  StartColumns StartCols;
+  int StartSortMode = 0;
+  // The row of the signatures (0 on top), -1 for none.
+  int PrintSignRow = -1;
+  // The participant each row of the table holds (class, key and crew);
+  // empty for rows that hold none.
+  std::vector<std::string> PrintRowKeys;
+  // Rows that head a winners block.
+  std::vector<int> WinnerHeadingRows;
   bool PrintTwoHeaderRows = false;
   bool PrintRacesBand = false;
 
   int SelectedMainClassCount = 0;
+  // The class name the table is being built for ("0": every chosen class).
+  std::string BuildName;
   std::string SelectedClassesTitle;
   std::string HtmlBoldOpen, HtmlBoldClose, HtmlBoldStyle;
   std::vector<std::string> ReportTitleLines, StartProtocolLines, ReportSignLines, ReportWeatherLines;
@@ -144,11 +225,16 @@ class TPrintForm : public TForm {
   TPanel* FontPanel = nullptr;
   TAdvStringGrid* PrintGrid = nullptr;
   TLabel* HeaderLabel = nullptr;
+  TWebBrowser* WebBrowser = nullptr;
   THTMLCheckBox *IsChanged = nullptr, *IsChangedJpeg = nullptr, *RebuildDoc = nullptr, *DopCheck = nullptr;
 
  private:
   void CreateControls();
   void FormCreate();
+  // The table's cell handlers: alignment, looks, line limit, sorting.
+  void BindPresentation();
+  // Double click, Ctrl+Enter and the popup items that edit by hand.
+  void BindCellEdits();
   // Sets the control's visibility and enabling together.
   void Show(const std::string& name, bool on);
   void SetFlag(THTMLCheckBox* flag, bool on) { flag->SetChecked(on); }
@@ -161,4 +247,7 @@ class TPrintForm : public TForm {
   bool AllChecked() const;
 
   bool showing_ = false;
+  bool building_ = false;
+  std::string reportHtmlFile_;
+  std::unique_ptr<TMenuItem> gridMenu_;
 };

@@ -108,13 +108,20 @@ void TPrintForm::FormCreate() {
         "StatYachtLevels", "StatYoungMan", "StatOldMan", "StatBySex", "StatCoachList", "StatYachtsNum",
         "StatYachtTypes", "StatFastYacht", "YachtNewPage", "WorldNewPage", "StatTeamNum", "StatTeamList",
         "StatTownNum", "StatTownList", "StatContryNum", "StatContryList",
-        // Column boxes: a hand edit of a column that goes away goes with it.
-        "ShowClass", "SailNumCheck", "BowNumCheck", "GroupCheck", "CrewCheck", "KofCheck", "BdCheck", "SexCheck",
+        "CoachTownTeamCommon"},
+       check);
+  // Column boxes: the hand edits of the table's rows go with the columns.
+  static const auto columns = +[](TPrintForm& f, TComponent&) { f.ChangedColumns(); };
+  bind({"ShowClass", "SailNumCheck", "BowNumCheck", "GroupCheck", "CrewCheck", "KofCheck", "BdCheck", "SexCheck",
         "RzrCheck", "RoleCheck", "IDCheck", "CrewDataCommon", "ShowFleet", "ShowFleetColor", "PointsInRacesCheck",
         "PointsInRacesCommon", "TotalPointsCheck", "TotalPlaseCheck", "CTETCheck", "CTETSumCheck", "TimeFormatCheck",
-        "CoachCheck", "TownCheck", "TeamCheck", "CoachTownTeamCommon", "TitlesOnEveryPage", "HeadersOnEveryPage",
-        "SortOrder"},
-       check);
+        "CoachCheck", "TownCheck", "TeamCheck"},
+       columns);
+  Box("TitlesOnEveryPage")->OnChange = [this](TComponent&) { TitlesOnEveryPageClick(); };
+  Box("HeadersOnEveryPage")->OnChange = [this](TComponent&) { HeadersOnEveryPageClick(); };
+  SortOrder->OnChange = [this](TComponent&) { SortOrderChange(); };
+  BindPresentation();
+  BindCellEdits();
   bind({"PrintWeather", "PrintWeatherBeforeEveryClass", "WeatherAsHtmlTable", "WeatherEveryRaceOnNewLine",
         "TextAboutMe", "NumbersAll", "NumbersByClasses", "NumbersOff", "StartZone", "StartStart", "StartFalsh",
         "Start303", "Start302", "Start301", "BowShow", "CountryShow", "StartFleetShow", "NumMarks", "ClassesMultiple",
@@ -219,10 +226,24 @@ void TPrintForm::RecountClasses() {
   if (Box("CommonTable")->Checked() && !IsBlank(commonName)) SelectedClassesTitle = Trim(commonName);
 }
 
+void TPrintForm::SortOrderChange() {
+  // The builder fills the list itself: no rebuild from inside a build.
+  if (building_) return;
+  if (ReportStartProtocol) StartSortMode = SortOrder->ItemIndex();
+  CheckClick();
+}
+
 void TPrintForm::PrintClassesClick() {
+  if (building_) return;
   SetBusyCursor(true);
   RecountClasses();
-  if (showing_ && ParamsPageControl->ActivePageIndex() != 0 && RebuildDoc->Checked() && !ReportHtml) {
+  if (showing_ && ParamsPageControl->ActivePageIndex() != 0 && RebuildDoc->Checked() && ReportHtml) {
+    // An HTML report is written again at every rebuild and shown.
+    building_ = true;
+    WriteHtmlReport(ReportHtmlFile());
+    building_ = false;
+  } else if (showing_ && ParamsPageControl->ActivePageIndex() != 0 && RebuildDoc->Checked()) {
+    building_ = true;
     if (FindComponent("AllClasses")->Visible) {
       BuildReportTable("0");
     } else {
@@ -234,12 +255,20 @@ void TPrintForm::PrintClassesClick() {
         }
       BuildReportTable(first);
     }
+    building_ = false;
   }
   SetBusyCursor(false);
 }
 
 void TPrintForm::PrintFontClickChange(TComponent& sender) {
   if (!showing_ || !sender.Visible) return;
+  ApplyReportFont();
+  HeaderChange();
+  IsChanged->SetChecked(true);
+  IsChangedJpeg->SetChecked(true);
+}
+
+void TPrintForm::ApplyReportFont() {
   if (PrintFont->Text() != DEFAULT_TEXT) {
     FontPanel->Font.Name = PrintFont->Text();
     FontPanel->Font.Size = Spin("PrintFontSize")->Value();
@@ -249,9 +278,9 @@ void TPrintForm::PrintFontClickChange(TComponent& sender) {
     FontPanel->Font = Settings().ReportFont->Font;
   }
   PrintGrid->Font = FontPanel->Font;
-  HeaderChange();
-  IsChanged->SetChecked(true);
-  IsChangedJpeg->SetChecked(true);
+  PrintGrid->FixedFont = FontPanel->Font;
+  HeaderLabel->Font = FontPanel->Font;
+  HeaderLabel->Font.Color = Find<TColorBox>("HeaderColor")->Selected();
 }
 
 void TPrintForm::FontButtonClick() {
@@ -259,6 +288,7 @@ void TPrintForm::FontButtonClick() {
   if (!CurrentPresenter().ChooseFont(font)) return;
   FontPanel->Font = font;
   PrintGrid->Font = font;
+  PrintGrid->FixedFont = font;
   // The chosen font decides the sample; the stored controls follow it.
   PrintFont->Items.push_back(font.Name);
   PrintFont->SetText(font.Name);

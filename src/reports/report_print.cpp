@@ -2,6 +2,7 @@
 // the table, the printer and later outputs share. Everything goes to the
 // presenter's one print request.
 #include <algorithm>
+#include <limits>
 
 #include "core/constants.h"
 #include "core/datetime.h"
@@ -11,10 +12,11 @@
 #include "document/main_form.h"
 #include "document/regatta_file_keys.h"
 #include "reports/print_form.h"
+#include "reports/report_text.h"
 
 namespace {
 
-std::string Tr(const std::string& text) { return TranslateReportText(text, true); }
+std::string Tr(const std::string& text) { return ReportText(text); }
 
 // Text reports wrap the weather no wider than the signature lines.
 constexpr size_t kDefaultWeatherWidth = 80;
@@ -51,6 +53,25 @@ std::string TPrintForm::ProgramLine() const {
   return EscapeHtml(line) + ";   <a href=\"" + MY_URL + "\"> " + MY_URL + " </a>";
 }
 
+std::string TPrintForm::DopTitle() const {
+  if (!DopCheck->Checked() || Box("CommonTable")->Checked()) return {};
+  const std::vector<TCheckListItem>& items = PrintClasses->Items();
+  size_t first = 0;
+  while (first < items.size() && !items[first].Checked) ++first;
+  if (first == items.size() || items[first].Text != BuildName || IsDopItem(items[first].Text)) return {};
+  int count = 0;
+  std::vector<std::string> names;
+  for (size_t i = first + 1; i < items.size() && IsDopItem(items[i].Text); ++i) {
+    ++count;
+    if (items[i].Checked) names.push_back(items[i].Text.substr(DOP_TEXT.size()));
+  }
+  if (names.size() == 1 && On("SingleDopReplaceMainPlace")) return " (доп.зачет - " + names[0] + ")";
+  if (static_cast<int>(names.size()) == count) return {};
+  std::string joined;
+  for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
+  return "<br> (доп.зачеты - " + joined + ")";
+}
+
 std::string TPrintForm::ReportTitle() const {
   std::string title;
   if (ReportStartProtocol)
@@ -70,8 +91,12 @@ std::string TPrintForm::ReportTitle() const {
   std::string classWord = SelectedMainClassCount < 2 ? (Offshore ? "зачетная группа" : "класс")
                                                      : (Offshore ? "зачетные группы" : "классы");
   classWord = Tr(classWord) + " ";
-  if (!ReportHtml && !ReportWinners && !ReportListCommon) title += ", " + classWord + SelectedClassesTitle;
-  return title;
+  if (!ReportHtml && !ReportWinners && !ReportListCommon) {
+    title += ", " + classWord + SelectedClassesTitle;
+    if (On("ShowFleet") && (!Main.CurFleets.empty() || On("CommonTable")))
+      title += " (распределение по флотам \"" + Main.CurFleetVariant + "\")";
+  }
+  return title + DopTitle();
 }
 
 void TPrintForm::PrinterSetParams() {
@@ -88,8 +113,8 @@ void TPrintForm::PrinterSetParams() {
   Print.DateTime = ReportPreliminary && !ReportStat;
 
   const std::string title = ReportTitle();
-  Caption = (ReportHtml ? "HTML отчет: " : "Печать отчета: ") + title;
-  Print.JobName = title;
+  Caption = (ReportHtml ? "HTML отчет: " : "Печать отчета: ") + ReplaceAll(title, "<br>", "", false);
+  Print.JobName = ReplaceAll(title, "<br>", "", false);
 
   // The regatta's own lines and the kind of report, as the title of every
   // page.
@@ -98,7 +123,13 @@ void TPrintForm::PrinterSetParams() {
     if (!IsBlank(line)) ReportTitleLines.push_back(Trim(line));
   if (!IsBlank(Main.RegPlace->Text())) ReportTitleLines.push_back(Trim(Main.RegPlace->Text()));
   ReportTitleLines.push_back(Main.RegBegDat->Text() + " - " + Main.RegEndDat->Text());
-  ReportTitleLines.push_back(title);
+  // The extra rankings' line of the title is a line of its own.
+  for (size_t start = 0;;) {
+    const size_t at = title.find("<br>", start);
+    ReportTitleLines.push_back(title.substr(start, at == std::string::npos ? std::string::npos : at - start));
+    if (at == std::string::npos) break;
+    start = at + 4;
+  }
 
   ReportSignLines.clear();
   if (!Radio("SignNone")->Checked()) {
@@ -153,7 +184,50 @@ void TPrintForm::PrinterSetParams() {
   }
   ReportWeatherLines.clear();
   if (Kind.IsResults() && Box("PrintWeather")->Checked()) Main.WeatherInfo(ReportWeatherLines, false, true);
+  // The user's own title and signatures, once edited, stand for the
+  // program's.
+  for (auto [key, lines] : {std::pair{"header", &ReportTitleLines}, {"sign", &ReportSignLines}}) {
+    const std::string edited = FindReportCellEdit(-1, -1, key, "");
+    if (IsBlank(edited)) continue;
+    lines->clear();
+    for (const std::string& line : SplitLines(edited))
+      if (!IsBlank(line)) lines->push_back(Trim(line));
+  }
   Print.TitleLines = ReportTitleLines;
+}
+
+void TPrintForm::FillTitleRows() {
+  // The title above the table: the program's paragraph around the user's
+  // lines, which show as text.
+  std::string html = "<P align=\"center\">" + HtmlBoldOpen;
+  for (const std::string& line : ReportTitleLines) html += EscapeHtml(Trim(line)) + "<br>";
+  HeaderLabel->Caption = html;
+  std::string signs;
+  for (const std::string& line : ReportSignLines) signs += Trim(line) + WRAPDELIMITER;
+  if (Radio("SignOnTop")->Checked()) {
+    PrintSignRow = 0;
+    PrintGrid->SetCells(0, 0, signs);
+  }
+  std::string second;
+  if (ReportStartProtocol) {
+    for (const std::string& line : StartProtocolLines) second += (second.empty() ? "" : WRAPDELIMITER) + line;
+  } else if (Kind.IsResults()) {
+    second = WeatherText();
+  }
+  PrintGrid->SetCells(0, 1, second);
+}
+
+void TPrintForm::FillBottomRows() {
+  std::string signs;
+  for (const std::string& line : ReportSignLines) signs += Trim(line) + WRAPDELIMITER;
+  if (!Radio("SignOnBottom")->Checked() || IsBlank(signs)) return;
+  const int row = PrintGrid->RowCount();
+  PrintGrid->SetRowCount(row + 1);
+  PrintRowKeys.resize(static_cast<size_t>(row + 1));
+  PrintRowKeys[static_cast<size_t>(row)].clear();
+  PrintGrid->SetCells(0, row, signs);
+  PrintGrid->MergeCells(0, row, PrintGrid->ColCount(), 1);
+  PrintSignRow = row;
 }
 
 namespace {
@@ -176,6 +250,26 @@ PrintRequest MakeRequest(const TPrintForm& dialog, PrintTarget target, int copie
   request.marginBottomMm += dialog.Print.FooterSize / 10;
   request.copies = copies;
   request.target = target;
+  request.repeatHeaderRows = dialog.Print.RepeatFixedRows;
+  request.pageNumbers = true;
+  // The page range is asked of the document as printed; an open end is
+  // left to the printer.
+  if (!dialog.Radio("PrintAll")->Checked()) {
+    const auto [first, last] = dialog.PageRange(std::numeric_limits<int>::max());
+    request.firstPage = first;
+    request.lastPage = last;
+  }
+  if (dialog.PrintFont->Text() != DEFAULT_TEXT) {
+    request.fontName = dialog.FontPanel->Font.Name;
+    request.fontSize = dialog.FontPanel->Font.Size;
+    request.fontStyle = dialog.FontPanel->Font.Style;
+  }
+  // A start protocol starts a new page at each of its continuation rows.
+  if (dialog.ReportStartProtocol) {
+    const TAdvStringGrid& grid = *dialog.PrintGrid;
+    for (int r = grid.FixedRows(); r < grid.RowCount(); ++r)
+      if (grid.Cells(0, r) == Tr("продолжение")) request.pageBreakRows.push_back(r);
+  }
   return request;
 }
 

@@ -1,395 +1,438 @@
 // The report table: built from the class grids as they were scored, one
 // class at a time (or all chosen classes in one table), with the columns
-// the options ask for.
+// the options ask for. This file holds the build, the participant columns
+// and the passes over the whole table.
 #include <algorithm>
+#include <map>
 
 #include "core/constants.h"
 #include "core/report_translation.h"
-#include "core/result_codes.h"
 #include "core/text.h"
 #include "document/error_mark.h"
 #include "document/main_form.h"
 #include "platform/window_layout.h"
-#include "reports/print_form.h"
+#include "reports/report_builder.h"
+#include "reports/report_text.h"
+#include "settings/setup_form.h"
 
-namespace {
+ReportTableBuilder::ReportTableBuilder(TPrintForm& dialog) : d_(dialog), m_(dialog.Main), g_(*dialog.PrintGrid) {}
 
-std::string Tr(const std::string& text) { return TranslateReportText(text, true); }
-
-// The value cleaned as a race cell is shown: no mark of a hand-set value,
-// no hidden tail.
-std::string RaceText(const std::string& cell) { return VisibleCellPart(DeleteChars(OWN_SMB, cell)); }
-
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t at; (at = text.find(WRAPDELIMITER, start)) != std::string::npos; start = at + 1)
-    lines.push_back(text.substr(start, at - start));
-  lines.push_back(text.substr(start));
-  return lines;
+std::string ReportTableBuilder::Key(const TAdvStringGrid& grid, int row) {
+  std::string key = Trim(grid.Cells(COL_COUNTRY, row) + " " + grid.Cells(COL_SAIL, row) + " " + grid.Cells(COL_YACHT, row));
+  if (IsBlank(key)) key = Trim(grid.Cells(COL_FIO, row));
+  return key;
 }
 
-// Line i of both joined by ", " when the new value has several lines,
-// otherwise the new value on a new line.
-std::string ZipLines(const std::string& sofar, const std::string& value) {
-  if (sofar.empty()) return value;
-  std::vector<std::string> a = SplitLines(sofar), b = SplitLines(value);
-  if (b.size() <= 1) return sofar + WRAPDELIMITER + value;
-  std::string out;
-  for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-    std::string line = i < a.size() ? a[i] : std::string();
-    if (i < b.size()) line += (line.empty() ? "" : ", ") + b[i];
-    out += (i ? WRAPDELIMITER : std::string()) + line;
+void ReportTableBuilder::PrePass() {
+  maxRaces_ = maxDops_ = 0;
+  if (!(d_.ReportOfficial || d_.ReportPreliminary)) return;
+  for (const TCheckListItem& item : d_.PrintClasses->Items()) {
+    if (!item.Checked || IsDopItem(item.Text)) continue;
+    // A class whose page is gone is told of once, when it is built.
+    if (std::find(m_.ClassNames.begin(), m_.ClassNames.end(), item.Text) == m_.ClassNames.end()) continue;
+    if (!m_.SelectClassPage(item.Text, false, "Не выбрать страницу")) continue;
+    int races = 0;
+    for (int col = m_.FirstRaceCol; m_.RaceCount > 0 && col <= m_.LastRaceCol; col += m_.ColsPerRace) ++races;
+    maxRaces_ = std::max(maxRaces_, races);
+    maxDops_ = std::max(maxDops_, static_cast<int>(m_.CurDopNames.size()));
   }
-  return out;
 }
 
-class TableBuilder {
- public:
-  TableBuilder(TPrintForm& dialog) : d_(dialog), m_(dialog.Main), g_(*dialog.PrintGrid) {}
-
-  // One class table; false when its page could not be bound.
-  bool BuildClass(const std::string& name, bool first) {
-    if (!m_.SelectClassPage(name, false, "Не выбрать страницу")) return false;
-    // A printed class shows its error mark as the screen does.
-    NoteClassGridErrors(m_);
-    TAdvStringGrid& source = *m_.CurClassGrid;
-    className_ = name;
-    results_ = d_.Kind.IsResults();
-    if (results_) SortByPlace(source);
-    ChooseDops(name);
-    if (first || (!d_.ReportSingleTable && !d_.On("CommonTable"))) LayoutHeader(source);
-    const int footers = source.FixedFooters();
-    const int lastRow = source.RowCount() - footers - 1;
-    int target = g_.FixedRows();
-    if (!first && (d_.On("CommonTable") || d_.ReportSingleTable)) target = g_.RowCount();
-    for (int r = 0; r <= lastRow; ++r) {
-      const bool header = r == ROW_HEADERS;
-      if (!header && r < source.FixedRows()) continue;
-      if (!header && Key(source, r).empty()) continue;
-      if (!header && filterByDops_ && !HasDopPlace(r)) continue;
-      const int row = header ? PrintTitleRows : target++;
-      if (row >= g_.RowCount()) g_.SetRowCount(row + 1);
+bool ReportTableBuilder::BuildClass(const std::string& name, int dop, bool first) {
+  if (!m_.SelectClassPage(name, false, "Не выбрать страницу")) return false;
+  // A printed class shows its error mark as the screen does.
+  NoteClassGridErrors(m_);
+  TAdvStringGrid& source = *m_.CurClassGrid;
+  className_ = name;
+  dop_ = dop;
+  results_ = d_.Kind.IsResults();
+  // The kind of report names the class being built.
+  d_.PrinterSetParams();
+  if (results_) SortByPlace(source);
+  ChooseDops(name);
+  const bool newTable = first || (!d_.ReportSingleTable && !d_.On("CommonTable"));
+  firstClass_ = newTable;
+  if (newTable) LayoutHeader();
+  headingDone_ = false;
+  const int lastRow = source.RowCount() - source.FixedFooters() - 1;
+  for (int r = 0; r <= lastRow; ++r) {
+    const bool header = r == ROW_HEADERS;
+    if (!header && r < source.FixedRows()) continue;
+    if (header && !newTable && d_.ReportSingleTable) continue;
+    if (!header && Key(source, r).empty()) continue;
+    if (!header && filterByDops_ && !HasDopPlace(r)) continue;
+    const int row = header ? PrintTitleRows : TargetRow(source, r);
+    if (row < 0) continue;
+    if (d_.ReportStartProtocol) {
+      if (header)
+        StartHeader();
+      else
+        WriteStartRow(source, r, row);
+    } else {
       WriteRow(source, r, row, header);
     }
-    g_.MergeCells(0, 0, g_.ColCount(), 1);
-    g_.MergeCells(0, 1, g_.ColCount(), 1);
-    if (results_) AppendFooters(source);
-    return true;
+    if (!header) d_.PrintRowKeys[static_cast<size_t>(row)] = className_ + "|" + Key(source, r) + "|" + source.Cells(COL_FIO, r);
   }
+  g_.MergeCells(0, 0, g_.ColCount(), 1);
+  g_.MergeCells(0, 1, g_.ColCount(), 1);
+  d_.FillTitleRows();
+  if (results_ && !d_.ReportStat) AppendFooters(source);
+  PadLines();
+  Transliterate();
+  return true;
+}
 
- private:
-  static std::string Key(const TAdvStringGrid& grid, int row) {
-    std::string key = grid.Cells(COL_YACHT, row);
-    if (IsBlank(key)) key = grid.Cells(COL_FIO, row);
-    if (IsBlank(key)) return {};
-    return grid.Cells(COL_COUNTRY, row) + " " + grid.Cells(COL_SAIL, row) + " " + key;
-  }
+void ReportTableBuilder::SortByPlace(TAdvStringGrid& source) {
+  auto order = [&source] {
+    std::vector<std::string> rows;
+    for (int r = source.FirstDataRow(); r <= source.LastDataRow(); ++r)
+      rows.push_back(source.Cells(COL_NN, r) + "|" + Key(source, r));
+    return rows;
+  };
+  const std::vector<std::string> before = order();
+  source.SortByColumn(COL_PLACE, true);
+  source.AutoNumberCol(COL_NN);
+  // The sorted class grid stays in the document: a change like any other.
+  if (order() != before) m_.SaveTemp();
+}
 
-  void SortByPlace(TAdvStringGrid& source) {
-    auto order = [&source] {
-      std::vector<std::string> rows;
-      for (int r = source.FirstDataRow(); r <= source.LastDataRow(); ++r)
-        rows.push_back(source.Cells(COL_NN, r) + "|" + Key(source, r));
-      return rows;
-    };
-    const std::vector<std::string> before = order();
-    source.SortByColumn(COL_PLACE, true);
-    source.AutoNumberCol(COL_NN);
-    // The sorted class grid stays in the document: a change like any other.
-    if (order() != before) m_.SaveTemp();
-  }
+void ReportTableBuilder::LayoutHeader() {
+  d_.PrintTwoHeaderRows = results_ && !d_.ReportSingleTable && m_.RaceCount >= 1;
+  d_.PrintRacesBand = d_.PrintTwoHeaderRows && !m_.IsOffshore() && !d_.On("PointsInRacesCheck");
+  const int rows = PrintTitleRows + 2 + (d_.PrintTwoHeaderRows ? 1 : 0);
+  g_.SplitAllCells();
+  g_.SetColCount(2);
+  g_.SetRowCount(rows);
+  g_.SetFixedRows(rows - 1);
+  g_.SetFixedCols(0);
+  g_.SetFixedFooters(0);
+  for (int r = 0; r < rows; ++r) g_.ClearRows(r, 1);
+  d_.PrintCols = ReportColumns();
+  d_.PrintRowKeys.assign(static_cast<size_t>(rows), std::string());
+  headerSpans_.clear();
+  raceSpans_.clear();
+  dopBand_.clear();
+  raceBlock_ = -1;
+  placed_.clear();
+  listed_ = 0;
+  nextRow_ = g_.FixedRows();
+}
 
-  void LayoutHeader(const TAdvStringGrid& source) {
-    d_.PrintTwoHeaderRows = results_ && !d_.ReportSingleTable && m_.RaceCount >= 1;
-    d_.PrintRacesBand = d_.PrintTwoHeaderRows && !m_.IsOffshore() && !d_.Box("PointsInRacesCheck")->Checked();
-    const int rows = PrintTitleRows + 2 + (d_.PrintTwoHeaderRows ? 1 : 0);
-    g_.SplitAllCells();
-    g_.SetColCount(2);
-    g_.SetRowCount(rows);
-    g_.SetFixedRows(rows - 1);
-    g_.SetFixedCols(0);
-    g_.SetFixedFooters(0);
-    for (int r = 0; r < rows; ++r) g_.ClearRows(r, 1);
-    (void)source;
-  }
-
-  // The next column of the row being written, growing the table as needed.
-  int NextColumn() {
-    const int col = col_++;
-    if (col >= g_.ColCount()) g_.SetColCount(col + 1);
-    return col;
-  }
-
-  void Put(int col, int row, bool header, const std::string& text) {
-    g_.SetCells(col, row, text);
-    if (header && d_.PrintTwoHeaderRows) {
-      g_.SetCells(col, row + 1, text);
-      headerSpans_.push_back(col);
+int ReportTableBuilder::TargetRow(const TAdvStringGrid& s, int r) {
+  if (d_.ReportWinners) {
+    if (!IsWinner(s, r)) return -1;
+    if (!headingDone_) {
+      headingDone_ = true;
+      WinnersHeading(nextRow_++);
     }
+  } else if (d_.ReportListCommon && MergeIntoPlaced(s, r)) {
+    return -1;
+  } else if (d_.ReportStartProtocol && m_.IsOffshore()) {
+    const std::string key = Key(s, r);
+    for (const auto& [placedKey, placedRow] : placed_)
+      if (placedKey == key) return -1;
   }
+  const int row = nextRow_++;
+  if (row >= g_.RowCount()) g_.SetRowCount(row + 1);
+  if (d_.PrintRowKeys.size() < static_cast<size_t>(g_.RowCount())) d_.PrintRowKeys.resize(static_cast<size_t>(g_.RowCount()));
+  placed_.push_back({Key(s, r), row});
+  return row;
+}
 
-  // A participant column: its header caption and its cell.
-  int Column(int& slot, int row, bool header, const std::string& caption, const std::string& cell) {
-    slot = NextColumn();
-    Put(slot, row, header, header ? caption : cell);
-    return slot;
+int ReportTableBuilder::NextColumn() {
+  const int col = col_++;
+  if (col >= g_.ColCount()) g_.SetColCount(col + 1);
+  return col;
+}
+
+void ReportTableBuilder::Put(int col, int row, bool header, const std::string& text) {
+  g_.SetCells(col, row, text);
+  if (header && d_.PrintTwoHeaderRows) {
+    g_.SetCells(col, row + 1, text);
+    if (firstClass_) headerSpans_.push_back(col);
   }
+}
 
-  void WriteRow(const TAdvStringGrid& s, int r, int row, bool header) {
-    col_ = 1;
-    ReportColumns& c = d_.PrintCols;
-    auto cell = [&](int col) { return m_.getgridcell(&s, col, r); };
-    Put(0, row, header, header ? s.Cells(COL_NN, ROW_HEADERS) : std::to_string(row - g_.FixedRows() + 1));
-    if (d_.On("ShowClass")) Column(c.Class, row, header, Tr("Класс"), className_);
-    if (d_.On("SailNumCheck")) {
-      const std::string sail =
-          m_.CountryAsName->Checked() ? cell(COL_SAIL) : Trim(cell(COL_COUNTRY) + " " + cell(COL_SAIL));
-      Column(c.Sail, row, header, Tr("Парус") + WRAPDELIMITER + "№", sail);
+int ReportTableBuilder::Column(int& slot, int row, bool header, const std::string& caption, const std::string& cell) {
+  slot = NextColumn();
+  Put(slot, row, header, header ? caption : cell);
+  return slot;
+}
+
+void ReportTableBuilder::WriteRow(const TAdvStringGrid& s, int r, int row, bool header) {
+  col_ = 1;
+  ReportColumns& c = d_.PrintCols;
+  const bool offshore = m_.IsOffshore();
+  auto cell = [&](int col) { return m_.getgridcell(&s, col, r); };
+  std::string number;
+  if (d_.ReportWinners)
+    number = header ? m_.getgridcell(&s, COL_PLACE + dop_, ROW_HEADERS) : cell(COL_PLACE + dop_);
+  else if (header)
+    number = s.Cells(COL_NN, ROW_HEADERS);
+  else if (d_.ReportListCommon)
+    number = std::to_string(++listed_);
+  else
+    number = std::to_string(row - g_.FixedRows() + 1);
+  Put(0, row, header, number);
+  const std::string groupCaption =
+      offshore ? ReportText("Зачетная ") + WRAPDELIMITER + ReportText("группа") : ReportText("Класс");
+  if (d_.On("ShowClass")) Column(c.Class, row, header, groupCaption, className_);
+  if (d_.On("SailNumCheck")) {
+    const std::string sail =
+        m_.CountryAsName->Checked() ? cell(COL_SAIL) : Trim(cell(COL_COUNTRY) + " " + cell(COL_SAIL));
+    Column(c.Sail, row, header, ReportText("Парус") + WRAPDELIMITER + "№", sail);
+  }
+  if (d_.On("BowNumCheck")) Column(c.Bow, row, header, s.Cells(COL_BOW, ROW_HEADERS), cell(COL_BOW));
+  if (d_.On("GroupCheck"))
+    Column(c.Group, row, header,
+           offshore ? ReportText("Зачетная") + WRAPDELIMITER + ReportText("группа") : ReportText("Класс"),
+           className_);
+  if (offshore) {
+    std::string yacht = cell(COL_YACHT);
+    yacht = d_.On("OnlyNameInNames") ? TextBeforeDelim(WRAPDELIMITER, yacht, 1) : CleanCommaList(yacht);
+    Column(c.Name, row, header, s.Cells(COL_YACHT, ROW_HEADERS), yacht);
+    if (d_.On("CrewCheck")) WriteCruisingCrew(s, r, row, header);
+    if (d_.On("KofCheck") && d_.ReportList) {
+      const std::string kof = Trim(cell(COL_KOF));
+      Column(c.Kof, row, header, kof, KofText(kof));
     }
-    if (d_.On("BowNumCheck")) Column(c.Bow, row, header, s.Cells(COL_BOW, ROW_HEADERS), cell(COL_BOW));
-    if (d_.On("GroupCheck")) Column(c.Group, row, header, Tr("Класс"), className_);
-    if (m_.IsOffshore()) {
-      std::string yacht = cell(COL_YACHT);
-      if (d_.On("OnlyNameInNames")) yacht = TextBeforeDelim(WRAPDELIMITER, yacht, 1);
-      Column(c.Name, row, header, s.Cells(COL_YACHT, ROW_HEADERS), yacht);
-    } else {
-      std::string fio = cell(COL_FIO);
-      if (!header && d_.On("MultiLinesFIO") && fio.find(WRAPDELIMITER) == std::string::npos)
-        std::replace(fio.begin(), fio.end(), ' ', WRAPDELIMITER[0]);
-      Column(c.Name, row, header, s.Cells(COL_FIO, ROW_HEADERS), fio);
-      WriteCrewData(s, r, row, header);
+  } else {
+    std::string fio = cell(COL_FIO);
+    if (!header && d_.On("MultiLinesFIO") && fio.find(WRAPDELIMITER) == std::string::npos)
+      std::replace(fio.begin(), fio.end(), ' ', WRAPDELIMITER[0]);
+    Column(c.Name, row, header, s.Cells(COL_FIO, ROW_HEADERS), fio);
+    if (d_.On("ShowFleet")) {
+      // The column is taken even when this class has no fleets, so that
+      // the columns after it stay in line.
+      const bool fleets = !m_.CurFleets.empty() || d_.On("CommonTable");
+      Column(c.Fleet, row, header,
+             fleets ? m_.getgridcell(&s, COL_FLEET, ROW_HEADERS) + WRAPDELIMITER + m_.CurFleetVariant : "",
+             fleets ? cell(COL_FLEET) : "");
     }
-    if (results_ && m_.RaceCount >= 1) WriteResults(s, r, row, header);
-    for (auto [option, slot, column] : {std::tuple{"CoachCheck", &c.Coach, COL_COACH},
-                                        {"TownCheck", &c.Town, COL_TOWN}, {"TeamCheck", &c.Team, COL_TEAM}})
-      if (d_.On(option)) Column(*slot, row, header, cell(column), Trim(cell(column)));
-    if (!d_.On("EqualRowHeight"))
-      for (int col = 0; col < g_.ColCount(); ++col) g_.SetCells(col, row, Trim(g_.Cells(col, row)));
+    WriteCrewData(s, r, row, header);
   }
+  if (results_ && m_.RaceCount >= 1) WriteResults(s, r, row, header);
+  WriteCoachTownTeam(s, r, row, header);
+  if (!d_.On("EqualRowHeight"))
+    for (int col = 0; col < g_.ColCount(); ++col) g_.SetCells(col, row, Trim(g_.Cells(col, row)));
+}
 
-  void WriteCrewData(const TAdvStringGrid& s, int r, int row, bool header) {
-    ReportColumns& c = d_.PrintCols;
-    const bool merged = d_.On("CrewDataCommon");
-    int opened = -1;  // the merged column of this row, once opened
-    for (auto [option, slot, column] :
-         {std::tuple{"BdCheck", &c.Birth, COL_BD}, {"SexCheck", &c.Sex, COL_SEX}, {"RzrCheck", &c.Rank, COL_RZR},
-          {"RoleCheck", &c.Role, COL_ROLE}, {"IDCheck", &c.Id, COL_ID}}) {
-      if (!d_.On(option)) continue;
-      const std::string text = Trim(m_.getgridcell(&s, column, r));
-      if (merged && opened >= 0) {
-        Put(opened, row, header, ZipLines(g_.Cells(opened, row), text));
-        *slot = opened;
-        continue;
-      }
-      Column(*slot, row, header, text, text);
-      if (merged) c.CrewData = opened = *slot;
+void ReportTableBuilder::WriteCrewData(const TAdvStringGrid& s, int r, int row, bool header) {
+  ReportColumns& c = d_.PrintCols;
+  const bool merged = d_.On("CrewDataCommon");
+  int opened = -1;  // the merged column of this row, once opened
+  for (auto [option, slot, column] :
+       {std::tuple{"BdCheck", &c.Birth, COL_BD}, {"SexCheck", &c.Sex, COL_SEX}, {"RzrCheck", &c.Rank, COL_RZR},
+        {"RoleCheck", &c.Role, COL_ROLE}, {"IDCheck", &c.Id, COL_ID}}) {
+    if (!d_.On(option)) continue;
+    const std::string text = Trim(m_.getgridcell(&s, column, r));
+    if (merged && opened >= 0) {
+      Put(opened, row, header, ZipLines(g_.Cells(opened, row), text));
+      *slot = opened;
+      continue;
     }
+    Column(*slot, row, header, text, text);
+    if (merged) c.CrewData = opened = *slot;
   }
+}
 
-  void WriteResults(const TAdvStringGrid& s, int r, int row, bool header) {
-    ReportColumns& c = d_.PrintCols;
-    const bool points = d_.Box("PointsInRacesCheck")->Checked();
-    const bool common = points && d_.On("PointsInRacesCommon");
-    const ReportCaptions& captions = ReportCaptionTexts();
-    int race = 0;
-    for (int first = m_.FirstRaceCol; first <= m_.LastRaceCol; first += m_.ColsPerRace, ++race) {
-      const std::string place = RaceText(m_.getgridcell(&s, first, r));
-      const std::string racePoints = RaceText(m_.getgridcell(&s, first + 1, r));
-      const int placeCol = NextColumn();
-      if (c.FirstRace < 0) c.FirstRace = placeCol;
-      c.LastRace = placeCol;
-      int pointsCol = -1;
-      if (points && !common) pointsCol = c.LastRace = NextColumn();
-      if (header) {
-        const std::string title = RaceHeader(s, first, race);
-        if (d_.PrintRacesBand) {
-          g_.SetCells(placeCol, row, Tr("Гонки"));
-          g_.SetCells(placeCol, row + 1, title);
-        } else {
-          g_.SetCells(placeCol, row, title);
-          g_.SetCells(placeCol, row + 1,
-                      common ? Tr(captions.Place) + WRAPDELIMITER + Tr(captions.Points) : Tr(captions.Place));
-          if (pointsCol >= 0) {
-            g_.SetCells(pointsCol, row + 1, Tr("Очки"));
-            raceSpans_.push_back({placeCol, 2});
-          }
-        }
-      } else {
-        g_.SetCells(placeCol, row, common ? place + WRAPDELIMITER + racePoints : place);
-        if (pointsCol >= 0) g_.SetCells(pointsCol, row, racePoints);
-      }
+void ReportTableBuilder::WriteCruisingCrew(const TAdvStringGrid& s, int r, int row, bool header) {
+  ReportColumns& c = d_.PrintCols;
+  if (header) {
+    Column(c.Crew, row, true, s.Cells(COL_FIO, ROW_HEADERS), "");
+    return;
+  }
+  auto lines = [&](int col) { return SplitLines(m_.getgridcell(&s, col, r)); };
+  const std::vector<std::string> names = lines(COL_FIO);
+  const std::vector<std::vector<std::string>> data = {lines(COL_BD),   lines(COL_RZR), lines(COL_KVAL),
+                                                      lines(COL_ROLE), lines(COL_SEX), lines(COL_ID)};
+  std::string crew;
+  for (size_t k = 0; k < names.size() && k < 50; ++k) {
+    if (IsBlank(names[k])) continue;
+    std::string member = Trim(names[k]) + " (";
+    for (size_t i = 0; i < data.size(); ++i)
+      member += (i ? "," : "") + (k < data[i].size() ? Trim(data[i][k]) : std::string());
+    crew += (crew.empty() ? "" : WRAPDELIMITER) + member + ")";
+  }
+  crew = ReplaceAll(crew, ",,,", ",", false);
+  crew = ReplaceAll(crew, ",,", ",", false);
+  crew = ReplaceAll(crew, "(,", "(", false);
+  crew = ReplaceAll(crew, ",)", ")", false);
+  crew = ReplaceAll(crew, " ()", "", false);
+  crew = ReplaceAll(crew, "()", "", false);
+  Column(c.Crew, row, false, "", crew);
+}
+
+void ReportTableBuilder::WriteCoachTownTeam(const TAdvStringGrid& s, int r, int row, bool header) {
+  if (d_.ReportStartProtocol) return;
+  ReportColumns& c = d_.PrintCols;
+  const bool merged = d_.On("CoachTownTeamCommon");
+  int opened = -1;
+  for (auto [option, slot, column] : {std::tuple{"CoachCheck", &c.Coach, COL_COACH},
+                                      {"TownCheck", &c.Town, COL_TOWN}, {"TeamCheck", &c.Team, COL_TEAM}}) {
+    if (!d_.On(option)) continue;
+    const std::string text = Trim(m_.getgridcell(&s, column, r));
+    if (merged && opened >= 0) {
+      Put(opened, row, header, ZipLines(g_.Cells(opened, row), text));
+      *slot = opened;
+      continue;
     }
-    if (d_.On("TotalPointsCheck")) {
-      const std::string total = header ? s.Cells(COL_POINTS, ROW_HEADERS) : m_.getgridcell(&s, COL_POINTS, r);
-      Column(c.TotalPoints, row, header, total, total);
+    Column(*slot, row, header, text, text);
+    if (merged) opened = *slot;
+  }
+  if (header && opened >= 0) {
+    std::string caption = Trim(ReplaceAll(g_.Cells(opened, row), "///", WRAPDELIMITER, false));
+    Put(opened, row, true, ReplaceAll(caption, WRAPDELIMITER, "/", false));
+  }
+}
+
+// Rows of a cell of many lines make every row of its column as high, when
+// the user asks for rows of equal height.
+void ReportTableBuilder::PadLines() {
+  const int first = g_.FixedRows();
+  const int last = g_.RowCount() - g_.FixedFooters() - 1;
+  int most = 0, column = -1;
+  for (int r = first; r <= last; ++r)
+    for (int col = 0; col < g_.ColCount(); ++col) {
+      const int lines = FieldCount(g_.Cells(col, r), WRAPDELIMITER);
+      if (lines > most) most = lines, column = col;
     }
-    if (d_.On("TotalPlaseCheck") && !d_.On("PrintOnlyIfHasPlace")) {
-      const int placeCol = replacingDop_ >= 0 ? COL_PLACE + replacingDop_ + 1 : COL_PLACE;
-      Column(c.TotalPlace, row, header, Tr(s.Cells(COL_PLACE, ROW_HEADERS)), m_.getgridcell(&s, placeCol, r));
+  const int limit = d_.Spin("RowMaxLines")->Value();
+  if (limit > 0) most = std::min(most, limit);
+  if (column < 0 || !d_.On("EqualRowHeight")) return;
+  for (int r = first; r <= last; ++r) {
+    std::string text = g_.Cells(column, r);
+    const int own = FieldCount(text, WRAPDELIMITER);
+    for (int k = own; k < most; ++k)
+      text = (k % 2 == 1 || own >= most - 1) ? text + WRAPDELIMITER + " " : " " + WRAPDELIMITER + text;
+    g_.SetCells(column, r, text);
+  }
+}
+
+// Reports in the language of the table's second column are written in its
+// letters.
+void ReportTableBuilder::Transliterate() {
+  const TAdvStringGrid* languages = Settings().LangGrid;
+  if (!languages || languages->ColCount() < 2) return;
+  const std::string language = Trim(m_.RegLanguage->Text());
+  if (IsBlank(language) || language != Trim(languages->Cells(1, 0))) return;
+  const std::vector<TranslitRow> table = Settings().TranslitTable();
+  for (int r = 0; r < g_.RowCount(); ++r)
+    for (int col = 0; col < g_.ColCount(); ++col)
+      if (!g_.Cells(col, r).empty()) g_.SetCells(col, r, ::Transliterate(g_.Cells(col, r), table));
+  for (std::vector<std::string>* lines : {&d_.Print.TitleLines, &d_.ReportTitleLines, &d_.ReportSignLines})
+    for (std::string& line : *lines) line = ::Transliterate(line, table);
+}
+
+void ReportTableBuilder::Finish() {
+  TComboBox& order = *d_.SortOrder;
+  const std::string chosen = order.Text();
+  order.Items.clear();
+  if (!order.Visible) {
+    g_.SortSettings.Column = -1;
+    g_.SortSettings.Show = false;
+  }
+  if (d_.ReportStartProtocol) {
+    FinishStartProtocol();
+  } else {
+    order.Items.push_back("Также как в таблице класса");
+    const int headerRow = g_.FixedRows() - 1;
+    for (int col = 1; col < g_.ColCount(); ++col) {
+      std::string caption = g_.Cells(col, headerRow);
+      std::replace(caption.begin(), caption.end(), WRAPDELIMITER[0], ' ');
+      order.Items.push_back(caption);
     }
-    if (replacingDop_ >= 0) return;
-    // One column per extra ranking of the class, chosen under it when the
-    // list holds extra rankings.
-    const std::vector<std::string> dops = m_.CurDopNames;
-    for (size_t i = 0; i < dops.size(); ++i) {
-      if (d_.DopCheck->Checked() && !DopChosen(dops[i])) continue;
-      const int col = NextColumn();
-      if (header) {
-        g_.SetCells(col, row, d_.PrintTwoHeaderRows ? Tr(captions.Dop) : dops[i]);
-        if (d_.PrintTwoHeaderRows) g_.SetCells(col, row + 1, dops[i]);
-      } else {
-        g_.SetCells(col, row, m_.getgridcell(&s, COL_PLACE + static_cast<int>(i) + 1, r));
-      }
+    int sortColumn = -1;
+    if (order.Visible) {
+      g_.SortSettings.Show = true;
+      g_.SortSettings.SortRow = headerRow;
+      g_.SetCells(0, headerRow, "№№");
+      const auto found = std::find(order.Items.begin(), order.Items.end(), chosen);
+      sortColumn = found != order.Items.end() ? static_cast<int>(found - order.Items.begin()) : d_.PrintCols.Name;
+      SortRows(sortColumn);
     }
+    order.SetItemIndex(std::max(sortColumn, 0));
+    if (!order.Visible) order.SetItemIndex(0);
   }
+  MergeHeaders();
+  d_.ApplyReportCellEdits();
+  // The columns take the width of the table's own cells; the texts that
+  // span the whole width (title rows, signatures) wrap within it.
+  const std::string titles[] = {g_.Cells(0, 0), g_.Cells(0, 1)};
+  g_.SetCells(0, 0, "");
+  g_.SetCells(0, 1, "");
+  g_.AutoSizeColumns(false, 4);
+  g_.SetCells(0, 0, titles[0]);
+  g_.SetCells(0, 1, titles[1]);
+  d_.FillBottomRows();
+  // Again for the signatures' own row below.
+  d_.ApplyReportCellEdits();
+  g_.AutoSizeRows(true, 2);
+  for (int r = 0; r < PrintTitleRows; ++r)
+    if (IsBlank(g_.Cells(0, r))) g_.SetRowHeights(r, 0);
+}
 
-  // The extra rankings chosen under the class, and whether one of them
-  // stands in for the final place.
-  void ChooseDops(const std::string& name) {
-    chosenDops_.clear();
-    replacingDop_ = -1;
-    filterByDops_ = false;
-    if (!d_.DopCheck->Checked()) return;
-    for (size_t i = 0; i < m_.CurDopNames.size(); ++i)
-      if (DopChosen(m_.CurDopNames[i])) chosenDops_.push_back(static_cast<int>(i));
-    std::string firstChecked;
-    for (const TCheckListItem& item : d_.PrintClasses->Items())
-      if (item.Checked) {
-        firstChecked = item.Text;
-        break;
-      }
-    if (!d_.Box("CommonTable")->Checked() && d_.On("SingleDopReplaceMainPlace") && chosenDops_.size() == 1 &&
-        firstChecked == name)
-      replacingDop_ = chosenDops_[0];
-    filterByDops_ = replacingDop_ >= 0 || d_.On("PrintOnlyIfHasPlace");
+// Sorts the data rows by the column and numbers them again; each row keeps
+// the participant it holds, so hand edits follow their sailor.
+void ReportTableBuilder::SortRows(int column) {
+  const int first = g_.FixedRows();
+  const int last = g_.RowCount() - g_.FixedFooters() - 1;
+  if (column < 0 || column >= g_.ColCount() || last < first) return;
+  auto content = [this](int r) {
+    std::string text;
+    for (int col = 0; col < g_.ColCount(); ++col) text += g_.Cells(col, r) + '\x1f';
+    return text;
+  };
+  std::multimap<std::string, std::string> keys;
+  for (int r = first; r <= last; ++r) keys.emplace(content(r), d_.PrintRowKeys[static_cast<size_t>(r)]);
+  g_.SortByColumn(column, true);
+  for (int r = first; r <= last; ++r) {
+    const auto it = keys.find(content(r));
+    if (it == keys.end()) continue;
+    d_.PrintRowKeys[static_cast<size_t>(r)] = it->second;
+    keys.erase(it);
   }
-
-  // Whether the participant has a place in one of the chosen rankings.
-  bool HasDopPlace(int r) const {
-    for (int dop : chosenDops_)
-      if (!IsBlank(m_.getgridcell(m_.CurClassGrid, COL_PLACE + dop + 1, r))) return true;
-    return false;
-  }
-
-  bool DopChosen(const std::string& dop) const {
-    const TCheckListBox& list = *d_.PrintClasses;
-    bool inClass = false;
-    for (const TCheckListItem& item : list.Items()) {
-      if (IsClassItem(item.Text)) {
-        inClass = item.Text == className_ && item.Checked;
-        continue;
-      }
-      if (inClass && item.Checked && SameText(item.Text.substr(DOP_TEXT.size()), dop)) return true;
-    }
-    return false;
-  }
-
-  std::string RaceHeader(const TAdvStringGrid& s, int col, int race) const {
-    if (d_.Radio("RacesNamesInHeaders")->Checked()) return s.Cells(col, ROW_RACENAME);
-    const std::string id = s.Cells(col, ROW_HEADERS);
-    std::string number = TextAfterDelim(RACEPLACEHEADER, id, 1);
-    if (IsBlank(number)) number = TextAfterDelim(RACEKVALHEADER, id, 1);
-    if (IsBlank(number)) number = std::to_string(race + 1);
-    return d_.Edit("RacesHeadersText")->Text() + number;
-  }
-
-  void AppendFooters(const TAdvStringGrid& s) {
-    if (s.FixedFooters() <= 1) return;
-    for (int r = s.RowCount() - s.FixedFooters(); r < s.RowCount(); ++r) {
-      const int row = g_.RowCount();
-      g_.SetRowCount(row + 1);
-      const int name = std::max(d_.PrintCols.Name, 1);
-      g_.SetCells(0, row, s.Cells(0, r));
-      g_.MergeCells(0, row, name, 1);
-      g_.SetCells(name, row, s.Cells(COL_FIO, r));
-      g_.MergeCells(name, row, g_.ColCount() - name, 1);
-    }
-    g_.SetFixedFooters(s.FixedFooters());
-  }
-
- public:
-  // Merges made once the rows are written: the non-race header cells over
-  // both header rows, the race headers over their columns.
-  void MergeHeaders() {
-    if (!d_.PrintTwoHeaderRows) return;
-    std::sort(headerSpans_.begin(), headerSpans_.end());
-    headerSpans_.erase(std::unique(headerSpans_.begin(), headerSpans_.end()), headerSpans_.end());
-    for (int col : headerSpans_) g_.MergeCells(col, PrintTitleRows, 1, 2);
-    for (auto [col, span] : raceSpans_) g_.MergeCells(col, PrintTitleRows, span, 1);
-    const ReportColumns& c = d_.PrintCols;
-    if (d_.PrintRacesBand && c.FirstRace >= 0)
-      g_.MergeCells(c.FirstRace, PrintTitleRows, c.LastRace - c.FirstRace + 1, 1);
-  }
-
- private:
-  TPrintForm& d_;
-  TMainForm& m_;
-  TAdvStringGrid& g_;
-  std::string className_;
-  std::vector<int> chosenDops_;
-  int replacingDop_ = -1;
-  bool filterByDops_ = false;
-  bool results_ = false;
-  int col_ = 1;
-  std::vector<int> headerSpans_;
-  std::vector<std::pair<int, int>> raceSpans_;
-};
-
-}  // namespace
+  for (int r = first; r <= last; ++r) g_.SetCells(0, r, std::to_string(r - first + 1));
+}
 
 bool TPrintForm::BuildReportTable(const std::string& className) {
   RebuildDoc->SetChecked(false);
   SetBusyCursor(true);
   PrintCols = ReportColumns();
+  StartCols = StartColumns();
+  PrintSignRow = -1;
+  ApplyReportFont();
   PrintGrid->Clear();
   PrintGrid->SplitAllCells();
   PrintGrid->SetRowCount(3);
   PrintGrid->SetFixedRows(0);
+  PrintGrid->SetFixedFooters(0);
   PrintGrid->SetColCount(1);
-  TableBuilder builder(*this);
+  PrintRowKeys.assign(3, std::string());
+  WinnerHeadingRows.clear();
+  BuildName = className;
+  ReportTableBuilder builder(*this);
+  builder.PrePass();
   int built = 0;
   const bool oneByName = className != "0" && !ReportSingleTable && !On("CommonTable");
   const std::vector<TCheckListItem> items = PrintClasses->Items();
   for (const TCheckListItem& item : items) {
     if (IsDopItem(item.Text)) continue;
     if (oneByName ? item.Text != className : !item.Checked) continue;
-    if (!builder.BuildClass(item.Text, built == 0)) {
-      PrintGrid->Visible = HeaderLabel->Visible = false;
-      continue;
+    const std::vector<int> blocks = ReportWinners ? builder.WinnerBlocks(item.Text) : std::vector<int>{0};
+    for (int dop : blocks) {
+      if (!builder.BuildClass(item.Text, dop, built == 0)) {
+        PrintGrid->Visible = HeaderLabel->Visible = false;
+        continue;
+      }
+      ++built;
+      PrintGrid->Visible = HeaderLabel->Visible = true;
     }
-    ++built;
-    PrinterSetParams();
-    PrintGrid->Visible = HeaderLabel->Visible = true;
   }
-  if (built == 0) {
+  if (built == 0)
     PrintGrid->Visible = HeaderLabel->Visible = false;
-  } else {
-    builder.MergeHeaders();
-    // The columns take the width of the table's own cells; the texts that
-    // span the whole width wrap within it.
-    PrintGrid->AutoSizeColumns(false, 4);
-    std::string signs;
-    for (const std::string& line : ReportSignLines) signs += Trim(line) + WRAPDELIMITER;
-    if (ReportStartProtocol) {
-      std::string form;
-      for (const std::string& line : StartProtocolLines) form += (form.empty() ? "" : WRAPDELIMITER) + line;
-      PrintGrid->SetCells(0, 1, form);
-    } else if (Kind.IsResults()) {
-      PrintGrid->SetCells(0, 1, WeatherText());
-    }
-    if (Radio("SignOnTop")->Checked()) {
-      PrintGrid->SetCells(0, 0, signs);
-    } else if (Radio("SignOnBottom")->Checked() && !IsBlank(signs)) {
-      const int row = PrintGrid->RowCount();
-      PrintGrid->SetRowCount(row + 1);
-      PrintGrid->SetCells(0, row, signs);
-      PrintGrid->MergeCells(0, row, PrintGrid->ColCount(), 1);
-    }
-    PrintGrid->AutoSizeRows(true, 2);
-    for (int r = 0; r < PrintTitleRows; ++r)
-      if (IsBlank(PrintGrid->Cells(0, r))) PrintGrid->SetRowHeights(r, 0);
-  }
+  else
+    builder.Finish();
   SetBusyCursor(false);
   IsChangedJpeg->SetChecked(Showing());
   return built > 0;

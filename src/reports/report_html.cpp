@@ -1,0 +1,216 @@
+// The report as an HTML document: the title, the signatures and weather,
+// one table per class as the report table holds it, and the closing line.
+// Every text of the user's (names, cells, regatta texts) is escaped; only
+// the program's own mark-up is written as mark-up.
+#include <algorithm>
+
+#include "core/constants.h"
+#include "core/file_write.h"
+#include "core/presenter.h"
+#include "core/private_temp.h"
+#include "core/text.h"
+#include "document/main_form.h"
+#include "document/regatta_file_keys.h"
+#include "platform/web_browser.h"
+#include "platform/window_layout.h"
+#include "reports/print_form.h"
+#include "reports/report_text.h"
+
+namespace {
+
+// A user's text as HTML: escaped, its line breaks as <br>, runs of blanks
+// kept.
+std::string HtmlText(const std::string& text) {
+  std::string html = ReplaceAll(EscapeHtml(text), "  ", "&nbsp;&nbsp;", false);
+  html = ReplaceAll(html, "\r\n", "<br>", false);
+  return ReplaceAll(html, WRAPDELIMITER, "<br>", false);
+}
+
+// The unit between the brackets of a size unit's item: "пикселей (px)" is px.
+std::string Unit(const std::string& item) {
+  const size_t open = item.find('('), close = item.find(')', open);
+  return open == std::string::npos || close == std::string::npos ? "px" : item.substr(open + 1, close - open - 1);
+}
+
+}  // namespace
+
+std::string TPrintForm::HtmlStyleSheet() const {
+  auto size = [this](const char* spin, const char* unit) {
+    return " font-size:" + std::to_string(Spin(spin)->Value()) + Unit(Find<TComboBox>(unit)->Text()) + "; ";
+  };
+  const std::string font = PrintFont->Text() != DEFAULT_TEXT ? " ;font-family:" + EscapeHtml(PrintFont->Text()) + "; " : "";
+  const bool colours = Box("HtmlColor")->Checked();
+  auto colour = [colours](const std::string& text) { return colours ? text : std::string(); };
+  const std::string nowrap = Box("AllCellsNoWrap")->Checked() ? " white-space:nowrap; " : "";
+  const std::string padding = "padding-top:5px; padding-right:5px; padding-bottom:5px; padding-left:5px;";
+  std::string css = "<style>\n";
+  css += " body   { " + size("HeaderFontSize", "HeaderFontSizeType") + "color:#000000; background-color:#FFFFFF" + font + "}\n";
+  css += " table  { " + size("TableFontSize", "TableFontSizeType") + "border:1px solid; border-collapse:collapse;}\n";
+  css += " th { " + std::string(Offshore ? nowrap : "") + " border:1px solid " +
+         (colours ? " color:#000000; background-color:#FDFEE4; " : "; ") + "vertical-align:top; " + padding +
+         (Box("UseBold")->Checked() ? "" : "font-weight:normal;") + "}\n";
+  css += " td { " + nowrap + " border:1px solid " + (colours ? " color:#000000; " : "; ") +
+         "vertical-align:center; text-align:center; " + padding + "}\n";
+  css += " p      { " + colour(" color:#000099; ") + " }\n";
+  css += "  .e    { " + colour(" background-color:#F2F9FF; ") + " }\n";
+  css += "  .ce   { text-align:center;}\n  .lf   { text-align:left;}\n  .rg   { text-align:right;}\n";
+  css += "  .off   { " + colour(" color:#999999; ") + "}\n";
+  css += "  .pl   { " + colour(" color:#000099; ") + HtmlBoldStyle + " }\n";
+  css += "  .po   { " + colour(" color:#000099; ") + "font-weight:normal;}\n";
+  css += "  .f    { " + colour(" color:#000099; ") + " text-align:left;" + HtmlBoldStyle + "}\n";
+  css += "  .reztabl {  border:1px #CCCCCC solid;}\n";
+  css += "  .footer {  font-size:9px; color:#000000; background-color:#FFFFFF; " + font + " }";
+  return css + "\n</style>\n";
+}
+
+std::string TPrintForm::HtmlTable() const {
+  const TAdvStringGrid& grid = *PrintGrid;
+  const bool css = Box("UseCss")->Checked();
+  const std::string lf = css ? " class=lf" : " align=\"left\"";
+  const std::string even = css ? " class=e" : Box("HtmlColor")->Checked() ? " bgcolor=\"#F2F9FF\"" : "";
+  std::string html = "\n<table" + std::string(css ? " class=reztabl " : " border=1 cellspacing=0 cellpadding=5 ") + ">\n";
+  const int last = PrintSignRow > 1 ? PrintSignRow - 1 : grid.RowCount() - 1;
+  for (int r = PrintTitleRows; r <= last; ++r) {
+    if (grid.IsHiddenRow(r)) continue;
+    const bool header = r < grid.FixedRows();
+    const bool second = !header && (r - grid.FixedRows()) % 2 == 1;
+    html += "  <tr" + std::string(second ? even : "") + ">\n";
+    for (int c = 0; c < grid.ColCount(); ++c) {
+      const TPoint base = grid.BaseCell(c, r);
+      if (base.X != c || base.Y != r) continue;  // covered by a joined cell
+      int spanX = 1, spanY = 1;
+      while (c + spanX < grid.ColCount() && grid.BaseCell(c + spanX, r).X == c) ++spanX;
+      while (r + spanY <= last && grid.BaseCell(c, r + spanY).Y == r) ++spanY;
+      std::string attributes;
+      if (spanX > 1) attributes += " colspan=" + std::to_string(spanX);
+      if (spanY > 1) attributes += " rowspan=" + std::to_string(spanY);
+      if (!header && (c == PrintCols.Name || c == PrintCols.Crew || c == PrintCols.Coach || c == PrintCols.Town ||
+                      c == PrintCols.Team))
+        attributes += lf;
+      const std::string tag = header ? "th" : "td";
+      std::string text = HtmlText(grid.Cells(c, r));
+      if (IsBlank(text)) text = "&nbsp;";
+      html += "      <" + tag + attributes + ">" + text + "</" + tag + ">\n";
+    }
+    html += "  </tr>\n";
+  }
+  return html + "</table>\n";
+}
+
+bool TPrintForm::WriteHtmlReport(const std::string& fileName) {
+  SetBusyCursor(true);
+  PrinterSetParams();
+  const bool css = Box("UseCss")->Checked();
+  const std::string ce = css ? " class=ce" : " align=\"center\"";
+  const std::string lf = css ? " class=lf" : " align=\"left\"";
+  const std::string rg = css ? " class=rg" : " align=\"right\"";
+  const bool lists = ReportList;
+  std::string title;
+  for (const std::string& line : Main.RegName->Lines())
+    if (!IsBlank(line)) title += (title.empty() ? "" : " ") + Trim(line);
+  std::string html = "<html>\n<head>\n<title>" + EscapeHtml(title) + "</title>\n";
+  if (Box("Tag1251")->Checked())
+    html += "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">\n";
+  html += "<meta generator=\"TillerScores, (version " + EscapeHtml(std::string(REGATTA_FILE_VERSION)) + ")\">\n";
+  if (css) html += HtmlStyleSheet();
+  html += "</head>\n<body" + std::string(css ? "" : "  bgcolor=\"#FFFFFF\"; text=\"#000000\"") + ">\n";
+  if (lists) html += "\n<div" + ce + ">\n";
+
+  const std::string signAlign = Radio("SignOneLine")->Checked()    ? ce
+                                : Radio("SignTwoRight")->Checked() ? rg
+                                : Radio("SignTwoLeft")->Checked()  ? lf
+                                                                   : "";
+  auto signs = [&](bool spaced) {
+    std::string block = "<p" + signAlign + ">\n";
+    bool first = true;
+    for (const std::string& line : ReportSignLines) {
+      if (IsBlank(line)) continue;
+      block += (first ? "" : "<br><br>\n") + ReplaceAll(EscapeHtml(Trim(line)), " ", "&nbsp;", false) + "\n";
+      first = false;
+    }
+    (void)spaced;
+    return block + "</p>\n";
+  };
+  std::string weather;
+  std::string titleParagraph;
+  int built = 0;
+  const std::vector<TCheckListItem> items = PrintClasses->Items();
+  for (const TCheckListItem& item : items) {
+    if (IsDopItem(item.Text) || !item.Checked) continue;
+    if (built > 0 && (On("CommonTable") || ReportWinners || ReportListCommon)) continue;
+    if (!BuildReportTable(item.Text)) continue;
+    if (built == 0) {
+      titleParagraph = "\n<p" + ce + ">" + HtmlBoldOpen + "\n";
+      for (size_t i = 0; i < ReportTitleLines.size(); ++i)
+        titleParagraph += "  " + std::string(i ? "<br>" : "") + HtmlText(ReportTitleLines[i]) + "\n";
+      titleParagraph += HtmlBoldClose + "</p>\n";
+      if (Radio("SignOnTop")->Checked() && !Radio("SignNone")->Checked()) titleParagraph += signs(false);
+      html += titleParagraph;
+      if (Kind.IsResults() && !ReportWeatherLines.empty()) {
+        weather = ReportText("Погодные условия") + ": ";
+        for (size_t i = 0; i + 1 < ReportWeatherLines.size(); i += 2)
+          weather += "<br>\n" + HtmlText(ReportWeatherLines[i]) + " - " + HtmlText(ReportWeatherLines[i + 1]);
+        weather = "<blockquote>\n" + weather + "\n</blockquote>\n";
+        if (!Box("PrintWeatherBeforeEveryClass")->Checked()) html += weather;
+      }
+    }
+    ++built;
+    if (!ReportWinners && !ReportListCommon) {
+      if (built > 1) {
+        html += "\n<p>&nbsp;</p>\n";
+        if (Box("ClassOnNewPage")->Checked()) {
+          html += "\n<br style=\"page-break-before:always\">";
+          if (Box("TitlesOnEveryPage")->Checked()) html += titleParagraph;
+        }
+      }
+      const std::string caption = ReportText(Offshore ? "Зачетная группа" : "Класс") + ": ";
+      const std::string name = On("CommonTable") ? SelectedClassesTitle : "\"" + item.Text + "\"";
+      html += "\n<p" + (lists ? ce : lf) + ">" + caption + HtmlBoldOpen + "<span>" + EscapeHtml(name) + "</span>" +
+              HtmlBoldClose + "</p>\n";
+      if (Box("PrintWeatherBeforeEveryClass")->Checked() && Kind.IsResults()) html += weather;
+    }
+    html += HtmlTable();
+  }
+  if (Radio("SignOnBottom")->Checked()) html += signs(true);
+  if (lists) html += "</div>\n";
+  if (On("TextAboutMe")) {
+    html += "<br><hr>\n<font class=footer>\n";
+    html += Main.RegInternational->Checked() ? "Calculated by TillerScores ver."
+                                             : "Для подсчета результатов использована программа TillerScores версия ";
+    html += EscapeHtml(std::string(REGATTA_FILE_VERSION)) + "  <a href=\"" + MY_URL + "\"> " + MY_URL + " </a>";
+    html += "</font>\n<br><hr>\n";
+  }
+  html += "</body>\n</html>\n";
+  const std::string onDisk = ReplaceAll(html, "\n", "\r\n", false);
+  const bool written = WriteFileAtomically(fileName, onDisk);
+  SetBusyCursor(false);
+  if (!written) {
+    CurrentPresenter().ShowPlainMessage("Не создать файл\n<" + fileName + ">");
+    return false;
+  }
+  if (WebBrowser) WebBrowser->Navigate(fileName);
+  return true;
+}
+
+void TPrintForm::ExportButtonClick() {
+  FileChoice choice;
+  choice.title = "Сохранить отчет";
+  choice.filter = "HTML (*.html;*.htm)|*.html;*.htm";
+  choice.defaultExt = "html";
+  choice.fileName = SafeFileName(Print.JobName.empty() ? std::string("report") : Print.JobName) + ".html";
+  const std::optional<std::string> path = CurrentPresenter().ChooseSaveFile(choice);
+  if (path) WriteHtmlReport(*path);
+}
+
+// The document goes to another program from a file of the run's private
+// folder, which no one else can read or plant.
+void TPrintForm::HandOff(const std::string& suffix) {
+  const std::string file = suffix == ".html" ? ReportHtmlFile() : NewPrivateTempFile(suffix);
+  if (file.empty() || !WriteHtmlReport(file)) return;
+  CurrentPresenter().OpenExternal(file);
+}
+
+const std::string& TPrintForm::ReportHtmlFile() {
+  if (reportHtmlFile_.empty()) reportHtmlFile_ = NewPrivateTempFile(".html");
+  return reportHtmlFile_;
+}

@@ -1,0 +1,85 @@
+// The report dialog of every kind, shown as the user sees it, on the
+// smallest screen the program is used on: 1024x700.
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <cstdlib>
+
+#include "main_window_fixture.h"
+#include "qt/form_dialog.h"
+#include "reports/report_commands.h"
+
+namespace {
+
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 700;
+// A window manager's title bar above a dialog.
+constexpr int kTitleBar = 30;
+
+struct ReportDialogViewTest : MainWindowTest {
+  // A regatta of the kind with one class, so that the dialog opens with it
+  // chosen.
+  void OneClassRegatta(int kind) {
+    NewRegatta(kind);
+    window->RunCommand([this] { form->AddClassPage("Лазер", "", "", "", "", "", "", 0, false, "", "", ""); });
+  }
+
+  // Shows the dialog the command opens, on each of its pages, and checks
+  // that it fits the screen without scrolling sideways.
+  void CheckFits(GridCommandSlot slot, const std::string& shot) {
+    presenter.AnswerModal([this, shot](TForm& model) {
+      FormDialog dialog(model, window.get());
+      dialog.show();
+      for (int round = 0; round < 5; ++round) QApplication::processEvents();
+      const QSize wanted = dialog.sizeHint();
+      EXPECT_LE(wanted.width(), kScreenWidth);
+      EXPECT_LE(wanted.height(), kScreenHeight - kTitleBar);
+      dialog.resize(wanted.boundedTo(QSize(kScreenWidth, kScreenHeight - kTitleBar)));
+      auto* pages = dialog.findChild<QTabWidget*>(QStringLiteral("ParamsPageControl"));
+      EXPECT_NE(pages, nullptr);
+      if (!pages) return static_cast<int>(mrCancel);
+      for (int page = 0; page < 2; ++page) {
+        pages->setCurrentIndex(page);
+        for (int round = 0; round < 5; ++round) QApplication::processEvents();
+        auto* scroll = qobject_cast<QScrollArea*>(pages->currentWidget());
+        if (scroll) {
+          EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0)
+              << "page " << page << " needs " << scroll->widget()->minimumSizeHint().width() << ", has "
+              << scroll->viewport()->width();
+        }
+        if (const char* folder = std::getenv("TILLER_SHOTS"))
+          dialog.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/%1-%2.png")
+                                                                 .arg(QString::fromStdString(shot))
+                                                                 .arg(page ? "document" : "params"));
+      }
+      return static_cast<int>(mrCancel);
+    });
+    form->RunGridCommand(slot);
+  }
+};
+
+TEST_F(ReportDialogViewTest, EveryKindFitsTheSmallScreen) {
+  const struct {
+    int regatta;
+    GridCommandSlot slot;
+    const char* shot;
+  } cases[] = {
+      {1, OfficialResultsSlot, "official"},      {1, ReportSailorsSlot, "list"},
+      {1, PrintStartProtocolSlot, "start"},      {1, PrintWinersSlot, "winners"},
+      {1, HtmlOfficialSlot, "html-official"},    {1, HtmlStatSlot, "html-stat"},
+      {2, ReportResultsSlot, "cruising-results"}, {2, ReportListCommonSlot, "cruising-summary"},
+  };
+  int regatta = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shot);
+    if (c.regatta != regatta) {
+      // The regatta before is left without saving it.
+      if (regatta) presenter.AnswerMessage(mrNo);
+      OneClassRegatta(regatta = c.regatta);
+    }
+    CheckFits(c.slot, std::string("reports2-") + c.shot);
+  }
+}
+
+}  // namespace

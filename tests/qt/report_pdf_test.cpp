@@ -1,0 +1,140 @@
+// Reports printed to PDF as the printer gets them, read back as text: the
+// title lines, every participant with the class grid's results, the page
+// numbers, the print time of preliminary results, the chosen pages and the
+// start protocol's page breaks.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include "core/file_write.h"
+#include "core/result_codes.h"
+#include "core/text.h"
+#include "qt/print_output.h"
+#include "qt/qtext.h"
+#include "qt_app.h"
+#include "reports/report_fixture.h"
+#include "scoring/scoring_fixture.h"
+
+namespace {
+
+QString PdfText(const std::string& pdf) {
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(NativePath(pdf).string()),
+                                               QStringLiteral("-")});
+  EXPECT_TRUE(process.waitForFinished(-1));
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+class ReportPdfTest : public ReportFixture<ScoringTest> {
+ protected:
+  void SetUp() override {
+    TestApp();
+    ReportFixture<ScoringTest>::SetUp();
+  }
+
+  // Runs the command; `change` sets the dialog up, then the report goes to
+  // a PDF file exactly as the dialog's print button asks for it. The pages
+  // of the file, as text.
+  QStringList PrintToPdf(GridCommandSlot slot, std::function<void(TPrintForm&)> change) {
+    const std::string pdf = scratch.Path("report.pdf");
+    BindReportCommands(form);
+    AnswerDialog([&](TPrintForm& dialog) {
+      if (change) change(dialog);
+      dialog.Find<TButton>("ViewButton")->Click();
+      ASSERT_FALSE(presenter.printed.empty());
+      // The recorded request keeps the cells, not the table: the table is
+      // the dialog's, which is still open.
+      PrintRequest request = presenter.printed.back().request;
+      request.grids = {dialog.PrintGrid};
+      request.target = PrintTarget::PdfFile;
+      request.pdfPath = pdf;
+      EXPECT_TRUE(RunPrintRequest(request, nullptr));
+    });
+    form.RunGridCommand(slot);
+    return PdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+  }
+};
+
+TEST_F(ReportPdfTest, OfficialResultsMatchTheClassGrid) {
+  SportClass(4, 3);
+  SetPlaces({"1", "2", "3", "4"}, 0);
+  SetPlaces({"2", "1", "3", ResultCodeTextDNF()}, 1);
+  SetPlaces({"3", "1", "2", "4"}, 2);
+  Recalc();
+  form.RegName->SetLines({"Кубок <b>залива</b>"});
+  const QStringList pages = PrintToPdf(OfficialResultsSlot, [](TPrintForm& dialog) {
+    dialog.Box("PointsInRacesCheck")->SetChecked(true);
+  });
+  ASSERT_EQ(pages.size(), 1);
+  const QString text = pages[0];
+  EXPECT_TRUE(text.contains(ToQ("Кубок <b>залива</b>"))) << "the regatta's name as it was typed\n" << text.toStdString();
+  EXPECT_TRUE(text.contains(ToQ("Официальные результаты, класс \"Лазер\""))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("1/1")));
+  EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\d\\d:\\d\\d")))) << "no print time";
+  // Every participant's line holds the class grid's cells in their order.
+  for (int sail = 1; sail <= 4; ++sail) {
+    SCOPED_TRACE(sail);
+    const QString name = ToQ("Гонщик " + std::to_string(sail));
+    const QStringList lines = text.split(QLatin1Char('\n')).filter(name);
+    ASSERT_EQ(lines.size(), 1);
+    const int row = RowOf(sail);
+    std::vector<std::string> cells;
+    for (int race = 0; race < 3; ++race) {
+      cells.push_back(VisibleCellPart(DeleteChars(OWN_SMB, Place(sail, race))));
+      cells.push_back(VisibleCellPart(DeleteChars(OWN_SMB, Points(sail, race))));
+    }
+    cells.push_back(grid->Cells(COL_POINTS, row));
+    cells.push_back(grid->Cells(COL_PLACE, row));
+    QString rest = lines[0].mid(lines[0].indexOf(name) + name.size());
+    for (const std::string& cell : cells) {
+      const int at = rest.indexOf(ToQ(cell));
+      ASSERT_GE(at, 0) << cell << " in " << rest.toStdString();
+      rest = rest.mid(at + ToQ(cell).size());
+    }
+  }
+}
+
+TEST_F(ReportPdfTest, PreliminaryResultsCarryThePrintTime) {
+  SportClass(2, 1);
+  SetPlaces({"1", "2"}, 0);
+  Recalc();
+  const QStringList pages = PrintToPdf(ReportResultsSlot, nullptr);
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_TRUE(pages[0].contains(QRegularExpression(QStringLiteral("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d"))));
+}
+
+TEST_F(ReportPdfTest, OnlyTheChosenPagesArePrintedWithTheirHeaders) {
+  SportClass(150, 0);
+  const QStringList all = PrintToPdf(ReportSailorsSlot, nullptr);
+  ASSERT_GE(all.size(), 3);
+  const QString count = QString::number(all.size());
+  const QStringList chosen = PrintToPdf(ReportSailorsSlot, [](TPrintForm& dialog) {
+    dialog.Spin("PageEnd")->SetValue(3);
+    dialog.Spin("PageBeg")->SetValue(2);
+  });
+  ASSERT_EQ(chosen.size(), 2);
+  EXPECT_TRUE(chosen[0].contains(QStringLiteral("2/") + count));
+  EXPECT_TRUE(chosen[1].contains(QStringLiteral("3/") + count));
+  for (const QString& page : chosen) EXPECT_TRUE(page.contains(ToQ("Участник"))) << "the header on every page";
+  EXPECT_EQ(chosen[0], all[1]);
+}
+
+TEST_F(ReportPdfTest, StartProtocolStartsANewPageAtEachContinuation) {
+  SportClass(9, 0);
+  const QStringList pages = PrintToPdf(PrintStartProtocolSlot, [](TPrintForm& dialog) {
+    dialog.Spin("LinesOnPage")->SetValue(2);
+  });
+  ASSERT_GE(pages.size(), 2);
+  EXPECT_TRUE(pages[0].contains(ToQ("Стартовый протокол")));
+  EXPECT_FALSE(pages[0].contains(ToQ("продолжение")));
+  EXPECT_TRUE(pages[1].trimmed().contains(ToQ("продолжение"))) << "the continuation opens the next page";
+  // Every boat is on the form once.
+  const QString all = pages.join(QString());
+  for (int sail = 1; sail <= 9; ++sail)
+    EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(sail)))) << sail;
+}
+
+}  // namespace
