@@ -117,11 +117,16 @@ enum RowDefect : char { kRowSound, kRowPastHeaders, kRowTooWide, kRowRaceHeader 
 // them; the row is a header row copied among the participants, and each
 // recalculation would score it as an entry.
 bool HoldsRaceHeader(std::string_view value) {
-  const std::string points = PARDELIMITER + RACEPOINTSHEADER + PARDELIMITER;
-  for (std::size_t at = value.find(points); at != std::string_view::npos; at = value.find(points, at + 1)) {
-    const std::size_t start = value.rfind(PARDELIMITER[0], at == 0 ? 0 : at - 1);
-    const std::string_view id = value.substr(start == std::string_view::npos ? 0 : start + 1,
-                                             at - (start == std::string_view::npos ? 0 : start + 1));
+  // Looked for by the caption, whose first letter a row of results lacks:
+  // the separator is in every cell.
+  const std::string points = RACEPOINTSHEADER + PARDELIMITER;
+  for (std::size_t found = value.find(points); found != std::string_view::npos; found = value.find(points, found + 1)) {
+    if (found == 0 || value[found - 1] != PARDELIMITER[0]) continue;
+    // The cell before the caption's: from the separator before it.
+    const std::size_t at = found - 1;
+    const std::size_t before = at == 0 ? std::string_view::npos : value.rfind(PARDELIMITER[0], at - 1);
+    const std::size_t begin = before == std::string_view::npos ? 0 : before + 1;
+    const std::string_view id = value.substr(begin, at - begin);
     if (id.size() > RACEPLACEHEADER.size() && StartsWith(id, RACEPLACEHEADER) &&
         id.find_first_not_of("0123456789", RACEPLACEHEADER.size()) == std::string_view::npos)
       return true;
