@@ -110,7 +110,29 @@ bool HasTextPastCells(std::string_view value, long long cells) {
 }
 
 // The defect of one row of a class table, if any.
-enum RowDefect : char { kRowSound, kRowPastHeaders, kRowTooWide };
+enum RowDefect : char { kRowSound, kRowPastHeaders, kRowTooWide, kRowRaceHeader };
+
+// Whether a participant row holds a race's header cells: a race id ("R_3")
+// followed by the points column's caption. No result or points cell holds
+// them; the row is a header row copied among the participants, and each
+// recalculation would score it as an entry.
+bool HoldsRaceHeader(std::string_view value) {
+  // Looked for by the caption, whose first letter a row of results lacks:
+  // the separator is in every cell.
+  const std::string points = RACEPOINTSHEADER + PARDELIMITER;
+  for (std::size_t found = value.find(points); found != std::string_view::npos; found = value.find(points, found + 1)) {
+    if (found == 0 || value[found - 1] != PARDELIMITER[0]) continue;
+    // The cell before the caption's: from the separator before it.
+    const std::size_t at = found - 1;
+    const std::size_t before = at == 0 ? std::string_view::npos : value.rfind(PARDELIMITER[0], at - 1);
+    const std::size_t begin = before == std::string_view::npos ? 0 : before + 1;
+    const std::string_view id = value.substr(begin, at - begin);
+    if (id.size() > RACEPLACEHEADER.size() && StartsWith(id, RACEPLACEHEADER) &&
+        id.find_first_not_of("0123456789", RACEPLACEHEADER.size()) == std::string_view::npos)
+      return true;
+  }
+  return false;
+}
 
 // One participant row to check and split.
 struct RowTask {
@@ -128,15 +150,31 @@ RowDefect DefectOfRow(std::string_view value, long long colCount, long long widt
   const size_t lastSeparator = value.rfind(PARDELIMITER[0]);
   const bool lastCellOpen = !IsBlank(lastSeparator == std::string_view::npos ? value : value.substr(lastSeparator + 1));
   if (CountOf(value, PARDELIMITER[0]) + (lastCellOpen ? 1 : 0) > colCount) return kRowTooWide;
+  if (participant && HoldsRaceHeader(value)) return kRowRaceHeader;
   return kRowSound;
+}
+
+// Whether the race ids of a header row lay out a cruising group's races:
+// each race's place and points columns followed by its elapsed and
+// corrected time column ("ET/CT", "ET/НГ" or "ET" alone).
+bool HasCruisingRaceColumns(std::string_view headerRow) {
+  const std::vector<std::string_view> ids = SplitFields(headerRow, PARDELIMITER[0]);
+  for (std::size_t c = 0; c + 2 < ids.size(); ++c) {
+    if (!StartsWith(ids[c], RACEPLACEHEADER)) continue;
+    const std::string_view third = ids[c + 2];
+    if (third == RACEETHEADER || StartsWith(third, RACEETHEADER + "/")) return true;
+  }
+  return false;
 }
 
 // Reads the section's keys: its declared size, its header rows' width, its
 // limits, and the participant rows to split (`tasks`, empty before).
 // `addedColumns`: the most columns the file's version conversions put in;
 // the grid they make must stay within the limit, or its save could not be
-// read back.
-void PlanClassSection(const IniView& ini, StagedClass& staged, int addedColumns, std::vector<RowTask>& tasks) {
+// read back. `sport`: the file is a sport regatta's, whose races take two
+// columns each.
+void PlanClassSection(const IniView& ini, StagedClass& staged, int addedColumns, bool sport,
+                      std::vector<RowTask>& tasks) {
   const std::string& name = staged.name;
   const std::vector<std::string_view>* lines = ini.Section(name);
   // The writer gives every listed class its section; a file without it was
@@ -199,6 +237,12 @@ void PlanClassSection(const IniView& ini, StagedClass& staged, int addedColumns,
     staged.rowDefects[i] = DefectOfRow(ValueOf(line), colCount, width, false);
     const std::string_view headerName = header ? key.substr(KEY_HEADER_ROW.size()) : std::string_view();
     if (headerName == HEADER_ROW_HEADERS || headerName == "0") {
+      // A cruising group's table read as a sport class would have its time
+      // columns scored as the next race's places.
+      if (sport && HasCruisingRaceColumns(ValueOf(line))) {
+        staged.defect = where() + "таблица зачетной группы крейсерской регаты в файле спортивной регаты";
+        return;
+      }
       const long long stored = CountOf(ValueOf(line), PARDELIMITER[0]);
       if (stored != 0) width = std::min(width, stored);
     }
@@ -247,6 +291,7 @@ std::string DefectOfStagedClass(const StagedClass& staged) {
                                 [](char defect) { return defect != kRowSound; });
   if (row == staged.rowDefects.end()) return staged.tableDefect;
   const std::string where = "раздел [" + staged.name + "]: ";
+  if (*row == kRowRaceHeader) return where + "в строке участника стоят заголовки гонок";
   if (*row == kRowPastHeaders)
     return where + "в строке таблицы больше ячеек, чем в строке заголовков (" + std::to_string(staged.width) + ")";
   return where + "в строке таблицы больше ячеек, чем колонок (" + std::to_string(staged.colCount) + ")";
@@ -424,7 +469,7 @@ std::string StageRegattaFile(const IniView& ini, const IniText& top, StagedFile&
   std::vector<std::vector<RowTask>> classTasks(classes.size());
   ParallelFor(classes.size(), 1, [&](std::size_t begin, std::size_t end, std::size_t) {
     for (std::size_t i = begin; i < end; ++i)
-      if (!classes[i].repeated) PlanClassSection(ini, classes[i], addedColumns, classTasks[i]);
+      if (!classes[i].repeated) PlanClassSection(ini, classes[i], addedColumns, kind == REGATTA_KIND_SPORT, classTasks[i]);
   });
   const std::string laterDefect = RacesAndFleetsDefect(ini, kind, oldCruising);
   bool refused = !lineDefect.empty() || !laterDefect.empty();

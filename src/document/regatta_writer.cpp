@@ -13,6 +13,7 @@
 #include "core/keywords.h"
 #include "core/parallel_for.h"
 #include "core/text.h"
+#include "document/cell_access.h"
 #include "document/main_form.h"
 #include "document/recovery_copy.h"
 #include "document/regatta_file_keys.h"
@@ -265,17 +266,44 @@ std::string StoredRaceColumnKey(int kind, int col) {
   return key;
 }
 
+// One race's section: its columns by their keys, the protocols (texts of
+// thousands of lines) read in place.
+void WriteRaceSection(const TAdvStringGrid& races, int row, int number, const std::vector<std::string>& keys,
+                      const std::vector<int>& lastOfKey, FileOut& out) {
+  out.Section(RaceSectionName(number));
+  std::vector<char> done(keys.size(), 0);
+  for (int c = 0; c < races.ColCount(); ++c) {
+    if (done[c]) continue;
+    const int from = lastOfKey[c];
+    for (int same = c; same < static_cast<int>(keys.size()); ++same)
+      if (keys[same] == keys[c]) done[same] = 1;
+    const std::string_view cell = races.CellView(from, row);
+    const std::string_view value = from != COL_RACEBUTTON       ? cell
+                                   : IsActiveRace(cell)         ? "1"
+                                   : IsSpecialRaceState(cell)   ? ""
+                                                                : "0";
+    std::string& line = out.Key(keys[c]);
+    const std::size_t start = line.size();
+    AppendStoredText(line, value);
+    // A race name holding the cell separator would make a file the reader
+    // refuses: it is stored with a blank in its place.
+    if (from == COL_RACENAME)
+      std::replace(line.begin() + static_cast<std::ptrdiff_t>(start), line.end(), PARDELIMITER[0], ' ');
+    out.EndLine();
+  }
+}
+
 void WriteRaces(TMainForm& form, FileOut& out) {
-  TAdvStringGrid* races = form.RacesGrid;
+  const TAdvStringGrid& races = *form.RacesGrid;
   const int kind = KindNumber(form);
   TProgressForm& progress = ProgressForm();
   progress.ProgressBar.Min = 0;
   progress.ProgressBar.Step = 1;
-  progress.ProgressBar.Max = races->RowCount();
+  progress.ProgressBar.Max = races.RowCount();
   progress.SetProgress(0);
   progress.Header3.Caption = "Сохранение протоколов";
   std::vector<std::string> keys;
-  for (int c = 0; c < races->ColCount(); ++c) keys.push_back(StoredRaceColumnKey(kind, c));
+  for (int c = 0; c < races.ColCount(); ++c) keys.push_back(StoredRaceColumnKey(kind, c));
   // Two columns that share a key are one line, holding the later column's
   // text (the INI store replaces a key's line).
   std::vector<int> lastOfKey(keys.size());
@@ -286,34 +314,25 @@ void WriteRaces(TMainForm& form, FileOut& out) {
   }
   // Sections are numbered without gaps, so that a races-table row without
   // a name can never hide the races after it from the reader.
-  int number = 0;
-  for (int r = races->FixedRows(); r < races->RowCount(); ++r) {
-    const std::string name = form.getgridcell(races, COL_RACENAME, r);
-    progress.Header3.Caption = "Сохранение протоколов <" + name + ">";
-    progress.ProgressNext(1);
-    if (IsBlank(name)) continue;
-    out.Section(RaceSectionName(++number));
-    std::vector<char> done(keys.size(), 0);
-    for (int c = 0; c < races->ColCount(); ++c) {
-      if (done[c]) continue;
-      const int from = lastOfKey[c];
-      for (int same = c; same < static_cast<int>(keys.size()); ++same)
-        if (keys[same] == keys[c]) done[same] = 1;
-      // Protocol cells run to thousands of lines: they are read in place.
-      const std::string& cell = races->Cells(from, r);
-      const std::string_view value = from != COL_RACEBUTTON ? std::string_view(cell)
-                                     : IsActiveRace(cell)   ? "1"
-                                     : IsSpecialRaceState(cell) ? ""
-                                                                : "0";
-      std::string& line = out.Key(keys[c]);
-      const std::size_t start = line.size();
-      AppendStoredText(line, value);
-      // A race name holding the cell separator would make a file the reader
-      // refuses: it is stored with a blank in its place.
-      if (from == COL_RACENAME)
-        std::replace(line.begin() + static_cast<std::ptrdiff_t>(start), line.end(), PARDELIMITER[0], ' ');
-      out.EndLine();
+  std::vector<int> rows;
+  for (int r = races.FixedRows(); r < races.RowCount(); ++r)
+    if (!IsBlank(GridCellView(&races, COL_RACENAME, r))) rows.push_back(r);
+  // The races' protocols are most of a large regatta's file: the sections
+  // are made side by side, each in a text of its own, then joined in order.
+  std::vector<std::string> texts(rows.size());
+  ParallelFor(rows.size(), 1, [&](std::size_t begin, std::size_t end, std::size_t) {
+    for (std::size_t k = begin; k < end; ++k) {
+      texts[k].clear();
+      FileOut section(texts[k]);
+      WriteRaceSection(races, rows[k], static_cast<int>(k) + 1, keys, lastOfKey, section);
     }
+  });
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    progress.Header3.Caption = "Сохранение протоколов <" + std::string(GridCellView(&races, COL_RACENAME, rows[k])) + ">";
+    progress.ProgressNext(1);
+    // A section follows the text before it after a blank line.
+    if (!out.Text().empty()) out.EndLine();
+    out.Text() += texts[k];
   }
 }
 

@@ -44,7 +44,6 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent, const TimerFactory& tim
   commands_ = MainWindowCommands(form_);
   BuildMenus();
   BuildToolBar();
-  timeCalculator_ = AddTimeCalculatorBand(*this, form_, Runner());
   connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
     BuildPageViews(pages_->widget(index));
     if (syncing_ || index < 0) return;
@@ -400,6 +399,10 @@ void MainWindow::Sync(bool repaintGrids) {
   for (const QPointer<GridView>& view : gridViews_)
     if (view) view->CatchUp(repaintGrids);
   if (paramsView_) paramsView_->PullAll();
+  // The time calculator band is made when it is first shown: most runs
+  // never show it, and its fields cost the start of every one.
+  if (!timeCalculator_ && form_.PanelTimeCalculator && form_.PanelTimeCalculator->Visible)
+    timeCalculator_ = AddTimeCalculatorBand(*this, form_, Runner());
   if (timeCalculator_) timeCalculator_->Sync();
   syncing_ = false;
   if (timeCalculator_) timeCalculator_->TakeFocusRequest();

@@ -219,6 +219,37 @@ TEST_F(RegattaFileDamage, DamagedOrForeignFilesAreRefused) {
   EXPECT_LT(PeakKilobytes() - peakBefore, 100 * 1024);
 }
 
+// Mixed-up class tables, as a hand-made or damaged file may hold them: the
+// race ids' header row among the participant rows, and a cruising group's table
+// (its races three columns wide, the third the times) in a sport file.
+// Loaded, each recalculation would read them differently.
+TEST_F(RegattaFileDamage, ClassTablesOfAnotherLayoutAreRefused) {
+  const auto section = [](const std::string& bytes, const std::string& name) {
+    const size_t at = bytes.find("[" + name + "]");
+    return bytes.substr(at, bytes.find("\r\n\r\n", at) + 2 - at);
+  };
+  FillRegatta(REGATTA_KIND_OFFSHORE);
+  const std::string cruisingPath = Path("cruising.rgd");
+  ASSERT_TRUE(form.SaveRegatta(cruisingPath));
+  const std::string cruising = Bytes(cruisingPath);
+  ASSERT_TRUE(form.LoadRegatta(goodPath, 0, false));
+
+  std::string cruisingTable = good;
+  cruisingTable.replace(good.find("[Лазер]"), section(good, "Лазер").size(), section(cruising, "Лазер"));
+
+  // The race-id header row given once more as a participant's row.
+  const size_t headersAt = good.find("\r\nRowh_headers=", good.find("[Лазер]")) + 2;
+  const std::string headers = good.substr(headersAt + 13, good.find("\r\n", headersAt) - headersAt - 13);
+  std::string headerAmongRows = good;
+  headerAmongRows.insert(headerAmongRows.find("\r\nRow_3=", good.find("[Лазер]")) + 2, "Row_9=" + headers + "\r\n");
+
+  ExpectRefused(cruisingTable, "a cruising group's table in a sport file", "Лазер");
+  ExpectRefused(headerAmongRows, "the race ids' header row as a participant's", "Лазер");
+
+  // The cruising file itself still loads, with its group's race columns.
+  EXPECT_TRUE(form.LoadRegatta(cruisingPath, 0, false));
+}
+
 TEST_F(RegattaFileDamage, EmptyOrMissingFileLeavesTheDocument) {
   ExpectRefused("", "empty file");
   presenter.messages.clear();

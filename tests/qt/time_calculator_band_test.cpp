@@ -61,12 +61,13 @@ class TimeCalculatorBandTest : public ::testing::Test {
 
 TEST_F(TimeCalculatorBandTest, TheMenuItemShowsTheBandAndTypingConvertsBothWays) {
   form->ETCalcDigits->SetValue(2);
-  ASSERT_NE(Band(), nullptr);
-  EXPECT_FALSE(Band()->isVisible());
+  // Not shown at the start (nor made until it is first shown).
+  EXPECT_TRUE(Band() == nullptr || !Band()->isVisible());
   QAction* item = window->ActionOf(form->TimeCalculatorItem);
   ASSERT_NE(item, nullptr);
   ASSERT_TRUE(item->isEnabled());
   item->trigger();
+  ASSERT_NE(Band(), nullptr);
   EXPECT_TRUE(Band()->isVisible());
   EXPECT_TRUE(item->isChecked());
   auto* hours = Field<QLineEdit>("CalcTime");
