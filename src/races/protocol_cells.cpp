@@ -15,6 +15,26 @@ std::string ProtocolLine::Field(int n) const {
   return Trim(pieces[n - 1]);
 }
 
+void ProtocolLineView::Split(std::string_view text) {
+  pieces.clear();
+  const char delimiter = PARDELIMITER[0];
+  size_t begin = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != delimiter) continue;
+    pieces.push_back(text.substr(begin, i - begin));
+    begin = i + 1;
+  }
+  pieces.push_back(text.substr(begin));
+}
+
+std::string_view ProtocolLineView::Field(int n) const {
+  if (n < 1 || n > PieceCount()) return {};
+  std::string_view text = pieces[n - 1];
+  while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
+  while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
+  return text;
+}
+
 std::string ComposeProtocolLine(const ProtocolRow& cells) {
   std::string line;
   for (const std::string& cell : cells) line += Trim(cell) + PARDELIMITER;
@@ -104,21 +124,29 @@ ProtocolRow CurrentCruisingProtestRow(const ProtocolRow& row) {
 }
 
 std::string LineParticipantKey(const ProtocolLine& line, ParticipantKeyMode mode) {
-  using namespace protocol_field;
-  std::string boat;
+  ProtocolLineView view;
+  view.pieces.assign(line.pieces.begin(), line.pieces.end());
   std::string key;
+  LineParticipantKeyInto(view, mode, key);
+  return key;
+}
+
+void LineParticipantKeyInto(const ProtocolLineView& line, ParticipantKeyMode mode, std::string& key) {
+  using namespace protocol_field;
+  key.clear();
   if (mode.cruising) {
-    boat = mode.bowNumbers ? line.Field(CruisingSail) : line.Field(CruisingCountry) + line.Field(CruisingSail);
-    key = boat;
+    if (!mode.bowNumbers) key.append(line.Field(CruisingCountry));
+    key.append(line.Field(CruisingSail));
+    if (key.empty()) return;
   } else if (mode.bowNumbers) {
-    boat = line.Field(SportSail);
-    key = boat;
+    key.append(line.Field(SportSail));
+    if (key.empty()) return;
   } else {
-    boat = line.Field(SportCountry) + line.Field(SportSail);
-    key = line.Field(SportClass) + boat;
+    const std::string_view country = line.Field(SportCountry), sail = line.Field(SportSail);
+    if (country.empty() && sail.empty()) return;
+    key.append(line.Field(SportClass)).append(country).append(sail);
   }
-  if (boat.empty()) return {};
-  return Cp1251UpperCase(key);
+  for (char& c : key) c = Cp1251Upper(c);
 }
 
 std::string RowParticipantKey(std::string_view className, std::string_view country, std::string_view sail,

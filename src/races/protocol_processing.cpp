@@ -117,7 +117,7 @@ class ProtocolPass {
   void BeginProgressWindow();
   void SelectFleets();
   void BuildKeys();
-  int RowOfLine(const ProtocolLine& line) const;
+  int RowOfLine(const ProtocolLineView& line);
   void ReadProtocols();
   void ReadCruisingFinish(const ProtocolLine& line, int row);
   std::optional<TDateTime> StartOfGroup(const std::string& group);
@@ -152,6 +152,9 @@ class ProtocolPass {
   std::vector<char> inPass_;  // by row - firstRow_
   std::unordered_map<std::string, int> rowOfKey_;
   ParticipantKeyMode keyMode_;
+  // The line being read and its key, their room kept from line to line.
+  ProtocolLineView lineView_;
+  std::string lineKey_;
   std::string raceName_;
 
   std::vector<char> zone_, start_;  // by row - firstRow_
@@ -214,42 +217,44 @@ void ProtocolPass::BuildKeys() {
   }
 }
 
-int ProtocolPass::RowOfLine(const ProtocolLine& line) const {
-  const std::string key = LineParticipantKey(line, keyMode_);
-  if (key.empty()) return -1;
-  const auto found = rowOfKey_.find(key);
+int ProtocolPass::RowOfLine(const ProtocolLineView& line) {
+  LineParticipantKeyInto(line, keyMode_, lineKey_);
+  if (lineKey_.empty()) return -1;
+  const auto found = rowOfKey_.find(lineKey_);
   return found == rowOfKey_.end() ? -1 : found->second;
 }
 
 void ProtocolPass::ReadProtocols() {
   using namespace protocol_field;
   const int minPieces = cruising_ ? CRUISING_LINE_MIN_PIECES : SPORT_LINE_MIN_PIECES;
+  // Lines are split in place; only a cruising line that names a row of the
+  // class is copied into a ProtocolLine for its readers.
   auto forEachLine = [&](int index, auto&& take) {
     for (const std::string_view text : LinesOf(index)) {
       Step();
-      const ProtocolLine line = ProtocolLine::Parse(text);
-      if (line.PieceCount() < minPieces) continue;
-      const int row = RowOfLine(line);
-      if (row >= 0) take(line, row);
+      lineView_.Split(text);
+      if (lineView_.PieceCount() < minPieces) continue;
+      const int row = RowOfLine(lineView_);
+      if (row >= 0) take(text, row);
     }
   };
-  forEachLine(0, [&](const ProtocolLine&, int row) { zone_[row - firstRow_] = 1; });
-  forEachLine(1, [&](const ProtocolLine&, int row) { start_[row - firstRow_] = 1; });
-  forEachLine(2, [&](const ProtocolLine& line, int row) {
+  auto field = [this](int n) { return std::string(lineView_.Field(n)); };
+  forEachLine(0, [&](std::string_view, int row) { zone_[row - firstRow_] = 1; });
+  forEachLine(1, [&](std::string_view, int row) { start_[row - firstRow_] = 1; });
+  forEachLine(2, [&](std::string_view text, int row) {
     if (cruising_)
-      ReadCruisingFinish(line, row);
+      ReadCruisingFinish(ProtocolLine::Parse(text), row);
     else
-      sportFinish_.push_back(
-          {row, line.Field(SportFinishPlace), line.Field(SportFinishPoints), line.Field(SportFinishDiscard)});
+      sportFinish_.push_back({row, field(SportFinishPlace), field(SportFinishPoints), field(SportFinishDiscard)});
   });
-  forEachLine(3, [&](const ProtocolLine& line, int row) {
+  forEachLine(3, [&](std::string_view text, int row) {
     if (!cruising_) {
-      const std::string code = line.Field(SportProtestCode);
+      const std::string_view code = lineView_.Field(SportProtestCode);
       if (!code.empty())
-        sportProtests_.push_back({row, code, line.Field(SportProtestValue), line.Field(SportProtestRedress)});
+        sportProtests_.push_back({row, std::string(code), field(SportProtestValue), field(SportProtestRedress)});
       return;
     }
-    CruisingProtest protest = ReadCruisingProtest(line);
+    CruisingProtest protest = ReadCruisingProtest(ProtocolLine::Parse(text));
     const std::string& group = protest.group;
     if (!group.empty() && group != ANY_TEXT && group != INALL_TEXT && group != className_) return;
     if (IsBlank(protest.code + protest.elapsed + protest.corrected)) return;
