@@ -10,6 +10,7 @@
 #include "document/main_form.h"
 #include "document/race_record.h"
 #include "races/race_cells.h"
+#include "scoring/cell_values.h"
 #include "scoring/run_stages.h"
 #include "scoring/tie_breaks.h"
 
@@ -96,6 +97,11 @@ void DiscardRowByRules(TMainForm& form, TAdvStringGrid& grid, const DiscardRules
     if (race->KeptWhole || (race->Qualifying && !rules.withQualifying)) continue;
     const std::string_view place = GridCellView(&grid, race->Col, row);
     const std::string_view points = GridCellView(&grid, race->Col + 1, row);
+    // Two plain numbers pass every test below.
+    if (IsPlainNumberCell(place) && IsPlainNumberCell(points)) {
+      candidates.push_back({&*race, RacePointsValue(points), false});
+      continue;
+    }
     if (IsBlank(place) || IsBlank(points) || IsDiscarded(points)) continue;
     const std::string code = StripNotDiscardableMark(place);
     if (IsResultCodeDNE(code) || IsResultCodeDGM(code)) continue;

@@ -11,6 +11,7 @@
 #include "document/main_form.h"
 #include "platform/progress_form.h"
 #include "races/race_cells.h"
+#include "scoring/cell_values.h"
 #include "scoring/discards.h"
 #include "scoring/tie_breaks.h"
 #include "scoring/run_stages.h"
@@ -37,6 +38,10 @@ void SetCell(TMainForm& form, int col, int row, const std::string& text) {
 // The score of a boat in a race, none when it has none there: not in the
 // race, left out of a medal or final race, or no result in its points cell.
 std::optional<float> RaceScore(TMainForm& form, const TRaceGroup& race, int row) {
+  // A plain number is neither a marker nor discarded, and always a value.
+  const std::string_view placeView = GridCellView(form.CurClassGrid, race.Col, row);
+  const std::string_view pointsView = GridCellView(form.CurClassGrid, race.Col + 1, row);
+  if (IsPlainNumberCell(placeView) && IsPlainNumberCell(pointsView)) return RacePointsValue(pointsView);
   const std::string place = UnmarkDiscarded(Cell(form, race.Col, row));
   if (place == RACE_NO_RESULT || place == MES_MEDALRACE || place == MES_FINALRACE) return std::nullopt;
   const std::string points = Cell(form, race.Col + 1, row);
@@ -55,7 +60,8 @@ void ForEachTieGroup(TMainForm& form, int col, bool entriesOnly, Resolve resolve
   };
   for (int row = FirstRow(form); row <= LastRow(form); ++row) {
     if (entriesOnly && !RunRowHasEntry(form, *form.CurClassGrid, row)) continue;
-    if (!group.empty() && Cell(form, col, group.front()) != Cell(form, col, row)) flush();
+    if (!group.empty() && GridCellView(form.CurClassGrid, col, group.front()) != GridCellView(form.CurClassGrid, col, row))
+      flush();
     group.push_back(row);
   }
   flush();

@@ -14,6 +14,7 @@
 #include "platform/message_form.h"
 #include "platform/progress_form.h"
 #include "races/race_cells.h"
+#include "scoring/cell_values.h"
 #include "scoring/own_points_table.h"
 #include "scoring/premial_points.h"
 #include "scoring/race_statistics.h"
@@ -210,15 +211,18 @@ void ScoreRow(const RaceContext& race, int row) {
   const std::string cell = grid.Cells(race.col, row);
   // Blank, typed by hand or not in this race: nothing to score. A
   // participant left out of a medal or final race gets no points of it.
-  if (IsBlank(cell) || HasOwnMark(cell) || Trim(cell) == RACE_NO_RESULT || IsRaceMarkerPlace(cell)) return;
-  const bool notDiscardable = IsNotDiscardable(cell);
-  const std::string W = PlaceValue(cell);
+  // A place that is a plain number is no code and bears no mark.
+  const bool plain = IsPlainNumberCell(cell);
+  if (!plain && (IsBlank(cell) || HasOwnMark(cell) || Trim(cell) == RACE_NO_RESULT || IsRaceMarkerPlace(cell)))
+    return;
+  const bool notDiscardable = !plain && IsNotDiscardable(cell);
+  const std::string W = plain ? cell : PlaceValue(cell);
   std::string P = grid.Cells(pointsCol, row);
-  const bool redressWithPoints = IsResultCodeRDGC(W);
+  const bool redressWithPoints = !plain && IsResultCodeRDGC(W);
   bool reported = false;
   double h = kNoValue;
 
-  if (IsNoPlaceCode(W)) {
+  if (!plain && IsNoPlaceCode(W)) {
     h = IsBlank(P) ? CodePoints(race, W) : StrToFloatLenient(P);
   } else if (redressWithPoints) {
     // Redress with given points: exactly those points, shown with the code.
