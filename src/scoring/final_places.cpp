@@ -17,7 +17,7 @@
 #include "scoring/run_stages.h"
 
 float SortOffsetOfRace(std::string_view place, std::string_view points) {
-  if (IsDiscarded(points)) return 0;
+  if (!IsPlainNumberCell(points) && IsDiscarded(points)) return 0;
   if (place == MES_MEDALRACE) return 100000.0f;
   if (place == MES_FINALRACE) return -110000.0f;
   return 0;

@@ -219,10 +219,11 @@ void ScoreRow(const RaceContext& race, int row) {
   const std::string W = plain ? cell : PlaceValue(cell);
   std::string P = grid.Cells(pointsCol, row);
   const bool redressWithPoints = !plain && IsResultCodeRDGC(W);
+  const bool noPlace = !plain && IsNoPlaceCode(W);
   bool reported = false;
   double h = kNoValue;
 
-  if (!plain && IsNoPlaceCode(W)) {
+  if (noPlace) {
     h = IsBlank(P) ? CodePoints(race, W) : StrToFloatLenient(P);
   } else if (redressWithPoints) {
     // Redress with given points: exactly those points, shown with the code.
@@ -279,9 +280,10 @@ void ScoreRow(const RaceContext& race, int row) {
   } else if (!HasOwnMark(P)) {
     // A given value: kept, only written in the run's digits. One that is
     // no number cannot be scored.
-    if (ReadsAsNumber(Trim(P)) || Trim(P) == "0") {
-      form.setgridcell(&grid, pointsCol, row, ValueText(race, StrToFloatLenient(P)));
-      if (IsNoPlaceCode(W)) h = StrToFloatLenient(P);
+    if (IsPlainNumberCell(P) || ReadsAsNumber(Trim(P)) || Trim(P) == "0") {
+      const double givenPoints = StrToFloatLenient(P);
+      form.setgridcell(&grid, pointsCol, row, ValueText(race, givenPoints));
+      if (noPlace) h = givenPoints;
     } else {
       form.setgridcell(&grid, pointsCol, row, BADRESULT);
       h = kNoValue;

@@ -6,6 +6,7 @@
 #include "document/main_form.h"
 #include "platform/progress_form.h"
 #include "races/race_cells.h"
+#include "scoring/cell_values.h"
 
 bool IsRaceMarkerPlace(std::string_view place) { return place == MES_MEDALRACE || place == MES_FINALRACE; }
 
@@ -36,6 +37,13 @@ void CountSport(TScoringRun& run, int col, const std::vector<char>& hasEntry, TR
     if (IsNoResultPlace(place)) continue;
     ++stats.EntriesCount;
     ++stats.InRaceCount;
+    if (IsPlainNumberCell(place)) {
+      // A place: in the start area, started and finished.
+      ++stats.InZoneCount;
+      ++stats.StartersCount;
+      ++stats.FinishersCount;
+      continue;
+    }
     if (IsBlank(place)) {
       // An entry without any result in a held race did not come.
       place = ResultCodeTextDNC();
