@@ -1,8 +1,25 @@
 #include "races/protocol_cells.h"
 
+#include <array>
+
 #include "core/constants.h"
 #include "core/cp1251.h"
 #include "core/text.h"
+
+namespace {
+
+// Upper case by a table of the whole code page, made once: keys are made of
+// every line of every protocol.
+void UpperInPlace(std::string& text) {
+  static const std::array<char, 256> upper = [] {
+    std::array<char, 256> table{};
+    for (int c = 0; c < 256; ++c) table[c] = Cp1251Upper(static_cast<char>(c));
+    return table;
+  }();
+  for (char& c : text) c = upper[static_cast<unsigned char>(c)];
+}
+
+}  // namespace
 
 ProtocolLine ProtocolLine::Parse(std::string_view text) {
   ProtocolLine line;
@@ -146,7 +163,7 @@ void LineParticipantKeyInto(const ProtocolLineView& line, ParticipantKeyMode mod
     if (country.empty() && sail.empty()) return;
     key.append(line.Field(SportClass)).append(country).append(sail);
   }
-  for (char& c : key) c = Cp1251Upper(c);
+  UpperInPlace(key);
 }
 
 std::string RowParticipantKey(std::string_view className, std::string_view country, std::string_view sail,

@@ -22,3 +22,20 @@ inline bool IsPlainNumberCell(std::string_view text) {
   }
   return true;
 }
+
+// The number inside the discard marks of a discarded plain number ("(12)"),
+// as the mark remover gives it; empty for any other text.
+inline std::string_view DiscardedPlainNumber(std::string_view text) {
+  if (text.size() < 3 || text.front() != '(' || text.back() != ')') return {};
+  const std::string_view inner = text.substr(1, text.size() - 2);
+  return IsPlainNumberCell(inner) ? inner : std::string_view();
+}
+
+// The plain number a cell holds, bare or discarded; empty for other texts.
+inline std::string_view PlainNumberOf(std::string_view text) {
+  return IsPlainNumberCell(text) ? text : DiscardedPlainNumber(text);
+}
+
+// The value of a plain number, the same as the lenient reader gives: whole
+// numbers of up to fifteen digits are exact, so they are summed here.
+double PlainNumberValue(std::string_view plain);

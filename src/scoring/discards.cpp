@@ -97,16 +97,18 @@ void DiscardRowByRules(TMainForm& form, TAdvStringGrid& grid, const DiscardRules
     if (race->KeptWhole || (race->Qualifying && !rules.withQualifying)) continue;
     const std::string_view place = GridCellView(&grid, race->Col, row);
     const std::string_view points = GridCellView(&grid, race->Col + 1, row);
-    // Two plain numbers pass every test below.
-    if (IsPlainNumberCell(place) && IsPlainNumberCell(points)) {
+    // Two plain numbers pass every test below, and plain points the tests
+    // of the points.
+    const bool plainPoints = IsPlainNumberCell(points);
+    if (plainPoints && IsPlainNumberCell(place)) {
       candidates.push_back({&*race, RacePointsValue(points), false});
       continue;
     }
-    if (IsBlank(place) || IsBlank(points) || IsDiscarded(points)) continue;
+    if (IsBlank(place) || (!plainPoints && (IsBlank(points) || IsDiscarded(points)))) continue;
     const std::string code = StripNotDiscardableMark(place);
     if (IsResultCodeDNE(code) || IsResultCodeDGM(code)) continue;
     if (rules.sport && IsNotDiscardable(place)) continue;
-    if (!IsResultValue(rules.sport ? points : place)) continue;
+    if (!(rules.sport && plainPoints) && !IsResultValue(rules.sport ? points : place)) continue;
     candidates.push_back({&*race, RacePointsValue(points), !rules.sport && points == RACE_NO_RESULT});
   }
 

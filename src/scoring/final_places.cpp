@@ -38,10 +38,10 @@ void SetCell(TMainForm& form, int col, int row, const std::string& text) {
 // The score of a boat in a race, none when it has none there: not in the
 // race, left out of a medal or final race, or no result in its points cell.
 std::optional<float> RaceScore(TMainForm& form, const TRaceGroup& race, int row) {
-  // A plain number is neither a marker nor discarded, and always a value.
+  // A plain number, bare or discarded, is no marker and always a value.
   const std::string_view placeView = GridCellView(form.CurClassGrid, race.Col, row);
   const std::string_view pointsView = GridCellView(form.CurClassGrid, race.Col + 1, row);
-  if (IsPlainNumberCell(placeView) && IsPlainNumberCell(pointsView)) return RacePointsValue(pointsView);
+  if (!PlainNumberOf(placeView).empty() && !PlainNumberOf(pointsView).empty()) return RacePointsValue(pointsView);
   const std::string place = UnmarkDiscarded(Cell(form, race.Col, row));
   if (place == RACE_NO_RESULT || place == MES_MEDALRACE || place == MES_FINALRACE) return std::nullopt;
   const std::string points = Cell(form, race.Col + 1, row);
@@ -142,7 +142,8 @@ void TiePass(TMainForm& form, const std::vector<TRaceGroup>& races, bool discard
       TTiedRow tied;
       for (const TRaceGroup& race : races) {
         const std::optional<float> score = RaceScore(form, race, row);
-        const bool discarded = IsDiscarded(Cell(form, race.Col + 1, row));
+        const std::string_view points = GridCellView(form.CurClassGrid, race.Col + 1, row);
+        const bool discarded = !IsPlainNumberCell(points) && IsDiscarded(points);
         const bool counted = discardedOnly ? discarded : (!discarded || form.CurDoska);
         if (score && counted) tied.Counted.push_back(*score);
         if (!medalDecides || race.Medal) tied.Races.push_back(score);
@@ -180,6 +181,9 @@ void BreakTiesByScores(TMainForm& form, const std::vector<TRaceGroup>& races) {
 
 bool BoatGetsNoPlace(TMainForm& form, const std::vector<TRaceGroup>& races, int row) {
   if (races.empty()) return false;
+  // A place that is a plain number is none of the texts asked for below.
+  for (const TRaceGroup& race : races)
+    if (IsPlainNumberCell(GridCellView(form.CurClassGrid, race.Col, row))) return false;
   if (EveryRace(form, races, row, [](const std::string& p) { return p == RACE_NO_RESULT; })) return true;
   if (Checked(form.SportNoFinishNoPlace)) return EveryRace(form, races, row, NeverFinished);
   if (Checked(form.SportAllDncNoPlace))

@@ -235,7 +235,7 @@ void ScoreRow(const RaceContext& race, int row) {
     h = StrToFloatLenient(P);
     WritePlace(race, row, W + "(" + Trim(P) + ")", notDiscardable);
   } else {
-    double X = StrToFloatLenient(W);
+    double X = plain ? PlainNumberValue(W) : StrToFloatLenient(W);
     const std::string penaltyCode = P.find('/') != std::string::npos ? ExtractField(P, "/", 1) : std::string();
     const bool zfp = IsResultCodeZFP(penaltyCode), scp = IsResultCodeSCP(penaltyCode),
                dpi = IsResultCodeDPI(penaltyCode);
@@ -281,7 +281,7 @@ void ScoreRow(const RaceContext& race, int row) {
     // A given value: kept, only written in the run's digits. One that is
     // no number cannot be scored.
     if (IsPlainNumberCell(P) || ReadsAsNumber(Trim(P)) || Trim(P) == "0") {
-      const double givenPoints = StrToFloatLenient(P);
+      const double givenPoints = IsPlainNumberCell(P) ? PlainNumberValue(P) : StrToFloatLenient(P);
       form.setgridcell(&grid, pointsCol, row, ValueText(race, givenPoints));
       if (noPlace) h = givenPoints;
     } else {

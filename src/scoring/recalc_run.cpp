@@ -18,6 +18,7 @@
 #include "platform/menus.h"
 #include "platform/progress_form.h"
 #include "races/race_processing_state.h"
+#include "scoring/cell_values.h"
 #include "scoring/closing_steps.h"
 #include "scoring/points_systems.h"
 #include "scoring/race_statistics.h"
@@ -93,6 +94,11 @@ void Unwrap(TMainForm& form, TAdvStringGrid& grid, const std::vector<int>& group
       const std::string& text = grid.Cells(col, row);
       // A plain number has neither marks nor codes.
       if (text.find_first_not_of("0123456789.,") == std::string::npos) continue;
+      // A discarded plain number loses its marks and needs no respelling.
+      if (const std::string_view inner = DiscardedPlainNumber(text); !inner.empty()) {
+        form.setgridcell(&grid, col, row, std::string(inner));
+        continue;
+      }
       std::string plain = RespellResultCodes(UnmarkDiscarded(text));
       if (plain != text) form.setgridcell(&grid, col, row, plain);
     }

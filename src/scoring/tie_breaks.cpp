@@ -12,8 +12,9 @@
 
 float RacePointsValue(std::string_view cell) {
   static const double limit = StrToFloatLenient(BADRESULT);
-  const double value = IsPlainNumberCell(cell) ? StrToFloatLenient(cell)
-                                                : StrToFloatLenient(DeleteChars(OWN_SMB, UnmarkDiscarded(cell)));
+  const std::string_view plain = PlainNumberOf(cell);
+  const double value =
+      !plain.empty() ? PlainNumberValue(plain) : StrToFloatLenient(DeleteChars(OWN_SMB, UnmarkDiscarded(cell)));
   if (!std::isfinite(value)) return 0;
   return static_cast<float>(std::clamp(value, -limit, limit));
 }
