@@ -36,6 +36,6 @@ inline std::string_view PlainNumberOf(std::string_view text) {
   return IsPlainNumberCell(text) ? text : DiscardedPlainNumber(text);
 }
 
-// The value of a plain number, the same as the lenient reader gives: whole
-// numbers of up to fifteen digits are exact, so they are summed here.
+// The value of a plain number, the same as the lenient reader gives, read
+// directly when it has at most fifteen digits.
 double PlainNumberValue(std::string_view plain);

@@ -71,8 +71,8 @@ void RemoveMarkerOffsets(TScoringRun& run) {
   TMainForm& form = run.form;
   TAdvStringGrid& grid = run.grid;
   const std::vector<TRaceGroup> races = ClassRaceGroups(form);
+  StepRunRows(grid);
   for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) {
-    ProgressForm().ProgressNext(1);
     float offset = 0;
     for (const TRaceGroup& race : races) offset += SortOffsetOfRace(grid.CellView(race.Col, row), grid.CellView(race.Col + 1, row));
     if (offset == 0) continue;

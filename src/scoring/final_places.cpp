@@ -119,7 +119,7 @@ void BreakTiesPairwise(TMainForm& form, const std::vector<TRaceGroup>& races) {
                                                     std::to_string(results[i].LastBetter) + ")"));
     }
   });
-  for (int row = FirstRow(form); row <= LastRow(form); ++row) ProgressForm().ProgressNext(1);
+  StepRunRows(*form.CurClassGrid);
 }
 
 namespace {
@@ -156,7 +156,7 @@ void TiePass(TMainForm& form, const std::vector<TRaceGroup>& races, bool discard
     for (size_t i = 0; i < group.size(); ++i)
       SetCell(form, COL_PLACE, group[i], TiedPlaceText(first, count, ranks[i], shared));
   });
-  for (int row = FirstRow(form); row <= LastRow(form); ++row) ProgressForm().ProgressNext(1);
+  StepRunRows(*form.CurClassGrid);
 }
 
 // Whether every race place cell of the row passes the test.
@@ -197,10 +197,10 @@ void TakeAwayPlaces(TMainForm& form, const std::vector<TRaceGroup>& races) {
       SetCell(form, COL_PLACE, row, "-");
       ExtraScoringPlaces(form, row, "-");
     }
-    ProgressForm().ProgressNext(1);
   }
+  StepRunRows(*form.CurClassGrid);
+  StepRunRows(*form.CurClassGrid);
   for (int row = FirstRow(form); row <= LastRow(form); ++row) {
-    ProgressForm().ProgressNext(1);
     if (!RunRowHasEntry(form, *form.CurClassGrid, row) || !BoatGetsNoPlace(form, races, row)) continue;
     // A total typed by hand stays, and so does its place.
     const std::string total = Cell(form, COL_POINTS, row);

@@ -330,8 +330,6 @@ void SportRacePoints(TScoringRun& run, int col, const TRaceStats& stats) {
                    raceName,
                    {}};
   if (race.system == System::Own) race.own = OwnPointsTable();
-  for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) {
-    ProgressForm().ProgressNext(1);
-    ScoreRow(race, row);
-  }
+  for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) ScoreRow(race, row);
+  StepRunRows(grid);
 }

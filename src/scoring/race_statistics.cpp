@@ -23,8 +23,8 @@ void CountSport(TScoringRun& run, int col, const std::vector<char>& hasEntry, TR
   TAdvStringGrid& grid = run.grid;
   const int fleetSize = form.CurFleetSailors;
   const bool ruleA5 = form.RegRuleA5 && form.RegRuleA5->Checked();
+  StepRunRows(grid);
   for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) {
-    ProgressForm().ProgressNext(1);
     if (!hasEntry[row]) continue;
     std::string place = grid.Cells(col, row);
     if (IsRaceMarkerPlace(place)) continue;
@@ -74,8 +74,8 @@ void CountCruising(TScoringRun& run, int col, const std::vector<char>& hasEntry,
       ruleA9 || !(form.is_LinearCalcPoints(system) || form.is_Linear75CalcPoints(system) ||
                   form.is_PremialCalcPoints(system) || form.is_OwnCalcPoints(system));
   const int etCol = col + 2;
+  StepRunRows(grid);
   for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) {
-    ProgressForm().ProgressNext(1);
     if (!hasEntry[row]) continue;
     const std::string place = grid.Cells(col, row);
     if (IsRaceMarkerPlace(place)) continue;

@@ -60,7 +60,6 @@ std::vector<char> RowsWithEntry(const TMainForm& form, const TAdvStringGrid& gri
   return rows;
 }
 
-void StepRows(const TAdvStringGrid& grid) { ProgressForm().ProgressNext(grid.LastDataRow() - grid.FirstDataRow() + 1); }
 
 // A class without races: places and numeric totals become "-".
 void NoRaces(TMainForm& form, TAdvStringGrid& grid) {
@@ -88,8 +87,8 @@ void Unwrap(TMainForm& form, TAdvStringGrid& grid, const std::vector<int>& group
     if (!withQualifying && IsQualifyingGroup(grid, c)) continue;
     for (int k = 0; k < form.ColsPerRace; ++k) cols.push_back(c + k);
   }
+  StepRunRows(grid);
   for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) {
-    ProgressForm().ProgressNext(1);
     for (int col : cols) {
       const std::string& text = grid.Cells(col, row);
       // A plain number has neither marks nor codes.
@@ -152,6 +151,10 @@ void WrapUp(TMainForm& form, TAdvStringGrid& grid, const std::string& remembered
 
 }  // namespace
 
+void StepRunRows(const TAdvStringGrid& grid) {
+  ProgressForm().ProgressNext(grid.LastDataRow() - grid.FirstDataRow() + 1);
+}
+
 bool RunRowHasEntry(const TMainForm& form, const TAdvStringGrid& grid, int row) {
   return RowHasEntry(grid, row, form.IsOffshore());
 }
@@ -205,15 +208,15 @@ void TMainForm::ResultsRecalc(TComponent* Sender, bool recalcRacePoints) {
 
   if (!run.RaceStageFailed) {
     CalcRedress(run);
-    StepRows(grid);
+    StepRunRows(grid);
     CalcDiscards(run);
-    StepRows(grid);
+    StepRunRows(grid);
     if (offshore) {
       CalcCruisingTotals(run);
-      StepRows(grid);
+      StepRunRows(grid);
     } else {
       CalcSportTotals(run);
-      StepRows(grid);
+      StepRunRows(grid);
       SportClosingSteps(run);
     }
   }

@@ -34,6 +34,10 @@ struct TScoringRun {
 // form and grid, whichever form the program made last.
 bool RunRowHasEntry(const TMainForm& form, const TAdvStringGrid& grid, int row);
 
+// The progress bar moved on by one step for every data row of the grid, at
+// once: a stage steps after its loop over the rows, not at every row.
+void StepRunRows(const TAdvStringGrid& grid);
+
 // Race stages, for the race column group whose place cells are in column col.
 void SportRacePoints(TScoringRun& run, int col, const TRaceStats& stats);
 void CruisingRaceStage(TScoringRun& run, int col, const TRaceStats& stats);

@@ -52,8 +52,8 @@ void CalcSportTotals(TScoringRun& run) {
   if (!form.CurClassGrid) return;
   const std::vector<TRaceGroup> races = ClassRaceGroups(form);
   static const float noValue = static_cast<float>(StrToFloatLenient(BADRESULT));
+  StepRunRows(run.grid);
   for (int row = run.grid.FirstDataRow(); row <= run.grid.LastDataRow(); ++row) {
-    ProgressForm().ProgressNext(1);
     if (!RunRowHasEntry(run.form, run.grid, row)) continue;
     // A total typed by hand, or a note, keeps its text.
     const std::string total = form.getgridcell(&run.grid, COL_POINTS, row);
