@@ -19,6 +19,12 @@ void UpperInPlace(std::string& text) {
   for (char& c : text) c = upper[static_cast<unsigned char>(c)];
 }
 
+std::string_view TrimmedView(std::string_view text) {
+  while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
+  while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
+  return text;
+}
+
 }  // namespace
 
 ProtocolLine ProtocolLine::Parse(std::string_view text) {
@@ -46,10 +52,7 @@ void ProtocolLineView::Split(std::string_view text) {
 
 std::string_view ProtocolLineView::Field(int n) const {
   if (n < 1 || n > PieceCount()) return {};
-  std::string_view text = pieces[n - 1];
-  while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
-  while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
-  return text;
+  return TrimmedView(pieces[n - 1]);
 }
 
 std::string ComposeProtocolLine(const ProtocolRow& cells) {
@@ -168,10 +171,26 @@ void LineParticipantKeyInto(const ProtocolLineView& line, ParticipantKeyMode mod
 
 std::string RowParticipantKey(std::string_view className, std::string_view country, std::string_view sail,
                               std::string_view bow, ParticipantKeyMode mode) {
-  const std::string boat = mode.bowNumbers ? Trim(bow) : Trim(country) + Trim(sail);
-  if (boat.empty()) return {};
-  if (mode.cruising || mode.bowNumbers) return Cp1251UpperCase(boat);
-  return Cp1251UpperCase(Trim(className) + boat);
+  std::string key;
+  RowParticipantKeyInto(className, country, sail, bow, mode, key);
+  return key;
+}
+
+void RowParticipantKeyInto(std::string_view className, std::string_view country, std::string_view sail,
+                           std::string_view bow, ParticipantKeyMode mode, std::string& key) {
+  key.clear();
+  if (!mode.cruising && !mode.bowNumbers) key.append(TrimmedView(className));
+  const size_t boatAt = key.size();
+  if (mode.bowNumbers) {
+    key.append(TrimmedView(bow));
+  } else {
+    key.append(TrimmedView(country)).append(TrimmedView(sail));
+  }
+  if (key.size() == boatAt) {
+    key.clear();
+    return;
+  }
+  UpperInPlace(key);
 }
 
 std::string RotationItem(std::string_view numbers, int raceOrdinal) {

@@ -124,6 +124,9 @@ void LineParticipantKeyInto(const ProtocolLineView& line, ParticipantKeyMode mod
 // numbers; `sail` and `bow` are the numbers of this race (see RotationItem).
 std::string RowParticipantKey(std::string_view className, std::string_view country, std::string_view sail,
                               std::string_view bow, ParticipantKeyMode mode);
+// The same key written into `key` (its room reused from row to row).
+void RowParticipantKeyInto(std::string_view className, std::string_view country, std::string_view sail,
+                           std::string_view bow, ParticipantKeyMode mode, std::string& key);
 // The boat of race `raceOrdinal` (from 1) in a boat-rotation class's
 // number cell, whose items are separated by APPENDDELIMITER; empty when the
 // list is shorter.

@@ -201,15 +201,17 @@ void ProtocolPass::BuildKeys() {
   start_.assign(count, 0);
   rowOfKey_.clear();
   rowOfKey_.reserve(count * 2);
+  std::string key, rotationSail, rotationBow;
   for (int row = firstRow_; row <= lastRow_; ++row) {
-    std::string sail = Cell(COL_SAIL, row);
-    std::string bow = cruising_ ? std::string() : Cell(COL_BOW, row);
-    if (cruising_ && keyMode_.bowNumbers) bow = Cell(COL_BOW, row);
+    std::string_view sail = GridCellView(grid_, COL_SAIL, row);
+    std::string_view bow = !cruising_ || keyMode_.bowNumbers ? GridCellView(grid_, COL_BOW, row) : std::string_view();
     if (ordinal > 0) {
-      sail = RotationItem(sail, ordinal);
-      bow = RotationItem(bow, ordinal);
+      rotationSail = RotationItem(sail, ordinal);
+      rotationBow = RotationItem(bow, ordinal);
+      sail = rotationSail;
+      bow = rotationBow;
     }
-    const std::string key = RowParticipantKey(className_, Cell(COL_COUNTRY, row), sail, bow, keyMode_);
+    RowParticipantKeyInto(className_, GridCellView(grid_, COL_COUNTRY, row), sail, bow, keyMode_, key);
     // The topmost row of a key takes its lines.
     if (!key.empty()) rowOfKey_.emplace(key, row);
     if (fleets_) inPass_[row - firstRow_] = fleetPass_.Concerns(Cell(COL_FLEET, row));

@@ -42,6 +42,9 @@ struct RaceContext {
   bool showPenaltyPlace;
   std::string raceName;
   std::vector<TOwnRow> own;
+  // The texts of whole points met so far, by value: a race gives the same
+  // few points to many boats, and the formatter is asked once for each.
+  mutable std::vector<std::string> wholeTexts = {};
 };
 
 // Points of a result code with an empty points cell; kNoValue when the
@@ -156,7 +159,14 @@ double PenalisedPlace(const RaceContext& race, double place, std::string value, 
 // The text of points in the run's digits, or the no-value marker.
 std::string ValueText(const RaceContext& race, double points) {
   if (!std::isfinite(points) || IsNoValue(points)) return BADRESULT;
-  return FloatToStrDigits(race.digits, points);
+  constexpr double kKeptWhole = 1024;
+  if (std::signbit(points) || points >= kKeptWhole || points != std::trunc(points))
+    return FloatToStrDigits(race.digits, points);
+  const size_t whole = static_cast<size_t>(points);
+  if (whole >= race.wholeTexts.size()) race.wholeTexts.resize(whole + 1);
+  std::string& text = race.wholeTexts[whole];
+  if (text.empty()) text = FloatToStrDigits(race.digits, points);
+  return text;
 }
 
 // The text of computed points: from the final's first place on and doubled
