@@ -42,9 +42,7 @@ struct RaceContext {
   bool showPenaltyPlace;
   std::string raceName;
   std::vector<TOwnRow> own;
-  // The texts of whole points met so far, by value: a race gives the same
-  // few points to many boats, and the formatter is asked once for each.
-  mutable std::vector<std::string> wholeTexts = {};
+  std::vector<std::string>& wholeTexts;  // the run's
 };
 
 // Points of a result code with an empty points cell; kNoValue when the
@@ -338,7 +336,8 @@ void SportRacePoints(TScoringRun& run, int col, const TRaceStats& stats) {
                    form.begplace_FinalRace(raceName),
                    Checked(form.SportZfpScpPlace),
                    raceName,
-                   {}};
+                   {},
+                   run.WholePointsTexts};
   if (race.system == System::Own) race.own = OwnPointsTable();
   for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) ScoreRow(race, row);
   StepRunRows(grid);

@@ -4,6 +4,7 @@
 // race stage of every race column group and, after all of them, the series
 // stages. Each stage reads and writes the grid's text cells only.
 #include <string>
+#include <vector>
 
 class TAdvStringGrid;
 class TMainForm;
@@ -28,6 +29,10 @@ struct TScoringRun {
   // Set by the cruising race stage when the scorer cancels one of its
   // questions; the run then skips the remaining races and the series stages.
   bool RaceStageFailed = false;
+  // The texts of whole points in the run's digits, by value, made by the
+  // formatter the first time the run meets each value: the races of a class
+  // give the same few points over and over.
+  std::vector<std::string> WholePointsTexts = {};
 };
 
 // Whether a row of a class grid of this form holds an entry: the run's own
