@@ -5,6 +5,7 @@
 // the extra scorings and the medal and final sort offsets taken away.
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/constants.h"
@@ -88,18 +89,22 @@ void Unwrap(TMainForm& form, TAdvStringGrid& grid, const std::vector<int>& group
     for (int k = 0; k < form.ColsPerRace; ++k) cols.push_back(c + k);
   }
   StepRunRows(grid);
+  // The same few codes fill a class's cells: each text is respelled once.
+  std::unordered_map<std::string, std::string> respelled;
   for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) {
     for (int col : cols) {
-      const std::string& text = grid.Cells(col, row);
+      const std::string_view text = grid.CellView(col, row);
       // A plain number has neither marks nor codes.
-      if (text.find_first_not_of("0123456789.,") == std::string::npos) continue;
+      if (text.find_first_not_of("0123456789.,") == std::string_view::npos) continue;
       // A discarded plain number loses its marks and needs no respelling.
       if (const std::string_view inner = DiscardedPlainNumber(text); !inner.empty()) {
         form.setgridcell(&grid, col, row, std::string(inner));
         continue;
       }
-      std::string plain = RespellResultCodes(UnmarkDiscarded(text));
-      if (plain != text) form.setgridcell(&grid, col, row, plain);
+      auto found = respelled.find(std::string(text));
+      if (found == respelled.end())
+        found = respelled.emplace(std::string(text), RespellResultCodes(UnmarkDiscarded(text))).first;
+      if (found->second != text) form.setgridcell(&grid, col, row, found->second);
     }
   }
 }
