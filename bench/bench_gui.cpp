@@ -1,7 +1,11 @@
 // How long the window freezes under a scorer's hands, with the large
 // regatta loaded in an offscreen window: switching to the races page,
 // switching between class pages, and the longest time the window's thread
-// is busy from a cell edit until its recovery copy is on disk.
+// is busy from a cell edit until its recovery copy is on disk. Then, on the
+// large regatta as processing its protocols leaves it (races 1 to 39 in the
+// results, race 40 not), the window's time from the click until it is idle
+// again for including and excluding race 40, recalculating one class with
+// its protocols and recalculating every class with protocols.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,8 +16,11 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <time.h>
 #include <unistd.h>
 
+#include "core/keywords.h"
+#include "core/presenter.h"
 #include "document/regatta_file_state.h"
 #include "large_regatta.h"
 #include "platform/scripted_presenter.h"
@@ -52,6 +59,51 @@ GridView* ClassGridView(MainWindow& window, int page) {
     if (view->HasGrid() && view->grid().Name.rfind("classgrid_", 0) == 0) return view;
   return nullptr;
 }
+
+// The large regatta as a committee has it after processing the protocols
+// of races 1 to 39: the class grids' race columns are the ones processing
+// made, and race 40 is out of the results.
+void ProcessLargeRegatta(TMainForm& form) {
+  BuildLargeRegatta(form);
+  for (const std::string& name : form.ClassNames) {
+    if (!form.SelectClassPage(name, false, "") || form.RaceCount < 1) continue;
+    TAdvStringGrid* grid = form.CurClassGrid;
+    grid->RemoveCols(form.FirstRaceCol, form.LastRaceCol - form.FirstRaceCol + form.ColsPerRace);
+    form.SetClassParams(form.CurClassPage);
+  }
+  form.RegattaPageControl->Visible = true;
+  form.AllResultsProtoRecalc(nullptr);
+  form.RaceActivate(nullptr, form.RacesGrid->FixedRows() + kProtocolHeavy.races - 1, 0, true, false, false);
+}
+
+bool RaceIncluded(TMainForm& form, int row) {
+  return IsActiveRace(form.RacesGrid->Cells(COL_RACEBUTTON, row));
+}
+
+double ThreadMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec * 1e-6;
+}
+
+// The window thread's time (CPU, and wall beside it) for one command run as
+// a click runs it, until the window has done what the command left for it.
+struct CommandTime {
+  double cpu = 1e9, wall = 1e9;
+  void Take(MainWindow& window, const std::function<void()>& command) {
+    const double start = ThreadMs();
+    const double wallMs = Ms([&] {
+      window.RunCommand(command);
+      QApplication::processEvents();
+    });
+    cpu = std::min(cpu, ThreadMs() - start);
+    wall = std::min(wall, wallMs);
+  }
+  void Print(const char* what) const {
+    std::printf("%s: %.1f ms\n", what, cpu);
+    std::printf("%s (wall): %.1f ms\n", what, wall);
+  }
+};
 
 }  // namespace
 
@@ -144,6 +196,55 @@ int main(int argc, char** argv) {
   std::printf("races page switch: %.1f ms\n", races);
   std::printf("class page switch: %.1f ms\n", classes);
   std::printf("edit stall: %.1f ms\n", stall);
+  std::fflush(stdout);
+
+  const std::string processedPath = MainPath + "large_processed.rgd";
+  {
+    TMainForm builder;
+    ProcessLargeRegatta(builder);
+    builder.SaveRegatta(processedPath);
+  }
+  // The last form made is the program's form: the window's again.
+  MainForm = &form;
+  form.LoadRegatta(processedPath, 0, false);
+  window.Sync();
+  QApplication::processEvents();
+  const int race40 = form.RacesGrid->FixedRows() + kProtocolHeavy.races - 1;
+  if (RaceIncluded(form, race40)) {
+    std::fprintf(stderr, "race 40 is in the results of the processed regatta\n");
+    return 1;
+  }
+  SwitchTo(window, 1);
+  // The button of the race's row, as a click on it runs it; the scorer
+  // answers yes to the question each way (no start-area protocol on the
+  // way in, the confirmation on the way out).
+  auto clickRace = [&](CommandTime& time) {
+    time.Take(window, [&] { form.RacesGrid->OnButtonClick(form.RacesGrid, COL_RACEBUTTON, race40); });
+  };
+  CommandTime include, exclude, recalcClass, recalcAll;
+  for (int round = 0; round < 3; ++round) {
+    presenter.AnswerMessage(mrYes);
+    clickRace(include);
+    if (!RaceIncluded(form, race40)) {
+      std::fprintf(stderr, "race 40 was not included\n");
+      return 1;
+    }
+    presenter.AnswerMessage(mrYes);
+    clickRace(exclude);
+    if (RaceIncluded(form, race40)) {
+      std::fprintf(stderr, "race 40 was not excluded\n");
+      return 1;
+    }
+  }
+  SwitchTo(window, 2);
+  for (int round = 0; round < 3; ++round) {
+    recalcClass.Take(window, [&] { form.ResultsProtoRecalcClick(form.ThisResultsCalcProtButton); });
+    recalcAll.Take(window, [&] { form.AllResultsProtoRecalcClick(form.AllResultsCalcProtButton); });
+  }
+  include.Print("include race");
+  exclude.Print("exclude race");
+  recalcClass.Print("recalc class");
+  recalcAll.Print("recalc all");
   std::fflush(stdout);
   window.hide();
   std::error_code ignored;

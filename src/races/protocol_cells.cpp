@@ -1,8 +1,31 @@
 #include "races/protocol_cells.h"
 
+#include <array>
+
 #include "core/constants.h"
 #include "core/cp1251.h"
 #include "core/text.h"
+
+namespace {
+
+// Upper case by a table of the whole code page, made once: keys are made of
+// every line of every protocol.
+void UpperInPlace(std::string& text) {
+  static const std::array<char, 256> upper = [] {
+    std::array<char, 256> table{};
+    for (int c = 0; c < 256; ++c) table[c] = Cp1251Upper(static_cast<char>(c));
+    return table;
+  }();
+  for (char& c : text) c = upper[static_cast<unsigned char>(c)];
+}
+
+std::string_view TrimmedView(std::string_view text) {
+  while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
+  while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
 
 ProtocolLine ProtocolLine::Parse(std::string_view text) {
   ProtocolLine line;
@@ -13,6 +36,23 @@ ProtocolLine ProtocolLine::Parse(std::string_view text) {
 std::string ProtocolLine::Field(int n) const {
   if (n < 1 || n > PieceCount()) return {};
   return Trim(pieces[n - 1]);
+}
+
+void ProtocolLineView::Split(std::string_view text) {
+  pieces.clear();
+  const char delimiter = PARDELIMITER[0];
+  size_t begin = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != delimiter) continue;
+    pieces.push_back(text.substr(begin, i - begin));
+    begin = i + 1;
+  }
+  pieces.push_back(text.substr(begin));
+}
+
+std::string_view ProtocolLineView::Field(int n) const {
+  if (n < 1 || n > PieceCount()) return {};
+  return TrimmedView(pieces[n - 1]);
 }
 
 std::string ComposeProtocolLine(const ProtocolRow& cells) {
@@ -104,29 +144,53 @@ ProtocolRow CurrentCruisingProtestRow(const ProtocolRow& row) {
 }
 
 std::string LineParticipantKey(const ProtocolLine& line, ParticipantKeyMode mode) {
-  using namespace protocol_field;
-  std::string boat;
+  ProtocolLineView view;
+  view.pieces.assign(line.pieces.begin(), line.pieces.end());
   std::string key;
+  LineParticipantKeyInto(view, mode, key);
+  return key;
+}
+
+void LineParticipantKeyInto(const ProtocolLineView& line, ParticipantKeyMode mode, std::string& key) {
+  using namespace protocol_field;
+  key.clear();
   if (mode.cruising) {
-    boat = mode.bowNumbers ? line.Field(CruisingSail) : line.Field(CruisingCountry) + line.Field(CruisingSail);
-    key = boat;
+    if (!mode.bowNumbers) key.append(line.Field(CruisingCountry));
+    key.append(line.Field(CruisingSail));
+    if (key.empty()) return;
   } else if (mode.bowNumbers) {
-    boat = line.Field(SportSail);
-    key = boat;
+    key.append(line.Field(SportSail));
+    if (key.empty()) return;
   } else {
-    boat = line.Field(SportCountry) + line.Field(SportSail);
-    key = line.Field(SportClass) + boat;
+    const std::string_view country = line.Field(SportCountry), sail = line.Field(SportSail);
+    if (country.empty() && sail.empty()) return;
+    key.append(line.Field(SportClass)).append(country).append(sail);
   }
-  if (boat.empty()) return {};
-  return Cp1251UpperCase(key);
+  UpperInPlace(key);
 }
 
 std::string RowParticipantKey(std::string_view className, std::string_view country, std::string_view sail,
                               std::string_view bow, ParticipantKeyMode mode) {
-  const std::string boat = mode.bowNumbers ? Trim(bow) : Trim(country) + Trim(sail);
-  if (boat.empty()) return {};
-  if (mode.cruising || mode.bowNumbers) return Cp1251UpperCase(boat);
-  return Cp1251UpperCase(Trim(className) + boat);
+  std::string key;
+  RowParticipantKeyInto(className, country, sail, bow, mode, key);
+  return key;
+}
+
+void RowParticipantKeyInto(std::string_view className, std::string_view country, std::string_view sail,
+                           std::string_view bow, ParticipantKeyMode mode, std::string& key) {
+  key.clear();
+  if (!mode.cruising && !mode.bowNumbers) key.append(TrimmedView(className));
+  const size_t boatAt = key.size();
+  if (mode.bowNumbers) {
+    key.append(TrimmedView(bow));
+  } else {
+    key.append(TrimmedView(country)).append(TrimmedView(sail));
+  }
+  if (key.size() == boatAt) {
+    key.clear();
+    return;
+  }
+  UpperInPlace(key);
 }
 
 std::string RotationItem(std::string_view numbers, int raceOrdinal) {

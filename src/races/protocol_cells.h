@@ -29,6 +29,18 @@ struct ProtocolLine {
   std::string Field(int n) const;
 };
 
+// One stored line split in place, for readers of many lines: the pieces
+// are views into the text and valid as long as it. Splitting again reuses
+// the room of the last split.
+struct ProtocolLineView {
+  std::vector<std::string_view> pieces;
+
+  void Split(std::string_view text);
+  int PieceCount() const { return static_cast<int>(pieces.size()); }
+  // The n-th field trimmed, as ProtocolLine::Field; empty beyond the line.
+  std::string_view Field(int n) const;
+};
+
 // The stored text of one grid row: every cell trimmed and followed by
 // PARDELIMITER.
 std::string ComposeProtocolLine(const ProtocolRow& cells);
@@ -105,11 +117,16 @@ struct ParticipantKeyMode {
 // The key of a protocol line, normalised for comparison (upper case); empty
 // when the line names nobody (its boat fields are blank).
 std::string LineParticipantKey(const ProtocolLine& line, ParticipantKeyMode mode);
+// The same key written into `key` (its room reused from line to line).
+void LineParticipantKeyInto(const ProtocolLineView& line, ParticipantKeyMode mode, std::string& key);
 // The key of a class-grid row, normalised the same way; empty for a row
 // without a boat. `className` counts only in sport regattas without bow
 // numbers; `sail` and `bow` are the numbers of this race (see RotationItem).
 std::string RowParticipantKey(std::string_view className, std::string_view country, std::string_view sail,
                               std::string_view bow, ParticipantKeyMode mode);
+// The same key written into `key` (its room reused from row to row).
+void RowParticipantKeyInto(std::string_view className, std::string_view country, std::string_view sail,
+                           std::string_view bow, ParticipantKeyMode mode, std::string& key);
 // The boat of race `raceOrdinal` (from 1) in a boat-rotation class's
 // number cell, whose items are separated by APPENDDELIMITER; empty when the
 // list is shorter.

@@ -43,8 +43,20 @@ RaceProtocolLines::RaceProtocolLines(const TAdvStringGrid& races, int row) {
 
 const ProtocolLineViews& RaceProtocolLines::ClassLines(int index, std::string_view className) const {
   if (!grouped_) {
-    for (int i = 0; i < kProtocolCount; ++i)
-      for (std::string_view line : lines_[i]) byClass_[ClassKey(TrimmedHead(line))][i].push_back(line);
+    // A protocol lists a class's boats together: the bucket of the line
+    // before is kept while the class field reads the same.
+    for (int i = 0; i < kProtocolCount; ++i) {
+      std::string_view head;
+      ProtocolLineViews* bucket = nullptr;
+      for (std::string_view line : lines_[i]) {
+        const std::string_view lineHead = TrimmedHead(line);
+        if (!bucket || lineHead != head) {
+          head = lineHead;
+          bucket = &byClass_[ClassKey(head)][i];
+        }
+        bucket->push_back(line);
+      }
+    }
     grouped_ = true;
   }
   static const ProtocolLineViews none;

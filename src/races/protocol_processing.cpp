@@ -117,7 +117,7 @@ class ProtocolPass {
   void BeginProgressWindow();
   void SelectFleets();
   void BuildKeys();
-  int RowOfLine(const ProtocolLine& line) const;
+  int RowOfLine(const ProtocolLineView& line);
   void ReadProtocols();
   void ReadCruisingFinish(const ProtocolLine& line, int row);
   std::optional<TDateTime> StartOfGroup(const std::string& group);
@@ -152,6 +152,9 @@ class ProtocolPass {
   std::vector<char> inPass_;  // by row - firstRow_
   std::unordered_map<std::string, int> rowOfKey_;
   ParticipantKeyMode keyMode_;
+  // The line being read and its key, their room kept from line to line.
+  ProtocolLineView lineView_;
+  std::string lineKey_;
   std::string raceName_;
 
   std::vector<char> zone_, start_;  // by row - firstRow_
@@ -198,15 +201,17 @@ void ProtocolPass::BuildKeys() {
   start_.assign(count, 0);
   rowOfKey_.clear();
   rowOfKey_.reserve(count * 2);
+  std::string key, rotationSail, rotationBow;
   for (int row = firstRow_; row <= lastRow_; ++row) {
-    std::string sail = Cell(COL_SAIL, row);
-    std::string bow = cruising_ ? std::string() : Cell(COL_BOW, row);
-    if (cruising_ && keyMode_.bowNumbers) bow = Cell(COL_BOW, row);
+    std::string_view sail = GridCellView(grid_, COL_SAIL, row);
+    std::string_view bow = !cruising_ || keyMode_.bowNumbers ? GridCellView(grid_, COL_BOW, row) : std::string_view();
     if (ordinal > 0) {
-      sail = RotationItem(sail, ordinal);
-      bow = RotationItem(bow, ordinal);
+      rotationSail = RotationItem(sail, ordinal);
+      rotationBow = RotationItem(bow, ordinal);
+      sail = rotationSail;
+      bow = rotationBow;
     }
-    const std::string key = RowParticipantKey(className_, Cell(COL_COUNTRY, row), sail, bow, keyMode_);
+    RowParticipantKeyInto(className_, GridCellView(grid_, COL_COUNTRY, row), sail, bow, keyMode_, key);
     // The topmost row of a key takes its lines.
     if (!key.empty()) rowOfKey_.emplace(key, row);
     if (fleets_) inPass_[row - firstRow_] = fleetPass_.Concerns(Cell(COL_FLEET, row));
@@ -214,42 +219,44 @@ void ProtocolPass::BuildKeys() {
   }
 }
 
-int ProtocolPass::RowOfLine(const ProtocolLine& line) const {
-  const std::string key = LineParticipantKey(line, keyMode_);
-  if (key.empty()) return -1;
-  const auto found = rowOfKey_.find(key);
+int ProtocolPass::RowOfLine(const ProtocolLineView& line) {
+  LineParticipantKeyInto(line, keyMode_, lineKey_);
+  if (lineKey_.empty()) return -1;
+  const auto found = rowOfKey_.find(lineKey_);
   return found == rowOfKey_.end() ? -1 : found->second;
 }
 
 void ProtocolPass::ReadProtocols() {
   using namespace protocol_field;
   const int minPieces = cruising_ ? CRUISING_LINE_MIN_PIECES : SPORT_LINE_MIN_PIECES;
+  // Lines are split in place; only a cruising line that names a row of the
+  // class is copied into a ProtocolLine for its readers.
   auto forEachLine = [&](int index, auto&& take) {
     for (const std::string_view text : LinesOf(index)) {
       Step();
-      const ProtocolLine line = ProtocolLine::Parse(text);
-      if (line.PieceCount() < minPieces) continue;
-      const int row = RowOfLine(line);
-      if (row >= 0) take(line, row);
+      lineView_.Split(text);
+      if (lineView_.PieceCount() < minPieces) continue;
+      const int row = RowOfLine(lineView_);
+      if (row >= 0) take(text, row);
     }
   };
-  forEachLine(0, [&](const ProtocolLine&, int row) { zone_[row - firstRow_] = 1; });
-  forEachLine(1, [&](const ProtocolLine&, int row) { start_[row - firstRow_] = 1; });
-  forEachLine(2, [&](const ProtocolLine& line, int row) {
+  auto field = [this](int n) { return std::string(lineView_.Field(n)); };
+  forEachLine(0, [&](std::string_view, int row) { zone_[row - firstRow_] = 1; });
+  forEachLine(1, [&](std::string_view, int row) { start_[row - firstRow_] = 1; });
+  forEachLine(2, [&](std::string_view text, int row) {
     if (cruising_)
-      ReadCruisingFinish(line, row);
+      ReadCruisingFinish(ProtocolLine::Parse(text), row);
     else
-      sportFinish_.push_back(
-          {row, line.Field(SportFinishPlace), line.Field(SportFinishPoints), line.Field(SportFinishDiscard)});
+      sportFinish_.push_back({row, field(SportFinishPlace), field(SportFinishPoints), field(SportFinishDiscard)});
   });
-  forEachLine(3, [&](const ProtocolLine& line, int row) {
+  forEachLine(3, [&](std::string_view text, int row) {
     if (!cruising_) {
-      const std::string code = line.Field(SportProtestCode);
+      const std::string_view code = lineView_.Field(SportProtestCode);
       if (!code.empty())
-        sportProtests_.push_back({row, code, line.Field(SportProtestValue), line.Field(SportProtestRedress)});
+        sportProtests_.push_back({row, std::string(code), field(SportProtestValue), field(SportProtestRedress)});
       return;
     }
-    CruisingProtest protest = ReadCruisingProtest(line);
+    CruisingProtest protest = ReadCruisingProtest(ProtocolLine::Parse(text));
     const std::string& group = protest.group;
     if (!group.empty() && group != ANY_TEXT && group != INALL_TEXT && group != className_) return;
     if (IsBlank(protest.code + protest.elapsed + protest.corrected)) return;

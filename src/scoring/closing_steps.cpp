@@ -71,10 +71,10 @@ void RemoveMarkerOffsets(TScoringRun& run) {
   TMainForm& form = run.form;
   TAdvStringGrid& grid = run.grid;
   const std::vector<TRaceGroup> races = ClassRaceGroups(form);
+  StepRunRows(grid);
   for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) {
-    ProgressForm().ProgressNext(1);
     float offset = 0;
-    for (const TRaceGroup& race : races) offset += SortOffsetOfRace(grid.Cells(race.Col, row), grid.Cells(race.Col + 1, row));
+    for (const TRaceGroup& race : races) offset += SortOffsetOfRace(grid.CellView(race.Col, row), grid.CellView(race.Col + 1, row));
     if (offset == 0) continue;
     // A total the totals step did not write (typed, a note, no place) keeps
     // its text.
@@ -85,7 +85,7 @@ void RemoveMarkerOffsets(TScoringRun& run) {
   }
   for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row)
     for (const TRaceGroup& race : races)
-      if (IsRaceMarkerPlace(grid.Cells(race.Col, row))) form.setgridcell(&grid, race.Col + 1, row, "");
+      if (IsRaceMarkerPlace(grid.CellView(race.Col, row))) form.setgridcell(&grid, race.Col + 1, row, "");
 }
 
 }  // namespace

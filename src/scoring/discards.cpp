@@ -10,6 +10,7 @@
 #include "document/main_form.h"
 #include "document/race_record.h"
 #include "races/race_cells.h"
+#include "scoring/cell_values.h"
 #include "scoring/run_stages.h"
 #include "scoring/tie_breaks.h"
 
@@ -96,11 +97,18 @@ void DiscardRowByRules(TMainForm& form, TAdvStringGrid& grid, const DiscardRules
     if (race->KeptWhole || (race->Qualifying && !rules.withQualifying)) continue;
     const std::string_view place = GridCellView(&grid, race->Col, row);
     const std::string_view points = GridCellView(&grid, race->Col + 1, row);
-    if (IsBlank(place) || IsBlank(points) || IsDiscarded(points)) continue;
+    // Two plain numbers pass every test below, and plain points the tests
+    // of the points.
+    const bool plainPoints = IsPlainNumberCell(points);
+    if (plainPoints && IsPlainNumberCell(place)) {
+      candidates.push_back({&*race, RacePointsValue(points), false});
+      continue;
+    }
+    if (IsBlank(place) || (!plainPoints && (IsBlank(points) || IsDiscarded(points)))) continue;
     const std::string code = StripNotDiscardableMark(place);
     if (IsResultCodeDNE(code) || IsResultCodeDGM(code)) continue;
     if (rules.sport && IsNotDiscardable(place)) continue;
-    if (!IsResultValue(rules.sport ? points : place)) continue;
+    if (!(rules.sport && plainPoints) && !IsResultValue(rules.sport ? points : place)) continue;
     candidates.push_back({&*race, RacePointsValue(points), !rules.sport && points == RACE_NO_RESULT});
   }
 

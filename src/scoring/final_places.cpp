@@ -11,12 +11,13 @@
 #include "document/main_form.h"
 #include "platform/progress_form.h"
 #include "races/race_cells.h"
+#include "scoring/cell_values.h"
 #include "scoring/discards.h"
 #include "scoring/tie_breaks.h"
 #include "scoring/run_stages.h"
 
 float SortOffsetOfRace(std::string_view place, std::string_view points) {
-  if (IsDiscarded(points)) return 0;
+  if (!IsPlainNumberCell(points) && IsDiscarded(points)) return 0;
   if (place == MES_MEDALRACE) return 100000.0f;
   if (place == MES_FINALRACE) return -110000.0f;
   return 0;
@@ -37,6 +38,10 @@ void SetCell(TMainForm& form, int col, int row, const std::string& text) {
 // The score of a boat in a race, none when it has none there: not in the
 // race, left out of a medal or final race, or no result in its points cell.
 std::optional<float> RaceScore(TMainForm& form, const TRaceGroup& race, int row) {
+  // A plain number, bare or discarded, is no marker and always a value.
+  const std::string_view placeView = GridCellView(form.CurClassGrid, race.Col, row);
+  const std::string_view pointsView = GridCellView(form.CurClassGrid, race.Col + 1, row);
+  if (!PlainNumberOf(placeView).empty() && !PlainNumberOf(pointsView).empty()) return RacePointsValue(pointsView);
   const std::string place = UnmarkDiscarded(Cell(form, race.Col, row));
   if (place == RACE_NO_RESULT || place == MES_MEDALRACE || place == MES_FINALRACE) return std::nullopt;
   const std::string points = Cell(form, race.Col + 1, row);
@@ -55,7 +60,8 @@ void ForEachTieGroup(TMainForm& form, int col, bool entriesOnly, Resolve resolve
   };
   for (int row = FirstRow(form); row <= LastRow(form); ++row) {
     if (entriesOnly && !RunRowHasEntry(form, *form.CurClassGrid, row)) continue;
-    if (!group.empty() && Cell(form, col, group.front()) != Cell(form, col, row)) flush();
+    if (!group.empty() && GridCellView(form.CurClassGrid, col, group.front()) != GridCellView(form.CurClassGrid, col, row))
+      flush();
     group.push_back(row);
   }
   flush();
@@ -113,7 +119,7 @@ void BreakTiesPairwise(TMainForm& form, const std::vector<TRaceGroup>& races) {
                                                     std::to_string(results[i].LastBetter) + ")"));
     }
   });
-  for (int row = FirstRow(form); row <= LastRow(form); ++row) ProgressForm().ProgressNext(1);
+  StepRunRows(*form.CurClassGrid);
 }
 
 namespace {
@@ -136,7 +142,8 @@ void TiePass(TMainForm& form, const std::vector<TRaceGroup>& races, bool discard
       TTiedRow tied;
       for (const TRaceGroup& race : races) {
         const std::optional<float> score = RaceScore(form, race, row);
-        const bool discarded = IsDiscarded(Cell(form, race.Col + 1, row));
+        const std::string_view points = GridCellView(form.CurClassGrid, race.Col + 1, row);
+        const bool discarded = !IsPlainNumberCell(points) && IsDiscarded(points);
         const bool counted = discardedOnly ? discarded : (!discarded || form.CurDoska);
         if (score && counted) tied.Counted.push_back(*score);
         if (!medalDecides || race.Medal) tied.Races.push_back(score);
@@ -149,7 +156,7 @@ void TiePass(TMainForm& form, const std::vector<TRaceGroup>& races, bool discard
     for (size_t i = 0; i < group.size(); ++i)
       SetCell(form, COL_PLACE, group[i], TiedPlaceText(first, count, ranks[i], shared));
   });
-  for (int row = FirstRow(form); row <= LastRow(form); ++row) ProgressForm().ProgressNext(1);
+  StepRunRows(*form.CurClassGrid);
 }
 
 // Whether every race place cell of the row passes the test.
@@ -174,6 +181,9 @@ void BreakTiesByScores(TMainForm& form, const std::vector<TRaceGroup>& races) {
 
 bool BoatGetsNoPlace(TMainForm& form, const std::vector<TRaceGroup>& races, int row) {
   if (races.empty()) return false;
+  // A place that is a plain number is none of the texts asked for below.
+  for (const TRaceGroup& race : races)
+    if (IsPlainNumberCell(GridCellView(form.CurClassGrid, race.Col, row))) return false;
   if (EveryRace(form, races, row, [](const std::string& p) { return p == RACE_NO_RESULT; })) return true;
   if (Checked(form.SportNoFinishNoPlace)) return EveryRace(form, races, row, NeverFinished);
   if (Checked(form.SportAllDncNoPlace))
@@ -187,10 +197,10 @@ void TakeAwayPlaces(TMainForm& form, const std::vector<TRaceGroup>& races) {
       SetCell(form, COL_PLACE, row, "-");
       ExtraScoringPlaces(form, row, "-");
     }
-    ProgressForm().ProgressNext(1);
   }
+  StepRunRows(*form.CurClassGrid);
+  StepRunRows(*form.CurClassGrid);
   for (int row = FirstRow(form); row <= LastRow(form); ++row) {
-    ProgressForm().ProgressNext(1);
     if (!RunRowHasEntry(form, *form.CurClassGrid, row) || !BoatGetsNoPlace(form, races, row)) continue;
     // A total typed by hand stays, and so does its place.
     const std::string total = Cell(form, COL_POINTS, row);

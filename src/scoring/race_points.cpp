@@ -14,6 +14,7 @@
 #include "platform/message_form.h"
 #include "platform/progress_form.h"
 #include "races/race_cells.h"
+#include "scoring/cell_values.h"
 #include "scoring/own_points_table.h"
 #include "scoring/premial_points.h"
 #include "scoring/race_statistics.h"
@@ -41,6 +42,7 @@ struct RaceContext {
   bool showPenaltyPlace;
   std::string raceName;
   std::vector<TOwnRow> own;
+  std::vector<std::string>& wholeTexts;  // the run's
 };
 
 // Points of a result code with an empty points cell; kNoValue when the
@@ -155,7 +157,14 @@ double PenalisedPlace(const RaceContext& race, double place, std::string value, 
 // The text of points in the run's digits, or the no-value marker.
 std::string ValueText(const RaceContext& race, double points) {
   if (!std::isfinite(points) || IsNoValue(points)) return BADRESULT;
-  return FloatToStrDigits(race.digits, points);
+  constexpr double kKeptWhole = 1024;
+  if (std::signbit(points) || points >= kKeptWhole || points != std::trunc(points))
+    return FloatToStrDigits(race.digits, points);
+  const size_t whole = static_cast<size_t>(points);
+  if (whole >= race.wholeTexts.size()) race.wholeTexts.resize(whole + 1);
+  std::string& text = race.wholeTexts[whole];
+  if (text.empty()) text = FloatToStrDigits(race.digits, points);
+  return text;
 }
 
 // The text of computed points: from the final's first place on and doubled
@@ -210,15 +219,19 @@ void ScoreRow(const RaceContext& race, int row) {
   const std::string cell = grid.Cells(race.col, row);
   // Blank, typed by hand or not in this race: nothing to score. A
   // participant left out of a medal or final race gets no points of it.
-  if (IsBlank(cell) || HasOwnMark(cell) || Trim(cell) == RACE_NO_RESULT || IsRaceMarkerPlace(cell)) return;
-  const bool notDiscardable = IsNotDiscardable(cell);
-  const std::string W = PlaceValue(cell);
+  // A place that is a plain number is no code and bears no mark.
+  const bool plain = IsPlainNumberCell(cell);
+  if (!plain && (IsBlank(cell) || HasOwnMark(cell) || Trim(cell) == RACE_NO_RESULT || IsRaceMarkerPlace(cell)))
+    return;
+  const bool notDiscardable = !plain && IsNotDiscardable(cell);
+  const std::string W = plain ? cell : PlaceValue(cell);
   std::string P = grid.Cells(pointsCol, row);
-  const bool redressWithPoints = IsResultCodeRDGC(W);
+  const bool redressWithPoints = !plain && IsResultCodeRDGC(W);
+  const bool noPlace = !plain && IsNoPlaceCode(W);
   bool reported = false;
   double h = kNoValue;
 
-  if (IsNoPlaceCode(W)) {
+  if (noPlace) {
     h = IsBlank(P) ? CodePoints(race, W) : StrToFloatLenient(P);
   } else if (redressWithPoints) {
     // Redress with given points: exactly those points, shown with the code.
@@ -230,7 +243,7 @@ void ScoreRow(const RaceContext& race, int row) {
     h = StrToFloatLenient(P);
     WritePlace(race, row, W + "(" + Trim(P) + ")", notDiscardable);
   } else {
-    double X = StrToFloatLenient(W);
+    double X = plain ? PlainNumberValue(W) : StrToFloatLenient(W);
     const std::string penaltyCode = P.find('/') != std::string::npos ? ExtractField(P, "/", 1) : std::string();
     const bool zfp = IsResultCodeZFP(penaltyCode), scp = IsResultCodeSCP(penaltyCode),
                dpi = IsResultCodeDPI(penaltyCode);
@@ -275,9 +288,10 @@ void ScoreRow(const RaceContext& race, int row) {
   } else if (!HasOwnMark(P)) {
     // A given value: kept, only written in the run's digits. One that is
     // no number cannot be scored.
-    if (ReadsAsNumber(Trim(P)) || Trim(P) == "0") {
-      form.setgridcell(&grid, pointsCol, row, ValueText(race, StrToFloatLenient(P)));
-      if (IsNoPlaceCode(W)) h = StrToFloatLenient(P);
+    if (IsPlainNumberCell(P) || ReadsAsNumber(Trim(P)) || Trim(P) == "0") {
+      const double givenPoints = IsPlainNumberCell(P) ? PlainNumberValue(P) : StrToFloatLenient(P);
+      form.setgridcell(&grid, pointsCol, row, ValueText(race, givenPoints));
+      if (noPlace) h = givenPoints;
     } else {
       form.setgridcell(&grid, pointsCol, row, BADRESULT);
       h = kNoValue;
@@ -322,10 +336,9 @@ void SportRacePoints(TScoringRun& run, int col, const TRaceStats& stats) {
                    form.begplace_FinalRace(raceName),
                    Checked(form.SportZfpScpPlace),
                    raceName,
-                   {}};
+                   {},
+                   run.WholePointsTexts};
   if (race.system == System::Own) race.own = OwnPointsTable();
-  for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) {
-    ProgressForm().ProgressNext(1);
-    ScoreRow(race, row);
-  }
+  for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) ScoreRow(race, row);
+  StepRunRows(grid);
 }

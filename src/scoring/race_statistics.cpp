@@ -6,6 +6,7 @@
 #include "document/main_form.h"
 #include "platform/progress_form.h"
 #include "races/race_cells.h"
+#include "scoring/cell_values.h"
 
 bool IsRaceMarkerPlace(std::string_view place) { return place == MES_MEDALRACE || place == MES_FINALRACE; }
 
@@ -22,8 +23,8 @@ void CountSport(TScoringRun& run, int col, const std::vector<char>& hasEntry, TR
   TAdvStringGrid& grid = run.grid;
   const int fleetSize = form.CurFleetSailors;
   const bool ruleA5 = form.RegRuleA5 && form.RegRuleA5->Checked();
+  StepRunRows(grid);
   for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) {
-    ProgressForm().ProgressNext(1);
     if (!hasEntry[row]) continue;
     std::string place = grid.Cells(col, row);
     if (IsRaceMarkerPlace(place)) continue;
@@ -36,6 +37,13 @@ void CountSport(TScoringRun& run, int col, const std::vector<char>& hasEntry, TR
     if (IsNoResultPlace(place)) continue;
     ++stats.EntriesCount;
     ++stats.InRaceCount;
+    if (IsPlainNumberCell(place)) {
+      // A place: in the start area, started and finished.
+      ++stats.InZoneCount;
+      ++stats.StartersCount;
+      ++stats.FinishersCount;
+      continue;
+    }
     if (IsBlank(place)) {
       // An entry without any result in a held race did not come.
       place = ResultCodeTextDNC();
@@ -66,8 +74,8 @@ void CountCruising(TScoringRun& run, int col, const std::vector<char>& hasEntry,
       ruleA9 || !(form.is_LinearCalcPoints(system) || form.is_Linear75CalcPoints(system) ||
                   form.is_PremialCalcPoints(system) || form.is_OwnCalcPoints(system));
   const int etCol = col + 2;
+  StepRunRows(grid);
   for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) {
-    ProgressForm().ProgressNext(1);
     if (!hasEntry[row]) continue;
     const std::string place = grid.Cells(col, row);
     if (IsRaceMarkerPlace(place)) continue;

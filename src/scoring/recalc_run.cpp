@@ -5,6 +5,7 @@
 // the extra scorings and the medal and final sort offsets taken away.
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/constants.h"
@@ -18,6 +19,7 @@
 #include "platform/menus.h"
 #include "platform/progress_form.h"
 #include "races/race_processing_state.h"
+#include "scoring/cell_values.h"
 #include "scoring/closing_steps.h"
 #include "scoring/points_systems.h"
 #include "scoring/race_statistics.h"
@@ -59,7 +61,6 @@ std::vector<char> RowsWithEntry(const TMainForm& form, const TAdvStringGrid& gri
   return rows;
 }
 
-void StepRows(const TAdvStringGrid& grid) { ProgressForm().ProgressNext(grid.LastDataRow() - grid.FirstDataRow() + 1); }
 
 // A class without races: places and numeric totals become "-".
 void NoRaces(TMainForm& form, TAdvStringGrid& grid) {
@@ -87,14 +88,23 @@ void Unwrap(TMainForm& form, TAdvStringGrid& grid, const std::vector<int>& group
     if (!withQualifying && IsQualifyingGroup(grid, c)) continue;
     for (int k = 0; k < form.ColsPerRace; ++k) cols.push_back(c + k);
   }
+  StepRunRows(grid);
+  // The same few codes fill a class's cells: each text is respelled once.
+  std::unordered_map<std::string, std::string> respelled;
   for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) {
-    ProgressForm().ProgressNext(1);
     for (int col : cols) {
-      const std::string& text = grid.Cells(col, row);
+      const std::string_view text = grid.CellView(col, row);
       // A plain number has neither marks nor codes.
-      if (text.find_first_not_of("0123456789.,") == std::string::npos) continue;
-      std::string plain = RespellResultCodes(UnmarkDiscarded(text));
-      if (plain != text) form.setgridcell(&grid, col, row, plain);
+      if (text.find_first_not_of("0123456789.,") == std::string_view::npos) continue;
+      // A discarded plain number loses its marks and needs no respelling.
+      if (const std::string_view inner = DiscardedPlainNumber(text); !inner.empty()) {
+        form.setgridcell(&grid, col, row, std::string(inner));
+        continue;
+      }
+      auto found = respelled.find(std::string(text));
+      if (found == respelled.end())
+        found = respelled.emplace(std::string(text), RespellResultCodes(UnmarkDiscarded(text))).first;
+      if (found->second != text) form.setgridcell(&grid, col, row, found->second);
     }
   }
 }
@@ -145,6 +155,10 @@ void WrapUp(TMainForm& form, TAdvStringGrid& grid, const std::string& remembered
 }
 
 }  // namespace
+
+void StepRunRows(const TAdvStringGrid& grid) {
+  ProgressForm().ProgressNext(grid.LastDataRow() - grid.FirstDataRow() + 1);
+}
 
 bool RunRowHasEntry(const TMainForm& form, const TAdvStringGrid& grid, int row) {
   return RowHasEntry(grid, row, form.IsOffshore());
@@ -199,15 +213,15 @@ void TMainForm::ResultsRecalc(TComponent* Sender, bool recalcRacePoints) {
 
   if (!run.RaceStageFailed) {
     CalcRedress(run);
-    StepRows(grid);
+    StepRunRows(grid);
     CalcDiscards(run);
-    StepRows(grid);
+    StepRunRows(grid);
     if (offshore) {
       CalcCruisingTotals(run);
-      StepRows(grid);
+      StepRunRows(grid);
     } else {
       CalcSportTotals(run);
-      StepRows(grid);
+      StepRunRows(grid);
       SportClosingSteps(run);
     }
   }

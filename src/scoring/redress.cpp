@@ -162,8 +162,6 @@ void RedressRow(TScoringRun& run, const std::vector<TRaceGroup>& races, int row)
 
 void CalcRedress(TScoringRun& run) {
   const std::vector<TRaceGroup> races = ClassRaceGroups(run.form);
-  for (int row = run.grid.FirstDataRow(); row <= run.grid.LastDataRow(); ++row) {
-    RedressRow(run, races, row);
-    ProgressForm().ProgressNext(1);
-  }
+  for (int row = run.grid.FirstDataRow(); row <= run.grid.LastDataRow(); ++row) RedressRow(run, races, row);
+  StepRunRows(run.grid);
 }

@@ -4,6 +4,7 @@
 // race stage of every race column group and, after all of them, the series
 // stages. Each stage reads and writes the grid's text cells only.
 #include <string>
+#include <vector>
 
 class TAdvStringGrid;
 class TMainForm;
@@ -28,11 +29,19 @@ struct TScoringRun {
   // Set by the cruising race stage when the scorer cancels one of its
   // questions; the run then skips the remaining races and the series stages.
   bool RaceStageFailed = false;
+  // The texts of whole points in the run's digits, by value, made by the
+  // formatter the first time the run meets each value: the races of a class
+  // give the same few points over and over.
+  std::vector<std::string> WholePointsTexts = {};
 };
 
 // Whether a row of a class grid of this form holds an entry: the run's own
 // form and grid, whichever form the program made last.
 bool RunRowHasEntry(const TMainForm& form, const TAdvStringGrid& grid, int row);
+
+// The progress bar moved on by one step for every data row of the grid, at
+// once: a stage steps after its loop over the rows, not at every row.
+void StepRunRows(const TAdvStringGrid& grid);
 
 // Race stages, for the race column group whose place cells are in column col.
 void SportRacePoints(TScoringRun& run, int col, const TRaceStats& stats);

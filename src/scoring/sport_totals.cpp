@@ -11,8 +11,10 @@
 #include "document/main_form.h"
 #include "platform/progress_form.h"
 #include "races/race_cells.h"
+#include "scoring/cell_values.h"
 #include "scoring/discards.h"
 #include "scoring/final_places.h"
+#include "scoring/race_statistics.h"
 #include "scoring/run_stages.h"
 #include "scoring/tie_breaks.h"
 
@@ -24,8 +26,15 @@ namespace {
 float RowTotal(TMainForm& form, const std::vector<TRaceGroup>& races, int row) {
   float total = 0;
   for (const TRaceGroup& race : races) {
-    const std::string place = form.getgridcell(form.CurClassGrid, race.Col, row);
-    const std::string points = form.getgridcell(form.CurClassGrid, race.Col + 1, row);
+    const std::string_view place = GridCellView(form.CurClassGrid, race.Col, row);
+    const std::string_view points = GridCellView(form.CurClassGrid, race.Col + 1, row);
+    // Plain points beside a place that is no marker count as they stand; a
+    // discarded plain number counts nothing.
+    if (IsPlainNumberCell(points) && !IsRaceMarkerPlace(place)) {
+      total += RacePointsValue(points);
+      continue;
+    }
+    if (!DiscardedPlainNumber(points).empty()) continue;
     const float offset = SortOffsetOfRace(place, points);
     if (offset != 0) {
       total += offset;
@@ -43,8 +52,8 @@ void CalcSportTotals(TScoringRun& run) {
   if (!form.CurClassGrid) return;
   const std::vector<TRaceGroup> races = ClassRaceGroups(form);
   static const float noValue = static_cast<float>(StrToFloatLenient(BADRESULT));
+  StepRunRows(run.grid);
   for (int row = run.grid.FirstDataRow(); row <= run.grid.LastDataRow(); ++row) {
-    ProgressForm().ProgressNext(1);
     if (!RunRowHasEntry(run.form, run.grid, row)) continue;
     // A total typed by hand, or a note, keeps its text.
     const std::string total = form.getgridcell(&run.grid, COL_POINTS, row);

@@ -7,11 +7,14 @@
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "document/main_form.h"
+#include "scoring/cell_values.h"
 #include "settings/setup_form.h"
 
 float RacePointsValue(std::string_view cell) {
   static const double limit = StrToFloatLenient(BADRESULT);
-  const double value = StrToFloatLenient(DeleteChars(OWN_SMB, UnmarkDiscarded(cell)));
+  const std::string_view plain = PlainNumberOf(cell);
+  const double value =
+      !plain.empty() ? PlainNumberValue(plain) : StrToFloatLenient(DeleteChars(OWN_SMB, UnmarkDiscarded(cell)));
   if (!std::isfinite(value)) return 0;
   return static_cast<float>(std::clamp(value, -limit, limit));
 }
