@@ -3,6 +3,7 @@
 #include "document/main_form.h"
 #include "participants/class_commands.h"
 #include "participants/participant_slots.h"
+#include "participants/sailor_commands.h"
 
 MenuDecl ClassesMenu(TMainForm& f) {
   return {"",
@@ -18,6 +19,8 @@ void BindParticipantCommands(TMainForm& form) {
   form.GridCommands.Set(ClassAddSlot, [&form](int) { ClassAddExecute(form); });
   form.GridCommands.Set(ClassEditSlot, [&form](int) { ClassEditExecute(form); });
   form.GridCommands.Set(ClassDelSlot, [&form](int) { ClassDelExecute(form); });
+  form.GridCommands.Set(SailorAddSlot, [&form](int) { SailorAddExecute(form); });
+  form.GridCommands.Set(SailorEditSlot, [&form](int) { SailorEditExecute(form); });
   // The class list's own buttons on the parameters page.
   form.AddClass->OnClick = [&form](TComponent&) { form.RunGridCommand(ClassAddSlot); };
   form.DelClass->OnClick = [&form](TComponent&) { form.RunGridCommand(ClassDelSlot); };

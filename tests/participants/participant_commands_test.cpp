@@ -1,6 +1,6 @@
 // The classes menu and the class list's buttons lead to the class commands
 // once they are registered;
-// the sailor and yacht entries stay disabled until their dialogs register.
+// the yacht entries stay disabled until their dialog registers.
 #include "participants/participant_commands.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +17,9 @@ TEST(ParticipantCommands, EntriesFollowTheirSlots) {
 
   BindParticipantCommands(form);
   for (const CommandDecl& item : menu.Items) EXPECT_TRUE(item.IsEnabled()) << item.Caption;
-  for (GridCommandSlot slot : {ClassAddSlot, ClassEditSlot, ClassDelSlot})
+  for (GridCommandSlot slot : {ClassAddSlot, ClassEditSlot, ClassDelSlot, SailorAddSlot, SailorEditSlot})
     EXPECT_TRUE(form.HasGridCommand(slot)) << slot.Name;
-  for (GridCommandSlot slot : {SailorAddSlot, SailorEditSlot, SailorDelSlot, SailorCopySlot, YachtEditSlot})
+  for (GridCommandSlot slot : {YachtEditSlot})
     EXPECT_FALSE(form.HasGridCommand(slot)) << slot.Name;
 
   // An entry runs what its slot holds.
