@@ -21,7 +21,16 @@ void BindParticipantCommands(TMainForm& form) {
   form.GridCommands.Set(ClassDelSlot, [&form](int) { ClassDelExecute(form); });
   form.GridCommands.Set(SailorAddSlot, [&form](int) { SailorAddExecute(form); });
   form.GridCommands.Set(SailorEditSlot, [&form](int) { SailorEditExecute(form); });
+  form.GridCommands.Set(SailorDelSlot, [&form](int) { SailorDelExecute(form); });
+  for (int i = 2; i < form.RegattaPageControl->PageCount(); ++i)
+    if (TAdvStringGrid* grid = TMainForm::PageClassGrid(form.RegattaPageControl->Page(i)))
+      BindParticipantGridEvents(form, grid);
   // The class list's own buttons on the parameters page.
   form.AddClass->OnClick = [&form](TComponent&) { form.RunGridCommand(ClassAddSlot); };
   form.DelClass->OnClick = [&form](TComponent&) { form.RunGridCommand(ClassDelSlot); };
+}
+
+void BindParticipantGridEvents(TMainForm& form, TAdvStringGrid* grid) {
+  grid->OnRowMove = [&form](TAdvStringGrid*, int row, bool& allow) { allow = ClassGridRowMove(form, row); };
+  grid->OnRowMoved = [&form](TAdvStringGrid*, int, int) { ClassGridRowMoved(form); };
 }

@@ -18,7 +18,10 @@ void AttachSubsystems(TMainForm& form) {
   SubsystemHooks& hooks = Subsystems();
   hooks.SaveSettings = [](TMainForm& main) { main.SaveSetupFile(); };
   hooks.SaveHistory = [](TMainForm& main) { main.SaveHistorySetup(); };
-  hooks.BindClassGrid = [](TMainForm& main, TAdvStringGrid* grid) { main.BindGridDisplayEvents(grid); };
+  hooks.BindClassGrid = [](TMainForm& main, TAdvStringGrid* grid) {
+    main.BindGridDisplayEvents(grid);
+    BindParticipantGridEvents(main, grid);
+  };
   hooks.MayQuit = [](TMainForm& main) { return QueryUnsavedDictionaries(main); };
   DictionarySearchHook() = [](TAdvStringGrid& grid, bool replace) { OpenSearchInGrid(grid, replace); };
   form.CreateShellCommands();

@@ -2,11 +2,14 @@
 // A sport regatta with the participant commands registered, helpers that
 // answer the sailor dialog as a user would (typing into the crew grid
 // through its editor) and read class-grid rows.
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "class_command_fixture.h"
+#include "core/file_write.h"
+#include "document/recovery_copy.h"
 #include "dictionaries/dictionaries_state.h"
 #include "participants/sailor_form.h"
 
@@ -21,6 +24,15 @@ class SailorCommandTest : public ClassCommandTest {
     form.createclassesinfo();
     // The class list's row names the extra scorings the dialog offers.
     ASSERT_TRUE(form.SelectClassPage("Лазер", true, ""));
+    BindParticipantGridEvents(form, laser);
+  }
+  // Whether the recovery copy has been written since the last call.
+  bool RecoveryCopyWritten() {
+    form.FinishFileWrites();
+    const std::string path = ProgramFolder() + UNNAMED_RECOVERY_COPY;
+    const bool written = std::filesystem::exists(NativePath(path));
+    if (written) std::filesystem::remove(NativePath(path));
+    return written;
   }
 
   void AnswerSailor(std::function<void(TAddSailorForm&)> fill, bool confirm = true) {
