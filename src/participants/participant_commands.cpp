@@ -22,6 +22,7 @@ void BindParticipantCommands(TMainForm& form) {
   form.GridCommands.Set(SailorAddSlot, [&form](int) { SailorAddExecute(form); });
   form.GridCommands.Set(SailorEditSlot, [&form](int) { SailorEditExecute(form); });
   form.GridCommands.Set(SailorDelSlot, [&form](int) { SailorDelExecute(form); });
+  form.GridCommands.Set(SailorCopySlot, [&form](int) { SailorCopyExecute(form); });
   for (int i = 2; i < form.RegattaPageControl->PageCount(); ++i)
     if (TAdvStringGrid* grid = TMainForm::PageClassGrid(form.RegattaPageControl->Page(i)))
       BindParticipantGridEvents(form, grid);

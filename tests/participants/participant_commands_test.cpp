@@ -17,7 +17,7 @@ TEST(ParticipantCommands, EntriesFollowTheirSlots) {
 
   BindParticipantCommands(form);
   for (const CommandDecl& item : menu.Items) EXPECT_TRUE(item.IsEnabled()) << item.Caption;
-  for (GridCommandSlot slot : {ClassAddSlot, ClassEditSlot, ClassDelSlot, SailorAddSlot, SailorEditSlot})
+  for (GridCommandSlot slot : {ClassAddSlot, ClassEditSlot, ClassDelSlot, SailorAddSlot, SailorEditSlot, SailorDelSlot, SailorCopySlot})
     EXPECT_TRUE(form.HasGridCommand(slot)) << slot.Name;
   for (GridCommandSlot slot : {YachtEditSlot})
     EXPECT_FALSE(form.HasGridCommand(slot)) << slot.Name;

@@ -11,6 +11,7 @@
 #include "core/file_write.h"
 #include "document/recovery_copy.h"
 #include "dictionaries/dictionaries_state.h"
+#include "participants/copy_form.h"
 #include "participants/sailor_form.h"
 
 class SailorCommandTest : public ClassCommandTest {
