@@ -1,6 +1,7 @@
 #include "participants/participant_commands.h"
 
 #include "document/main_form.h"
+#include "document/subsystem_hooks.h"
 #include "participants/class_commands.h"
 #include "participants/participant_slots.h"
 #include "participants/sailor_commands.h"
@@ -23,6 +24,14 @@ void BindParticipantCommands(TMainForm& form) {
   form.GridCommands.Set(SailorEditSlot, [&form](int) { SailorEditExecute(form); });
   form.GridCommands.Set(SailorDelSlot, [&form](int) { SailorDelExecute(form); });
   form.GridCommands.Set(SailorCopySlot, [&form](int) { SailorCopyExecute(form); });
+  // The option acts on an open regatta only: loading a file sets it silently.
+  if (!form.CountryAsName->OnChange)
+    form.CountryAsName->OnChange = [&form](TComponent&) {
+      if (form.RegattaPageControl->Visible) CountryAsNameClick(form);
+    };
+  Subsystems().CountryAsNameSet = [](TMainForm& main, TComponent* sender, bool force) {
+    CountryAsNameSet(main, sender, force);
+  };
   for (int i = 2; i < form.RegattaPageControl->PageCount(); ++i)
     if (TAdvStringGrid* grid = TMainForm::PageClassGrid(form.RegattaPageControl->Page(i)))
       BindParticipantGridEvents(form, grid);
