@@ -67,6 +67,7 @@ TEST_F(SailorCommandTest, NamesFollowTheCaseOptionAndCountryAsName) {
   };
   for (const Case& c : cases) {
     form.NamesUpper->SetChecked(c.upper);
+    if (c.countryAsName && !form.CountryAsName->Checked()) presenter.AnswerMessage(mrYes);  // convert the rest too
     form.CountryAsName->SetChecked(c.countryAsName);
     laser->SetRowCount(laser->FixedRows() + 1 + laser->FixedFooters());
     for (int col = 0; col < laser->ColCount(); ++col) laser->SetCells(col, DataRow(0), "");
