@@ -6,12 +6,30 @@
 #include "participants/participant_slots.h"
 #include "participants/sailor_commands.h"
 
+namespace {
+
+// A participant entry whose key the class grid handles itself.
+CommandDecl GridKeyCommand(TMainForm& f, GridCommandSlot slot, const char* caption, const char* key) {
+  CommandDecl decl = SlotCommand(f.GridCommands, slot, caption, key);
+  decl.KeyOfGrid = true;
+  return decl;
+}
+
+}  // namespace
+
 MenuDecl ClassesMenu(TMainForm& f) {
+  CommandDecl separator;
+  separator.Separator = true;
   return {"",
           "&Классы",
           {SlotCommand(f.GridCommands, ClassAddSlot, "Добавить класс..."),
            SlotCommand(f.GridCommands, ClassEditSlot, "Изменить класс..."),
-           SlotCommand(f.GridCommands, ClassDelSlot, "Удалить класс...")},
+           SlotCommand(f.GridCommands, ClassDelSlot, "Удалить класс..."), separator,
+           GridKeyCommand(f, SailorAddSlot, "Добавить участника...", "Ins"),
+           GridKeyCommand(f, SailorEditSlot, "Изменить участника...", "Enter"),
+           GridKeyCommand(f, SailorDelSlot, "Удалить участника...", "Ctrl+Del"),
+           GridKeyCommand(f, SailorCopySlot, "Копировать участника...", "Ctrl+C"),
+           SlotCommand(f.GridCommands, SailorImportSlot, "Добавить участников из другой регаты (заявки)")},
           nullptr,
           false};
 }
@@ -24,6 +42,7 @@ void BindParticipantCommands(TMainForm& form) {
   form.GridCommands.Set(SailorEditSlot, [&form](int) { SailorEditExecute(form); });
   form.GridCommands.Set(SailorDelSlot, [&form](int) { SailorDelExecute(form); });
   form.GridCommands.Set(SailorCopySlot, [&form](int) { SailorCopyExecute(form); });
+  form.GridCommands.Set(SailorImportSlot, [&form](int) { ImportItemClick(form); });
   // The option acts on an open regatta only: loading a file sets it silently.
   if (!form.CountryAsName->OnChange)
     form.CountryAsName->OnChange = [&form](TComponent&) {

@@ -81,6 +81,8 @@ class TAddSailorForm : public TForm {
   void ClassChange();
   // Whether the dialog's values may be confirmed (also in group mode).
   bool Valid() const { return valid_; }
+  // Whether the last check found the participant in the regatta already.
+  bool IsDuplicate() const { return !Error->Caption.empty(); }
   const std::string& StatusText() const { return StatusBar->Panel(0).Text; }
   void AppendClick();
   void ExitClick();

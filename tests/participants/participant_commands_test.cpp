@@ -12,12 +12,14 @@ TEST(ParticipantCommands, EntriesFollowTheirSlots) {
   TMainForm form;
   const MenuDecl menu = ClassesMenu(form);
   EXPECT_EQ(menu.Caption, "&Классы");
-  ASSERT_EQ(menu.Items.size(), 3u);
-  for (const CommandDecl& item : menu.Items) EXPECT_FALSE(item.IsEnabled()) << item.Caption;
+  ASSERT_EQ(menu.Items.size(), 9u);
+  for (const CommandDecl& item : menu.Items)
+    if (!item.Separator) EXPECT_FALSE(item.IsEnabled()) << item.Caption;
 
   BindParticipantCommands(form);
-  for (const CommandDecl& item : menu.Items) EXPECT_TRUE(item.IsEnabled()) << item.Caption;
-  for (GridCommandSlot slot : {ClassAddSlot, ClassEditSlot, ClassDelSlot, SailorAddSlot, SailorEditSlot, SailorDelSlot, SailorCopySlot})
+  for (const CommandDecl& item : menu.Items)
+    if (!item.Separator) EXPECT_TRUE(item.IsEnabled()) << item.Caption;
+  for (GridCommandSlot slot : {ClassAddSlot, ClassEditSlot, ClassDelSlot, SailorAddSlot, SailorEditSlot, SailorDelSlot, SailorCopySlot, SailorImportSlot})
     EXPECT_TRUE(form.HasGridCommand(slot)) << slot.Name;
   for (GridCommandSlot slot : {YachtEditSlot})
     EXPECT_FALSE(form.HasGridCommand(slot)) << slot.Name;
