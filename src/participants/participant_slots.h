@@ -11,3 +11,4 @@ inline constexpr GridCommandSlot SailorEditSlot{"SailorEdit"};
 inline constexpr GridCommandSlot SailorDelSlot{"SailorDel"};
 inline constexpr GridCommandSlot SailorCopySlot{"SailorCopy"};
 inline constexpr GridCommandSlot YachtEditSlot{"YachtEdit"};
+inline constexpr GridCommandSlot SailorImportSlot{"SailorImport"};

@@ -5,7 +5,10 @@
 #include "dictionaries/sailor_form.h"
 #include "document/main_form.h"
 #include "document/subsystem_hooks.h"
+#include "core/text.h"
+#include "exchange/class_choice_form.h"
 #include "exchange/exchange_commands.h"
+#include "participants/import_form.h"
 #include "participants/participant_commands.h"
 #include "races/race_dialog_commands.h"
 #include "reports/create_report.h"
@@ -18,8 +21,15 @@ void AttachSubsystems(TMainForm& form) {
   SubsystemHooks& hooks = Subsystems();
   hooks.SaveSettings = [](TMainForm& main) { main.SaveSetupFile(); };
   hooks.SaveHistory = [](TMainForm& main) { main.SaveHistorySetup(); };
-  hooks.BindClassGrid = [](TMainForm& main, TAdvStringGrid* grid) { main.BindGridDisplayEvents(grid); };
+  hooks.BindClassGrid = [](TMainForm& main, TAdvStringGrid* grid) {
+    main.BindGridDisplayEvents(grid);
+    BindParticipantGridEvents(main, grid);
+  };
   hooks.MayQuit = [](TMainForm& main) { return QueryUnsavedDictionaries(main); };
+  // The class name comes from the imported file: shown as text.
+  ImportClassChoiceHook() = [](const std::string& fileClass, const std::vector<std::string>& names) {
+    return ChooseClassForImport(EscapeHtml(fileClass), names);
+  };
   DictionarySearchHook() = [](TAdvStringGrid& grid, bool replace) { OpenSearchInGrid(grid, replace); };
   form.CreateShellCommands();
   form.CreateGridEvents();

@@ -1,6 +1,6 @@
 // The classes menu and the class list's buttons lead to the class commands
 // once they are registered;
-// the sailor and yacht entries stay disabled until their dialogs register.
+// the yacht entries stay disabled until their dialog registers.
 #include "participants/participant_commands.h"
 
 #include <gtest/gtest.h>
@@ -12,14 +12,16 @@ TEST(ParticipantCommands, EntriesFollowTheirSlots) {
   TMainForm form;
   const MenuDecl menu = ClassesMenu(form);
   EXPECT_EQ(menu.Caption, "&Классы");
-  ASSERT_EQ(menu.Items.size(), 3u);
-  for (const CommandDecl& item : menu.Items) EXPECT_FALSE(item.IsEnabled()) << item.Caption;
+  ASSERT_EQ(menu.Items.size(), 9u);
+  for (const CommandDecl& item : menu.Items)
+    if (!item.Separator) EXPECT_FALSE(item.IsEnabled()) << item.Caption;
 
   BindParticipantCommands(form);
-  for (const CommandDecl& item : menu.Items) EXPECT_TRUE(item.IsEnabled()) << item.Caption;
-  for (GridCommandSlot slot : {ClassAddSlot, ClassEditSlot, ClassDelSlot})
+  for (const CommandDecl& item : menu.Items)
+    if (!item.Separator) EXPECT_TRUE(item.IsEnabled()) << item.Caption;
+  for (GridCommandSlot slot : {ClassAddSlot, ClassEditSlot, ClassDelSlot, SailorAddSlot, SailorEditSlot, SailorDelSlot, SailorCopySlot, SailorImportSlot})
     EXPECT_TRUE(form.HasGridCommand(slot)) << slot.Name;
-  for (GridCommandSlot slot : {SailorAddSlot, SailorEditSlot, SailorDelSlot, SailorCopySlot, YachtEditSlot})
+  for (GridCommandSlot slot : {YachtEditSlot})
     EXPECT_FALSE(form.HasGridCommand(slot)) << slot.Name;
 
   // An entry runs what its slot holds.

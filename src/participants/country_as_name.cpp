@@ -1,0 +1,84 @@
+// The country column as participant name: every entry's country becomes
+// its helmsman (or yacht name), and the stored protocols and saved fleet
+// variants follow, so they keep pointing at the same participants.
+#include <algorithm>
+
+#include "core/constants.h"
+#include "core/presenter.h"
+#include "core/text.h"
+#include "document/main_form.h"
+#include "document/race_record.h"
+#include "participants/entry_keys.h"
+#include "participants/sailor_commands.h"
+#include "platform/message_form.h"
+#include "platform/progress_form.h"
+#include "settings/setup_form.h"
+
+void CountryAsNameClick(TMainForm& form) {
+  if (!form.CountryAsName->Checked()) return;
+  const std::string what = form.IsOffshore() ? "НАЗВАНИЕ ЯХТЫ" : "ФИО рулевого";
+  const int answer = MessageForm().SayMessage(
+      "Установка этого параметра, изменит поле \"Страна\" во всех классах(группах)\n\n на <b>" + what + "</b>\n" +
+          "\nпри этом в протоколах гонки будет сразу видно какая яхта введена,\n" +
+          "\nно использование признака страны станет невозможным.\n" + "\n<b>Сделать так ?",
+      "w", 4);
+  if (answer == mrYes)
+    CountryAsNameSet(form, form.CountryAsName, false);
+  else
+    form.CountryAsName->SetChecked(false);
+}
+
+namespace {
+
+// Converts the rows of the bound class.
+void ConvertClass(TMainForm& form) {
+  TAdvStringGrid* grid = form.CurClassGrid;
+  const bool cruising = form.IsOffshore(), bowNumbers = form.BowNumbers->Checked();
+  for (int r = grid->FixedRows(); r <= grid->LastDataRow(); ++r) {
+    ProgressForm().ProgressNext(1);
+    const auto cell = [&](int col) { return Trim(form.getgridcell(grid, col, r)); };
+    const std::string country = cell(COL_COUNTRY), sail = cell(COL_SAIL), bow = cell(COL_BOW);
+    const std::string name = FirstLine(form.getgridcell(grid, cruising ? COL_YACHT : COL_FIO, r));
+    const std::string oldKey = ComposeEntryKey(cruising, bowNumbers, form.CurClassName, country, sail, bow);
+    const std::string newKey = ComposeEntryKey(cruising, bowNumbers, form.CurClassName, Trim(name), sail, bow);
+    form.setgridcell(grid, COL_COUNTRY, r, name);
+    RewriteProtocolKeys(form, oldKey, newKey);
+    // Saved fleet variants name the participant by country and sail too.
+    RewriteFleetVariantRows(form, form.CurClassName, country, sail, name, sail, form.getgridcell(grid, COL_FIO, r));
+  }
+}
+
+}  // namespace
+
+void CountryAsNameSet(TMainForm& form, TComponent* /*sender*/, bool force) {
+  if (!form.RegattaPageControl->Visible || !form.CountryAsName->Checked()) return;
+  if (!Settings().AutoRecalcOn() && !force) {
+    if (!form.ClassNames.empty()) form.ActionMakeParamsOnExecute();
+    form.ParamsChange();
+    return;
+  }
+  form.ActionMakeParamsOffExecute();
+  TTabSheet* page = form.RegattaPageControl->ActivePage();
+  bool progress = false;
+  for (const std::string& name : std::vector<std::string>(form.ClassNames)) {
+    if (!form.SelectClassPage(name, false, "Не выбрать страницу")) continue;
+    if (!progress) {
+      ProgressForm().Caption = "Изменение параметров";
+      ProgressForm().Header1.Caption = "Изменение параметров стран";
+      ProgressForm().Header2.Caption.clear();
+      ProgressForm().Header3.Caption.clear();
+      BeginProgress();
+      progress = true;
+    }
+    ProgressForm().ProgressBar.Min = 0;
+    ProgressForm().ProgressBar.Position = 0;
+    ProgressForm().ProgressBar.Step = 1;
+    ProgressForm().ProgressBar.Max =
+        (form.CurClassGrid->LastDataRow() - form.CurClassGrid->FixedRows() + 1) * std::max(1, form.RaceCount);
+    ProgressForm().Header2.Caption = "Обработка <" + name + "> ";
+    ConvertClass(form);
+  }
+  if (progress) EndProgress();
+  if (page) form.SelectClassPage(page->Caption, true, "");
+  form.ParamsChange();
+}

@@ -1,0 +1,90 @@
+// Adding participants: a fresh sailor dialog for every participant until
+// the user cancels.
+#include <memory>
+
+#include "core/constants.h"
+#include "core/presenter.h"
+#include "core/text.h"
+#include "document/main_form.h"
+#include "participants/crew_texts.h"
+#include "participants/sailor_commands.h"
+#include "participants/sailor_form.h"
+#include "platform/message_form.h"
+
+void SetSailorDialogHeaders(TMainForm& form, TAddSailorForm& dialog, bool gridSex) {
+  TAdvStringGrid* grid = form.CurClassGrid;
+  if (!grid) return;
+  const auto header = [&](int col) { return form.getgridcell(grid, col, ROW_HEADERS); };
+  const auto html = [&](int col) {
+    return "<p align=\"right\">" + ReplaceAll(EscapeHtml(header(col)), WRAPDELIMITER, "<br>") + "</p>";
+  };
+  dialog.CountryLabel->Caption = html(COL_COUNTRY);
+  dialog.SailNumLabel->Caption = html(COL_SAIL);
+  dialog.BowNumLabel->Caption = html(COL_BOW);
+  dialog.CoachLabel->Caption = html(COL_COACH);
+  dialog.TownLabel->Caption = html(COL_TOWN);
+  dialog.TeamLabel->Caption = html(COL_TEAM);
+  const auto title = [&](int col) { return ReplaceAll(header(col), WRAPDELIMITER, " "); };
+  const std::vector<std::string> titles = {"ФИО",           title(COL_BD),   gridSex ? title(COL_SEX) : "Пол",
+                                           title(COL_RZR),  title(COL_ROLE), title(COL_ID),
+                                           title(COL_COACH), title(COL_TOWN), title(COL_TEAM)};
+  dialog.CrewGrid->SetColCount(kCrewColumns);
+  for (int c = 0; c < kCrewColumns; ++c) dialog.CrewGrid->SetCells(c, 0, titles[static_cast<size_t>(c)]);
+}
+
+namespace {
+
+// One pass of the sport path; false when the user cancelled.
+bool AddOneSailor(TMainForm& form) {
+  auto dialog = std::make_unique<TAddSailorForm>(form);
+  AddSailorForm = dialog.get();
+  dialog->Caption = "Добавление участника";
+  dialog->Append->Caption = "Добавить участника";
+  TAdvStringGrid* grid = form.CurClassGrid;
+  const int row = grid ? grid->Row() : -1;
+  if (!form.CountryAsName->Checked() && grid) dialog->Country->SetText(form.getgridcell(grid, COL_COUNTRY, row));
+  SetSailorDialogHeaders(form, *dialog, false);
+  dialog->PanelChange->Visible = false;
+  dialog->PanelDopZachetCheck->Visible = false;
+  // A new participant starts with the coach, town and team of the one
+  // under the cursor.
+  TCrewTexts cells;
+  if (grid && row >= grid->FixedRows()) {
+    cells[6] = form.getgridcell(grid, COL_COACH, row);
+    cells[7] = form.getgridcell(grid, COL_TOWN, row);
+    cells[8] = form.getgridcell(grid, COL_TEAM, row);
+  }
+  CrewCellsToGrid(cells, *dialog->CrewGrid);
+  dialog->CountryCheck->SetChecked(false);
+  dialog->ParamChange();
+  const int result = dialog->ShowModal();
+  AddSailorForm = nullptr;
+  if (result != mrOk) return false;
+  // The crew texts are made again, and whoever confirmed, values the
+  // dialog refuses are not written.
+  dialog->AppendClick();
+  if (!dialog->Valid()) return true;
+  if (AddSailor(form, *dialog, -1)) {
+    form.IsChanged->SetChecked(true);
+    form.SaveTemp();
+  }
+  return true;
+}
+
+}  // namespace
+
+void SailorAddExecute(TMainForm& form) {
+  if (form.IsKubok()) {
+    MessageForm().SayMessage("Операция добавления участника не предусмотрена для кубковых гонок", "w", 0);
+    return;
+  }
+  // Cruising yachts are added through the yacht dialog, which is still to come.
+  if (form.IsOffshore()) return;
+  TTabSheet* page = nullptr;
+  for (;;) {
+    page = form.RegattaPageControl->ActivePage();
+    form.CreateYachtsList("", "", "", "", 0, false, false, -1, "");
+    if (!AddOneSailor(form)) break;
+  }
+  if (page) form.SelectClassPage(page->Caption, true, "");
+}
