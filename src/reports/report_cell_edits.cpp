@@ -198,7 +198,10 @@ void TPrintForm::BindCellEdits() {
       const TPoint base = g->BaseCell(col, row);
       text = g->Cells(base.X, base.Y);
       std::replace(text.begin(), text.end(), WRAPDELIMITER[0], ' ');
-      if (text.size() > 40) text = text.substr(0, 40) + "...";
+      if (text.size() > 40) {
+        text.resize(40);
+        text += "...";
+      }
     }
     editCell->Caption = "Изменить содержимое <" + text + ">";
     editCell->Enabled = inside;
