@@ -32,6 +32,7 @@
 #include "document/main_form.h"
 #include "document/race_columns.h"
 #include "large_regatta.h"
+#include "races/protocol_cache_memory.h"
 #include "races/protocol_cells.h"
 
 namespace {
@@ -349,6 +350,7 @@ void Measure(const char* name, int classes, int entries, int races) {
   std::printf("scoring/floor ratio: %.1f\n", scoring.cpu / scoringFloor.cpu);
   std::printf("recalc/floor ratio: %.1f\n", recalc.cpu / floor.cpu);
   std::printf("peak memory: %.1f MB\n", PeakKilobytes() / 1024.0);
+  std::printf("protocol cache peak: %.1f MB\n", ProtocolCachePeakBytes() / (1024.0 * 1024.0));
   std::fflush(stdout);
 }
 

@@ -1,5 +1,9 @@
 #include "races/protocol_lines.h"
 
+#include <algorithm>
+
+#include "races/protocol_cache_memory.h"
+
 #include "core/constants.h"
 #include "core/cp1251.h"
 #include "document/main_form.h"
@@ -16,6 +20,20 @@ std::string_view TrimmedHead(std::string_view line) {
   while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
   while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
   return text;
+}
+
+std::size_t peakBytes = 0;
+
+// A race's split protocols: the cells' text, and a view of every line twice
+// (in protocol order and grouped by class).
+std::size_t RaceBytes(const RaceProtocolLines& race) {
+  std::size_t bytes = sizeof race;
+  for (int i = 0; i < kProtocolCount; ++i) {
+    const ProtocolLineViews& lines = race.AllLines(i);
+    for (std::string_view line : lines) bytes += line.size() + 1;
+    bytes += 2 * lines.size() * sizeof(std::string_view);
+  }
+  return bytes;
 }
 
 std::string ClassKey(std::string_view name) {
@@ -69,10 +87,17 @@ ProtocolLinesCache::ProtocolLinesCache(TAdvStringGrid& races)
 
 std::shared_ptr<const RaceProtocolLines> ProtocolLinesCache::Race(int row) {
   // A race being processed keeps its lines through its own pointer.
-  if (stale_) byRow_.clear();
+  if (stale_) {
+    byRow_.clear();
+    bytes_ = 0;
+  }
   stale_ = false;
   auto& entry = byRow_[row];
-  if (!entry) entry = std::make_shared<const RaceProtocolLines>(races_, row);
+  if (!entry) {
+    entry = std::make_shared<const RaceProtocolLines>(races_, row);
+    bytes_ += RaceBytes(*entry);
+    peakBytes = std::max(peakBytes, bytes_);
+  }
   return entry;
 }
 
@@ -91,3 +116,5 @@ ProtocolRunScope::ProtocolRunScope(TMainForm& form) : form_(form) {
 ProtocolRunScope::~ProtocolRunScope() {
   if (owner_) form_.RaceProcessing().Protocols.reset();
 }
+
+std::size_t ProtocolCachePeakBytes() { return peakBytes; }

@@ -54,6 +54,7 @@ class ProtocolLinesCache {
   TAdvStringGrid& races_;
   bool stale_ = false;
   std::unordered_map<int, std::shared_ptr<const RaceProtocolLines>> byRow_;
+  std::size_t bytes_ = 0;  // what byRow_ holds (see protocol_cache_memory.h)
   Connection changed_;
 };
 
