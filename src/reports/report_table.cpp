@@ -335,7 +335,8 @@ void ReportTableBuilder::Finish() {
   if (d_.ReportStartProtocol) {
     FinishStartProtocol();
   } else {
-    order.Items.push_back("Также как в таблице класса");
+    static const std::string kClassOrder = "Также как в таблице класса";
+    order.Items.push_back(kClassOrder);
     const int headerRow = g_.FixedRows() - 1;
     for (int col = 1; col < g_.ColCount(); ++col) {
       std::string caption = g_.Cells(col, headerRow);
