@@ -180,13 +180,17 @@ TEST_F(ImportTest, RefusedFilesAddNothingAndSayWhy) {
       auto& d = static_cast<TImportForm&>(dialog);
       d.RegataFile->SetText(c.name);
       EXPECT_EQ(d.LoadResults(), c.loads) << c.name;
-      if (!c.loads) EXPECT_EQ(RowOfSail(d, "101"), -1) << c.name;
+      if (!c.loads) {
+        EXPECT_EQ(RowOfSail(d, "101"), -1) << c.name;
+      }
       d.SelectAllClick(false);
       return static_cast<int>(mrCancel);
     });
     form.RunGridCommand(SailorImportSlot);
     ASSERT_EQ(presenter.messages.size(), before + (c.message.empty() ? 0 : 1)) << c.name;
-    if (!c.message.empty()) EXPECT_NE(presenter.messages.back().text.find(c.message), std::string::npos) << c.name;
+    if (!c.message.empty()) {
+      EXPECT_NE(presenter.messages.back().text.find(c.message), std::string::npos) << c.name;
+    }
   }
   EXPECT_EQ(laser->LastDataRow(), DataRow(0));
 }
