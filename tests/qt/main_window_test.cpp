@@ -455,17 +455,15 @@ TEST_F(ClassPageTest, ClassListButtonsAddAndDeleteClasses) {
 // yet are disabled, and become usable the moment it is registered.
 TEST_F(ClassPageTest, ControlsOfUnregisteredCommandsAreDisabledUntilRegistered) {
   TGridCommands& commands = form->GridCommands;
-  for (GridCommandSlot c : {SailorAddSlot, SailorEditSlot, SailorDelSlot, SailorCopySlot})
-    ASSERT_FALSE(commands.Has(c)) << "this test expects no subsystem to offer the command yet";
   // The race commands are registered by the races and scoring subsystems,
-  // the class commands by the participants; taken away here, their controls
-  // behave like the others'.
+  // the class and participant commands by the participants; taken away
+  // here, their controls behave like the others'.
   const TGridCommands::Handler raceDel = commands.Get(RaceDelSlot), raceActivate = commands.Get(RaceActivateSlot);
   const TGridCommands::Handler raceAdd = commands.Get(RaceAddSlot), raceInsert = commands.Get(RaceInsertSlot),
                                raceEdit = commands.Get(RaceEditSlot);
   for (GridCommandSlot c :
        {RaceDelSlot, RaceActivateSlot, RaceAddSlot, RaceInsertSlot, RaceEditSlot, ClassAddSlot, ClassEditSlot,
-        ClassDelSlot}) {
+        ClassDelSlot, SailorAddSlot, SailorEditSlot, SailorDelSlot, SailorCopySlot}) {
     ASSERT_TRUE(commands.Get(c)) << c.Name;
     commands.Set(c, nullptr);
   }
