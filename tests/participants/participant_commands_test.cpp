@@ -14,11 +14,15 @@ TEST(ParticipantCommands, EntriesFollowTheirSlots) {
   EXPECT_EQ(menu.Caption, "&Классы");
   ASSERT_EQ(menu.Items.size(), 9u);
   for (const CommandDecl& item : menu.Items)
-    if (!item.Separator) EXPECT_FALSE(item.IsEnabled()) << item.Caption;
+    if (!item.Separator) {
+      EXPECT_FALSE(item.IsEnabled()) << item.Caption;
+    }
 
   BindParticipantCommands(form);
   for (const CommandDecl& item : menu.Items)
-    if (!item.Separator) EXPECT_TRUE(item.IsEnabled()) << item.Caption;
+    if (!item.Separator) {
+      EXPECT_TRUE(item.IsEnabled()) << item.Caption;
+    }
   for (GridCommandSlot slot : {ClassAddSlot, ClassEditSlot, ClassDelSlot, SailorAddSlot, SailorEditSlot, SailorDelSlot, SailorCopySlot, SailorImportSlot})
     EXPECT_TRUE(form.HasGridCommand(slot)) << slot.Name;
   for (GridCommandSlot slot : {YachtEditSlot})

@@ -112,7 +112,9 @@ TEST_F(SailorEditTest, AGroupPreloadsCommonValuesAndReportsDifferences) {
         false);
     form.RunGridCommand(SailorEditSlot);
     ASSERT_EQ(presenter.messages.size(), asked + (c.differs ? 1 : 0));
-    if (c.differs) EXPECT_NE(presenter.messages.back().text.find("разные страны"), std::string::npos);
+    if (c.differs) {
+      EXPECT_NE(presenter.messages.back().text.find("разные страны"), std::string::npos);
+    }
   }
 }
 
