@@ -15,7 +15,7 @@ TCopyForm::TCopyForm() : TForm("CopyForm") {
   CopyLabel = Add<TLabel>("CopyLabel");
   CopyClass = Add<TComboBox>("CopyClass");
   CopyClass->Style = csDropDownList;
-  RadioGroup1 = Add<TRadioGroup>("RadioGroup1", "Копирование результатов");
+  RadioGroup1 = Add<TGroupBox>("RadioGroup1", "Копирование результатов");
   CopyRaces = RadioGroup1->Add<TCheckBox>(
       "CopyRaces",
       "скопировать все гонки текущего класса в новый класс для использования в расчетах результатов (изменение "

@@ -9,7 +9,7 @@ class TCopyForm : public TForm {
   TCopyForm();
   TLabel* CopyLabel = nullptr;
   TComboBox* CopyClass = nullptr;
-  TRadioGroup* RadioGroup1 = nullptr;
+  TGroupBox* RadioGroup1 = nullptr;
   TCheckBox* CopyRaces = nullptr;
   TCheckBox* CopyResults = nullptr;
   TLabel* LabelCircle = nullptr;

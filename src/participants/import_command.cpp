@@ -54,10 +54,7 @@ std::unique_ptr<TAddSailorForm> DialogFor(TMainForm& form, TImportForm& import, 
 void ImportItemClick(TMainForm& form) {
   auto import = std::make_unique<TImportForm>(form);
   ImportForm = import.get();
-  bool firstPass = true;
   while (import->ShowModal() == mrOk) {
-    if (firstPass && !form.IsReadonly->Checked()) form.SaveTemp();
-    firstPass = false;
     TAdvStringGrid* grid = import->ImportGrid;
     const bool interactive = import->Interactive->Checked();
     // Rows written by earlier passes are in the index: a row repeated in the
@@ -95,9 +92,10 @@ void ImportItemClick(TMainForm& form) {
       AddSailorForm = nullptr;
       if (stop) break;
     }
+    // A pass that wrote nothing leaves the regatta unchanged and unsaved.
     if (added) {
       form.IsChanged->SetChecked(true);
-      form.SaveTemp();
+      if (!form.IsReadonly->Checked()) form.SaveTemp();
     }
     if (!skipped.empty()) {
       std::string text = "Не добавлены участники:\n";

@@ -109,6 +109,7 @@ TImportForm::TImportForm(TMainForm& main) : TForm("ImportForm"), main_(main) {
   FilterClass = filters->Add<TComboBox>("FilterClass", "Отбор: из класса");
   FilterTeam = filters->Add<TComboBox>("FilterTeam", "команда");
   FilterTown = filters->Add<TComboBox>("FilterTown", "город");
+  for (TComboBox* box : {FilterClass, FilterTeam, FilterTown}) box->SizeHint.MinChars = 14;
   ImportGrid = Add<TAdvStringGrid>("ImportGrid", IMPORT_COLUMN_COUNT, 2);
   ImportGrid->SetFixedRows(1);
   ImportGrid->SetFixedCols(0);

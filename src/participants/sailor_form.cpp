@@ -115,10 +115,12 @@ void TAddSailorForm::BuildMiddle() {
   CrewGrid->SetColumnEditor(4, edComboEdit);
   for (int c : {5, 6, 7, 8}) CrewGrid->SetColumnEditor(c, edLookup);
   CrewGrid->SizeHint.VisibleRows = 5;
+  CrewGrid->SizeHint.MinChars = 100;
 
   PanelDopZachet = PanelMiddle->Add<TPanel>("PanelDopZachet");
   DopZachetGroup = PanelDopZachet->Add<TGroupBox>("DopZachetGroup", "Участие в доп.зачетах");
   DopZachet = DopZachetGroup->Add<TCheckListBox>("DopZachet");
+  DopZachet->SizeHint.PreferredChars = 22;
   PanelDopZachetCheck = PanelDopZachet->Add<TPanel>("PanelDopZachetCheck");
   DopZachetCheck = PanelDopZachetCheck->Add<TCheckBox>("DopZachetCheck", "изменить у всех");
 }

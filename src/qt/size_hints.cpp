@@ -1,6 +1,7 @@
 #include "qt/size_hints.h"
 
 #include <QAbstractItemView>
+#include <QPlainTextEdit>
 #include <QHeaderView>
 #include <QTableView>
 #include <algorithm>
@@ -39,6 +40,9 @@ void ApplySizeHint(const TComponent& control, QWidget& widget) {
   if (hint.VisibleRows > 0) {
     if (auto* view = qobject_cast<QAbstractItemView*>(&widget)) {
       view->setMinimumHeight(RowsHeight(*view, hint.VisibleRows));
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(&widget)) {
+      // A memo of a few lines is as tall as those lines.
+      text->setFixedHeight(hint.VisibleRows * text->fontMetrics().lineSpacing() + 2 * text->frameWidth() + 8);
     }
   }
 }

@@ -131,6 +131,27 @@ TEST_F(ImportTest, DuplicateRowsAreSkippedAndNamedOnceAndStayTicked) {
   EXPECT_EQ(sails101, 1);
 }
 
+TEST_F(ImportTest, APassThatAddsNothingLeavesTheRegattaUnchanged) {
+  form.IsChanged->SetChecked(false);
+  RecoveryCopyWritten();
+  presenter.AnswerMessage(mrOk);
+  Import([this](TImportForm& d) {
+    d.RegataFile->SetText(file);
+    ASSERT_TRUE(d.LoadResults());
+    // Only a row the regatta has: it is turned selectable by hand.
+    d.SelectAllClick(false);
+    const int present = RowOfSail(d, "202");
+    d.ImportGrid->AddCheckBox(icSelected, present, true);
+    d.ParamChange();
+    EXPECT_EQ(d.TickedCount(), 1);
+  });
+  ASSERT_EQ(presenter.messages.size(), 1u);
+  EXPECT_NE(presenter.messages[0].text.find("202"), std::string::npos);
+  EXPECT_FALSE(form.IsChanged->Checked());
+  EXPECT_FALSE(RecoveryCopyWritten());
+  EXPECT_EQ(laser->LastDataRow(), DataRow(0));
+}
+
 TEST_F(ImportTest, RefusedFilesAddNothingAndSayWhy) {
   const std::string good = Bytes(file);
   struct Case {

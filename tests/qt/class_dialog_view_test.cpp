@@ -19,6 +19,7 @@
 #include "qt/grid_model.h"
 #include "qt/grid_view.h"
 #include "qt/qtext.h"
+#include "dialog_fit.h"
 #include "qt_app.h"
 #include "settings/setup_form.h"
 
@@ -49,20 +50,7 @@ TEST(ClassDialogView, EachKindShowsItsPartsWithinTheScreen) {
     TAddClassForm form(main);
     form.ShowPartsFor(c.kind);
     FormDialog dialog(form);
-    dialog.show();
-    QApplication::processEvents();
-    const QSize size = dialog.sizeHint();
-    EXPECT_LE(size.width(), 1024);
-    EXPECT_LE(size.height(), 700);
-    dialog.resize(size);
-    QApplication::processEvents();
-    for (const char* name : c.shown) {
-      auto* widget = dialog.findChild<QWidget*>(QLatin1String(name));
-      ASSERT_NE(widget, nullptr) << name;
-      EXPECT_TRUE(widget->isVisibleTo(&dialog)) << name;
-      const QRect place(widget->mapTo(&dialog, QPoint(0, 0)), widget->size());
-      EXPECT_TRUE(dialog.rect().contains(place)) << name;
-    }
+    ExpectDialogFits(dialog, c.shown);
     for (const char* name : c.hidden) {
       auto* widget = dialog.findChild<QWidget*>(QLatin1String(name));
       if (widget) {

@@ -1,0 +1,112 @@
+// The sailor, copy and import dialogs on screen: each fits a 1024x700
+// screen with its fields inside, and the crew grid's look-up list opens
+// after one typed character and fills the crew row from the dictionary.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <memory>
+
+#include "dictionaries/dictionaries_state.h"
+#include "document/main_form.h"
+#include "document/race_columns.h"
+#include "participants/copy_form.h"
+#include "participants/import_form.h"
+#include "participants/sailor_form.h"
+#include "platform/scripted_presenter.h"
+#include "qt/form_dialog.h"
+#include "qt/grid_model.h"
+#include "qt/grid_view.h"
+#include "dialog_fit.h"
+#include "qt_app.h"
+#include "scratch_folder.h"
+#include "settings/setup_form.h"
+
+namespace {
+
+class ParticipantDialogsView : public ::testing::Test {
+ protected:
+  ScratchProgramFolder scratch;
+  ScriptedPresenter presenter;
+  ScopedPresenter scope{presenter};
+  TSetupForm settings;
+  TMainForm main;
+  void SetUp() override {
+    TestApp();
+    main.ClearAllData(true, true, true);
+    main.RegTypeSet(REGATTA_KIND_SPORT);
+    main.RegattaPageControl->Visible = true;
+    main.AddClassPage("Лазер", "", "Юниоры" + FILEWRAPDELIMITER + "Ветераны" + FILEWRAPDELIMITER, "", "", "", "", 0,
+                      false, "", "", "");
+    main.createclassesinfo();
+    main.SelectClassPage("Лазер", true, "");
+  }
+};
+
+TEST_F(ParticipantDialogsView, TheThreeDialogsFitTheScreen) {
+  {
+    TAddSailorForm form(main);
+    FormDialog dialog(form);
+    ExpectDialogFits(dialog, {"SailNum", "Country", "BowNum", "Class", "CrewGrid", "DopZachet", "Append", "Exit"});
+  }
+  {
+    TAddSailorForm form(main);
+    form.PanelCrew->Visible = false;
+    form.GroupOper->SetChecked(true);
+    FormDialog dialog(form);
+    ExpectDialogFits(dialog, {"Country", "Coach", "Town", "Team", "Append"});
+  }
+  {
+    TCopyForm form;
+    form.CopyClass->Items = {"Финн"};
+    FormDialog dialog(form);
+    ExpectDialogFits(dialog, {"CopyClass", "CopyRaces", "CopyResults", "CopyButton", "CancelButton"});
+  }
+  {
+    TImportForm form(main);
+    FormDialog dialog(form);
+    ExpectDialogFits(dialog, {"OpenButton", "FilterClass", "FilterTown", "ImportGrid", "Interactive", "Append", "Exit"});
+  }
+}
+
+TEST_F(ParticipantDialogsView, TheCrewLookUpOpensAfterOneCharacterAndFillsTheRow) {
+  TSailorDictionary& dic = *main.Dictionaries().SailorsForm().Dic;
+  dic.SailorsGrid.SetRowCount(2);
+  dic.SailorsGrid.SetCells(dic.Column(scName), 1, "Иванов Иван");
+  dic.SailorsGrid.SetCells(dic.Column(scYear), 1, "2001");
+  dic.SailorsGrid.SetCells(dic.Column(scSail), 1, "77");
+  TAddSailorForm form(main);
+  FormDialog dialog(form);
+  dialog.show();
+  QApplication::processEvents();
+  auto* view = dialog.findChild<GridView*>(QStringLiteral("CrewGrid"));
+  ASSERT_NE(view, nullptr);
+  const QModelIndex cell = view->gridModel().index(1, 0);
+  view->setFocus();
+  view->setCurrentIndex(cell);
+  view->edit(cell);
+  QLineEdit* line = nullptr;
+  for (QWidget* child : view->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (auto* edit = qobject_cast<QLineEdit*>(child); edit && edit->isVisible()) line = edit;
+  ASSERT_NE(line, nullptr);
+  line->setFocus();
+  QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("и"));
+  QApplication::sendEvent(line, &key);
+  QApplication::processEvents();
+  QCompleter* completer = line->completer();
+  ASSERT_NE(completer, nullptr);
+  EXPECT_EQ(completer->completionCount(), 1);
+  EXPECT_TRUE(completer->popup()->isVisible());
+  line->setText(completer->currentCompletion());
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(line, &enter);
+  QApplication::processEvents();
+  EXPECT_EQ(form.CrewGrid->Cells(0, 1), "Иванов Иван");
+  EXPECT_EQ(form.CrewGrid->Cells(1, 1), "2001");
+  EXPECT_EQ(form.SailNum->Text(), "77");
+}
+
+}  // namespace
