@@ -317,22 +317,13 @@ void WriteRaces(TMainForm& form, FileOut& out) {
   std::vector<int> rows;
   for (int r = races.FixedRows(); r < races.RowCount(); ++r)
     if (!IsBlank(GridCellView(&races, COL_RACENAME, r))) rows.push_back(r);
-  // The races' protocols are most of a large regatta's file: the sections
-  // are made side by side, each in a text of its own, then joined in order.
-  std::vector<std::string> texts(rows.size());
-  ParallelFor(rows.size(), 1, [&](std::size_t begin, std::size_t end, std::size_t) {
-    for (std::size_t k = begin; k < end; ++k) {
-      texts[k].clear();
-      FileOut section(texts[k]);
-      WriteRaceSection(races, rows[k], static_cast<int>(k) + 1, keys, lastOfKey, section);
-    }
-  });
+  // The sections go straight into the file's text, whose room is made
+  // already: made apart and joined, the protocols (most of a large
+  // regatta's file) would fill fresh memory twice.
   for (std::size_t k = 0; k < rows.size(); ++k) {
     progress.Header3.Caption = "Сохранение протоколов <" + std::string(GridCellView(&races, COL_RACENAME, rows[k])) + ">";
     progress.ProgressNext(1);
-    // A section follows the text before it after a blank line.
-    if (!out.Text().empty()) out.EndLine();
-    out.Text() += texts[k];
+    WriteRaceSection(races, rows[k], static_cast<int>(k) + 1, keys, lastOfKey, out);
   }
 }
 
