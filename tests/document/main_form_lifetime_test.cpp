@@ -1,0 +1,43 @@
+// The program's global main form is the newest one alive: a form made and
+// dropped while another lives (a file read for an import, a benchmark's
+// second form) hands the global back to the one before it, and the regatta
+// parameters that texts are written with stay the open regatta's.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/datetime.h"
+#include "core/time_text.h"
+#include "document_fixture.h"
+
+namespace {
+
+using MainFormLifetime = DocumentTest;
+
+std::string Hours(const char* digits) { return "26" + std::string(1, SystemLocale().DecimalSeparator) + digits; }
+
+TEST_F(MainFormLifetime, TheFormBeforeTakesTheGlobalBackWhenANewerOneGoes) {
+  TMainForm& open = form;
+  open.ETCalcDigits->SetValue(2);
+  ASSERT_EQ(HmsTextToHours("26:30:0"), Hours("50"));
+
+  {
+    TMainForm passing;
+    EXPECT_EQ(MainForm, &passing);
+    passing.ETCalcDigits->SetValue(4);
+    EXPECT_EQ(HmsTextToHours("26:30:0"), Hours("5000"));
+  }
+  EXPECT_EQ(MainForm, &open);
+  EXPECT_EQ(HmsTextToHours("26:30:0"), Hours("50")) << "the open regatta's digits again";
+
+  // The older form going first leaves the newer one global.
+  auto older = std::make_unique<TMainForm>();
+  auto newer = std::make_unique<TMainForm>();
+  older.reset();
+  EXPECT_EQ(MainForm, newer.get());
+  newer.reset();
+  EXPECT_EQ(MainForm, &open);
+}
+
+}  // namespace
