@@ -349,6 +349,8 @@ class TAdvStringGrid : public TComponent {
   // The view changed the grid's Width.
   std::function<void(Self* sender)> OnResize;
   std::function<void(Self* sender, int col, int row)> OnButtonClick;
+  // The user turned a cell's check box over (the state is set already).
+  std::function<void(Self* sender, int col, int row, bool state)> OnCheckBoxClick;
   std::function<void(Self* sender, int row, bool& allow)> OnRowMove;
   std::function<void(Self* sender, int fromRow, int toRow)> OnRowMoved;
   std::function<void(Self* sender, int col, int row, bool& canSelect)> OnSelectCell;

@@ -15,8 +15,11 @@
 #include "core/time_text.h"
 #include "document/main_form.h"
 #include "document/participant_index.h"
+#include "document/progress_steps.h"
 #include "document/race_record.h"
+#include "fleets/fleet_variants.h"
 #include "platform/message_form.h"
+#include "platform/progress_form.h"
 #include "races/protocol_cells.h"
 #include "races/race_class_grid.h"
 #include "races/race_commands_state.h"
@@ -29,6 +32,8 @@
 namespace {
 
 constexpr int kRetry = 4;
+// A protocol of more lines than this loads under the progress window.
+constexpr int kProgressLines = 30;
 
 bool IsDataRow(const TAdvStringGrid* grid, int row) { return row >= grid->FixedRows() && row < grid->RowCount(); }
 
@@ -55,6 +60,12 @@ TRaceFormContext MakeContext(TMainForm& form) {
   };
   c.EntriesOfGroup = [&form](const std::string& group) { return form.NumYachtsInGroup(group); };
   c.GroupCalcType = [&form](const std::string& group) { return GroupCalcType(form, group); };
+  c.FleetVariants = [&form] {
+    std::vector<std::string> names;
+    const TAdvStringGrid& store = *form.FleetsGrid;
+    for (int col = FIRST_FLEET_VARIANT_COL; col < store.ColCount(); ++col) names.push_back(store.Cells(col, 0));
+    return names;
+  };
   c.Timers = form.RaceCommands().Timers;
   c.Clock = form.RaceCommands().Clock;
   return c;
@@ -126,10 +137,37 @@ void FillFromRow(TMainForm& form, TRaceForm& dialog, int row) {
     dialog.FinalRace->SetChecked(true);
     dialog.FinalRacePlace->SetValue(StrToIntLenient(medal));
   }
-  dialog.LoadProtocol(dialog.ZoneProtocol, ProtocolGridRows(races->Cells(COL_ZONE, row)));
-  dialog.LoadProtocol(dialog.StartProtocol, ProtocolGridRows(races->Cells(COL_START, row)));
-  dialog.LoadProtocol(dialog.FinishProtocol, ProtocolGridRows(races->Cells(COL_FINISH, row)));
-  dialog.LoadProtocol(dialog.UmpairProtocol, ProtocolGridRows(races->Cells(COL_UMPAIR, row)));
+}
+
+// Loads the four protocols of a row; a long one under the progress window.
+// True when the progress window was shown: it closes just before the dialog shows.
+bool LoadProtocols(TMainForm& form, TRaceForm& dialog, int row) {
+  TAdvStringGrid* races = form.RacesGrid;
+  const struct {
+    TAdvStringGrid* grid;
+    int col;
+    const char* name;
+  } protocols[] = {
+      {dialog.ZoneProtocol, COL_ZONE, "Пришедшие в зону старта"},
+      {dialog.StartProtocol, COL_START, "Стартовый"},
+      {dialog.FinishProtocol, COL_FINISH, "Финишный"},
+      {dialog.UmpairProtocol, COL_UMPAIR, "Протестовый и без места на финише"},
+  };
+  bool progress = false;
+  for (const auto& p : protocols) {
+    const std::vector<std::vector<std::string>> rows = ProtocolGridRows(races->Cells(p.col, row));
+    if (static_cast<int>(rows.size()) > kProgressLines) {
+      BeginStepProgress("Загрузка данных ", "Загрузка гонки <" + races->Cells(COL_RACENAME, row) + ">",
+                        " - загрузка протокола <" + std::string(p.name) + ">", "", static_cast<int>(rows.size()));
+      progress = true;
+      dialog.LoadProtocol(p.grid, rows, [] { ProgressForm().ProgressNext(1); });
+    } else {
+      dialog.LoadProtocol(p.grid, rows);
+    }
+    // A cruising protocol's columns take the width of what it holds.
+    if (form.IsOffshore() && !rows.empty()) p.grid->AutoSizeColumns(false, 4);
+  }
+  return progress;
 }
 
 std::unique_ptr<TRaceForm> MakeDialog(TMainForm& form, const std::string& title, const std::string& confirm) {
@@ -142,6 +180,14 @@ std::unique_ptr<TRaceForm> MakeDialog(TMainForm& form, const std::string& title,
     RunWeatherDialog(*raw->RaceWeather, form.RaceCommands().LastWeather);
   };
   return dialog;
+}
+
+// A variant chosen in the fleet grid makes the look-ups of the race at
+// `raceRow` follow that distribution.
+void FollowVariants(TMainForm& form, TRaceForm& dialog, int raceRow) {
+  dialog.SetVariantsChosen([&form, raceRow](const std::string& variants) {
+    form.CreateYachtsList("", "", "", "", raceRow, false, true, raceRow, variants);
+  });
 }
 
 // A class-grid header naming the race by its old identifier gets the new
@@ -222,6 +268,7 @@ void RaceAddExecute(TMainForm& form) {
   dialog->RaceDate->SetText(FormatRegattaDate(std::floor(now)));
   form.CreateYachtsList("", "", "", "", races->RowCount(), false, true, races->RowCount(), "");
   FillParticipants(form, *dialog, -1);
+  FollowVariants(form, *dialog, races->RowCount());
   int written = -1;
   for (;;) {
     const int result = dialog->Show();
@@ -250,6 +297,7 @@ void RaceInsertExecute(TMainForm& form) {
   auto dialog = MakeDialog(form, "Вставка гонки", "Вставить гонку");
   form.CreateYachtsList("", "", "", "", row, false, true, row, "");
   FillParticipants(form, *dialog, -1);
+  FollowVariants(form, *dialog, row);
   for (;;) {
     const int result = dialog->Show();
     if (result != mrOk) return;
@@ -279,7 +327,10 @@ void RaceEditExecute(TMainForm& form) {
   FillRaceNames(form, row);
   auto dialog = MakeDialog(form, "Изменение гонки", "Изменить гонку");
   FillFromRow(form, *dialog, row);
+  const bool progress = LoadProtocols(form, *dialog, row);
   FillParticipants(form, *dialog, row);
+  FollowVariants(form, *dialog, row);
+  if (progress) EndProgress();
   dialog->ActiveControl = dialog->FinishProtocol;
   std::string currentId = oldId;
   for (;;) {

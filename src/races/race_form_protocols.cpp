@@ -76,13 +76,21 @@ void TRaceForm::BuildProtocols() {
       "время яхты, <B>Ctrl+Shift+T или <br>Alt+Shift+T</B>-вкл/выкл таймер ");
   auto* tools = PanelProtocols->Add<TPanel>("AutoPanel");
   tools->Layout.Kind = TLayoutKind::Row;
-  AutoFillButton = tools->Add<TButton>("AutoFillButton", "Автозаполнение");
-  PrintprotocolButton = tools->Add<TButton>("PrintprotocolButton", "Печать");
-  AutoTest = tools->Add<TButton>("AutoTest", "Проверка");
-  EditorButton = tools->Add<TButton>("EditorButton", "Бланк протеста");
-  ReenterButton = tools->Add<TButton>("ReenterButton", "Перенабор");
-  for (TButton* tool : {AutoFillButton, PrintprotocolButton, AutoTest, EditorButton, ReenterButton})
-    tool->Enabled = false;
+  AutoFillButton = tools->Add<TButton>("AutoFillButton", "заполнить");
+  AutoFillButton->Hint = "Все яхты участвующие в гонке, будут внесены в протокол";
+  ReenterButton = tools->Add<TButton>("ReenterButton", "переввести");
+  ReenterButton->Hint = "Параметры яхт внесенных в протокол<br>будут обновлены";
+  PrintprotocolButton = tools->Add<TButton>("PrintprotocolButton", "печать");
+  PrintprotocolButton->Hint = "печать протокола";
+  EditorButton = tools->Add<TButton>("EditorButton", "в редактор");
+  EditorButton->Hint = "передача таблицы протокола в редактор";
+  AutoTest = tools->Add<TCheckBox>("AutoTest", "автоматическая проверка на наличие ошибок");
+  AutoTest->Hint =
+      "проверка на наличие ошибок в протоклоах<br>будет выполняться после каждого  изменения содержимого ячеек, "
+      "<br>на медленных компьютерах можно отключить ";
+  AutoTest->SetChecked(true);
+  // Until a protocol grid is entered there is nothing for the tools to act on.
+  for (TButton* tool : {AutoFillButton, PrintprotocolButton, EditorButton, ReenterButton}) tool->Enabled = false;
 }
 
 void TRaceForm::SetupProtocolGrid(TAdvStringGrid* grid, const std::vector<std::string>& headers) {
@@ -163,6 +171,11 @@ void TRaceForm::SetupProtocolGrid(TAdvStringGrid* grid, const std::vector<std::s
       font.Style = fsBold;
     }
   };
+  if (grid == FinishProtocol)
+    grid->OnGridHint = [this](TAdvStringGrid*, int row, int col, std::string& hint) {
+      const std::string et = FinishProtocolGridHint(row, col);
+      if (!et.empty()) hint = et;
+    };
   grid->OnDblClickCell = [this](TAdvStringGrid* g, int row, int col) {
     if (!context_.Cruising || g != FinishProtocol) return;
     if (row == 0 && col == EtColumn)
@@ -306,11 +319,13 @@ std::vector<std::vector<std::string>> TRaceForm::ProtocolRows(const TAdvStringGr
   return rows;
 }
 
-void TRaceForm::LoadProtocol(TAdvStringGrid* grid, const std::vector<std::vector<std::string>>& rows) {
+void TRaceForm::LoadProtocol(TAdvStringGrid* grid, const std::vector<std::vector<std::string>>& rows,
+                             const std::function<void()>& step) {
   grid->SetRowCount(std::max<int>(grid->FixedRows() + static_cast<int>(rows.size()), kProtocolRows + 1));
   for (int r = grid->FixedRows(); r < grid->RowCount(); ++r)
     for (int c = grid->FixedCols(); c < grid->ColCount(); ++c) grid->SetCells(c, r, "");
   for (size_t i = 0; i < rows.size(); ++i) {
+    if (step) step();
     const std::vector<std::string> cells =
         context_.Cruising && grid == UmpairProtocol ? CurrentCruisingProtestRow(rows[i]) : rows[i];
     for (size_t k = 0; k < cells.size() && grid->FixedCols() + static_cast<int>(k) < grid->ColCount(); ++k)
