@@ -295,6 +295,8 @@ class TAdvStringGrid : public TComponent {
   // then unchanged.
   bool LoadFromCSV(const std::string& fileName);
   bool SaveToHTML(const std::string& fileName) const;  // every cell as an HTML table (grid_html.cpp)
+  // The same with the program's own mark-up before and after the table.
+  bool SaveToHTML(const std::string& fileName, const std::string& prefix, const std::string& suffix) const;
   char Delimiter = ',';
 
   // --- look

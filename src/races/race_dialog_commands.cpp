@@ -19,6 +19,7 @@
 #include "document/race_record.h"
 #include "fleets/fleet_variants.h"
 #include "platform/message_form.h"
+#include "settings/setup_form.h"
 #include "platform/progress_form.h"
 #include "races/protocol_cells.h"
 #include "races/race_class_grid.h"
@@ -42,7 +43,9 @@ std::string GroupCalcType(TMainForm& form, const std::string& group) {
   return row < 0 ? std::string() : form.RegClasses->Cells(COL_CALCTYPE, row);
 }
 
-TRaceFormContext MakeContext(TMainForm& form) {
+}  // namespace
+
+TRaceFormContext RaceFormContext(TMainForm& form) {
   TRaceFormContext c;
   c.Cruising = form.IsOffshore();
   c.BowNumbers = form.BowNumbers->Checked();
@@ -66,10 +69,20 @@ TRaceFormContext MakeContext(TMainForm& form) {
     for (int col = FIRST_FLEET_VARIANT_COL; col < store.ColCount(); ++col) names.push_back(store.Cells(col, 0));
     return names;
   };
+  c.Index = &form.ParticipantIndex();
+  c.ShowDoubleYachts = Settings().ShowDoubleYachts->Checked();
+  c.Regatta.NameLines = form.RegName->Lines();
+  c.Regatta.Place = form.RegPlace->Text();
+  c.Regatta.Begin = form.RegBegDat->Text();
+  c.Regatta.End = form.RegEndDat->Text();
+  c.Regatta.Umpire = form.RegUmpair->Text();
+  c.Regatta.Secretary = form.RegSecretar->Text();
   c.Timers = form.RaceCommands().Timers;
   c.Clock = form.RaceCommands().Clock;
   return c;
 }
+
+namespace {
 
 void FillRaceNames(TMainForm& form, int except) {
   form.RaceNames.clear();
@@ -78,8 +91,9 @@ void FillRaceNames(TMainForm& form, int except) {
     if (r != except && !IsBlank(races->Cells(COL_RACENAME, r))) form.RaceNames.push_back(races->Cells(COL_RACENAME, r));
 }
 
-// The participants part of the dialog, for a new race (row -1) or a row.
-void FillParticipants(TMainForm& form, TRaceForm& dialog, int raceRow) {
+}  // namespace
+
+void FillRaceParticipants(TMainForm& form, TRaceForm& dialog, int raceRow) {
   if (form.IsOffshore()) {
     dialog.RaceClasses->Visible = false;
     dialog.RaceGroups->Visible = true;
@@ -121,6 +135,8 @@ void FillParticipants(TMainForm& form, TRaceForm& dialog, int raceRow) {
   const bool all = HasItem(cell, ALL_TEXT, false);
   for (int i = 0; i < list->Count(); ++i) list->SetChecked(i, all || HasItem(cell, list->Item(i).Text, false));
 }
+
+namespace {
 
 void FillFromRow(TMainForm& form, TRaceForm& dialog, int row) {
   TAdvStringGrid* races = form.RacesGrid;
@@ -171,7 +187,7 @@ bool LoadProtocols(TMainForm& form, TRaceForm& dialog, int row) {
 }
 
 std::unique_ptr<TRaceForm> MakeDialog(TMainForm& form, const std::string& title, const std::string& confirm) {
-  auto dialog = std::make_unique<TRaceForm>(MakeContext(form));
+  auto dialog = std::make_unique<TRaceForm>(RaceFormContext(form));
   dialog->Caption = title;
   dialog->ConfirmButton->Caption = confirm;
   dialog->ActiveControl = dialog->RaceName;
@@ -188,6 +204,13 @@ void FollowVariants(TMainForm& form, TRaceForm& dialog, int raceRow) {
   dialog.SetVariantsChosen([&form, raceRow](const std::string& variants) {
     form.CreateYachtsList("", "", "", "", raceRow, false, true, raceRow, variants);
   });
+}
+
+// The participant index was just rebuilt: the dialog's lists are built
+// again from it, and the dialog opens with its findings.
+void OpenWithFindings(TRaceForm& dialog) {
+  dialog.ClearParticipants();
+  dialog.CheckProtocols(true);
 }
 
 // A class-grid header naming the race by its old identifier gets the new
@@ -267,10 +290,11 @@ void RaceAddExecute(TMainForm& form) {
   const TDateTime now = form.RaceCommands().Clock ? form.RaceCommands().Clock() : Now();
   dialog->RaceDate->SetText(FormatRegattaDate(std::floor(now)));
   form.CreateYachtsList("", "", "", "", races->RowCount(), false, true, races->RowCount(), "");
-  FillParticipants(form, *dialog, -1);
+  FillRaceParticipants(form, *dialog, -1);
   FollowVariants(form, *dialog, races->RowCount());
   int written = -1;
   for (;;) {
+    OpenWithFindings(*dialog);
     const int result = dialog->Show();
     if (result != mrOk && result != kRetry) break;
     // A refusal of the writer keeps the dialog open with what was typed.
@@ -296,9 +320,10 @@ void RaceInsertExecute(TMainForm& form) {
   FillRaceNames(form, -1);
   auto dialog = MakeDialog(form, "Вставка гонки", "Вставить гонку");
   form.CreateYachtsList("", "", "", "", row, false, true, row, "");
-  FillParticipants(form, *dialog, -1);
+  FillRaceParticipants(form, *dialog, -1);
   FollowVariants(form, *dialog, row);
   for (;;) {
+    OpenWithFindings(*dialog);
     const int result = dialog->Show();
     if (result != mrOk) return;
     if (form.addrace(nullptr, row, true, ReadRaceDialog(*dialog))) break;
@@ -327,14 +352,16 @@ void RaceEditExecute(TMainForm& form) {
   FillRaceNames(form, row);
   auto dialog = MakeDialog(form, "Изменение гонки", "Изменить гонку");
   FillFromRow(form, *dialog, row);
-  const bool progress = LoadProtocols(form, *dialog, row);
-  FillParticipants(form, *dialog, row);
+  bool progress = LoadProtocols(form, *dialog, row);
+  FillRaceParticipants(form, *dialog, row);
   FollowVariants(form, *dialog, row);
-  if (progress) EndProgress();
   dialog->ActiveControl = dialog->FinishProtocol;
   std::string currentId = oldId;
   for (;;) {
     form.CreateYachtsList("", "", "", "", row, false, true, row, "");
+    OpenWithFindings(*dialog);
+    if (progress) EndProgress();
+    progress = false;
     const int result = dialog->Show();
     if (result != mrOk && result != kRetry) break;
     form.setgridcell(races, COL_STATUS, row, "", false);

@@ -196,6 +196,7 @@ bool TRaceForm::FormCloseQuery() {
 
 void TRaceForm::FormClose() {
   ClearRunningClocks();
+  ClearParticipants();
   StoreLayout(false);
 }
 
@@ -238,6 +239,9 @@ int TRaceForm::LastColumn() const { return CurrentProtocolGrid ? CurrentProtocol
 
 void TRaceForm::ProtocolEnter(TAdvStringGrid* grid) {
   CurrentProtocolGrid = grid;
+  AutoFillButton->Enabled = grid == ZoneProtocol || grid == StartProtocol;
+  ReenterButton->Enabled = PrintprotocolButton->Enabled = EditorButton->Enabled = true;
+  for (TButton* tool : {AutoFillButton, ReenterButton, PrintprotocolButton, EditorButton}) tool->Changed();
   enteredCellText_ =
       "[" + std::to_string(grid->Col()) + ":" + std::to_string(grid->Row()) + "]=" + grid->Cells(grid->Col(), grid->Row());
   // The clock runs only while the finish protocol is in front.
@@ -248,6 +252,12 @@ void TRaceForm::ProtocolEnter(TAdvStringGrid* grid) {
     TimerPausedByPage = false;
     if (finishTimer_) finishTimer_->Start();
   }
+}
+
+void TRaceForm::SetShown(TComponent* control, bool visible) {
+  if (control->Visible == visible) return;
+  control->Visible = visible;
+  control->TComponent::Changed();
 }
 
 TDateTime TRaceForm::NowMoment() const { return context_.Clock ? context_.Clock() : Now(); }

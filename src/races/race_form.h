@@ -267,6 +267,8 @@ class TRaceForm : public TForm {
   void ParticipationChanged(bool mark);
   void ClearRunningClocks();
   void BuildErrors(TComponent* parent);
+  // Shows or hides a control and tells its views.
+  static void SetShown(TComponent* control, bool visible);
   void BuildProtocolMenu();
   void PublishFindings(const std::vector<struct TProtocolFinding>& findings);
   // Writes the look-up's class and letters into a row; true when a cell changed.
@@ -277,6 +279,8 @@ class TRaceForm : public TForm {
   bool showing_ = false;
   bool raceChanged_ = false;
   std::string enteredCellText_;
+  // A value was typed into the protocol cell being left.
+  bool protocolKeyTyped_ = false;
   std::string enteredGroupCellText_;
 };
 

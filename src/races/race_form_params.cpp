@@ -135,6 +135,9 @@ void TRaceForm::SetupGroupsGrid() {
 void TRaceForm::ParticipationChanged(bool mark) {
   if (showing_) RaceToRecalc->SetChecked(true);
   if (mark) MarkRaceChanged();
+  // Who sails may have changed: the lists are built again by the check.
+  ClearParticipants();
+  CheckProtocols(false);
 }
 
 void TRaceForm::RaceClassesClickCheck(int index) {

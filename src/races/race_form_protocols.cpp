@@ -35,8 +35,12 @@ std::vector<std::string> PenaltyCodes(bool cruising, bool shortList) {
 }  // namespace
 
 void TRaceForm::BuildProtocols() {
-  PanelProtocols = Add<TPanel>("PanelProtocols");
-  PanelProtocols->Place.Stretch = 2;
+  // The protocols, and beside them what the cross-check finds in them.
+  auto* bottom = Add<TPanel>("PanelBottom");
+  bottom->Layout.Kind = TLayoutKind::Splitter;
+  bottom->Place.Stretch = 2;
+  PanelProtocols = bottom->Add<TPanel>("PanelProtocols");
+  PanelProtocols->Place.Stretch = 3;
   ProtocolPages = PanelProtocols->Add<TPageControl>("ProtocolPages");
   const struct {
     const char* page;
@@ -84,6 +88,8 @@ void TRaceForm::BuildProtocols() {
   PrintprotocolButton->Hint = "печать протокола";
   EditorButton = tools->Add<TButton>("EditorButton", "в редактор");
   EditorButton->Hint = "передача таблицы протокола в редактор";
+  // The desktop theme's picture of documents: what the word processor opens.
+  EditorButton->ImageName = "document";
   AutoTest = tools->Add<TCheckBox>("AutoTest", "автоматическая проверка на наличие ошибок");
   AutoTest->Hint =
       "проверка на наличие ошибок в протоклоах<br>будет выполняться после каждого  изменения содержимого ячеек, "
@@ -91,6 +97,8 @@ void TRaceForm::BuildProtocols() {
   AutoTest->SetChecked(true);
   // Until a protocol grid is entered there is nothing for the tools to act on.
   for (TButton* tool : {AutoFillButton, PrintprotocolButton, EditorButton, ReenterButton}) tool->Enabled = false;
+  BuildErrors(bottom);
+  BuildProtocolMenu();
 }
 
 void TRaceForm::SetupProtocolGrid(TAdvStringGrid* grid, const std::vector<std::string>& headers) {
@@ -154,6 +162,7 @@ void TRaceForm::SetupProtocolGrid(TAdvStringGrid* grid, const std::vector<std::s
     ProtocolCellChanging(g, oldRow, oldCol, newRow, newCol);
   };
   grid->OnEnter = [this](TAdvStringGrid* g) { ProtocolEnter(g); };
+  grid->OnKeyPress = [this](TAdvStringGrid*, char&) { protocolKeyTyped_ = true; };
   grid->OnKeyDown = [this](TAdvStringGrid* g, int& key, TShiftState shift) { ProtocolKey(g, key, shift); };
   grid->OnRowMoved = [](TAdvStringGrid* g, int, int) { g->AutoNumberCol(0); };
   grid->OnGetDisplText = [this](TAdvStringGrid* g, int col, int row, std::string& value) {
@@ -199,12 +208,12 @@ void TRaceForm::ProtocolGridCellValidate(TAdvStringGrid* grid, int col, int row,
   const std::string validated = "[" + std::to_string(col) + ":" + std::to_string(row) + "]=" + value;
   if (validated == enteredCellText_) return;
   enteredCellText_ = validated;
+  protocolKeyTyped_ = true;
   MarkRaceChanged();
-  if (context_.Cruising && grid == FinishProtocol && col >= NumberColumn()) {
-    // The elapsed time follows the finish just typed.
-    grid->SetCells(col, row, value);
-    CalcEt(row, NowMoment());
-  }
+  // The check reads the cell: the value goes in first.
+  grid->SetCells(col, row, value);
+  if (context_.Cruising && grid == FinishProtocol && col >= NumberColumn()) CalcEt(row, NowMoment());
+  RecheckProtocols();
 }
 
 void TRaceForm::ProtocolCellChanging(TAdvStringGrid* grid, int oldRow, int oldCol, int newRow, int newCol) {
@@ -220,10 +229,25 @@ void TRaceForm::ProtocolCellChanging(TAdvStringGrid* grid, int oldRow, int oldCo
     return false;
   };
   const bool cruisingFinish = context_.Cruising && grid == FinishProtocol;
+  bool lookedUp = false;
+  if (protocolKeyTyped_ && oldCol == number && grid->IsCell(oldCol, oldRow) && oldRow >= grid->FixedRows() &&
+      RowHasYacht(oldRow, grid) && !IsBlank(grid->Cells(number, oldRow))) {
+    // The number typed brings the boat's letters (and class): on leaving the
+    // row always, inside the row only while they are still blank.
+    const bool incomplete = IsBlank(grid->Cells(LettersColumn(), oldRow)) ||
+                            (!context_.Cruising && IsBlank(grid->Cells(ClassColumn(), oldRow)));
+    if (oldRow != newRow || incomplete) {
+      const std::string before = grid->Cells(ClassColumn(), oldRow) + "|" + grid->Cells(LettersColumn(), oldRow);
+      FillRowFromLookup(grid, oldRow);
+      lookedUp = before != grid->Cells(ClassColumn(), oldRow) + "|" + grid->Cells(LettersColumn(), oldRow);
+    }
+  }
   if (cruisingFinish && oldCol >= number && grid->IsCell(oldCol, oldRow) && RowHasYacht(oldRow, grid)) {
     CalcEt(oldRow, NowMoment());
     grid->AutoSizeCol(EtColumn);
   }
+  if (lookedUp || protocolKeyTyped_) RecheckProtocols();
+  protocolKeyTyped_ = false;
   if (newRow < grid->FixedRows() || !grid->IsCell(newCol, newRow) || !RowHasYacht(newRow, grid)) {
     enteredCellText_.clear();
     return;
@@ -286,6 +310,7 @@ void TRaceForm::ProtocolKey(TAdvStringGrid* grid, int& key, TShiftState shift) {
         for (int c = grid->FixedCols(); c < grid->ColCount(); ++c) grid->SetCells(c, row, "");
       grid->AutoNumberCol(0);
       grid->SetRow(std::min(row, grid->RowCount() - 1));
+      RecheckProtocols();
       MarkRaceChanged();
     }
     key = 0;
