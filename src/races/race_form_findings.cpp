@@ -27,7 +27,7 @@ constexpr int kSlowCheckMs = 500;
 
 void TRaceForm::BuildErrors(TComponent* parent) {
   PanelErrorsGrid = parent->Add<TGroupBox>("PanelErrorsGrid");
-  PanelErrorsGrid->Place.Stretch = 2;
+  PanelErrorsGrid->Place.Stretch = 1;
   PanelErrorsTop = PanelErrorsGrid->Add<TPanel>("PanelErrorsTop");
   PanelErrorsTop->Layout.Kind = TLayoutKind::Row;
   ErrorsLabel = PanelErrorsTop->Add<TLabel>("ErrorsLabel", "  Ошибки");

@@ -40,7 +40,7 @@ void TRaceForm::BuildProtocols() {
   bottom->Layout.Kind = TLayoutKind::Splitter;
   bottom->Place.Stretch = 2;
   PanelProtocols = bottom->Add<TPanel>("PanelProtocols");
-  PanelProtocols->Place.Stretch = 3;
+  PanelProtocols->Place.Stretch = 1;
   ProtocolPages = PanelProtocols->Add<TPageControl>("ProtocolPages");
   const struct {
     const char* page;
