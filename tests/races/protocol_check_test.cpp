@@ -72,15 +72,17 @@ class ProtocolCheckTest : public ::testing::Test {
   }
 };
 
+// One table row: the four protocols and what the check finds in them.
+struct Case {
+  const char* what;
+  Rows protocols[4];
+  std::vector<Expected> expected;
+};
+
 const std::string kHand = WRAPDELIMITER + "используйте эту возможность только если это действительно необходимо";
 
 TEST_F(ProtocolCheckTest, SportFindings) {
   Regatta(false);
-  struct Case {
-    const char* what;
-    Rows protocols[4];
-    std::vector<Expected> expected;
-  };
   const Row l1{"Laser", "RUS", "1"}, l2{"Laser", "RUS", "2"}, l3{"Laser", "RUS", "3"};
   const Case cases[] = {
       {"no rows at all: nothing, not even the yachts in no protocol", {}, {}},
@@ -123,11 +125,6 @@ TEST_F(ProtocolCheckTest, SportFindings) {
 
 TEST_F(ProtocolCheckTest, CruisingFindings) {
   Regatta(true);
-  struct Case {
-    const char* what;
-    Rows protocols[4];
-    std::vector<Expected> expected;
-  };
   const Row r1{"RUS", "1"}, r2{"RUS", "2"};
   const std::string hand = ", которое обычно расчитывается автоматически," + kHand;
   const Case cases[] = {
