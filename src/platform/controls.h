@@ -77,6 +77,8 @@ class TButton : public TComponent {
       : TComponent("TButton", std::move(name), std::move(caption)) {}
   // A non-zero result closes the form with it when the button is pressed.
   int ModalResult = 0;
+  // The picture shown beside the caption (a name of the tool pictures); none when empty.
+  std::string ImageName;
   std::function<void(TComponent& sender)> OnClick;
   // Presses the button: the click handler, then the modal result.
   void Click();

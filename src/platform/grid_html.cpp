@@ -23,11 +23,15 @@ void AppendCellText(std::string& out, std::string_view text) {
 
 }  // namespace
 
-bool TAdvStringGrid::SaveToHTML(const std::string& fileName) const {
+bool TAdvStringGrid::SaveToHTML(const std::string& fileName) const { return SaveToHTML(fileName, "", ""); }
+
+bool TAdvStringGrid::SaveToHTML(const std::string& fileName, const std::string& prefix,
+                                const std::string& suffix) const {
   std::string out =
       "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n"
       "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">\r\n"
-      "</head>\r\n<body>\r\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\r\n";
+      "</head>\r\n<body>\r\n" +
+      prefix + "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\r\n";
   for (int r = 0; r < RowCount(); ++r) {
     out += "<tr>";
     const char* tag = r < FixedRows() ? "th" : "td";
@@ -47,6 +51,6 @@ bool TAdvStringGrid::SaveToHTML(const std::string& fileName) const {
     }
     out += "</tr>\r\n";
   }
-  out += "</table>\r\n</body>\r\n</html>\r\n";
+  out += "</table>\r\n" + suffix + "</body>\r\n</html>\r\n";
   return WriteFileAtomically(fileName, out);
 }

@@ -305,6 +305,8 @@ class TAdvStringGrid : public TComponent {
   // then unchanged.
   bool LoadFromCSV(const std::string& fileName);
   bool SaveToHTML(const std::string& fileName) const;  // every cell as an HTML table (grid_html.cpp)
+  // The same with the program's own mark-up before and after the table.
+  bool SaveToHTML(const std::string& fileName, const std::string& prefix, const std::string& suffix) const;
   char Delimiter = ',';
 
   // --- look
@@ -359,6 +361,8 @@ class TAdvStringGrid : public TComponent {
   // The view changed the grid's Width.
   std::function<void(Self* sender)> OnResize;
   std::function<void(Self* sender, int col, int row)> OnButtonClick;
+  // The user turned a cell's check box over (the state is set already).
+  std::function<void(Self* sender, int col, int row, bool state)> OnCheckBoxClick;
   std::function<void(Self* sender, int row, bool& allow)> OnRowMove;
   std::function<void(Self* sender, int fromRow, int toRow)> OnRowMoved;
   std::function<void(Self* sender, int fromCol, int toCol)> OnColMoved;

@@ -38,6 +38,7 @@
 #include "qt/mini_html.h"
 #include "qt/qt_look.h"
 #include "qt/qtext.h"
+#include "qt/tool_icons.h"
 #include "qt/size_hints.h"
 #include "qt/status_bar_view.h"
 #include "qt/web_view.h"
@@ -430,6 +431,7 @@ QWidget* FormView::MakeWidget(TComponent& control, QWidget* parent, bool& labell
       faceLayout->addWidget(face);
     }
     widget->setAutoDefault(false);
+    if (!button->ImageName.empty()) widget->setIcon(ToolIcon(button->ImageName));
     if (button->ModalResult == mrOk || button->ModalResult == mrYes) widget->setDefault(true);
     connect(widget, &QPushButton::clicked, this, [this, button] {
       if (OnButton) {

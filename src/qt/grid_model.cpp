@@ -125,6 +125,7 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
   } else if (role == Qt::CheckStateRole) {
     if (!grid_->HasCheckBox(col, row)) return false;
     grid_->SetCheckBoxState(col, row, value.toInt() == Qt::Checked);
+    if (grid_->OnCheckBoxClick) grid_->OnCheckBoxClick(grid_, col, row, value.toInt() == Qt::Checked);
   } else if (role == Qt::EditRole) {
     // The open editor's value, or one given with none open: either way it
     // is checked by the grid before it is written.

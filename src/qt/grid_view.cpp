@@ -498,6 +498,14 @@ bool GridView::EditingKey(QKeyEvent* event) {
       });
     return true;
   }
+  bool ticked = false;
+  if (event->key() == Qt::Key_Space && grid_->GetCheckBoxState(at.column(), at.row(), ticked)) {
+    if (grid_->Enabled && !grid_->ReadOnly)
+      model_->RunAction([model = model_, row = at.row(), col = at.column(), ticked] {
+        model->setData(model->index(row, col), ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+      });
+    return true;
+  }
   if (event->key() == Qt::Key_Space && model_->IsCheckColumnCell(at.row(), at.column())) {
     if (model_->CanEdit(at.row(), at.column()))
       model_->RunAction([this, row = at.row(), col = at.column()] {

@@ -24,6 +24,7 @@ constexpr std::pair<const char*, const char*> kThemeNames[] = {
     {"all-classes", "view-refresh"},
     {"results", "x-office-spreadsheet"},
     {"official", "x-office-document"},
+    {"document", "x-office-document"},
     {"sailors", "system-users"},
     {"yachts", "applications-boats"},
     {"recalc", "view-refresh"},

@@ -15,8 +15,12 @@
 #include "core/time_text.h"
 #include "document/main_form.h"
 #include "document/participant_index.h"
+#include "document/progress_steps.h"
 #include "document/race_record.h"
+#include "fleets/fleet_variants.h"
 #include "platform/message_form.h"
+#include "settings/setup_form.h"
+#include "platform/progress_form.h"
 #include "races/protocol_cells.h"
 #include "races/race_class_grid.h"
 #include "races/race_commands_state.h"
@@ -29,6 +33,8 @@
 namespace {
 
 constexpr int kRetry = 4;
+// A protocol of more lines than this loads under the progress window.
+constexpr int kProgressLines = 30;
 
 bool IsDataRow(const TAdvStringGrid* grid, int row) { return row >= grid->FixedRows() && row < grid->RowCount(); }
 
@@ -37,7 +43,9 @@ std::string GroupCalcType(TMainForm& form, const std::string& group) {
   return row < 0 ? std::string() : form.RegClasses->Cells(COL_CALCTYPE, row);
 }
 
-TRaceFormContext MakeContext(TMainForm& form) {
+}  // namespace
+
+TRaceFormContext RaceFormContext(TMainForm& form) {
   TRaceFormContext c;
   c.Cruising = form.IsOffshore();
   c.BowNumbers = form.BowNumbers->Checked();
@@ -55,10 +63,26 @@ TRaceFormContext MakeContext(TMainForm& form) {
   };
   c.EntriesOfGroup = [&form](const std::string& group) { return form.NumYachtsInGroup(group); };
   c.GroupCalcType = [&form](const std::string& group) { return GroupCalcType(form, group); };
+  c.FleetVariants = [&form] {
+    std::vector<std::string> names;
+    const TAdvStringGrid& store = *form.FleetsGrid;
+    for (int col = FIRST_FLEET_VARIANT_COL; col < store.ColCount(); ++col) names.push_back(store.Cells(col, 0));
+    return names;
+  };
+  c.Index = &form.ParticipantIndex();
+  c.ShowDoubleYachts = Settings().ShowDoubleYachts->Checked();
+  c.Regatta.NameLines = form.RegName->Lines();
+  c.Regatta.Place = form.RegPlace->Text();
+  c.Regatta.Begin = form.RegBegDat->Text();
+  c.Regatta.End = form.RegEndDat->Text();
+  c.Regatta.Umpire = form.RegUmpair->Text();
+  c.Regatta.Secretary = form.RegSecretar->Text();
   c.Timers = form.RaceCommands().Timers;
   c.Clock = form.RaceCommands().Clock;
   return c;
 }
+
+namespace {
 
 void FillRaceNames(TMainForm& form, int except) {
   form.RaceNames.clear();
@@ -67,8 +91,9 @@ void FillRaceNames(TMainForm& form, int except) {
     if (r != except && !IsBlank(races->Cells(COL_RACENAME, r))) form.RaceNames.push_back(races->Cells(COL_RACENAME, r));
 }
 
-// The participants part of the dialog, for a new race (row -1) or a row.
-void FillParticipants(TMainForm& form, TRaceForm& dialog, int raceRow) {
+}  // namespace
+
+void FillRaceParticipants(TMainForm& form, TRaceForm& dialog, int raceRow) {
   if (form.IsOffshore()) {
     dialog.RaceClasses->Visible = false;
     dialog.RaceGroups->Visible = true;
@@ -111,6 +136,8 @@ void FillParticipants(TMainForm& form, TRaceForm& dialog, int raceRow) {
   for (int i = 0; i < list->Count(); ++i) list->SetChecked(i, all || HasItem(cell, list->Item(i).Text, false));
 }
 
+namespace {
+
 void FillFromRow(TMainForm& form, TRaceForm& dialog, int row) {
   TAdvStringGrid* races = form.RacesGrid;
   dialog.RaceName->SetText(races->Cells(COL_RACENAME, row));
@@ -126,14 +153,41 @@ void FillFromRow(TMainForm& form, TRaceForm& dialog, int row) {
     dialog.FinalRace->SetChecked(true);
     dialog.FinalRacePlace->SetValue(StrToIntLenient(medal));
   }
-  dialog.LoadProtocol(dialog.ZoneProtocol, ProtocolGridRows(races->Cells(COL_ZONE, row)));
-  dialog.LoadProtocol(dialog.StartProtocol, ProtocolGridRows(races->Cells(COL_START, row)));
-  dialog.LoadProtocol(dialog.FinishProtocol, ProtocolGridRows(races->Cells(COL_FINISH, row)));
-  dialog.LoadProtocol(dialog.UmpairProtocol, ProtocolGridRows(races->Cells(COL_UMPAIR, row)));
+}
+
+// Loads the four protocols of a row; a long one under the progress window.
+// True when the progress window was shown: it closes just before the dialog shows.
+bool LoadProtocols(TMainForm& form, TRaceForm& dialog, int row) {
+  TAdvStringGrid* races = form.RacesGrid;
+  const struct {
+    TAdvStringGrid* grid;
+    int col;
+    const char* name;
+  } protocols[] = {
+      {dialog.ZoneProtocol, COL_ZONE, "Пришедшие в зону старта"},
+      {dialog.StartProtocol, COL_START, "Стартовый"},
+      {dialog.FinishProtocol, COL_FINISH, "Финишный"},
+      {dialog.UmpairProtocol, COL_UMPAIR, "Протестовый и без места на финише"},
+  };
+  bool progress = false;
+  for (const auto& p : protocols) {
+    const std::vector<std::vector<std::string>> rows = ProtocolGridRows(races->Cells(p.col, row));
+    if (static_cast<int>(rows.size()) > kProgressLines) {
+      BeginStepProgress("Загрузка данных ", "Загрузка гонки <" + races->Cells(COL_RACENAME, row) + ">",
+                        " - загрузка протокола <" + std::string(p.name) + ">", "", static_cast<int>(rows.size()));
+      progress = true;
+      dialog.LoadProtocol(p.grid, rows, [] { ProgressForm().ProgressNext(1); });
+    } else {
+      dialog.LoadProtocol(p.grid, rows);
+    }
+    // A cruising protocol's columns take the width of what it holds.
+    if (form.IsOffshore() && !rows.empty()) p.grid->AutoSizeColumns(false, 4);
+  }
+  return progress;
 }
 
 std::unique_ptr<TRaceForm> MakeDialog(TMainForm& form, const std::string& title, const std::string& confirm) {
-  auto dialog = std::make_unique<TRaceForm>(MakeContext(form));
+  auto dialog = std::make_unique<TRaceForm>(RaceFormContext(form));
   dialog->Caption = title;
   dialog->ConfirmButton->Caption = confirm;
   dialog->ActiveControl = dialog->RaceName;
@@ -142,6 +196,21 @@ std::unique_ptr<TRaceForm> MakeDialog(TMainForm& form, const std::string& title,
     RunWeatherDialog(*raw->RaceWeather, form.RaceCommands().LastWeather);
   };
   return dialog;
+}
+
+// A variant chosen in the fleet grid makes the look-ups of the race at
+// `raceRow` follow that distribution.
+void FollowVariants(TMainForm& form, TRaceForm& dialog, int raceRow) {
+  dialog.SetVariantsChosen([&form, raceRow](const std::string& variants) {
+    form.CreateYachtsList("", "", "", "", raceRow, false, true, raceRow, variants);
+  });
+}
+
+// The participant index was just rebuilt: the dialog's lists are built
+// again from it, and the dialog opens with its findings.
+void OpenWithFindings(TRaceForm& dialog) {
+  dialog.ClearParticipants();
+  dialog.CheckProtocols(true);
 }
 
 // A class-grid header naming the race by its old identifier gets the new
@@ -221,9 +290,11 @@ void RaceAddExecute(TMainForm& form) {
   const TDateTime now = form.RaceCommands().Clock ? form.RaceCommands().Clock() : Now();
   dialog->RaceDate->SetText(FormatRegattaDate(std::floor(now)));
   form.CreateYachtsList("", "", "", "", races->RowCount(), false, true, races->RowCount(), "");
-  FillParticipants(form, *dialog, -1);
+  FillRaceParticipants(form, *dialog, -1);
+  FollowVariants(form, *dialog, races->RowCount());
   int written = -1;
   for (;;) {
+    OpenWithFindings(*dialog);
     const int result = dialog->Show();
     if (result != mrOk && result != kRetry) break;
     // A refusal of the writer keeps the dialog open with what was typed.
@@ -249,8 +320,10 @@ void RaceInsertExecute(TMainForm& form) {
   FillRaceNames(form, -1);
   auto dialog = MakeDialog(form, "Вставка гонки", "Вставить гонку");
   form.CreateYachtsList("", "", "", "", row, false, true, row, "");
-  FillParticipants(form, *dialog, -1);
+  FillRaceParticipants(form, *dialog, -1);
+  FollowVariants(form, *dialog, row);
   for (;;) {
+    OpenWithFindings(*dialog);
     const int result = dialog->Show();
     if (result != mrOk) return;
     if (form.addrace(nullptr, row, true, ReadRaceDialog(*dialog))) break;
@@ -279,11 +352,16 @@ void RaceEditExecute(TMainForm& form) {
   FillRaceNames(form, row);
   auto dialog = MakeDialog(form, "Изменение гонки", "Изменить гонку");
   FillFromRow(form, *dialog, row);
-  FillParticipants(form, *dialog, row);
+  bool progress = LoadProtocols(form, *dialog, row);
+  FillRaceParticipants(form, *dialog, row);
+  FollowVariants(form, *dialog, row);
   dialog->ActiveControl = dialog->FinishProtocol;
   std::string currentId = oldId;
   for (;;) {
     form.CreateYachtsList("", "", "", "", row, false, true, row, "");
+    OpenWithFindings(*dialog);
+    if (progress) EndProgress();
+    progress = false;
     const int result = dialog->Show();
     if (result != mrOk && result != kRetry) break;
     form.setgridcell(races, COL_STATUS, row, "", false);

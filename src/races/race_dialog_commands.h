@@ -3,6 +3,7 @@
 class TMainForm;
 class TRaceForm;
 struct TRaceRowInput;
+struct TRaceFormContext;
 
 // Registers the add, insert and edit commands in their races slots.
 void BindRaceCommands(TMainForm& form);
@@ -14,6 +15,11 @@ void RaceInsertExecute(TMainForm& form);
 // The race of the current row; a held race leaves the results while it is
 // rewritten and comes back into them.
 void RaceEditExecute(TMainForm& form);
+
+// The dialog's view of the open regatta.
+TRaceFormContext RaceFormContext(TMainForm& form);
+// The participants part of the dialog, for a new race (row -1) or a row.
+void FillRaceParticipants(TMainForm& form, TRaceForm& dialog, int raceRow);
 
 // What the dialog holds, as the race row writer takes it.
 TRaceRowInput ReadRaceDialog(const TRaceForm& dialog);

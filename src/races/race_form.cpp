@@ -12,6 +12,8 @@
 
 namespace {
 constexpr int kRetry = 4;
+// Rows of the groups or classes grid shown without scrolling.
+constexpr int kParticipantRowsShown = 6;
 }
 
 TRaceForm::TRaceForm(TRaceFormContext context) : TForm("RaceForm"), context_(std::move(context)) {
@@ -96,7 +98,8 @@ void TRaceForm::BuildTop() {
                             static_cast<TComponent*>(RaceWeather), static_cast<TComponent*>(RaceNote),
                             static_cast<TComponent*>(RaceDoNotOut)})
     field->OnChange = [this](TComponent&) { ParamChange(); };
-  RaceDate->OnChange = [this](TComponent&) { StartChange(); };
+  RaceDate->OnChange = [this](TComponent&) { RaceDateChange(); };
+  RaceDate->OnExit = [this](TComponent&) { RaceDateExit(); };
   MedalRace->OnChange = [this](TComponent&) { MedalRaceClick(); };
   FinalRace->OnChange = [this](TComponent&) { FinalRaceClick(); };
   FinalRacePlace->OnChange = [this](TComponent&) { FinalRacePlaceChange(); };
@@ -110,8 +113,17 @@ int TRaceForm::Show() {
     grid->SetCol(context_.Cruising ? 2 : 3);
     grid->SetRow(grid->FixedRows());
   }
+  StoreLayout(true);
   RaceClasses->Columns = std::max(2, RaceClasses->Count() / 3);
+  // The participants box shows its groups or classes, a few rows at least,
+  // and gives the rest of the height to the protocols.
+  // Two rows more than the data rows shown: the horizontal scroll bar the
+  // wide groups grid always has, and the taller rows of its cell buttons.
+  const auto shownRows = [](const TAdvStringGrid* grid) {
+    return std::clamp(grid->RowCount() - grid->FixedRows(), 1, kParticipantRowsShown) + 2;
+  };
   if (RaceGroups->Visible) {
+    RaceGroups->SizeHint.VisibleRows = shownRows(RaceGroups);
     // The group names and start groups are buttons: the start group's one
     // gives its parameters to every group that starts with it.
     RaceGroups->AutoSizeCol(0);
@@ -119,7 +131,12 @@ int TRaceForm::Show() {
       if (!RaceGroups->HasButton(9, r) && !IsBlank(RaceGroups->Cells(9, r)))
         RaceGroups->AddButton(9, r, RaceGroups->ColWidths(9), RaceGroups->RowHeights(1) - 4, RaceGroups->Cells(9, r));
   }
-  if (RaceClassesGrid->Visible) RaceGroupName->Visible = true;
+  if (RaceClassesGrid->Visible) {
+    RaceClassesGrid->SizeHint.VisibleRows = shownRows(RaceClassesGrid);
+    RaceClassesGrid->AutoSizeCol(1);
+    RaceClassesGrid->AutoSizeCol(2);
+    RaceGroupName->Visible = true;
+  }
   ParamChange();
   raceChanged_ = false;
   showing_ = true;
@@ -177,7 +194,16 @@ bool TRaceForm::FormCloseQuery() {
                                   "Данные гонки были изменены", 1) == mrYes;
 }
 
-void TRaceForm::FormClose() { ClearRunningClocks(); }
+void TRaceForm::FormClose() {
+  ClearRunningClocks();
+  ClearParticipants();
+  StoreLayout(false);
+}
+
+void TRaceForm::StoreLayout(bool restore) {
+  FormLayoutRegistry(Name, FormBounds, restore, {"PanelTop", &PanelTopBounds}, {"PanelProtocols", &PanelProtocolsBounds},
+                     {StartProtocol, ZoneProtocol, FinishProtocol, UmpairProtocol, RaceGroups});
+}
 
 void TRaceForm::FormKeyDown(int& key, TShiftState shift) {
   using namespace race_keys;
@@ -213,6 +239,9 @@ int TRaceForm::LastColumn() const { return CurrentProtocolGrid ? CurrentProtocol
 
 void TRaceForm::ProtocolEnter(TAdvStringGrid* grid) {
   CurrentProtocolGrid = grid;
+  AutoFillButton->Enabled = grid == ZoneProtocol || grid == StartProtocol;
+  ReenterButton->Enabled = PrintprotocolButton->Enabled = EditorButton->Enabled = true;
+  for (TButton* tool : {AutoFillButton, ReenterButton, PrintprotocolButton, EditorButton}) tool->Changed();
   enteredCellText_ =
       "[" + std::to_string(grid->Col()) + ":" + std::to_string(grid->Row()) + "]=" + grid->Cells(grid->Col(), grid->Row());
   // The clock runs only while the finish protocol is in front.
@@ -223,6 +252,12 @@ void TRaceForm::ProtocolEnter(TAdvStringGrid* grid) {
     TimerPausedByPage = false;
     if (finishTimer_) finishTimer_->Start();
   }
+}
+
+void TRaceForm::SetShown(TComponent* control, bool visible) {
+  if (control->Visible == visible) return;
+  control->Visible = visible;
+  control->TComponent::Changed();
 }
 
 TDateTime TRaceForm::NowMoment() const { return context_.Clock ? context_.Clock() : Now(); }

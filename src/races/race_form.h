@@ -11,12 +11,26 @@
 #include <vector>
 
 #include "core/datetime.h"
+#include "core/presenter.h"
+#include "document/yacht_list.h"
 #include "platform/check_list.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/grid_table.h"
 #include "platform/grid_types.h"
+#include "platform/menus.h"
 #include "platform/timer.h"
+#include "platform/window_layout.h"
+
+struct TParticipantIndex;
+struct TYachtMatching;
+struct TRaceSelection;
+
+// The regatta's own lines of a printed protocol's title and signatures.
+struct TRegattaTitle {
+  std::vector<std::string> NameLines;
+  std::string Place, Begin, End, Umpire, Secretary;
+};
 
 // What the dialog needs to know of the open regatta.
 struct TRaceFormContext {
@@ -39,6 +53,16 @@ struct TRaceFormContext {
   // The clock (the current moment) and the timers of the window.
   std::function<TDateTime()> Clock;
   TimerFactory Timers;
+  // Sport with fleets: the saved fleet-distribution variants, and the
+  // participant index rebuilt for the race's variants ("," between them).
+  std::function<std::vector<std::string>()> FleetVariants;
+  std::function<void(const std::string& variants)> VariantsChosen;
+  // The participant index of the main form (it outlives the dialog); the
+  // dialog's lists point into it and are emptied whenever it is rebuilt.
+  const TParticipantIndex* Index = nullptr;
+  // Several yachts with a typed number: let the user choose among them.
+  bool ShowDoubleYachts = true;
+  TRegattaTitle Regatta;
 };
 
 class TRaceForm : public TForm {
@@ -47,8 +71,17 @@ class TRaceForm : public TForm {
   ~TRaceForm() override;
 
   const TRaceFormContext& Context() const { return context_; }
+  // The window's and its panels' bounds kept between runs (StoreLayout).
+  TBounds FormBounds{0, 0, 1000, 690};
+  TBounds PanelTopBounds;
+  TBounds PanelProtocolsBounds;
+  // Saves (restore false) or restores the dialog's layout and the column
+  // widths of the protocol and groups grids.
+  void StoreLayout(bool restore);
+
   // The names a confirmation refuses change once the race is written.
   void SetRaceNames(std::vector<std::string> names) { context_.RaceNames = std::move(names); }
+  void SetVariantsChosen(std::function<void(const std::string&)> hook) { context_.VariantsChosen = std::move(hook); }
 
   // --- controls, in tab order
   TPanel* PanelTop = nullptr;
@@ -79,9 +112,20 @@ class TRaceForm : public TForm {
   TAdvStringGrid* FinishProtocol = nullptr;
   TAdvStringGrid* UmpairProtocol = nullptr;
   TLabel* StatusHTMLStaticText = nullptr;
-  // Protocol tools, enabled once they are there.
-  TButton *AutoFillButton = nullptr, *PrintprotocolButton = nullptr, *AutoTest = nullptr, *EditorButton = nullptr,
+  // Protocol tools.
+  TButton *AutoFillButton = nullptr, *PrintprotocolButton = nullptr, *EditorButton = nullptr,
           *ReenterButton = nullptr;
+  TCheckBox* AutoTest = nullptr;
+  // The findings of the cross-check beside the protocols.
+  TGroupBox* PanelErrorsGrid = nullptr;
+  TPanel* PanelErrorsTop = nullptr;
+  TLabel *ErrorsLabel = nullptr, *ErrorsCount5 = nullptr, *ErrorsCount4 = nullptr, *WarningsLabel = nullptr,
+         *ErrorsCount3 = nullptr;
+  TButton* TestButton = nullptr;
+  TAdvStringGrid* ErrorsGrid = nullptr;
+  // The protocol grids' menu.
+  std::unique_ptr<TMenuItem> ProtocolGridMenu;
+  TMenuItem *ProtocolGridInsertRow = nullptr, *ProtocolGridDeleteRow = nullptr, *PrintItem = nullptr;
 
   // The weather button's dialog (races/weather_form.cpp); the caller sets
   // where the last weather is kept.
@@ -123,6 +167,14 @@ class TRaceForm : public TForm {
   void FinalRaceClick();
   void FinalRacePlaceChange();
   void StartChange();
+  // The start date: a date set by the program is written in the regatta's
+  // format at once; one the user types is left alone until the field is left.
+  void RaceDateChange();
+  void RaceDateExit();
+  // Fleet grid: a variant chosen for a row goes to every row of its class;
+  // a class tick of a row with fleets goes to every row of its class.
+  void RaceClassesGridVariantChosen(int row, const std::string& variant);
+  void RaceClassesGridCheckBoxClick(int col, int row, bool state);
   // The distance coefficient of a course length, as text.
   std::string calc_kd(const std::string& length) const;
   // The cursor leaves (oldRow, oldCol) of the groups grid for (newRow, newCol).
@@ -144,8 +196,51 @@ class TRaceForm : public TForm {
   // The data rows of a protocol grid that hold anything, as the row writer takes them.
   std::vector<std::vector<std::string>> ProtocolRows(const TAdvStringGrid* grid) const;
   // Fills a protocol grid from stored rows (k-th cell into column k).
-  void LoadProtocol(TAdvStringGrid* grid, const std::vector<std::vector<std::string>>& rows);
+  // `step` runs once a row (the loading progress).
+  void LoadProtocol(TAdvStringGrid* grid, const std::vector<std::vector<std::string>>& rows,
+                    const std::function<void()>& step = {});
   bool RowHasYacht(int row, const TAdvStringGrid* grid) const;
+
+  // --- participants and the cross-check (race_form_findings.cpp)
+  // Entries of the index that sail this race, the others, and those a typed
+  // number is looked for among; built when needed, emptied when what they
+  // come from changes.
+  TYachtList RaceParticipants, NonParticipants, LookupCandidates;
+  void ClearParticipants();
+  // Runs the check (with `force`, also while the automatic check is off);
+  // true when something was found.
+  bool CheckProtocols(bool force);
+  void RecheckProtocols();
+  // Milliseconds the last re-check took: a slow one shows the busy cursor.
+  static int LastCheckMs;
+  void ErrorsGridGetCellColor(int row, int col, TFont& font) const;
+  // Leads to the cell of a finding, or enters a yacht that is in no protocol.
+  void ErrorsGridDblClickCell(int row, int col);
+  TYachtMatching Matching() const;
+  TRaceSelection Selection() const;
+
+  // --- the yacht look-up (race_form_lookup.cpp)
+  // The yacht carrying a typed number: its class (sport) and letters; the
+  // user chooses when several do. False, and the outputs kept, when none is.
+  bool yachtfound(const std::string& number, std::string& className, std::string& letters);
+
+  // --- protocol tools (protocol_tools.cpp, protocol_print.cpp)
+  void AutoFillButtonClick();
+  void ReenterButtonClick();
+  void TestButtonClick();
+  void AutoTestClick();
+  void ProtocolMenuPopup();
+  void ProtocolGridInsertRowClick();
+  void ProtocolGridDeleteRowClick();
+  // The title lines of the current protocol, printed and handed off.
+  std::vector<std::string> MakeProtocolTitle() const;
+  // The signature lines under a printed protocol.
+  std::vector<std::string> ProtocolSignatures() const;
+  // The print of the current protocol: title, grid and signatures.
+  PrintRequest ProtocolPrintRequest() const;
+  void PrintprotocolButtonClick();
+  // The current protocol handed to the word processor (a private temporary file).
+  void EditorButtonClick();
 
   // --- elapsed time and finish timer (race_form_timer.cpp)
   void CalcEt(int row, TDateTime now);
@@ -153,6 +248,9 @@ class TRaceForm : public TForm {
   void ToggleFinishTimer();
   void FinishTimerTimer();
   void FixFinishTime(int row, TDateTime now);
+  // The hint of a finish-protocol cell: the ET column tells its hours and
+  // what a double click does.
+  std::string FinishProtocolGridHint(int row, int col) const;
   bool TimerRunning() const { return finishTimer_ && finishTimer_->IsActive(); }
   int EtColumn = -1;
   int TimerPieValue = 10;
@@ -168,12 +266,21 @@ class TRaceForm : public TForm {
   // The participation changed: recalculation ticked, changes marked.
   void ParticipationChanged(bool mark);
   void ClearRunningClocks();
+  void BuildErrors(TComponent* parent);
+  // Shows or hides a control and tells its views.
+  static void SetShown(TComponent* control, bool visible);
+  void BuildProtocolMenu();
+  void PublishFindings(const std::vector<struct TProtocolFinding>& findings);
+  // Writes the look-up's class and letters into a row; true when a cell changed.
+  bool FillRowFromLookup(TAdvStringGrid* grid, int row);
 
   TRaceFormContext context_;
   std::unique_ptr<Timer> finishTimer_;
   bool showing_ = false;
   bool raceChanged_ = false;
   std::string enteredCellText_;
+  // A value was typed into the protocol cell being left.
+  bool protocolKeyTyped_ = false;
   std::string enteredGroupCellText_;
 };
 

@@ -1,6 +1,7 @@
 // The race dialog's upper half: which classes or scoring groups sail the
 // race, the groups' race parameters (course, distance, start, time limit),
 // the start date, and the medal and final race flags.
+#include <algorithm>
 #include <cmath>
 
 #include "core/constants.h"
@@ -69,6 +70,24 @@ void TRaceForm::BuildClasses() {
     canEdit = col == 2 && !IsBlank(grid->Cells(1, row));
   };
   RaceClassesGrid->OnEditingDone = [this](TAdvStringGrid*, int, int) { ParticipationChanged(true); };
+  RaceClassesGrid->OnGetEditorType = [this](TAdvStringGrid* grid, int col, int, TEditorType& type) {
+    if (col != 2) return;
+    // The saved distributions, sorted, and the empty item that clears the cell.
+    type = edComboList;
+    std::vector<std::string> variants = context_.FleetVariants ? context_.FleetVariants() : std::vector<std::string>{};
+    std::sort(variants.begin(), variants.end());
+    variants.erase(std::unique(variants.begin(), variants.end()), variants.end());
+    grid->ClearComboString();
+    grid->AddComboString("");
+    for (const std::string& variant : variants)
+      if (!IsBlank(variant)) grid->AddComboString(variant);
+  };
+  RaceClassesGrid->OnCellValidate = [this](TAdvStringGrid*, int col, int row, std::string& value, bool&, std::string&) {
+    if (col == 2) RaceClassesGridVariantChosen(row, value);
+  };
+  RaceClassesGrid->OnCheckBoxClick = [this](TAdvStringGrid*, int col, int row, bool state) {
+    RaceClassesGridCheckBoxClick(col, row, state);
+  };
 
   SetupGroupsGrid();
 }
@@ -116,6 +135,9 @@ void TRaceForm::SetupGroupsGrid() {
 void TRaceForm::ParticipationChanged(bool mark) {
   if (showing_) RaceToRecalc->SetChecked(true);
   if (mark) MarkRaceChanged();
+  // Who sails may have changed: the lists are built again by the check.
+  ClearParticipants();
+  CheckProtocols(false);
 }
 
 void TRaceForm::RaceClassesClickCheck(int index) {
@@ -160,6 +182,51 @@ void TRaceForm::StartChange() {
     if (showing_) RaceToRecalc->SetChecked(true);
   }
   ParamChange();
+}
+
+void TRaceForm::RaceDateChange() {
+  // While the dialog is up the user types the date: it is re-written only
+  // once the field is left, so the caret never jumps under the fingers.
+  if (!showing_ && IsDateText(RaceDate->Text())) {
+    const std::string formatted = FormatRegattaDate(std::floor(ParseDateTime(RaceDate->Text())));
+    if (formatted != RaceDate->Text()) {
+      RaceDate->SetText(formatted);  // comes back here with the formatted text
+      return;
+    }
+  }
+  StartChange();
+}
+
+void TRaceForm::RaceDateExit() {
+  // A date typed in any way is written in the regatta's format; a text that
+  // is no date stays as typed and the elapsed times say the start date is missing.
+  if (!IsDateText(RaceDate->Text())) return;
+  const std::string formatted = FormatRegattaDate(std::floor(ParseDateTime(RaceDate->Text())));
+  if (formatted != RaceDate->Text()) RaceDate->SetText(formatted);
+}
+
+void TRaceForm::RaceClassesGridVariantChosen(int row, const std::string& variant) {
+  TAdvStringGrid* g = RaceClassesGrid;
+  if (row < g->FixedRows() || row >= g->RowCount() || IsBlank(g->Cells(1, row))) return;
+  const std::string className = g->Cells(0, row);
+  std::string variants;
+  for (int r = g->FixedRows(); r < g->RowCount(); ++r) {
+    if (g->Cells(0, r) == className) g->SetCells(2, r, variant);
+    variants += g->Cells(2, r) + ",";
+  }
+  // The look-ups and colours of the protocols follow the chosen distribution.
+  if (context_.VariantsChosen) context_.VariantsChosen(variants);
+  if (CurrentProtocolGrid) CurrentProtocolGrid->OnModelChanged();  // repainted with the new fleets
+  ParticipationChanged(true);
+}
+
+void TRaceForm::RaceClassesGridCheckBoxClick(int col, int row, bool state) {
+  TAdvStringGrid* g = RaceClassesGrid;
+  if (col != 0 || row < g->FixedRows() || row >= g->RowCount()) return;
+  if (!IsBlank(g->Cells(1, row)))
+    for (int r = g->FixedRows(); r < g->RowCount(); ++r)
+      if (r != row && g->Cells(0, r) == g->Cells(0, row) && g->HasCheckBox(0, r)) g->SetCheckBoxState(0, r, state);
+  ParticipationChanged(true);
 }
 
 std::string TRaceForm::calc_kd(const std::string& length) const {

@@ -35,8 +35,12 @@ std::vector<std::string> PenaltyCodes(bool cruising, bool shortList) {
 }  // namespace
 
 void TRaceForm::BuildProtocols() {
-  PanelProtocols = Add<TPanel>("PanelProtocols");
-  PanelProtocols->Place.Stretch = 2;
+  // The protocols, and beside them what the cross-check finds in them.
+  auto* bottom = Add<TPanel>("PanelBottom");
+  bottom->Layout.Kind = TLayoutKind::Splitter;
+  bottom->Place.Stretch = 2;
+  PanelProtocols = bottom->Add<TPanel>("PanelProtocols");
+  PanelProtocols->Place.Stretch = 1;
   ProtocolPages = PanelProtocols->Add<TPageControl>("ProtocolPages");
   const struct {
     const char* page;
@@ -76,13 +80,25 @@ void TRaceForm::BuildProtocols() {
       "время яхты, <B>Ctrl+Shift+T или <br>Alt+Shift+T</B>-вкл/выкл таймер ");
   auto* tools = PanelProtocols->Add<TPanel>("AutoPanel");
   tools->Layout.Kind = TLayoutKind::Row;
-  AutoFillButton = tools->Add<TButton>("AutoFillButton", "Автозаполнение");
-  PrintprotocolButton = tools->Add<TButton>("PrintprotocolButton", "Печать");
-  AutoTest = tools->Add<TButton>("AutoTest", "Проверка");
-  EditorButton = tools->Add<TButton>("EditorButton", "Бланк протеста");
-  ReenterButton = tools->Add<TButton>("ReenterButton", "Перенабор");
-  for (TButton* tool : {AutoFillButton, PrintprotocolButton, AutoTest, EditorButton, ReenterButton})
-    tool->Enabled = false;
+  AutoFillButton = tools->Add<TButton>("AutoFillButton", "заполнить");
+  AutoFillButton->Hint = "Все яхты участвующие в гонке, будут внесены в протокол";
+  ReenterButton = tools->Add<TButton>("ReenterButton", "переввести");
+  ReenterButton->Hint = "Параметры яхт внесенных в протокол<br>будут обновлены";
+  PrintprotocolButton = tools->Add<TButton>("PrintprotocolButton", "печать");
+  PrintprotocolButton->Hint = "печать протокола";
+  EditorButton = tools->Add<TButton>("EditorButton", "в редактор");
+  EditorButton->Hint = "передача таблицы протокола в редактор";
+  // The desktop theme's picture of documents: what the word processor opens.
+  EditorButton->ImageName = "document";
+  AutoTest = tools->Add<TCheckBox>("AutoTest", "автоматическая проверка на наличие ошибок");
+  AutoTest->Hint =
+      "проверка на наличие ошибок в протоклоах<br>будет выполняться после каждого  изменения содержимого ячеек, "
+      "<br>на медленных компьютерах можно отключить ";
+  AutoTest->SetChecked(true);
+  // Until a protocol grid is entered there is nothing for the tools to act on.
+  for (TButton* tool : {AutoFillButton, PrintprotocolButton, EditorButton, ReenterButton}) tool->Enabled = false;
+  BuildErrors(bottom);
+  BuildProtocolMenu();
 }
 
 void TRaceForm::SetupProtocolGrid(TAdvStringGrid* grid, const std::vector<std::string>& headers) {
@@ -146,6 +162,7 @@ void TRaceForm::SetupProtocolGrid(TAdvStringGrid* grid, const std::vector<std::s
     ProtocolCellChanging(g, oldRow, oldCol, newRow, newCol);
   };
   grid->OnEnter = [this](TAdvStringGrid* g) { ProtocolEnter(g); };
+  grid->OnKeyPress = [this](TAdvStringGrid*, char&) { protocolKeyTyped_ = true; };
   grid->OnKeyDown = [this](TAdvStringGrid* g, int& key, TShiftState shift) { ProtocolKey(g, key, shift); };
   grid->OnRowMoved = [](TAdvStringGrid* g, int, int) { g->AutoNumberCol(0); };
   grid->OnGetDisplText = [this](TAdvStringGrid* g, int col, int row, std::string& value) {
@@ -163,6 +180,11 @@ void TRaceForm::SetupProtocolGrid(TAdvStringGrid* grid, const std::vector<std::s
       font.Style = fsBold;
     }
   };
+  if (grid == FinishProtocol)
+    grid->OnGridHint = [this](TAdvStringGrid*, int row, int col, std::string& hint) {
+      const std::string et = FinishProtocolGridHint(row, col);
+      if (!et.empty()) hint = et;
+    };
   grid->OnDblClickCell = [this](TAdvStringGrid* g, int row, int col) {
     if (!context_.Cruising || g != FinishProtocol) return;
     if (row == 0 && col == EtColumn)
@@ -186,12 +208,12 @@ void TRaceForm::ProtocolGridCellValidate(TAdvStringGrid* grid, int col, int row,
   const std::string validated = "[" + std::to_string(col) + ":" + std::to_string(row) + "]=" + value;
   if (validated == enteredCellText_) return;
   enteredCellText_ = validated;
+  protocolKeyTyped_ = true;
   MarkRaceChanged();
-  if (context_.Cruising && grid == FinishProtocol && col >= NumberColumn()) {
-    // The elapsed time follows the finish just typed.
-    grid->SetCells(col, row, value);
-    CalcEt(row, NowMoment());
-  }
+  // The check reads the cell: the value goes in first.
+  grid->SetCells(col, row, value);
+  if (context_.Cruising && grid == FinishProtocol && col >= NumberColumn()) CalcEt(row, NowMoment());
+  RecheckProtocols();
 }
 
 void TRaceForm::ProtocolCellChanging(TAdvStringGrid* grid, int oldRow, int oldCol, int newRow, int newCol) {
@@ -207,10 +229,25 @@ void TRaceForm::ProtocolCellChanging(TAdvStringGrid* grid, int oldRow, int oldCo
     return false;
   };
   const bool cruisingFinish = context_.Cruising && grid == FinishProtocol;
+  bool lookedUp = false;
+  if (protocolKeyTyped_ && oldCol == number && grid->IsCell(oldCol, oldRow) && oldRow >= grid->FixedRows() &&
+      RowHasYacht(oldRow, grid) && !IsBlank(grid->Cells(number, oldRow))) {
+    // The number typed brings the boat's letters (and class): on leaving the
+    // row always, inside the row only while they are still blank.
+    const bool incomplete = IsBlank(grid->Cells(LettersColumn(), oldRow)) ||
+                            (!context_.Cruising && IsBlank(grid->Cells(ClassColumn(), oldRow)));
+    if (oldRow != newRow || incomplete) {
+      const std::string before = grid->Cells(ClassColumn(), oldRow) + "|" + grid->Cells(LettersColumn(), oldRow);
+      FillRowFromLookup(grid, oldRow);
+      lookedUp = before != grid->Cells(ClassColumn(), oldRow) + "|" + grid->Cells(LettersColumn(), oldRow);
+    }
+  }
   if (cruisingFinish && oldCol >= number && grid->IsCell(oldCol, oldRow) && RowHasYacht(oldRow, grid)) {
     CalcEt(oldRow, NowMoment());
     grid->AutoSizeCol(EtColumn);
   }
+  if (lookedUp || protocolKeyTyped_) RecheckProtocols();
+  protocolKeyTyped_ = false;
   if (newRow < grid->FixedRows() || !grid->IsCell(newCol, newRow) || !RowHasYacht(newRow, grid)) {
     enteredCellText_.clear();
     return;
@@ -273,6 +310,7 @@ void TRaceForm::ProtocolKey(TAdvStringGrid* grid, int& key, TShiftState shift) {
         for (int c = grid->FixedCols(); c < grid->ColCount(); ++c) grid->SetCells(c, row, "");
       grid->AutoNumberCol(0);
       grid->SetRow(std::min(row, grid->RowCount() - 1));
+      RecheckProtocols();
       MarkRaceChanged();
     }
     key = 0;
@@ -306,11 +344,13 @@ std::vector<std::vector<std::string>> TRaceForm::ProtocolRows(const TAdvStringGr
   return rows;
 }
 
-void TRaceForm::LoadProtocol(TAdvStringGrid* grid, const std::vector<std::vector<std::string>>& rows) {
+void TRaceForm::LoadProtocol(TAdvStringGrid* grid, const std::vector<std::vector<std::string>>& rows,
+                             const std::function<void()>& step) {
   grid->SetRowCount(std::max<int>(grid->FixedRows() + static_cast<int>(rows.size()), kProtocolRows + 1));
   for (int r = grid->FixedRows(); r < grid->RowCount(); ++r)
     for (int c = grid->FixedCols(); c < grid->ColCount(); ++c) grid->SetCells(c, r, "");
   for (size_t i = 0; i < rows.size(); ++i) {
+    if (step) step();
     const std::vector<std::string> cells =
         context_.Cruising && grid == UmpairProtocol ? CurrentCruisingProtestRow(rows[i]) : rows[i];
     for (size_t k = 0; k < cells.size() && grid->FixedCols() + static_cast<int>(k) < grid->ColCount(); ++k)

@@ -187,3 +187,23 @@ void TRaceForm::FixFinishTime(int row, TDateTime now) {
     FinishTimerTimer();
   }
 }
+
+std::string TRaceForm::FinishProtocolGridHint(int row, int col) const {
+  const TAdvStringGrid* g = FinishProtocol;
+  if (!context_.Cruising || col != EtColumn || row < 0 || row >= g->RowCount()) return {};
+  const bool running = TimerRunning();
+  if (row < g->FixedRows())
+    return running ? "Двойной клик чтобы остановить отсчет времени финиша (Ctrl+Shift+T)"
+                   : "Двойной клик чтобы включить отсчет времени финиша у тех яхт, у которых его еще нет (Ctrl+Shift+T)";
+  const std::string et = g->Cells(EtColumn, row);
+  std::string hint;
+  // Only a number of hours is spelled out; a text saying what is missing is
+  // shown in the cell already.
+  if (et.find(':') == std::string::npos && IsTimeNumber(et, true))
+    hint = "ET=" + et + " (<b>" + DurationText(StrToFloatLenient(et)) + "</b>)<br>";
+  if (running)
+    hint += et.find(':') != std::string::npos
+                ? "Двойной клик чтобы зафиксировать время финиша этой яхты (Ctrl+T или Alt+T)"
+                : "Двойной клик чтобы включить отсчет времени финиша этой яхты (Ctrl+T или Alt+T)";
+  return hint;
+}

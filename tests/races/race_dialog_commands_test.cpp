@@ -10,6 +10,8 @@
 #include "races/race_dialog_commands.h"
 #include "races/race_form.h"
 #include "races/weather_form.h"
+#include "platform/progress_form.h"
+#include "platform/window_layout.h"
 
 namespace {
 
@@ -327,6 +329,52 @@ TEST_F(RaceDialogCommandsTest, WeatherDialogStartsFromTheLastWeatherAndKeepsUnit
   });
   RunWeatherDialog(next, last);
   EXPECT_EQ(next.Text(), "");
+}
+
+// A long protocol loads under the progress window, which is gone before
+// the dialog shows; a short one loads without it.
+TEST_F(RaceDialogCommandsTest, ALongProtocolLoadsUnderTheProgressWindow) {
+  LayoutRegistry().EraseAll();  // no widths kept from another dialog
+  NewRegatta(REGATTA_KIND_OFFSHORE);
+  SportClass("Laser", 2);
+  form.createclassesinfo();
+  Protocols p;
+  for (int n = 1; n <= 31; ++n) p.finish.push_back({"RUS", std::to_string(n), "", "", "", "1", "0", "0", ""});
+  p.start = {{"RUS", "1"}};
+  const int row = AddRace("Гонка 1", "Laser", p);
+  form.RacesGrid->SetRow(row);
+  struct Shown {
+    std::string header1, header2;
+    int max;
+  };
+  std::vector<Shown> shown;
+  int steps = 0;
+  Connection listening = ProgressForm().OnUpdate.Connect([&](const TProgressForm& f, bool force) {
+    if (!f.Visible) return;
+    if (force && f.ProgressBar.Position == 0) shown.push_back({f.Header1.Caption, f.Header2.Caption, 0});
+    if (!force) {
+      ++steps;
+      if (!shown.empty()) shown.back().max = f.ProgressBar.Max;
+    }
+  });
+  bool visibleWhenShown = true;
+  int etWidth = 0, etWidthBefore = 0;
+  Answer([&](TRaceForm& d) {
+    visibleWhenShown = ProgressForm().Visible;
+    EXPECT_EQ(d.ProtocolRows(d.FinishProtocol).size(), 31u);
+    etWidth = d.FinishProtocol->ColWidths(2);
+    TRaceFormContext c;
+    c.Cruising = true;
+    etWidthBefore = TRaceForm(c).FinishProtocol->ColWidths(2);
+  }, mrCancel);
+  RaceEditExecute(form);
+  ASSERT_EQ(shown.size(), 1u) << "only the long protocol";
+  EXPECT_EQ(shown[0].header1, "Загрузка гонки <Гонка 1>");
+  EXPECT_EQ(shown[0].header2, " - загрузка протокола <Финишный>");
+  EXPECT_EQ(shown[0].max, 31);
+  EXPECT_EQ(steps, 31) << "one step a line";
+  EXPECT_FALSE(visibleWhenShown);
+  EXPECT_NE(etWidth, etWidthBefore) << "a cruising protocol that got rows is sized to them";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/scripted_presenter.h"
 #include "races/race_form.h"
 #include "races/time_limit.h"
+#include "platform/window_layout.h"
 
 namespace {
 
@@ -399,6 +400,126 @@ TEST_F(RaceFormTest, ProtocolKeysAddInsertAndRemoveRows) {
   EXPECT_EQ(p->Cells(3, 2), "");
   EXPECT_EQ(p->RowCount(), rows + 1);
   EXPECT_EQ(p->Cells(0, rows), std::to_string(rows)) << "numbered again";
+}
+
+TEST_F(RaceFormTest, TheElapsedTimeColumnTellsItsHoursAndWhatADoubleClickDoes) {
+  Make(true);
+  const int row = Fin()->FixedRows();
+  const int et = dialog->EtColumn;
+  Finish(row, {"RUS", "1", "", "", "", "2", "30", "0"});
+  dialog->CalcEt(row, now);
+  struct Case {
+    const char* what;
+    int row;
+    bool timer;
+    std::string hint;
+  };
+  const std::string hours = "ET=" + Et(row) + " (<b>" + DurationText(2.5) + "</b>)<br>";
+  const Case cases[] = {
+      {"header, timer off", 0, false,
+       "Двойной клик чтобы включить отсчет времени финиша у тех яхт, у которых его еще нет (Ctrl+Shift+T)"},
+      {"row with hours, timer off", row, false, hours},
+      {"empty row, timer off", row + 1, false, ""},
+      {"header, timer on", 0, true, "Двойной клик чтобы остановить отсчет времени финиша (Ctrl+Shift+T)"},
+      {"row with hours, timer on", row, true,
+       hours + "Двойной клик чтобы включить отсчет времени финиша этой яхты (Ctrl+T или Alt+T)"},
+  };
+  for (const Case& c : cases) {
+    if (c.timer != dialog->TimerRunning()) dialog->ToggleFinishTimer();
+    std::string hint;
+    Fin()->OnGridHint(Fin(), c.row, et, hint);
+    EXPECT_EQ(hint, c.hint) << c.what;
+  }
+  // A row still racing shows the clock: its hint offers to stamp it.
+  Finish(row + 1, {"RUS", "2"});
+  dialog->FinishTimerTimer();
+  EXPECT_EQ(dialog->FinishProtocolGridHint(row + 1, et),
+            "Двойной клик чтобы зафиксировать время финиша этой яхты (Ctrl+T или Alt+T)");
+  // A text saying what is missing is not read as hours.
+  dialog->ToggleFinishTimer();
+  Finish(row + 1, {"RUS", "2", "01", "06", "24", "", "10", "0"});
+  dialog->CalcEt(row + 1, now);
+  EXPECT_EQ(dialog->FinishProtocolGridHint(row + 1, et), "");
+  EXPECT_EQ(dialog->FinishProtocolGridHint(row, et - 1), "") << "other columns keep the grid's own hints";
+}
+
+TEST_F(RaceFormTest, TheStartDateIsWrittenInTheRegattaFormatButNotWhileTyped) {
+  Make(true);
+  const auto date = [](int day) {
+    TDateTime value = 0;
+    EXPECT_TRUE(TryEncodeDate(2024, 6, day, value));
+    return FormatRegattaDate(value);
+  };
+  dialog->RaceDate->SetText("1.6.24");
+  EXPECT_EQ(dialog->RaceDate->Text(), date(1)) << "a date the program sets";
+  ShowAnd([&date](TRaceForm& d) {
+    d.RaceDate->SetText("2.6.24");
+    EXPECT_EQ(d.RaceDate->Text(), "2.6.24") << "typing goes on undisturbed";
+    d.RaceDate->OnExit(*d.RaceDate);
+    EXPECT_EQ(d.RaceDate->Text(), date(2));
+    d.RaceDate->SetText("32.6");
+    d.RaceDate->OnExit(*d.RaceDate);
+    EXPECT_EQ(d.RaceDate->Text(), "32.6") << "no date stays as typed";
+  });
+}
+
+TEST_F(RaceFormTest, TheFleetGridSharesVariantsAndTicksWithinAClass) {
+  std::vector<std::string> chosen;
+  TRaceFormContext c;
+  c.FleetVariants = [] { return std::vector<std::string>{"День 2", "День 1", ""}; };
+  c.VariantsChosen = [&chosen](const std::string& variants) { chosen.push_back(variants); };
+  c.Timers = timers.Factory();
+  dialog = std::make_unique<TRaceForm>(std::move(c));
+  TAdvStringGrid* g = dialog->RaceClassesGrid;
+  g->Visible = true;
+  dialog->RaceClasses->Visible = false;
+  g->SetRowCount(5);
+  const char* names[] = {"", "Laser", "Laser", "Optimist", "470"};
+  for (int r = 1; r < 5; ++r) {
+    g->SetCells(0, r, names[r]);
+    g->AddCheckBox(0, r, true);
+  }
+  g->SetCells(1, 1, "<CONTROL ID=\"Жёлтый\">");
+  g->SetCells(1, 2, "<CONTROL ID=\"Синий\">");
+  g->SetCells(1, 3, "<CONTROL ID=\"Жёлтый\">");
+  ShowAnd([&](TRaceForm& d) {
+    ASSERT_TRUE(g->OpenEditor(2, 1));
+    EXPECT_EQ(g->Editor().Items, (std::vector<std::string>{"", "День 1", "День 2"})) << "sorted, the empty item first";
+    std::string message;
+    ASSERT_TRUE(g->CommitEditor("День 2", message)) << message;
+    g->CloseEditor();
+    EXPECT_EQ(g->Cells(2, 2), "День 2") << "every row of the class";
+    EXPECT_EQ(g->Cells(2, 3), "");
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen[0], "День 2,День 2,,,") << "the index follows the race's variants";
+    EXPECT_FALSE(g->CanEditCell(2, 4)) << "a class without fleets has no distribution";
+
+    g->SetCheckBoxState(0, 1, false);
+    g->OnCheckBoxClick(g, 0, 1, false);
+    bool ticked = true;
+    EXPECT_TRUE(g->GetCheckBoxState(0, 2, ticked));
+    EXPECT_FALSE(ticked) << "the other fleet row of the class follows";
+    EXPECT_TRUE(g->GetCheckBoxState(0, 3, ticked));
+    EXPECT_TRUE(ticked) << "another class keeps its tick";
+    EXPECT_TRUE(d.RaceToRecalc->Checked());
+    EXPECT_TRUE(d.RaceChanged());
+  });
+}
+
+TEST_F(RaceFormTest, TheLayoutIsKeptFromOneDialogToTheNext) {
+  LayoutRegistry().EraseAll();
+  Make(true);
+  dialog->RaceGroups->SetRowCount(9);  // eight groups
+  ShowAnd([](TRaceForm& d) {
+    EXPECT_EQ(d.RaceGroups->SizeHint.VisibleRows, 8) << "six groups show without scrolling, with the scroll bar";
+    d.FinishProtocol->SetColWidths(2, 123);
+  });
+  Make(true);
+  EXPECT_NE(dialog->FinishProtocol->ColWidths(2), 123);
+  ShowAnd([](TRaceForm& d) {
+    EXPECT_EQ(d.FinishProtocol->ColWidths(2), 123);
+    EXPECT_EQ(d.RaceGroups->SizeHint.VisibleRows, 4) << "no more rows than there are groups";
+  });
 }
 
 }  // namespace

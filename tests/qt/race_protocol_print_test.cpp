@@ -1,0 +1,61 @@
+// A protocol of the race dialog printed to PDF: its title lines, every row
+// and the signature lines, the regatta's texts printed as text.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QString>
+
+#include "core/file_write.h"
+#include "qt/qt_presenter.h"
+#include "qt/qtext.h"
+#include "qt_app.h"
+#include "races/race_form.h"
+#include "scratch_folder.h"
+
+namespace {
+
+QString PdfText(const std::string& pdf) {
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"), {QString::fromStdString(NativePath(pdf).string()), QStringLiteral("-")});
+  EXPECT_TRUE(process.waitForFinished(-1));
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+TEST(RaceProtocolPrint, PdfHoldsTheTitleEveryRowAndTheSignatures) {
+  TestApp();
+  ScratchFolder scratch;
+  TRaceFormContext c;
+  c.Regatta.NameLines = {"Кубок <b>залива</b> & друзей"};
+  c.Regatta.Place = "Таганрог";
+  c.Regatta.Umpire = "Петров";
+  c.Timers = [](int intervalMs, bool singleShot) -> std::unique_ptr<Timer> {
+    return std::make_unique<ManualTimer>(intervalMs, singleShot);
+  };
+  TRaceForm dialog(std::move(c));
+  for (const char* name : {"(Все)", "Laser"}) dialog.RaceClasses->AddItem(name, true);
+  dialog.RaceName->SetText("Гонка 4");
+  TAdvStringGrid* finish = dialog.FinishProtocol;
+  for (int n = 1; n <= 40; ++n) {
+    if (n >= finish->RowCount()) finish->SetRowCount(n + 1);
+    finish->SetCells(1, n, "Laser");
+    finish->SetCells(2, n, "RUS");
+    finish->SetCells(3, n, std::to_string(100 + n));
+  }
+  dialog.ProtocolEnter(finish);
+  PrintRequest request = dialog.ProtocolPrintRequest();
+  request.target = PrintTarget::PdfFile;
+  request.pdfPath = scratch.Path("protocol.pdf");
+  QtPresenter presenter;
+  ASSERT_TRUE(presenter.Print(request));
+
+  const QString text = PdfText(request.pdfPath);
+  for (const char* expected : {"Кубок <b>залива</b> & друзей", "Таганрог", "Гонка : Гонка 4", "Протокол : Финишный протокол",
+                               "Участвующие классы", "Председатель ГК_____________/Петров/",
+                               "Главный секретарь_____________/_____________/"})
+    EXPECT_TRUE(text.contains(ToQ(expected))) << expected << "\n" << text.toStdString();
+  for (int n = 1; n <= 40; ++n) EXPECT_TRUE(text.contains(QString::number(100 + n))) << n;
+  EXPECT_LT(text.indexOf(ToQ("Гонка 4")), text.indexOf(QStringLiteral("101")));
+  EXPECT_LT(text.indexOf(QStringLiteral("140")), text.indexOf(ToQ("Председатель ГК")));
+}
+
+}  // namespace
