@@ -1,19 +1,16 @@
 #include "document/main_form.h"
 
-#include <vector>
-
+#include "core/newest_alive.h"
 #include "document/subsystem_hooks.h"
 
 TMainForm* MainForm = nullptr;
 
 namespace {
 
-// Every main form alive, oldest first. The newest is the global one; when it
-// goes, the one made before it takes its place again, so a form made and
-// dropped inside another's life (a file read for an import, a benchmark's
-// second form) never leaves the global pointing at nothing or at freed memory.
-std::vector<TMainForm*>& LiveForms() {
-  static std::vector<TMainForm*> forms;
+// The newest form alive is the global one (a file read for an import or a
+// benchmark's second form comes and goes inside the program's).
+NewestAlive<TMainForm>& LiveForms() {
+  static NewestAlive<TMainForm> forms;
   return forms;
 }
 
@@ -27,7 +24,7 @@ SubsystemHooks& Subsystems() {
 // The document's own parts only, in this order; the subsystems attach their
 // commands and handlers afterwards (AttachSubsystems in the shell).
 TMainForm::TMainForm() {
-  LiveForms().push_back(this);
+  LiveForms().Born(this);
   MainForm = this;
   CreateDocumentControls();
   CreateFileCommands();
@@ -37,9 +34,7 @@ bool HasRegattaParams() { return MainForm != nullptr; }
 TParamsControls& RegattaParams() { return *MainForm; }
 
 TMainForm::~TMainForm() {
-  std::vector<TMainForm*>& forms = LiveForms();
-  std::erase(forms, this);
-  MainForm = forms.empty() ? nullptr : forms.back();
+  MainForm = LiveForms().Died(this);
 }
 
 void TMainForm::SaveSetup() {

@@ -5,6 +5,7 @@
 
 #include "core/constants.h"
 #include "core/default_lists.h"
+#include "core/newest_alive.h"
 #include "core/text.h"
 #include "core/time_text.h"
 #include "core/presenter.h"
@@ -14,6 +15,7 @@
 namespace {
 
 TSetupForm* g_settings = nullptr;
+
 
 std::function<void(TimeTextSettings&)>& RegattaTimeTextFiller() {
   static std::function<void(TimeTextSettings&)> filler;
@@ -57,7 +59,6 @@ TMemo* Memo(Parent* parent, const char* name, const char* caption) {
   return memo;
 }
 
-
 RegattaDateFormat ChosenDateFormat(const TSetupForm& form) {
   if (form.DDMMYYYY->Checked()) return RegattaDateFormat::DDMMYYYY;
   if (form.DDmmmYYYY->Checked()) return RegattaDateFormat::DDmmmYYYY;
@@ -65,6 +66,30 @@ RegattaDateFormat ChosenDateFormat(const TSetupForm& form) {
   if (form.DDMM->Checked()) return RegattaDateFormat::DDMM;
   if (form.SystemDatFormat->Checked()) return RegattaDateFormat::System;
   return RegattaDateFormat::DDmmmYYYY;  // none chosen
+}
+
+// The newest settings form alive is the program's; one made and dropped
+// inside another's life hands the place back to it.
+NewestAlive<TSetupForm>& LiveSettings() {
+  static NewestAlive<TSetupForm> forms;
+  return forms;
+}
+
+// Texts read their settings from the current settings form.
+void InstallReaders(TSetupForm* form) {
+  g_settings = form;
+  if (!form) {
+    SetSettingsMemoReader(nullptr);
+    SetTimeTextSettingsReader(nullptr);
+    return;
+  }
+  SetSettingsMemoReader([form](std::string_view name) { return form->MemoLines(std::string(name)); });
+  SetTimeTextSettingsReader([form] {
+    TimeTextSettings settings;
+    settings.dateFormat = ChosenDateFormat(*form);
+    if (RegattaTimeTextFiller()) RegattaTimeTextFiller()(settings);
+    return settings;
+  });
 }
 
 }  // namespace
@@ -90,22 +115,11 @@ TSetupForm::TSetupForm() : TForm("SetupForm", "TSetupForm") {
   FillDesignTemplates();
   IsChanged->SetChecked(false);
 
-  g_settings = this;
-  SetSettingsMemoReader([this](std::string_view name) { return MemoLines(std::string(name)); });
-  SetTimeTextSettingsReader([this] {
-    TimeTextSettings settings;
-    settings.dateFormat = ChosenDateFormat(*this);
-    if (RegattaTimeTextFiller()) RegattaTimeTextFiller()(settings);
-    return settings;
-  });
+  LiveSettings().Born(this);
+  InstallReaders(this);
 }
 
-TSetupForm::~TSetupForm() {
-  if (g_settings != this) return;
-  g_settings = nullptr;
-  SetSettingsMemoReader(nullptr);
-  SetTimeTextSettingsReader(nullptr);
-}
+TSetupForm::~TSetupForm() { InstallReaders(LiveSettings().Died(this)); }
 
 void TSetupForm::CreateControls() {
   IsChanged = Hidden(Add<TCheckBox>("IsChanged", "IsChanged"));

@@ -41,3 +41,22 @@ TEST_F(MainFormLifetime, TheFormBeforeTakesTheGlobalBackWhenANewerOneGoes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same for the settings: a settings form made and dropped while the
+// program's lives leaves dates written in the program's chosen format.
+TEST_F(MainFormLifetime, TheSettingsBeforeTakeTheirPlaceBackWhenNewerOnesGo) {
+  TDateTime day = 0;
+  ASSERT_TRUE(TryEncodeDate(2026, 12, 17, day));
+  settings.DDMM->SetChecked(true);
+  const std::string chosen = FormatRegattaDate(day);
+  {
+    TSetupForm passing;
+    passing.DDMMYYYY->SetChecked(true);
+    EXPECT_NE(FormatRegattaDate(day), chosen);
+  }
+  EXPECT_EQ(FormatRegattaDate(day), chosen);
+}
+
+}  // namespace

@@ -20,6 +20,7 @@
 #include "qt/qtext.h"
 #include "qt_app.h"
 #include "scratch_folder.h"
+#include "settings/setup_form.h"
 #include "shell/attach_subsystems.h"
 #include "shell/startup.h"
 
@@ -29,6 +30,8 @@ class TimeCalculatorBandTest : public ::testing::Test {
  protected:
   ScriptedPresenter presenter;
   ScopedPresenter scope{presenter};
+  // The test's own settings, as the program has one settings form.
+  TSetupForm settings;
   MemoryLayoutStore layouts;
   ScratchProgramFolder scratch;
   ManualTimers timers;
@@ -45,6 +48,7 @@ class TimeCalculatorBandTest : public ::testing::Test {
     window = std::make_unique<MainWindow>(*form, nullptr, timers.Factory());
     window->show();
     for (int round = 0; round < 100 && !form->StartupDone; ++round) QApplication::processEvents();
+    ASSERT_TRUE(form->StartupDone);
   }
   void TearDown() override {
     window.reset();
