@@ -79,6 +79,9 @@ struct TGridNavigation {
   bool CursorWalkEditor = false;
   // Enter moves to the next cell (Right in the last column becomes Enter).
   bool AdvanceOnEnter = false;
+  // Enter, also the one that commits a typed cell, moves to the cell below:
+  // a list typed down one column.
+  bool EnterMovesDown = false;
 };
 
 // What the program asks of a grid's views besides showing its contents.

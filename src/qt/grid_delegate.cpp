@@ -319,7 +319,11 @@ bool GridDelegate::eventFilter(QObject* watched, QEvent* event) {
     switch (key->key()) {
       case Qt::Key_Return:
       case Qt::Key_Enter:
-        CommitAndClose(editor, NoHint);
+        if (CommitAndClose(editor, NoHint) && model_.HasGrid() && model_.grid().Navigation.EnterMovesDown)
+          if (auto* view = qobject_cast<QWidget*>(parent())) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(view, &press);
+          }
         return true;
       case Qt::Key_Tab:
         CommitAndClose(editor, EditNextItem);

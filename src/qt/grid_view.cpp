@@ -514,6 +514,10 @@ bool GridView::EditingKey(QKeyEvent* event) {
     return true;
   }
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && grid_->Navigation.EnterMovesDown && state() != EditingState) {
+    if (at.row() < grid_->LastDataRow()) setCurrentIndex(model_->index(at.row() + 1, at.column()));
+    return true;
+  }
   if (!enter || !grid_->Navigation.AdvanceOnEnter || state() == EditingState) return false;
   // The next cell of the row, or the first of the next data row.
   int row = at.row();

@@ -66,6 +66,8 @@ void TRaceForm::BuildProtocols() {
     if (auto* grid = dynamic_cast<TAdvStringGrid*>(page->Children().front().get())) ProtocolEnter(grid);
   };
 
+  // A sport finish is typed down the number column, in finishing order.
+  FinishProtocol->Navigation.EnterMovesDown = !context_.Cruising;
   if (context_.Cruising) {
     FinishProtocol->SetFixedRightCols(1);
     EtColumn = FinishProtocol->ColCount() - 1;

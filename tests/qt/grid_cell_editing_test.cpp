@@ -194,6 +194,30 @@ TEST_F(EditingView, MovingAwayCommitsOnceThroughValidation) {
   EXPECT_EQ(offered, (std::vector<std::string>{"x"}));
 }
 
+// A list typed down one column (a sport finish): Enter commits the typed
+// number and moves to the row below, ready for the next; on the last row it
+// stays.
+TEST_F(EditingView, EnterInAColumnTypedDownCommitsAndMovesToTheRowBelow) {
+  grid.Navigation.EnterMovesDown = true;
+  const int last = grid.LastDataRow();
+  for (int row = last - 2; row <= last; ++row) {
+    QWidget* editor = Open(kPlain, row);
+    ASSERT_NE(editor, nullptr) << row;
+    Type(editor, QString::number(100 + row));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(Line(editor), &enter);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(grid.Cells(kPlain, row), std::to_string(100 + row));
+    EXPECT_EQ(view->currentIndex().row(), std::min(row + 1, last)) << row;
+    EXPECT_EQ(view->currentIndex().column(), kPlain);
+  }
+  // Without an editor open, Enter walks down as well.
+  view->setCurrentIndex(view->gridModel().index(last - 2, kPlain));
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(view.get(), &enter);
+  EXPECT_EQ(view->currentIndex().row(), last - 1);
+}
+
 TEST_F(EditingView, ArrowsAtTheTextsEdgeLeaveTheEditor) {
   grid.Navigation.CursorWalkEditor = true;
   QWidget* editor = Open(kPlain);
