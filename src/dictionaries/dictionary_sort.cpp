@@ -4,6 +4,7 @@
 #include "platform/window_layout.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "core/result_codes.h"
 #include "core/text.h"
@@ -32,6 +33,20 @@ int DictionaryRawCompare(std::string_view a, std::string_view b) {
   // string_view compares bytes as unsigned (memcmp): the cp1251 code order.
   const int order = a.compare(b);
   return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}
+
+std::string DictionarySortKey(std::string_view cell) {
+  std::string key;
+  float value = 0;
+  if (SortValue(cell, value)) {
+    key += '\0';  // numbers first, by value, then the shorter text
+    AppendSortKeyNumber(key, value);
+    for (int shift = 56; shift >= 0; shift -= 8) key += static_cast<char>((uint64_t{cell.size()} >> shift) & 0xFF);
+  } else {
+    key += '\1';  // then texts by their bytes
+    key += cell;
+  }
+  return key;
 }
 
 void BindDictionarySort(TAdvStringGrid& grid, std::function<void()> afterSort) {

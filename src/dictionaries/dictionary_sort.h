@@ -4,11 +4,15 @@
 // their cp1251 bytes. A strict weak order; a descending sort reverses it
 // whole, so numbers then come last.
 #include <functional>
+#include <string>
 #include <string_view>
 
 class TAdvStringGrid;
 
 int DictionaryRawCompare(std::string_view a, std::string_view b);
+// The cell as a key whose byte order is DictionaryRawCompare's order (equal
+// keys: cells it takes as equal), made once per row for a sort.
+std::string DictionarySortKey(std::string_view cell);
 
 // A dictionary window's sort by a header click: the busy cursor while it
 // runs, then `afterSort` (the row numbers written again).

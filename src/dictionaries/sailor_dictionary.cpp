@@ -1,5 +1,8 @@
 #include "dictionaries/sailor_dictionary.h"
 
+#include <array>
+#include <cstdint>
+#include <string_view>
 #include <unordered_set>
 
 #include "core/cp1251.h"
@@ -27,6 +30,42 @@ int InsertedAfter(int entry) {
     default: return -1;
   }
 }
+
+// The trimmed part of a cell, as Trim takes it.
+std::string_view TrimmedView(std::string_view text) {
+  const auto trimmed = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
+  while (!text.empty() && trimmed(text.front())) text.remove_prefix(1);
+  while (!text.empty() && trimmed(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+const std::array<unsigned char, 256>& Capitals() {
+  static const std::array<unsigned char, 256> table = [] {
+    std::array<unsigned char, 256> t{};
+    for (int c = 0; c < 256; ++c) t[static_cast<size_t>(c)] = static_cast<unsigned char>(Cp1251Upper(static_cast<char>(c)));
+    return t;
+  }();
+  return table;
+}
+
+// Texts that differ only in letter case are one entry of a unique list.
+struct CapitalsHash {
+  size_t operator()(std::string_view text) const {
+    const auto& capitals = Capitals();
+    uint64_t hash = 14695981039346656037ull;
+    for (const char c : text) hash = (hash ^ capitals[static_cast<unsigned char>(c)]) * 1099511628211ull;
+    return static_cast<size_t>(hash);
+  }
+};
+struct CapitalsEqual {
+  bool operator()(std::string_view a, std::string_view b) const {
+    if (a.size() != b.size()) return false;
+    const auto& capitals = Capitals();
+    for (size_t i = 0; i < a.size(); ++i)
+      if (capitals[static_cast<unsigned char>(a[i])] != capitals[static_cast<unsigned char>(b[i])]) return false;
+    return true;
+  }
+};
 
 }  // namespace
 
@@ -149,15 +188,19 @@ std::string TSailorDictionary::GetValue(SailorColumn column, std::vector<std::st
   if (col < 0 || col >= SailorsGrid.ColCount()) return {};
   std::string result = Trim(SailorsGrid.CellView(col, SailorsGrid.Row()));
   if (list == nullptr) return result;
-  // The lists the dialogs pass compare ignoring case; a set keeps the walk
-  // over a long dictionary linear.
-  std::unordered_set<std::string> seen;
-  if (unique)
-    for (const std::string& text : *list) seen.insert(Cp1251UpperCase(text));
+  // The lists the dialogs pass compare ignoring case; a set of the cells
+  // themselves (hashed and compared in capitals, nothing copied) keeps the
+  // walk over a long dictionary linear and quick.
+  const std::vector<std::string> given = unique ? *list : std::vector<std::string>();
+  std::unordered_set<std::string_view, CapitalsHash, CapitalsEqual> seen;
+  if (unique) {
+    seen.reserve(given.size() + static_cast<size_t>(SailorsGrid.RowCount()));
+    for (const std::string& text : given) seen.insert(text);
+  }
   for (int r = SailorsGrid.FirstDataRow(); r < SailorsGrid.RowCount(); ++r) {
-    std::string text = Trim(SailorsGrid.CellView(col, r));
-    if (unique && !seen.insert(Cp1251UpperCase(text)).second) continue;
-    list->push_back(std::move(text));
+    const std::string_view text = TrimmedView(SailorsGrid.CellView(col, r));
+    if (unique && !seen.insert(text).second) continue;
+    list->emplace_back(text);
   }
   return result;
 }

@@ -118,6 +118,7 @@ TDicSailorsForm::TDicSailorsForm(const std::string& fileName) : TForm("DicSailor
   g.OnRawCompare = [this](TAdvStringGrid*, int col, int row1, int row2, int& result) {
     result = CompareRows(col, row1, row2);
   };
+  g.OnGetSortKey = [this](TAdvStringGrid*, int col, int row, std::string& key) { key = RowSortKey(col, row); };
   BindDictionarySort(g, [this] { Dic->RenumberRows(); });
   // Every change of the cells (edits, rows added or removed, a lock turned
   // over, a sort) marks the dictionary changed.
@@ -145,13 +146,22 @@ void TDicSailorsForm::CreateSailorsDic(const std::string& fileName) {
   Caption = "Справочник яхтсменов;  " + Dic->SailorsFileName;
 }
 
+TSortStyle TDicSailorsForm::SortStyle(int col) const {
+  // Grades and years are compared as written, the rest numbers first.
+  return col == Dic->Column(scRank) || col == Dic->Column(scYear) ? ssAlphabetic : ssAutomatic;
+}
+
 int TDicSailorsForm::CompareRows(int col, int row1, int row2) const {
-  for (int c = col; c < SailorsGrid->ColCount(); ++c) {
-    // Grades and years are compared as written, the rest numbers first.
-    const TSortStyle style = c == Dic->Column(scRank) || c == Dic->Column(scYear) ? ssAlphabetic : ssAutomatic;
-    if (const int order = CompareGridCells(SailorsGrid->Cells(c, row1), SailorsGrid->Cells(c, row2), style)) return order;
-  }
+  for (int c = col; c < SailorsGrid->ColCount(); ++c)
+    if (const int order = CompareGridCells(SailorsGrid->Cells(c, row1), SailorsGrid->Cells(c, row2), SortStyle(c)))
+      return order;
   return 0;
+}
+
+std::string TDicSailorsForm::RowSortKey(int col, int row) const {
+  std::string key;
+  for (int c = col; c < SailorsGrid->ColCount(); ++c) key += GridSortKey(SailorsGrid->CellView(c, row), SortStyle(c));
+  return key;
 }
 
 bool TDicSailorsForm::FormCloseQuery() {

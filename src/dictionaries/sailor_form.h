@@ -53,7 +53,10 @@ class TDicSailorsForm : public TForm {
   void InsertRowAt(int row);
   void DeleteCurrentRow();
   void SelectFirstDataCell();
+  TSortStyle SortStyle(int col) const;
   int CompareRows(int col, int row1, int row2) const;
+  // The row from `col` on as one key in CompareRows' order.
+  std::string RowSortKey(int col, int row) const;
   bool rowSelect_ = false;
   // While the file is read, the grid's changes are not the user's.
   bool loading_ = false;

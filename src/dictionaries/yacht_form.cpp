@@ -79,6 +79,9 @@ TDicYachtForm::TDicYachtForm(const std::string& fileName) : TForm("DicYachtForm"
   g.OnRawCompare = [](TAdvStringGrid* grid, int col, int row1, int row2, int& result) {
     result = DictionaryRawCompare(grid->CellView(col, row1), grid->CellView(col, row2));
   };
+  g.OnGetSortKey = [](TAdvStringGrid* grid, int col, int row, std::string& key) {
+    key = DictionarySortKey(grid->CellView(col, row));
+  };
   BindDictionarySort(g, [this] { Dic->RenumberRows(); });
   // Every change of the cells by the user marks the dictionary changed.
   editDone_ = g.OnModelChanged.Connect([this] {

@@ -24,28 +24,35 @@ const char kSoftBreak = '\x0B';  // CR LF inside a quoted field
 
 const std::string kSeparatorCandidates = ",;#\t|@*-+&";
 
-// `quoteCandidates`: quote any character the reader may take for the
-// separator too, for the lines it takes the separator from.
-std::string CsvField(std::string_view text, char delimiter, bool quoteCandidates) {
-  if (text.empty()) return "\"\"";
+// Appends the field as written. `quoteCandidates`: quote any character the
+// reader may take for the separator too, for the lines it takes the
+// separator from.
+void AppendCsvField(std::string& out, std::string_view text, char delimiter, bool quoteCandidates) {
+  if (text.empty()) {
+    out += "\"\"";
+    return;
+  }
   // A bare CR is the cell line break; unquoted, other readers end the row
   // there.
-  static const std::string special = "\"\n\r";
-  static const std::string withCandidates = kSeparatorCandidates + special;
-  if (text.find(delimiter) == std::string::npos &&
-      text.find_first_of(quoteCandidates ? withCandidates : special) == std::string::npos)
-    return std::string(text);
-  std::string field(1, kQuote);
+  const auto special = [&](char c) {
+    return c == delimiter || c == kQuote || c == '\n' || c == '\r' ||
+           (quoteCandidates && kSeparatorCandidates.find(c) != std::string::npos);
+  };
+  if (std::none_of(text.begin(), text.end(), special)) {
+    out += text;
+    return;
+  }
+  out += kQuote;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-      field += kSoftBreak;
+      out += kSoftBreak;
       ++i;
     } else {
-      if (text[i] == kQuote) field += kQuote;
-      field += text[i];
+      if (text[i] == kQuote) out += kQuote;
+      out += text[i];
     }
   }
-  return field + kQuote;
+  out += kQuote;
 }
 
 // How often each candidate occurs outside quoted fields in the first two
@@ -87,15 +94,20 @@ char DetectSeparator(const std::string& text) {
 }
 
 // False when the text holds more than `maxFields` fields: a table at least
-// that large is refused, and its fields are not all made first.
+// that large is refused, and its fields are not all made first. Each field
+// goes straight into a compact cell: no text of its own per field.
 bool ParseCsv(const std::string& text, char separator, long long maxFields,
-              std::vector<std::vector<std::string>>& rows) {
-  std::vector<std::string> row;
+              std::vector<std::vector<CompactText>>& rows) {
+  std::vector<CompactText> row;
   std::string field;
   size_t i = 0;
   const size_t n = text.size();
   bool rowOpen = false;
   long long fields = 0;
+  const auto endsField = [&](size_t k) {
+    const char c = text[k];
+    return c == separator || c == '\n' || (c == '\r' && k + 1 < n && text[k + 1] == '\n');
+  };
   while (i < n) {
     if (fields > maxFields) return false;
     rowOpen = true;
@@ -121,25 +133,31 @@ bool ParseCsv(const std::string& text, char separator, long long maxFields,
     }
     const char c = text[i];
     if (c == separator) {
-      row.push_back(std::move(field));
+      row.emplace_back(field);
       field.clear();
       ++fields;
       ++i;
     } else if (c == '\n' || (c == '\r' && i + 1 < n && text[i + 1] == '\n')) {
-      row.push_back(std::move(field));
+      row.emplace_back(field);
       ++fields;
       field.clear();
+      const size_t width = row.size();
       rows.push_back(std::move(row));
       row.clear();
+      row.reserve(width);
       rowOpen = false;
       i += c == '\n' ? 1 : 2;
     } else {
-      field += c;
-      ++i;
+      // The rest of an unquoted field in one step: quotes inside it are
+      // its own characters.
+      size_t end = i + 1;
+      while (end < n && !endsField(end)) ++end;
+      field.append(text, i, end - i);
+      i = end;
     }
   }
   if (rowOpen) {
-    row.push_back(std::move(field));
+    row.emplace_back(field);
     rows.push_back(std::move(row));
   }
   return true;
@@ -156,7 +174,7 @@ std::string TAdvStringGrid::SaveToCSVText() const {
     for (int r = from; r < to; ++r) {
       for (int c = 0; c < colCount_; ++c) {
         if (c > 0) out += Delimiter;
-        out += CsvField(CellView(c, r), Delimiter, quoteCandidates);
+        AppendCsvField(out, CellView(c, r), Delimiter, quoteCandidates);
       }
       out += "\r\n";
     }
@@ -177,7 +195,7 @@ std::string TAdvStringGrid::SaveToCSVText() const {
 bool TAdvStringGrid::LoadFromCSVText(const std::string& text) { return LoadFromCSVText(text, kMaxCsvCells); }
 
 bool TAdvStringGrid::LoadFromCSVText(const std::string& text, long long maxCells) {
-  std::vector<std::vector<std::string>> rows;
+  std::vector<std::vector<CompactText>> rows;
   if (!ParseCsv(text, DetectSeparator(text), maxCells, rows)) return false;
   size_t cols = 1;
   for (const auto& row : rows) cols = std::max(cols, row.size());
@@ -187,9 +205,7 @@ bool TAdvStringGrid::LoadFromCSVText(const std::string& text, long long maxCells
   SetRowCount(static_cast<int>(rows.size()));
   SetColCount(static_cast<int>(cols));
   Clear();
-  for (size_t r = 0; r < rows.size(); ++r)
-    for (size_t c = 0; c < rows[r].size(); ++c)
-      SetCells(static_cast<int>(c), static_cast<int>(r), rows[r][c]);
+  for (size_t r = 0; r < rows.size(); ++r) SwapRowCells(static_cast<int>(r), rows[r]);
   return true;
 }
 

@@ -1,5 +1,7 @@
 // Find and sort over the grid's cells.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <charconv>
 #include <cmath>
 #include <numeric>
@@ -69,6 +71,40 @@ void StableSortSafe(std::vector<int>& items, Less less) {
 
 }  // namespace
 
+// Eight bytes whose byte order is the order of the values (-0 as 0).
+void AppendSortKeyNumber(std::string& key, double value) {
+  uint64_t bits = std::bit_cast<uint64_t>(value + 0.0);
+  bits = (bits >> 63) ? ~bits : bits | (uint64_t{1} << 63);
+  for (int shift = 56; shift >= 0; shift -= 8) key += static_cast<char>((bits >> shift) & 0xFF);
+}
+
+void AppendSortKeyText(std::string& key, std::string_view text) {
+  // A zero byte is written as 0 FF and the text ends with 0 0: a shorter
+  // text then sorts before any text it begins.
+  for (const char c : text) {
+    key += c;
+    if (c == '\0') key += '\xFF';
+  }
+  key.append(2, '\0');
+}
+
+std::string GridSortKey(std::string_view cell, TSortStyle style) {
+  std::string key;
+  const std::string text(cell);
+  if (style == ssNumeric) {
+    AppendSortKeyNumber(key, WholeNumber(text).value_or(0));
+  } else if (style == ssAlphabetic) {
+    AppendSortKeyText(key, Cp1251UpperCase(text));
+  } else if (const auto value = WholeNumber(text)) {
+    key += '\0';  // numbers before texts
+    AppendSortKeyNumber(key, *value);
+  } else {
+    key += '\1';
+    AppendSortKeyText(key, Cp1251UpperCase(text));
+  }
+  return key;
+}
+
 int CompareGridCells(const std::string& a, const std::string& b, TSortStyle style) {
   switch (style) {
     case ssNumeric:
@@ -127,6 +163,22 @@ std::vector<int> TAdvStringGrid::SortedOrder(int col, bool ascending) {
   if (OnGetFormat) {
     std::string prefix, suffix;
     OnGetFormat(this, col, style, prefix, suffix);
+  }
+  if (style != ssRaw || OnGetSortKey) {
+    // Each row's key made once: a comparison then reads no cell.
+    std::vector<std::string> keys(order.size());
+    const int first = FirstDataRow();
+    for (size_t i = 0; i < order.size(); ++i) {
+      if (style == ssRaw)
+        OnGetSortKey(this, col, order[i], keys[i]);
+      else
+        keys[i] = GridSortKey(CellView(col, order[i]), style);
+    }
+    auto keyOf = [&](int r) -> const std::string& { return keys[static_cast<size_t>(r - first)]; };
+    StableSortSafe(order, [&](int r1, int r2) {
+      return ascending ? keyOf(r1) < keyOf(r2) : keyOf(r2) < keyOf(r1);
+    });
+    return order;
   }
   auto compare = [&](int r1, int r2) {
     if (style == ssRaw && OnRawCompare) {

@@ -27,6 +27,14 @@ enum TSortStyle : int { ssAutomatic, ssAlphabetic, ssNumeric, ssRaw };
 // How the grid's sort compares two cells in a style of its own (ssRaw
 // compares as ssAutomatic): -1, 0 or 1.
 int CompareGridCells(const std::string& a, const std::string& b, TSortStyle style);
+// The cell as a sort key in that style: keys compared by their bytes order
+// as CompareGridCells orders the cells (equal keys: equal cells). Keys of
+// several columns may be joined: no key is the start of another.
+std::string GridSortKey(std::string_view cell, TSortStyle style);
+// Appends `text` to a joinable key: texts keep their byte order.
+void AppendSortKeyText(std::string& key, std::string_view text);
+// Appends a number to a key in eight bytes: numbers keep their order.
+void AppendSortKeyNumber(std::string& key, double value);
 
 // Options of Find, a bit set.
 enum TFindOption : int {
@@ -341,6 +349,9 @@ class TAdvStringGrid : public TComponent {
   std::function<void(Self* sender, int col, TSortStyle& style, std::string& prefix, std::string& suffix)>
       OnGetFormat;
   std::function<void(Self* sender, int col, int row1, int row2, int& result)> OnRawCompare;
+  // When set, an ssRaw sort compares these keys by their bytes in place of
+  // OnRawCompare: each row's key is made once, not at every comparison.
+  std::function<void(Self* sender, int col, int row, std::string& key)> OnGetSortKey;
   std::function<void(Self* sender, int col, bool& doSort)> OnCanSort;
   std::function<void(Self* sender, int col)> OnClickSort;
   std::function<void(Self* sender, int row, int col)> OnClickCell;

@@ -686,6 +686,39 @@ TEST(GridTable, CsvReadingDetectsTheSeparator) {
   }
 }
 
+// Fields read as before the reader built cells directly: text after a
+// closing quote joins the field, quotes inside a bare field are its own, a
+// bare CR stays in the cell, short rows are filled, and a new text leaves
+// nothing of the old grid.
+TEST(GridTable, CsvReadingTakesAwkwardFieldsWhole) {
+  struct Case {
+    std::string text;
+    std::vector<std::vector<std::string>> rows;
+  };
+  const std::vector<Case> cases{
+      {"\"ab\"cd,e\r\n", {{"abcd", "e"}}},
+      {"ab\"c\"d,e\r\n", {{"ab\"c\"d", "e"}}},
+      {"a\rb,c\r\n", {{"a\rb", "c"}}},
+      {"\"\",\"\"x,\"\"\"a\"\r\n", {{"", "x", "\"a"}}},
+      {"\"a\"\"b\",\"x\x0By\"\r\n", {{"a\"b", "x\r\ny"}}},
+      {"\"a\"\",b\r\n", {{"a\",b\r\n"}}},  // an open quote runs to the end
+      {"a,b,c\r\nd\r\n", {{"a", "b", "c"}, {"d", "", ""}}},
+      {"a,\n,b", {{"a", ""}, {"", "b"}}},
+      {"", {{""}}},
+  };
+  for (const Case& c : cases) {
+    TAdvStringGrid grid("g", 4, 4);
+    for (int r = 0; r < 4; ++r)
+      for (int col = 0; col < 4; ++col) grid.SetCells(col, r, "old");
+    ASSERT_TRUE(grid.LoadFromCSVText(c.text)) << c.text;
+    ASSERT_EQ(grid.RowCount(), static_cast<int>(c.rows.size())) << c.text;
+    ASSERT_EQ(grid.ColCount(), static_cast<int>(c.rows[0].size())) << c.text;
+    for (size_t r = 0; r < c.rows.size(); ++r)
+      for (size_t col = 0; col < c.rows[r].size(); ++col)
+        EXPECT_EQ(grid.Cells(static_cast<int>(col), static_cast<int>(r)), c.rows[r][col]) << c.text;
+  }
+}
+
 TEST(GridTable, CsvFilesAndUnreadableFiles) {
   ScratchFolder scratch;
   const std::string path = scratch.Path("grid_csv_test.list");
