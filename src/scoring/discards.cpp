@@ -150,7 +150,8 @@ void CalcDiscards(TScoringRun& run) {
   const int count = options.DiscardCount;
   if (count < 1) return;
   const std::vector<TRaceGroup> races = ClassRaceGroups(run.form);
-  const DiscardRules rules{!options.Offshore, options.DiscardQualifying, false, options.HigherIsBetter};
+  const DiscardRules rules{!options.Offshore, options.DiscardQualifying, options.CountQualifyingDiscards,
+                           options.HigherIsBetter};
   std::vector<Candidate> candidates;
   for (int row = run.grid.FirstDataRow(); row <= run.grid.LastDataRow(); ++row)
     if (RunRowHasEntry(run.form, run.grid, row)) DiscardRowByRules(run.form, run.grid, rules, races, row, count, candidates);

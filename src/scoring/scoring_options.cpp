@@ -20,6 +20,7 @@ TScoringOptions ReadScoringOptions(TMainForm& form) {
   options.CruisingPkg = options.Offshore && CruisingPkgGroup(form);
   options.DiscardCount = DiscardCount(form);
   options.DiscardQualifying = Ticked(form.RegOutKvalRaces);
+  options.CountQualifyingDiscards = Ticked(form.AddCountOfKvalRaces);
   options.RedressSkipOtherAverages = !options.Offshore && Ticked(form.RGDnoAVG);
   options.OffshorePointsDigits = form.OffshorePointsDigits ? form.OffshorePointsDigits->Value() : 0;
   options.ZfpScpPlace = Ticked(form.SportZfpScpPlace);

@@ -21,8 +21,10 @@ struct TScoringOptions {
   // How many results each row discards, from the races sailed and the
   // thresholds.
   int DiscardCount = 0;
-  // Qualifying races' results may be discarded.
+  // Qualifying races' results may be discarded; those already discarded
+  // count against the row's discards.
   bool DiscardQualifying = false;
+  bool CountQualifyingDiscards = false;
   // Redress: an average leaves out the other races given redress.
   bool RedressSkipOtherAverages = false;
   // Cruising: digits of the points texts.

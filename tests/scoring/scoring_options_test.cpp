@@ -18,6 +18,7 @@ struct TickedOption {
 
 const TickedOption kTicked[] = {
     {&TParamsControls::RegOutKvalRaces, &TScoringOptions::DiscardQualifying},
+    {&TParamsControls::AddCountOfKvalRaces, &TScoringOptions::CountQualifyingDiscards},
     {&TParamsControls::RGDnoAVG, &TScoringOptions::RedressSkipOtherAverages},
     {&TParamsControls::SportZfpScpPlace, &TScoringOptions::ZfpScpPlace},
     {&TParamsControls::RegRuleA5, &TScoringOptions::RuleA5},
