@@ -40,7 +40,7 @@ void CalcCruisingTotals(TScoringRun& run) {
   const bool rpo = IsCalcTypeRpo(form.CurCalcType);
   const int ctDigits = rpo ? form.RpoCalcDigits->Value() : form.CTProtoCalcDigits->Value();
   const bool etOnly = IsCommonEtGroupClass(form.CurClassName) || IsCalcTypeCtEt(form.CurCalcType);
-  const bool higherIsBetter = CruisingHigherIsBetter(form);
+  const bool higherIsBetter = run.Options.HigherIsBetter;
   std::vector<int> raceCols;
   if (form.RaceCount > 0 && form.ColsPerRace > 0)
     for (int c = form.FirstRaceCol; c <= form.LastRaceCol; c += form.ColsPerRace) raceCols.push_back(c);

@@ -3,6 +3,8 @@
 // remaining result of the row, the earliest of equally bad ones.
 #include "scoring/discards.h"
 
+#include <algorithm>
+
 #include "core/constants.h"
 #include "core/result_codes.h"
 #include "core/text.h"
@@ -82,6 +84,38 @@ DiscardRules RulesOf(TMainForm& form) {
           sport ? SportHigherIsBetter(form) : CruisingHigherIsBetter(form)};
 }
 
+void MarkRace(TMainForm& form, TAdvStringGrid& grid, int col, int row, int cellsPerRace) {
+  for (int c = 0; c < cellsPerRace; ++c) {
+    const std::string_view text = GridCellView(&grid, col + c, row);
+    if (!IsBlank(text) && !IsDiscarded(text)) form.setgridcell(&grid, col + c, row, MarkDiscarded(text));
+  }
+}
+
+// The picks below taken in one sort when no result is a "no result": a pick
+// only takes a score past the starting bound (below zero, or above the
+// bound where more is better, is never taken), and taking one leaves the
+// order of the others as it was, so the picks are the `count` worst of those
+// scores, the earliest race first among equal ones (candidates run last race
+// first).
+void MarkWorst(TMainForm& form, TAdvStringGrid& grid, const DiscardRules& rules, std::vector<Candidate>& candidates,
+               int count, int cellsPerRace, int row) {
+  constexpr float kHighestBound = 100000000.0f;
+  std::vector<size_t> order;
+  order.reserve(candidates.size());
+  for (size_t i = 0; i < candidates.size(); ++i) {
+    const float value = candidates[i].value;
+    if (rules.higherIsBetter ? value <= kHighestBound : value >= 0.0f) order.push_back(i);
+  }
+  const size_t picks = std::min(order.size(), static_cast<size_t>(count));
+  std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(picks), order.end(),
+                    [&](size_t a, size_t b) {
+                      const float va = candidates[a].value, vb = candidates[b].value;
+                      if (va != vb) return rules.higherIsBetter ? va < vb : va > vb;
+                      return a > b;
+                    });
+  for (size_t i = 0; i < picks; ++i) MarkRace(form, grid, candidates[order[i]].race->Col, row, cellsPerRace);
+}
+
 void DiscardRowByRules(TMainForm& form, TAdvStringGrid& grid, const DiscardRules& rules,
                        const std::vector<TRaceGroup>& races, int row, int count,
                        std::vector<Candidate>& candidates) {
@@ -115,6 +149,12 @@ void DiscardRowByRules(TMainForm& form, TAdvStringGrid& grid, const DiscardRules
   // Each pick takes the worst result left: the highest score (the lowest
   // where more points are better), the earliest race of equally bad ones; a
   // cruising "no result" is taken unless an earlier race is as bad.
+  const bool anyNoResult =
+      std::any_of(candidates.begin(), candidates.end(), [](const Candidate& c) { return c.noResult; });
+  if (!anyNoResult) {
+    MarkWorst(form, grid, rules, candidates, count, cellsPerRace, row);
+    return;
+  }
   for (; count > 0 && !candidates.empty(); --count) {
     size_t chosen = candidates.size();
     float worst = rules.higherIsBetter ? 100000000.0f : 0.0f;
@@ -129,10 +169,7 @@ void DiscardRowByRules(TMainForm& form, TAdvStringGrid& grid, const DiscardRules
     if (chosen == candidates.size()) return;
     const int col = candidates[chosen].race->Col;
     candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(chosen));
-    for (int c = 0; c < cellsPerRace; ++c) {
-      const std::string_view text = GridCellView(&grid, col + c, row);
-      if (!IsBlank(text) && !IsDiscarded(text)) form.setgridcell(&grid, col + c, row, MarkDiscarded(text));
-    }
+    MarkRace(form, grid, col, row, cellsPerRace);
   }
 }
 
@@ -146,10 +183,12 @@ void DiscardRow(TMainForm& form, const std::vector<TRaceGroup>& races, int row, 
 }
 
 void CalcDiscards(TScoringRun& run) {
-  const int count = DiscardCount(run.form);
+  const TScoringOptions& options = run.Options;
+  const int count = options.DiscardCount;
   if (count < 1) return;
   const std::vector<TRaceGroup> races = ClassRaceGroups(run.form);
-  const DiscardRules rules = RulesOf(run.form);
+  const DiscardRules rules{!options.Offshore, options.DiscardQualifying, options.CountQualifyingDiscards,
+                           options.HigherIsBetter};
   std::vector<Candidate> candidates;
   for (int row = run.grid.FirstDataRow(); row <= run.grid.LastDataRow(); ++row)
     if (RunRowHasEntry(run.form, run.grid, row)) DiscardRowByRules(run.form, run.grid, rules, races, row, count, candidates);

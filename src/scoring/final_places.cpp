@@ -25,8 +25,6 @@ float SortOffsetOfRace(std::string_view place, std::string_view points) {
 
 namespace {
 
-bool Checked(const TCheckBox* box) { return box && box->Checked(); }
-
 int FirstRow(TMainForm& form) { return form.CurClassGrid->FirstDataRow(); }
 int LastRow(TMainForm& form) { return form.CurClassGrid->LastDataRow(); }
 
@@ -101,8 +99,8 @@ void GiveProvisionalPlaces(TMainForm& form) {
   }
 }
 
-void BreakTiesPairwise(TMainForm& form, const std::vector<TRaceGroup>& races) {
-  const bool shared = Checked(form.SportEqPlacesDrob);
+void BreakTiesPairwise(TMainForm& form, const std::vector<TRaceGroup>& races, const TScoringOptions& options) {
+  const bool shared = options.SharedTiedPlaces;
   ForEachTieGroup(form, COL_POINTS, true, [&](const std::vector<int>& group) {
     std::vector<std::vector<std::optional<float>>> scores;
     for (int row : group) {
@@ -127,14 +125,15 @@ namespace {
 // One pass of the ties by scores: `discardedOnly` counts the discarded scores
 // (the first pass of a board class), else the scores not discarded (every
 // score of a board class) and the last race decides at the end.
-void TiePass(TMainForm& form, const std::vector<TRaceGroup>& races, bool discardedOnly) {
+void TiePass(TMainForm& form, const std::vector<TRaceGroup>& races, bool discardedOnly,
+             const TScoringOptions& options) {
   const bool medalRaceInClass = std::any_of(races.begin(), races.end(), [](const TRaceGroup& r) { return r.Medal; });
-  const bool medalDecides = Checked(form.MedalRacePrefer) && medalRaceInClass;
+  const bool medalDecides = options.MedalRacePrefer && medalRaceInClass;
   TTieRules rules;
-  rules.BestScoreCounts = !Checked(form.NotUseRegRuleA81) && !medalDecides;
+  rules.BestScoreCounts = !options.NoBestScoreCounts && !medalDecides;
   rules.LastRace = !discardedOnly;
-  rules.HigherIsBetter = rules.LastRaceHigherIsBetter = SportHigherIsBetter(form);
-  const bool shared = Checked(form.SportEqPlacesDrob);
+  rules.HigherIsBetter = rules.LastRaceHigherIsBetter = options.HigherIsBetter;
+  const bool shared = options.SharedTiedPlaces;
 
   ForEachTieGroup(form, COL_PLACE, true, [&](const std::vector<int>& group) {
     std::vector<TTiedRow> rows;
@@ -174,24 +173,24 @@ bool NeverFinished(const std::string& place) {
 
 }  // namespace
 
-void BreakTiesByScores(TMainForm& form, const std::vector<TRaceGroup>& races) {
-  if (form.CurDoska) TiePass(form, races, true);
-  TiePass(form, races, false);
+void BreakTiesByScores(TMainForm& form, const std::vector<TRaceGroup>& races, const TScoringOptions& options) {
+  if (form.CurDoska) TiePass(form, races, true, options);
+  TiePass(form, races, false, options);
 }
 
-bool BoatGetsNoPlace(TMainForm& form, const std::vector<TRaceGroup>& races, int row) {
+bool BoatGetsNoPlace(TMainForm& form, const std::vector<TRaceGroup>& races, int row, const TScoringOptions& options) {
   if (races.empty()) return false;
   // A place that is a plain number is none of the texts asked for below.
   for (const TRaceGroup& race : races)
     if (IsPlainNumberCell(GridCellView(form.CurClassGrid, race.Col, row))) return false;
   if (EveryRace(form, races, row, [](const std::string& p) { return p == RACE_NO_RESULT; })) return true;
-  if (Checked(form.SportNoFinishNoPlace)) return EveryRace(form, races, row, NeverFinished);
-  if (Checked(form.SportAllDncNoPlace))
+  if (options.NoFinishNoPlace) return EveryRace(form, races, row, NeverFinished);
+  if (options.AllDncNoPlace)
     return EveryRace(form, races, row, [](const std::string& p) { return IsResultCodeDNC(StripNotDiscardableMark(p)); });
   return false;
 }
 
-void TakeAwayPlaces(TMainForm& form, const std::vector<TRaceGroup>& races) {
+void TakeAwayPlaces(TMainForm& form, const std::vector<TRaceGroup>& races, const TScoringOptions& options) {
   for (int row = FirstRow(form); row <= LastRow(form); ++row) {
     if (HasNonNumericChars(Cell(form, COL_POINTS, row))) {
       SetCell(form, COL_PLACE, row, "-");
@@ -201,7 +200,7 @@ void TakeAwayPlaces(TMainForm& form, const std::vector<TRaceGroup>& races) {
   StepRunRows(*form.CurClassGrid);
   StepRunRows(*form.CurClassGrid);
   for (int row = FirstRow(form); row <= LastRow(form); ++row) {
-    if (!RunRowHasEntry(form, *form.CurClassGrid, row) || !BoatGetsNoPlace(form, races, row)) continue;
+    if (!RunRowHasEntry(form, *form.CurClassGrid, row) || !BoatGetsNoPlace(form, races, row, options)) continue;
     // A total typed by hand stays, and so does its place.
     const std::string total = Cell(form, COL_POINTS, row);
     if (!HasNonNumericChars(total) && !HasOwnMark(total)) {

@@ -7,6 +7,7 @@
 
 class TMainForm;
 struct TRaceGroup;
+struct TScoringOptions;
 
 // What a race adds to a sport total in place of its points when the boat was
 // left out of a medal race (it then sorts after every boat that sailed it)
@@ -21,13 +22,13 @@ void SortByTotals(TMainForm& form, bool higherIsBetter);
 // them and the next place skips (1, 2, 2, 4).
 void GiveProvisionalPlaces(TMainForm& form);
 // Ties broken boat against boat (the systems that score so).
-void BreakTiesPairwise(TMainForm& form, const std::vector<TRaceGroup>& races);
+void BreakTiesPairwise(TMainForm& form, const std::vector<TRaceGroup>& races, const TScoringOptions& options);
 // Ties broken by the counts of best scores and the last race; a board class
 // first looks at its discarded scores.
-void BreakTiesByScores(TMainForm& form, const std::vector<TRaceGroup>& races);
+void BreakTiesByScores(TMainForm& form, const std::vector<TRaceGroup>& races, const TScoringOptions& options);
 // Whether the boat of the row gets no place by the rules: it never raced, or
 // (as the regatta asks) never finished or never came.
-bool BoatGetsNoPlace(TMainForm& form, const std::vector<TRaceGroup>& races, int row);
+bool BoatGetsNoPlace(TMainForm& form, const std::vector<TRaceGroup>& races, int row, const TScoringOptions& options);
 // Rows whose total is no number, and boats that never finished, never came or
 // never raced, lose their place.
-void TakeAwayPlaces(TMainForm& form, const std::vector<TRaceGroup>& races);
+void TakeAwayPlaces(TMainForm& form, const std::vector<TRaceGroup>& races, const TScoringOptions& options);

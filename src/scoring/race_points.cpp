@@ -331,10 +331,10 @@ void SportRacePoints(TScoringRun& run, int col, const TRaceStats& stats) {
                    col,
                    stats,
                    run.PointsPrecision,
-                   SelectedSportPointsSystem(form),
+                   run.Options.SportSystem,
                    form.is_MedalRace(raceName) ? 2.0 : 1.0,
                    form.begplace_FinalRace(raceName),
-                   Checked(form.SportZfpScpPlace),
+                   run.Options.ZfpScpPlace,
                    raceName,
                    {},
                    run.WholePointsTexts};

@@ -22,7 +22,7 @@ void CountSport(TScoringRun& run, int col, const std::vector<char>& hasEntry, TR
   TMainForm& form = run.form;
   TAdvStringGrid& grid = run.grid;
   const int fleetSize = form.CurFleetSailors;
-  const bool ruleA5 = form.RegRuleA5 && form.RegRuleA5->Checked();
+  const bool ruleA5 = run.Options.RuleA5;
   StepRunRows(grid);
   for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) {
     if (!hasEntry[row]) continue;
@@ -65,8 +65,8 @@ std::string DncLine(TAdvStringGrid& grid, int row) {
 void CountCruising(TScoringRun& run, int col, const std::vector<char>& hasEntry, TRaceStats& stats) {
   TMainForm& form = run.form;
   TAdvStringGrid& grid = run.grid;
-  const bool ruleA9 = form.OffshoreRegRuleA9 && form.OffshoreRegRuleA9->Checked();
-  const bool allInRace = form.OffshoreAllInRace && form.OffshoreAllInRace->Checked();
+  const bool ruleA9 = run.Options.OffshoreRuleA9;
+  const bool allInRace = run.Options.OffshoreAllInRace;
   const std::string& system = form.CurCalcPoints;
   // Only the ПКГ system leaves DNC entries out of the start area whatever
   // the rule says.

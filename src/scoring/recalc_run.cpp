@@ -81,8 +81,7 @@ void NoRaces(TMainForm& form, TAdvStringGrid& grid) {
 
 // Discard marks off and codes re-spelled in every cell of the groups that
 // take part; the discards stage puts the marks back.
-void Unwrap(TMainForm& form, TAdvStringGrid& grid, const std::vector<int>& groups) {
-  const bool withQualifying = form.RegOutKvalRaces && form.RegOutKvalRaces->Checked();
+void Unwrap(TMainForm& form, TAdvStringGrid& grid, const std::vector<int>& groups, bool withQualifying) {
   std::vector<int> cols;
   for (int c : groups) {
     if (!withQualifying && IsQualifyingGroup(grid, c)) continue;
@@ -193,7 +192,7 @@ void TMainForm::ResultsRecalc(TComponent* Sender, bool recalcRacePoints) {
     return;
   }
 
-  Unwrap(*this, grid, groups);
+  Unwrap(*this, grid, groups, run.Options.DiscardQualifying);
 
   if (racePoints) {
     const std::vector<char> hasEntry = RowsWithEntry(*this, grid);

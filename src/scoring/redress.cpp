@@ -98,8 +98,8 @@ void RedressRow(TScoringRun& run, const std::vector<TRaceGroup>& races, int row)
   TAdvStringGrid* grid = &run.grid;
   if (!HasRedress(grid, races, row)) return;
   const bool sport = !form.IsOffshore();
-  const bool skipOtherA = sport && form.RGDnoAVG && form.RGDnoAVG->Checked();
-  const int digits = sport ? run.PointsPrecision : (form.OffshorePointsDigits ? form.OffshorePointsDigits->Value() : 0);
+  const bool skipOtherA = run.Options.RedressSkipOtherAverages;
+  const int digits = sport ? run.PointsPrecision : run.Options.OffshorePointsDigits;
   static const float noValueLevel = static_cast<float>(StrToFloatLenient(BADRESULT)) - 999;
 
   int done = 0;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "scoring/scoring_options.h"
+
 class TAdvStringGrid;
 class TMainForm;
 
@@ -33,6 +35,8 @@ struct TScoringRun {
   // formatter the first time the run meets each value: the races of a class
   // give the same few points over and over.
   std::vector<std::string> WholePointsTexts = {};
+  // The scoring options, read from the run's own form as the run starts.
+  TScoringOptions Options = ReadScoringOptions(form);
 };
 
 // Whether a row of a class grid of this form holds an entry: the run's own

@@ -235,34 +235,16 @@ void BindScoringCommands(TMainForm& f) {
   OnClickOf(f.ThisResultsCalcProtButton, [&f](TComponent* s) { f.ResultsProtoRecalcClick(s); });
   OnClickOf(f.AllResultsCalcProtButton, [&f](TComponent* s) { f.AllResultsProtoRecalcClick(s); });
 
-  TForm* w = f.Window.get();
-  auto named = [w](const char* name) { return w->FindComponent(name); };
-  for (const char* name : {"SportAllDncNoPlace", "SportNoFinishNoPlace", "SportEqPlacesDrob", "OffshoreAllDncNoPlace",
-                           "OffshoreNoFinishNoPlace", "OffshoreEqPlacesDrob", "OffshoreKVbestCT", "OffshoreKVbestET",
-                           "OffshoreNoCommonKV", "OffshoreCommonKDas1", "IgnoreCommonRaceParams"}) {
-    TComponent* c = named(name);
+  // Each option control through its field: a control renamed or left off the
+  // page then fails to build instead of going without its handler unseen.
+  for (TComponent* c : std::initializer_list<TComponent*>{f.SportAllDncNoPlace, f.SportNoFinishNoPlace, f.SportEqPlacesDrob, f.OffshoreAllDncNoPlace, f.OffshoreNoFinishNoPlace, f.OffshoreEqPlacesDrob, f.OffshoreKVbestCT, f.OffshoreKVbestET, f.OffshoreNoCommonKV, f.OffshoreCommonKDas1, f.IgnoreCommonRaceParams})
     OnChangeOf(c, [&f, c] { f.QuickRecalc(c); });
-  }
-  for (const char* name :
-       {"RegRuleA5", "PointsDigits", "NotUseRegRuleA81", "MedalRacePrefer", "OffshoreShowEtCtDnf", "OffshoreRegRuleA9",
-        "OffshoreA83", "OffshoreAllInRace", "ETCalcDigits", "PlacesCalcDigits", "CTCalcDigits", "CTProtoCalcDigits",
-        "OffshorePointsDigits", "RpoCalcDigits", "PlaceSlashPenalty", "PlaceBracketPenalty", "PlaceAfterPenalty",
-        "PlaceBeforePenalty", "RGDnoAVG", "RegCircleNoAutoDNC", "SportZfpScpPlace", "KubokDigits", "KubokBest"}) {
-    TComponent* c = named(name);
+  for (TComponent* c : std::initializer_list<TComponent*>{f.RegRuleA5, f.PointsDigits, f.NotUseRegRuleA81, f.MedalRacePrefer, f.OffshoreShowEtCtDnf, f.OffshoreRegRuleA9, f.OffshoreA83, f.OffshoreAllInRace, f.ETCalcDigits, f.PlacesCalcDigits, f.CTCalcDigits, f.CTProtoCalcDigits, f.OffshorePointsDigits, f.RpoCalcDigits, f.PlaceSlashPenalty, f.PlaceBracketPenalty, f.PlaceAfterPenalty, f.PlaceBeforePenalty, f.RGDnoAVG, f.RegCircleNoAutoDNC, f.SportZfpScpPlace, f.KubokDigits, f.KubokBest})
     OnChangeOf(c, [&f, c] { f.AllProtoRecalc(c); });
-  }
-  for (const char* name : {"RegScoresLinear", "RegScoresPremial", "RegScoresOwn", "RegScoresScira",
-                           "RegScoresIdniyra", "RegScoresIdniyraLinear"}) {
-    TComponent* c = named(name);
+  for (TComponent* c : std::initializer_list<TComponent*>{f.RegScoresLinear, f.RegScoresPremial, f.RegScoresOwn, f.RegScoresScira, f.RegScoresIdniyra, f.RegScoresIdniyraLinear})
     OnTickOf(c, [&f, c] { f.AllProtoRecalc(c); });
-  }
-  for (const char* name : {"RegScoresLinear75", "OffshoreRegScoresLinear75"}) {
-    TComponent* c = named(name);
+  for (TComponent* c : std::initializer_list<TComponent*>{f.RegScoresLinear75, f.OffshoreRegScoresLinear75})
     OnTickOf(c, [&f, c] { f.RegScoresLinear75Click(c); });
-  }
-  for (const char* name : {"OffshoreRegScoresPkg", "OffshoreRegScoresLinear", "OffshoreRegScoresPremial",
-                           "OffshoreRegScoresOwn"}) {
-    TComponent* c = named(name);
+  for (TComponent* c : std::initializer_list<TComponent*>{f.OffshoreRegScoresPkg, f.OffshoreRegScoresLinear, f.OffshoreRegScoresPremial, f.OffshoreRegScoresOwn})
     OnTickOf(c, [&f, c] { f.CalcPointsChange(c); });
-  }
 }

@@ -61,19 +61,16 @@ void CalcSportTotals(TScoringRun& run) {
     // A boat that gets no place has no total either, so it takes no place
     // number from the boats sorted after it.
     form.setgridcell(&run.grid, COL_POINTS, row,
-                     BoatGetsNoPlace(form, races, row)
+                     BoatGetsNoPlace(form, races, row, run.Options)
                          ? RACE_NO_RESULT
                          : FloatToStrDigits(run.PointsPrecision, std::min(RowTotal(form, races, row), noValue)));
   }
 
-  SortByTotals(form, SportHigherIsBetter(form));
+  SortByTotals(form, run.Options.HigherIsBetter);
   GiveProvisionalPlaces(form);
-  const bool pairwise = (form.RegScoresScira && form.RegScoresScira->Checked()) ||
-                        (form.RegScoresIdniyra && form.RegScoresIdniyra->Checked()) ||
-                        (form.RegScoresIdniyraLinear && form.RegScoresIdniyraLinear->Checked());
-  if (pairwise)
-    BreakTiesPairwise(form, races);
+  if (run.Options.PairwiseTies)
+    BreakTiesPairwise(form, races, run.Options);
   else
-    BreakTiesByScores(form, races);
-  TakeAwayPlaces(form, races);
+    BreakTiesByScores(form, races, run.Options);
+  TakeAwayPlaces(form, races, run.Options);
 }

@@ -137,6 +137,26 @@ TEST_F(DiscardsTest, BracketedQualifyingResultsUseUpDiscards) {
   EXPECT_EQ(Bracketed("1"), (std::vector<int>{0, 1}));
 }
 
+// The same through a run, which takes the rule from its options: a
+// bracketed qualifying result uses up one of the row's discards only with
+// the option ticked.
+TEST_F(DiscardsTest, ARunCountsBracketedQualifyingResultsByTheOption) {
+  const struct {
+    bool counted;
+    std::vector<int> expected;
+  } cases[] = {{true, {0, 1}}, {false, {0, 1, 2}}};
+  for (const auto& c : cases) {
+    MakeClass(REGATTA_KIND_SPORT, 5, {"K_1", "R_", "R_", "R_", "R_"});
+    Boat("1", {"(9)", "(9)", "5", "5", "4", "4", "1", "1", "1", "1"});
+    Thresholds({1, 2});
+    Check(form.AddCountOfKvalRaces, c.counted);
+    TScoringRun run = Run();
+    ASSERT_EQ(run.Options.DiscardCount, 2);
+    CalcDiscards(run);
+    EXPECT_EQ(Bracketed("1"), c.expected) << c.counted;
+  }
+}
+
 TEST_F(DiscardsTest, DirectionFollowsTheSystem) {
   const struct {
     const char* what;
