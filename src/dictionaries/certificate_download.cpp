@@ -5,7 +5,7 @@
 #include "core/text.h"
 #include "dictionaries/certificate_loader.h"
 #include "dictionaries/dictionary_file.h"
-#include "document/grid_sizing.h"
+#include "document/certificate_table.h"
 #include "document/main_form.h"
 #include "platform/window_layout.h"
 #include "settings/setup_form.h"
@@ -26,14 +26,6 @@ std::string ProxyLine() {
 // The table of the text, when it is one with a sail-number column.
 bool ReadCertificateTable(const std::string& text, TAdvStringGrid& table) {
   return table.LoadFromCSVText(text) && SailNumberColumn(table) >= 0;
-}
-
-// The file's lines in the grid, the first as its one fixed row.
-void ShowCertificates(TMainForm& f, const std::string& text) {
-  TAdvStringGrid& grid = *f.OrcDataGrid;
-  grid.LoadFromCSVText(text);
-  grid.SetFixedRows(grid.RowCount() > 1 ? 1 : 0);
-  AutoSizeGrid(grid, true, true, 0);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "core/ini_text.h"
 #include "core/ini_view.h"
 #include "core/text.h"
+#include "document/certificate_table.h"
 #include "document/error_mark.h"
 #include "document/cell_text.h"
 #include "document/document_globals.h"
@@ -600,6 +601,9 @@ bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const A
   ShowRegattaControls(true);
   UpdateMainCaption();
   EndProgress();
+  // The certificate table comes from the file the regatta names (in add
+  // mode the open regatta's own); the yacht dialog looks certificates up in it.
+  ReloadCertificates(*this);
   if (!add && !recovered) AddNewHistory(path, 1);
   // A recovered regatta is saved at once, to a file of the user's choice.
   if (recovered) RegFileSaveAs();
