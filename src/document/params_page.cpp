@@ -184,7 +184,7 @@ void TMainForm::CreateParamsControls() {
   RadioGroupKubokOffshore->PlaceAt(0, 1);
   EmptyDNC->PlaceAt(1, 0, 1, 2);
 
-  s = ORCPage = ParamsPages->Add<TTabSheet>("ORCPage", "ORC");
+  s = ORCPage = ParamsPages->Add<TTabSheet>("ORCPage", "ORC коэффициенты");
   ORCFileName = s->Add<TAdvEdit>("ORCFileName", "Файл RMS a формате CSV с коэффициентами ORC");
   LoadORCfile = s->Add<TButton>("LoadORCfile", "Выбрать файл");
   LoadORC = s->Add<TButton>("LoadORC", "Загрузить актуальный файл с сайта ORC");
