@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "document/main_form.h"
 #include "participants/class_renames.h"
+#include "settings/setup_form.h"
 
 std::string ComposeEntryKey(bool cruising, bool bowNumbers, const std::string& className, const std::string& country,
                             const std::string& sail, const std::string& bow) {
@@ -61,4 +62,12 @@ bool CarryEntryChange(TMainForm& form, int row, const TEntryBefore& before) {
     RewriteFleetVariantRows(form, form.CurClassName, before.Country, before.Sail,
                             form.getgridcell(grid, COL_COUNTRY, row), form.getgridcell(grid, COL_SAIL, row), fio);
   return keyChanged;
+}
+
+void ResortClassGrid(TAdvStringGrid& grid) {
+  if (grid.SortSettings.Column > 0 && Settings().AutoResort->Checked())
+    grid.SortByColumn(grid.SortSettings.Column, grid.SortSettings.Ascending);
+  else
+    grid.SortSettings.Column = -1;
+  grid.AutoNumberCol(COL_NN);
 }

@@ -32,3 +32,6 @@ TEntryBefore EntryBefore(TMainForm& form, int row);
 // Carries the rewrite of the row (of the current class grid) into the
 // protocols and fleet variants; true when the key changed.
 bool CarryEntryChange(TMainForm& form, int row, const TEntryBefore& before);
+// After a row is written: the class grid sorted again by its sort column
+// when the settings ask for it (else its sort forgotten) and renumbered.
+void ResortClassGrid(TAdvStringGrid& grid);

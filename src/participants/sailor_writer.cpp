@@ -70,11 +70,7 @@ bool AddSailor(TMainForm& form, TAddSailorForm& dialog, int row) {
   if (!isNew) {
     CarryEntryChange(form, row, before);
   }
-  if (grid->SortSettings.Column > 0 && Settings().AutoResort->Checked())
-    grid->SortByColumn(grid->SortSettings.Column, grid->SortSettings.Ascending);
-  else
-    grid->SortSettings.Column = -1;
-  grid->AutoNumberCol(COL_NN);
+  ResortClassGrid(*grid);
   if (form.RaceCount > 0 && (isNew || dopChanged))
     form.AutoRecalc(false, false, true);
   else

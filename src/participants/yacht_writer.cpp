@@ -89,11 +89,7 @@ bool AddYacht(TMainForm& form, const YachtEntry& e, const std::string& groupName
   } else {
     CarryEntryChange(form, row, before);
   }
-  if (grid->SortSettings.Column > 0 && Settings().AutoResort->Checked())
-    grid->SortByColumn(grid->SortSettings.Column, grid->SortSettings.Ascending);
-  else
-    grid->SortSettings.Column = -1;
-  grid->AutoNumberCol(COL_NN);
+  ResortClassGrid(*grid);
   form.MergeFooterRows(true);
   form.SetClassgridColsRows();
   return true;

@@ -3,6 +3,7 @@
 // columns (report_table.cpp), the result columns (report_result_columns.cpp),
 // the lists and winners (report_lists.cpp) and the start protocol
 // (start_protocol.cpp). Only the report dialog uses it.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,13 @@ class ReportTableBuilder {
   void Put(int col, int row, bool header, const std::string& text);
   int Column(int& slot, int row, bool header, const std::string& caption, const std::string& cell);
   void WriteRow(const TAdvStringGrid& s, int r, int row, bool header);
+  struct GroupColumn {
+    const char* option;  // the column's tick
+    int* slot;           // where the column stands in the report
+    int column;          // the class grid's column
+  };
+  int WriteColumnGroup(const TAdvStringGrid& s, int r, int row, bool header, bool merged,
+                       std::initializer_list<GroupColumn> columns);
   void WriteCrewData(const TAdvStringGrid& s, int r, int row, bool header);
   void WriteCruisingCrew(const TAdvStringGrid& s, int r, int row, bool header);
   void WriteCoachTownTeam(const TAdvStringGrid& s, int r, int row, bool header);

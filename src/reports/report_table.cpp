@@ -217,23 +217,36 @@ void ReportTableBuilder::WriteRow(const TAdvStringGrid& s, int r, int row, bool 
     for (int col = 0; col < g_.ColCount(); ++col) g_.SetCells(col, row, Trim(g_.Cells(col, row)));
 }
 
+// Writes the ticked columns of a group; merged, the first ticked column
+// takes the texts of the others as further lines. Returns the merged
+// column, or -1.
+int ReportTableBuilder::WriteColumnGroup(const TAdvStringGrid& s, int r, int row, bool header, bool merged,
+                                         std::initializer_list<GroupColumn> columns) {
+  int opened = -1;  // the merged column of this row, once opened
+  for (const GroupColumn& g : columns) {
+    if (!d_.On(g.option)) continue;
+    const std::string text = Trim(m_.getgridcell(&s, g.column, r));
+    if (merged && opened >= 0) {
+      Put(opened, row, header, ZipLines(g_.Cells(opened, row), text));
+      *g.slot = opened;
+      continue;
+    }
+    Column(*g.slot, row, header, text, text);
+    if (merged) opened = *g.slot;
+  }
+  return opened;
+}
+
 void ReportTableBuilder::WriteCrewData(const TAdvStringGrid& s, int r, int row, bool header) {
   ReportColumns& c = d_.PrintCols;
   const bool merged = d_.On("CrewDataCommon");
-  int opened = -1;  // the merged column of this row, once opened
-  for (auto [option, slot, column] :
-       {std::tuple{"BdCheck", &c.Birth, COL_BD}, {"SexCheck", &c.Sex, COL_SEX}, {"RzrCheck", &c.Rank, COL_RZR},
-        {"RoleCheck", &c.Role, COL_ROLE}, {"IDCheck", &c.Id, COL_ID}}) {
-    if (!d_.On(option)) continue;
-    const std::string text = Trim(m_.getgridcell(&s, column, r));
-    if (merged && opened >= 0) {
-      Put(opened, row, header, ZipLines(g_.Cells(opened, row), text));
-      *slot = opened;
-      continue;
-    }
-    Column(*slot, row, header, text, text);
-    if (merged) c.CrewData = opened = *slot;
-  }
+  const int opened = WriteColumnGroup(s, r, row, header, merged,
+                                      {{"BdCheck", &c.Birth, COL_BD},
+                                       {"SexCheck", &c.Sex, COL_SEX},
+                                       {"RzrCheck", &c.Rank, COL_RZR},
+                                       {"RoleCheck", &c.Role, COL_ROLE},
+                                       {"IDCheck", &c.Id, COL_ID}});
+  if (opened >= 0) c.CrewData = opened;
 }
 
 void ReportTableBuilder::WriteCruisingCrew(const TAdvStringGrid& s, int r, int row, bool header) {
@@ -267,19 +280,9 @@ void ReportTableBuilder::WriteCoachTownTeam(const TAdvStringGrid& s, int r, int 
   if (d_.ReportStartProtocol) return;
   ReportColumns& c = d_.PrintCols;
   const bool merged = d_.On("CoachTownTeamCommon");
-  int opened = -1;
-  for (auto [option, slot, column] : {std::tuple{"CoachCheck", &c.Coach, COL_COACH},
-                                      {"TownCheck", &c.Town, COL_TOWN}, {"TeamCheck", &c.Team, COL_TEAM}}) {
-    if (!d_.On(option)) continue;
-    const std::string text = Trim(m_.getgridcell(&s, column, r));
-    if (merged && opened >= 0) {
-      Put(opened, row, header, ZipLines(g_.Cells(opened, row), text));
-      *slot = opened;
-      continue;
-    }
-    Column(*slot, row, header, text, text);
-    if (merged) opened = *slot;
-  }
+  const int opened = WriteColumnGroup(
+      s, r, row, header, merged,
+      {{"CoachCheck", &c.Coach, COL_COACH}, {"TownCheck", &c.Town, COL_TOWN}, {"TeamCheck", &c.Team, COL_TEAM}});
   if (header && opened >= 0) {
     std::string caption = Trim(ReplaceAll(g_.Cells(opened, row), "///", WRAPDELIMITER, false));
     Put(opened, row, true, ReplaceAll(caption, WRAPDELIMITER, "/", false));
