@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   libcurl4-openssl-dev libpugixml-dev libfreexl-dev libjpeg62-turbo-dev libsecret-1-dev
-  xvfb xauth poppler-utils imagemagick
+  xvfb xauth xdotool poppler-utils imagemagick
 )
 missing=()
 for p in "${packages[@]}"; do
