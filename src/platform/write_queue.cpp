@@ -67,11 +67,11 @@ void FileWriteQueue::Stream::Close(std::string last) {
 }
 
 FileWriteQueue::FileWriteQueue(WriteFunction write)
-    : write_(write ? std::move(write) : WriteFunction([](const std::string& path, std::string_view bytes,
+    : toDisk_(!write),
+      write_(write ? std::move(write) : WriteFunction([](const std::string& path, std::string_view bytes,
                                                          std::string* error) {
         return WriteFileAtomically(path, bytes, error);
-      })),
-      toDisk_(!write) {
+      })) {
   worker_ = std::thread([this] { Run(); });
 }
 

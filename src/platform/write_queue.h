@@ -114,8 +114,10 @@ class FileWriteQueue {
   // meanwhile.
   void MakeRoom(std::unique_lock<std::mutex>& lock);
 
+  // Set before `write_` takes the function: the atomic file write, which
+  // takes a stream part by part.
+  bool toDisk_;
   WriteFunction write_;
-  bool toDisk_;  // the atomic file write, which takes a stream part by part
   std::mutex mutex_;
   std::condition_variable wake_;  // a job came, or the queue stops
   std::condition_variable done_;  // a job finished
