@@ -6,8 +6,9 @@
 // started, not a reload with warm caches. For each of two regattas of
 // similar size (a protocol-heavy one, 20 classes x 150 entries x 40 races
 // with finish and start protocols, and a grid-dense one without protocols)
-// it prints the first load over the split, and the save (the bytes made,
-// written and flushed) over the split. Then the class scaling: the first
+// it prints the first load over the split, and the save (the program's
+// own: the bytes made, written, flushed and renamed over the file) over the
+// split. Then the class scaling: the first
 // load per class of a realistic class (150 entries x 40 races with
 // protocols) at 160 classes over the same at 20 classes.
 //
@@ -116,7 +117,8 @@ int ChildSaveFlush(const char* path) {
   }
   const std::string target = std::string(path) + ".saved";
   bool written = false;
-  const double seconds = SecondsOf([&] { written = WriteFileAtomically(target, RegattaFileBytes(form, false)); });
+  // The program's own save: the text made, written, flushed and renamed.
+  const double seconds = SecondsOf([&] { written = form.SaveRegatta(target); });
   TMainForm reader;
   const bool same = written && reader.LoadRegatta(target, 0, false) && LoadsAsWritten(reader, target) &&
                     FileBytes(target) == FileBytes(path);

@@ -175,61 +175,93 @@ void RemoveSaveLeftovers(const std::string& fileName) {
       std::filesystem::remove(path, ec);
 }
 
-bool WriteFileAtomically(const std::string& fileName, std::string_view bytes, std::string* error) {
-  auto fail = [error](const std::string& why) {
-    if (error) *error = why;
-    return false;
-  };
+AtomicFileWriter::AtomicFileWriter(const std::string& fileName) {
   IgnoreFileSizeSignal();
-  const std::filesystem::path target = LinkTarget(NativePath(fileName));
-  if (target.filename().empty()) return fail(SystemError(EISDIR));
+  target_ = LinkTarget(NativePath(fileName));
   std::error_code ec;
-  if (std::filesystem::is_directory(target, ec)) return fail(SystemError(EISDIR));
+  if (target_.filename().empty() || std::filesystem::is_directory(target_, ec)) {
+    Fail(EISDIR);
+    return;
+  }
   // A file its owner made read-only is not replaced behind their back,
   // whoever runs the program.
   struct stat existing {};
-  if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
-      ((existing.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0))
-    return fail("файл доступен только для чтения");
+  if (::stat(target_.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
+      ((existing.st_mode & 0222) == 0 || ::access(target_.c_str(), W_OK) != 0)) {
+    Fail("файл доступен только для чтения");
+    return;
+  }
   RemoveSaveLeftovers(fileName);
 
-  std::filesystem::path temp = target;
+  std::filesystem::path temp = target_;
   temp += UniqueSuffix();
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return fail(SystemError(errno));
-  {
-    std::lock_guard<std::mutex> lock(TempsMutex());
-    TempsInUse().insert(temp);
+  fd_ = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd_ < 0) {
+    Fail(errno);
+    return;
   }
-  struct Release {
-    std::filesystem::path path;
-    ~Release() {
-      std::lock_guard<std::mutex> lock(TempsMutex());
-      TempsInUse().erase(path);
-    }
-  } release{temp};
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  temp_ = std::move(temp);
+  std::lock_guard<std::mutex> lock(TempsMutex());
+  TempsInUse().insert(temp_);
+}
+
+AtomicFileWriter::~AtomicFileWriter() {
+  if (fd_ >= 0) ::close(fd_);
+  if (temp_.empty()) return;
+  if (!committed_) ::unlink(temp_.c_str());
+  std::lock_guard<std::mutex> lock(TempsMutex());
+  TempsInUse().erase(temp_);
+}
+
+bool AtomicFileWriter::Fail(int code) { return Fail(SystemError(code)); }
+
+bool AtomicFileWriter::Fail(std::string why) {
+  if (error_.empty()) error_ = std::move(why);
+  return false;
+}
+
+bool AtomicFileWriter::Append(std::string_view bytes) {
+  if (!error_.empty() || fd_ < 0) return false;
+  // The disk is set to work on each block as soon as it is in the file, so
+  // that it writes while the rest is copied or made. Where the system cannot
+  // (another kind of file system), the flush at the end does it all.
+  constexpr std::size_t kBlock = std::size_t{1} << 20;
+  while (!bytes.empty()) {
+    const std::string_view block = bytes.substr(0, kBlock);
+    if (!WriteAll(fd_, block)) return Fail(errno);
+    ::sync_file_range(fd_, static_cast<off_t>(written_), static_cast<off_t>(block.size()), SYNC_FILE_RANGE_WRITE);
+    written_ += block.size();
+    bytes.remove_prefix(block.size());
+  }
+  return true;
+}
+
+bool AtomicFileWriter::Commit() {
+  if (committed_) return true;
+  if (!error_.empty() || fd_ < 0) return false;
+  bool ok = ::fsync(fd_) == 0;
   int saved = errno;
   // close() can report a delayed write error too.
-  if (::close(fd) != 0 && ok) {
+  if (::close(fd_) != 0 && ok) {
     ok = false;
     saved = errno;
   }
-  if (ok) {
-    // A replaced file keeps its permissions.
-    struct stat old {};
-    if (::stat(target.c_str(), &old) == 0) ::chmod(temp.c_str(), old.st_mode & 07777);
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-      ok = false;
-      saved = errno;
-    }
-  }
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return fail(SystemError(saved));
-  }
-  SyncFolder(target.parent_path());
+  fd_ = -1;
+  if (!ok) return Fail(saved);
+  // A replaced file keeps its permissions.
+  struct stat old {};
+  if (::stat(target_.c_str(), &old) == 0) ::chmod(temp_.c_str(), old.st_mode & 07777);
+  if (::rename(temp_.c_str(), target_.c_str()) != 0) return Fail(errno);
+  committed_ = true;
+  SyncFolder(target_.parent_path());
   return true;
+}
+
+bool WriteFileAtomically(const std::string& fileName, std::string_view bytes, std::string* error) {
+  AtomicFileWriter file(fileName);
+  if (file.Append(bytes) && file.Commit()) return true;
+  if (error) *error = file.Error();
+  return false;
 }
 
 bool ReadFileBytes(const std::string& fileName, std::string& bytes, std::size_t maxBytes) {

@@ -19,6 +19,38 @@ std::filesystem::path NativePath(const std::string& fileName);
 // refused, not replaced.
 bool WriteFileAtomically(const std::string& fileName, std::string_view bytes, std::string* error = nullptr);
 
+// The same atomic write for bytes that come in parts while the rest is
+// still being made. Each part goes to the temporary file at once and the
+// disk is set to work on it, so the flush at the end waits only for what
+// came last. Commit flushes, renames over the target and flushes the
+// folder; a writer that goes without a successful Commit removes its
+// temporary file and leaves the old one as it was.
+class AtomicFileWriter {
+ public:
+  explicit AtomicFileWriter(const std::string& fileName);
+  ~AtomicFileWriter();
+  AtomicFileWriter(const AtomicFileWriter&) = delete;
+  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+  // False once a step has failed; the parts after it are not written.
+  bool Append(std::string_view bytes);
+  // True when every part was written and the file replaced its target.
+  bool Commit();
+  // Why the write failed, in cp1251; empty while it has not.
+  const std::string& Error() const { return error_; }
+
+ private:
+  bool Fail(int code);
+  bool Fail(std::string why);
+
+  std::filesystem::path target_;
+  std::filesystem::path temp_;
+  int fd_ = -1;
+  std::size_t written_ = 0;
+  std::string error_;
+  bool committed_ = false;
+};
+
 // Removes what saves of this file killed half-way left beside it (the
 // temporary "NAME.<pid>-<hex>.tmp~" files): those of this process's ended
 // saves and those whose writing process has ended. The temporary file of a

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <unordered_set>
@@ -35,12 +36,17 @@ int KindNumber(const TMainForm& form) {
 // The file's text, appended to one buffer section by section. Every
 // section is written whole, in file order, and its keys are unique, so the
 // text is the one the INI store would give without its look-ups.
+//
+// With a hand-off, the text made so far goes to it whenever a line ends
+// with a part's worth in the buffer, and the buffer starts again empty:
+// the file is written while the rest is made.
 class FileOut {
  public:
-  explicit FileOut(std::string& out) : out_(out) {}
+  using HandOff = std::function<void(std::string& text)>;
+  explicit FileOut(std::string& out, HandOff handOff = {}) : out_(out), handOff_(std::move(handOff)) {}
   void Section(std::string_view name) {
     // One blank line between sections.
-    if (!out_.empty()) out_ += "\r\n";
+    if (!Empty()) out_ += "\r\n";
     out_ += '[';
     out_ += name;
     out_ += "]\r\n";
@@ -51,16 +57,35 @@ class FileOut {
     out_ += '=';
     return out_;
   }
-  void EndLine() { out_ += "\r\n"; }
+  void EndLine() {
+    out_ += "\r\n";
+    PassOn();
+  }
   void Line(std::string_view key, std::string_view value) {
     Key(key) += value;
     EndLine();
   }
   void Line(std::string_view key, int value) { Line(key, std::string_view(std::to_string(value))); }
+  // Whole lines.
+  void Lines(std::string_view lines) {
+    out_ += lines;
+    PassOn();
+  }
+  bool Empty() const { return handedOn_ == 0 && out_.empty(); }
   std::string& Text() { return out_; }
 
  private:
+  static constexpr std::size_t kPart = std::size_t{512} << 10;
+  void PassOn() {
+    if (!handOff_ || out_.size() < kPart) return;
+    handedOn_ += out_.size();
+    handOff_(out_);
+    out_.reserve(2 * kPart);
+  }
+
   std::string& out_;
+  HandOff handOff_;
+  std::size_t handedOn_ = 0;
 };
 
 void WriteParams(TMainForm& form, bool recoveryCopy, FileOut& out) {
@@ -225,7 +250,7 @@ void WriteClassSection(const TAdvStringGrid& grid, const TAdvStringGrid* fleets,
     }
   });
   for (std::size_t piece = 0; piece < count; ++piece) {
-    out.Text() += pieces.texts[piece];
+    out.Lines(pieces.texts[piece]);
     progress.ProgressNext(std::min(pieceRows, rows - static_cast<int>(piece) * pieceRows));
   }
   out.Line(KEY_SORTCOLUMN, grid.SortSettings.Column);
@@ -374,9 +399,11 @@ void CopyReportSections(const std::vector<std::string>& settingsLines, bool offs
 
 namespace {
 
-// `text` is the buffer to fill, empty; its room is kept.
+// `text` is the buffer to fill, empty; its room is kept. With `handOff`,
+// the text goes to it in parts as it is made, and what is returned is the
+// rest after the last part.
 std::string RegattaFileTextBytes(TMainForm& form, bool recoveryCopy, const std::vector<std::string>& settingsLines,
-                                 std::string text = {}) {
+                                 std::string text = {}, FileOut::HandOff handOff = {}) {
   const std::string currentClass = form.CurClassName;
   TTabSheet* activePage = form.RegattaPageControl->ActivePage();
 
@@ -389,7 +416,7 @@ std::string RegattaFileTextBytes(TMainForm& form, bool recoveryCopy, const std::
   // Room for the whole text at once, when none was kept: a text grown by
   // doubling copies itself a dozen times.
   text.reserve(form.FileWrites().PlannedRoom());
-  FileOut out(text);
+  FileOut out(text, std::move(handOff));
   WriteParams(form, recoveryCopy, out);
   WriteClasses(form, out);
   WriteRaces(form, out);
@@ -398,8 +425,8 @@ std::string RegattaFileTextBytes(TMainForm& form, bool recoveryCopy, const std::
   IniText reports;
   CopyReportSections(settingsLines, form.IsOffshore(), reports);
   if (!reports.Empty()) {
-    if (!text.empty()) out.EndLine();
-    text += reports.Text();
+    if (!out.Empty()) out.EndLine();
+    out.Text() += reports.Text();
   }
 
   if (!IsBlank(currentClass)) form.SelectClassPage(currentClass, false, "");
@@ -434,15 +461,29 @@ bool TMainForm::SaveRegatta(const std::string& path) {
     return false;
   }
   ProgressForm().Header2.Caption = path;
-  std::string bytes = RegattaFileBytes(*this, recoveryCopy);
-  const std::size_t size = bytes.size();
-  FileWrites().Queue(path, std::move(bytes));
-  // The recovery copy is written while the user goes on; a failure is
-  // reported once the worker is done with it.
-  PlanFileRoom(*this, size);
   if (recoveryCopy) {
+    // The recovery copy is written while the user goes on; a failure is
+    // reported once the worker is done with it.
+    std::string bytes = RegattaFileBytes(*this, recoveryCopy);
+    const std::size_t size = bytes.size();
+    FileWrites().Queue(path, std::move(bytes));
+    PlanFileRoom(*this, size);
     ReserveFileRoom(*this);
     return true;
+  }
+  {
+    // The user waits for this one: the worker writes the file while the
+    // rest of its text is made, and the flush at the end has little left.
+    FileWriteQueue::Stream stream = FileWrites().OpenStream(path);
+    std::size_t size = 0;
+    std::string rest = RegattaFileTextBytes(*this, false, SettingsFileLines(), FileWrites().TakeBuffer(),
+                                            [&stream, &size](std::string& part) {
+                                              size += part.size();
+                                              part = stream.Write(std::move(part));
+                                            });
+    size += rest.size();
+    stream.Close(std::move(rest));
+    PlanFileRoom(*this, size);
   }
   // A save the user asked for says how it went before anything follows it.
   FileWrites().Flush();

@@ -1,12 +1,74 @@
 #include "platform/write_queue.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "core/file_write.h"
 
+namespace {
+
+// Buffers of stream parts kept for the next parts: as many as are written
+// at a time, with one being made meanwhile.
+constexpr std::size_t kPooledParts = 4;
+// Larger buffers (a whole file's) are not kept as parts, nor small ones,
+// which are quickly made.
+constexpr std::size_t kLargestPooledPart = std::size_t{4} << 20;
+constexpr std::size_t kSmallestPooledPart = std::size_t{64} << 10;
+
+}  // namespace
+
+// Guarded by the queue's mutex.
+struct FileWriteQueue::StreamState {
+  std::deque<std::string> parts;
+  bool closed = false;
+  bool abandoned = false;
+};
+
+FileWriteQueue::Stream::Stream(FileWriteQueue& queue, std::shared_ptr<StreamState> state)
+    : queue_(&queue), state_(std::move(state)) {}
+
+FileWriteQueue::Stream::Stream(Stream&& other) noexcept
+    : queue_(other.queue_), state_(std::move(other.state_)) {}
+
+FileWriteQueue::Stream::~Stream() {
+  if (!state_) return;
+  {
+    std::lock_guard<std::mutex> lock(queue_->mutex_);
+    if (state_->closed) return;
+    state_->abandoned = true;
+  }
+  queue_->wake_.notify_all();
+}
+
+std::string FileWriteQueue::Stream::Write(std::string part) {
+  std::string next;
+  {
+    std::lock_guard<std::mutex> lock(queue_->mutex_);
+    if (!state_->closed && !state_->abandoned && !part.empty()) state_->parts.push_back(std::move(part));
+    if (!queue_->partBuffers_.empty()) {
+      next = std::move(queue_->partBuffers_.back());
+      queue_->partBuffers_.pop_back();
+    }
+  }
+  queue_->wake_.notify_all();
+  next.clear();
+  return next;
+}
+
+void FileWriteQueue::Stream::Close(std::string last) {
+  {
+    std::lock_guard<std::mutex> lock(queue_->mutex_);
+    if (state_->closed || state_->abandoned) return;
+    if (!last.empty()) state_->parts.push_back(std::move(last));
+    state_->closed = true;
+  }
+  queue_->wake_.notify_all();
+}
+
 FileWriteQueue::FileWriteQueue(WriteFunction write)
-    : write_(write ? std::move(write) : WriteFunction([](const std::string& path, std::string_view bytes,
+    : toDisk_(!write),
+      write_(write ? std::move(write) : WriteFunction([](const std::string& path, std::string_view bytes,
                                                          std::string* error) {
         return WriteFileAtomically(path, bytes, error);
       })) {
@@ -25,13 +87,27 @@ FileWriteQueue::~FileWriteQueue() {
 void FileWriteQueue::Queue(std::string path, std::string bytes) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    const auto same = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& job) { return job.path == path; });
+    const auto same =
+        std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& job) { return job.path == path && !job.stream; });
     if (same != jobs_.end())
       same->bytes = std::move(bytes);
     else
-      jobs_.push_back({std::move(path), std::move(bytes)});
+      jobs_.push_back({std::move(path), std::move(bytes), nullptr});
   }
   wake_.notify_one();
+}
+
+FileWriteQueue::Stream FileWriteQueue::OpenStream(std::string path) {
+  auto state = std::make_shared<StreamState>();
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    jobs_.erase(std::remove_if(jobs_.begin(), jobs_.end(),
+                               [&](const Job& job) { return job.path == path && !job.stream; }),
+                jobs_.end());
+    jobs_.push_back({std::move(path), {}, state});
+  }
+  wake_.notify_all();
+  return Stream(*this, state);
 }
 
 void FileWriteQueue::Flush() {
@@ -41,6 +117,8 @@ void FileWriteQueue::Flush() {
 
 void FileWriteQueue::Forget(const std::string& path) {
   std::unique_lock<std::mutex> lock(mutex_);
+  for (Job& job : jobs_)
+    if (job.path == path && job.stream) job.stream->abandoned = true;
   jobs_.erase(std::remove_if(jobs_.begin(), jobs_.end(), [&](const Job& job) { return job.path == path; }),
               jobs_.end());
   done_.wait(lock, [&] { return !busy_ || writing_ != path; });
@@ -100,19 +178,22 @@ void FileWriteQueue::Run() {
     jobs_.pop_front();
     busy_ = true;
     writing_ = job.path;
-    lock.unlock();
 
     std::string error;
-    const bool ok = write_(job.path, job.bytes, &error);
-
-    lock.lock();
+    bool ok;
+    std::string unused;
+    if (job.stream) {
+      ok = WriteStream(job, lock, error);
+    } else {
+      lock.unlock();
+      ok = write_(job.path, job.bytes, &error);
+      lock.lock();
+      unused = Recycle(std::move(job.bytes));
+    }
     if (!ok) failures_.push_back({job.path, error});
-    // The larger buffer is kept for the next bytes; the other goes back
-    // before the next wait.
-    job.bytes.clear();
-    if (job.bytes.capacity() > spare_.capacity()) spare_.swap(job.bytes);
     lock.unlock();
-    job.bytes = std::string();
+    // A buffer not kept is freed before the next wait, off the lock.
+    unused = std::string();
     // The note goes out before the write counts as done, so whoever waits
     // for the queue also knows every note has been sent.
     {
@@ -123,6 +204,58 @@ void FileWriteQueue::Run() {
     busy_ = false;
     writing_.clear();
     done_.notify_all();
+  }
+}
+
+std::string FileWriteQueue::Recycle(std::string buffer) {
+  // The larger buffer is kept for the next whole bytes, a smaller one for
+  // the next parts of a stream.
+  buffer.clear();
+  if (buffer.capacity() > spare_.capacity()) spare_.swap(buffer);
+  if (buffer.capacity() >= kSmallestPooledPart && buffer.capacity() <= kLargestPooledPart &&
+      partBuffers_.size() < kPooledParts) {
+    partBuffers_.push_back(std::move(buffer));
+    return {};
+  }
+  return buffer;
+}
+
+bool FileWriteQueue::WriteStream(Job& job, std::unique_lock<std::mutex>& lock, std::string& error) {
+  StreamState& state = *job.stream;
+  std::optional<AtomicFileWriter> file;
+  if (toDisk_) {
+    lock.unlock();
+    file.emplace(job.path);
+    lock.lock();
+  }
+  // A write function of the caller's takes the bytes whole.
+  std::string gathered;
+  for (;;) {
+    wake_.wait(lock, [&] { return !state.parts.empty() || state.closed || state.abandoned || stopping_; });
+    // Closing the queue with the stream still open: its bytes are not all
+    // there, so nothing replaces the target.
+    if (state.abandoned || (stopping_ && !state.closed && state.parts.empty())) return true;
+    std::deque<std::string> parts = std::exchange(state.parts, {});
+    const bool last = state.closed;
+    lock.unlock();
+    for (const std::string& part : parts) {
+      if (file)
+        file->Append(part);
+      else
+        gathered += part;
+    }
+    bool ok = true;
+    if (last) {
+      ok = file ? file->Commit() : write_(job.path, gathered, &error);
+      if (!ok && file) error = file->Error();
+    }
+    std::vector<std::string> unused;
+    lock.lock();
+    for (std::string& part : parts) unused.push_back(Recycle(std::move(part)));
+    if (last) return ok;
+    lock.unlock();
+    unused.clear();
+    lock.lock();
   }
 }
 

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -27,9 +28,36 @@ struct WriteFailure {
 };
 
 class FileWriteQueue {
+  struct StreamState;
+
  public:
   // Writes one file; false with `error` set on failure.
   using WriteFunction = std::function<bool(const std::string& path, std::string_view bytes, std::string* error)>;
+
+  // A file whose bytes are handed over in parts while the rest is still
+  // being made: the worker writes each part as it comes (after the writes
+  // queued before the stream), so the disk works meanwhile. Close hands
+  // over the last part; the file then replaces its target as a queued write
+  // does, and a failure is handed back the same way. A stream that goes
+  // without Close writes nothing over its target. Flush and Forget wait for
+  // an open stream to be closed, so its owner closes it first; it never
+  // outlives its queue.
+  class Stream {
+   public:
+    Stream(Stream&& other) noexcept;
+    Stream& operator=(Stream&&) = delete;
+    ~Stream();
+    // Hands over a part; gives back an empty buffer for the next one, with
+    // the room of a part written before when one is free.
+    std::string Write(std::string part);
+    void Close(std::string last);
+
+   private:
+    friend class FileWriteQueue;
+    Stream(FileWriteQueue& queue, std::shared_ptr<StreamState> state);
+    FileWriteQueue* queue_;
+    std::shared_ptr<StreamState> state_;
+  };
 
   // `write` defaults to the atomic file write.
   explicit FileWriteQueue(WriteFunction write = {});
@@ -40,6 +68,9 @@ class FileWriteQueue {
 
   // Hands the bytes to the worker; returns at once.
   void Queue(std::string path, std::string bytes);
+  // Starts a streamed write; a queued write to that file not yet begun is
+  // dropped, as these bytes are newer.
+  Stream OpenStream(std::string path);
   // Waits until every queued write, and the room asked for, is done.
   void Flush();
   // Drops a queued write to that file and waits for one under way, so the
@@ -70,12 +101,22 @@ class FileWriteQueue {
   struct Job {
     std::string path;
     std::string bytes;
+    std::shared_ptr<StreamState> stream;  // set for a streamed write
   };
   void Run();
+  // Writes a stream's parts as they come, with `lock` (held on entry and
+  // exit) let go meanwhile; false with `error` set when the write failed.
+  bool WriteStream(Job& job, std::unique_lock<std::mutex>& lock, std::string& error);
+  // Keeps a written buffer's room for the next bytes (with the lock held);
+  // gives back what is not kept, to be freed off the lock.
+  std::string Recycle(std::string buffer);
   // Makes the room asked for, with `lock` (held on entry and exit) let go
   // meanwhile.
   void MakeRoom(std::unique_lock<std::mutex>& lock);
 
+  // Set before `write_` takes the function: the atomic file write, which
+  // takes a stream part by part.
+  bool toDisk_;
   WriteFunction write_;
   std::mutex mutex_;
   std::condition_variable wake_;  // a job came, or the queue stops
@@ -86,6 +127,7 @@ class FileWriteQueue {
   bool stopping_ = false;
   std::vector<WriteFailure> failures_;
   std::string spare_;           // empty; its capacity is touched memory
+  std::vector<std::string> partBuffers_;  // empty, for the parts of streams
   std::size_t wantedRoom_ = 0;  // room asked for; 0 when none is due
   std::size_t plannedRoom_ = 0;
   std::mutex callbackMutex_;

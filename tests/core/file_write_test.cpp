@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "scratch_folder.h"
@@ -148,24 +149,100 @@ TEST_F(FileWriteTest, ReadingGivesTheWholeFileOrNothing) {
   EXPECT_FALSE(ReadFileBytes(Path("pipe"), read, 100));
 }
 
+// A file-size limit (a full disk acts alike) fails the write, whole or in
+// parts, with its reason: nothing after the failed part is written, the
+// commit is refused and the old file stays.
 TEST_F(FileWriteTest, FileSizeLimitIsAFailedWriteNotAKilledProgram) {
   const std::string path = Path("big.rgd");
-  ASSERT_TRUE(WriteFileAtomically(path, "old"));
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    rlimit limit{4096, 4096};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    std::string error;
-    const bool written = WriteFileAtomically(path, std::string(1 << 20, 'x'), &error);
-    ::_exit(!written && error == "превышен допустимый размер файла" ? 0 : 1);
+  struct Case {
+    const char* name;
+    std::function<bool()> failsAsItShould;  // run in a child under the limit
+  };
+  const Case cases[] = {
+      {"whole",
+       [&] {
+         std::string error;
+         const bool written = WriteFileAtomically(path, std::string(1 << 20, 'x'), &error);
+         return !written && error == "превышен допустимый размер файла";
+       }},
+      {"in parts",
+       [&] {
+         AtomicFileWriter file(path);
+         const bool first = file.Append(std::string(1 << 11, 'x'));
+         const bool second = file.Append(std::string(1 << 12, 'y'));
+         const bool third = file.Append("z");
+         const bool committed = file.Commit();
+         return first && !second && !third && !committed && file.Error() == "превышен допустимый размер файла";
+       }},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(WriteFileAtomically(path, "old"));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      rlimit limit{4096, 4096};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      ::_exit(c.failsAsItShould() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << c.name << ": the child was killed by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << c.name;
+    EXPECT_EQ(Read(path), "old") << c.name;
+    EXPECT_EQ(FilesIn(scratch.Root()), 1) << c.name;
   }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status)) << "the child was killed by signal " << WTERMSIG(status);
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(Read(path), "old");
-  EXPECT_EQ(FilesIn(scratch.Root()), 1);
+}
+
+// A file written in parts replaces its target only when it is committed,
+// whole and in order; until then, and for a writer dropped unfinished, the
+// old file is what a reader finds.
+TEST_F(FileWriteTest, AFileWrittenInPartsReplacesItsTargetOnlyWhenCommitted) {
+  const std::string path = Path("parts.rgd");
+  // Parts around the size the writer hands to the disk at a time.
+  const std::string parts[] = {"head\r\n", std::string((1 << 20) + 7, 'a'), "", std::string(3 << 20, 'b'), "end"};
+  std::string whole;
+  for (const std::string& part : parts) whole += part;
+  for (const bool commit : {false, true}) {
+    ASSERT_TRUE(WriteFileAtomically(path, "old"));
+    {
+      AtomicFileWriter file(path);
+      for (const std::string& part : parts) {
+        ASSERT_TRUE(file.Append(part)) << file.Error();
+        EXPECT_EQ(Read(path), "old");
+      }
+      EXPECT_EQ(FilesIn(scratch.Root()), 2);  // the old file and the one being written
+      if (commit) {
+        EXPECT_TRUE(file.Commit()) << file.Error();
+        EXPECT_TRUE(file.Commit());  // once committed, it stays so
+        EXPECT_TRUE(file.Error().empty());
+      }
+    }
+    EXPECT_EQ(Read(path), commit ? whole : "old") << "commit " << commit;
+    EXPECT_EQ(FilesIn(scratch.Root()), 1) << "commit " << commit;
+  }
+}
+
+// What cannot be written at all says why at once and writes nothing.
+TEST_F(FileWriteTest, AWriterForATargetThatCannotBeWrittenSaysWhyAndLeavesNothing) {
+  fs::create_directories(scratch.Root() / "folder");
+  const std::string locked = Path("locked.rgd");
+  ASSERT_TRUE(WriteFileAtomically(locked, "old"));
+  fs::permissions(NativePath(locked), fs::perms::owner_read);
+  struct Case {
+    std::string path;
+    std::string error;
+  };
+  const Case cases[] = {{Path("folder"), "указана папка, а не файл"},
+                        {locked, "файл доступен только для чтения"},
+                        {Path("missing/r.rgd"), "папка не существует"}};
+  for (const Case& c : cases) {
+    AtomicFileWriter file(c.path);
+    EXPECT_FALSE(file.Append("new")) << c.path;
+    EXPECT_FALSE(file.Commit()) << c.path;
+    EXPECT_EQ(file.Error(), c.error) << c.path;
+  }
+  EXPECT_EQ(Read(locked), "old");
+  EXPECT_EQ(FilesIn(scratch.Root()), 2);
 }
 
 // A child saves two large versions in turn and is killed while saving; the

@@ -4,12 +4,15 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <filesystem>
+
 #include "core/ini_text.h"
 #include "core/text.h"
 #include "document/recovery_copy.h"
 #include "document/regatta_file_fixture.h"
 #include "document/regatta_file_keys.h"
 #include "document/regatta_kind_form.h"
+#include "document/regatta_writer.h"
 #include "strict_presenter.h"
 
 namespace {
@@ -208,6 +211,47 @@ TEST_F(FileCommandsTest, AFailedWriteKeepsTheOldFileTheNameAndTheChangedMark) {
   EXPECT_EQ(form.RecentFiles(), history);
   EXPECT_GE(history.size(), historyBefore);
   EXPECT_FALSE(presenter.plainMessages.empty());  // the writer said why
+}
+
+// A large regatta's save is written while its text is made, in parts: the
+// file holds exactly the bytes made in one piece, and a write failing after
+// the first parts keeps the old file and leaves nothing beside it.
+TEST_F(FileCommandsTest, ALargeRegattaSavedInPartsIsItsWholeTextAndAFailureHalfWayKeepsTheOldFile) {
+  const std::string path = OpenSavedRegatta();
+  const std::string before = Bytes(path);
+  // Race notes enough for several parts.
+  TAdvStringGrid* races = form.RacesGrid;
+  const int first = races->RowCount();
+  races->SetRowCount(first + 30);
+  for (int r = first; r < races->RowCount(); ++r) {
+    const std::string name = "Гонка " + std::to_string(r);
+    races->SetCells(COL_RACEBUTTON, r, name + NOTACTIVE_RACE);
+    races->SetCells(COL_RACENAME, r, name);
+    races->SetCells(COL_NOTE, r, std::string(60000, static_cast<char>('a' + r % 26)));
+  }
+  form.IsChanged->SetChecked(true);
+  const std::string whole = RegattaFileBytes(form, false);
+  ASSERT_GT(whole.size(), std::size_t{3} << 19);
+
+  auto leftovers = [&] {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      if (entry.path().filename().string().ends_with(".tmp~")) ++count;
+    return count;
+  };
+  {
+    FileSizeLimit full(whole.size() / 2);
+    EXPECT_FALSE(form.FileSave());
+  }
+  EXPECT_EQ(Bytes(path), before);
+  EXPECT_EQ(leftovers(), 0);
+  EXPECT_TRUE(form.IsChanged->Checked());
+  EXPECT_FALSE(presenter.plainMessages.empty());  // the writer said why
+
+  ASSERT_TRUE(form.FileSave());
+  EXPECT_EQ(Bytes(path), whole);
+  EXPECT_EQ(leftovers(), 0);
+  EXPECT_FALSE(form.IsChanged->Checked());
 }
 
 TEST_F(FileCommandsTest, TheSaveQuestionsThreeAnswers) {

@@ -9,8 +9,10 @@
 #include <unistd.h>
 
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -191,6 +193,116 @@ TEST(FileWriteQueue, TheRealWriteReportsWhyItFailed) {
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_EQ(failures[0].path, folder.Path("no such folder/copy.tmp"));
   EXPECT_FALSE(failures[0].error.empty());
+}
+
+int FilesIn(const ScratchFolder& folder) {
+  return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder.Root()),
+                                        std::filesystem::directory_iterator()));
+}
+
+// The size of the one temporary file beside `target`; -1 while there is none.
+long long TemporaryFileSize(const ScratchFolder& folder, const std::string& target) {
+  const std::string stem = std::filesystem::path(target).filename().string() + ".";
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Root())) {
+    const std::string name = entry.path().filename().string();
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(entry.path(), ec);
+    if (name.starts_with(stem) && name.ends_with(".tmp~") && !ec) return static_cast<long long>(size);
+  }
+  return -1;
+}
+
+std::string Read(const std::string& path) {
+  std::string bytes;
+  EXPECT_TRUE(ReadFileBytes(path, bytes, 64 << 20)) << path;
+  return bytes;
+}
+
+// A streamed file reaches the disk part by part while the caller is still
+// making the rest, after what was queued before it, and replaces its target
+// only once closed.
+TEST(FileWriteQueue, AStreamIsWrittenAsItComesAndReplacesTheFileOnlyWhenClosed) {
+  ScratchFolder folder;
+  const std::string target = folder.Path("race.rgd");
+  const std::string before = folder.Path("copy.tmp");
+  ASSERT_TRUE(WriteFileAtomically(target, "old"));
+  FileWriteQueue queue;
+  queue.Queue(before, "queued first");
+  const std::string first(3 << 19, 'a'), second(5 << 18, 'b');
+  FileWriteQueue::Stream stream = queue.OpenStream(target);
+  std::string next = stream.Write(first);
+  EXPECT_TRUE(next.empty());
+  // The worker writes the part while the stream is still open (the test
+  // goes on only once it has).
+  while (TemporaryFileSize(folder, target) < static_cast<long long>(first.size())) std::this_thread::yield();
+  EXPECT_EQ(Read(target), "old");
+  EXPECT_EQ(Read(before), "queued first");
+  next = stream.Write(second);
+  stream.Close("end");
+  queue.Flush();
+  EXPECT_EQ(Read(target), first + second + "end");
+  EXPECT_TRUE(queue.TakeFailures().empty());
+  EXPECT_EQ(FilesIn(folder), 2);
+
+  // The parts' buffers come back, empty, for the next stream's parts.
+  FileWriteQueue::Stream again = queue.OpenStream(target);
+  const std::string buffer = again.Write("x");
+  EXPECT_TRUE(buffer.empty());
+  EXPECT_GE(buffer.capacity(), second.size());
+  again.Close("y");
+  queue.Flush();
+  EXPECT_EQ(Read(target), "xy");
+}
+
+// A stream that goes unclosed (its maker failed half-way) writes nothing
+// over its file, leaves nothing beside it and is no failure; a stream that
+// fails says why once; the worker goes on with the next writes either way.
+TEST(FileWriteQueue, AnUnclosedStreamWritesNothingAndAFailedOneIsHandedBackOnce) {
+  ScratchFolder folder;
+  const std::string target = folder.Path("race.rgd");
+  const std::string missing = folder.Path("no such folder/race.rgd");
+  ASSERT_TRUE(WriteFileAtomically(target, "old"));
+  FileWriteQueue queue;
+  {
+    FileWriteQueue::Stream dropped = queue.OpenStream(target);
+    dropped.Write(std::string(1 << 20, 'a'));
+  }
+  {
+    FileWriteQueue::Stream failing = queue.OpenStream(missing);
+    failing.Write("a");
+    failing.Close("b");
+  }
+  queue.Queue(folder.Path("other.rgd"), "next");
+  queue.Flush();
+  EXPECT_EQ(Read(target), "old");
+  EXPECT_EQ(Read(folder.Path("other.rgd")), "next");
+  EXPECT_EQ(FilesIn(folder), 2);
+  const std::vector<WriteFailure> failures = queue.TakeFailures();
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].path, missing);
+  EXPECT_EQ(failures[0].error, "папка не существует");
+  EXPECT_TRUE(queue.TakeFailures().empty());
+}
+
+// A stream takes its place in the queue: an older write of its file not yet
+// begun is dropped, a newer one follows it, and a write function of the
+// caller's gets the stream's bytes whole.
+TEST(FileWriteQueue, AStreamReplacesAnUnbegunWriteOfItsFileAndANewerOneFollowsIt) {
+  RecordingWrites disk;
+  FileWriteQueue queue(disk.Function());
+  disk.Hold();
+  queue.Queue("busy.rgd", "under way");
+  disk.WaitUntilWriting("busy.rgd");
+  queue.Queue("race.rgd", "stale");
+  FileWriteQueue::Stream stream = queue.OpenStream("race.rgd");
+  stream.Write("made ");
+  queue.Queue("race.rgd", "newer");
+  stream.Write("in ");
+  stream.Close("parts");
+  disk.Release();
+  queue.Flush();
+  EXPECT_EQ(disk.Written(),
+            (Writes{{"busy.rgd", "under way"}, {"race.rgd", "made in parts"}, {"race.rgd", "newer"}}));
 }
 
 // A child process writes two versions of one file in turn through the
