@@ -83,4 +83,5 @@ void BindDictionaryCommands(TMainForm& f) {
   f.GridCommands.Set(DicYachtsSlot, [&f](int) { ShowYachtDictionary(f); });
   f.LoadORCfile->OnClick = [&f](TComponent&) { LoadORCfileClick(f); };
   f.LoadORC->OnClick = [&f](TComponent&) { LoadORCClick(f); };
+  f.OrcSiteLink->OnClick = [](TComponent&) { OrcSiteLinkClick(); };
 }
