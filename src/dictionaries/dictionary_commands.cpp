@@ -37,7 +37,7 @@ std::vector<CommandDecl> DictionaryToolButtons(TMainForm& f) {
 void ShowYachtDictionary(TMainForm& f) {
   TDicYachtForm& form = f.Dictionaries().YachtForm();
   form.Select->SetChecked(false);
-  form.FormShow();
+  form.FormShow(f.WindowWidth, f.WindowHeight);
   CurrentPresenter().ShowModeless(form);
 }
 

@@ -102,11 +102,15 @@ void TDicYachtForm::SelectFirstDataCell() {
   YachtsGrid->SelectRange(YachtsGrid->FixedCols(), YachtsGrid->FixedCols(), YachtsGrid->Row(), YachtsGrid->Row());
 }
 
-void TDicYachtForm::FormShow() {
+void TDicYachtForm::FormShow(int mainWidth, int mainHeight) {
   const bool select = Select->Checked();
   AcceptButton->Visible = select;
   AcceptButton->Enabled = select;
   rowHighlight_ = false;
+  // Editing wants room for the many coefficient columns; picking keeps the
+  // size the user left the window at.
+  ShowWidth = select ? 0 : mainWidth * 95 / 100;
+  ShowHeight = select ? 0 : mainHeight * 95 / 100;
   if (!select) return;
   int row = Dic->FoundYacht(Dic->Edit("YachtCountry"), Dic->Edit("YachtSail"), Dic->Edit("YachtName"));
   if (row < 0) {

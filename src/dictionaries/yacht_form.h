@@ -32,8 +32,10 @@ class TDicYachtForm : public TForm {
   std::unique_ptr<TYachtDictionary> Dic;
 
   // Made ready for a showing: in select mode the yacht of the exchange
-  // edits (or the first one) is current and highlighted.
-  void FormShow();
+  // edits (or the first one) is current and highlighted; in edit mode the
+  // window opens at 95% of the main window's size (given in pixels; 0
+  // keeps its own size).
+  void FormShow(int mainWidth = 0, int mainHeight = 0);
   bool FormCloseQuery();
   void YachtsGridKeyDown(int& key, TShiftState shift);
   void YachtsGridInsertRowClick();

@@ -101,6 +101,7 @@ int FormDialog::Run() {
   adjustSize();
   if (const QScreen* screen = this->screen()) resize(size().boundedTo(screen->availableGeometry().size()));
   if (form_.KeepsLayout) RestoreDialogLayout(*this, form_.LayoutGrids);
+  ApplyShowSize(*this, form_);
   // The form's key handler sees keys before the focused control does.
   QApplication::instance()->installEventFilter(this);
   const int result = exec();

@@ -46,6 +46,7 @@ ModelessWindow::ModelessWindow(TForm& form, QWidget* owner, ActionRunner runner,
   adjustSize();
   if (const QScreen* screen = this->screen()) resize(size().boundedTo(screen->availableGeometry().size()));
   if (form.KeepsLayout) RestoreDialogLayout(*this, form.LayoutGrids);
+  ApplyShowSize(*this, form);
 }
 
 ModelessWindow::~ModelessWindow() { QApplication::instance()->removeEventFilter(this); }

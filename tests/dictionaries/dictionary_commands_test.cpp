@@ -134,6 +134,30 @@ TEST(DictionaryCommands, QuittingStaysOpenWhenTheSaveFails) {
   EXPECT_TRUE(sailors.Dic->SailorsChanged);
 }
 
+// Editing wants room: the window opens at 95% of the main window, rounded
+// down; picking a yacht keeps the size the user left the window at.
+TEST(DictionaryCommands, EditModeOpensAtMostOfTheMainWindowPickingAtItsOwnSize) {
+  ScratchProgramFolder scratch;
+  scratch.Keep(UserProgramPath);
+  UserProgramPath = scratch.Path("user");
+  ScriptedPresenter presenter;
+  ScopedPresenter scoped(presenter);
+  FailOnUnscripted(presenter);
+  TMainForm form;
+  BindDictionaryCommands(form);
+  form.WindowWidth = 1001;
+  form.WindowHeight = 703;
+  DictionariesMenu(form).Items[1].Run();
+  TDicYachtForm& window = form.Dictionaries().YachtForm();
+  EXPECT_EQ(window.ShowWidth, 950);
+  EXPECT_EQ(window.ShowHeight, 667);
+
+  presenter.AnswerModal([](TForm&) { return static_cast<int>(mrCancel); });
+  EXPECT_FALSE(PickYachtFromDictionary(form));
+  EXPECT_EQ(window.ShowWidth, 0);
+  EXPECT_EQ(window.ShowHeight, 0);
+}
+
 // The certificate page's link opens the rating body's page in the browser,
 // and only ever a web page; a browser that does not start is said.
 TEST(DictionaryCommands, CertificatePageLinkOpensTheRatingBodysPage) {
