@@ -83,6 +83,10 @@ TDicYachtForm::TDicYachtForm(const std::string& fileName) : TForm("DicYachtForm"
     key = DictionarySortKey(grid->CellView(col, row));
   };
   BindDictionarySort(g, [this] { Dic->RenumberRows(); });
+  // The scorer may put a yacht elsewhere by dragging its fixed cells; the
+  // file keeps the rows in the order shown.
+  g.RowMoving = true;
+  g.OnRowMoved = [this](TAdvStringGrid*, int, int) { YachtsGridRowMoved(); };
   // Every change of the cells by the user marks the dictionary changed.
   editDone_ = g.OnModelChanged.Connect([this] {
     if (!loading_) Dic->YachtsChanged = true;
@@ -180,6 +184,11 @@ void TDicYachtForm::YachtsGridDeleteRowClick() {
   const int row = YachtsGrid->Row();
   Dic->DeleteRow(row);
   YachtsGrid->SetRow(std::min(row, YachtsGrid->LastDataRow()));
+  Dic->YachtsChanged = true;
+}
+
+void TDicYachtForm::YachtsGridRowMoved() {
+  Dic->RenumberRows();
   Dic->YachtsChanged = true;
 }
 

@@ -41,6 +41,8 @@ class TDicYachtForm : public TForm {
   void YachtsGridInsertRowClick();
   void YachtsGridDeleteRowClick();
   void YachtsGridRightClickCell(int row, int col);
+  // A row dragged to another place: numbered again, the change marked.
+  void YachtsGridRowMoved();
   // Merges the yachts of the open cruising regatta into the dictionary.
   void RegLoadClick();
   // Writes the certificates of a chosen rating file into the dictionary.

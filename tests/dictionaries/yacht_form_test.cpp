@@ -113,3 +113,33 @@ TEST(YachtForm, SelectModePicksTheFoundOrFirstYacht) {
   w.form->YachtsGridKeyDown(key = kEnter, ssCtrl);
   EXPECT_EQ(w.form->ModalResult, 0) << "Ctrl+Enter picks nothing in edit mode";
 }
+
+// A yacht dragged elsewhere by the scorer: the rows are numbered again,
+// the change is marked, and the file keeps the new order. Header rows do
+// not move; in select mode the exchange edits still hold the current yacht.
+TEST(YachtForm, DraggedRowsAreRenumberedMarkedAndSavedInTheirNewOrder) {
+  YachtWindow w;
+  const auto names = [](TDicYachtForm& form) {
+    std::vector<std::string> out;
+    for (int r = form.YachtsGrid->FirstDataRow(); r <= form.YachtsGrid->LastDataRow(); ++r)
+      out.push_back(form.YachtsGrid->Cells(0, r) + " " + form.YachtsGrid->Cells(form.Dic->NameCol(), r));
+    return out;
+  };
+  EXPECT_FALSE(w.Grid().DragRow(1, 3));
+  EXPECT_FALSE(w.Grid().DragRow(3, 1));
+  EXPECT_FALSE(w.form->Dic->YachtsChanged);
+
+  w.form->Select->SetChecked(true);
+  w.form->Dic->Edit("YachtSail") = "101";
+  w.form->FormShow();
+  ASSERT_EQ(w.Grid().Row(), 3);
+  ASSERT_TRUE(w.Grid().DragRow(2, 4));
+  EXPECT_EQ(names(*w.form), (std::vector<std::string>{"1 Бета", "2 Гамма", "3 Альфа"}));
+  EXPECT_TRUE(w.form->Dic->YachtsChanged);
+  EXPECT_EQ(w.Grid().Cells(w.form->Dic->NameCol(), w.Grid().Row()), "Бета");
+  EXPECT_EQ(w.form->Dic->Edit("YachtName"), "Бета");
+
+  ASSERT_TRUE(w.form->Dic->SaveButtonClick());
+  TDicYachtForm again(w.path);
+  EXPECT_EQ(names(again), (std::vector<std::string>{"1 Бета", "2 Гамма", "3 Альфа"}));
+}
