@@ -49,7 +49,12 @@ TDicYachtForm::TDicYachtForm(const std::string& fileName) : TForm("DicYachtForm"
   YachtsGrid->SizeHint.VisibleRows = 18;
   YachtsGrid->EditInPlace = true;
   YachtsGrid->SortSettings.Show = true;
+  // The keys go to the grid when the window shows.
+  ActiveControl = YachtsGrid;
   Dic = std::make_unique<TYachtDictionary>(*YachtsGrid);
+  StatusBar = Add<TStatusBar>("StatusBar");
+  // The status bar shows plain text.
+  StatusBar->AddPanel("Ctrl+Insert - вставить строку,  Ctrl+Delete - удалить строку,  Ctrl+Enter - взять яхту", 600);
   // The window keeps its place and size between showings; the column
   // widths follow the texts of each load.
   KeepsLayout = true;
@@ -149,6 +154,7 @@ void TDicYachtForm::InsertRowAt(int row) {
 
 void TDicYachtForm::YachtsGridKeyDown(int& key, TShiftState shift) {
   const bool ctrl = (shift & ssCtrl) != 0;
+  if (DictionarySortKeyDown(*YachtsGrid, key, shift)) return;
   if (key == kEnter && !ctrl) {
     if (rowHighlight_) {
       rowHighlight_ = false;

@@ -9,6 +9,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/menus.h"
+#include "platform/status_bar.h"
 
 class TDicYachtForm : public TForm {
  public:
@@ -26,6 +27,7 @@ class TDicYachtForm : public TForm {
   TButton* CancelButton;
   TCheckBox* Select;
   TAdvStringGrid* YachtsGrid;
+  TStatusBar* StatusBar;
   std::unique_ptr<TMenuItem> YachtsGridMenu;
   TMenuItem* YachtsGridInsertRow;
   TMenuItem* YachtsGridDeleteRow;

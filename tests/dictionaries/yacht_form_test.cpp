@@ -143,3 +143,30 @@ TEST(YachtForm, DraggedRowsAreRenumberedMarkedAndSavedInTheirNewOrder) {
   TDicYachtForm again(w.path);
   EXPECT_EQ(names(again), (std::vector<std::string>{"1 Бета", "2 Гамма", "3 Альфа"}));
 }
+
+// F9 sorts by the current column from the keyboard, as its header click
+// does: numbers first, then texts; a second press turns the order.
+TEST(YachtForm, F9SortsByTheCurrentColumn) {
+  YachtWindow w;
+  const int year = w.form->Dic->Col[ycYear];
+  w.Grid().SetCells(year, 2, "2005");
+  w.Grid().SetCells(year, 3, "н/д");
+  w.Grid().SetCells(year, 4, "1999");
+  w.form->Dic->YachtsChanged = false;
+  w.Grid().SetRow(2);
+  w.Grid().SetCol(year);
+  int key = kDictionarySortKey;
+  w.form->YachtsGridKeyDown(key, 0);
+  EXPECT_EQ(key, 0);
+  const auto name = [&w](int row) { return w.Grid().Cells(w.form->Dic->NameCol(), row); };
+  EXPECT_EQ(name(2), "Гамма");
+  EXPECT_EQ(name(3), "Альфа");
+  EXPECT_EQ(name(4), "Бета");
+  EXPECT_EQ(w.Grid().Cells(w.form->Dic->SailCol(), 2), "102") << "whole rows move";
+  EXPECT_EQ(w.Grid().Cells(0, 2), "1");
+  EXPECT_TRUE(w.form->Dic->YachtsChanged);
+  w.form->YachtsGridKeyDown(key = kDictionarySortKey, 0);
+  EXPECT_EQ(name(2), "Бета");
+  w.form->YachtsGridKeyDown(key = kDictionarySortKey, ssCtrl);
+  EXPECT_EQ(name(2), "Бета") << "only the key alone sorts";
+}
