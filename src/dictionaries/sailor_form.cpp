@@ -145,6 +145,9 @@ void TDicSailorsForm::CreateSailorsDic(const std::string& fileName) {
   Dic->CreateSailorsDic(fileName);
   loading_ = false;
   rowSelect_ = false;
+  // The cursor starts on a cell the keys can edit, not in the fixed
+  // columns, which the keys cannot leave.
+  if (SailorsGrid->Col() < SailorsGrid->FixedCols()) SailorsGrid->SetCol(SailorsGrid->FixedCols());
   Caption = "Справочник яхтсменов;  " + Dic->SailorsFileName;
 }
 

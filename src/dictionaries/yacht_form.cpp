@@ -120,7 +120,12 @@ void TDicYachtForm::FormShow(int mainWidth, int mainHeight) {
   // size the user left the window at.
   ShowWidth = select ? 0 : mainWidth * 95 / 100;
   ShowHeight = select ? 0 : mainHeight * 95 / 100;
-  if (!select) return;
+  if (!select) {
+    // The cursor starts on a cell the keys can edit, not in the fixed
+    // columns, which the keys cannot leave.
+    if (YachtsGrid->Col() < YachtsGrid->FixedCols()) YachtsGrid->SetCol(YachtsGrid->FixedCols());
+    return;
+  }
   int row = Dic->FoundYacht(Dic->Edit("YachtCountry"), Dic->Edit("YachtSail"), Dic->Edit("YachtName"));
   if (row < 0) {
     row = YachtsGrid->FirstDataRow();

@@ -51,6 +51,7 @@ TEST(SailorForm, CaptionNamesTheFileAndLoadingMarksNothing) {
   EXPECT_EQ(w.form->Caption, "Справочник яхтсменов;  " + w.path);
   EXPECT_FALSE(w.Dic().SailorsChanged);
   EXPECT_TRUE(w.form->OnCloseQuery(mrCancel)) << "nothing changed: no question";
+  EXPECT_EQ(w.Grid().Col(), w.Grid().FixedCols()) << "the keys start on a cell they can edit";
 }
 
 TEST(SailorForm, CtrlKeysInsertAndDeleteRowsAndMarkTheChange) {

@@ -108,8 +108,10 @@ TEST(YachtForm, SelectModePicksTheFoundOrFirstYacht) {
   EXPECT_EQ(w.form->Dic->Edit("YachtSail"), "100");
 
   w.form->Select->SetChecked(false);
+  w.Grid().SetCol(1);
   w.form->FormShow();
   EXPECT_FALSE(w.form->AcceptButton->Visible);
+  EXPECT_EQ(w.Grid().Col(), w.Grid().FixedCols()) << "the keys start on a cell they can edit";
   w.form->YachtsGridKeyDown(key = kEnter, ssCtrl);
   EXPECT_EQ(w.form->ModalResult, 0) << "Ctrl+Enter picks nothing in edit mode";
 }
