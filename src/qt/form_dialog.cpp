@@ -25,6 +25,13 @@ FormDialog::FormDialog(TForm& form, QWidget* owner) : QDialog(owner), form_(form
   view_ = new FormView(form, this);
   view_->setObjectName(ToQ(form.Name) + QStringLiteral("_view"));
   view_->OnButton = [this](TButton& button) { ButtonPressed(button); };
+  // A grid's handler may end the dialog as a button does (a row picked by
+  // Ctrl+Enter or a double click): its modal result closes the dialog.
+  view_->SetRunner([this](const UserAction& action) {
+    form_.ModalResult = 0;
+    action();
+    if (form_.ModalResult != 0 && isVisible()) done(form_.ModalResult);
+  });
   layout->addWidget(view_);
 }
 

@@ -161,6 +161,9 @@ void ModelessWindows::Show(TForm& form) {
   window->show();
   window->raise();
   window->activateWindow();
+  // The control the form starts in has the keys, as in a dialog.
+  if (form.ActiveControl)
+    if (auto* active = window->findChild<QWidget*>(ToQ(form.ActiveControl->Name))) active->setFocus();
 }
 
 void ModelessWindows::Close(TForm& form) {
