@@ -3,11 +3,13 @@
 #include "core/file_write.h"
 #include "core/presenter.h"
 #include "core/text.h"
+#include "core/web_address.h"
 #include "dictionaries/certificate_loader.h"
 #include "dictionaries/dictionary_file.h"
 #include "document/certificate_table.h"
 #include "document/main_form.h"
 #include "platform/window_layout.h"
+#include "settings/builtin_tables.h"
 #include "settings/setup_form.h"
 
 namespace {
@@ -36,6 +38,14 @@ CertificateDownloadLimits& DownloadLimits() {
 }
 
 std::string DownloadedCertificatePath() { return DictionaryFolder() + "orc_actual.csv"; }
+
+std::string CertificateSiteAddress() { return std::string("https://") + ORC_DOWNLOAD_HOST + "/public/WPub.dll"; }
+
+void OrcSiteLinkClick() {
+  const std::string address = CertificateSiteAddress();
+  if (!OpenWebAddress(address))
+    CurrentPresenter().ShowPlainMessage("Не удалось открыть страницу в браузере\n\n" + address);
+}
 
 void LoadORCfileClick(TMainForm& f) {
   FileChoice choice;

@@ -20,6 +20,13 @@ void LoadORCfileClick(TMainForm& form);
 // regatta and the grid; any failure is said and changes none of them.
 void LoadORCClick(TMainForm& form);
 
+// The rating body's page where its current certificate files are
+// published: the address the page's link opens.
+std::string CertificateSiteAddress();
+
+// Opens that page in the user's browser; a failure is said.
+void OrcSiteLinkClick();
+
 // How long a download may take and how large its answer may be; tests
 // shorten them.
 struct CertificateDownloadLimits {

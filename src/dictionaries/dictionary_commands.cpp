@@ -37,7 +37,7 @@ std::vector<CommandDecl> DictionaryToolButtons(TMainForm& f) {
 void ShowYachtDictionary(TMainForm& f) {
   TDicYachtForm& form = f.Dictionaries().YachtForm();
   form.Select->SetChecked(false);
-  form.FormShow();
+  form.FormShow(f.WindowWidth, f.WindowHeight);
   CurrentPresenter().ShowModeless(form);
 }
 
@@ -83,4 +83,5 @@ void BindDictionaryCommands(TMainForm& f) {
   f.GridCommands.Set(DicYachtsSlot, [&f](int) { ShowYachtDictionary(f); });
   f.LoadORCfile->OnClick = [&f](TComponent&) { LoadORCfileClick(f); };
   f.LoadORC->OnClick = [&f](TComponent&) { LoadORCClick(f); };
+  f.OrcSiteLink->OnClick = [](TComponent&) { OrcSiteLinkClick(); };
 }

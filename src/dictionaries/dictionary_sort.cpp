@@ -59,3 +59,11 @@ void BindDictionarySort(TAdvStringGrid& grid, std::function<void()> afterSort) {
     afterSort();
   };
 }
+
+bool DictionarySortKeyDown(TAdvStringGrid& grid, int& key, int shift) {
+  if (key != kDictionarySortKey || shift != 0) return false;
+  key = 0;
+  grid.HideInplaceEdit();
+  grid.ClickSort(grid.Col());
+  return true;
+}

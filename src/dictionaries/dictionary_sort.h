@@ -17,3 +17,10 @@ std::string DictionarySortKey(std::string_view cell);
 // A dictionary window's sort by a header click: the busy cursor while it
 // runs, then `afterSort` (the row numbers written again).
 void BindDictionarySort(TAdvStringGrid& grid, std::function<void()> afterSort);
+
+// F9 in a dictionary window sorts by the current column as a click on its
+// header does (ascending first, turning at the next press), so the rows
+// can be sorted from the keyboard. True, and the key consumed, when it was
+// that key.
+inline constexpr int kDictionarySortKey = 120;
+bool DictionarySortKeyDown(TAdvStringGrid& grid, int& key, int shift);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kEnter = 13, kDown = 40, kInsert = 45, kDelete = 46;
+constexpr int kEnter = 13, kDown = 40, kInsert = 45, kDelete = 46, kLockKey = 'L';
 
 const char* const kLockHeaderHint = "Клик на ячейке переключает признак обновления данных при загрузке";
 
@@ -56,6 +56,8 @@ TDicSailorsForm::TDicSailorsForm(const std::string& fileName) : TForm("DicSailor
   SailorsGrid->SizeHint.VisibleRows = 18;
   SailorsGrid->EditInPlace = true;
   SailorsGrid->SortSettings.Show = true;
+  // The keys go to the grid when the window shows.
+  ActiveControl = SailorsGrid;
   Dic = std::make_unique<TSailorDictionary>(*SailorsGrid);
 
   HTMLStatusBar1 = Add<TStatusBar>("HTMLStatusBar1");
@@ -143,6 +145,9 @@ void TDicSailorsForm::CreateSailorsDic(const std::string& fileName) {
   Dic->CreateSailorsDic(fileName);
   loading_ = false;
   rowSelect_ = false;
+  // The cursor starts on a cell the keys can edit, not in the fixed
+  // columns, which the keys cannot leave.
+  if (SailorsGrid->Col() < SailorsGrid->FixedCols()) SailorsGrid->SetCol(SailorsGrid->FixedCols());
   Caption = "Справочник яхтсменов;  " + Dic->SailorsFileName;
 }
 
@@ -198,6 +203,13 @@ void TDicSailorsForm::DeleteCurrentRow() {
 
 void TDicSailorsForm::SailorsGridKeyDown(int& key, TShiftState shift, bool fromGrid) {
   const bool ctrl = (shift & ssCtrl) != 0;
+  if (fromGrid && DictionarySortKeyDown(*SailorsGrid, key, shift)) return;
+  if (key == kLockKey && shift == ssCtrl && fromGrid) {
+    // The keyboard's way to the lock, which the mouse turns in its column.
+    key = 0;
+    ToggleLock(SailorsGrid->Row());
+    return;
+  }
   if (key == kEnter && !ctrl) {
     if (rowSelect_) SelectFirstDataCell();
   } else if (key == kDown && !ctrl && fromGrid) {
@@ -223,13 +235,18 @@ void TDicSailorsForm::SailorsGridClickCell(int row, int col) {
     rowSelect_ = true;
     SailorsGrid->SetRow(row);
     SailorsGrid->SelectRows(row, 1);
-    if (col == Dic->Column(scLock)) SailorsGrid->SetCells(col, row, Dic->IsRowUpdatable(row) ? "1" : "0");
+    if (col == Dic->Column(scLock)) ToggleLock(row);
     return;
   }
   rowSelect_ = false;
   SailorsGrid->SetRow(row);
   SailorsGrid->SetCol(col);
   SailorsGrid->SelectRange(col, col, row, row);
+}
+
+void TDicSailorsForm::ToggleLock(int row) {
+  if (row < SailorsGrid->FirstDataRow() || row > SailorsGrid->LastDataRow()) return;
+  SailorsGrid->SetCells(Dic->Column(scLock), row, Dic->IsRowUpdatable(row) ? "1" : "0");
 }
 
 void TDicSailorsForm::SailorsGridRightClickCell(int row, int col) {

@@ -42,6 +42,9 @@ class TDicSailorsForm : public TForm {
   // appends a row.
   void SailorsGridKeyDown(int& key, TShiftState shift, bool fromGrid = true);
   void SailorsGridClickCell(int row, int col);
+  // Turns the row's update lock over ("1" locked, "0" open). Ctrl+L does it
+  // for the current row from the keyboard.
+  void ToggleLock(int row);
   void SailorsGridRightClickCell(int row, int col);
   void SailorsGridInsertRowClick();
   void SailorsGridDeleteRowClick();

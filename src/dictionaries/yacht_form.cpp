@@ -49,7 +49,12 @@ TDicYachtForm::TDicYachtForm(const std::string& fileName) : TForm("DicYachtForm"
   YachtsGrid->SizeHint.VisibleRows = 18;
   YachtsGrid->EditInPlace = true;
   YachtsGrid->SortSettings.Show = true;
+  // The keys go to the grid when the window shows.
+  ActiveControl = YachtsGrid;
   Dic = std::make_unique<TYachtDictionary>(*YachtsGrid);
+  StatusBar = Add<TStatusBar>("StatusBar");
+  // The status bar shows plain text.
+  StatusBar->AddPanel("Ctrl+Insert - вставить строку,  Ctrl+Delete - удалить строку,  Ctrl+Enter - взять яхту", 600);
   // The window keeps its place and size between showings; the column
   // widths follow the texts of each load.
   KeepsLayout = true;
@@ -83,6 +88,10 @@ TDicYachtForm::TDicYachtForm(const std::string& fileName) : TForm("DicYachtForm"
     key = DictionarySortKey(grid->CellView(col, row));
   };
   BindDictionarySort(g, [this] { Dic->RenumberRows(); });
+  // The scorer may put a yacht elsewhere by dragging its fixed cells; the
+  // file keeps the rows in the order shown.
+  g.RowMoving = true;
+  g.OnRowMoved = [this](TAdvStringGrid*, int, int) { YachtsGridRowMoved(); };
   // Every change of the cells by the user marks the dictionary changed.
   editDone_ = g.OnModelChanged.Connect([this] {
     if (!loading_) Dic->YachtsChanged = true;
@@ -102,12 +111,21 @@ void TDicYachtForm::SelectFirstDataCell() {
   YachtsGrid->SelectRange(YachtsGrid->FixedCols(), YachtsGrid->FixedCols(), YachtsGrid->Row(), YachtsGrid->Row());
 }
 
-void TDicYachtForm::FormShow() {
+void TDicYachtForm::FormShow(int mainWidth, int mainHeight) {
   const bool select = Select->Checked();
   AcceptButton->Visible = select;
   AcceptButton->Enabled = select;
   rowHighlight_ = false;
-  if (!select) return;
+  // Editing wants room for the many coefficient columns; picking keeps the
+  // size the user left the window at.
+  ShowWidth = select ? 0 : mainWidth * 95 / 100;
+  ShowHeight = select ? 0 : mainHeight * 95 / 100;
+  if (!select) {
+    // The cursor starts on a cell the keys can edit, not in the fixed
+    // columns, which the keys cannot leave.
+    if (YachtsGrid->Col() < YachtsGrid->FixedCols()) YachtsGrid->SetCol(YachtsGrid->FixedCols());
+    return;
+  }
   int row = Dic->FoundYacht(Dic->Edit("YachtCountry"), Dic->Edit("YachtSail"), Dic->Edit("YachtName"));
   if (row < 0) {
     row = YachtsGrid->FirstDataRow();
@@ -141,6 +159,7 @@ void TDicYachtForm::InsertRowAt(int row) {
 
 void TDicYachtForm::YachtsGridKeyDown(int& key, TShiftState shift) {
   const bool ctrl = (shift & ssCtrl) != 0;
+  if (DictionarySortKeyDown(*YachtsGrid, key, shift)) return;
   if (key == kEnter && !ctrl) {
     if (rowHighlight_) {
       rowHighlight_ = false;
@@ -176,6 +195,11 @@ void TDicYachtForm::YachtsGridDeleteRowClick() {
   const int row = YachtsGrid->Row();
   Dic->DeleteRow(row);
   YachtsGrid->SetRow(std::min(row, YachtsGrid->LastDataRow()));
+  Dic->YachtsChanged = true;
+}
+
+void TDicYachtForm::YachtsGridRowMoved() {
+  Dic->RenumberRows();
   Dic->YachtsChanged = true;
 }
 

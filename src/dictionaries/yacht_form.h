@@ -9,6 +9,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/menus.h"
+#include "platform/status_bar.h"
 
 class TDicYachtForm : public TForm {
  public:
@@ -26,19 +27,24 @@ class TDicYachtForm : public TForm {
   TButton* CancelButton;
   TCheckBox* Select;
   TAdvStringGrid* YachtsGrid;
+  TStatusBar* StatusBar;
   std::unique_ptr<TMenuItem> YachtsGridMenu;
   TMenuItem* YachtsGridInsertRow;
   TMenuItem* YachtsGridDeleteRow;
   std::unique_ptr<TYachtDictionary> Dic;
 
   // Made ready for a showing: in select mode the yacht of the exchange
-  // edits (or the first one) is current and highlighted.
-  void FormShow();
+  // edits (or the first one) is current and highlighted; in edit mode the
+  // window opens at 95% of the main window's size (given in pixels; 0
+  // keeps its own size).
+  void FormShow(int mainWidth = 0, int mainHeight = 0);
   bool FormCloseQuery();
   void YachtsGridKeyDown(int& key, TShiftState shift);
   void YachtsGridInsertRowClick();
   void YachtsGridDeleteRowClick();
   void YachtsGridRightClickCell(int row, int col);
+  // A row dragged to another place: numbered again, the change marked.
+  void YachtsGridRowMoved();
   // Merges the yachts of the open cruising regatta into the dictionary.
   void RegLoadClick();
   // Writes the certificates of a chosen rating file into the dictionary.

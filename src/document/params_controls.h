@@ -82,6 +82,8 @@ struct TParamsControls {
   TButton *AddClass = nullptr, *DelClass = nullptr;
   // The regatta's certificate file as loaded (the path is ORCFileName).
   TButton *LoadORCfile = nullptr, *LoadORC = nullptr;
+  // Leads to the rating body's page where the current file is published.
+  TLabel* OrcSiteLink = nullptr;
   TAdvStringGrid* OrcDataGrid = nullptr;
   TPageControl* ParamsPages = nullptr;
   TTabSheet *RegattaSheet = nullptr, *SportScoreSystem = nullptr, *OffshoreScoreSystem = nullptr,

@@ -188,6 +188,7 @@ void TMainForm::CreateParamsControls() {
   ORCFileName = s->Add<TAdvEdit>("ORCFileName", "Файл RMS a формате CSV с коэффициентами ORC");
   LoadORCfile = s->Add<TButton>("LoadORCfile", "Выбрать файл");
   LoadORC = s->Add<TButton>("LoadORC", "Загрузить актуальный файл с сайта ORC");
+  OrcSiteLink = s->Add<TLabel>("OrcSiteLink", "Страница сайта ORC с актуальными файлами RMS");
   OrcDataGrid = s->Add<TAdvStringGrid>("OrcDataGrid", 2, 2);
   OrcDataGrid->Place.Stretch = 1;
 

@@ -69,6 +69,12 @@ class TLabel : public TComponent {
  public:
   explicit TLabel(std::string name, std::string caption = {})
       : TComponent("TLabel", std::move(name), std::move(caption)) {}
+  // A label with a click handler is a link: drawn as one, taken by a click
+  // or, once tabbed to, by Enter.
+  std::function<void(TComponent& sender)> OnClick;
+  void Click() {
+    if (OnClick) OnClick(*this);
+  }
 };
 
 class TButton : public TComponent {

@@ -182,6 +182,10 @@ class TForm : public TComponent {
   // showings and runs (the window layouts, under the form's name).
   bool KeepsLayout = false;
   std::vector<TAdvStringGrid*> LayoutGrids;
+  // The size in pixels the window opens at, over the kept one (cut to the
+  // screen); 0 leaves the size to the layout and the kept size.
+  int ShowWidth = 0;
+  int ShowHeight = 0;
   // Shows the form through the presenter and returns its modal result.
   int ShowModal();
 };

@@ -25,6 +25,13 @@ FormDialog::FormDialog(TForm& form, QWidget* owner) : QDialog(owner), form_(form
   view_ = new FormView(form, this);
   view_->setObjectName(ToQ(form.Name) + QStringLiteral("_view"));
   view_->OnButton = [this](TButton& button) { ButtonPressed(button); };
+  // A grid's handler may end the dialog as a button does (a row picked by
+  // Ctrl+Enter or a double click): its modal result closes the dialog.
+  view_->SetRunner([this](const UserAction& action) {
+    form_.ModalResult = 0;
+    action();
+    if (form_.ModalResult != 0 && isVisible()) done(form_.ModalResult);
+  });
   layout->addWidget(view_);
 }
 
@@ -101,6 +108,7 @@ int FormDialog::Run() {
   adjustSize();
   if (const QScreen* screen = this->screen()) resize(size().boundedTo(screen->availableGeometry().size()));
   if (form_.KeepsLayout) RestoreDialogLayout(*this, form_.LayoutGrids);
+  ApplyShowSize(*this, form_);
   // The form's key handler sees keys before the focused control does.
   QApplication::instance()->installEventFilter(this);
   const int result = exec();

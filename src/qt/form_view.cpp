@@ -408,7 +408,17 @@ QWidget* FormView::MakeWidget(TComponent& control, QWidget* parent, bool& labell
   if (auto* label = dynamic_cast<TLabel*>(&control)) {
     auto* widget = new QLabel(parent);
     widget->setTextFormat(Qt::RichText);
-    Bind(control, widget, [widget, label] { widget->setText(MiniHtmlToRich(label->Caption)); });
+    // A label with a handler is a link of the program's own: the handler
+    // decides where it leads, never the text.
+    connect(widget, &QLabel::linkActivated, this, UserChange([label](const QString&) { label->Click(); }));
+    Bind(control, widget, [widget, label] {
+      const QString text = MiniHtmlToRich(label->Caption);
+      const bool link = static_cast<bool>(label->OnClick);
+      widget->setTextInteractionFlags(link ? Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard
+                                           : Qt::TextInteractionFlags(Qt::NoTextInteraction));
+      widget->setFocusPolicy(link ? Qt::StrongFocus : Qt::NoFocus);
+      widget->setText(link ? QStringLiteral("<a href=\"#\">") + text + QStringLiteral("</a>") : text);
+    });
     return widget;
   }
   if (auto* button = dynamic_cast<TButton*>(&control)) {

@@ -592,6 +592,14 @@ void GridView::keyPressEvent(QKeyEvent* event) {
     if (!grid_ || (key == 0 && WindowsKeyCode(event->key()) != 0)) return;
   }
   if (EditingKey(event)) return;
+  // Tab walks the cells; with Ctrl it leaves the grid for the window's next
+  // control (with Shift too, the one before), so the buttons beside a grid
+  // are reached from the keyboard.
+  if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && (event->modifiers() & Qt::ControlModifier)) {
+    const bool back = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+    QWidget::focusNextPrevChild(!back);
+    return;
+  }
   const QString text = event->text();
   if (grid_->OnKeyPress && text.size() == 1 && text[0].isPrint()) {
     char key = FromQ(text)[0];

@@ -46,6 +46,7 @@ ModelessWindow::ModelessWindow(TForm& form, QWidget* owner, ActionRunner runner,
   adjustSize();
   if (const QScreen* screen = this->screen()) resize(size().boundedTo(screen->availableGeometry().size()));
   if (form.KeepsLayout) RestoreDialogLayout(*this, form.LayoutGrids);
+  ApplyShowSize(*this, form);
 }
 
 ModelessWindow::~ModelessWindow() { QApplication::instance()->removeEventFilter(this); }
@@ -160,6 +161,9 @@ void ModelessWindows::Show(TForm& form) {
   window->show();
   window->raise();
   window->activateWindow();
+  // The control the form starts in has the keys, as in a dialog.
+  if (form.ActiveControl)
+    if (auto* active = window->findChild<QWidget*>(ToQ(form.ActiveControl->Name))) active->setFocus();
 }
 
 void ModelessWindows::Close(TForm& form) {

@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QWidget>
 
+#include "platform/form.h"
 #include "qt/qtext.h"
 
 namespace {
@@ -56,6 +57,14 @@ void WindowLayout(QWidget& window, bool restore, const std::vector<TAdvStringGri
 void RestoreDialogLayout(QWidget& window, const std::vector<TAdvStringGrid*>& grids) {
   WindowLayout(window, true, grids);
   QSize size = window.size().expandedTo(window.minimumSizeHint());
+  if (const QScreen* screen = window.screen()) size = size.boundedTo(screen->availableGeometry().size());
+  window.resize(size);
+  PrepareForm(window);
+}
+
+void ApplyShowSize(QWidget& window, const TForm& form) {
+  if (form.ShowWidth <= 0 || form.ShowHeight <= 0) return;
+  QSize size(form.ShowWidth, form.ShowHeight);
   if (const QScreen* screen = window.screen()) size = size.boundedTo(screen->availableGeometry().size());
   window.resize(size);
   PrepareForm(window);

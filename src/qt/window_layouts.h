@@ -7,6 +7,7 @@
 #include "platform/window_layout.h"
 
 class QWidget;
+class TForm;
 
 class QtLayoutStore : public LayoutStore {
  public:
@@ -26,6 +27,10 @@ void WindowLayout(QWidget& window, bool restore, const std::vector<TAdvStringGri
 // A dialog's stored size, never smaller than its contents need nor larger
 // than the screen, centred there (a stored place may lie off the screen).
 void RestoreDialogLayout(QWidget& window, const std::vector<TAdvStringGrid*>& grids);
+
+// The size the form asks to open at (ShowWidth, ShowHeight), over the kept
+// one and cut to the screen, centred; nothing when it asks for none.
+void ApplyShowSize(QWidget& window, const TForm& form);
 
 // Common set-up of a window when it is built: centred on the screen.
 void PrepareForm(QWidget& window);

@@ -10,6 +10,8 @@
 
 #include "core/file_write.h"
 #include "core/text.h"
+#include "core/web_address.h"
+#include "dictionaries/certificate_download.h"
 #include "document/subsystem_hooks.h"
 
 #include "document/main_form.h"
@@ -130,4 +132,55 @@ TEST(DictionaryCommands, QuittingStaysOpenWhenTheSaveFails) {
   presenter.AnswerMessage(mrOk);  // the failure is reported
   EXPECT_FALSE(QueryUnsavedDictionaries(form));
   EXPECT_TRUE(sailors.Dic->SailorsChanged);
+}
+
+// Editing wants room: the window opens at 95% of the main window, rounded
+// down; picking a yacht keeps the size the user left the window at.
+TEST(DictionaryCommands, EditModeOpensAtMostOfTheMainWindowPickingAtItsOwnSize) {
+  ScratchProgramFolder scratch;
+  scratch.Keep(UserProgramPath);
+  UserProgramPath = scratch.Path("user");
+  ScriptedPresenter presenter;
+  ScopedPresenter scoped(presenter);
+  FailOnUnscripted(presenter);
+  TMainForm form;
+  BindDictionaryCommands(form);
+  form.WindowWidth = 1001;
+  form.WindowHeight = 703;
+  DictionariesMenu(form).Items[1].Run();
+  TDicYachtForm& window = form.Dictionaries().YachtForm();
+  EXPECT_EQ(window.ShowWidth, 950);
+  EXPECT_EQ(window.ShowHeight, 667);
+
+  presenter.AnswerModal([](TForm&) { return static_cast<int>(mrCancel); });
+  EXPECT_FALSE(PickYachtFromDictionary(form));
+  EXPECT_EQ(window.ShowWidth, 0);
+  EXPECT_EQ(window.ShowHeight, 0);
+}
+
+// The certificate page's link opens the rating body's page in the browser,
+// and only ever a web page; a browser that does not start is said.
+TEST(DictionaryCommands, CertificatePageLinkOpensTheRatingBodysPage) {
+  ScriptedPresenter presenter;
+  ScopedPresenter scoped(presenter);
+  FailOnUnscripted(presenter);
+  TMainForm form;
+  ASSERT_FALSE(form.OrcSiteLink->OnClick) << "a plain text until the command is bound";
+  BindDictionaryCommands(form);
+  const std::string address = CertificateSiteAddress();
+  EXPECT_TRUE(IsWebAddress(address));
+  form.OrcSiteLink->Click();
+  EXPECT_EQ(presenter.opened, std::vector<std::string>{address});
+  EXPECT_TRUE(presenter.plainMessages.empty());
+
+  presenter.openSucceeds = false;
+  form.OrcSiteLink->Click();
+  ASSERT_EQ(presenter.plainMessages.size(), 1u);
+  EXPECT_NE(presenter.plainMessages[0].find(address), std::string::npos);
+
+  presenter.opened.clear();
+  presenter.openSucceeds = true;
+  for (const char* other : {"file:///etc/passwd", "/usr/bin/xterm", "javascript:x", ""})
+    EXPECT_FALSE(OpenWebAddress(other)) << other;
+  EXPECT_TRUE(presenter.opened.empty()) << "nothing but a web page reaches the desktop";
 }

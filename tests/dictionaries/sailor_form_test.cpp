@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dictionaries/dictionary_sort.h"
 #include "platform/scripted_presenter.h"
 #include "scratch_folder.h"
 #include "strict_presenter.h"
@@ -50,6 +51,7 @@ TEST(SailorForm, CaptionNamesTheFileAndLoadingMarksNothing) {
   EXPECT_EQ(w.form->Caption, "Справочник яхтсменов;  " + w.path);
   EXPECT_FALSE(w.Dic().SailorsChanged);
   EXPECT_TRUE(w.form->OnCloseQuery(mrCancel)) << "nothing changed: no question";
+  EXPECT_EQ(w.Grid().Col(), w.Grid().FixedCols()) << "the keys start on a cell they can edit";
 }
 
 TEST(SailorForm, CtrlKeysInsertAndDeleteRowsAndMarkTheChange) {
@@ -278,4 +280,40 @@ TEST(SailorForm, MovedColumnsAreFoundByTheirHeadersAndSavedInTheirNewOrder) {
   EXPECT_EQ(reread.NameCol(), last);
   EXPECT_EQ(reread.SailorsGrid.Cells(reread.NameCol(), 2), "Иванов");
   EXPECT_EQ(reread.SailorsGrid.Cells(reread.YearCol(), 2), "1985");
+}
+
+// From the keyboard alone: F9 sorts by the current column as its header
+// click does, and Ctrl+L turns the current row's lock over. Other
+// modifiers, and keys of a drop-down editor, do neither.
+TEST(SailorForm, KeyboardSortsByTheCurrentColumnAndTurnsTheLock) {
+  SailorWindow w;
+  TAdvStringGrid& g = w.Grid();
+  const int lock = w.Dic().Column(scLock);
+  g.SetRow(1);
+  g.SetCol(w.Dic().NameCol());
+  int key = kDictionarySortKey;
+  w.form->SailorsGridKeyDown(key, 0);
+  EXPECT_EQ(key, 0);
+  EXPECT_EQ(w.Name(1), "Иванов");
+  EXPECT_EQ(w.Name(3), "Сидоров");
+  EXPECT_EQ(g.Cells(lock, 1), "1") << "the lock went with its sailor";
+  for (int r = 1; r <= 3; ++r) EXPECT_EQ(g.Cells(0, r), std::to_string(r));
+  w.form->SailorsGridKeyDown(key = kDictionarySortKey, 0);
+  EXPECT_EQ(w.Name(1), "Сидоров") << "a second press turns the order";
+  w.form->SailorsGridKeyDown(key = kDictionarySortKey, ssShift);
+  w.form->SailorsGridKeyDown(key = kDictionarySortKey, 0, false);
+  EXPECT_EQ(w.Name(1), "Сидоров");
+
+  w.Dic().SailorsChanged = false;
+  g.SetRow(1);
+  w.form->SailorsGridKeyDown(key = 'L', ssCtrl);
+  EXPECT_EQ(key, 0);
+  EXPECT_EQ(g.Cells(lock, 1), "1");
+  EXPECT_TRUE(w.Dic().SailorsChanged);
+  w.form->SailorsGridKeyDown(key = 'L', ssCtrl);
+  EXPECT_EQ(g.Cells(lock, 1), "0");
+  w.form->SailorsGridKeyDown(key = 'L', 0);
+  w.form->SailorsGridKeyDown(key = 'L', ssCtrl, false);
+  EXPECT_EQ(g.Cells(lock, 1), "0") << "a plain L is typed, and a drop-down's keys lock nothing";
+  EXPECT_EQ(w.Name(1), "Сидоров");
 }

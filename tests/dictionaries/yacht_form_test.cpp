@@ -108,8 +108,67 @@ TEST(YachtForm, SelectModePicksTheFoundOrFirstYacht) {
   EXPECT_EQ(w.form->Dic->Edit("YachtSail"), "100");
 
   w.form->Select->SetChecked(false);
+  w.Grid().SetCol(1);
   w.form->FormShow();
   EXPECT_FALSE(w.form->AcceptButton->Visible);
+  EXPECT_EQ(w.Grid().Col(), w.Grid().FixedCols()) << "the keys start on a cell they can edit";
   w.form->YachtsGridKeyDown(key = kEnter, ssCtrl);
   EXPECT_EQ(w.form->ModalResult, 0) << "Ctrl+Enter picks nothing in edit mode";
+}
+
+// A yacht dragged elsewhere by the scorer: the rows are numbered again,
+// the change is marked, and the file keeps the new order. Header rows do
+// not move; in select mode the exchange edits still hold the current yacht.
+TEST(YachtForm, DraggedRowsAreRenumberedMarkedAndSavedInTheirNewOrder) {
+  YachtWindow w;
+  const auto names = [](TDicYachtForm& form) {
+    std::vector<std::string> out;
+    for (int r = form.YachtsGrid->FirstDataRow(); r <= form.YachtsGrid->LastDataRow(); ++r)
+      out.push_back(form.YachtsGrid->Cells(0, r) + " " + form.YachtsGrid->Cells(form.Dic->NameCol(), r));
+    return out;
+  };
+  EXPECT_FALSE(w.Grid().DragRow(1, 3));
+  EXPECT_FALSE(w.Grid().DragRow(3, 1));
+  EXPECT_FALSE(w.form->Dic->YachtsChanged);
+
+  w.form->Select->SetChecked(true);
+  w.form->Dic->Edit("YachtSail") = "101";
+  w.form->FormShow();
+  ASSERT_EQ(w.Grid().Row(), 3);
+  ASSERT_TRUE(w.Grid().DragRow(2, 4));
+  EXPECT_EQ(names(*w.form), (std::vector<std::string>{"1 Бета", "2 Гамма", "3 Альфа"}));
+  EXPECT_TRUE(w.form->Dic->YachtsChanged);
+  EXPECT_EQ(w.Grid().Cells(w.form->Dic->NameCol(), w.Grid().Row()), "Бета");
+  EXPECT_EQ(w.form->Dic->Edit("YachtName"), "Бета");
+
+  ASSERT_TRUE(w.form->Dic->SaveButtonClick());
+  TDicYachtForm again(w.path);
+  EXPECT_EQ(names(again), (std::vector<std::string>{"1 Бета", "2 Гамма", "3 Альфа"}));
+}
+
+// F9 sorts by the current column from the keyboard, as its header click
+// does: numbers first, then texts; a second press turns the order.
+TEST(YachtForm, F9SortsByTheCurrentColumn) {
+  YachtWindow w;
+  const int year = w.form->Dic->Col[ycYear];
+  w.Grid().SetCells(year, 2, "2005");
+  w.Grid().SetCells(year, 3, "н/д");
+  w.Grid().SetCells(year, 4, "1999");
+  w.form->Dic->YachtsChanged = false;
+  w.Grid().SetRow(2);
+  w.Grid().SetCol(year);
+  int key = kDictionarySortKey;
+  w.form->YachtsGridKeyDown(key, 0);
+  EXPECT_EQ(key, 0);
+  const auto name = [&w](int row) { return w.Grid().Cells(w.form->Dic->NameCol(), row); };
+  EXPECT_EQ(name(2), "Гамма");
+  EXPECT_EQ(name(3), "Альфа");
+  EXPECT_EQ(name(4), "Бета");
+  EXPECT_EQ(w.Grid().Cells(w.form->Dic->SailCol(), 2), "102") << "whole rows move";
+  EXPECT_EQ(w.Grid().Cells(0, 2), "1");
+  EXPECT_TRUE(w.form->Dic->YachtsChanged);
+  w.form->YachtsGridKeyDown(key = kDictionarySortKey, 0);
+  EXPECT_EQ(name(2), "Бета");
+  w.form->YachtsGridKeyDown(key = kDictionarySortKey, ssCtrl);
+  EXPECT_EQ(name(2), "Бета") << "only the key alone sorts";
 }
