@@ -103,6 +103,8 @@ void TAddSailorForm::BuildMiddle() {
   CrewGrid = PanelCrew->Add<TAdvStringGrid>("CrewGrid", kCrewColumns, 4);
   CrewGrid->SetFixedRows(1);
   CrewGrid->SetFixedCols(0);
+  // Entering the crew starts at the name of the helmsman.
+  CrewGrid->SetCol(0);
   SetHeaders(*CrewGrid, 0, {"ФИО или ID ВФПС", "ДатаР", "Пол", "Разряд", "Роль", "ID ВФПС", "Тренер", "Город", "Команда"});
   const int widths[kCrewColumns] = {180, 84, 40, 56, 90, 76, 93, 120, 120};
   for (int c = 0; c < kCrewColumns; ++c) CrewGrid->SetColWidths(c, widths[c]);

@@ -1,9 +1,11 @@
 #include "qt/cell_editors.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -53,6 +55,18 @@ QLineEdit* MakeLine(const TCellEditor& kind, QWidget* parent) {
       completer->setCaseSensitivity(Qt::CaseInsensitive);
       completer->setCompletionMode(QCompleter::PopupCompletion);
       line->setCompleter(completer);
+      // A choice from the list ends the edit as Enter does. The completer
+      // hands the key it was chosen with to the line alone, past the grid
+      // that commits on Enter, so the key is sent again once it is done.
+      QObject::connect(completer, qOverload<const QString&>(&QCompleter::activated), line, [line] {
+        QMetaObject::invokeMethod(
+            line,
+            [line] {
+              QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+              QApplication::sendEvent(line, &enter);
+            },
+            Qt::QueuedConnection);
+      });
       break;
     }
     default:

@@ -195,4 +195,67 @@ TEST_F(ImportTest, RefusedFilesAddNothingAndSayWhy) {
   EXPECT_EQ(laser->LastDataRow(), DataRow(0));
 }
 
+// Ticking "stop" in the sailor dialog of an interactive import ends the
+// pass after that row: the row is added when the dialog is confirmed and
+// skipped when it is cancelled; the rows after it stay ticked for later.
+struct StopCase {
+  const char* name;
+  std::vector<std::pair<bool, bool>> dialogs;  // per sailor dialog: stop ticked, confirmed
+  std::vector<std::string> added;              // sail numbers written, in order
+  std::vector<std::string> stillTicked;        // rows left ticked in the import dialog
+};
+
+class ImportStopTest : public ImportTest, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(ImportStopTest, StopEndsThePassAfterTheCurrentRow) {
+  const StopCase& c = GetParam();
+  form.IsChanged->SetChecked(false);
+  RecoveryCopyWritten();
+  presenter.AnswerModal([this](TForm& dialog) {
+    auto& d = static_cast<TImportForm&>(dialog);
+    d.RegataFile->SetText(file);
+    EXPECT_TRUE(d.LoadResults());
+    // Three selectable rows: 101, the present 202 renumbered 909, and 303.
+    std::string message;
+    EXPECT_TRUE(d.ImportGrid->EditCell(icSail, RowOfSail(d, "202"), "909", message));
+    d.ParamChange();
+    EXPECT_EQ(d.TickedCount(), 3);
+    d.Interactive->SetChecked(true);
+    // The class filter brings the dialog back after the pass.
+    d.FilterClass->SetText("Лазер");
+    return static_cast<int>(mrOk);
+  });
+  for (const auto& [stop, confirm] : c.dialogs)
+    AnswerSailor([stop = stop](TAddSailorForm& d) {
+      EXPECT_TRUE(d.StopAutoOper->Visible);
+      EXPECT_FALSE(d.StopAutoOper->Checked());
+      d.StopAutoOper->SetChecked(stop);
+    }, confirm);
+  std::vector<std::string> ticked;
+  presenter.AnswerModal([&](TForm& dialog) {
+    auto& d = static_cast<TImportForm&>(dialog);
+    for (int r = d.ImportGrid->FixedRows(); r < d.ImportGrid->RowCount(); ++r)
+      if (d.RowWanted(r)) ticked.push_back(d.ImportGrid->Cells(icSail, r));
+    return static_cast<int>(mrCancel);
+  });
+  form.RunGridCommand(SailorImportSlot);
+
+  EXPECT_EQ(presenter.modalForms.size(), c.dialogs.size() + 2) << "no sailor dialog after the stop";
+  std::vector<std::string> sails;
+  for (int r = laser->FixedRows(); r <= laser->LastDataRow(); ++r) sails.push_back(laser->Cells(COL_SAIL, r));
+  std::vector<std::string> expected{"202"};
+  expected.insert(expected.end(), c.added.begin(), c.added.end());
+  EXPECT_EQ(sails, expected);
+  EXPECT_EQ(ticked, c.stillTicked);
+  EXPECT_EQ(form.IsChanged->Checked(), !c.added.empty());
+  EXPECT_EQ(RecoveryCopyWritten(), !c.added.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Import, ImportStopTest,
+    ::testing::Values(StopCase{"StopOnAConfirmedRow", {{false, true}, {true, true}}, {"101", "909"}, {"303"}},
+                      StopCase{"StopOnACancelledRow", {{false, true}, {true, false}}, {"101"}, {"909", "303"}},
+                      StopCase{"StopOnTheFirstRowCancelled", {{true, false}}, {}, {"101", "909", "303"}}),
+    [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+
 }  // namespace

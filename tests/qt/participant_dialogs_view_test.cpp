@@ -8,6 +8,7 @@
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <memory>
 
 #include "dictionaries/dictionaries_state.h"
@@ -107,6 +108,51 @@ TEST_F(ParticipantDialogsView, TheCrewLookUpOpensAfterOneCharacterAndFillsTheRow
   EXPECT_EQ(form.CrewGrid->Cells(0, 1), "Иванов Иван");
   EXPECT_EQ(form.CrewGrid->Cells(1, 1), "2001");
   EXPECT_EQ(form.SailNum->Text(), "77");
+}
+
+
+// Picked from the list with the keys, as a scorer picks it, the sailor
+// fills the crew row at once: the choice itself ends the cell's edit.
+TEST_F(ParticipantDialogsView, AChoiceFromTheCrewLookUpListFillsTheRowAtOnce) {
+  TSailorDictionary& dic = *main.Dictionaries().SailorsForm().Dic;
+  dic.SailorsGrid.SetRowCount(3);
+  dic.SailorsGrid.SetCells(dic.Column(scName), 1, "Иванов Иван");
+  dic.SailorsGrid.SetCells(dic.Column(scYear), 1, "2001");
+  dic.SailorsGrid.SetCells(dic.Column(scName), 2, "Ивашкин Олег");
+  dic.SailorsGrid.SetCells(dic.Column(scYear), 2, "2003");
+  TAddSailorForm form(main);
+  FormDialog dialog(form);
+  dialog.show();
+  QApplication::processEvents();
+  auto* view = dialog.findChild<GridView*>(QStringLiteral("CrewGrid"));
+  ASSERT_NE(view, nullptr);
+  // The crew is entered from the name column.
+  EXPECT_EQ(form.CrewGrid->Col(), 0);
+  const QModelIndex cell = view->gridModel().index(1, 0);
+  view->setFocus();
+  view->setCurrentIndex(cell);
+  view->edit(cell);
+  QLineEdit* line = nullptr;
+  for (QWidget* child : view->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (auto* edit = qobject_cast<QLineEdit*>(child); edit && edit->isVisible()) line = edit;
+  ASSERT_NE(line, nullptr);
+  line->setFocus();
+  QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("и"));
+  QApplication::sendEvent(line, &key);
+  QApplication::processEvents();
+  QCompleter* completer = line->completer();
+  ASSERT_NE(completer, nullptr);
+  ASSERT_TRUE(completer->popup()->isVisible());
+  const QPointer<QLineEdit> editor(line);
+  // The second entry: Down twice from the typed text, then Enter, once.
+  for (int k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}) {
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(completer->popup(), &press);
+  }
+  QApplication::processEvents();
+  EXPECT_TRUE(!editor || !editor->isVisible()) << "the edit ended with the choice";
+  EXPECT_EQ(form.CrewGrid->Cells(0, 1), "Ивашкин Олег");
+  EXPECT_EQ(form.CrewGrid->Cells(1, 1), "2003");
 }
 
 }  // namespace
