@@ -94,8 +94,11 @@ bool IsAnyCode(std::string_view text) {
   return false;
 }
 
-// Whether removing every character of `allowed` leaves nothing.
-bool OnlyCharsOf(std::string_view allowed, std::string_view text) { return DeleteChars(allowed, text).empty(); }
+// Whether removing every character of `allowed` leaves nothing: every
+// character of the text is one of them (no copy is made).
+bool OnlyCharsOf(std::string_view allowed, std::string_view text) {
+  return text.find_first_not_of(allowed) == std::string_view::npos;
+}
 
 std::string RespellSingleValue(std::string_view text) {
   const bool discarded = IsDiscarded(text);
@@ -301,14 +304,21 @@ bool IsQualifyingRaceId(std::string_view raceId) {
   return raceId.starts_with(RACEKVALHEADER) || raceId.starts_with(RACEKVALHEADER3);
 }
 
-bool IsNumberLike(std::string_view text) { return OnlyCharsOf("0123456789.,/-+|()[]" + WRAPDELIMITER, text); }
+// The character sets of the cell tests, made once: the tests run on every
+// cell of every recalculation.
+bool IsNumberLike(std::string_view text) {
+  static const std::string allowed = "0123456789.,/-+|()[]" + WRAPDELIMITER;
+  return OnlyCharsOf(allowed, text);
+}
 
 bool IsDigitsOnly(std::string_view text) {
-  return !IsBlank(text) && OnlyCharsOf("0123456789" + WRAPDELIMITER, text);
+  static const std::string allowed = "0123456789" + WRAPDELIMITER;
+  return !IsBlank(text) && OnlyCharsOf(allowed, text);
 }
 
 bool ReadsAsNumber(std::string_view text) {
-  if (!IsBlank(text) && OnlyCharsOf("0123456789.," + OWN_SMB + WRAPDELIMITER, text)) return true;
+  static const std::string allowed = "0123456789.," + OWN_SMB + WRAPDELIMITER;
+  if (!IsBlank(text) && OnlyCharsOf(allowed, text)) return true;
   return StrToFloatLenient(text) != 0;
 }
 
@@ -318,7 +328,10 @@ bool HasHiddenPart(std::string_view text) { return text.find(HIDEDELIMITER) != s
 
 bool IsPercentValue(std::string_view text) { return text.find('%') != std::string_view::npos; }
 
-bool HasNonNumericChars(std::string_view text) { return !OnlyCharsOf("-0123456789.,?" + OWN_SMB, text); }
+bool HasNonNumericChars(std::string_view text) {
+  static const std::string allowed = "-0123456789.,?" + OWN_SMB;
+  return !OnlyCharsOf(allowed, text);
+}
 
 std::string VisibleCellPart(std::string_view text) { return std::string(text.substr(0, text.find(HIDEDELIMITER))); }
 

@@ -8,12 +8,29 @@
 
 void AutoSizeGrid(TAdvStringGrid& grid, bool columns, bool rows, int count) {
   if (count > 0) columns = rows = true;
+  if (!columns && !rows) return;
+  // Each cell measured once, row by row, for its column and its row alike:
+  // the sizes are those of sizing each column and then each row, as every
+  // column's width is the widest of all its cells (hidden rows too) and
+  // every row's height the tallest of all its cells.
+  const int cols = grid.ColCount();
+  const int rowCount = grid.RowCount();
+  std::vector<int> widths(static_cast<std::size_t>(std::max(cols, 0)), TAdvStringGrid::TextWidth(""));
+  std::vector<int> heights(static_cast<std::size_t>(std::max(rowCount, 0)), TAdvStringGrid::TextHeight(""));
+  for (int r = 0; r < rowCount; ++r) {
+    for (int c = 0; c < cols; ++c) {
+      int width, height;
+      TAdvStringGrid::TextExtent(grid.CellView(c, r), width, height);
+      widths[static_cast<std::size_t>(c)] = std::max(widths[static_cast<std::size_t>(c)], width);
+      heights[static_cast<std::size_t>(r)] = std::max(heights[static_cast<std::size_t>(r)], height);
+    }
+  }
   if (columns)
-    for (int c = 0; c < grid.ColCount(); ++c)
-      if (!grid.IsHiddenColumn(c)) grid.AutoSizeCol(c);
+    for (int c = 0; c < cols; ++c)
+      if (!grid.IsHiddenColumn(c)) grid.SetColWidths(c, widths[static_cast<std::size_t>(c)]);
   if (rows)
-    for (int r = 0; r < grid.RowCount(); ++r)
-      if (!grid.IsHiddenRow(r)) grid.AutoSizeRow(r);
+    for (int r = 0; r < rowCount; ++r)
+      if (!grid.IsHiddenRow(r)) grid.SetRowHeights(r, heights[static_cast<std::size_t>(r)]);
 }
 
 void AutoSizeGridAsShown(TAdvStringGrid& grid) {

@@ -49,6 +49,7 @@ RaceProtocolLines::RaceProtocolLines(const TAdvStringGrid& races, int row) {
   for (int i = 0; i < kProtocolCount; ++i) {
     cells_[i] = std::string(races.CellView(columns[i], row));
     const std::string_view all = cells_[i];
+    lines_[i].reserve(static_cast<size_t>(std::count(all.begin(), all.end(), WRAPDELIMITER[0])) + 1);
     size_t begin = 0;
     while (begin <= all.size()) {
       size_t end = all.find(WRAPDELIMITER[0], begin);
@@ -61,18 +62,18 @@ RaceProtocolLines::RaceProtocolLines(const TAdvStringGrid& races, int row) {
 
 const ProtocolLineViews& RaceProtocolLines::ClassLines(int index, std::string_view className) const {
   if (!grouped_) {
-    // A protocol lists a class's boats together: the bucket of the line
-    // before is kept while the class field reads the same.
+    // A protocol lists a class's boats together: each run of lines whose
+    // class field reads the same joins its class's lines at once.
     for (int i = 0; i < kProtocolCount; ++i) {
-      std::string_view head;
-      ProtocolLineViews* bucket = nullptr;
-      for (std::string_view line : lines_[i]) {
-        const std::string_view lineHead = TrimmedHead(line);
-        if (!bucket || lineHead != head) {
-          head = lineHead;
-          bucket = &byClass_[ClassKey(head)][i];
-        }
-        bucket->push_back(line);
+      const ProtocolLineViews& lines = lines_[i];
+      for (size_t at = 0; at < lines.size();) {
+        const std::string_view head = TrimmedHead(lines[at]);
+        size_t end = at + 1;
+        while (end < lines.size() && TrimmedHead(lines[end]) == head) ++end;
+        ProtocolLineViews& bucket = byClass_[ClassKey(head)][i];
+        bucket.insert(bucket.end(), lines.begin() + static_cast<std::ptrdiff_t>(at),
+                      lines.begin() + static_cast<std::ptrdiff_t>(end));
+        at = end;
       }
     }
     grouped_ = true;

@@ -70,7 +70,7 @@ void ExtraScoringPlaces(TScoringRun& run, size_t index) {
 void RemoveMarkerOffsets(TScoringRun& run) {
   TMainForm& form = run.form;
   TAdvStringGrid& grid = run.grid;
-  const std::vector<TRaceGroup> races = ClassRaceGroups(form);
+  const std::vector<TRaceGroup>& races = RunRaceGroups(run);
   StepRunRows(grid);
   for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) {
     float offset = 0;

@@ -28,7 +28,7 @@ std::string DateTimeString(TDateTime value) {
 // "----" are not present.
 bool Present(const std::string& text) { return text > "0"; }
 
-std::string YachtLine(TMainForm& form, int row) { return FirstLine(form.getgridcell(form.CurClassGrid, COL_YACHT, row)); }
+std::string YachtLine(const TAdvStringGrid* grid, int row) { return FirstLine(std::string(GridCellView(grid, COL_YACHT, row))); }
 
 }  // namespace
 
@@ -54,25 +54,27 @@ TControlTime ReadTimeLimit(const std::string& limitText, const std::string& race
   return limit;
 }
 
-std::string OwnMainGroup(TMainForm& form, int row) {
-  const std::string country = form.getgridcell(form.CurClassGrid, COL_COUNTRY, row);
-  const std::string sail = form.getgridcell(form.CurClassGrid, COL_SAIL, row);
-  for (const auto& entry : form.ParticipantIndex().IndexAllEntries)
+std::string OwnMainGroup(TScoringRun& run, int row) {
+  const std::string_view country = GridCellView(&run.grid, COL_COUNTRY, row);
+  const std::string_view sail = GridCellView(&run.grid, COL_SAIL, row);
+  for (const auto& entry : run.form.ParticipantIndex().IndexAllEntries)
     if (entry && entry->Country == country && entry->Sail == sail && !IsCommonGroupClass(entry->ClassName))
       return entry->ClassName;
   return {};
 }
 
-void ApplyControlTime(TMainForm& form, int col, const TRaceStageParams& params, const TGroupProtestEntries& entries,
+void ApplyControlTime(TScoringRun& run, int col, const TRaceStageParams& params, const TGroupProtestEntries& entries,
                       TControlTime& limit, std::string& raceCorrections) {
-  TAdvStringGrid* grid = form.CurClassGrid;
-  const bool combined = IsCommonGroupClass(form.CurClassName);
-  if (combined && form.OffshoreNoCommonKV->Checked()) return;
-  const bool bestCt = form.OffshoreKVbestCT->Checked();
+  TMainForm& form = run.form;
+  TAdvStringGrid* grid = &run.grid;
+  const TScoringOptions& options = run.Options;
+  const bool combined = IsCommonGroupClass(run.ClassName);
+  if (combined && options.NoCombinedTimeLimit) return;
+  const bool bestCt = options.LimitFromBestCt;
   // The RPO index grows with speed, so a limit on it would spare the slow:
   // an RPO race is limited on ET.
-  const bool bestEt = form.OffshoreKVbestET->Checked() || IsCalcTypeRpo(params.Formula);
-  const bool showTimes = form.OffshoreShowEtCtDnf->Checked();
+  const bool bestEt = options.LimitFromBestEt || IsCalcTypeRpo(params.Formula);
+  const bool showTimes = options.KeepTimesOverLimit;
 
   // A combined RPO group is measured per main group: each main group gets a
   // limit of its own reference yacht, never the one of the group before.
@@ -92,8 +94,8 @@ void ApplyControlTime(TMainForm& form, int col, const TRaceStageParams& params, 
   const int last = grid->LastDataRow();
   for (const std::string& group : groups) {
     auto belongs = [&](int row) {
-      if (!perMainGroup) return RunRowHasEntry(form, *form.CurClassGrid, row);
-      const std::string own = OwnMainGroup(form, row);
+      if (!perMainGroup) return RunRowHasEntry(form, *grid, row);
+      const std::string own = OwnMainGroup(run, row);
       return !own.empty() && own == group;
     };
     limit.MinCT = 1e9f;
@@ -104,7 +106,7 @@ void ApplyControlTime(TMainForm& form, int col, const TRaceStageParams& params, 
       const std::string cell = form.getgridcell(grid, col + 2, row);
       const float ct = static_cast<float>(StrToFloatLenient(form.GetCt(cell)));
       const float et = static_cast<float>(StrToFloatLenient(form.GetEt(cell)));
-      const std::string yacht = YachtLine(form, row);
+      const std::string yacht = YachtLine(grid, row);
       if (bestCt && !bestEt) {
         if (ct > 0 && ct < limit.MinCT) {
           limit.MinCT = ct;
@@ -134,7 +136,7 @@ void ApplyControlTime(TMainForm& form, int col, const TRaceStageParams& params, 
     }
     for (int row = first; row <= last; ++row) {
       if (!belongs(row)) continue;
-      if (HasProtestEntry(form, entries, row)) continue;
+      if (HasProtestEntry(run, entries, row)) continue;
       const std::string points = form.getgridcell(grid, col + 1, row);
       if (HasOwnMark(points) || points == BADRESULT) continue;
       const std::string cell = form.getgridcell(grid, col + 2, row);
@@ -153,7 +155,7 @@ void ApplyControlTime(TMainForm& form, int col, const TRaceStageParams& params, 
       if (kind.empty()) continue;
       if (!IsBlank(raceCorrections)) raceCorrections += WRAPDELIMITER;
       raceCorrections += "<b>" + form.getgridcell(grid, COL_COUNTRY, row) + " " + form.getgridcell(grid, COL_SAIL, row) +
-                         " " + Q + YachtLine(form, row) + Q + kind + limit.ControlTimeText + "</b>";
+                         " " + Q + YachtLine(grid, row) + Q + kind + limit.ControlTimeText + "</b>";
       if (!showTimes) {
         raceCorrections += limit.Percentage ? ": (время яхты ЕТ=" + etText + ", СТ=" + ctText + " (" + DurationText(ct) + "))"
                                             : ": (время яхты ЕТ=" + etText + " (" + DurationText(et) + "))";

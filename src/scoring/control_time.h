@@ -7,6 +7,7 @@
 #include "scoring/race_stage_params.h"
 
 class TMainForm;
+struct TScoringRun;
 
 struct TControlTime {
   bool Percentage = true;
@@ -30,10 +31,10 @@ TControlTime ReadTimeLimit(const std::string& limitText, const std::string& race
 // Makes every yacht beyond the limit DNF and explains each in
 // `raceCorrections`. Yachts with a protest-protocol line, and points typed
 // by hand, are left alone.
-void ApplyControlTime(TMainForm& form, int col, const TRaceStageParams& params, const TGroupProtestEntries& entries,
+void ApplyControlTime(TScoringRun& run, int col, const TRaceStageParams& params, const TGroupProtestEntries& entries,
                       TControlTime& limit, std::string& raceCorrections);
 
 // The yacht's own main group: the first group of the participant index,
 // other than a combined group, with the same country and sail; empty when
 // there is none.
-std::string OwnMainGroup(TMainForm& form, int row);
+std::string OwnMainGroup(TScoringRun& run, int row);

@@ -11,28 +11,29 @@
 #include "races/race_cells.h"
 #include "scoring/run_stages.h"
 
-void PkgBonus(TMainForm& form, int col, const TGroupProtestEntries& entries) {
-  TAdvStringGrid* grid = form.CurClassGrid;
+void PkgBonus(TScoringRun& run, int col, const TGroupProtestEntries& entries) {
+  TMainForm& form = run.form;
+  TAdvStringGrid* grid = &run.grid;
   const int last = grid->LastDataRow();
   // Only points the stage has just written get the bonus: a row without an
   // entry keeps what it holds from run to run, and a bonus added to it would
   // be added again at every run. Without a finisher there is no winner.
   int first = grid->FirstDataRow();
-  while (first <= last && !RunRowHasEntry(form, *form.CurClassGrid, first)) ++first;
+  while (first <= last && !RunRowHasEntry(form, *grid, first)) ++first;
   if (first > last) return;
   const std::string winner = form.getgridcell(grid, col + 1, first);
   if (winner == "----" || IsBlank(winner)) return;
   std::vector<int> rows;
   for (int row = first; row <= last; ++row) {
-    if (!RunRowHasEntry(form, *form.CurClassGrid, row) || form.getgridcell(grid, col + 1, row) != winner) continue;
-    const std::string key = RowProtestKey(form, row);
+    if (!RunRowHasEntry(form, *grid, row) || form.getgridcell(grid, col + 1, row) != winner) continue;
+    const std::string key = RowProtestKey(run, row);
     bool penalised = false;
     for (const TProtestEntry& entry : entries)
       if (SameText(entry.Key, key) && !IsResultCodeRDGC(entry.Penalty)) penalised = true;
     if (!penalised) rows.push_back(row);
   }
   if (rows.empty()) return;
-  const int digits = form.OffshorePointsDigits->Value();
+  const int digits = run.Options.OffshorePointsDigits;
   const double share = 0.25 / static_cast<double>(rows.size());
   for (int row : rows) {
     const double points = StrToFloatLenient(form.getgridcell(grid, col + 1, row));
@@ -40,13 +41,14 @@ void PkgBonus(TMainForm& form, int col, const TGroupProtestEntries& entries) {
   }
 }
 
-void DisplayCellsAndCoefficient(TMainForm& form, int col, const TRaceStageParams& params) {
-  TAdvStringGrid* grid = form.CurClassGrid;
+void DisplayCellsAndCoefficient(TScoringRun& run, int col, const TRaceStageParams& params) {
+  TMainForm& form = run.form;
+  TAdvStringGrid* grid = &run.grid;
   const bool rpo = IsCalcTypeRpo(params.Formula);
-  const int digits = rpo ? form.RpoCalcDigits->Value() : form.CTProtoCalcDigits->Value();
-  const int pointsDigits = form.OffshorePointsDigits->Value();
+  const int digits = rpo ? run.Options.RpoDigits : run.Options.CtShownDigits;
+  const int pointsDigits = run.Options.OffshorePointsDigits;
   for (int row = grid->FirstDataRow(); row <= grid->LastDataRow(); ++row) {
-    if (!RunRowHasEntry(form, *form.CurClassGrid, row)) continue;
+    if (!RunRowHasEntry(form, *grid, row)) continue;
     const std::string points = form.getgridcell(grid, col + 1, row);
     if (HasOwnMark(points) || points == BADRESULT) continue;
     const std::string cell = form.getgridcell(grid, col + 2, row);

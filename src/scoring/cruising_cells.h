@@ -8,13 +8,14 @@
 #include "scoring/race_stage_params.h"
 
 class TMainForm;
+struct TScoringRun;
 
 // +0.25 shared by the yachts with the points of the first row, unless a
 // protest-protocol line (other than RDG(C)) concerns them.
-void PkgBonus(TMainForm& form, int col, const TGroupProtestEntries& entries);
+void PkgBonus(TScoringRun& run, int col, const TGroupProtestEntries& entries);
 // The ET/CT cells with CT at the display digits and the duration line, and
 // every points value multiplied by K.
-void DisplayCellsAndCoefficient(TMainForm& form, int col, const TRaceStageParams& params);
+void DisplayCellsAndCoefficient(TScoringRun& run, int col, const TRaceStageParams& params);
 // The race's footer row holds its explanations; a race without any has no
 // footer row, and the title row goes with the last race row.
 void WriteRaceFooter(TMainForm& form, const std::string& raceName, const std::string& raceCorrections);

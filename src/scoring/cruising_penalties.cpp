@@ -19,8 +19,8 @@ namespace {
 
 const std::string Q = "\"";
 
-bool SameKey(TMainForm& form, const TProtestEntry& entry, int row) {
-  return SameText(entry.Key, RowProtestKey(form, row));
+bool SameKey(const TScoringRun& run, const TProtestEntry& entry, int row) {
+  return SameText(entry.Key, RowProtestKey(run, row));
 }
 
 std::string PlaceText(double place, int placeDigits) {
@@ -45,20 +45,29 @@ bool IsClearedByProtocol(const std::string& penalty) {
 
 }  // namespace
 
-std::string FormatPenaltyPlace(TMainForm& form, const std::string& a, const std::string& b) {
-  if (form.PlaceBracketPenalty->Checked()) return a + "(" + b + ")";
-  if (form.PlaceAfterPenalty->Checked()) return a + "*";
-  if (form.PlaceBeforePenalty->Checked()) return b + "*";
+std::string FormatPenaltyPlace(const TScoringRun& run, const std::string& a, const std::string& b) {
+  using Style = TScoringOptions::TPenaltyPlaceStyle;
+  switch (run.Options.PenaltyPlaceStyle) {
+    case Style::Bracketed:
+      return a + "(" + b + ")";
+    case Style::MarkedAfter:
+      return a + "*";
+    case Style::MarkedBefore:
+      return b + "*";
+    case Style::Slash:
+      break;
+  }
   return a + "/" + b;
 }
 
-TPenaltyNeighbours MaxCT(TMainForm& form, int col, int from, double newPlace, float ct0) {
-  TAdvStringGrid* grid = form.CurClassGrid;
-  const int placeDigits = form.PlacesCalcDigits->Value();
+TPenaltyNeighbours MaxCT(TScoringRun& run, int col, int from, double newPlace, float ct0) {
+  TMainForm& form = run.form;
+  TAdvStringGrid* grid = &run.grid;
+  const int placeDigits = run.Options.PlaceDigits;
   TPenaltyNeighbours n;
   n.MaxCT = ct0;
   for (int row = from; row <= grid->LastDataRow(); ++row) {
-    if (!RunRowHasEntry(form, *form.CurClassGrid, row)) continue;
+    if (!RunRowHasEntry(form, *grid, row)) continue;
     const std::string placeText = form.getgridcell(grid, col, row);
     const double place = StrToFloatLenient(placeText);
     if (!(place > 0) || !IsNumberLike(placeText)) continue;
@@ -93,12 +102,13 @@ bool PenaltyCt(const TPenaltyNeighbours& n, double newPlace, int finishers, floa
   return true;
 }
 
-void ApplyCruisingPenalties(TMainForm& form, int col, const TRaceStageParams& params, const TRaceStats& stats,
+void ApplyCruisingPenalties(TScoringRun& run, int col, const TRaceStageParams& params, const TRaceStats& stats,
                             TCruisingSystem system, TGroupProtestEntries& entries, std::string& raceCorrections,
                             const TBackConversion& backConversion) {
-  TAdvStringGrid* grid = form.CurClassGrid;
-  const int pointsDigits = form.OffshorePointsDigits->Value();
-  const int placeDigits = form.PlacesCalcDigits->Value();
+  TMainForm& form = run.form;
+  TAdvStringGrid* grid = &run.grid;
+  const int pointsDigits = run.Options.OffshorePointsDigits;
+  const int placeDigits = run.Options.PlaceDigits;
   const int n = params.Admitted;
   const int z = stats.InZoneCount;
   const float k = params.DistanceCoefficient;
@@ -110,7 +120,7 @@ void ApplyCruisingPenalties(TMainForm& form, int col, const TRaceStageParams& pa
   for (size_t i = 0; i < entries.size(); ++i) {
     for (int row = grid->FirstDataRow(); row <= grid->LastDataRow(); ++row) {
       TProtestEntry& entry = entries[i];
-      if (!SameKey(form, entry, row)) continue;
+      if (!SameKey(run, entry, row)) continue;
       const std::string country = form.getgridcell(grid, COL_COUNTRY, row);
       const std::string sail = form.getgridcell(grid, COL_SAIL, row);
       const std::string yacht = FirstLine(form.getgridcell(grid, COL_YACHT, row));
@@ -128,7 +138,7 @@ void ApplyCruisingPenalties(TMainForm& form, int col, const TRaceStageParams& pa
         }
         raceCorrections += " (м=" + entry.Place + ")";
         entry.PenaltyPlace = entry.Place;
-        entry.PenaltyPlaceText = FormatPenaltyPlace(form, entry.Place, entry.Penalty);
+        entry.PenaltyPlaceText = FormatPenaltyPlace(run, entry.Place, entry.Penalty);
         if (!IsResultCodeRDGC(entry.Penalty)) {
           entry.Et = "----";
           entry.Ct.clear();
@@ -182,9 +192,9 @@ void ApplyCruisingPenalties(TMainForm& form, int col, const TRaceStageParams& pa
         newPoints = std::min(newPoints, static_cast<double>(bound));
       }
       const float ct0 = static_cast<float>(StrToFloatLenient(entry.Ct));
-      const TPenaltyNeighbours neighbours = MaxCT(form, col, row, newPlace, ct0);
+      const TPenaltyNeighbours neighbours = MaxCT(run, col, row, newPlace, ct0);
       entry.PenaltyPlace = PlaceText(newPlace, placeDigits);
-      entry.PenaltyPlaceText = FormatPenaltyPlace(form, entry.PenaltyPlace, entry.PrePenaltyPlace);
+      entry.PenaltyPlaceText = FormatPenaltyPlace(run, entry.PenaltyPlace, entry.PrePenaltyPlace);
       entry.PenaltyPoints = FloatToStrDigits(pointsDigits, newPoints);
       float newCt = ct0;
       std::string mark;
@@ -209,7 +219,7 @@ void ApplyCruisingPenalties(TMainForm& form, int col, const TRaceStageParams& pa
     if (!percent && IsBlank(entry.PenaltyPlaceText)) continue;
     if (IsBlank(entry.PenaltyPlaceText + entry.PenaltyPoints)) continue;
     for (int row = grid->FirstDataRow(); row <= grid->LastDataRow(); ++row) {
-      if (!SameKey(form, entry, row)) continue;
+      if (!SameKey(run, entry, row)) continue;
       form.setgridcell(grid, col, row, entry.PenaltyPlaceText);
       if (percent) form.setgridcell(grid, col + 1, row, entry.PenaltyPoints);
       form.setgridcell(grid, col + 2, row, form.CreateEtCt(entry.Et, entry.Ct));

@@ -13,10 +13,11 @@
 
 class TMainForm;
 struct TRaceStats;
+struct TScoringRun;
 
 // The place text of a penalised yacht in the style the regatta chose: new
 // place `a` and the place before the penalty `b`.
-std::string FormatPenaltyPlace(TMainForm& form, const std::string& a, const std::string& b);
+std::string FormatPenaltyPlace(const TScoringRun& run, const std::string& a, const std::string& b);
 
 // The neighbours of a new place P' from row `from` down: the corrected time
 // at or above P' ("at"), the first one below it ("next"), and the largest
@@ -26,7 +27,7 @@ struct TPenaltyNeighbours {
   float at = 0, next = 0;
   float MaxCT = 0;
 };
-TPenaltyNeighbours MaxCT(TMainForm& form, int col, int from, double newPlace, float ct0);
+TPenaltyNeighbours MaxCT(TScoringRun& run, int col, int from, double newPlace, float ct0);
 
 // The corrected time of the new place, and its mark in the explanation
 // ("к" the time of the place, "и" between two, none beyond the finishers);
@@ -38,6 +39,6 @@ using TBackConversion = std::function<float(int row, float ct)>;
 
 // The penalty pass over race column group `col` and the entries, then the
 // penalised cells written and the rows put in order of place.
-void ApplyCruisingPenalties(TMainForm& form, int col, const TRaceStageParams& params, const TRaceStats& stats,
+void ApplyCruisingPenalties(TScoringRun& run, int col, const TRaceStageParams& params, const TRaceStats& stats,
                             TCruisingSystem system, TGroupProtestEntries& entries, std::string& raceCorrections,
                             const TBackConversion& backConversion);

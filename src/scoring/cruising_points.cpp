@@ -120,11 +120,12 @@ void SortDataRows(TAdvStringGrid& grid, int col, bool descending) {
   }
 }
 
-void CruisingPlacesAndPoints(TMainForm& form, int col, const TRaceStageParams& params, const TRaceStats& stats,
+void CruisingPlacesAndPoints(TScoringRun& run, int col, const TRaceStageParams& params, const TRaceStats& stats,
                              TCruisingSystem system) {
-  TAdvStringGrid* grid = form.CurClassGrid;
-  const int pointsDigits = form.OffshorePointsDigits->Value();
-  const int placeDigits = form.PlacesCalcDigits->Value();
+  TMainForm& form = run.form;
+  TAdvStringGrid* grid = &run.grid;
+  const int pointsDigits = run.Options.OffshorePointsDigits;
+  const int placeDigits = run.Options.PlaceDigits;
   const int n = params.Admitted;
   SortDataRows(*grid, col + 1, IsCalcTypeRpo(params.Formula));
 
@@ -132,7 +133,7 @@ void CruisingPlacesAndPoints(TMainForm& form, int col, const TRaceStageParams& p
   const int last = grid->LastDataRow();
   int p = 1;
   for (int row = first; row <= last; ++row) {
-    if (!RunRowHasEntry(form, *form.CurClassGrid, row)) continue;
+    if (!RunRowHasEntry(form, *grid, row)) continue;
     const std::string points = form.getgridcell(grid, col + 1, row);
     // A yacht whose corrected time could not be computed keeps BADRESULT.
     if (points == "----" || IsBlank(points) || HasOwnMark(points) || points == BADRESULT) continue;
@@ -142,7 +143,7 @@ void CruisingPlacesAndPoints(TMainForm& form, int col, const TRaceStageParams& p
       StageMessage("Число яхт в финишном протокле группы превышает число допущенных яхт.<br><br>Все яхты чьи места "
                    "превышают число допущенных получат 1 очко" +
                    Q + "</b><br><br>Гонка <b>" + Q + params.RaceName + Q + "</b><br><br>Группа <b>" + Q +
-                   form.CurClassName + Q + Q + "</b><br><br>Яхта <b>" + Q + StageYachtLabel(form, row));
+                   run.ClassName + Q + Q + "</b><br><br>Яхта <b>" + Q + StageYachtLabel(run, row));
     }
     form.setgridcell(grid, col, row, std::to_string(p), true);
     form.setgridcell(grid, col + 1, row, FloatToStrDigits(pointsDigits, value), true);
@@ -155,45 +156,45 @@ void CruisingPlacesAndPoints(TMainForm& form, int col, const TRaceStageParams& p
     return DeleteChars(OWN_SMB + " " + PARDELIMITER + WRAPDELIMITER,
                        form.GetCt(form.getgridcell(grid, col + 2, row)));
   };
-  auto closeRun = [&](const std::vector<int>& run) {
-    if (run.size() < 2) return;
+  auto closeRun = [&](const std::vector<int>& tied) {
+    if (tied.size() < 2) return;
     double places = 0, points = 0;
-    for (int row : run) {
+    for (int row : tied) {
       places += StrToIntLenient(form.getgridcell(grid, col, row));
       points += StrToFloatLenient(form.getgridcell(grid, col + 1, row));
     }
-    const double count = static_cast<double>(run.size());
-    for (int row : run) {
+    const double count = static_cast<double>(tied.size());
+    for (int row : tied) {
       if (HasOwnMark(form.getgridcell(grid, col, row))) continue;
       form.setgridcell(grid, col, row, FloatToStrDigits(placeDigits, places / count));
       form.setgridcell(grid, col + 1, row, FloatToStrDigits(pointsDigits, points / count));
     }
   };
-  std::vector<int> run;
+  std::vector<int> tied;
   std::string previous;
   for (int row = first; row <= last; ++row) {
-    if (!RunRowHasEntry(form, *form.CurClassGrid, row)) continue;
+    if (!RunRowHasEntry(form, *grid, row)) continue;
     const std::string key = tieKey(row);
     // Only yachts that got a finishing place above take part in a run.
     const bool placed = StrToIntLenient(form.getgridcell(grid, col, row)) > 0 &&
                         IsNumberLike(form.getgridcell(grid, col, row));
-    if (placed && key > "0" && key == previous && !run.empty()) {
-      run.push_back(row);
+    if (placed && key > "0" && key == previous && !tied.empty()) {
+      tied.push_back(row);
       continue;
     }
-    closeRun(run);
-    run.clear();
+    closeRun(tied);
+    tied.clear();
     previous.clear();
     if (placed && key > "0") {
-      run.push_back(row);
+      tied.push_back(row);
       previous = key;
     }
   }
-  closeRun(run);
+  closeRun(tied);
 
   // Points of the yachts without a finish.
   for (int row = first; row <= last; ++row) {
-    if (!RunRowHasEntry(form, *form.CurClassGrid, row)) continue;
+    if (!RunRowHasEntry(form, *grid, row)) continue;
     const std::string place = form.getgridcell(grid, col, row);
     if (HasOwnMark(place) || form.getgridcell(grid, col + 1, row) == BADRESULT) continue;
     const double ct = StrToFloatLenient(form.GetCt(form.getgridcell(grid, col + 2, row)));
@@ -222,7 +223,7 @@ void CruisingPlacesAndPoints(TMainForm& form, int col, const TRaceStageParams& p
   if (system != TCruisingSystem::Own) return;
   const std::vector<TOwnRow> table = OwnPointsTable();
   for (int row = first; row <= last; ++row) {
-    if (!RunRowHasEntry(form, *form.CurClassGrid, row)) continue;
+    if (!RunRowHasEntry(form, *grid, row)) continue;
     const std::string place = form.getgridcell(grid, col, row);
     if (HasOwnMark(place) || form.getgridcell(grid, col + 1, row) == BADRESULT) continue;
     const TOwnRow* own = FindOwnRow(table, place);

@@ -11,6 +11,7 @@
 class TMainForm;
 class TAdvStringGrid;
 struct TRaceStats;
+struct TScoringRun;
 
 // The scoring system of a cruising group. A code that names none of the
 // five is scored as ПКГ (more points are better), as the group's totals are.
@@ -34,5 +35,5 @@ void SortDataRows(TAdvStringGrid& grid, int col, bool descending);
 bool LeadingNumber(const std::string& text, double& value);
 
 // The places and points of race column group `col` (place cell at col).
-void CruisingPlacesAndPoints(TMainForm& form, int col, const TRaceStageParams& params, const TRaceStats& stats,
+void CruisingPlacesAndPoints(TScoringRun& run, int col, const TRaceStageParams& params, const TRaceStats& stats,
                              TCruisingSystem system);

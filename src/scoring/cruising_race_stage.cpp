@@ -37,8 +37,7 @@ TCtGroupRecord CtRecord(const RaceGroupParams& record) {
 
 // The cells of a yacht without a usable elapsed time: a hand-given ET/CT
 // cell gives its CT as the sort key, anything else no time.
-void WriteNoTime(TMainForm& form, int col, int row, const std::string& cell, int ctDigits) {
-  TAdvStringGrid* grid = form.CurClassGrid;
+void WriteNoTime(TMainForm& form, TAdvStringGrid* grid, int col, int row, const std::string& cell, int ctDigits) {
   if (HasOwnMark(cell)) {
     form.setgridcell(grid, col + 1, row, FloatToStrDigits(ctDigits, StrToFloatLenient(form.GetCt(cell))), true);
     return;
@@ -51,17 +50,18 @@ void Step() { ProgressForm().ProgressNext(1); }
 
 }  // namespace
 
-TCtYacht StageCtYacht(TMainForm& form, const TRaceStageParams& params, int col, int row) {
-  TAdvStringGrid* grid = form.CurClassGrid;
+TCtYacht StageCtYacht(TScoringRun& run, const TRaceStageParams& params, int col, int row) {
+  TMainForm& form = run.form;
+  TAdvStringGrid* grid = &run.grid;
   TCtYacht yacht;
   yacht.Row = row;
-  yacht.Label = StageYachtLabel(form, row);
+  yacht.Label = StageYachtLabel(run, row);
   yacht.Name = FirstLine(form.getgridcell(grid, COL_YACHT, row));
   yacht.Certificate = form.getgridcell(grid, COL_KOF, row);
   const std::string cell = form.getgridcell(grid, col + 2, row);
   if (!IsBlank(cell) && !HasOwnMark(cell)) yacht.Et = std::max(0.0, StrToFloatLenient(form.GetEt(cell)));
-  if (IsCommonGroupClass(form.CurClassName) && IsCalcTypeRpo(params.Formula)) {
-    const std::string own = OwnMainGroup(form, row);
+  if (IsCommonGroupClass(run.ClassName) && IsCalcTypeRpo(params.Formula)) {
+    const std::string own = OwnMainGroup(run, row);
     if (!own.empty()) {
       yacht.OwnGroup.Found = true;
       yacht.OwnGroup.Name = own;
@@ -78,10 +78,11 @@ TCtYacht StageCtYacht(TMainForm& form, const TRaceStageParams& params, int col, 
   return yacht;
 }
 
-TCtRace StageCtRace(TMainForm& form, const TRaceStageParams& params, int col) {
+TCtRace StageCtRace(TScoringRun& run, const TRaceStageParams& params, int col) {
+  TMainForm& form = run.form;
   TCtRace race;
   race.RaceName = params.RaceName;
-  race.GroupName = form.CurClassName;
+  race.GroupName = run.ClassName;
   race.Formula = params.Formula;
   race.CourseType = params.CourseType;
   race.Distance = params.Distance;
@@ -90,16 +91,16 @@ TCtRace StageCtRace(TMainForm& form, const TRaceStageParams& params, int col) {
   race.RpoCourseType = params.RpoCourseType;
   race.EtDigits = params.EtDigits;
   race.CtDigits = params.CtDigits;
-  race.CombinedGroup = IsCommonGroupClass(form.CurClassName);
-  race.CommonEtGroup = IsCommonEtGroupClass(form.CurClassName);
+  race.CombinedGroup = IsCommonGroupClass(run.ClassName);
+  race.CommonEtGroup = IsCommonEtGroupClass(run.ClassName);
   RaceGroupParams own;
-  GetRaceClassParams(params.ClassesCell, form.CurClassName, own);
+  GetRaceClassParams(params.ClassesCell, run.ClassName, own);
   race.CombinedRecord = CtRecord(own);
-  race.CommonKDas1 = form.OffshoreCommonKDas1->Checked();
-  race.IgnoreCommonRaceParams = form.IgnoreCommonRaceParams->Checked();
-  TAdvStringGrid* grid = form.CurClassGrid;
-  for (int row = grid->FirstDataRow(); row <= grid->LastDataRow(); ++row)
-    if (RunRowHasEntry(form, *form.CurClassGrid, row)) race.Group.push_back(StageCtYacht(form, params, col, row));
+  race.CommonKDas1 = run.Options.CommonKAsOne;
+  race.IgnoreCommonRaceParams = run.Options.IgnoreCommonRaceParams;
+  const TAdvStringGrid& grid = run.grid;
+  for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row)
+    if (RunRowHasEntry(form, grid, row)) race.Group.push_back(StageCtYacht(run, params, col, row));
   return race;
 }
 
@@ -111,8 +112,9 @@ bool ShowCtMessages(const std::vector<TCtMessage>& messages) {
   return true;
 }
 
-void ClearCancelledRace(TMainForm& form, int col) {
-  TAdvStringGrid* grid = form.CurClassGrid;
+void ClearCancelledRace(TScoringRun& run, int col) {
+  TMainForm& form = run.form;
+  TAdvStringGrid* grid = &run.grid;
   for (int row = grid->FirstDataRow(); row <= grid->LastDataRow(); ++row) {
     // What the scorer typed stays: a marked cell, or a note in place of
     // the total.
@@ -126,12 +128,11 @@ void ClearCancelledRace(TMainForm& form, int col) {
 
 void CruisingRaceStage(TScoringRun& run, int col, const TRaceStats& stats) {
   TMainForm& form = run.form;
-  TAdvStringGrid* grid = form.CurClassGrid;
-  if (!grid) return;
+  TAdvStringGrid* grid = &run.grid;
 
   TRaceStageParams params;
-  params.EtDigits = form.ETCalcDigits->Value();
-  params.CtDigits = form.CTCalcDigits->Value();
+  params.EtDigits = run.Options.EtDigits;
+  params.CtDigits = run.Options.CtDigits;
   params.RaceName = ExtractField(form.getgridcell(grid, col, ROW_RACENAME), WRAPDELIMITER, 1);
   TGroupProtestEntries entries;
   TControlTime limit = ReadTimeLimit("", "", params);
@@ -142,35 +143,35 @@ void CruisingRaceStage(TScoringRun& run, int col, const TRaceStats& stats) {
     // A row without a name (the add row) names no race.
     if (IsBlank(form.getgridcell(races, COL_RACENAME, raceRow))) continue;
     if (RaceHeaderText(raceRow, false) != params.RaceName) continue;
-    ReadRaceRowParams(form, raceRow, params);
-    SettleAdmittedCount(form, params, stats, run.DncYachtList);
+    ReadRaceRowParams(run, raceRow, params);
+    SettleAdmittedCount(run, params, stats, run.DncYachtList);
     limit = ReadTimeLimit(params.TimeLimit, form.getgridcell(races, COL_RACEDATE, raceRow), params);
     form.setgridcell(grid, col, ROW_RACENAME,
-                     RaceHeaderText(raceRow, true, form.CurClassName, params.Formula, params.Admitted,
+                     RaceHeaderText(raceRow, true, run.ClassName, params.Formula, params.Admitted,
                                     limit.ControlTimeLabel));
-    GroupProtestEntries(form.getgridcell(races, COL_UMPAIR, raceRow), form.CurClassName, entries);
+    GroupProtestEntries(form.getgridcell(races, COL_UMPAIR, raceRow), run.ClassName, entries);
   }
   // A race no row names still scores the yachts the protocols gave it.
   if (params.RaceRow < 0) params.Admitted = stats.InRaceCount;
 
-  const bool combined = IsCommonGroupClass(form.CurClassName);
-  if (!(IsCalcTypeRpo(params.Formula) && combined)) ApplyRaceDefaults(form, params);
+  const bool combined = IsCommonGroupClass(run.ClassName);
+  if (!(IsCalcTypeRpo(params.Formula) && combined)) ApplyRaceDefaults(run, params);
 
   // The yacht pass. What it applied to each yacht is kept by the yacht's
   // key, for the elapsed times the penalties compute back.
-  TCtRace race = StageCtRace(form, params, col);
+  TCtRace race = StageCtRace(run, params, col);
   std::map<std::string, std::pair<TCtYacht, TCtFormula>> applied;
   for (int row = grid->FirstDataRow(); row <= grid->LastDataRow(); ++row) {
     Step();
     grid->RemoveComment(col + 2, row);
-    if (!RunRowHasEntry(form, *form.CurClassGrid, row)) continue;
+    if (!RunRowHasEntry(form, *grid, row)) continue;
     const std::string cell = form.getgridcell(grid, col + 2, row);
     const double et = StrToFloatLenient(form.GetEt(cell));
     if (!(et > 0) || IsBlank(cell) || HasOwnMark(cell)) {
-      WriteNoTime(form, col, row, cell, params.CtDigits);
+      WriteNoTime(form, grid, col, row, cell, params.CtDigits);
       continue;
     }
-    const TCtYacht yacht = StageCtYacht(form, params, col, row);
+    const TCtYacht yacht = StageCtYacht(run, params, col, row);
     const TCtResult result = CorrectedTime(race, yacht);
     if (!ShowCtMessages(result.Messages)) {
       run.RaceStageFailed = true;
@@ -182,10 +183,10 @@ void CruisingRaceStage(TScoringRun& run, int col, const TRaceStats& stats) {
     form.setgridcell(grid, col + 2, row, form.CreateEtCt(etText, ctText) + result.OrcLine, true);
     form.setgridcell(grid, col + 1, row, ctText, true);
     if (!result.OrcExplanation.empty()) grid->AddComment(col + 2, row, result.OrcExplanation);
-    if (!bad) applied[RowProtestKey(form, row)] = {yacht, result.Applied};
+    if (!bad) applied[RowProtestKey(run, row)] = {yacht, result.Applied};
   }
   if (run.RaceStageFailed) {
-    ClearCancelledRace(form, col);
+    ClearCancelledRace(run, col);
     return;
   }
   // The methods may have settled values for the rest of the race (a
@@ -195,12 +196,12 @@ void CruisingRaceStage(TScoringRun& run, int col, const TRaceStats& stats) {
   params.DistanceCoefficient = static_cast<float>(race.K);
   params.Wind = race.Wind;
 
-  const TCruisingSystem system = CruisingSystem(form, form.CurCalcPoints);
+  const TCruisingSystem system = run.Options.CruisingSystem;
   std::string corrections;
-  ApplyControlTime(form, col, params, entries, limit, corrections);
-  CruisingPlacesAndPoints(form, col, params, stats, system);
+  ApplyControlTime(run, col, params, entries, limit, corrections);
+  CruisingPlacesAndPoints(run, col, params, stats, system);
   auto backConversion = [&](int row, float ct) -> float {
-    const auto found = applied.find(RowProtestKey(form, row));
+    const auto found = applied.find(RowProtestKey(run, row));
     if (found == applied.end()) return ct;
     const TEtResult back = ElapsedFromCorrected(race, found->second.first, found->second.second, ct);
     if (back.Bad || !std::isfinite(back.Et)) {
@@ -209,8 +210,8 @@ void CruisingRaceStage(TScoringRun& run, int col, const TRaceStats& stats) {
     }
     return static_cast<float>(back.Et);
   };
-  ApplyCruisingPenalties(form, col, params, stats, system, entries, corrections, backConversion);
-  if (CruisingPkgGroup(form)) PkgBonus(form, col, entries);
-  DisplayCellsAndCoefficient(form, col, params);
+  ApplyCruisingPenalties(run, col, params, stats, system, entries, corrections, backConversion);
+  if (run.Options.CruisingPkg) PkgBonus(run, col, entries);
+  DisplayCellsAndCoefficient(run, col, params);
   WriteRaceFooter(form, params.RaceName, corrections);
 }

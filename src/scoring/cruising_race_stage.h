@@ -9,12 +9,13 @@
 #include "scoring/race_stage_params.h"
 
 class TMainForm;
+struct TScoringRun;
 
 // The race values the rating methods work with, from the stage's
 // parameters and the group's yachts.
-TCtRace StageCtRace(TMainForm& form, const TRaceStageParams& params, int col);
+TCtRace StageCtRace(TScoringRun& run, const TRaceStageParams& params, int col);
 // One yacht of the class grid as the rating methods see it.
-TCtYacht StageCtYacht(TMainForm& form, const TRaceStageParams& params, int col, int row);
+TCtYacht StageCtYacht(TScoringRun& run, const TRaceStageParams& params, int col, int row);
 
 // Shows the messages of a rating method in order; false when the scorer
 // answered Cancel to a question.
@@ -22,4 +23,4 @@ bool ShowCtMessages(const std::vector<TCtMessage>& messages);
 
 // Empties the totals of every row and the race's cells (keeping cells typed
 // by hand), after the scorer cancelled the stage.
-void ClearCancelledRace(TMainForm& form, int col);
+void ClearCancelledRace(TScoringRun& run, int col);

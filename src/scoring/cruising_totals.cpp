@@ -31,15 +31,15 @@ void Step() { ProgressForm().ProgressNext(1); }
 
 void CalcCruisingTotals(TScoringRun& run) {
   TMainForm& form = run.form;
-  TAdvStringGrid* grid = form.CurClassGrid;
-  if (!grid) return;
+  TAdvStringGrid* grid = &run.grid;
+  const TScoringOptions& options = run.Options;
   const int first = grid->FirstDataRow();
   const int last = grid->LastDataRow();
-  const int pointsDigits = form.OffshorePointsDigits->Value();
-  const int etDigits = form.ETCalcDigits->Value();
-  const bool rpo = IsCalcTypeRpo(form.CurCalcType);
-  const int ctDigits = rpo ? form.RpoCalcDigits->Value() : form.CTProtoCalcDigits->Value();
-  const bool etOnly = IsCommonEtGroupClass(form.CurClassName) || IsCalcTypeCtEt(form.CurCalcType);
+  const int pointsDigits = options.OffshorePointsDigits;
+  const int etDigits = options.EtDigits;
+  const bool rpo = IsCalcTypeRpo(run.CalcType);
+  const int ctDigits = rpo ? options.RpoDigits : options.CtShownDigits;
+  const bool etOnly = IsCommonEtGroupClass(run.ClassName) || IsCalcTypeCtEt(run.CalcType);
   const bool higherIsBetter = run.Options.HigherIsBetter;
   std::vector<int> raceCols;
   if (form.RaceCount > 0 && form.ColsPerRace > 0)
@@ -55,7 +55,7 @@ void CalcCruisingTotals(TScoringRun& run) {
   // 1. Sums of points and times.
   for (int row = first; row <= last; ++row) {
     Step();
-    if (!RunRowHasEntry(form, *form.CurClassGrid, row)) {
+    if (!RunRowHasEntry(form, *grid, row)) {
       set(COL_PLACE, row, "");
       set(COL_POINTS, row, "");
       set(COL_SUMCTET, row, "");
@@ -92,7 +92,7 @@ void CalcCruisingTotals(TScoringRun& run) {
   // 2.-4. Yachts without a place.
   for (int row = first; row <= last; ++row) {
     Step();
-    if (!RunRowHasEntry(form, *form.CurClassGrid, row)) continue;
+    if (!RunRowHasEntry(form, *grid, row)) continue;
     const std::string total = get(COL_POINTS, row);
     if (HasNonNumericChars(total) || !IsResultValue(total)) {
       set(COL_PLACE, row, "----");
@@ -106,7 +106,7 @@ void CalcCruisingTotals(TScoringRun& run) {
       allDnc = allDnc && IsResultCodeDNC(place);
       allAbsent = allAbsent && place == "----";
     }
-    if (form.OffshoreNoFinishNoPlace->Checked() ? allNoPlace : (form.OffshoreAllDncNoPlace->Checked() && allDnc))
+    if (options.CruisingNoFinishNoPlace ? allNoPlace : (options.CruisingAllDncNoPlace && allDnc))
       noPlace(row);
     if (allAbsent) noPlace(row);
   }
@@ -115,7 +115,7 @@ void CalcCruisingTotals(TScoringRun& run) {
   SortDataRows(*grid, COL_POINTS, higherIsBetter);
   int counter = 1;
   for (int row = first; row <= last; ++row) {
-    if (!RunRowHasEntry(form, *form.CurClassGrid, row)) continue;
+    if (!RunRowHasEntry(form, *grid, row)) continue;
     const std::string total = get(COL_POINTS, row);
     if (HasNonNumericChars(total) || !IsResultValue(total) || IsBlank(total) || !IsNumberLike(total)) continue;
     grid->SetCells(COL_PLACE, row, std::to_string(counter++));
@@ -125,7 +125,7 @@ void CalcCruisingTotals(TScoringRun& run) {
   // 8. Ties.
   auto joins = [&](int row) {
     const std::string place = get(COL_PLACE, row);
-    return RunRowHasEntry(form, *form.CurClassGrid, row) && IsNumberLike(place) && place != "----";
+    return RunRowHasEntry(form, *grid, row) && IsNumberLike(place) && place != "----";
   };
   auto resolve = [&](const std::vector<int>& group) {
     if (group.size() < 2) return;
@@ -144,13 +144,13 @@ void CalcCruisingTotals(TScoringRun& run) {
       rows.push_back(std::move(tied));
     }
     TTieRules rules;
-    rules.LastRace = form.OffshoreA83->Checked();
+    rules.LastRace = options.CruisingLastRaceTies;
     rules.HigherIsBetter = higherIsBetter;
     rules.LastRaceHigherIsBetter = false;
     const std::vector<int> ranks = RankTiedRows(rows, rules);
     const int n = static_cast<int>(group.size());
     for (size_t i = 0; i < group.size(); ++i)
-      set(COL_PLACE, group[i], TiedPlaceText(firstPlace, n, ranks[i], form.OffshoreEqPlacesDrob->Checked()));
+      set(COL_PLACE, group[i], TiedPlaceText(firstPlace, n, ranks[i], options.CruisingSharedTiedPlaces));
   };
   std::vector<int> group;
   std::string groupPoints;

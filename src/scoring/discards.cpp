@@ -16,9 +16,10 @@
 #include "scoring/run_stages.h"
 #include "scoring/tie_breaks.h"
 
-std::vector<TRaceGroup> ClassRaceGroups(TMainForm& form) {
+namespace {
+
+std::vector<TRaceGroup> RaceGroupsOf(TMainForm& form, TAdvStringGrid* grid) {
   std::vector<TRaceGroup> races;
-  TAdvStringGrid* grid = form.CurClassGrid;
   if (!grid || form.RaceCount < 1 || form.ColsPerRace < 1) return races;
   for (int col = form.FirstRaceCol; col <= form.LastRaceCol; col += form.ColsPerRace) {
     TRaceGroup race;
@@ -30,6 +31,18 @@ std::vector<TRaceGroup> ClassRaceGroups(TMainForm& form) {
     races.push_back(std::move(race));
   }
   return races;
+}
+
+}  // namespace
+
+std::vector<TRaceGroup> ClassRaceGroups(TMainForm& form) { return RaceGroupsOf(form, form.CurClassGrid); }
+
+const std::vector<TRaceGroup>& RunRaceGroups(TScoringRun& run) {
+  if (!run.RaceGroupsRead) {
+    run.RaceGroups = RaceGroupsOf(run.form, &run.grid);
+    run.RaceGroupsRead = true;
+  }
+  return run.RaceGroups;
 }
 
 namespace {
@@ -87,7 +100,15 @@ DiscardRules RulesOf(TMainForm& form) {
 void MarkRace(TMainForm& form, TAdvStringGrid& grid, int col, int row, int cellsPerRace) {
   for (int c = 0; c < cellsPerRace; ++c) {
     const std::string_view text = GridCellView(&grid, col + c, row);
-    if (!IsBlank(text) && !IsDiscarded(text)) form.setgridcell(&grid, col + c, row, MarkDiscarded(text));
+    // A plain number is neither blank nor bracketed already.
+    if (IsPlainNumberCell(text)) {
+      std::string marked;
+      marked.reserve(text.size() + 2);
+      marked.append(OFFSMBBEG).append(text).append(OFFSMBEND);
+      form.setgridcell(&grid, col + c, row, marked);
+    } else if (!IsBlank(text) && !IsDiscarded(text)) {
+      form.setgridcell(&grid, col + c, row, MarkDiscarded(text));
+    }
   }
 }
 
@@ -186,7 +207,7 @@ void CalcDiscards(TScoringRun& run) {
   const TScoringOptions& options = run.Options;
   const int count = options.DiscardCount;
   if (count < 1) return;
-  const std::vector<TRaceGroup> races = ClassRaceGroups(run.form);
+  const std::vector<TRaceGroup>& races = RunRaceGroups(run);
   const DiscardRules rules{!options.Offshore, options.DiscardQualifying, options.CountQualifyingDiscards,
                            options.HigherIsBetter};
   std::vector<Candidate> candidates;

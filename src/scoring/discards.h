@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+class TAdvStringGrid;
 class TMainForm;
+struct TScoringRun;
 
 // One race column group of the current class grid.
 struct TRaceGroup {
@@ -18,6 +20,10 @@ struct TRaceGroup {
 };
 // The race column groups of the current class, first to last.
 std::vector<TRaceGroup> ClassRaceGroups(TMainForm& form);
+// Those of the run's grid, read at the first question of its series stages
+// and kept for the rest of the run (the stages add and remove no column, and
+// the races table does not change under them).
+const std::vector<TRaceGroup>& RunRaceGroups(TScoringRun& run);
 
 // The number of results each row of the current class excludes.
 int DiscardCount(TMainForm& form);

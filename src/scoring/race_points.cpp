@@ -154,17 +154,23 @@ double PenalisedPlace(const RaceContext& race, double place, std::string value, 
   return std::max(1.0, std::trunc(std::min(place, cap) + 0.5));
 }
 
-// The text of points in the run's digits, or the no-value marker.
-std::string ValueText(const RaceContext& race, double points) {
+// The text of points in the run's digits, or the no-value marker; `room`
+// holds a text that is made anew.
+const std::string& ValueTextIn(const RaceContext& race, double points, std::string& room) {
   if (!std::isfinite(points) || IsNoValue(points)) return BADRESULT;
   constexpr double kKeptWhole = 1024;
   if (std::signbit(points) || points >= kKeptWhole || points != std::trunc(points))
-    return FloatToStrDigits(race.digits, points);
+    return room = FloatToStrDigits(race.digits, points);
   const size_t whole = static_cast<size_t>(points);
   if (whole >= race.wholeTexts.size()) race.wholeTexts.resize(whole + 1);
   std::string& text = race.wholeTexts[whole];
   if (text.empty()) text = FloatToStrDigits(race.digits, points);
   return text;
+}
+
+std::string ValueText(const RaceContext& race, double points) {
+  std::string room;
+  return ValueTextIn(race, points, room);
 }
 
 // The text of computed points: from the final's first place on and doubled
@@ -212,7 +218,38 @@ std::string ModifiedPoints(const RaceContext& race, int row, const std::string& 
   return PointsText(race, h, true) + HIDEDELIMITER + given;
 }
 
+// A place that is a plain number beside points that are blank or a plain
+// number, under any system but the own table: the points of the place are
+// written, or the given points kept in the run's digits, with no text copied
+// and no code looked for. Exactly what the long way below gives such a row;
+// false for any other row.
+bool ScorePlainPlace(const RaceContext& race, int row) {
+  if (race.system == System::Own) return false;
+  const int pointsCol = race.col + 1;
+  const std::string_view place = race.grid.CellView(race.col, row);
+  if (!IsPlainNumberCell(place)) return false;
+  const std::string_view points = race.grid.CellView(pointsCol, row);
+  const bool blank = points.empty();
+  if (!blank && !IsPlainNumberCell(points)) return false;
+  const double h = PlacePoints(race.system, PlainNumberValue(place));
+  const double withFinal = h + (race.finalStart > 0 ? race.finalStart : 0);
+  const bool unscorable = !std::isfinite(withFinal) || IsNoValue(withFinal);
+  // Read before the points cell changes.
+  const std::string said = unscorable ? std::string(place) : std::string();
+  const double given = blank ? 0 : PlainNumberValue(points);
+  std::string room;
+  if (blank) {
+    const bool noValue = !std::isfinite(h) || IsNoValue(h);
+    race.grid.SetCells(pointsCol, row, noValue ? BADRESULT : ValueTextIn(race, withFinal * race.multiplier, room));
+  } else {
+    race.grid.SetCells(pointsCol, row, ValueTextIn(race, given, room));
+  }
+  if (unscorable) SayNoValue(race, row, said);
+  return true;
+}
+
 void ScoreRow(const RaceContext& race, int row) {
+  if (ScorePlainPlace(race, row)) return;
   TMainForm& form = race.form;
   TAdvStringGrid& grid = race.grid;
   const int pointsCol = race.col + 1;

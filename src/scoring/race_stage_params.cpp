@@ -3,6 +3,7 @@
 #include "core/constants.h"
 #include "core/keywords.h"
 #include "core/text.h"
+#include "document/cell_access.h"
 #include "document/main_form.h"
 #include "document/race_record.h"
 #include "platform/message_form.h"
@@ -45,42 +46,45 @@ void GroupProtestEntries(const std::string& protocol, const std::string& group, 
   }
 }
 
-std::string RowProtestKey(TMainForm& form, int row) {
-  return form.getgridcell(form.CurClassGrid, COL_COUNTRY, row) + form.getgridcell(form.CurClassGrid, COL_SAIL, row) +
-         PARDELIMITER;
+std::string RowProtestKey(const TScoringRun& run, int row) {
+  std::string key(GridCellView(&run.grid, COL_COUNTRY, row));
+  key += GridCellView(&run.grid, COL_SAIL, row);
+  return key + PARDELIMITER;
 }
 
-bool HasProtestEntry(TMainForm& form, const TGroupProtestEntries& entries, int row) {
-  const std::string key = RowProtestKey(form, row);
+bool HasProtestEntry(const TScoringRun& run, const TGroupProtestEntries& entries, int row) {
+  const std::string key = RowProtestKey(run, row);
   for (const TProtestEntry& entry : entries)
     if (SameText(entry.Key, key)) return true;
   return false;
 }
 
-std::string StageYachtLabel(TMainForm& form, int row) {
-  TAdvStringGrid* grid = form.CurClassGrid;
-  return form.getgridcell(grid, COL_COUNTRY, row) + " " + form.getgridcell(grid, COL_SAIL, row) + " " +
-         form.getgridcell(grid, COL_YACHT, row);
+std::string StageYachtLabel(const TScoringRun& run, int row) {
+  const TAdvStringGrid* grid = &run.grid;
+  return std::string(GridCellView(grid, COL_COUNTRY, row)) + " " + std::string(GridCellView(grid, COL_SAIL, row)) +
+         " " + std::string(GridCellView(grid, COL_YACHT, row));
 }
 
-void ReadRaceRowParams(TMainForm& form, int raceRow, TRaceStageParams& params) {
+void ReadRaceRowParams(TScoringRun& run, int raceRow, TRaceStageParams& params) {
+  TMainForm& form = run.form;
+  const TScoringOptions& options = run.Options;
   params.RaceRow = raceRow;
   params.ClassesCell = form.getgridcell(form.RacesGrid, COL_CLASSES, raceRow);
   RaceGroupParams record;
-  GetRaceClassParams(params.ClassesCell, form.CurClassName, record);
+  GetRaceClassParams(params.ClassesCell, run.ClassName, record);
   params.CourseType = record.courseType;
   params.StartHour = record.startHour;
   params.StartMinute = record.startMinute;
   params.StartSecond = record.startSecond;
   params.TimeLimit = record.timeLimit;
-  params.Formula = IsBlank(record.formula) ? form.CurCalcType : record.formula;
+  params.Formula = IsBlank(record.formula) ? run.CalcType : record.formula;
   params.RpoCourseType = record.rpoCourseType;
   if (IsCalcTypeCtEt(params.Formula))
-    params.CtDigits = form.ETCalcDigits->Value();
+    params.CtDigits = options.EtDigits;
   else if (IsCalcTypeRpo(params.Formula))
-    params.CtDigits = form.RpoCalcDigits->Value();
+    params.CtDigits = options.RpoDigits;
   else
-    params.CtDigits = form.CTCalcDigits->Value();
+    params.CtDigits = options.CtDigits;
   params.Distance = static_cast<float>(StrToFloatLenient(record.distance));
   params.Wind = StrToIntLenient(record.wind);
   params.DistanceCoefficient = static_cast<float>(StrToFloatLenient(record.distanceCoefficient));
@@ -93,11 +97,11 @@ std::string RaceGroupTail(const TRaceStageParams& params, const std::string& gro
 
 int StageMessage(const std::string& text, int buttons) { return MessageForm().SayMessage(text, "e", buttons); }
 
-void SettleAdmittedCount(TMainForm& form, TRaceStageParams& params, const TRaceStats& stats,
+void SettleAdmittedCount(const TScoringRun& run, TRaceStageParams& params, const TRaceStats& stats,
                          const std::string& dncYachtList) {
   const std::string inRace = std::to_string(stats.InRaceCount);
   const std::string race = params.RaceName;
-  const std::string group = form.CurClassName;
+  const std::string& group = run.ClassName;
   if (params.Admitted == 0) {
     StageMessage("Не задано число допущенных яхт,\nдля расчета используется число\n яхт участвующих в гонке по "
                  "данным протоколов - <b>" +
@@ -106,7 +110,7 @@ void SettleAdmittedCount(TMainForm& form, TRaceStageParams& params, const TRaceS
   }
   if (params.Admitted == stats.InRaceCount) return;
   std::string note;
-  if (!form.OffshoreAllInRace->Checked() && params.Admitted > stats.InRaceCount)
+  if (!run.Options.OffshoreAllInRace && params.Admitted > stats.InRaceCount)
     note = "<br>Обратите внимание, у вас не включен параметр регаты<br><b>" + Q +
            "правило 10.2 ПКГ. Если яхта допущена после проведения первой<br>гонки, то очки других яхт в ранее "
            "проведенных гонках<br>пересчитываются, а вновь допущенная яхта получает DNC" +
@@ -123,8 +127,8 @@ void SettleAdmittedCount(TMainForm& form, TRaceStageParams& params, const TRaceS
   params.Admitted = stats.InRaceCount;
 }
 
-void ApplyRaceDefaults(TMainForm& form, TRaceStageParams& params) {
-  const std::string tail = RaceGroupTail(params, form.CurClassName);
+void ApplyRaceDefaults(const TScoringRun& run, TRaceStageParams& params) {
+  const std::string tail = RaceGroupTail(params, run.ClassName);
   if (params.DistanceCoefficient == 0) {
     params.DistanceCoefficient = 1;
     StageMessage("Не задан коэффициент дистанции,\nпринимается равным 1" + tail);

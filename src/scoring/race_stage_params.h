@@ -8,6 +8,7 @@
 
 class TMainForm;
 struct TRaceStats;
+struct TScoringRun;
 
 struct TRaceStageParams {
   std::string RaceName;
@@ -50,28 +51,28 @@ using TGroupProtestEntries = std::vector<TProtestEntry>;
 void GroupProtestEntries(const std::string& protocol, const std::string& group, TGroupProtestEntries& entries);
 
 // The row's key as protest entries hold it: country + sail + separator.
-std::string RowProtestKey(TMainForm& form, int row);
+std::string RowProtestKey(const TScoringRun& run, int row);
 // Whether an entry of the list has the row's key (letter case aside).
-bool HasProtestEntry(TMainForm& form, const TGroupProtestEntries& entries, int row);
+bool HasProtestEntry(const TScoringRun& run, const TGroupProtestEntries& entries, int row);
 
 // Country, sail number and yacht name of a class-grid row: the yacht in
 // messages.
-std::string StageYachtLabel(TMainForm& form, int row);
+std::string StageYachtLabel(const TScoringRun& run, int row);
 
 // The parameters of the group in races-table row `raceRow` (the race
 // record's fields, the formula falling back to the group's own method,
 // digits chosen by the formula).
-void ReadRaceRowParams(TMainForm& form, int raceRow, TRaceStageParams& params);
+void ReadRaceRowParams(TScoringRun& run, int raceRow, TRaceStageParams& params);
 
 // The admitted count brought to the count of yachts in the race by the
 // protocols, with the message that says why.
-void SettleAdmittedCount(TMainForm& form, TRaceStageParams& params, const TRaceStats& stats,
+void SettleAdmittedCount(const TScoringRun& run, TRaceStageParams& params, const TRaceStats& stats,
                          const std::string& dncYachtList);
 
 // The defaults of a race without a distance coefficient, a distance or (RPO)
 // a wind, each with its message. A combined group scored by RPO settles
 // them per yacht and gets none here.
-void ApplyRaceDefaults(TMainForm& form, TRaceStageParams& params);
+void ApplyRaceDefaults(const TScoringRun& run, TRaceStageParams& params);
 
 // " <b>"race"</b> ... group" tail shared by the stage's messages.
 std::string RaceGroupTail(const TRaceStageParams& params, const std::string& group);

@@ -26,6 +26,16 @@ void CountSport(TScoringRun& run, int col, const std::vector<char>& hasEntry, TR
   StepRunRows(grid);
   for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) {
     if (!hasEntry[row]) continue;
+    // A place that is a plain number, outside a fleet race: in the start
+    // area, started and finished, with no copy of its text.
+    if (fleetSize < 1 && IsPlainNumberCell(grid.CellView(col, row))) {
+      ++stats.EntriesCount;
+      ++stats.InRaceCount;
+      ++stats.InZoneCount;
+      ++stats.StartersCount;
+      ++stats.FinishersCount;
+      continue;
+    }
     std::string place = grid.Cells(col, row);
     if (IsRaceMarkerPlace(place)) continue;
     if (fleetSize >= 1) {

@@ -79,6 +79,13 @@ void NoRaces(TMainForm& form, TAdvStringGrid& grid) {
   }
 }
 
+// Whether every byte is a digit, a point or a comma (an empty text too).
+bool OnlyNumberChars(std::string_view text) {
+  for (char c : text)
+    if ((c < '0' || c > '9') && c != '.' && c != ',') return false;
+  return true;
+}
+
 // Discard marks off and codes re-spelled in every cell of the groups that
 // take part; the discards stage puts the marks back.
 void Unwrap(TMainForm& form, TAdvStringGrid& grid, const std::vector<int>& groups, bool withQualifying) {
@@ -94,7 +101,7 @@ void Unwrap(TMainForm& form, TAdvStringGrid& grid, const std::vector<int>& group
     for (int col : cols) {
       const std::string_view text = grid.CellView(col, row);
       // A plain number has neither marks nor codes.
-      if (text.find_first_not_of("0123456789.,") == std::string_view::npos) continue;
+      if (OnlyNumberChars(text)) continue;
       // A discarded plain number loses its marks and needs no respelling.
       if (const std::string_view inner = DiscardedPlainNumber(text); !inner.empty()) {
         form.setgridcell(&grid, col, row, std::string(inner));
@@ -158,6 +165,9 @@ void WrapUp(TMainForm& form, TAdvStringGrid& grid, const std::string& remembered
 void StepRunRows(const TAdvStringGrid& grid) {
   ProgressForm().ProgressNext(grid.LastDataRow() - grid.FirstDataRow() + 1);
 }
+
+std::string RunClassName(const TMainForm& form) { return form.CurClassName; }
+std::string RunCalcType(const TMainForm& form) { return form.CurCalcType; }
 
 bool RunRowHasEntry(const TMainForm& form, const TAdvStringGrid& grid, int row) {
   return RowHasEntry(grid, row, form.IsOffshore());

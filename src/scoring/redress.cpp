@@ -161,7 +161,7 @@ void RedressRow(TScoringRun& run, const std::vector<TRaceGroup>& races, int row)
 }  // namespace
 
 void CalcRedress(TScoringRun& run) {
-  const std::vector<TRaceGroup> races = ClassRaceGroups(run.form);
+  const std::vector<TRaceGroup>& races = RunRaceGroups(run);
   for (int row = run.grid.FirstDataRow(); row <= run.grid.LastDataRow(); ++row) RedressRow(run, races, row);
   StepRunRows(run.grid);
 }

@@ -6,10 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "scoring/discards.h"
 #include "scoring/scoring_options.h"
 
 class TAdvStringGrid;
 class TMainForm;
+
+// The class the form's run scores and its rating method.
+std::string RunClassName(const TMainForm& form);
+std::string RunCalcType(const TMainForm& form);
 
 // Race statistics of one race column group.
 struct TRaceStats {
@@ -37,6 +42,13 @@ struct TScoringRun {
   std::vector<std::string> WholePointsTexts = {};
   // The scoring options, read from the run's own form as the run starts.
   TScoringOptions Options = ReadScoringOptions(form);
+  // The class being scored, its rating method and its points system's code,
+  // as the run starts.
+  std::string ClassName = RunClassName(form);
+  std::string CalcType = RunCalcType(form);
+  // The race column groups, read once by the series stages (RunRaceGroups).
+  std::vector<TRaceGroup> RaceGroups = {};
+  bool RaceGroupsRead = false;
 };
 
 // Whether a row of a class grid of this form holds an entry: the run's own

@@ -7,6 +7,15 @@
 namespace {
 
 bool Ticked(const TCheckableControl* control) { return control && control->Checked(); }
+int ValueOf(const TAdvSpinEdit* edit) { return edit ? edit->Value() : 0; }
+
+TScoringOptions::TPenaltyPlaceStyle PenaltyPlaceStyleOf(const TMainForm& form) {
+  using Style = TScoringOptions::TPenaltyPlaceStyle;
+  if (Ticked(form.PlaceBracketPenalty)) return Style::Bracketed;
+  if (Ticked(form.PlaceAfterPenalty)) return Style::MarkedAfter;
+  if (Ticked(form.PlaceBeforePenalty)) return Style::MarkedBefore;
+  return Style::Slash;
+}
 
 }  // namespace
 
@@ -22,7 +31,7 @@ TScoringOptions ReadScoringOptions(TMainForm& form) {
   options.DiscardQualifying = Ticked(form.RegOutKvalRaces);
   options.CountQualifyingDiscards = Ticked(form.AddCountOfKvalRaces);
   options.RedressSkipOtherAverages = !options.Offshore && Ticked(form.RGDnoAVG);
-  options.OffshorePointsDigits = form.OffshorePointsDigits ? form.OffshorePointsDigits->Value() : 0;
+  options.OffshorePointsDigits = ValueOf(form.OffshorePointsDigits);
   options.ZfpScpPlace = Ticked(form.SportZfpScpPlace);
   options.RuleA5 = Ticked(form.RegRuleA5);
   options.OffshoreRuleA9 = Ticked(form.OffshoreRegRuleA9);
@@ -32,5 +41,23 @@ TScoringOptions ReadScoringOptions(TMainForm& form) {
   options.NoBestScoreCounts = Ticked(form.NotUseRegRuleA81);
   options.NoFinishNoPlace = Ticked(form.SportNoFinishNoPlace);
   options.AllDncNoPlace = Ticked(form.SportAllDncNoPlace);
+  if (!options.Offshore) return options;
+  options.CruisingSystem = CruisingSystem(form, form.CurCalcPoints);
+  options.EtDigits = ValueOf(form.ETCalcDigits);
+  options.CtDigits = ValueOf(form.CTCalcDigits);
+  options.CtShownDigits = ValueOf(form.CTProtoCalcDigits);
+  options.RpoDigits = ValueOf(form.RpoCalcDigits);
+  options.PlaceDigits = ValueOf(form.PlacesCalcDigits);
+  options.NoCombinedTimeLimit = Ticked(form.OffshoreNoCommonKV);
+  options.LimitFromBestCt = Ticked(form.OffshoreKVbestCT);
+  options.LimitFromBestEt = Ticked(form.OffshoreKVbestET);
+  options.KeepTimesOverLimit = Ticked(form.OffshoreShowEtCtDnf);
+  options.PenaltyPlaceStyle = PenaltyPlaceStyleOf(form);
+  options.CommonKAsOne = Ticked(form.OffshoreCommonKDas1);
+  options.IgnoreCommonRaceParams = Ticked(form.IgnoreCommonRaceParams);
+  options.CruisingNoFinishNoPlace = Ticked(form.OffshoreNoFinishNoPlace);
+  options.CruisingAllDncNoPlace = Ticked(form.OffshoreAllDncNoPlace);
+  options.CruisingLastRaceTies = Ticked(form.OffshoreA83);
+  options.CruisingSharedTiedPlaces = Ticked(form.OffshoreEqPlacesDrob);
   return options;
 }

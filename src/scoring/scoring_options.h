@@ -3,6 +3,7 @@
 // once from the run's own form when the run starts, so the stages look at
 // plain fields instead of asking the option controls cell after cell, and a
 // control missing from the form reads as unticked in one place.
+#include "scoring/cruising_points.h"
 #include "scoring/race_points.h"
 
 class TMainForm;
@@ -43,6 +44,35 @@ struct TScoringOptions {
   bool NoBestScoreCounts = false;    // the best-score counts do not break ties
   bool NoFinishNoPlace = false;      // no place without a finish in any race
   bool AllDncNoPlace = false;        // no place with DNC in every race
+
+  // Cruising: the group's points system, by its code on the class list.
+  TCruisingSystem CruisingSystem = TCruisingSystem::Pkg;
+  // Cruising digits: elapsed and corrected times as computed, corrected
+  // times as shown, RPO indexes and shared places.
+  int EtDigits = 0;
+  int CtDigits = 0;
+  int CtShownDigits = 0;
+  int RpoDigits = 0;
+  int PlaceDigits = 0;
+  // Cruising time limit: none for a combined group, measured from the best
+  // corrected or the best elapsed time, and the times of a yacht over it
+  // kept in its cells.
+  bool NoCombinedTimeLimit = false;
+  bool LimitFromBestCt = false;
+  bool LimitFromBestEt = false;
+  bool KeepTimesOverLimit = false;
+  // Cruising: how a penalised place is shown beside the one before it.
+  enum class TPenaltyPlaceStyle { Slash, Bracketed, MarkedAfter, MarkedBefore };
+  TPenaltyPlaceStyle PenaltyPlaceStyle = TPenaltyPlaceStyle::Slash;
+  // Cruising combined groups: K taken as 1, the race's own group records
+  // ignored.
+  bool CommonKAsOne = false;
+  bool IgnoreCommonRaceParams = false;
+  // Cruising final places.
+  bool CruisingNoFinishNoPlace = false;   // no place without a finish in any race
+  bool CruisingAllDncNoPlace = false;     // no place with DNC in every race
+  bool CruisingLastRaceTies = false;      // the last race breaks ties
+  bool CruisingSharedTiedPlaces = false;  // tied yachts share "n/k" places
 };
 
 // The options of the form's current class as the run starts.

@@ -50,7 +50,7 @@ float RowTotal(TMainForm& form, const std::vector<TRaceGroup>& races, int row) {
 void CalcSportTotals(TScoringRun& run) {
   TMainForm& form = run.form;
   if (!form.CurClassGrid) return;
-  const std::vector<TRaceGroup> races = ClassRaceGroups(form);
+  const std::vector<TRaceGroup>& races = RunRaceGroups(run);
   static const float noValue = static_cast<float>(StrToFloatLenient(BADRESULT));
   StepRunRows(run.grid);
   for (int row = run.grid.FirstDataRow(); row <= run.grid.LastDataRow(); ++row) {

@@ -291,3 +291,40 @@ TEST_F(RecalcRunTest, ASecondFormAliveLeavesTheRunItsOwnRows) {
 }
 
 }  // namespace
+
+namespace {
+
+// The run lays the grid out to its new texts: every shown column at least
+// as wide as its widest cell (exactly so outside the race groups, which may
+// widen for their headers), every shown row as tall as its tallest cell,
+// hidden columns hidden.
+TEST_F(RecalcRunTest, TheGridIsSizedToItsCells) {
+  SportClass(4, 2);
+  SetPlaces({"1", "2", "3", "4"}, 0);
+  SetPlaces({"4", "3", "2", "1"}, 1);
+  grid->SetCells(COL_FIO, RowOf(2), "Иванов Иван" + WRAPDELIMITER + "Петров Пётр" + WRAPDELIMITER + "Сидоров");
+  grid->SetCells(COL_TOWN, RowOf(3), "Санкт-Петербург и Ленинградская область");
+  form.ColumnsOffList->SetLines({KEY_COL_COACH});
+  Recalc();
+
+  EXPECT_TRUE(grid->IsHiddenColumn(COL_COACH));
+  for (int c = 0; c < grid->ColCount(); ++c) {
+    if (grid->IsHiddenColumn(c)) continue;
+    int widest = TAdvStringGrid::TextWidth("");
+    for (int r = 0; r < grid->RowCount(); ++r) widest = std::max(widest, TAdvStringGrid::TextWidth(grid->Cells(c, r)));
+    if (c < form.FirstRaceCol) {
+      EXPECT_EQ(grid->ColWidths(c), widest) << "column " << c;
+    } else {
+      EXPECT_GE(grid->ColWidths(c), widest) << "column " << c;
+    }
+  }
+  for (int r = 0; r < grid->RowCount(); ++r) {
+    if (grid->IsHiddenRow(r)) continue;
+    int tallest = TAdvStringGrid::TextHeight("");
+    for (int c = 0; c < grid->ColCount(); ++c) tallest = std::max(tallest, TAdvStringGrid::TextHeight(grid->Cells(c, r)));
+    EXPECT_EQ(grid->RowHeights(r), tallest) << "row " << r;
+  }
+  EXPECT_EQ(grid->RowHeights(RowOf(2)), TAdvStringGrid::TextHeight("a" + WRAPDELIMITER + "b" + WRAPDELIMITER + "c"));
+}
+
+}  // namespace

@@ -80,4 +80,67 @@ TEST_F(ScoringOptionsTest, SystemTiesAndDiscardsComeFromTheParametersPage) {
   }
 }
 
+// A cruising run takes its digits, its time-limit, penalty and final-place
+// rules from its own form's controls as it starts, each from its own
+// control; the stages read nothing else.
+TEST_F(ScoringOptionsTest, CruisingRulesComeFromTheRunsOwnControls) {
+  const TickedOption cruising[] = {
+      {&TParamsControls::OffshoreNoCommonKV, &TScoringOptions::NoCombinedTimeLimit},
+      {&TParamsControls::OffshoreKVbestCT, &TScoringOptions::LimitFromBestCt},
+      {&TParamsControls::OffshoreKVbestET, &TScoringOptions::LimitFromBestEt},
+      {&TParamsControls::OffshoreShowEtCtDnf, &TScoringOptions::KeepTimesOverLimit},
+      {&TParamsControls::OffshoreCommonKDas1, &TScoringOptions::CommonKAsOne},
+      {&TParamsControls::IgnoreCommonRaceParams, &TScoringOptions::IgnoreCommonRaceParams},
+      {&TParamsControls::OffshoreNoFinishNoPlace, &TScoringOptions::CruisingNoFinishNoPlace},
+      {&TParamsControls::OffshoreAllDncNoPlace, &TScoringOptions::CruisingAllDncNoPlace},
+      {&TParamsControls::OffshoreA83, &TScoringOptions::CruisingLastRaceTies},
+      {&TParamsControls::OffshoreEqPlacesDrob, &TScoringOptions::CruisingSharedTiedPlaces},
+  };
+  MakeClass(REGATTA_KIND_OFFSHORE, 2);
+  for (const TickedOption& ticked : cruising) {
+    for (const TickedOption& other : cruising) (form.*other.control)->SetChecked(false);
+    (form.*ticked.control)->SetChecked(true);
+    TScoringOptions options;
+    {
+      TMainForm second;
+      options = TScoringRun{form, *grid(), -2, {}, false}.Options;
+    }
+    MainForm = &form;
+    for (const TickedOption& other : cruising)
+      EXPECT_EQ(options.*other.field, &other == &ticked) << (form.*ticked.control)->Name << " / " << (form.*other.control)->Name;
+  }
+
+  const struct {
+    TAdvSpinEdit* TParamsControls::*control;
+    int TScoringOptions::*field;
+  } digits[] = {
+      {&TParamsControls::ETCalcDigits, &TScoringOptions::EtDigits},
+      {&TParamsControls::CTCalcDigits, &TScoringOptions::CtDigits},
+      {&TParamsControls::CTProtoCalcDigits, &TScoringOptions::CtShownDigits},
+      {&TParamsControls::RpoCalcDigits, &TScoringOptions::RpoDigits},
+      {&TParamsControls::PlacesCalcDigits, &TScoringOptions::PlaceDigits},
+      {&TParamsControls::OffshorePointsDigits, &TScoringOptions::OffshorePointsDigits},
+  };
+  for (size_t i = 0; i < std::size(digits); ++i) (form.*digits[i].control)->SetValue(static_cast<int>(i) + 1);
+  const TScoringOptions read = ReadScoringOptions(form);
+  for (size_t i = 0; i < std::size(digits); ++i)
+    EXPECT_EQ(read.*digits[i].field, static_cast<int>(i) + 1) << (form.*digits[i].control)->Name;
+
+  using Style = TScoringOptions::TPenaltyPlaceStyle;
+  const struct {
+    TRadioButton* TParamsControls::*control;
+    Style style;
+  } styles[] = {
+      {&TParamsControls::PlaceSlashPenalty, Style::Slash},
+      {&TParamsControls::PlaceBracketPenalty, Style::Bracketed},
+      {&TParamsControls::PlaceAfterPenalty, Style::MarkedAfter},
+      {&TParamsControls::PlaceBeforePenalty, Style::MarkedBefore},
+  };
+  for (const auto& s : styles) {
+    for (const auto& other : styles) (form.*other.control)->SetChecked(false);
+    (form.*s.control)->SetChecked(true);
+    EXPECT_EQ(ReadScoringOptions(form).PenaltyPlaceStyle, s.style) << (form.*s.control)->Name;
+  }
+}
+
 }  // namespace
