@@ -25,13 +25,28 @@ FormDialog::FormDialog(TForm& form, QWidget* owner) : QDialog(owner), form_(form
   view_ = new FormView(form, this);
   view_->setObjectName(ToQ(form.Name) + QStringLiteral("_view"));
   view_->OnButton = [this](TButton& button) { ButtonPressed(button); };
+  // The command that opened the dialog runs until it closes, so its grids
+  // would wait for that to re-read what the dialog's own handlers change:
+  // each action taken in the dialog is followed by a catch-up of its grids.
+  view_->SetRunner([this](const UserAction& action) {
+    action();
+    CatchUpGrids();
+  });
   layout->addWidget(view_);
 }
 
 void FormDialog::PullAll() {
   view_->PullAll();
+  CatchUpGrids();
   // Handlers retitle the window (a search tells what it found).
   setWindowTitle(ToQ(form_.Caption));
+}
+
+void FormDialog::CatchUpGrids() {
+  // Done between events, never from inside a pump: what a handler changed
+  // is read once it has returned.
+  for (GridView* grid : view_->findChildren<GridView*>())
+    if (grid->HasGrid()) grid->CatchUp();
 }
 
 void FormDialog::ButtonPressed(TComponent& component) {
