@@ -25,11 +25,15 @@ FormDialog::FormDialog(TForm& form, QWidget* owner) : QDialog(owner), form_(form
   view_ = new FormView(form, this);
   view_->setObjectName(ToQ(form.Name) + QStringLiteral("_view"));
   view_->OnButton = [this](TButton& button) { ButtonPressed(button); };
-  // A grid's handler may end the dialog as a button does (a row picked by
-  // Ctrl+Enter or a double click): its modal result closes the dialog.
+  // The command that opened the dialog runs until it closes, so its grids
+  // would wait for that to re-read what the dialog's own handlers change:
+  // each action taken in the dialog is followed by a catch-up of its grids.
+  // A grid's handler may also end the dialog as a button does (a row picked
+  // by Ctrl+Enter or a double click): its modal result closes the dialog.
   view_->SetRunner([this](const UserAction& action) {
     form_.ModalResult = 0;
     action();
+    CatchUpGrids();
     if (form_.ModalResult != 0 && isVisible()) done(form_.ModalResult);
   });
   layout->addWidget(view_);
@@ -37,8 +41,16 @@ FormDialog::FormDialog(TForm& form, QWidget* owner) : QDialog(owner), form_(form
 
 void FormDialog::PullAll() {
   view_->PullAll();
+  CatchUpGrids();
   // Handlers retitle the window (a search tells what it found).
   setWindowTitle(ToQ(form_.Caption));
+}
+
+void FormDialog::CatchUpGrids() {
+  // Done between events, never from inside a pump: what a handler changed
+  // is read once it has returned.
+  for (GridView* grid : view_->findChildren<GridView*>())
+    if (grid->HasGrid()) grid->CatchUp();
 }
 
 void FormDialog::ButtonPressed(TComponent& component) {

@@ -17,6 +17,8 @@ class FormDialog : public QDialog {
   int Run();
   // Brings every widget in line with its model (values, visibility, state).
   void PullAll();
+  // Re-reads each of its grids that changed (rows added, ticks moved).
+  void CatchUpGrids();
   // Closing the window asks the form's close query first.
   void reject() override;
 

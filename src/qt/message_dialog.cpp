@@ -1,5 +1,7 @@
 #include "qt/message_dialog.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
@@ -154,14 +156,18 @@ void MessageDialog::SizeToText(const QString& html) {
     }
   }
   const QSize screen = ScreenSize(this);
-  int height = kButtonPanelHeight + kTopMargin + textHeight + 32;
-  if (height > screen.height() - 20) {
-    height = screen.height() - 20;
-    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  } else {
-    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  }
   const int width = std::max(kMinWidth, std::min(screen.width() - 10, textWidth + kTextChrome));
+  // A line wider than the screen wraps: the text's height is that of its
+  // lines as laid out in the column it gets, not a count of its breaks.
+  QTextDocument* document = text_->document();
+  const qreal oldWidth = document->textWidth();
+  document->setTextWidth(width - kTextChrome);
+  textHeight = std::max(textHeight, static_cast<int>(std::ceil(document->size().height())));
+  document->setTextWidth(oldWidth);
+  int height = kButtonPanelHeight + kTopMargin + textHeight + 32;
+  // Taller than the screen, the text scrolls; the scroll bar shows only then.
+  height = std::min(height, screen.height() - 20);
+  text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setFixedSize(width, height);
 }
 

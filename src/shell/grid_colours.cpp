@@ -61,9 +61,10 @@ void TMainForm::SetClassGridCellFont(TFont& Font, const TFont& Source) { Font = 
 
 void TMainForm::ClassGridGetCellColor(TAdvStringGrid* Sender, int ARow, int ACol, TGridDrawState /*State*/,
                                       TBrush& ABrush, TFont& AFont) {
-  (void)Sender;
   if (RegattaPageControl->ActivePageIndex() < 2) return;
-  TAdvStringGrid* grid = CurClassGrid;
+  // The grid drawn, not the current class's: saving makes each class
+  // current in turn while the page in view may repaint.
+  TAdvStringGrid* grid = Sender ? Sender : CurClassGrid;
   if (!grid) return;
   if (SetupChecked("NotUseSkins")) {
     AFont.Style = 0;

@@ -27,7 +27,8 @@ std::string BoldFirstLine(const std::string& text) {
 
 void TMainForm::ClassGridDisplText(TAdvStringGrid* Sender, int ACol, int ARow, std::string& Value) {
   if (MainFormClosing) return;
-  const TAdvStringGrid* grid = CurClassGrid ? CurClassGrid : Sender;
+  // The grid shown, which need not be the current class's (see the colours).
+  const TAdvStringGrid* grid = Sender ? Sender : CurClassGrid;
   if (!grid) return;
   Value = VisibleCellPart(Value);
   const bool shortLines = ShortLines->Checked();

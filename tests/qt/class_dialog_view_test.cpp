@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QHeaderView>
+#include <QPushButton>
 #include <memory>
 
 #include "core/colours.h"
@@ -15,6 +17,7 @@
 #include "participants/class_form.h"
 #include "participants/fleet_colours.h"
 #include "platform/scripted_presenter.h"
+#include "qt/command_path.h"
 #include "qt/form_dialog.h"
 #include "qt/grid_model.h"
 #include "qt/grid_view.h"
@@ -154,6 +157,23 @@ TEST_F(FleetListView, TheNameDropDownOffersTheUnusedColourWordsAndBringsTheColou
   QApplication::processEvents();
   EXPECT_EQ(form->FleetGrid->Cells(0, row), chosen);
   EXPECT_EQ(form->FleetGrid->Cells(1, row), FleetColourText(FleetColourByName(chosen)));
+}
+
+// The dialog runs inside the command that opened it; a fleet its own
+// button adds still shows at once, with the cursor on it.
+TEST_F(FleetListView, AFleetAddedWhileTheOpeningCommandRunsShowsAtOnce) {
+  CommandScope opening;
+  auto* add = dialog->findChild<QPushButton*>(QStringLiteral("AddFleet"));
+  ASSERT_NE(add, nullptr);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    add->click();
+    QApplication::processEvents();
+    const int rows = form->FleetGrid->RowCount();
+    EXPECT_EQ(fleets->verticalHeader()->count(), rows);
+    EXPECT_FALSE(fleets->isRowHidden(rows - 1));
+    EXPECT_EQ(fleets->currentIndex().row(), form->FleetGrid->Row());
+  }
 }
 
 }  // namespace

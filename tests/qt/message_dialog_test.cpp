@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTextBrowser>
 
 #include "platform/scripted_presenter.h"
@@ -189,3 +191,33 @@ TEST(QtPresenter, MessageFormGoesThroughTheRealBox) {
   EXPECT_TRUE(MessageForm().NoMore);
   EXPECT_EQ(caption, ToQ("TillerScores: Ошибка"));
 }
+
+namespace {
+
+// A long notice (lines wider than the screen, more lines than fit) is read
+// to its end: wrapped to the window, and scrolled where it is taller.
+TEST(MessageDialog, ALongTextIsWholeOnScreenOrScrolledTo) {
+  TestApp();
+  std::string longLine = "Формат хранения данных изменен, при работе с этими же данными";
+  for (int i = 0; i < 4; ++i) longLine += " " + longLine;
+  std::string manyLines = "Внимание";
+  for (int i = 0; i < 60; ++i) manyLines += "\n- добавлено поле " + std::to_string(i);
+  for (const std::string& text : {longLine, longLine + "\n" + manyLines}) {
+    SCOPED_TRACE(text.size());
+    MessageDialog dialog(Request(0, text));
+    dialog.show();
+    QApplication::processEvents();
+    auto* shown = dialog.findChild<QTextBrowser*>(QStringLiteral("MessageText"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_LE(dialog.height(), dialog.screen()->availableGeometry().height());
+    const double whole = shown->document()->size().height();
+    const int reachable = shown->viewport()->height() + shown->verticalScrollBar()->maximum();
+    EXPECT_GE(reachable + 1, whole);
+    if (shown->verticalScrollBar()->maximum() > 0) {
+      EXPECT_NE(shown->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    }
+    dialog.hide();
+  }
+}
+
+}  // namespace

@@ -3,17 +3,23 @@
 // keyboard alone.
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTabWidget>
+#include <vector>
 
 #include "core/presenter.h"
 #include "platform/scripted_presenter.h"
+#include "qt/command_path.h"
 #include "qt/form_dialog.h"
 #include "qt/form_view.h"
+#include "qt/grid_view.h"
 #include "qt/qtext.h"
 #include "qt_app.h"
 #include "races/race_form.h"
+#include "races/select_double_form.h"
 
 namespace {
 
@@ -99,6 +105,58 @@ TEST(RaceDialogView, FilledAndConfirmedWithTheKeyboardAlone) {
   });
   EXPECT_EQ(RunFormDialog(*dialog, nullptr), mrOk);
   EXPECT_EQ(dialog->RaceName->Text(), "Гонка 2");
+}
+
+// Counts the paints a widget gets: what is on screen is what was last painted.
+struct PaintCounter : QObject {
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// The choice among yachts of one number runs inside the look-up's command:
+// the tick moved with the keys shows where the list has it, and OK takes
+// that line.
+TEST(SameNumberChoiceView, TheTickMovedByKeysShowsAndIsTheOneTaken) {
+  TestApp();
+  ScriptedPresenter presenter;
+  ScopedPresenter scope(presenter);
+  TSelectDoubleForm choice;
+  for (const char* yacht : {"RUS 7 Иванов", "RUS 7 Петров", "RUS 7 Сидоров"}) choice.AddYacht(yacht, false);
+  choice.Preselect(0);
+  int shownCurrent = -1;
+  std::vector<Qt::CheckState> shownTicks;
+  WhenModalShown([&](QWidget* modal) {
+    auto* grid = modal->findChild<GridView*>(QStringLiteral("DoubleYachts"));
+    ASSERT_NE(grid, nullptr);
+    grid->setFocus();
+    PressKey(grid, Qt::Key_Down);
+    QApplication::processEvents();
+    PaintCounter counter;
+    grid->viewport()->installEventFilter(&counter);
+    PressKey(grid, Qt::Key_Space);
+    QApplication::processEvents();
+    grid->viewport()->removeEventFilter(&counter);
+    EXPECT_GT(counter.paints, 0) << "the moved tick is drawn";
+    shownCurrent = grid->currentIndex().row();
+    for (int row = 0; row < grid->verticalHeader()->count(); ++row)
+      shownTicks.push_back(grid->model()->index(row, 0).data(Qt::CheckStateRole).value<Qt::CheckState>());
+    auto* ok = modal->findChild<QPushButton*>(QStringLiteral("Exit"));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(ok->isEnabled());
+    ok->click();
+  });
+  int result = 0;
+  {
+    CommandScope lookUp;
+    result = RunFormDialog(choice, nullptr);
+  }
+  EXPECT_EQ(result, mrOk);
+  EXPECT_EQ(shownCurrent, 1);
+  EXPECT_EQ(shownTicks, (std::vector<Qt::CheckState>{Qt::Unchecked, Qt::Checked, Qt::Unchecked}));
+  EXPECT_EQ(choice.LastTicked(), shownCurrent);
 }
 
 }  // namespace

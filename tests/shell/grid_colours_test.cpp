@@ -191,3 +191,46 @@ TEST(RacesGridColours, StateColumnIsRedForHeldRaces) {
 }
 
 }  // namespace
+
+namespace {
+
+// Saving walks through every class page, and a progress window lets the
+// page in view repaint meanwhile: its cells are drawn from its own grid,
+// whichever class the walk has reached (one with fewer rows).
+TEST_F(GridColoursTest, APageIsDrawnFromItsOwnGridWhileAnotherClassIsCurrent) {
+  MakeClass(REGATTA_KIND_KUBOK, 6, {"R_1"});
+  TAdvStringGrid* shown = grid;
+  TTabSheet* shownPage = form.CurClassPage;
+  TAdvStringGrid* small = AddClass("Финн");
+  SetEntry(small, 0, "RUS", "7", "", "Петров");
+  ASSERT_LT(small->RowCount(), shown->RowCount());
+  // Each cell as drawn: brush/font/text.
+  auto drawAll = [&] {
+    std::vector<std::string> looks;
+    for (int row = 0; row < shown->RowCount(); ++row)
+      for (int col = 0; col < shown->ColCount(); ++col) {
+        TBrush brush{clWindow};
+        TFont font;
+        form.ClassGridGetCellColor(shown, row, col, 0, brush, font);
+        std::string text = shown->Cells(col, row);
+        form.ClassGridDisplText(shown, col, row, text);
+        looks.push_back(std::to_string(brush.Color) + "/" + std::to_string(font.Color) + "/" + text);
+      }
+    return looks;
+  };
+  ASSERT_TRUE(form.SetClassParams(shownPage));
+  const std::vector<std::string> current = drawAll();
+  ASSERT_TRUE(form.SelectClassPage("Финн", false, ""));
+  ASSERT_EQ(form.CurClassGrid, small);
+  const std::vector<std::string> meanwhile = drawAll();
+  EXPECT_EQ(presenter.plainMessages, std::vector<std::string>{}) << "no cell outside a grid is read";
+  // The texts are the page's own (its participants), not blanks of a
+  // shorter grid.
+  ASSERT_EQ(meanwhile.size(), current.size());
+  for (size_t i = 0; i < current.size(); ++i) {
+    const std::string shownText = current[i].substr(current[i].rfind('/') + 1);
+    EXPECT_EQ(meanwhile[i].substr(meanwhile[i].rfind('/') + 1), shownText) << i;
+  }
+}
+
+}  // namespace
