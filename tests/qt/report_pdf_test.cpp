@@ -60,7 +60,7 @@ std::vector<PdfWord> PdfWords(const std::string& pdf) {
 }
 
 // The words of that text, left to right.
-std::vector<PdfWord> Find(const std::vector<PdfWord>& words, const QString& text) {
+std::vector<PdfWord> WordsOf(const std::vector<PdfWord>& words, const QString& text) {
   std::vector<PdfWord> found;
   for (const PdfWord& w : words)
     if (w.text == text) found.push_back(w);
@@ -202,13 +202,13 @@ TEST_F(ReportPdfTest, EachRaceHeaderIsPrintedOverItsPlaceAndPoints) {
                        QString::fromLocal8Bit(folder) + QStringLiteral("/reports-preview")});
   }
   const std::vector<PdfWord> words = PdfWords(PdfPath());
-  const std::vector<PdfWord> places = Find(words, ToQ("Место"));
-  const std::vector<PdfWord> points = Find(words, ToQ("Очки"));
+  const std::vector<PdfWord> places = WordsOf(words, ToQ("Место"));
+  const std::vector<PdfWord> points = WordsOf(words, ToQ("Очки"));
   ASSERT_GE(places.size(), 3u);
   ASSERT_GE(points.size(), 3u);
   for (int race = 0; race < 3; ++race) {
     SCOPED_TRACE(race);
-    const std::vector<PdfWord> header = Find(words, ToQ("гн." + std::to_string(race + 1)));
+    const std::vector<PdfWord> header = WordsOf(words, ToQ("гн." + std::to_string(race + 1)));
     ASSERT_EQ(header.size(), 1u);
     const size_t k = static_cast<size_t>(race);
     // Centred over both columns: between the place's caption and the points'.
