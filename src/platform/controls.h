@@ -11,6 +11,8 @@
 #include "core/datetime.h"
 #include "platform/form.h"
 
+class TMenuItem;
+
 // --- containers
 
 class TPanel : public TComponent {
@@ -75,6 +77,10 @@ class TLabel : public TComponent {
   void Click() {
     if (OnClick) OnClick(*this);
   }
+  // A double click on the label; none when empty.
+  std::function<void(TLabel& sender)> OnDblClick;
+  // The menu a right click on the label shows; null for none. Not owned.
+  TMenuItem* PopupMenu = nullptr;
 };
 
 class TButton : public TComponent {

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDateTimeEdit>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -11,7 +12,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,6 +39,7 @@
 #include "qt/grid_view.h"
 #include "qt/image_view.h"
 #include "qt/mini_html.h"
+#include "qt/popup_menu_view.h"
 #include "qt/qt_look.h"
 #include "qt/qtext.h"
 #include "qt/tool_icons.h"
@@ -44,6 +48,23 @@
 #include "qt/web_view.h"
 
 namespace {
+
+// A label that answers a double click and a right click when its model
+// asks for them.
+class ActiveLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  std::function<bool()> onDoubleClick;
+  std::function<bool(const QPoint& global)> onMenu;
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    if (!onDoubleClick || !onDoubleClick()) QLabel::mouseDoubleClickEvent(event);
+  }
+  void contextMenuEvent(QContextMenuEvent* event) override {
+    if (!onMenu || !onMenu(event->globalPos())) QLabel::contextMenuEvent(event);
+  }
+};
 
 // Day 0 of the stored date-times.
 const QDateTime kEpoch(QDate(1899, 12, 30), QTime(0, 0));
@@ -406,11 +427,27 @@ QWidget* FormView::MakeWidget(TComponent& control, QWidget* parent, bool& labell
     return host;
   }
   if (auto* label = dynamic_cast<TLabel*>(&control)) {
-    auto* widget = new QLabel(parent);
+    auto* widget = new ActiveLabel(parent);
     widget->setTextFormat(Qt::RichText);
     // A label with a handler is a link of the program's own: the handler
     // decides where it leads, never the text.
     connect(widget, &QLabel::linkActivated, this, UserChange([label](const QString&) { label->Click(); }));
+    // The label's double click and menu, while its model is shown here.
+    auto shown = [this, label] {
+      return std::any_of(bindings_.begin(), bindings_.end(), [label](const Binding& b) { return b.component == label; });
+    };
+    widget->onDoubleClick = [this, label, shown] {
+      if (!shown() || !label->OnDblClick) return false;
+      RunThrough(runner_, [label] { label->OnDblClick(*label); });
+      PullAll();
+      if (OnUserChange) OnUserChange();
+      return true;
+    };
+    widget->onMenu = [this, label, widget, shown](const QPoint& at) {
+      if (!shown() || !label->PopupMenu) return false;
+      MakePopupMenu(*label->PopupMenu, widget, runner_)->popup(at);
+      return true;
+    };
     Bind(control, widget, [widget, label] {
       const QString text = MiniHtmlToRich(label->Caption);
       const bool link = static_cast<bool>(label->OnClick);

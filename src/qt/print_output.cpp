@@ -23,6 +23,7 @@
 #include "qt/grid_model.h"
 #include "qt/markup_filter.h"
 #include "qt/mini_html.h"
+#include "qt/qt_look.h"
 #include "qt/qtext.h"
 
 namespace {
@@ -61,6 +62,32 @@ QString PlainCellText(const std::string& text) {
   return plain;
 }
 
+// Sets the sides of a printed cell as the grid's border hooks have them:
+// every side in a black line unless the hooks take it away (a side left
+// out, or a pen of width 0) or colour it.
+void SetBorders(QTextTableCellFormat& format, TAdvStringGrid& grid, int row, int col) {
+  TCellBorders sides = cbLeft | cbTop | cbRight | cbBottom;
+  TPen pen;
+  if (grid.OnGetCellBorder) grid.OnGetCellBorder(&grid, row, col, pen, sides);
+  TPen left = pen, top = pen, right = pen, bottom = pen;
+  if (grid.OnGetCellBorderProp) grid.OnGetCellBorderProp(&grid, row, col, left, top, right, bottom);
+  auto width = [sides](const TPen& side, TCellBorders flag) { return sides & flag ? std::max(0, side.Width) : 0; };
+  auto style = [](int w) { return w > 0 ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None; };
+  const int l = width(left, cbLeft), t = width(top, cbTop), r = width(right, cbRight), b = width(bottom, cbBottom);
+  format.setLeftBorder(l);
+  format.setTopBorder(t);
+  format.setRightBorder(r);
+  format.setBottomBorder(b);
+  format.setLeftBorderStyle(style(l));
+  format.setTopBorderStyle(style(t));
+  format.setRightBorderStyle(style(r));
+  format.setBottomBorderStyle(style(b));
+  format.setLeftBorderBrush(ToQColor(left.Color));
+  format.setTopBorderBrush(ToQColor(top.Color));
+  format.setRightBorderBrush(ToQColor(right.Color));
+  format.setBottomBorderBrush(ToQColor(bottom.Color));
+}
+
 // The rows [first, end) of a grid as one table; `header` of them head
 // every page it runs over, and `newPage` starts it on a page of its own.
 void AddTable(QTextCursor& cursor, const TAdvStringGrid& grid, GridModel& model, const std::vector<int>& rows,
@@ -94,6 +121,7 @@ void AddTable(QTextCursor& cursor, const TAdvStringGrid& grid, GridModel& model,
       QTextTableCell cell = table->cellAt(static_cast<int>(r), static_cast<int>(c));
       QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
       if (look.background.isValid() && look.background != Qt::white) cellFormat.setBackground(look.background);
+      SetBorders(cellFormat, model.grid(), base.Y, col);
       cell.setFormat(cellFormat);
       QTextCursor inCell = cell.firstCursorPosition();
       QTextBlockFormat block;

@@ -163,6 +163,9 @@ class TPrintForm : public TForm {
   // The edit dialogs of the current cell and of the title.
   void PrintGridEditCellClick();
   void HeaderEditClick();
+  // A double click on the title: its menu item names the title, then the
+  // title edit.
+  void HeaderLabelDblClick();
   // The two page options follow each other.
   void TitlesOnEveryPageClick();
   void HeadersOnEveryPageClick();
@@ -170,6 +173,9 @@ class TPrintForm : public TForm {
 
   // The chosen order: start protocols rebuild, other tables sort.
   void SortOrderChange();
+  // The borders of a report cell out of `borders` (every side it may
+  // have): which the report keeps there.
+  TCellBorders ReportCellBorders(int row, int col, TCellBorders borders) const;
   // A start protocol row where a new page starts.
   bool IsContinuationRow(int row) const;
 
@@ -250,4 +256,5 @@ class TPrintForm : public TForm {
   bool building_ = false;
   std::string reportHtmlFile_;
   std::unique_ptr<TMenuItem> gridMenu_;
+  std::unique_ptr<TMenuItem> headerMenu_;
 };

@@ -66,6 +66,14 @@ class ReportTableBuilder {
   std::string RaceHeader(const TAdvStringGrid& s, int col, int race) const;
   void AppendFooters(const TAdvStringGrid& s);
   void MergeHeaders();
+  // A header text spanning the columns left..right, and the texts its
+  // columns held in its row.
+  struct SpanningText {
+    int left = 0, right = 0;
+    std::vector<std::string> texts;
+  };
+  std::vector<SpanningText> TakeSpanningHeaders();
+  void FitSpanningHeaders(const std::vector<SpanningText>& spans);
 
   // --- lists and winners
   // The coefficients of a cruising yacht as the lists show them.

@@ -170,6 +170,11 @@ void TPrintForm::HeaderEditClick() {
   Print.TitleLines = ReportTitleLines;
 }
 
+void TPrintForm::HeaderLabelDblClick() {
+  if (headerMenu_) headerMenu_->Find<TMenuItem>("HeaderEditItem")->Caption = "Изменить содержимое заголовка";
+  HeaderEditClick();
+}
+
 void TPrintForm::BindCellEdits() {
   TAdvStringGrid& grid = *PrintGrid;
   grid.OnDblClickCell = [this](TAdvStringGrid* g, int row, int col) {
@@ -185,9 +190,16 @@ void TPrintForm::BindCellEdits() {
   TMenuItem* menu = gridMenu_.get();
   TMenuItem* editCell = menu->Add<TMenuItem>("PrintGridEditCell", "Изменить содержимое");
   editCell->OnClick = [this](TMenuItem&) { PrintGridEditCellClick(); };
-  TMenuItem* editHeader = menu->Add<TMenuItem>("HeaderEditItem", "Изменить содержимое заголовка");
+  TMenuItem* editHeader = menu->Add<TMenuItem>("PrintGridEditHeader", "Изменить содержимое заголовка");
   editHeader->OnClick = [this](TMenuItem&) { HeaderEditClick(); };
   grid.PopupMenu = menu;
+  // The title above the table has its own menu, and a double click on it
+  // edits it.
+  headerMenu_ = std::make_unique<TMenuItem>("HeaderPopupMenu");
+  TMenuItem* headerEdit = headerMenu_->Add<TMenuItem>("HeaderEditItem", "Изменить содержимое");
+  headerEdit->OnClick = [this](TMenuItem&) { HeaderEditClick(); };
+  HeaderLabel->PopupMenu = headerMenu_.get();
+  HeaderLabel->OnDblClick = [this](TLabel&) { HeaderLabelDblClick(); };
   grid.OnRightClickCell = [this, editCell](TAdvStringGrid* g, int row, int col) {
     const bool inside = row >= 0 && row < g->RowCount() && col >= 0 && col < g->ColCount();
     std::string text;

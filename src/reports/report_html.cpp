@@ -7,6 +7,7 @@
 #include "core/constants.h"
 #include "core/file_write.h"
 #include "core/presenter.h"
+#include "core/result_codes.h"
 #include "core/private_temp.h"
 #include "core/text.h"
 #include "document/main_form.h"
@@ -24,6 +25,15 @@ std::string HtmlText(const std::string& text) {
   std::string html = ReplaceAll(EscapeHtml(text), "  ", "&nbsp;&nbsp;", false);
   html = ReplaceAll(html, "\r\n", "<br>", false);
   return ReplaceAll(html, WRAPDELIMITER, "<br>", false);
+}
+
+// A body cell's text as the HTML table shows it: the one-blank lines that
+// pad rows to an equal height go with the line breaks beside them, and so
+// do the mark of a value set by hand and a hidden tail.
+std::string BodyCellText(const std::string& stored) {
+  std::string text = ReplaceAll(stored, " " + WRAPDELIMITER, "", false);
+  text = ReplaceAll(text, WRAPDELIMITER + " ", "", false);
+  return VisibleCellPart(DeleteChars(OWN_SMB, text));
 }
 
 // The unit between the brackets of a size unit's item: "пикселей (px)" is px.
@@ -66,31 +76,122 @@ std::string TPrintForm::HtmlStyleSheet() const {
 std::string TPrintForm::HtmlTable() const {
   const TAdvStringGrid& grid = *PrintGrid;
   const bool css = Box("UseCss")->Checked();
+  const bool colours = Box("HtmlColor")->Checked();
+  const std::string nowrap = !css && Box("AllCellsNoWrap")->Checked() ? " nowrap" : "";
   const std::string lf = css ? " class=lf" : " align=\"left\"";
-  const std::string even = css ? " class=e" : Box("HtmlColor")->Checked() ? " bgcolor=\"#F2F9FF\"" : "";
+  const std::string rg = css ? " class=rg" : " align=\"right\"";
+  const std::string ce = css ? " class=ce" : " align=\"center\"";
+  const std::string even = css ? " class=e" : colours ? " bgcolor=\"#F2F9FF\"" : "";
+  const std::string headerCell = !css && colours ? " bgcolor=\"#FDFEE4\"" : "";
+  // The final place, the points total and the name in the program's blue
+  // (and the place and name in bold) without the stylesheet: the tags open
+  // before the cell's text and close after it.
+  struct Look {
+    std::string attributes, open, close;
+  };
+  const std::string blue = colours ? "<font color=\"#000099\">" : "";
+  const std::string blueEnd = colours ? "</font>" : "";
+  const Look pl = css ? Look{" class=pl", "", ""}
+                      : Look{ce, colours ? HtmlBoldOpen + blue : "", colours ? blueEnd + HtmlBoldClose : ""};
+  const Look po = css ? Look{" class=po", "", ""} : Look{Offshore ? rg : ce, blue, blueEnd};
+  const Look f = css ? Look{" class=f", "", ""}
+                     : Look{lf, colours ? HtmlBoldOpen + blue : "", colours ? blueEnd + HtmlBoldClose : ""};
+  const ReportColumns& c = PrintCols;
+  const bool raceRules = !ReportList && c.FirstRace >= 0;
+  int perRace = Main.ColsPerRace;
+  if (!On("CTETCheck")) --perRace;
+  if (!On("PointsInRacesCheck") || On("PointsInRacesCommon")) --perRace;
+  perRace = std::max(perRace, 1);
+
+  // The look of a body cell of column `col` holding `text`.
+  auto bodyLook = [&](int col, const std::string& text) {
+    Look look;
+    if (col == 0) return look;
+    auto is = [col](int column) { return column >= 0 && col == column; };
+    auto add = [&look](const std::string& attributes) { look.attributes += attributes; };
+    auto take = [&look](const Look& other) {
+      look.attributes += other.attributes;
+      look.open += other.open;
+      look.close = other.close + look.close;
+    };
+    if (is(c.Name)) add(nowrap), take(f);
+    if (is(c.Class) || is(c.Group)) add(nowrap + lf);
+    if (is(c.Sail)) add(nowrap + ce);
+    if (is(c.Bow)) add(nowrap);
+    if (Offshore) {
+      if (is(c.Crew)) add(nowrap + lf);
+      if (is(c.Kof) || is(c.CtEtSum)) add(nowrap + rg);
+      if (is(c.TotalPoints)) add(nowrap), take(po);
+    } else {
+      if (is(c.Fleet) || is(c.Coach)) add(nowrap + lf);
+      if (is(c.Rank) || is(c.Sex) || is(c.Role) || is(c.Id) || is(c.Birth)) add(nowrap);
+      if (is(c.TotalPoints)) add(nowrap), take(po);
+    }
+    if (is(c.TotalPlace)) add(nowrap), take(pl);
+    if (is(c.Team) || is(c.Town)) add(nowrap + lf);
+    if (raceRules && col >= c.FirstRace && col <= c.LastRace) {
+      add(nowrap);
+      if (Offshore) {
+        if ((col - c.FirstRace) % perRace > 0) add(rg);
+      } else {
+        // A discarded result is shown as the printed table shows it, and
+        // with the stylesheet marked so that it is greyed: one class
+        // attribute naming both, since a second one would be ignored.
+        add(css && IsDiscarded(text) ? std::string(" class=\"ce off\"") : ce);
+      }
+    }
+    if (look.attributes.empty()) look.attributes = ce;
+    return look;
+  };
+  // The colour of the fleet a cell names, as the printed table has it.
+  auto fleetColour = [this](const std::string& fleet) {
+    for (size_t i = 0; i < Main.CurFleets.size() && i < Main.CurFleetColors.size(); ++i)
+      if (SameText(Trim(Main.CurFleets[i]), Trim(fleet)) && !IsBlank(Main.CurFleetColors[i]))
+        return " bgcolor=\"" + EscapeHtml(Trim(Main.CurFleetColors[i])) + "\"";
+    return std::string();
+  };
+
   std::string html = "\n<table" + std::string(css ? " class=reztabl " : " border=1 cellspacing=0 cellpadding=5 ") + ">\n";
-  const int last = PrintSignRow > 1 ? PrintSignRow - 1 : grid.RowCount() - 1;
-  for (int r = PrintTitleRows; r <= last; ++r) {
+  // Below the participants: the footer rows, then the signatures' row.
+  const int end = PrintSignRow > 1 ? PrintSignRow : grid.RowCount();
+  const int footers = ReportList ? 0 : std::min(grid.FixedFooters(), end - grid.FixedRows());
+  const int firstFooter = end - footers;
+  for (int r = PrintTitleRows; r < end; ++r) {
     if (grid.IsHiddenRow(r)) continue;
     const bool header = r < grid.FixedRows();
-    const bool second = !header && (r - grid.FixedRows()) % 2 == 1;
+    const bool footer = !header && footers > 1 && r >= firstFooter;
+    const bool second = !header && !footer && (r - grid.FixedRows()) % 2 == 1;
     html += "  <tr" + std::string(second ? even : "") + ">\n";
-    for (int c = 0; c < grid.ColCount(); ++c) {
-      const TPoint base = grid.BaseCell(c, r);
-      if (base.X != c || base.Y != r) continue;  // covered by a joined cell
+    for (int col = 0; col < grid.ColCount(); ++col) {
+      const TPoint base = grid.BaseCell(col, r);
+      if (base.X != col || base.Y != r) continue;  // covered by a joined cell
       int spanX = 1, spanY = 1;
-      while (c + spanX < grid.ColCount() && grid.BaseCell(c + spanX, r).X == c) ++spanX;
-      while (r + spanY <= last && grid.BaseCell(c, r + spanY).Y == r) ++spanY;
-      std::string attributes;
-      if (spanX > 1) attributes += " colspan=" + std::to_string(spanX);
-      if (spanY > 1) attributes += " rowspan=" + std::to_string(spanY);
-      if (!header && (c == PrintCols.Name || c == PrintCols.Crew || c == PrintCols.Coach || c == PrintCols.Town ||
-                      c == PrintCols.Team))
-        attributes += lf;
-      const std::string tag = header ? "th" : "td";
-      std::string text = HtmlText(grid.Cells(c, r));
-      if (IsBlank(text)) text = "&nbsp;";
-      html += "      <" + tag + attributes + ">" + text + "</" + tag + ">\n";
+      while (col + spanX < grid.ColCount() && grid.BaseCell(col + spanX, r).X == col &&
+             grid.BaseCell(col + spanX, r).Y == r)
+        ++spanX;
+      while (r + spanY < end && grid.BaseCell(col, r + spanY).Y == r && grid.BaseCell(col, r + spanY).X == col)
+        ++spanY;
+      std::string spans;
+      if (spanX > 1) spans += " colspan=" + std::to_string(spanX);
+      if (spanY > 1) spans += " rowspan=" + std::to_string(spanY);
+      if (header || footer) {
+        const bool headed = header || r == firstFooter;
+        const std::string tag = headed ? "th" : "td";
+        std::string text = HtmlText(grid.Cells(col, r));
+        if (footer) text += "&nbsp;";
+        if (IsBlank(text)) text = "&nbsp;";
+        const std::string attributes =
+            (headed ? headerCell : std::string()) + (footer ? (headed ? " align=left" : lf) : std::string());
+        html += "      <" + tag + attributes + nowrap + spans + ">" + text + "</" + tag + ">\n";
+        continue;
+      }
+      const std::string text = BodyCellText(grid.Cells(col, r));
+      const Look look = bodyLook(col, text);
+      std::string shown = HtmlText(col == c.Crew && Offshore ? ReplaceAll(text, TEXTDELIMITER, ",", false) : text);
+      if (IsBlank(shown)) shown = "&nbsp;";
+      const std::string colour = col == c.Fleet && On("ShowFleetColor") ? fleetColour(text) : "";
+      html += "      <td" + spans + (col == 0 ? std::string() : look.attributes) + colour + ">" + look.open + shown +
+              look.close + "</td>\n";
     }
     html += "  </tr>\n";
   }

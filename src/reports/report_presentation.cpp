@@ -134,6 +134,22 @@ void TPrintForm::BindPresentation() {
           brush.Color = HtmlToColor(Main.CurFleetColors[i], clWhite);
     }
   };
+  // Borders in the chosen colour: the title rows have none, the signatures
+  // below the table only a line above them, and the start protocol's gap
+  // between its halves no line across it.
+  grid.OnGetCellBorder = [this](TAdvStringGrid*, int row, int col, TPen& pen, TCellBorders& borders) {
+    pen.Color = Find<TColorBox>("BorderColor")->Selected();
+    borders = ReportCellBorders(row, col, borders);
+  };
+  grid.OnGetCellBorderProp = [this](TAdvStringGrid*, int row, int col, TPen& left, TPen& top, TPen& right,
+                                    TPen& bottom) {
+    const TColor colour = Find<TColorBox>("BorderColor")->Selected();
+    const TCellBorders kept = ReportCellBorders(row, col, cbLeft | cbTop | cbRight | cbBottom);
+    for (auto [pen, side] : {std::pair{&left, cbLeft}, {&top, cbTop}, {&right, cbRight}, {&bottom, cbBottom}}) {
+      pen->Color = colour;
+      if (!(kept & side)) pen->Width = 0;
+    }
+  };
   grid.OnGetDisplText = [this](TAdvStringGrid* g, int col, int row, std::string& value) {
     TAdvSpinEdit* spin = Spin(ReportHtml ? "RowMaxLinesHtml" : "RowMaxLines");
     if (!spin || !spin->Visible || col < g->FixedCols() || row < g->FixedRows()) return;
@@ -150,6 +166,14 @@ void TPrintForm::BindPresentation() {
     if (mode == ReportCompareMode::Rank) FillDefaultRanks(ranks, !Main.RegInternational->Checked(), false);
     result = CompareReportCells(g->Cells(col, row1), g->Cells(col, row2), mode, ranks);
   };
+}
+
+TCellBorders TPrintForm::ReportCellBorders(int row, int col, TCellBorders borders) const {
+  if (row < PrintTitleRows) return 0;
+  if (ReportStartProtocol && StartCols.HalfWidth > 0 && col == StartCols.HalfWidth) borders &= ~(cbTop | cbBottom);
+  // The closing line is printed below the table, not in a row of it.
+  if (PrintSignRow > 0 && row == PrintSignRow) borders &= cbTop;
+  return borders;
 }
 
 bool TPrintForm::IsContinuationRow(int row) const {

@@ -224,3 +224,37 @@ void ReportTableBuilder::MergeHeaders() {
     g_.MergeCells(c.FirstRace, PrintTitleRows, c.LastRace - c.FirstRace + 1, 1);
   if (dopBand_.size() > 1) g_.MergeCells(dopBand_.front(), PrintTitleRows, dopBand_.back() - dopBand_.front() + 1, 1);
 }
+
+// Header texts over several columns (the races' band, a race over its
+// place and points, the extra rankings' band) are kept out of the columns'
+// own sizing, so that such a text does not widen the first column it
+// stands over; the columns then share the width it needs.
+std::vector<ReportTableBuilder::SpanningText> ReportTableBuilder::TakeSpanningHeaders() {
+  std::vector<SpanningText> taken;
+  if (!d_.PrintTwoHeaderRows || !(d_.ReportOfficial || d_.ReportPreliminary)) return taken;
+  for (const TGridRect& join : g_.MergedCells()) {
+    if (join.Top != PrintTitleRows || join.Right <= join.Left) continue;
+    SpanningText span{join.Left, join.Right, {}};
+    for (int col = join.Left; col <= join.Right; ++col) {
+      span.texts.push_back(g_.Cells(col, PrintTitleRows));
+      g_.SetCells(col, PrintTitleRows, "");
+    }
+    taken.push_back(std::move(span));
+  }
+  return taken;
+}
+
+void ReportTableBuilder::FitSpanningHeaders(const std::vector<SpanningText>& spans) {
+  for (const SpanningText& span : spans) {
+    int width = 0;
+    for (int col = span.left; col <= span.right; ++col) {
+      g_.SetCells(col, PrintTitleRows, span.texts[static_cast<size_t>(col - span.left)]);
+      width += g_.ColWidths(col);
+    }
+    for (const std::string& line : SplitLines(span.texts.front()))
+      if (!IsBlank(line)) width = std::max(width, TAdvStringGrid::TextWidth(" " + line + " "));
+    const int count = span.right - span.left + 1;
+    for (int col = span.left; col <= span.right; ++col)
+      g_.SetColWidths(col, std::max(g_.ColWidths(col), width / count + 1));
+  }
+}

@@ -365,7 +365,9 @@ void ReportTableBuilder::Finish() {
   const std::string titles[] = {g_.Cells(0, 0), g_.Cells(0, 1)};
   g_.SetCells(0, 0, "");
   g_.SetCells(0, 1, "");
+  const std::vector<SpanningText> spanning = TakeSpanningHeaders();
   g_.AutoSizeColumns(false, 4);
+  FitSpanningHeaders(spanning);
   g_.SetCells(0, 0, titles[0]);
   g_.SetCells(0, 1, titles[1]);
   d_.FillBottomRows();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -178,4 +180,53 @@ TEST(PrintOutput, PdfReplacesTheOldFileWholeAndFollowsALink) {
   EXPECT_TRUE(Poppler("pdftotext", real).contains(ToQ("Новая")));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.Root()), std::filesystem::directory_iterator()),
             2);
+}
+
+namespace {
+
+// The pixels of the first page of a PDF that are clearly red.
+int RedPixels(const std::string& pdf, const ScratchFolder& scratch) {
+  const std::string stem = scratch.Path("page");
+  QProcess process;
+  process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                              QStringLiteral("-singlefile"),
+                                              QString::fromStdString(NativePath(pdf).string()),
+                                              QString::fromStdString(NativePath(stem).string())});
+  EXPECT_TRUE(process.waitForFinished(-1));
+  const QImage page(QString::fromStdString(NativePath(stem + ".png").string()));
+  EXPECT_FALSE(page.isNull());
+  int red = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      const QColor pixel = page.pixelColor(x, y);
+      red += pixel.red() > 150 && pixel.green() < 100 && pixel.blue() < 100;
+    }
+  return red;
+}
+
+}  // namespace
+
+TEST(PrintOutput, CellBordersFollowTheGridsBorderHooks) {
+  TestApp();
+  ScratchFolder scratch;
+  auto grid = Protocol({{"Место", "Яхта"}, {"1", "Ветер"}, {"2", "Чайка"}});
+  const std::string pdf = scratch.Path("рамки.pdf");
+  QtPresenter presenter;
+  // No hooks: every cell framed in black.
+  ASSERT_TRUE(presenter.Print(PdfRequest(pdf, {grid.get()})));
+  EXPECT_EQ(RedPixels(pdf, scratch), 0);
+  // Red frames where the hooks keep them.
+  grid->OnGetCellBorder = [](TAdvStringGrid*, int, int, TPen& pen, TCellBorders&) { pen.Color = clRed; };
+  ASSERT_TRUE(presenter.Print(PdfRequest(pdf, {grid.get()})));
+  EXPECT_GT(RedPixels(pdf, scratch), 100);
+  // Every side taken away, by the set or by a pen of no width: no frame.
+  grid->OnGetCellBorder = [](TAdvStringGrid*, int row, int, TPen& pen, TCellBorders& borders) {
+    pen.Color = clRed;
+    if (row == 0) borders = 0;
+  };
+  grid->OnGetCellBorderProp = [](TAdvStringGrid*, int row, int, TPen& left, TPen& top, TPen& right, TPen& bottom) {
+    if (row > 0) left.Width = top.Width = right.Width = bottom.Width = 0;
+  };
+  ASSERT_TRUE(presenter.Print(PdfRequest(pdf, {grid.get()})));
+  EXPECT_EQ(RedPixels(pdf, scratch), 0);
 }

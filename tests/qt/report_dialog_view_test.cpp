@@ -1,12 +1,15 @@
 // The report dialog of every kind, shown as the user sees it, on the
 // smallest screen the program is used on: 1024x700.
 #include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <cstdlib>
 
 #include "main_window_fixture.h"
+#include "platform/controls.h"
 #include "qt/form_dialog.h"
 #include "reports/report_commands.h"
 
@@ -80,6 +83,39 @@ TEST_F(ReportDialogViewTest, EveryKindFitsTheSmallScreen) {
     }
     CheckFits(c.slot, std::string("reports2-") + c.shot);
   }
+}
+
+TEST_F(ReportDialogViewTest, ADoubleClickOnTheTitleOpensItsEdit) {
+  OneClassRegatta(1);
+  std::string editCaption;
+  QString shownTitle;
+  presenter.AnswerModal([&](TForm& model) {
+    FormDialog dialog(model, window.get());
+    dialog.show();
+    for (int round = 0; round < 5; ++round) QApplication::processEvents();
+    auto* label = dialog.findChild<QLabel*>(QStringLiteral("HeaderLabel"));
+    EXPECT_NE(label, nullptr);
+    if (!label) return static_cast<int>(mrCancel);
+    presenter.AnswerModal([&](TForm& edit) {
+      editCaption = edit.Caption;
+      edit.Find<TMemo>("EditMemo")->SetLines({"Кубок <b>залива</b>", "Итоги"});
+      return static_cast<int>(mrOk);
+    });
+    const QPointF at(4, 4);
+    QMouseEvent click(QEvent::MouseButtonDblClick, at, label->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(label, &click);
+    for (int round = 0; round < 5; ++round) QApplication::processEvents();
+    shownTitle = label->text();
+    if (const char* folder = std::getenv("TILLER_SHOTS"))
+      dialog.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/reports-title-edited.png"));
+    return static_cast<int>(mrCancel);
+  });
+  form->RunGridCommand(OfficialResultsSlot);
+  EXPECT_EQ(editCaption, "Изменение заголовка");
+  // The new title is shown at once, the typed mark-up as text.
+  EXPECT_TRUE(shownTitle.contains(QStringLiteral("&lt;b&gt;"))) << shownTitle.toStdString();
+  EXPECT_TRUE(shownTitle.contains(ToQ("Итоги"))) << shownTitle.toStdString();
 }
 
 }  // namespace

@@ -4,14 +4,19 @@
 // start protocol's page breaks.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 #include "core/file_write.h"
 #include "core/result_codes.h"
 #include "core/text.h"
+#include "qt/form_dialog.h"
 #include "qt/print_output.h"
 #include "qt/qtext.h"
 #include "qt_app.h"
@@ -26,6 +31,41 @@ QString PdfText(const std::string& pdf) {
                                                QStringLiteral("-")});
   EXPECT_TRUE(process.waitForFinished(-1));
   return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The words of the first page of a PDF with their boxes, as poppler lays
+// them out.
+struct PdfWord {
+  QString text;
+  double left, top, right, bottom;
+  double Centre() const { return (left + right) / 2; }
+};
+
+std::vector<PdfWord> PdfWords(const std::string& pdf) {
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                               QStringLiteral("-l"), QStringLiteral("1"),
+                                               QString::fromStdString(NativePath(pdf).string()), QStringLiteral("-")});
+  EXPECT_TRUE(process.waitForFinished(-1));
+  const QString html = QString::fromUtf8(process.readAllStandardOutput());
+  static const QRegularExpression word(QStringLiteral(
+      "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+  std::vector<PdfWord> words;
+  for (auto it = word.globalMatch(html); it.hasNext();) {
+    const auto m = it.next();
+    words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                     m.captured(4).toDouble()});
+  }
+  return words;
+}
+
+// The words of that text, left to right.
+std::vector<PdfWord> WordsOf(const std::vector<PdfWord>& words, const QString& text) {
+  std::vector<PdfWord> found;
+  for (const PdfWord& w : words)
+    if (w.text == text) found.push_back(w);
+  std::sort(found.begin(), found.end(), [](const PdfWord& a, const PdfWord& b) { return a.left < b.left; });
+  return found;
 }
 
 class ReportPdfTest : public ReportFixture<ScoringTest> {
@@ -56,6 +96,7 @@ class ReportPdfTest : public ReportFixture<ScoringTest> {
     form.RunGridCommand(slot);
     return PdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
   }
+  std::string PdfPath() { return scratch.Path("report.pdf"); }
 };
 
 TEST_F(ReportPdfTest, OfficialResultsMatchTheClassGrid) {
@@ -135,6 +176,46 @@ TEST_F(ReportPdfTest, StartProtocolStartsANewPageAtEachContinuation) {
   const QString all = pages.join(QString());
   for (int sail = 1; sail <= 9; ++sail)
     EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(sail)))) << sail;
+}
+
+TEST_F(ReportPdfTest, EachRaceHeaderIsPrintedOverItsPlaceAndPoints) {
+  SportClass(4, 3);
+  SetPlaces({"1", "2", "3", "4"}, 0);
+  SetPlaces({"2", "1", "3", "4"}, 1);
+  SetPlaces({"3", "1", "2", "4"}, 2);
+  Recalc();
+  PrintToPdf(OfficialResultsSlot, [](TPrintForm& dialog) {
+    dialog.Box("PointsInRacesCheck")->SetChecked(true);
+    dialog.Find<TColorBox>("BorderColor")->SetSelected(clNavy);
+    if (const char* folder = std::getenv("TILLER_SHOTS")) {
+      FormDialog shown(dialog, nullptr);
+      shown.resize(1000, 660);
+      shown.show();
+      for (int round = 0; round < 5; ++round) QApplication::processEvents();
+      shown.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/reports-document.png"));
+    }
+  });
+  if (const char* folder = std::getenv("TILLER_SHOTS")) {
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-r"), QStringLiteral("110"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                       QString::fromStdString(NativePath(PdfPath()).string()),
+                       QString::fromLocal8Bit(folder) + QStringLiteral("/reports-preview")});
+  }
+  const std::vector<PdfWord> words = PdfWords(PdfPath());
+  const std::vector<PdfWord> places = WordsOf(words, ToQ("Место"));
+  const std::vector<PdfWord> points = WordsOf(words, ToQ("Очки"));
+  ASSERT_GE(places.size(), 3u);
+  ASSERT_GE(points.size(), 3u);
+  for (int race = 0; race < 3; ++race) {
+    SCOPED_TRACE(race);
+    const std::vector<PdfWord> header = WordsOf(words, ToQ("гн." + std::to_string(race + 1)));
+    ASSERT_EQ(header.size(), 1u);
+    const size_t k = static_cast<size_t>(race);
+    // Centred over both columns: between the place's caption and the points'.
+    EXPECT_GT(header[0].Centre(), places[k].right);
+    EXPECT_LT(header[0].Centre(), points[k].left);
+    EXPECT_LT(header[0].bottom, places[k].top) << "above them";
+  }
 }
 
 }  // namespace
