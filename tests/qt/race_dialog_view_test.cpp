@@ -3,15 +3,22 @@
 // keyboard alone.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QListWidget>
+#include <QImage>
 #include <QTabWidget>
+#include <QTableView>
 
 #include "core/presenter.h"
 #include "platform/scripted_presenter.h"
+#include "platform/window_layout.h"
 #include "qt/form_dialog.h"
 #include "qt/form_view.h"
 #include "qt/qtext.h"
+#include "document/participant_index.h"
+#include "document/yacht.h"
 #include "qt_app.h"
 #include "races/race_form.h"
 
@@ -55,6 +62,84 @@ TEST(RaceDialogView, FitsASmallScreenInBothKinds) {
     EXPECT_EQ(tabs->count(), 4);
     EXPECT_EQ(tabs->currentIndex(), 2) << "the finish protocol comes first";
   }
+}
+
+TEST(RaceDialogView, OpensAtItsKeptSizeButNeverBeyondTheScreen) {
+  TestApp();
+  OnScreen presenter;
+  ScopedPresenter scope(presenter);
+  LayoutRegistry().EraseAll();
+  // A size kept from a larger screen than this one.
+  for (const char* name : {"FormWidth", "FormHeight"}) LayoutRegistry().Write("RaceForm", name, 9000);
+  LayoutRegistry().Write("RaceForm", "FormLeft", -3000);
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  QRect first, second;
+  QSize expected;
+  auto dialog = Dialog(true);
+  WhenModalShown([&](QWidget* modal) {
+    first = modal->geometry();
+    PressKey(modal, Qt::Key_Escape);
+  });
+  EXPECT_EQ(dialog->Show(), mrCancel);
+  EXPECT_TRUE(area.contains(first)) << "cut to the screen and put on it";
+  EXPECT_EQ(first.size(), area.size());
+  EXPECT_EQ(LayoutRegistry().Read("RaceForm", "FormWidth"), first.width()) << "the size it had is kept";
+
+  // A size the screen holds comes back as it was left.
+  LayoutRegistry().Write("RaceForm", "FormWidth", area.width() - 4);
+  LayoutRegistry().Write("RaceForm", "FormHeight", area.height() - 6);
+  dialog = Dialog(false);
+  WhenModalShown([&](QWidget* modal) {
+    second = modal->geometry();
+    // Never smaller than its contents need.
+    expected = QSize(area.width() - 4, area.height() - 6).expandedTo(modal->minimumSizeHint()).boundedTo(area.size());
+    PressKey(modal, Qt::Key_Escape);
+  });
+  dialog->Show();
+  EXPECT_TRUE(area.contains(second));
+  EXPECT_EQ(second.size(), expected);
+}
+
+TEST(RaceDialogView, AFinishRowIsPaintedInItsFleetColour) {
+  TestApp();
+  OnScreen presenter;
+  ScopedPresenter scope(presenter);
+  TParticipantIndex index;
+  index.IndexAllEntries.push_back(std::make_unique<clYacht>("Laser", "RUS", "1", "", "Синий", "", ""));
+  index.IndexYachts.push_back(index.IndexAllEntries.back().get());
+  TRaceFormContext c;
+  c.Index = &index;
+  c.PaintFleetColours = true;
+  c.FleetColour = [](const std::string& className, const std::string& fleet) {
+    return className == "Laser" && fleet == "Синий" ? std::string("#0000FF") : std::string();
+  };
+  c.Timers = [](int intervalMs, bool singleShot) -> std::unique_ptr<Timer> {
+    return std::make_unique<ManualTimer>(intervalMs, singleShot);
+  };
+  TRaceForm dialog(std::move(c));
+  dialog.RaceClasses->AddItem("(Все)", true);
+  dialog.RaceClasses->AddItem("Laser", true);
+  TAdvStringGrid* fin = dialog.FinishProtocol;
+  const std::vector<std::string> rows[] = {{"Laser", "RUS", "1", "1"}, {"Laser", "RUS", "5", "2"}};
+  for (int r = 0; r < 2; ++r)
+    for (int k = 0; k < 4; ++k) fin->SetCells(k + 1, r + 1, rows[r][static_cast<size_t>(k)]);
+  QColor known, unknown;
+  WhenModalShown([&](QWidget* modal) {
+    auto* view = modal->findChild<QTableView*>(QStringLiteral("FinishProtocol"));
+    ASSERT_NE(view, nullptr);
+    const QImage image = view->viewport()->grab().toImage();
+    // Beside the text, off the cursor's cell.
+    const auto pixel = [&](int row) {
+      const QRect cell = view->visualRect(view->model()->index(row, 5));
+      return image.pixelColor(cell.left() + 3, cell.top() + 3);
+    };
+    known = pixel(1);
+    unknown = pixel(2);
+    PressKey(modal, Qt::Key_Escape);
+  });
+  dialog.Show();
+  EXPECT_EQ(known, QColor(0, 0, 255)) << "the blue fleet's row";
+  EXPECT_NE(unknown, QColor(0, 0, 255)) << "a row naming no entry keeps the grid's background";
 }
 
 TEST(RaceDialogView, AClickOnTheAllClassesTickGoesToTheModel) {
