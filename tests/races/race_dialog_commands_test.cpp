@@ -387,6 +387,7 @@ TEST_F(RaceDialogCommandsTest, ProtocolRowsShowWhetherTheyNameAnEntryAndTheirFle
     }, mrCancel);
     RaceAddExecute(form);
   }
+  EXPECT_EQ(presenter.modalForms.size(), std::size(cases)) << "each case looked at a shown dialog";
   Settings().PaintProtocolToFleetColor->SetChecked(painted);
 }
 
