@@ -14,7 +14,6 @@
 #include "platform/signal.h"
 
 class TAdvStringGrid;
-struct TBounds;
 
 class TForm;
 
@@ -183,10 +182,6 @@ class TForm : public TComponent {
   // showings and runs (the window layouts, under the form's name).
   bool KeepsLayout = false;
   std::vector<TAdvStringGrid*> LayoutGrids;
-  // A form that keeps its place and size itself: the face opens it where
-  // these say, never off the screen nor larger than it, and writes where it
-  // was back when it closes. Not owned; null for none.
-  TBounds* Bounds = nullptr;
   // Shows the form through the presenter and returns its modal result.
   int ShowModal();
 };

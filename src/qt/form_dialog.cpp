@@ -101,13 +101,11 @@ int FormDialog::Run() {
   adjustSize();
   if (const QScreen* screen = this->screen()) resize(size().boundedTo(screen->availableGeometry().size()));
   if (form_.KeepsLayout) RestoreDialogLayout(*this, form_.LayoutGrids);
-  if (form_.Bounds) PlaceWindowInScreen(*this, *form_.Bounds);
   // The form's key handler sees keys before the focused control does.
   QApplication::instance()->installEventFilter(this);
   const int result = exec();
   QApplication::instance()->removeEventFilter(this);
   if (form_.KeepsLayout) WindowLayout(*this, false, form_.LayoutGrids);
-  if (form_.Bounds) *form_.Bounds = WidgetBounds(*this);
   if (form_.ModalResult != 0) return form_.ModalResult;
   return result > 0 && result != QDialog::Accepted ? result : mrCancel;
 }

@@ -1,7 +1,5 @@
 #include "qt/window_layouts.h"
 
-#include <algorithm>
-
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -61,20 +59,6 @@ void RestoreDialogLayout(QWidget& window, const std::vector<TAdvStringGrid*>& gr
   if (const QScreen* screen = window.screen()) size = size.boundedTo(screen->availableGeometry().size());
   window.resize(size);
   PrepareForm(window);
-}
-
-void PlaceWindowInScreen(QWidget& window, const TBounds& bounds) {
-  if (bounds.Width <= 0 || bounds.Height <= 0) return;
-  QSize size = QSize(bounds.Width, bounds.Height).expandedTo(window.minimumSizeHint());
-  QPoint at(bounds.Left, bounds.Top);
-  if (const QScreen* screen = window.screen()) {
-    const QRect area = screen->availableGeometry();
-    size = size.boundedTo(area.size());
-    at.setX(std::clamp(at.x(), area.left(), area.left() + area.width() - size.width()));
-    at.setY(std::clamp(at.y(), area.top(), area.top() + area.height() - size.height()));
-  }
-  window.resize(size);
-  window.move(at);
 }
 
 void PrepareForm(QWidget& window) {

@@ -27,10 +27,5 @@ void WindowLayout(QWidget& window, bool restore, const std::vector<TAdvStringGri
 // than the screen, centred there (a stored place may lie off the screen).
 void RestoreDialogLayout(QWidget& window, const std::vector<TAdvStringGrid*>& grids);
 
-// Puts a window at the bounds, grown to what its contents need, then cut to
-// the screen's free area and moved inside it. Bounds without a size leave
-// the window as it is.
-void PlaceWindowInScreen(QWidget& window, const TBounds& bounds);
-
 // Common set-up of a window when it is built: centred on the screen.
 void PrepareForm(QWidget& window);

@@ -18,8 +18,6 @@ constexpr int kParticipantRowsShown = 6;
 
 TRaceForm::TRaceForm(TRaceFormContext context) : TForm("RaceForm"), context_(std::move(context)) {
   Caption = "Добавление гонки";
-  // The window opens where StoreLayout put it and tells it where it was.
-  Bounds = &FormBounds;
   Layout.Kind = TLayoutKind::VSplitter;
   BuildTop();
   BuildClasses();

@@ -4,8 +4,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +15,6 @@
 
 #include "platform/controls.h"
 #include "platform/scripted_presenter.h"
-#include "platform/window_layout.h"
 #include "qt/form_view.h"
 #include "qt/qt_presenter.h"
 #include "qt/qtext.h"
@@ -131,42 +128,6 @@ TEST(FormDialog, ButtonsAndClosingGiveTheModalResult) {
     EXPECT_EQ(form.ShowModal(), c.expected) << c.press;
     EXPECT_EQ(form.ModalResult, c.expected);
     EXPECT_TRUE(form.url->OnViewUpdate.Empty());  // the view let go of the model
-  }
-}
-
-TEST(FormDialog, AFormKeepingItsBoundsOpensThereWithinTheScreen) {
-  TestApp();
-  QtPresenter presenter;
-  ScopedPresenter scope(presenter);
-  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-  struct Case {
-    const char* what;
-    TBounds stored;  // top, left, width, height
-    bool exact;      // opens exactly there
-  };
-  const Case cases[] = {
-      {"inside the screen", {area.top() + 20, area.left() + 30, area.width() * 3 / 4, area.height() * 3 / 4}, true},
-      {"right of and above the screen", {area.top() - 900, area.right() + 500, 420, 300}, false},
-      {"larger than the screen", {area.top(), area.left(), area.width() * 3, area.height() * 3}, false},
-  };
-  for (const Case& c : cases) {
-    SettingsForm form;
-    TBounds bounds = c.stored;
-    form.Bounds = &bounds;
-    QRect shown;
-    WhenModalShown([&](QWidget* modal) {
-      shown = modal->geometry();
-      // The user makes it a little smaller before leaving.
-      modal->resize(modal->width() - 10, modal->height() - 10);
-      modal->close();
-    });
-    form.ShowModal();
-    EXPECT_TRUE(area.contains(shown)) << c.what;
-    if (c.exact) {
-      EXPECT_EQ(shown, QRect(c.stored.Left, c.stored.Top, c.stored.Width, c.stored.Height)) << c.what;
-    }
-    EXPECT_EQ(bounds.Width, shown.width() - 10) << c.what << ": the size it was left at goes back";
-    EXPECT_EQ(bounds.Height, shown.height() - 10) << c.what;
   }
 }
 
