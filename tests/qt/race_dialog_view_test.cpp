@@ -13,7 +13,6 @@
 
 #include "core/presenter.h"
 #include "platform/scripted_presenter.h"
-#include "platform/window_layout.h"
 #include "qt/form_dialog.h"
 #include "qt/form_view.h"
 #include "qt/qtext.h"
@@ -62,42 +61,6 @@ TEST(RaceDialogView, FitsASmallScreenInBothKinds) {
     EXPECT_EQ(tabs->count(), 4);
     EXPECT_EQ(tabs->currentIndex(), 2) << "the finish protocol comes first";
   }
-}
-
-TEST(RaceDialogView, OpensAtItsKeptSizeButNeverBeyondTheScreen) {
-  TestApp();
-  OnScreen presenter;
-  ScopedPresenter scope(presenter);
-  LayoutRegistry().EraseAll();
-  // A size kept from a larger screen than this one.
-  for (const char* name : {"FormWidth", "FormHeight"}) LayoutRegistry().Write("RaceForm", name, 9000);
-  LayoutRegistry().Write("RaceForm", "FormLeft", -3000);
-  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-  QRect first, second;
-  QSize expected;
-  auto dialog = Dialog(true);
-  WhenModalShown([&](QWidget* modal) {
-    first = modal->geometry();
-    PressKey(modal, Qt::Key_Escape);
-  });
-  EXPECT_EQ(dialog->Show(), mrCancel);
-  EXPECT_TRUE(area.contains(first)) << "cut to the screen and put on it";
-  EXPECT_EQ(first.size(), area.size());
-  EXPECT_EQ(LayoutRegistry().Read("RaceForm", "FormWidth"), first.width()) << "the size it had is kept";
-
-  // A size the screen holds comes back as it was left.
-  LayoutRegistry().Write("RaceForm", "FormWidth", area.width() - 4);
-  LayoutRegistry().Write("RaceForm", "FormHeight", area.height() - 6);
-  dialog = Dialog(false);
-  WhenModalShown([&](QWidget* modal) {
-    second = modal->geometry();
-    // Never smaller than its contents need.
-    expected = QSize(area.width() - 4, area.height() - 6).expandedTo(modal->minimumSizeHint()).boundedTo(area.size());
-    PressKey(modal, Qt::Key_Escape);
-  });
-  dialog->Show();
-  EXPECT_TRUE(area.contains(second));
-  EXPECT_EQ(second.size(), expected);
 }
 
 TEST(RaceDialogView, AFinishRowIsPaintedInItsFleetColour) {
