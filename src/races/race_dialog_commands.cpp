@@ -13,6 +13,7 @@
 #include "core/presenter.h"
 #include "core/text.h"
 #include "core/time_text.h"
+#include "document/class_row_cells.h"
 #include "document/main_form.h"
 #include "document/participant_index.h"
 #include "document/progress_steps.h"
@@ -71,6 +72,19 @@ TRaceFormContext RaceFormContext(TMainForm& form) {
   };
   c.Index = &form.ParticipantIndex();
   c.ShowDoubleYachts = Settings().ShowDoubleYachts->Checked();
+  c.ClassNames = form.ClassNames;
+  c.ClassShortNames = form.ClassShortNames;
+  c.PaintFleetColours = Settings().PaintProtocolToFleetColor->Checked();
+  c.FleetColour = [&form](const std::string& className, const std::string& fleet) {
+    // Every class-list row of the class names fleets; the first of the name wins.
+    const TAdvStringGrid& list = *form.RegClasses;
+    for (int r = list.FixedRows(); r < list.RowCount(); ++r) {
+      if (list.Cells(COL_CLASS, r) != className) continue;
+      for (const TFleetLine& line : ReadFleetsCell(list.Cells(COL_DIVISION, r)).Fleets)
+        if (line.Name == Trim(fleet)) return line.Colour;
+    }
+    return std::string();
+  };
   c.Regatta.NameLines = form.RegName->Lines();
   c.Regatta.Place = form.RegPlace->Text();
   c.Regatta.Begin = form.RegBegDat->Text();

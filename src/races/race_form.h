@@ -62,6 +62,13 @@ struct TRaceFormContext {
   const TParticipantIndex* Index = nullptr;
   // Several yachts with a typed number: let the user choose among them.
   bool ShowDoubleYachts = true;
+  // Sport: the classes in class-list order with their short-name cells (one
+  // cell may name several, ";" between them).
+  std::vector<std::string> ClassNames, ClassShortNames;
+  // Sport: protocol rows take the colour of their yacht's fleet; the colour
+  // text ("#RRGGBB") of a class's fleet, empty when it has none.
+  bool PaintFleetColours = false;
+  std::function<std::string(const std::string& className, const std::string& fleet)> FleetColour;
   TRegattaTitle Regatta;
 };
 
@@ -200,6 +207,15 @@ class TRaceForm : public TForm {
   void LoadProtocol(TAdvStringGrid* grid, const std::vector<std::vector<std::string>>& rows,
                     const std::function<void()>& step = {});
   bool RowHasYacht(int row, const TAdvStringGrid* grid) const;
+  // The class a short name typed in the class column stands for; empty
+  // when it is no class's short name.
+  std::string ClassOfShortName(const std::string& text) const;
+  // The colours of a protocol cell: red letters for a row that names no
+  // entry, grey for "(авто)", the fleet's colour behind a sport row.
+  void ProtocolGetCellColor(const TAdvStringGrid* grid, int row, int col, TBrush& brush, TFont& font) const;
+  // A blank cell that shows "(авто)": the place, points and discard of a
+  // sport finish row with a number, and the penalty details of a numbered row.
+  bool ShowsAutoText(const TAdvStringGrid* grid, int col, int row) const;
 
   // --- participants and the cross-check (race_form_findings.cpp)
   // Entries of the index that sail this race, the others, and those a typed

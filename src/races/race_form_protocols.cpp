@@ -168,19 +168,17 @@ void TRaceForm::SetupProtocolGrid(TAdvStringGrid* grid, const std::vector<std::s
   grid->OnKeyDown = [this](TAdvStringGrid* g, int& key, TShiftState shift) { ProtocolKey(g, key, shift); };
   grid->OnRowMoved = [](TAdvStringGrid* g, int, int) { g->AutoNumberCol(0); };
   grid->OnGetDisplText = [this](TAdvStringGrid* g, int col, int row, std::string& value) {
-    if (row < g->FixedRows() || !value.empty()) return;
-    const int number = context_.Cruising ? 2 : 3;
-    if (IsBlank(g->Cells(number, row))) return;
-    if ((!context_.Cruising && g == FinishProtocol && col > number) || (g == UmpairProtocol && col > number + 1))
-      value = AUTO_TEXT;
+    if (value.empty() && ShowsAutoText(g, col, row)) value = AUTO_TEXT;
   };
-  grid->OnGetCellColor = [this](TAdvStringGrid* g, int row, int col, TGridDrawState, TBrush&, TFont& font) {
-    if (row < g->FixedRows()) return;
-    font.Style = 0;
-    if (g == FinishProtocol && col == EtColumn && TimerRunning() && g->Cells(col, row).find(':') != std::string::npos) {
-      font.Color = clRed;
-      font.Style = fsBold;
-    }
+  grid->OnGetCellColor = [this](TAdvStringGrid* g, int row, int col, TGridDrawState, TBrush& brush, TFont& font) {
+    ProtocolGetCellColor(g, row, col, brush, font);
+  };
+  // Centred, but names and the finish grid's last column (the elapsed time,
+  // or the discard mark) read from the left.
+  grid->OnGetAlignment = [this](TAdvStringGrid* g, int row, int col, TAlignment& hAlign, TVAlignment&) {
+    const bool left = row >= g->FixedRows() && ((context_.CountryAsName && col == (context_.Cruising ? 1 : 2)) ||
+                                                (g == FinishProtocol && col == g->ColCount() - 1));
+    hAlign = left ? taLeftJustify : taCenter;
   };
   if (grid == FinishProtocol)
     grid->OnGridHint = [this](TAdvStringGrid*, int row, int col, std::string& hint) {
@@ -242,6 +240,24 @@ void TRaceForm::ProtocolCellChanging(TAdvStringGrid* grid, int oldRow, int oldCo
       const std::string before = grid->Cells(ClassColumn(), oldRow) + "|" + grid->Cells(LettersColumn(), oldRow);
       FillRowFromLookup(grid, oldRow);
       lookedUp = before != grid->Cells(ClassColumn(), oldRow) + "|" + grid->Cells(LettersColumn(), oldRow);
+    }
+  }
+  if (oldRow == newRow && grid->IsCell(oldCol, oldRow) && oldRow >= grid->FixedRows() && RowHasYacht(oldRow, grid)) {
+    // Within a row: a class, penalty or number left blank is taken from the
+    // rows above; a class typed by its short name takes its full name.
+    const bool blank = IsBlank(grid->Cells(oldCol, oldRow));
+    const bool fromAbove = context_.Cruising ? grid == UmpairProtocol && oldCol == number
+                                             : oldCol == ClassColumn() || (grid == UmpairProtocol && oldCol == 4);
+    if (blank && fromAbove && copyFromAbove(oldCol, oldRow)) {
+      MarkRaceChanged();
+      lookedUp = true;
+    } else if (!blank && !context_.Cruising && oldCol == ClassColumn()) {
+      const std::string full = ClassOfShortName(grid->Cells(oldCol, oldRow));
+      if (!full.empty() && full != grid->Cells(oldCol, oldRow)) {
+        grid->SetCells(oldCol, oldRow, full);
+        MarkRaceChanged();
+        lookedUp = true;
+      }
     }
   }
   if (cruisingFinish && oldCol >= number && grid->IsCell(oldCol, oldRow) && RowHasYacht(oldRow, grid)) {
@@ -331,6 +347,15 @@ bool TRaceForm::RowHasYacht(int row, const TAdvStringGrid* grid) const {
   for (int c = number - (context_.Cruising ? 1 : 2); c <= number; ++c)
     if (!IsBlank(grid->Cells(c, row))) return true;
   return false;
+}
+
+std::string TRaceForm::ClassOfShortName(const std::string& text) const {
+  if (IsBlank(text)) return {};
+  const size_t count = std::min(context_.ClassNames.size(), context_.ClassShortNames.size());
+  for (size_t i = 0; i < count; ++i)
+    for (std::string_view name : SplitCharMode(context_.ClassShortNames[i], ";"))
+      if (Trim(name) == text) return context_.ClassNames[i];
+  return {};
 }
 
 std::vector<std::vector<std::string>> TRaceForm::ProtocolRows(const TAdvStringGrid* grid) const {

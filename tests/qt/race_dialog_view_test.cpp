@@ -3,11 +3,15 @@
 // keyboard alone.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
+#include <QTableView>
 #include <vector>
 
 #include "core/presenter.h"
@@ -17,6 +21,8 @@
 #include "qt/form_view.h"
 #include "qt/grid_view.h"
 #include "qt/qtext.h"
+#include "document/participant_index.h"
+#include "document/yacht.h"
 #include "qt_app.h"
 #include "races/race_form.h"
 #include "races/select_double_form.h"
@@ -61,6 +67,48 @@ TEST(RaceDialogView, FitsASmallScreenInBothKinds) {
     EXPECT_EQ(tabs->count(), 4);
     EXPECT_EQ(tabs->currentIndex(), 2) << "the finish protocol comes first";
   }
+}
+
+TEST(RaceDialogView, AFinishRowIsPaintedInItsFleetColour) {
+  TestApp();
+  OnScreen presenter;
+  ScopedPresenter scope(presenter);
+  TParticipantIndex index;
+  index.IndexAllEntries.push_back(std::make_unique<clYacht>("Laser", "RUS", "1", "", "Синий", "", ""));
+  index.IndexYachts.push_back(index.IndexAllEntries.back().get());
+  TRaceFormContext c;
+  c.Index = &index;
+  c.PaintFleetColours = true;
+  c.FleetColour = [](const std::string& className, const std::string& fleet) {
+    return className == "Laser" && fleet == "Синий" ? std::string("#0000FF") : std::string();
+  };
+  c.Timers = [](int intervalMs, bool singleShot) -> std::unique_ptr<Timer> {
+    return std::make_unique<ManualTimer>(intervalMs, singleShot);
+  };
+  TRaceForm dialog(std::move(c));
+  dialog.RaceClasses->AddItem("(Все)", true);
+  dialog.RaceClasses->AddItem("Laser", true);
+  TAdvStringGrid* fin = dialog.FinishProtocol;
+  const std::vector<std::string> rows[] = {{"Laser", "RUS", "1", "1"}, {"Laser", "RUS", "5", "2"}};
+  for (int r = 0; r < 2; ++r)
+    for (int k = 0; k < 4; ++k) fin->SetCells(k + 1, r + 1, rows[r][static_cast<size_t>(k)]);
+  QColor known, unknown;
+  WhenModalShown([&](QWidget* modal) {
+    auto* view = modal->findChild<QTableView*>(QStringLiteral("FinishProtocol"));
+    ASSERT_NE(view, nullptr);
+    const QImage image = view->viewport()->grab().toImage();
+    // Beside the text, off the cursor's cell.
+    const auto pixel = [&](int row) {
+      const QRect cell = view->visualRect(view->model()->index(row, 5));
+      return image.pixelColor(cell.left() + 3, cell.top() + 3);
+    };
+    known = pixel(1);
+    unknown = pixel(2);
+    PressKey(modal, Qt::Key_Escape);
+  });
+  dialog.Show();
+  EXPECT_EQ(known, QColor(0, 0, 255)) << "the blue fleet's row";
+  EXPECT_NE(unknown, QColor(0, 0, 255)) << "a row naming no entry keeps the grid's background";
 }
 
 TEST(RaceDialogView, AClickOnTheAllClassesTickGoesToTheModel) {

@@ -6,12 +6,14 @@
 #include "core/result_codes.h"
 #include "core/time_text.h"
 #include "races/protocol_fixture.h"
+#include "races/race_class_grid.h"
 #include "races/race_commands_state.h"
 #include "races/race_dialog_commands.h"
 #include "races/race_form.h"
 #include "races/weather_form.h"
 #include "platform/progress_form.h"
 #include "platform/window_layout.h"
+#include "settings/setup_form.h"
 
 namespace {
 
@@ -294,6 +296,122 @@ TEST_F(RaceDialogCommandsTest, ARaceTypedInTheDialogScoresAsTheSameRaceReadFromA
     // Something was scored: sport places, cruising elapsed times.
     EXPECT_FALSE(typed[c.kind == REGATTA_KIND_OFFSHORE ? 2 : 0][0].empty()) << c.what;
   }
+}
+
+TEST_F(RaceDialogCommandsTest, AClassTypedByAShortNameTakesTheClassName) {
+  NewRegatta(REGATTA_KIND_SPORT);
+  for (const char* name : {"Laser", "Optimist", "Finn"}) SportClass(name, 2);
+  SetCell(form.RegClasses, COL_SHORT, ClassListRow(form, "Laser"), "Л;ЛР");
+  SetCell(form.RegClasses, COL_SHORT, ClassListRow(form, "Optimist"), "Оп");
+  SetCell(form.RegClasses, COL_SHORT, ClassListRow(form, "Finn"), "ЛР;Ф");
+  form.createclassesinfo();
+  const struct {
+    const char* typed;
+    const char* after;
+  } cases[] = {
+      {"Л", "Laser"},   {"ЛР", "Laser"} /* the first class of the list wins */,
+      {"Ф", "Finn"},    {"Оп", "Optimist"},
+      {"О", "О"} /* part of a short name */, {"оп", "оп"} /* compared exactly */,
+      {"Л;ЛР", "Л;ЛР"} /* the whole cell is no short name */,
+  };
+  Answer([&cases](TRaceForm& d) {
+    d.RaceName->SetText("Гонка 1");
+    TAdvStringGrid* g = d.StartProtocol;
+    int row = g->FixedRows();
+    for (const auto& c : cases) {
+      std::string message;
+      ASSERT_TRUE(g->EditCell(1, row, c.typed, message)) << message;
+      ASSERT_TRUE(g->EditCell(3, row, "1", message)) << message;
+      bool allow = true;
+      // The cursor moves on in the row, from the class to the letters.
+      g->OnCellChanging(g, row, 1, row, 2, allow);
+      EXPECT_EQ(g->Cells(1, row), c.after) << c.typed;
+      ++row;
+    }
+    d.ConfirmButton->Click();
+  }, mrOk);
+  RaceAddExecute(form);
+  const std::vector<ProtocolRow> start = ProtocolGridRows(RaceCell(COL_START, First()));
+  ASSERT_EQ(start.size(), std::size(cases));
+  EXPECT_EQ(start[0][0], "Laser") << "the full name is stored";
+}
+
+TEST_F(RaceDialogCommandsTest, ProtocolRowsShowWhetherTheyNameAnEntryAndTheirFleetColour) {
+  NewRegatta(REGATTA_KIND_SPORT);
+  const std::string br = WRAPDELIMITER;
+  TAdvStringGrid* optimist = SportClass("Optimist", 3, br + br + "Синий|#0000FF" + br + "Жёлтый|#FFFF00" + br + "Белый");
+  for (int n = 0; n < 3; ++n)
+    SetCell(optimist, COL_FLEET, optimist->FixedRows() + n, std::vector<std::string>{"Синий", "Жёлтый", "Белый"}[n]);
+  SportClass("Laser", 1);
+  form.createclassesinfo();
+  const bool painted = Settings().PaintProtocolToFleetColor->Checked();
+  constexpr TColor kBlue = 0x00FF0000, kYellow = 0x0000FFFF;
+  struct Case {
+    const char* what;
+    Strings row;  // class, letters, number, place
+    int col;
+    bool fleetColours;
+    TColor font, background;
+  };
+  const Case cases[] = {
+      {"blue fleet", {"Optimist", "RUS", "1", "1"}, 3, true, clWindowText, kBlue},
+      {"yellow fleet, its class cell too", {"Optimist", "RUS", "2", "2"}, 1, true, clWindowText, kYellow},
+      {"setting off", {"Optimist", "RUS", "2", "2"}, 3, false, clWindowText, clWindow},
+      {"a fleet without a colour", {"Optimist", "RUS", "3", "3"}, 3, true, clWindowText, clWindow},
+      {"a class without fleets", {"Laser", "RUS", "1", "4"}, 3, true, clWindowText, clWindow},
+      {"no such entry", {"Optimist", "RUS", "9", "5"}, 2, true, clRed, clWindow},
+      {"an entry of another class", {"Laser", "RUS", "2", "6"}, 3, true, clRed, clWindow},
+      {"\"(авто)\" of a place not typed", {"Optimist", "RUS", "1", ""}, 4, true, clGray, kBlue},
+      {"\"(авто)\" of a row naming no entry", {"Optimist", "RUS", "9", ""}, 5, true, clGray, clWindow},
+  };
+  for (const Case& c : cases) {
+    Settings().PaintProtocolToFleetColor->SetChecked(c.fleetColours);
+    Answer([&c](TRaceForm& d) {
+      TAdvStringGrid* g = d.FinishProtocol;
+      const int row = g->FixedRows();
+      for (size_t k = 0; k < c.row.size(); ++k) g->SetCells(static_cast<int>(k) + 1, row, c.row[k]);
+      TBrush brush;
+      TFont font;
+      font.Style = fsBold;
+      g->OnGetCellColor(g, row, c.col, 0, brush, font);
+      EXPECT_EQ(font.Color, c.font) << c.what;
+      EXPECT_EQ(brush.Color, c.background) << c.what;
+      EXPECT_EQ(font.Style, 0) << c.what << ": data cells are drawn regular";
+      // The row numbers and the headers keep the grid's look.
+      TBrush fixedBrush;
+      TFont fixedFont;
+      g->OnGetCellColor(g, row, 0, 0, fixedBrush, fixedFont);
+      EXPECT_EQ(fixedBrush.Color, clWindow) << c.what;
+      g->OnGetCellColor(g, 0, c.col, 0, fixedBrush, fixedFont);
+      EXPECT_EQ(fixedBrush.Color, clWindow) << c.what;
+    }, mrCancel);
+    RaceAddExecute(form);
+  }
+  EXPECT_EQ(presenter.modalForms.size(), std::size(cases)) << "each case looked at a shown dialog";
+  Settings().PaintProtocolToFleetColor->SetChecked(painted);
+}
+
+TEST_F(RaceDialogCommandsTest, ACruisingRowNamingNoEntryIsRed) {
+  NewRegatta(REGATTA_KIND_OFFSHORE);
+  TAdvStringGrid* g = AddClass("Группа", GroupParams(CALCTYPE_TOD));
+  SetEntry(g, 0, "RUS", "7", "Яхта", "Шкипер");
+  form.createclassesinfo();
+  Answer([](TRaceForm& d) {
+    TAdvStringGrid* fin = d.FinishProtocol;
+    const int row = fin->FixedRows();
+    for (const auto& [sail, colour] : {std::pair<const char*, TColor>{"7", clWindowText}, {"8", clRed}}) {
+      fin->SetCells(1, row, "RUS");
+      fin->SetCells(2, row, sail);
+      for (int col = 1; col < fin->ColCount(); ++col) {
+        TBrush brush;
+        TFont font;
+        fin->OnGetCellColor(fin, row, col, 0, brush, font);
+        EXPECT_EQ(font.Color, colour) << sail << " column " << col;
+        EXPECT_EQ(brush.Color, clWindow) << "cruising rows keep the grid's background";
+      }
+    }
+  }, mrCancel);
+  RaceAddExecute(form);
 }
 
 TEST_F(RaceDialogCommandsTest, WeatherDialogStartsFromTheLastWeatherAndKeepsUnits) {

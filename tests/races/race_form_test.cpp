@@ -26,9 +26,10 @@ class RaceFormTest : public ::testing::Test {
   TDateTime now = 0;
   std::unique_ptr<TRaceForm> dialog;
 
-  void Make(bool cruising) {
+  void Make(bool cruising, bool countryAsName = false) {
     TRaceFormContext c;
     c.Cruising = cruising;
+    c.CountryAsName = countryAsName;
     c.RaceNames = {"Гонка 1", "Гонка 2"};
     c.EtDigits = 4;
     c.CtDigits = 4;
@@ -378,6 +379,64 @@ TEST_F(RaceFormTest, ARedressCodeSetsTheShiftAndAnotherCodeClearsIt) {
   EXPECT_EQ(p->Cells(6, row), RDG_NO);
   ASSERT_TRUE(p->EditCell(4, row, ResultCodeText(TResultCode::DSQ), message)) << message;
   EXPECT_EQ(p->Cells(6, row), "");
+}
+
+TEST_F(RaceFormTest, ACellLeftBlankInARowTakesTheOneAbove) {
+  struct Case {
+    const char* what;
+    bool cruising;
+    TAdvStringGrid* TRaceForm::*grid;
+    std::vector<std::string> above, row;  // cells from column 1
+    int col;                              // left blank for the next column
+    std::string after;
+  };
+  const Case cases[] = {
+      {"sport class", false, &TRaceForm::StartProtocol, {"Laser", "RUS", "1"}, {"", "RUS", "2"}, 1, "Laser"},
+      {"sport penalty", false, &TRaceForm::UmpairProtocol, {"Laser", "RUS", "1", "DSQ"}, {"Laser", "RUS", "2", ""}, 4,
+       "DSQ"},
+      {"cruising penalty number", true, &TRaceForm::UmpairProtocol, {"RUS", "5", "DSQ"}, {"RUS", "", "DNF"}, 2, "5"},
+      {"cruising finish number stays blank", true, &TRaceForm::FinishProtocol, {"RUS", "5"}, {"RUS", ""}, 2, ""},
+      {"sport number stays blank", false, &TRaceForm::StartProtocol, {"Laser", "RUS", "1"}, {"Laser", "RUS", ""}, 3,
+       ""},
+  };
+  for (const Case& c : cases) {
+    Make(c.cruising);
+    TAdvStringGrid* g = (*dialog).*c.grid;
+    const int row = g->FixedRows() + 1;
+    for (size_t k = 0; k < c.above.size(); ++k) g->SetCells(static_cast<int>(k) + 1, row - 1, c.above[k]);
+    for (size_t k = 0; k < c.row.size(); ++k) g->SetCells(static_cast<int>(k) + 1, row, c.row[k]);
+    bool allow = true;
+    g->OnCellChanging(g, row, c.col, row, c.col + 1, allow);
+    EXPECT_EQ(g->Cells(c.col, row), c.after) << c.what;
+  }
+}
+
+TEST_F(RaceFormTest, ProtocolCellsAreCentredButNamesAndTheLastFinishColumn) {
+  struct Case {
+    bool cruising, countryAsName;
+    TAdvStringGrid* TRaceForm::*grid;
+    int col;
+    TAlignment data;
+  };
+  const Case cases[] = {
+      {false, false, &TRaceForm::FinishProtocol, 3, taCenter},
+      {false, false, &TRaceForm::FinishProtocol, 6, taLeftJustify},  // the discard mark
+      {false, false, &TRaceForm::StartProtocol, 2, taCenter},
+      {false, true, &TRaceForm::StartProtocol, 2, taLeftJustify},  // a name in the letters column
+      {true, true, &TRaceForm::ZoneProtocol, 1, taLeftJustify},
+      {true, false, &TRaceForm::FinishProtocol, 9, taLeftJustify},  // the elapsed time
+      {true, false, &TRaceForm::UmpairProtocol, 8, taCenter},
+  };
+  for (const Case& c : cases) {
+    Make(c.cruising, c.countryAsName);
+    TAdvStringGrid* g = (*dialog).*c.grid;
+    TAlignment h = taRightJustify;
+    TVAlignment v = vtaCenter;
+    g->OnGetAlignment(g, g->FixedRows(), c.col, h, v);
+    EXPECT_EQ(h, c.data) << g->Name << " column " << c.col;
+    g->OnGetAlignment(g, 0, c.col, h, v);
+    EXPECT_EQ(h, taCenter) << g->Name << ": headers are centred";
+  }
 }
 
 TEST_F(RaceFormTest, ProtocolKeysAddInsertAndRemoveRows) {
