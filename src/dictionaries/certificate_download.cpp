@@ -39,7 +39,13 @@ CertificateDownloadLimits& DownloadLimits() {
 
 std::string DownloadedCertificatePath() { return DictionaryFolder() + "orc_actual.csv"; }
 
-std::string CertificateSiteAddress() { return std::string("https://") + ORC_DOWNLOAD_HOST + "/public/WPub.dll"; }
+std::string CertificateSiteAddress() {
+  // Appended in steps: GCC 12 misreads the bounds of a chain of temporaries.
+  std::string address = "https://";
+  address += ORC_DOWNLOAD_HOST;
+  address += "/public/WPub.dll";
+  return address;
+}
 
 void OrcSiteLinkClick() {
   const std::string address = CertificateSiteAddress();
