@@ -45,6 +45,23 @@ class ParticipantDialogsView : public ::testing::Test {
     main.createclassesinfo();
     main.SelectClassPage("Лазер", true, "");
   }
+  // Opens the crew grid's first name cell for editing and types one letter,
+  // as a scorer starts a look-up; gives the cell's line edit, null if none.
+  static QLineEdit* TypeIntoCrewName(GridView& view) {
+    const QModelIndex cell = view.gridModel().index(1, 0);
+    view.setFocus();
+    view.setCurrentIndex(cell);
+    view.edit(cell);
+    QLineEdit* line = nullptr;
+    for (QWidget* child : view.viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (auto* edit = qobject_cast<QLineEdit*>(child); edit && edit->isVisible()) line = edit;
+    if (line == nullptr) return nullptr;
+    line->setFocus();
+    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("и"));
+    QApplication::sendEvent(line, &key);
+    QApplication::processEvents();
+    return line;
+  }
 };
 
 TEST_F(ParticipantDialogsView, TheThreeDialogsFitTheScreen) {
@@ -85,18 +102,8 @@ TEST_F(ParticipantDialogsView, TheCrewLookUpOpensAfterOneCharacterAndFillsTheRow
   QApplication::processEvents();
   auto* view = dialog.findChild<GridView*>(QStringLiteral("CrewGrid"));
   ASSERT_NE(view, nullptr);
-  const QModelIndex cell = view->gridModel().index(1, 0);
-  view->setFocus();
-  view->setCurrentIndex(cell);
-  view->edit(cell);
-  QLineEdit* line = nullptr;
-  for (QWidget* child : view->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (auto* edit = qobject_cast<QLineEdit*>(child); edit && edit->isVisible()) line = edit;
+  QLineEdit* line = TypeIntoCrewName(*view);
   ASSERT_NE(line, nullptr);
-  line->setFocus();
-  QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("и"));
-  QApplication::sendEvent(line, &key);
-  QApplication::processEvents();
   QCompleter* completer = line->completer();
   ASSERT_NE(completer, nullptr);
   EXPECT_EQ(completer->completionCount(), 1);
@@ -128,18 +135,8 @@ TEST_F(ParticipantDialogsView, AChoiceFromTheCrewLookUpListFillsTheRowAtOnce) {
   ASSERT_NE(view, nullptr);
   // The crew is entered from the name column.
   EXPECT_EQ(form.CrewGrid->Col(), 0);
-  const QModelIndex cell = view->gridModel().index(1, 0);
-  view->setFocus();
-  view->setCurrentIndex(cell);
-  view->edit(cell);
-  QLineEdit* line = nullptr;
-  for (QWidget* child : view->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (auto* edit = qobject_cast<QLineEdit*>(child); edit && edit->isVisible()) line = edit;
+  QLineEdit* line = TypeIntoCrewName(*view);
   ASSERT_NE(line, nullptr);
-  line->setFocus();
-  QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("и"));
-  QApplication::sendEvent(line, &key);
-  QApplication::processEvents();
   QCompleter* completer = line->completer();
   ASSERT_NE(completer, nullptr);
   ASSERT_TRUE(completer->popup()->isVisible());
