@@ -120,6 +120,12 @@ class TAddClassForm : public TForm {
   void GroupTypeClick();
   void FormKeyDown(int& key, TShiftState shift);
 
+  // The keys the fleet and extra-scoring lists share: Ctrl+Enter confirms,
+  // Down past the last row and Ctrl+Ins add a blank row, Ctrl+Del removes the
+  // current one. Says what it did to the rows, so each list can finish it.
+  enum class TListKey { None, Appended, Inserted, Removed };
+  TListKey ListGridKeyDown(TAdvStringGrid& grid, int& key, TShiftState shift);
+
   // Fleet grid.
   void AddFleetClick();
   void DelFleetClick();

@@ -92,31 +92,37 @@ void TAddClassForm::DelFleetClick() {
   SetFleetColourButtons();
 }
 
-void TAddClassForm::FleetGridKeyDown(int& key, TShiftState shift) {
+TAddClassForm::TListKey TAddClassForm::ListGridKeyDown(TAdvStringGrid& grid, int& key, TShiftState shift) {
   const bool ctrl = shift & ssCtrl;
+  TListKey done = TListKey::None;
   if (key == kEnterKey) {
     if (ctrl && Append->Enabled) ModalResult = mrOk;
-    key = 0;
   } else if (key == kEscapeKey) {
-    key = 0;
-  } else if (key == kDownKey && !ctrl && FleetGrid->Row() == FleetGrid->RowCount() - 1) {
-    FleetGrid->SetRowCount(FleetGrid->RowCount() + 1);
-    FleetGrid->SetRow(FleetGrid->RowCount() - 1);
-    ClearGridRow(*FleetGrid, FleetGrid->Row());
-    SetFleetColourButtons();
-    key = 0;
+    // Kept from the dialog, so a slip of the key in a list closes nothing.
+  } else if (key == kDownKey && !ctrl && grid.Row() == grid.RowCount() - 1) {
+    grid.SetRowCount(grid.RowCount() + 1);
+    grid.SetRow(grid.RowCount() - 1);
+    ClearGridRow(grid, grid.Row());
+    done = TListKey::Appended;
   } else if (key == kInsertKey && ctrl) {
-    const int row = std::max(FleetGrid->Row(), FleetGrid->FixedRows());
-    FleetGrid->InsertRows(row, 1);
-    ClearGridRow(*FleetGrid, row);
-    FleetGrid->SetRow(row);
-    SetFleetColourButtons();
-    key = 0;
+    const int row = std::max(grid.Row(), grid.FixedRows());
+    grid.InsertRows(row, 1);
+    ClearGridRow(grid, row);
+    grid.SetRow(row);
+    done = TListKey::Inserted;
   } else if (key == kDeleteKey && ctrl) {
-    DelFleetClick();
+    RemoveGridRow(grid, grid.Row());
     Beep();
-    key = 0;
+    done = TListKey::Removed;
+  } else {
+    return TListKey::None;
   }
+  key = 0;
+  return done;
+}
+
+void TAddClassForm::FleetGridKeyDown(int& key, TShiftState shift) {
+  if (ListGridKeyDown(*FleetGrid, key, shift) != TListKey::None) SetFleetColourButtons();
 }
 
 void TAddClassForm::FleetGridButtonClick(int col, int row) {
@@ -181,29 +187,8 @@ void TAddClassForm::DelDopClick() {
 }
 
 void TAddClassForm::DopGridKeyDown(int& key, TShiftState shift) {
-  const bool ctrl = shift & ssCtrl;
-  if (key == kEnterKey) {
-    if (ctrl && Append->Enabled) ModalResult = mrOk;
-    key = 0;
-  } else if (key == kEscapeKey) {
-    key = 0;
-  } else if (key == kDownKey && !ctrl && DopGrid->Row() == DopGrid->RowCount() - 1) {
-    DopGrid->SetRowCount(DopGrid->RowCount() + 1);
-    DopGrid->SetRow(DopGrid->RowCount() - 1);
-    ClearGridRow(*DopGrid, DopGrid->Row());
-    key = 0;
-  } else if (key == kInsertKey && ctrl) {
-    const int row = std::max(DopGrid->Row(), DopGrid->FixedRows());
-    DopGrid->InsertRows(row, 1);
-    ClearGridRow(*DopGrid, row);
-    DopGrid->SetCells(1, row, "1");
-    DopGrid->SetRow(row);
-    key = 0;
-  } else if (key == kDeleteKey && ctrl) {
-    RemoveGridRow(*DopGrid, DopGrid->Row());
-    Beep();
-    key = 0;
-  }
+  // An inserted extra scoring starts at first place 1; an appended one blank.
+  if (ListGridKeyDown(*DopGrid, key, shift) == TListKey::Inserted) DopGrid->SetCells(1, DopGrid->Row(), "1");
 }
 
 void TAddClassForm::FillDops(const std::vector<std::string>& names, const std::vector<std::string>& firstPlaces) {

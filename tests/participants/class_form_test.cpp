@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kEnter = 13, kDelete = 46;
+constexpr int kEnter = 13, kEscape = 27, kDown = 40, kInsert = 45, kDelete = 46;
 
 class ClassFormTest : public DocumentTest {
  protected:
@@ -81,6 +81,47 @@ TEST_F(ClassFormTest, TheOnlyRowIsEmptiedNotRemoved) {
   Press(dialog.DopGrid, kDelete, ssCtrl);
   EXPECT_EQ(dialog.DopGrid->RowCount(), 2);
   EXPECT_TRUE(dialog.DopRows().empty());
+}
+
+// Both lists take the same keys; what a new row starts with is each list's own.
+TEST_F(ClassFormTest, ListKeysAddInsertAndRemoveRowsInBothLists) {
+  TAddClassForm dialog(form);
+  dialog.FleetGrid->SetCells(0, 1, "Синий");
+  dialog.DopGrid->SetCells(0, 1, "Юниоры");
+  struct Case {
+    TAdvStringGrid* grid;
+    const char* insertedFirstPlace;  // column 1 of a row made by Ctrl+Ins
+  };
+  for (const Case& c : {Case{dialog.FleetGrid, ""}, Case{dialog.DopGrid, "1"}}) {
+    SCOPED_TRACE(c.grid == dialog.FleetGrid ? "fleets" : "extra scorings");
+    TAdvStringGrid* grid = c.grid;
+    grid->SetRow(1);
+    int key = kDown;
+    grid->OnKeyDown(grid, key, static_cast<TShiftState>(0));
+    EXPECT_EQ(key, 0);
+    ASSERT_EQ(grid->RowCount(), 3);
+    EXPECT_EQ(grid->Row(), 2);
+    EXPECT_EQ(grid->Cells(0, 2), "");
+    EXPECT_EQ(grid->Cells(1, 2), "");
+    grid->SetRow(1);
+    key = kInsert;
+    grid->OnKeyDown(grid, key, ssCtrl);
+    ASSERT_EQ(grid->RowCount(), 4);
+    EXPECT_EQ(grid->Row(), 1);
+    EXPECT_EQ(grid->Cells(0, 1), "");
+    EXPECT_EQ(grid->Cells(1, 1), c.insertedFirstPlace);
+    EXPECT_NE(grid->Cells(0, 2), "");  // the typed row moved down whole
+    key = kDelete;
+    grid->OnKeyDown(grid, key, ssCtrl);
+    ASSERT_EQ(grid->RowCount(), 3);
+    EXPECT_NE(grid->Cells(0, 1), "");
+    key = kEscape;
+    grid->OnKeyDown(grid, key, static_cast<TShiftState>(0));
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(dialog.ModalResult, 0);
+  }
+  // A fleet row made by the keys has its colour button like any other.
+  EXPECT_EQ(dialog.FleetGrid->ButtonText(1, 2), "...");
 }
 
 TEST_F(ClassFormTest, ColourChooserStoresItsColourAndWhiteAsNone) {

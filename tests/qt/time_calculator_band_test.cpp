@@ -13,48 +13,17 @@
 
 #include "core/datetime.h"
 #include "document/main_form.h"
-#include "platform/scripted_presenter.h"
-#include "platform/timer.h"
-#include "platform/window_layout.h"
+#include "main_window_fixture.h"
 #include "qt/main_window.h"
 #include "qt/qtext.h"
-#include "qt_app.h"
-#include "scratch_folder.h"
 #include "settings/setup_form.h"
-#include "shell/attach_subsystems.h"
-#include "shell/startup.h"
 
 namespace {
 
-class TimeCalculatorBandTest : public ::testing::Test {
+// The test's own settings, as the program has one settings form.
+class TimeCalculatorBandTest : public MainWindowTest {
  protected:
-  ScriptedPresenter presenter;
-  ScopedPresenter scope{presenter};
-  // The test's own settings, as the program has one settings form.
   TSetupForm settings;
-  MemoryLayoutStore layouts;
-  ScratchProgramFolder scratch;
-  ManualTimers timers;
-  std::unique_ptr<TMainForm> form;
-  std::unique_ptr<MainWindow> window;
-
-  void SetUp() override {
-    TestApp();
-    SetLayoutRegistry(&layouts);
-    scratch.Keep(LangFileName);
-    form = std::make_unique<TMainForm>();
-    AttachSubsystems(*form);
-    form->FormCreate({"prog"}, scratch.Path(""));
-    window = std::make_unique<MainWindow>(*form, nullptr, timers.Factory());
-    window->show();
-    for (int round = 0; round < 100 && !form->StartupDone; ++round) QApplication::processEvents();
-    ASSERT_TRUE(form->StartupDone);
-  }
-  void TearDown() override {
-    window.reset();
-    form.reset();
-    SetLayoutRegistry(nullptr);
-  }
 
   QToolBar* Band() const { return window->findChild<QToolBar*>(QStringLiteral("TimeCalculatorBar")); }
   template <class W>
