@@ -12,6 +12,11 @@
 // load per class of a realistic class (150 entries x 40 races with
 // protocols) at 160 classes over the same at 20 classes.
 //
+// Beside them, what a fresh process pays before the program's own work:
+// the file read and split into lines there (the load's floor), and the
+// file's bytes written by the atomic writer, flushed and renamed (the
+// save's floor, most of it the disk's flush).
+//
 // Each figure is the median of several runs, with their spread. A load
 // counts only when the loaded regatta, written again, gives the file's own
 // bytes; a save only when its file reads back as the regatta it wrote.
@@ -122,6 +127,25 @@ int ChildSaveFlush(const char* path) {
   TMainForm reader;
   const bool same = written && reader.LoadRegatta(target, 0, false) && LoadsAsWritten(reader, target) &&
                     FileBytes(target) == FileBytes(path);
+  std::error_code ignored;
+  std::filesystem::remove(target, ignored);
+  std::printf("%.6f %d\n", seconds, same ? 1 : 0);
+  return 0;
+}
+
+// The floors in a fresh process: the split, and the bytes' atomic write.
+int ChildFreshSplit(const char* path) {
+  const double seconds = SecondsOf([&] { SplitFile(path); });
+  std::printf("%.6f 1\n", seconds);
+  return 0;
+}
+
+int ChildWriteFlush(const char* path) {
+  const std::string bytes = FileBytes(path);
+  const std::string target = std::string(path) + ".written";
+  bool written = false;
+  const double seconds = SecondsOf([&] { written = WriteFileAtomically(target, bytes); });
+  const bool same = written && FileBytes(target) == bytes;
   std::error_code ignored;
   std::filesystem::remove(target, ignored);
   std::printf("%.6f %d\n", seconds, same ? 1 : 0);
@@ -248,11 +272,15 @@ void MeasureFixture(const Programs& programs, const std::string& path, const cha
   Figures load, save, loadBefore, saveBefore;
   RepeatBoth(programs, {"--first-load", path}, runs, load, loadBefore);
   RepeatBoth(programs, {"--save-flush", path}, runs, save, saveBefore);
+  const Figures freshSplit = Repeat(programs.now, {"--fresh-split", path}, runs);
+  const Figures writeFlush = Repeat(programs.now, {"--write-flush", path}, runs);
   const bool compare = !programs.before.empty();
   loadBefore = Scaled(loadBefore, 1 / split);
   saveBefore = Scaled(saveBefore, 1 / split);
   PrintLine("first load/split ratio", Scaled(load, 1 / split), compare ? &loadBefore : nullptr);
   PrintLine("save+flush/split ratio", Scaled(save, 1 / split), compare ? &saveBefore : nullptr);
+  PrintLine("  floor: split in a fresh process/split ratio", Scaled(freshSplit, 1 / split), nullptr);
+  PrintLine("  floor: atomic write and flush of the bytes/split ratio", Scaled(writeFlush, 1 / split), nullptr);
 }
 
 // The first load per class at 160 classes over that at 20, pairing the runs.
@@ -276,6 +304,8 @@ int main(int argc, char** argv) {
     return ChildMake(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), args[5] == "1", argv[6]);
   if (args.size() == 3 && args[1] == "--first-load") return ChildFirstLoad(argv[2]);
   if (args.size() == 3 && args[1] == "--save-flush") return ChildSaveFlush(argv[2]);
+  if (args.size() == 3 && args[1] == "--fresh-split") return ChildFreshSplit(argv[2]);
+  if (args.size() == 3 && args[1] == "--write-flush") return ChildWriteFlush(argv[2]);
 
   Programs programs{std::filesystem::canonical("/proc/self/exe").string(), {}};
   int runs = 5;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/cp1251.h"
+#include "core/file_buffer.h"
 
 namespace {
 
@@ -264,39 +265,91 @@ bool WriteFileAtomically(const std::string& fileName, std::string_view bytes, st
   return false;
 }
 
-bool ReadFileBytes(const std::string& fileName, std::string& bytes, std::size_t maxBytes) {
-  bytes.clear();
-  const std::filesystem::path path = NativePath(fileName);
-  // Opened without waiting: a pipe or a device named as a file is refused
-  // below instead of blocking the program.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return false;
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
-      static_cast<std::uint64_t>(info.st_size) > maxBytes)
-    return false;
-  // The bytes are read in blocks into uninitialised room and appended: the
-  // text is never filled with zeros first only to be written over. A block
-  // is small enough to stay in the processor's cache between the two.
+namespace {
+
+// A regular file opened for reading, with its size; refused (fd -1) when it
+// cannot be opened, is no regular file or is larger than `maxBytes`.
+struct FileToRead {
+  int fd = -1;
+  std::size_t size = 0;
+  FileToRead(const std::string& fileName, std::size_t maxBytes) {
+    // Opened without waiting: a pipe or a device named as a file is refused
+    // below instead of blocking the program.
+    fd = ::open(NativePath(fileName).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
+        static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+      ::close(fd);
+      fd = -1;
+      return;
+    }
+    size = static_cast<std::size_t>(info.st_size);
+  }
+  FileToRead(const FileToRead&) = delete;
+  FileToRead& operator=(const FileToRead&) = delete;
+  ~FileToRead() {
+    if (fd >= 0) ::close(fd);
+  }
+  // Up to `count` bytes at `into`: how many came, 0 at the end, -1 on failure.
+  ssize_t Read(char* into, std::size_t count) const {
+    for (;;) {
+      const ssize_t n = ::read(fd, into, count);
+      if (n >= 0 || errno != EINTR) return n;
+    }
+  }
+};
+
+// The bytes are read in blocks into uninitialised room and appended: the
+// text is never filled with zeros first only to be written over. A block is
+// small enough to stay in the processor's cache between the two.
+bool ReadAllInto(const FileToRead& file, std::string& bytes) {
   constexpr std::size_t kBlock = std::size_t{256} << 10;
-  const std::size_t size = static_cast<std::size_t>(info.st_size);
+  const std::size_t size = file.size;
   bytes.reserve(size);
   const std::size_t blockSize = std::clamp<std::size_t>(size, 1, kBlock);
   const std::unique_ptr<char[]> block = std::make_unique_for_overwrite<char[]>(blockSize);
   // A file that grows while it is read is read as long as it was.
   while (bytes.size() < size) {
-    const ssize_t n = ::read(fd, block.get(), std::min(blockSize, size - bytes.size()));
-    if (n < 0 && errno == EINTR) continue;
+    const ssize_t n = file.Read(block.get(), std::min(blockSize, size - bytes.size()));
     if (n <= 0) {
       bytes.clear();
       return false;
     }
     bytes.append(block.get(), static_cast<std::size_t>(n));
   }
+  return true;
+}
+
+}  // namespace
+
+bool ReadFileBytes(const std::string& fileName, std::string& bytes, std::size_t maxBytes) {
+  bytes.clear();
+  const FileToRead file(fileName, maxBytes);
+  return file.fd >= 0 && ReadAllInto(file, bytes);
+}
+
+bool ReadFileBuffer(const std::string& fileName, FileBuffer& bytes, std::size_t maxBytes) {
+  bytes.Clear();
+  const FileToRead file(fileName, maxBytes);
+  if (file.fd < 0) return false;
+  // A large file is read straight into memory of its own; where the system
+  // gives none it is read as any other.
+  if (file.size >= FileBuffer::kOwnMemoryFrom && bytes.TakeOwnMemory(file.size)) {
+    // A file that grows while it is read is read as long as it was.
+    for (std::size_t got = 0; got < file.size;) {
+      const ssize_t n = file.Read(bytes.data() + got, file.size - got);
+      if (n <= 0) {
+        bytes.Clear();
+        return false;
+      }
+      got += static_cast<std::size_t>(n);
+    }
+    return true;
+  }
+  std::string text;
+  if (!ReadAllInto(file, text)) return false;
+  bytes = FileBuffer(std::move(text));
   return true;
 }
 

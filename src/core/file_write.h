@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+class FileBuffer;
+
 // The operating system's path of a cp1251 file name.
 std::filesystem::path NativePath(const std::string& fileName);
 
@@ -60,5 +62,8 @@ void RemoveSaveLeftovers(const std::string& fileName);
 // The whole file. False when it cannot be opened or read, or is larger than
 // `maxBytes`; `bytes` is then empty.
 bool ReadFileBytes(const std::string& fileName, std::string& bytes, std::size_t maxBytes);
+// The same into a buffer that a large file gets in memory of its own (see
+// core/file_buffer.h).
+bool ReadFileBuffer(const std::string& fileName, FileBuffer& bytes, std::size_t maxBytes);
 
 bool FileExists(const std::string& fileName);

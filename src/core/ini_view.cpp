@@ -30,11 +30,11 @@ std::string_view IniValueOf(std::string_view line) {
   return eq == std::string_view::npos ? std::string_view() : line.substr(eq + 1);
 }
 
-IniView::IniView(std::string bytes) : bytes_(std::move(bytes)) {
+IniView::IniView(FileBuffer bytes) : bytes_(std::move(bytes)) {
   // Old files mark cell separators with 0x14; the bytes are the view's own,
   // so they are mended in place once.
   if (std::memchr(bytes_.data(), '\x14', bytes_.size()))
-    std::replace(bytes_.begin(), bytes_.end(), '\x14', PARDELIMITER[0]);
+    std::replace(bytes_.data(), bytes_.data() + bytes_.size(), '\x14', PARDELIMITER[0]);
 
   std::vector<std::string_view>* current = &top_;
   const char* at = bytes_.data();

@@ -11,17 +11,20 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/file_buffer.h"
+
 class IniText;
 
 class IniView {
  public:
   // Takes the bytes; CR, LF or CR LF end a line, a break at the very end
   // adds no empty line.
-  explicit IniView(std::string bytes);
+  explicit IniView(std::string bytes) : IniView(FileBuffer(std::move(bytes))) {}
+  explicit IniView(FileBuffer bytes);
   IniView(const IniView&) = delete;
   IniView& operator=(const IniView&) = delete;
 
-  const std::string& Bytes() const { return bytes_; }
+  std::string_view Bytes() const { return bytes_.View(); }
   // The section's non-blank lines, kept for the view's life; nullptr when
   // there is no such section.
   const std::vector<std::string_view>* Section(std::string_view name) const;
@@ -32,7 +35,7 @@ class IniView {
   IniText SectionText(std::string_view name) const;
 
  private:
-  std::string bytes_;
+  FileBuffer bytes_;
   std::vector<std::string_view> top_;
   std::vector<std::vector<std::string_view>> sections_;
   std::vector<std::string_view> headers_;

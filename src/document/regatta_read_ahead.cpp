@@ -424,7 +424,7 @@ std::vector<StagedRace> StageRaces(const IniView& ini, int kind, bool oldCruisin
 int MaxFileClasses() { return kMaxClasses; }
 
 std::string StageRegattaFile(const IniView& ini, const IniText& top, StagedFile& file) {
-  const std::string& bytes = ini.Bytes();
+  const std::string_view bytes = ini.Bytes();
   if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r')
     return "файл обрезан: последняя строка не закончена";
   if (LinesOf(ini, SECTION_PARAMS).empty()) return "нет раздела [" + SECTION_PARAMS + "]";

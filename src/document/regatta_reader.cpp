@@ -13,6 +13,7 @@
 
 #include "core/constants.h"
 #include "core/cp1251.h"
+#include "core/file_buffer.h"
 #include "core/file_write.h"
 #include "core/ini_text.h"
 #include "core/ini_view.h"
@@ -451,8 +452,8 @@ bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const A
   IniText top;
   std::string defect;
   try {
-    std::string bytes;
-    if (!ReadFileBytes(source, bytes, kMaxFileBytes)) {
+    FileBuffer bytes;
+    if (!ReadFileBuffer(source, bytes, kMaxFileBytes)) {
       MessageForm().SayMessage("Файл с данными регаты\n<b>" + EscapeHtml(source) + "</b>\nне может быть прочитан", "e", 0);
       return false;
     }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "core/file_buffer.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -125,28 +126,67 @@ TEST_F(FileWriteTest, TwoInstancesSavingOneFileNeverRemoveEachOthersTemporaryFil
   EXPECT_EQ(FilesIn(scratch.Root()), 1);
 }
 
+// Both readers, the one into a string and the one into a buffer that large
+// files get in memory of their own, around the read block and the sizes
+// where that memory starts and spans several huge pages.
 TEST_F(FileWriteTest, ReadingGivesTheWholeFileOrNothing) {
+  struct Reader {
+    const char* name;
+    std::function<bool(const std::string&, std::string&, std::size_t)> read;
+  };
+  const Reader readers[] = {
+      {"into a string", [](const std::string& path, std::string& out,
+                           std::size_t max) { return ReadFileBytes(path, out, max); }},
+      {"into a buffer", [](const std::string& path, std::string& out, std::size_t max) {
+         FileBuffer buffer(std::string("stale"));
+         const bool read = ReadFileBuffer(path, buffer, max);
+         // A refused file leaves nothing, whatever the buffer held.
+         if (!read) {
+           EXPECT_EQ(buffer.size(), 0u);
+         }
+         // The bytes stay where they are when the buffer is moved: views
+         // into them outlive the move.
+         const char* at = buffer.data();
+         FileBuffer moved(std::move(buffer));
+         if (read && moved.size() >= FileBuffer::kOwnMemoryFrom) {
+           EXPECT_EQ(moved.data(), at);
+         }
+         EXPECT_EQ(buffer.size(), 0u);
+         out.assign(moved.View());
+         return read;
+       }},
+  };
   const std::size_t block = 256 << 10;
-  for (const std::size_t size : {std::size_t{0}, std::size_t{1}, block - 1, block, block + 1, 3 * block + 7}) {
+  const std::size_t own = FileBuffer::kOwnMemoryFrom;
+  const std::size_t huge = std::size_t{2} << 20;
+  const std::size_t sizes[] = {0, 1, block - 1, block, block + 1, 3 * block + 7, own - 1, own, huge, huge + 1,
+                               2 * huge + 4099};
+  for (const std::size_t size : sizes) {
     std::string bytes(size, '\0');
     for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>('a' + i % 23);
     const std::string path = Path("f" + std::to_string(size));
     ASSERT_TRUE(WriteFileAtomically(path, bytes));
-    std::string read = "stale";
-    ASSERT_TRUE(ReadFileBytes(path, read, size)) << size;
-    EXPECT_EQ(read, bytes) << size;
-    if (size > 0) {
-      EXPECT_FALSE(ReadFileBytes(path, read, size - 1)) << size;
-      EXPECT_TRUE(read.empty());
+    for (const Reader& reader : readers) {
+      SCOPED_TRACE(std::string(reader.name) + ", " + std::to_string(size) + " bytes");
+      std::string read = "stale";
+      ASSERT_TRUE(reader.read(path, read, size));
+      EXPECT_EQ(read, bytes);
+      if (size > 0) {
+        EXPECT_FALSE(reader.read(path, read, size - 1));
+        EXPECT_TRUE(read.empty());
+      }
     }
   }
-  std::string read = "stale";
-  EXPECT_FALSE(ReadFileBytes(Path("missing"), read, 100));
-  EXPECT_TRUE(read.empty());
-  EXPECT_FALSE(ReadFileBytes(scratch.Root().string(), read, 100));
-  // A pipe with no writer is refused at once, not waited on.
   ASSERT_EQ(::mkfifo(scratch.Path("pipe").c_str(), 0600), 0);
-  EXPECT_FALSE(ReadFileBytes(Path("pipe"), read, 100));
+  for (const Reader& reader : readers) {
+    SCOPED_TRACE(reader.name);
+    std::string read = "stale";
+    EXPECT_FALSE(reader.read(Path("missing"), read, 100));
+    EXPECT_TRUE(read.empty());
+    EXPECT_FALSE(reader.read(scratch.Root().string(), read, 100));
+    // A pipe with no writer is refused at once, not waited on.
+    EXPECT_FALSE(reader.read(Path("pipe"), read, 100));
+  }
 }
 
 // A file-size limit (a full disk acts alike) fails the write, whole or in

@@ -1,8 +1,13 @@
 // The view over a file's bytes reads exactly what the INI store reads from
-// the same text: the same section lines and the same values.
+// the same text: the same section lines and the same values, whether the
+// bytes came as a string or in memory of their own (as large files do).
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+
 #include "core/constants.h"
+#include "core/file_buffer.h"
 #include "core/ini_text.h"
 #include "core/ini_view.h"
 
@@ -22,29 +27,38 @@ TEST(IniView, ReadsAsTheIniStoreDoes) {
     SCOPED_TRACE(text);
     IniText ini;
     ini.SetText(text);
-    const IniView view{std::string(text)};
-    for (const char* section : {"A", "a", "B", "", "missing"}) {
-      if (*section) {
-        std::vector<std::string> expected;
-        IniExtractSection(ini, section, expected);
-        const std::vector<std::string_view>* lines = view.Section(section);
-        std::vector<std::string> got;
-        if (lines) got.assign(lines->begin(), lines->end());
-        EXPECT_EQ(got, expected) << section;
-      }
-      for (const char* key : {"k", "K", "k2", "x", "y", "row", "", "top", "z"}) {
-        const std::optional<std::string> expected = *section ? IniFindValue(ini, section, key) : std::nullopt;
-        const std::optional<std::string_view> got = *section ? view.Value(section, key) : std::nullopt;
-        EXPECT_EQ(got.has_value(), expected.has_value()) << section << " " << key;
-        if (got && expected) {
-          EXPECT_EQ(std::string(*got), *expected) << section << " " << key;
+    FileBuffer own;
+    ASSERT_TRUE(own.TakeOwnMemory(text.size()));
+    std::memcpy(own.data(), text.data(), text.size());
+    const std::unique_ptr<const IniView> views[] = {std::make_unique<const IniView>(std::string(text)),
+                                                    std::make_unique<const IniView>(std::move(own))};
+    for (const auto& held : views) {
+      SCOPED_TRACE(&held == &views[0] ? "from a string" : "in memory of its own");
+      const IniView& view = *held;
+      EXPECT_EQ(view.Bytes().size(), text.size());
+      for (const char* section : {"A", "a", "B", "", "missing"}) {
+        if (*section) {
+          std::vector<std::string> expected;
+          IniExtractSection(ini, section, expected);
+          const std::vector<std::string_view>* lines = view.Section(section);
+          std::vector<std::string> got;
+          if (lines) got.assign(lines->begin(), lines->end());
+          EXPECT_EQ(got, expected) << section;
+        }
+        for (const char* key : {"k", "K", "k2", "x", "y", "row", "", "top", "z"}) {
+          const std::optional<std::string> expected = *section ? IniFindValue(ini, section, key) : std::nullopt;
+          const std::optional<std::string_view> got = *section ? view.Value(section, key) : std::nullopt;
+          EXPECT_EQ(got.has_value(), expected.has_value()) << section << " " << key;
+          if (got && expected) {
+            EXPECT_EQ(std::string(*got), *expected) << section << " " << key;
+          }
         }
       }
+      // The top keys as a store of their own.
+      const IniText top = view.SectionText("A");
+      EXPECT_EQ(IniFindValue(top, "", "top"), IniFindValue(ini, "", "top"));
+      EXPECT_EQ(IniFindValue(top, "A", "k"), IniFindValue(ini, "A", "k"));
     }
-    // The top keys as a store of their own.
-    const IniText top = view.SectionText("A");
-    EXPECT_EQ(IniFindValue(top, "", "top"), IniFindValue(ini, "", "top"));
-    EXPECT_EQ(IniFindValue(top, "A", "k"), IniFindValue(ini, "A", "k"));
   }
 }
 
