@@ -13,6 +13,7 @@
 #include "document/race_record.h"
 #include "races/race_cells.h"
 #include "scoring/cell_values.h"
+#include "scoring/race_values.h"
 #include "scoring/run_stages.h"
 #include "scoring/tie_breaks.h"
 
@@ -97,19 +98,39 @@ DiscardRules RulesOf(TMainForm& form) {
           sport ? SportHigherIsBetter(form) : CruisingHigherIsBetter(form)};
 }
 
+// A plain number put in discard marks.
+void BracketPlain(TMainForm& form, TAdvStringGrid& grid, int col, int row, std::string_view text) {
+  std::string marked;
+  marked.reserve(text.size() + 2);
+  marked.append(OFFSMBBEG).append(text).append(OFFSMBEND);
+  form.setgridcell(&grid, col, row, marked);
+}
+
 void MarkRace(TMainForm& form, TAdvStringGrid& grid, int col, int row, int cellsPerRace) {
   for (int c = 0; c < cellsPerRace; ++c) {
     const std::string_view text = GridCellView(&grid, col + c, row);
     // A plain number is neither blank nor bracketed already.
     if (IsPlainNumberCell(text)) {
-      std::string marked;
-      marked.reserve(text.size() + 2);
-      marked.append(OFFSMBBEG).append(text).append(OFFSMBEND);
-      form.setgridcell(&grid, col + c, row, marked);
+      BracketPlain(form, grid, col + c, row, text);
     } else if (!IsBlank(text) && !IsDiscarded(text)) {
       form.setgridcell(&grid, col + c, row, MarkDiscarded(text));
     }
   }
+}
+
+// Brackets a picked race and tells the run's values.
+void MarkPicked(TMainForm& form, TAdvStringGrid& grid, TRaceValues* values, int col, int row, int cellsPerRace) {
+  if (!values) {
+    MarkRace(form, grid, col, row, cellsPerRace);
+    return;
+  }
+  if (cellsPerRace == 2 && values->At(grid, col, row).Kind == TRaceCellsKind::Plain) {
+    // Two plain numbers: neither is blank nor bracketed already.
+    for (int c = col; c <= col + 1; ++c) BracketPlain(form, grid, c, row, grid.CellView(c, row));
+  } else {
+    MarkRace(form, grid, col, row, cellsPerRace);
+  }
+  values->NoteDiscarded(col, row);
 }
 
 // The picks below taken in one sort when no result is a "no result": a pick
@@ -119,7 +140,7 @@ void MarkRace(TMainForm& form, TAdvStringGrid& grid, int col, int row, int cells
 // scores, the earliest race first among equal ones (candidates run last race
 // first).
 void MarkWorst(TMainForm& form, TAdvStringGrid& grid, const DiscardRules& rules, std::vector<Candidate>& candidates,
-               int count, int cellsPerRace, int row) {
+               int count, int cellsPerRace, int row, TRaceValues* values) {
   constexpr float kHighestBound = 100000000.0f;
   std::vector<size_t> order;
   order.reserve(candidates.size());
@@ -134,12 +155,12 @@ void MarkWorst(TMainForm& form, TAdvStringGrid& grid, const DiscardRules& rules,
                       if (va != vb) return rules.higherIsBetter ? va < vb : va > vb;
                       return a > b;
                     });
-  for (size_t i = 0; i < picks; ++i) MarkRace(form, grid, candidates[order[i]].race->Col, row, cellsPerRace);
+  for (size_t i = 0; i < picks; ++i) MarkPicked(form, grid, values, candidates[order[i]].race->Col, row, cellsPerRace);
 }
 
 void DiscardRowByRules(TMainForm& form, TAdvStringGrid& grid, const DiscardRules& rules,
                        const std::vector<TRaceGroup>& races, int row, int count,
-                       std::vector<Candidate>& candidates) {
+                       std::vector<Candidate>& candidates, TRaceValues* values) {
   const int cellsPerRace = rules.sport ? 2 : 3;
   if (rules.countQualifying)
     for (const TRaceGroup& race : races)
@@ -150,6 +171,13 @@ void DiscardRowByRules(TMainForm& form, TAdvStringGrid& grid, const DiscardRules
   candidates.clear();
   for (auto race = races.rbegin(); race != races.rend(); ++race) {
     if (race->KeptWhole || (race->Qualifying && !rules.withQualifying)) continue;
+    if (values) {
+      const TRaceCellsValue known = values->At(grid, race->Col, row);
+      if (known.Kind == TRaceCellsKind::Plain) {
+        candidates.push_back({&*race, known.Points, false});
+        continue;
+      }
+    }
     const std::string_view place = GridCellView(&grid, race->Col, row);
     const std::string_view points = GridCellView(&grid, race->Col + 1, row);
     // Two plain numbers pass every test below, and plain points the tests
@@ -173,7 +201,7 @@ void DiscardRowByRules(TMainForm& form, TAdvStringGrid& grid, const DiscardRules
   const bool anyNoResult =
       std::any_of(candidates.begin(), candidates.end(), [](const Candidate& c) { return c.noResult; });
   if (!anyNoResult) {
-    MarkWorst(form, grid, rules, candidates, count, cellsPerRace, row);
+    MarkWorst(form, grid, rules, candidates, count, cellsPerRace, row, values);
     return;
   }
   for (; count > 0 && !candidates.empty(); --count) {
@@ -190,7 +218,7 @@ void DiscardRowByRules(TMainForm& form, TAdvStringGrid& grid, const DiscardRules
     if (chosen == candidates.size()) return;
     const int col = candidates[chosen].race->Col;
     candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(chosen));
-    MarkRace(form, grid, col, row, cellsPerRace);
+    MarkPicked(form, grid, values, col, row, cellsPerRace);
   }
 }
 
@@ -200,7 +228,7 @@ void DiscardRow(TMainForm& form, const std::vector<TRaceGroup>& races, int row, 
   TAdvStringGrid* grid = form.CurClassGrid;
   if (!grid) return;
   std::vector<Candidate> candidates;
-  DiscardRowByRules(form, *grid, RulesOf(form), races, row, count, candidates);
+  DiscardRowByRules(form, *grid, RulesOf(form), races, row, count, candidates, nullptr);
 }
 
 void CalcDiscards(TScoringRun& run) {
@@ -212,5 +240,6 @@ void CalcDiscards(TScoringRun& run) {
                            options.HigherIsBetter};
   std::vector<Candidate> candidates;
   for (int row = run.grid.FirstDataRow(); row <= run.grid.LastDataRow(); ++row)
-    if (RunRowHasEntry(run.form, run.grid, row)) DiscardRowByRules(run.form, run.grid, rules, races, row, count, candidates);
+    if (RunRowHasEntry(run.form, run.grid, row))
+      DiscardRowByRules(run.form, run.grid, rules, races, row, count, candidates, &run.RaceValues);
 }
