@@ -4,6 +4,8 @@
 #include "scoring/discards.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "core/constants.h"
 #include "core/result_codes.h"
@@ -133,34 +135,49 @@ void MarkPicked(TMainForm& form, TAdvStringGrid& grid, TRaceValues* values, int 
   values->NoteDiscarded(col, row);
 }
 
+// A candidate's place in the order of picks as one number, smallest first:
+// the worst value (the highest, or the lowest where more is better), then
+// the earliest race of equal values, that is the highest index, as the
+// candidates run last race first.
+uint64_t WorstFirstKey(float value, uint32_t index, bool higherIsBetter) {
+  // Both zeros read alike, as they compare.
+  uint32_t bits = std::bit_cast<uint32_t>(value == 0.0f ? 0.0f : value);
+  // Ascending in the value: negatives flipped whole, positives above them.
+  bits = (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
+  if (!higherIsBetter) bits = ~bits;
+  return (static_cast<uint64_t>(bits) << 32) | static_cast<uint32_t>(~index);
+}
+
 // The picks below taken in one sort when no result is a "no result": a pick
 // only takes a score past the starting bound (below zero, or above the
 // bound where more is better, is never taken), and taking one leaves the
 // order of the others as it was, so the picks are the `count` worst of those
 // scores, the earliest race first among equal ones (candidates run last race
 // first).
+// The order of the picks is of no account (each marks its own race), only
+// which they are; every candidate has its own key, worst first, so the
+// `count` smallest keys are the picks.
 void MarkWorst(TMainForm& form, TAdvStringGrid& grid, const DiscardRules& rules, std::vector<Candidate>& candidates,
-               int count, int cellsPerRace, int row, TRaceValues* values) {
+               int count, int cellsPerRace, int row, TRaceValues* values, std::vector<uint64_t>& keys) {
   constexpr float kHighestBound = 100000000.0f;
-  std::vector<size_t> order;
-  order.reserve(candidates.size());
+  keys.clear();
   for (size_t i = 0; i < candidates.size(); ++i) {
     const float value = candidates[i].value;
-    if (rules.higherIsBetter ? value <= kHighestBound : value >= 0.0f) order.push_back(i);
+    if (rules.higherIsBetter ? value <= kHighestBound : value >= 0.0f)
+      keys.push_back(WorstFirstKey(value, static_cast<uint32_t>(i), rules.higherIsBetter));
   }
-  const size_t picks = std::min(order.size(), static_cast<size_t>(count));
-  std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(picks), order.end(),
-                    [&](size_t a, size_t b) {
-                      const float va = candidates[a].value, vb = candidates[b].value;
-                      if (va != vb) return rules.higherIsBetter ? va < vb : va > vb;
-                      return a > b;
-                    });
-  for (size_t i = 0; i < picks; ++i) MarkPicked(form, grid, values, candidates[order[i]].race->Col, row, cellsPerRace);
+  const size_t picks = std::min(keys.size(), static_cast<size_t>(count));
+  if (picks < keys.size())
+    std::nth_element(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(picks), keys.end());
+  for (size_t i = 0; i < picks; ++i) {
+    const size_t candidate = ~static_cast<uint32_t>(keys[i]);
+    MarkPicked(form, grid, values, candidates[candidate].race->Col, row, cellsPerRace);
+  }
 }
 
 void DiscardRowByRules(TMainForm& form, TAdvStringGrid& grid, const DiscardRules& rules,
                        const std::vector<TRaceGroup>& races, int row, int count,
-                       std::vector<Candidate>& candidates, TRaceValues* values) {
+                       std::vector<Candidate>& candidates, std::vector<uint64_t>& keys, TRaceValues* values) {
   const int cellsPerRace = rules.sport ? 2 : 3;
   if (rules.countQualifying)
     for (const TRaceGroup& race : races)
@@ -201,7 +218,7 @@ void DiscardRowByRules(TMainForm& form, TAdvStringGrid& grid, const DiscardRules
   const bool anyNoResult =
       std::any_of(candidates.begin(), candidates.end(), [](const Candidate& c) { return c.noResult; });
   if (!anyNoResult) {
-    MarkWorst(form, grid, rules, candidates, count, cellsPerRace, row, values);
+    MarkWorst(form, grid, rules, candidates, count, cellsPerRace, row, values, keys);
     return;
   }
   for (; count > 0 && !candidates.empty(); --count) {
@@ -228,7 +245,8 @@ void DiscardRow(TMainForm& form, const std::vector<TRaceGroup>& races, int row, 
   TAdvStringGrid* grid = form.CurClassGrid;
   if (!grid) return;
   std::vector<Candidate> candidates;
-  DiscardRowByRules(form, *grid, RulesOf(form), races, row, count, candidates, nullptr);
+  std::vector<uint64_t> keys;
+  DiscardRowByRules(form, *grid, RulesOf(form), races, row, count, candidates, keys, nullptr);
 }
 
 void CalcDiscards(TScoringRun& run) {
@@ -239,7 +257,8 @@ void CalcDiscards(TScoringRun& run) {
   const DiscardRules rules{!options.Offshore, options.DiscardQualifying, options.CountQualifyingDiscards,
                            options.HigherIsBetter};
   std::vector<Candidate> candidates;
+  std::vector<uint64_t> keys;
   for (int row = run.grid.FirstDataRow(); row <= run.grid.LastDataRow(); ++row)
     if (RunRowHasEntry(run.form, run.grid, row))
-      DiscardRowByRules(run.form, run.grid, rules, races, row, count, candidates, &run.RaceValues);
+      DiscardRowByRules(run.form, run.grid, rules, races, row, count, candidates, keys, &run.RaceValues);
 }

@@ -103,8 +103,9 @@ std::vector<int> RankTiedRows(const std::vector<TTiedRow>& rows, const TTieRules
   std::vector<int> ranks(rows.size(), 1);
   std::vector<float> distinct;
   for (const TTiedRow& row : rows) distinct.insert(distinct.end(), row.Counted.begin(), row.Counted.end());
-  std::sort(distinct.begin(), distinct.end(),
-            [&](float a, float b) { return BetterScore(a, b, rules.HigherIsBetter); });
+  // Best first: lowest first, reversed where more is better.
+  std::sort(distinct.begin(), distinct.end());
+  if (rules.HigherIsBetter) std::reverse(distinct.begin(), distinct.end());
   distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
 
   const int n = static_cast<int>(rows.size());
