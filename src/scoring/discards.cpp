@@ -258,7 +258,8 @@ void CalcDiscards(TScoringRun& run) {
                            options.HigherIsBetter};
   std::vector<Candidate> candidates;
   std::vector<uint64_t> keys;
-  for (int row = run.grid.FirstDataRow(); row <= run.grid.LastDataRow(); ++row)
+  const int last = run.grid.LastDataRow();
+  for (int row = run.grid.FirstDataRow(); row <= last; ++row)
     if (RunRowHasEntry(run.form, run.grid, row))
       DiscardRowByRules(run.form, run.grid, rules, races, row, count, candidates, keys, &run.RaceValues);
 }

@@ -254,12 +254,12 @@ bool ScorePlainPlace(const RaceContext& race, int row) {
   const double given = blank ? 0 : PlainNumberValue(points);
   const bool noValue = blank && (!std::isfinite(h) || IsNoValue(h));
   const double shown = blank ? withFinal * race.multiplier : given;
+  const TWholePointsText* whole = noValue ? nullptr : WholePoints(race, shown);
   std::string room;
-  race.grid.SetCells(pointsCol, row, noValue ? BADRESULT : ValueTextIn(race, shown, room));
+  race.grid.SetCells(pointsCol, row, noValue ? BADRESULT : whole ? whole->Text : ValueTextIn(race, shown, room));
   // The stages after this one take the race from the values: a plain place
   // beside whole points as the run writes them; any other points are read
   // back from their text when asked.
-  const TWholePointsText* whole = noValue ? nullptr : WholePoints(race, shown);
   if (whole && whole->Plain)
     race.values.SetPlain(race.col, row, whole->Points);
   else
@@ -397,6 +397,8 @@ void SportRacePoints(TScoringRun& run, int col, const TRaceStats& stats) {
                    run.WholePointsTexts,
                    run.RaceValues};
   if (race.system == System::Own) race.own = OwnPointsTable();
-  for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) ScoreRow(race, row);
+  // Scoring a row adds or removes none.
+  const int last = grid.LastDataRow();
+  for (int row = grid.FirstDataRow(); row <= last; ++row) ScoreRow(race, row);
   StepRunRows(grid);
 }
