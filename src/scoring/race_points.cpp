@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/constants.h"
@@ -46,6 +48,10 @@ struct RaceContext {
   std::vector<TOwnRow> own;
   std::vector<TWholePointsText>& wholeTexts;  // the run's
   TRaceValues& values;                        // the run's
+  std::unordered_map<std::string, std::pair<bool, bool>>& codeKinds;  // the run's
+  // The points of each code of this race with an empty points cell, by the
+  // code's text, as the race's counts give them.
+  mutable std::unordered_map<std::string, double> codePoints = {};
 };
 
 // Points of a result code with an empty points cell; kNoValue when the
@@ -283,13 +289,24 @@ void ScoreRow(const RaceContext& race, int row) {
   const bool notDiscardable = !plain && IsNotDiscardable(cell);
   const std::string W = plain ? cell : PlaceValue(cell);
   std::string P = grid.Cells(pointsCol, row);
-  const bool redressWithPoints = !plain && IsResultCodeRDGC(W);
-  const bool noPlace = !plain && IsNoPlaceCode(W);
+  bool redressWithPoints = false, noPlace = false;
+  if (!plain) {
+    auto kind = race.codeKinds.find(W);
+    if (kind == race.codeKinds.end()) kind = race.codeKinds.emplace(W, std::pair(IsResultCodeRDGC(W), IsNoPlaceCode(W))).first;
+    redressWithPoints = kind->second.first;
+    noPlace = kind->second.second;
+  }
   bool reported = false;
   double h = kNoValue;
 
   if (noPlace) {
-    h = IsBlank(P) ? CodePoints(race, W) : StrToFloatLenient(P);
+    if (IsBlank(P)) {
+      auto points = race.codePoints.find(W);
+      if (points == race.codePoints.end()) points = race.codePoints.emplace(W, CodePoints(race, W)).first;
+      h = points->second;
+    } else {
+      h = StrToFloatLenient(P);
+    }
   } else if (redressWithPoints) {
     // Redress with given points: exactly those points, shown with the code.
     if (!HasOwnMark(P) && !ReadsAsNumber(Trim(P))) {
@@ -395,7 +412,8 @@ void SportRacePoints(TScoringRun& run, int col, const TRaceStats& stats) {
                    raceName,
                    {},
                    run.WholePointsTexts,
-                   run.RaceValues};
+                   run.RaceValues,
+                   run.PlaceCodeKinds};
   if (race.system == System::Own) race.own = OwnPointsTable();
   // Scoring a row adds or removes none.
   const int last = grid.LastDataRow();

@@ -5,6 +5,8 @@
 // stages. The stages write the grid's text cells; what a race holds they
 // read from the run's table of race values where it knows it.
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "scoring/discards.h"
@@ -51,6 +53,10 @@ struct TScoringRun {
   // The race column groups, read once by the series stages (RunRaceGroups).
   std::vector<TRaceGroup> RaceGroups = {};
   bool RaceGroupsRead = false;
+  // What the race points stage found each place text that is no plain
+  // number to be, by text: a redress with given points, a code scored
+  // without a place. A class's cells hold the same few codes.
+  std::unordered_map<std::string, std::pair<bool, bool>> PlaceCodeKinds = {};
   // The race cells as values, made ready by the run once its race cells are
   // laid out and given up before the totals sort the rows.
   TRaceValues RaceValues = {};
