@@ -42,18 +42,21 @@ bool FindRecordLine(std::string_view cell, std::string_view name, std::string& l
   return false;
 }
 
-// The first data row of the races table whose whole race name equals `raceName`; -1 when none.
-int FindRaceRow(const std::string& raceName) {
-  TAdvStringGrid* grid = MainForm->RacesGrid;
+// The first data row of the form's races table whose whole race name
+// equals `raceName`; -1 when none.
+int FindRaceRow(TMainForm& form, const std::string& raceName) {
+  TAdvStringGrid* grid = form.RacesGrid;
+  if (!grid) return -1;
   for (int row = grid->FixedRows(); row < grid->RowCount(); ++row)
-    if (RacesCell(COL_RACENAME, row) == raceName) return row;
+    if (form.getgridcell(grid, COL_RACENAME, row) == raceName) return row;
   return -1;
 }
 
-// The cell of the race's first row; empty when no row has that name.
-std::string RaceValue(const std::string& raceName, int col) {
-  int row = FindRaceRow(raceName);
-  return row < 0 ? std::string() : RacesCell(col, row);
+// The cell of the race's first row in the form's races table; empty when no
+// row has that name.
+std::string RaceValue(TMainForm& form, const std::string& raceName, int col) {
+  const int row = FindRaceRow(form, raceName);
+  return row < 0 ? std::string() : form.getgridcell(form.RacesGrid, col, row);
 }
 
 // The lines of the cruising part of a race header for one group.
@@ -236,22 +239,22 @@ bool IsRaceLocked(int row) {
 // --- races by name
 
 std::string TMainForm::GetFleetVariant(const std::string& raceName) {
-  return RaceValue(raceName, COL_RACEFLEETVARIANT);
+  return RaceValue(*MainForm, raceName, COL_RACEFLEETVARIANT);
 }
 
 bool TMainForm::is_DoNotOutRace(const std::string& raceName) {
-  return RaceValue(raceName, COL_VIBROS) == kYes || is_MedalRace(raceName);
+  return RaceValue(*this, raceName, COL_VIBROS) == kYes || is_MedalRace(raceName);
 }
 
 bool TMainForm::is_MedalRace(const std::string& raceName) {
-  return RaceValue(raceName, COL_MEDALRACE) == kYes;
+  return RaceValue(*this, raceName, COL_MEDALRACE) == kYes;
 }
 
 bool TMainForm::is_FinalRace(const std::string& raceName) {
-  const std::string medal = RaceValue(raceName, COL_MEDALRACE);
+  const std::string medal = RaceValue(*this, raceName, COL_MEDALRACE);
   return medal != kYes && !IsBlank(medal);
 }
 
 int TMainForm::begplace_FinalRace(const std::string& raceName) {
-  return is_FinalRace(raceName) ? StrToIntLenient(RaceValue(raceName, COL_MEDALRACE)) : 0;
+  return is_FinalRace(raceName) ? StrToIntLenient(RaceValue(*this, raceName, COL_MEDALRACE)) : 0;
 }

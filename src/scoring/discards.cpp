@@ -4,6 +4,8 @@
 #include "scoring/discards.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "core/constants.h"
 #include "core/result_codes.h"
@@ -13,6 +15,7 @@
 #include "document/race_record.h"
 #include "races/race_cells.h"
 #include "scoring/cell_values.h"
+#include "scoring/race_values.h"
 #include "scoring/run_stages.h"
 #include "scoring/tie_breaks.h"
 
@@ -97,19 +100,52 @@ DiscardRules RulesOf(TMainForm& form) {
           sport ? SportHigherIsBetter(form) : CruisingHigherIsBetter(form)};
 }
 
+// A plain number put in discard marks.
+void BracketPlain(TMainForm& form, TAdvStringGrid& grid, int col, int row, std::string_view text) {
+  std::string marked;
+  marked.reserve(text.size() + 2);
+  marked.append(OFFSMBBEG).append(text).append(OFFSMBEND);
+  form.setgridcell(&grid, col, row, marked);
+}
+
 void MarkRace(TMainForm& form, TAdvStringGrid& grid, int col, int row, int cellsPerRace) {
   for (int c = 0; c < cellsPerRace; ++c) {
     const std::string_view text = GridCellView(&grid, col + c, row);
     // A plain number is neither blank nor bracketed already.
     if (IsPlainNumberCell(text)) {
-      std::string marked;
-      marked.reserve(text.size() + 2);
-      marked.append(OFFSMBBEG).append(text).append(OFFSMBEND);
-      form.setgridcell(&grid, col + c, row, marked);
+      BracketPlain(form, grid, col + c, row, text);
     } else if (!IsBlank(text) && !IsDiscarded(text)) {
       form.setgridcell(&grid, col + c, row, MarkDiscarded(text));
     }
   }
+}
+
+// Brackets a picked race and tells the run's values.
+void MarkPicked(TMainForm& form, TAdvStringGrid& grid, TRaceValues* values, int col, int row, int cellsPerRace) {
+  if (!values) {
+    MarkRace(form, grid, col, row, cellsPerRace);
+    return;
+  }
+  if (cellsPerRace == 2 && values->At(grid, col, row).Kind == TRaceCellsKind::Plain) {
+    // Two plain numbers: neither is blank nor bracketed already.
+    for (int c = col; c <= col + 1; ++c) BracketPlain(form, grid, c, row, grid.CellView(c, row));
+  } else {
+    MarkRace(form, grid, col, row, cellsPerRace);
+  }
+  values->NoteDiscarded(col, row);
+}
+
+// A candidate's place in the order of picks as one number, smallest first:
+// the worst value (the highest, or the lowest where more is better), then
+// the earliest race of equal values, that is the highest index, as the
+// candidates run last race first.
+uint64_t WorstFirstKey(float value, uint32_t index, bool higherIsBetter) {
+  // Both zeros read alike, as they compare.
+  uint32_t bits = std::bit_cast<uint32_t>(value == 0.0f ? 0.0f : value);
+  // Ascending in the value: negatives flipped whole, positives above them.
+  bits = (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
+  if (!higherIsBetter) bits = ~bits;
+  return (static_cast<uint64_t>(bits) << 32) | static_cast<uint32_t>(~index);
 }
 
 // The picks below taken in one sort when no result is a "no result": a pick
@@ -118,28 +154,30 @@ void MarkRace(TMainForm& form, TAdvStringGrid& grid, int col, int row, int cells
 // order of the others as it was, so the picks are the `count` worst of those
 // scores, the earliest race first among equal ones (candidates run last race
 // first).
+// The order of the picks is of no account (each marks its own race), only
+// which they are; every candidate has its own key, worst first, so the
+// `count` smallest keys are the picks.
 void MarkWorst(TMainForm& form, TAdvStringGrid& grid, const DiscardRules& rules, std::vector<Candidate>& candidates,
-               int count, int cellsPerRace, int row) {
+               int count, int cellsPerRace, int row, TRaceValues* values, std::vector<uint64_t>& keys) {
   constexpr float kHighestBound = 100000000.0f;
-  std::vector<size_t> order;
-  order.reserve(candidates.size());
+  keys.clear();
   for (size_t i = 0; i < candidates.size(); ++i) {
     const float value = candidates[i].value;
-    if (rules.higherIsBetter ? value <= kHighestBound : value >= 0.0f) order.push_back(i);
+    if (rules.higherIsBetter ? value <= kHighestBound : value >= 0.0f)
+      keys.push_back(WorstFirstKey(value, static_cast<uint32_t>(i), rules.higherIsBetter));
   }
-  const size_t picks = std::min(order.size(), static_cast<size_t>(count));
-  std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(picks), order.end(),
-                    [&](size_t a, size_t b) {
-                      const float va = candidates[a].value, vb = candidates[b].value;
-                      if (va != vb) return rules.higherIsBetter ? va < vb : va > vb;
-                      return a > b;
-                    });
-  for (size_t i = 0; i < picks; ++i) MarkRace(form, grid, candidates[order[i]].race->Col, row, cellsPerRace);
+  const size_t picks = std::min(keys.size(), static_cast<size_t>(count));
+  if (picks < keys.size())
+    std::nth_element(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(picks), keys.end());
+  for (size_t i = 0; i < picks; ++i) {
+    const size_t candidate = ~static_cast<uint32_t>(keys[i]);
+    MarkPicked(form, grid, values, candidates[candidate].race->Col, row, cellsPerRace);
+  }
 }
 
 void DiscardRowByRules(TMainForm& form, TAdvStringGrid& grid, const DiscardRules& rules,
                        const std::vector<TRaceGroup>& races, int row, int count,
-                       std::vector<Candidate>& candidates) {
+                       std::vector<Candidate>& candidates, std::vector<uint64_t>& keys, TRaceValues* values) {
   const int cellsPerRace = rules.sport ? 2 : 3;
   if (rules.countQualifying)
     for (const TRaceGroup& race : races)
@@ -150,6 +188,13 @@ void DiscardRowByRules(TMainForm& form, TAdvStringGrid& grid, const DiscardRules
   candidates.clear();
   for (auto race = races.rbegin(); race != races.rend(); ++race) {
     if (race->KeptWhole || (race->Qualifying && !rules.withQualifying)) continue;
+    if (values) {
+      const TRaceCellsValue known = values->At(grid, race->Col, row);
+      if (known.Kind == TRaceCellsKind::Plain) {
+        candidates.push_back({&*race, known.Points, false});
+        continue;
+      }
+    }
     const std::string_view place = GridCellView(&grid, race->Col, row);
     const std::string_view points = GridCellView(&grid, race->Col + 1, row);
     // Two plain numbers pass every test below, and plain points the tests
@@ -173,7 +218,7 @@ void DiscardRowByRules(TMainForm& form, TAdvStringGrid& grid, const DiscardRules
   const bool anyNoResult =
       std::any_of(candidates.begin(), candidates.end(), [](const Candidate& c) { return c.noResult; });
   if (!anyNoResult) {
-    MarkWorst(form, grid, rules, candidates, count, cellsPerRace, row);
+    MarkWorst(form, grid, rules, candidates, count, cellsPerRace, row, values, keys);
     return;
   }
   for (; count > 0 && !candidates.empty(); --count) {
@@ -190,7 +235,7 @@ void DiscardRowByRules(TMainForm& form, TAdvStringGrid& grid, const DiscardRules
     if (chosen == candidates.size()) return;
     const int col = candidates[chosen].race->Col;
     candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(chosen));
-    MarkRace(form, grid, col, row, cellsPerRace);
+    MarkPicked(form, grid, values, col, row, cellsPerRace);
   }
 }
 
@@ -200,7 +245,8 @@ void DiscardRow(TMainForm& form, const std::vector<TRaceGroup>& races, int row, 
   TAdvStringGrid* grid = form.CurClassGrid;
   if (!grid) return;
   std::vector<Candidate> candidates;
-  DiscardRowByRules(form, *grid, RulesOf(form), races, row, count, candidates);
+  std::vector<uint64_t> keys;
+  DiscardRowByRules(form, *grid, RulesOf(form), races, row, count, candidates, keys, nullptr);
 }
 
 void CalcDiscards(TScoringRun& run) {
@@ -211,6 +257,9 @@ void CalcDiscards(TScoringRun& run) {
   const DiscardRules rules{!options.Offshore, options.DiscardQualifying, options.CountQualifyingDiscards,
                            options.HigherIsBetter};
   std::vector<Candidate> candidates;
-  for (int row = run.grid.FirstDataRow(); row <= run.grid.LastDataRow(); ++row)
-    if (RunRowHasEntry(run.form, run.grid, row)) DiscardRowByRules(run.form, run.grid, rules, races, row, count, candidates);
+  std::vector<uint64_t> keys;
+  const int last = run.grid.LastDataRow();
+  for (int row = run.grid.FirstDataRow(); row <= last; ++row)
+    if (RunRowHasEntry(run.form, run.grid, row))
+      DiscardRowByRules(run.form, run.grid, rules, races, row, count, candidates, keys, &run.RaceValues);
 }

@@ -13,10 +13,14 @@
 #include "races/race_cells.h"
 #include "scoring/cell_values.h"
 #include "scoring/discards.h"
+#include "scoring/race_statistics.h"
 #include "scoring/tie_breaks.h"
 #include "scoring/run_stages.h"
 
 float SortOffsetOfRace(std::string_view place, std::string_view points) {
+  // Only a marker place has an offset: any other is answered before its
+  // points are looked at.
+  if (!IsRaceMarkerPlace(place)) return 0;
   if (!IsPlainNumberCell(points) && IsDiscarded(points)) return 0;
   if (place == MES_MEDALRACE) return 100000.0f;
   if (place == MES_FINALRACE) return -110000.0f;

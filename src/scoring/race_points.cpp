@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/constants.h"
@@ -18,7 +20,9 @@
 #include "scoring/own_points_table.h"
 #include "scoring/premial_points.h"
 #include "scoring/race_statistics.h"
+#include "scoring/race_values.h"
 #include "scoring/run_stages.h"
+#include "scoring/tie_breaks.h"
 
 namespace {
 
@@ -42,7 +46,12 @@ struct RaceContext {
   bool showPenaltyPlace;
   std::string raceName;
   std::vector<TOwnRow> own;
-  std::vector<std::string>& wholeTexts;  // the run's
+  std::vector<TWholePointsText>& wholeTexts;  // the run's
+  TRaceValues& values;                        // the run's
+  std::unordered_map<std::string, std::pair<bool, bool>>& codeKinds;  // the run's
+  // The points of each code of this race with an empty points cell, by the
+  // code's text, as the race's counts give them.
+  mutable std::unordered_map<std::string, double> codePoints = {};
 };
 
 // Points of a result code with an empty points cell; kNoValue when the
@@ -154,18 +163,30 @@ double PenalisedPlace(const RaceContext& race, double place, std::string value, 
   return std::max(1.0, std::trunc(std::min(place, cap) + 0.5));
 }
 
+// The run's text of a whole number of points below 1024 (made the first
+// time), with its value as read back; none for other points.
+const TWholePointsText* WholePoints(const RaceContext& race, double points) {
+  constexpr double kKeptWhole = 1024;
+  if (!std::isfinite(points) || IsNoValue(points) || std::signbit(points) || points >= kKeptWhole ||
+      points != std::trunc(points))
+    return nullptr;
+  const size_t whole = static_cast<size_t>(points);
+  if (whole >= race.wholeTexts.size()) race.wholeTexts.resize(whole + 1);
+  TWholePointsText& entry = race.wholeTexts[whole];
+  if (entry.Text.empty()) {
+    entry.Text = FloatToStrDigits(race.digits, points);
+    entry.Plain = IsPlainNumberCell(entry.Text);
+    entry.Points = RacePointsValue(entry.Text);
+  }
+  return &entry;
+}
+
 // The text of points in the run's digits, or the no-value marker; `room`
 // holds a text that is made anew.
 const std::string& ValueTextIn(const RaceContext& race, double points, std::string& room) {
   if (!std::isfinite(points) || IsNoValue(points)) return BADRESULT;
-  constexpr double kKeptWhole = 1024;
-  if (std::signbit(points) || points >= kKeptWhole || points != std::trunc(points))
-    return room = FloatToStrDigits(race.digits, points);
-  const size_t whole = static_cast<size_t>(points);
-  if (whole >= race.wholeTexts.size()) race.wholeTexts.resize(whole + 1);
-  std::string& text = race.wholeTexts[whole];
-  if (text.empty()) text = FloatToStrDigits(race.digits, points);
-  return text;
+  if (const TWholePointsText* whole = WholePoints(race, points)) return whole->Text;
+  return room = FloatToStrDigits(race.digits, points);
 }
 
 std::string ValueText(const RaceContext& race, double points) {
@@ -237,13 +258,18 @@ bool ScorePlainPlace(const RaceContext& race, int row) {
   // Read before the points cell changes.
   const std::string said = unscorable ? std::string(place) : std::string();
   const double given = blank ? 0 : PlainNumberValue(points);
+  const bool noValue = blank && (!std::isfinite(h) || IsNoValue(h));
+  const double shown = blank ? withFinal * race.multiplier : given;
+  const TWholePointsText* whole = noValue ? nullptr : WholePoints(race, shown);
   std::string room;
-  if (blank) {
-    const bool noValue = !std::isfinite(h) || IsNoValue(h);
-    race.grid.SetCells(pointsCol, row, noValue ? BADRESULT : ValueTextIn(race, withFinal * race.multiplier, room));
-  } else {
-    race.grid.SetCells(pointsCol, row, ValueTextIn(race, given, room));
-  }
+  race.grid.SetCells(pointsCol, row, noValue ? BADRESULT : whole ? whole->Text : ValueTextIn(race, shown, room));
+  // The stages after this one take the race from the values: a plain place
+  // beside whole points as the run writes them; any other points are read
+  // back from their text when asked.
+  if (whole && whole->Plain)
+    race.values.SetPlain(race.col, row, whole->Points);
+  else
+    race.values.Forget(race.col, row);
   if (unscorable) SayNoValue(race, row, said);
   return true;
 }
@@ -263,13 +289,24 @@ void ScoreRow(const RaceContext& race, int row) {
   const bool notDiscardable = !plain && IsNotDiscardable(cell);
   const std::string W = plain ? cell : PlaceValue(cell);
   std::string P = grid.Cells(pointsCol, row);
-  const bool redressWithPoints = !plain && IsResultCodeRDGC(W);
-  const bool noPlace = !plain && IsNoPlaceCode(W);
+  bool redressWithPoints = false, noPlace = false;
+  if (!plain) {
+    auto kind = race.codeKinds.find(W);
+    if (kind == race.codeKinds.end()) kind = race.codeKinds.emplace(W, std::pair(IsResultCodeRDGC(W), IsNoPlaceCode(W))).first;
+    redressWithPoints = kind->second.first;
+    noPlace = kind->second.second;
+  }
   bool reported = false;
   double h = kNoValue;
 
   if (noPlace) {
-    h = IsBlank(P) ? CodePoints(race, W) : StrToFloatLenient(P);
+    if (IsBlank(P)) {
+      auto points = race.codePoints.find(W);
+      if (points == race.codePoints.end()) points = race.codePoints.emplace(W, CodePoints(race, W)).first;
+      h = points->second;
+    } else {
+      h = StrToFloatLenient(P);
+    }
   } else if (redressWithPoints) {
     // Redress with given points: exactly those points, shown with the code.
     if (!HasOwnMark(P) && !ReadsAsNumber(Trim(P))) {
@@ -374,8 +411,12 @@ void SportRacePoints(TScoringRun& run, int col, const TRaceStats& stats) {
                    run.Options.ZfpScpPlace,
                    raceName,
                    {},
-                   run.WholePointsTexts};
+                   run.WholePointsTexts,
+                   run.RaceValues,
+                   run.PlaceCodeKinds};
   if (race.system == System::Own) race.own = OwnPointsTable();
-  for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) ScoreRow(race, row);
+  // Scoring a row adds or removes none.
+  const int last = grid.LastDataRow();
+  for (int row = grid.FirstDataRow(); row <= last; ++row) ScoreRow(race, row);
   StepRunRows(grid);
 }

@@ -24,7 +24,8 @@ void CountSport(TScoringRun& run, int col, const std::vector<char>& hasEntry, TR
   const int fleetSize = form.CurFleetSailors;
   const bool ruleA5 = run.Options.RuleA5;
   StepRunRows(grid);
-  for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) {
+  const int last = grid.LastDataRow();
+  for (int row = grid.FirstDataRow(); row <= last; ++row) {
     if (!hasEntry[row]) continue;
     // A place that is a plain number, outside a fleet race: in the start
     // area, started and finished, with no copy of its text.

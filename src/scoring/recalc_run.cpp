@@ -203,6 +203,7 @@ void TMainForm::ResultsRecalc(TComponent* Sender, bool recalcRacePoints) {
   }
 
   Unwrap(*this, grid, groups, run.Options.DiscardQualifying);
+  run.RaceValues.Reset(grid, FirstRaceCol, ColsPerRace, (LastRaceCol - FirstRaceCol) / std::max(1, ColsPerRace) + 1);
 
   if (racePoints) {
     const std::vector<char> hasEntry = RowsWithEntry(*this, grid);
@@ -234,5 +235,6 @@ void TMainForm::ResultsRecalc(TComponent* Sender, bool recalcRacePoints) {
       SportClosingSteps(run);
     }
   }
+  run.RaceValues.Clear();
   WrapUp(*this, grid, remembered);
 }

@@ -152,6 +152,7 @@ void RedressRow(TScoringRun& run, const std::vector<TRaceGroup>& races, int row)
     // A cruising scorer's typed points stay as typed; a sport regatta always
     // scores a redress by its average.
     form.setgridcell(grid, found->Col + 1, row, value, !sport);
+    run.RaceValues.Forget(found->Col, row);
     if (fault != TRedressFault::None)
       MessageForm().SayMessage(FaultMessage(form, grid, row, *found, fault, foundB), "e", 0);
     ++done;

@@ -2,11 +2,15 @@
 // The stages of one recalculation run of a class grid. The run (recalc_run)
 // prepares the race cells and counts the race statistics, then calls the
 // race stage of every race column group and, after all of them, the series
-// stages. Each stage reads and writes the grid's text cells only.
+// stages. The stages write the grid's text cells; what a race holds they
+// read from the run's table of race values where it knows it.
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "scoring/discards.h"
+#include "scoring/race_values.h"
 #include "scoring/scoring_options.h"
 
 class TAdvStringGrid;
@@ -39,7 +43,7 @@ struct TScoringRun {
   // The texts of whole points in the run's digits, by value, made by the
   // formatter the first time the run meets each value: the races of a class
   // give the same few points over and over.
-  std::vector<std::string> WholePointsTexts = {};
+  std::vector<TWholePointsText> WholePointsTexts = {};
   // The scoring options, read from the run's own form as the run starts.
   TScoringOptions Options = ReadScoringOptions(form);
   // The class being scored, its rating method and its points system's code,
@@ -49,6 +53,13 @@ struct TScoringRun {
   // The race column groups, read once by the series stages (RunRaceGroups).
   std::vector<TRaceGroup> RaceGroups = {};
   bool RaceGroupsRead = false;
+  // What the race points stage found each place text that is no plain
+  // number to be, by text: a redress with given points, a code scored
+  // without a place. A class's cells hold the same few codes.
+  std::unordered_map<std::string, std::pair<bool, bool>> PlaceCodeKinds = {};
+  // The race cells as values, made ready by the run once its race cells are
+  // laid out and given up before the totals sort the rows.
+  TRaceValues RaceValues = {};
 };
 
 // Whether a row of a class grid of this form holds an entry: the run's own

@@ -15,6 +15,7 @@
 #include "scoring/discards.h"
 #include "scoring/final_places.h"
 #include "scoring/race_statistics.h"
+#include "scoring/race_values.h"
 #include "scoring/run_stages.h"
 #include "scoring/tie_breaks.h"
 
@@ -23,9 +24,16 @@ namespace {
 // The sum of a row's race points not discarded, a boat left out of a medal
 // or final race counting that race's sort offset instead (the closing steps
 // of the run take it out of the shown total again).
-float RowTotal(TMainForm& form, const std::vector<TRaceGroup>& races, int row) {
+float RowTotal(TMainForm& form, TRaceValues& values, const std::vector<TRaceGroup>& races, int row) {
   float total = 0;
   for (const TRaceGroup& race : races) {
+    // A plain place is no marker; discarded plain points count nothing.
+    const TRaceCellsValue known = values.At(*form.CurClassGrid, race.Col, row);
+    if (known.Kind == TRaceCellsKind::Plain) {
+      total += known.Points;
+      continue;
+    }
+    if (known.Kind == TRaceCellsKind::DiscardedPlain) continue;
     const std::string_view place = GridCellView(form.CurClassGrid, race.Col, row);
     const std::string_view points = GridCellView(form.CurClassGrid, race.Col + 1, row);
     // Plain points beside a place that is no marker count as they stand; a
@@ -63,8 +71,11 @@ void CalcSportTotals(TScoringRun& run) {
     form.setgridcell(&run.grid, COL_POINTS, row,
                      BoatGetsNoPlace(form, races, row, run.Options)
                          ? RACE_NO_RESULT
-                         : FloatToStrDigits(run.PointsPrecision, std::min(RowTotal(form, races, row), noValue)));
+                         : FloatToStrDigits(run.PointsPrecision,
+                                            std::min(RowTotal(form, run.RaceValues, races, row), noValue)));
   }
+  // The rows move from here on.
+  run.RaceValues.Clear();
 
   SortByTotals(form, run.Options.HigherIsBetter);
   GiveProvisionalPlaces(form);

@@ -52,17 +52,47 @@ std::optional<float> RaceScore(const TTiedRow& row, size_t race) {
   return race < row.Races.size() ? row.Races[race] : std::nullopt;
 }
 
+// The distinct scores of all the rows of a group, best first, found one at
+// a time: tied boats mostly part at one of the first few, so the scores are
+// not all sorted.
+class DistinctScores {
+ public:
+  DistinctScores(const std::vector<TTiedRow>& rows, bool higherIsBetter) : rows_(rows), higher_(higherIsBetter) {}
+  // The next best score after the last one given; false when none is left.
+  bool Next(float& value) {
+    bool found = false;
+    float best = 0;
+    for (const TTiedRow& row : rows_)
+      for (float v : row.Counted) {
+        if (started_ && !BetterScore(last_, v, higher_)) continue;
+        if (!found || BetterScore(v, best, higher_)) best = v, found = true;
+      }
+    if (!found) return false;
+    started_ = true;
+    value = last_ = best;
+    return true;
+  }
+
+ private:
+  const std::vector<TTiedRow>& rows_;
+  bool higher_;
+  bool started_ = false;
+  float last_ = 0;
+};
+
 // Counts of best scores among the rows at rank `rank`: the rows with fewer
 // of the best score than the most any of them has step back by the number of
 // rows that have the most; the rest go on to the next best score.
-void RankByBestScores(const std::vector<TTiedRow>& rows, const std::vector<float>& distinct, int rank,
-                      std::vector<int>& ranks) {
-  for (float value : distinct) {
-    std::vector<size_t> still;
+void RankByBestScores(const std::vector<TTiedRow>& rows, bool higherIsBetter, int rank, std::vector<int>& ranks) {
+  DistinctScores distinct(rows, higherIsBetter);
+  std::vector<size_t> still;
+  std::vector<int> counts;
+  for (float value; distinct.Next(value);) {
+    still.clear();
     for (size_t r = 0; r < rows.size(); ++r)
       if (ranks[r] == rank) still.push_back(r);
     if (still.size() < 2) return;
-    std::vector<int> counts;
+    counts.clear();
     for (size_t r : still)
       counts.push_back(static_cast<int>(std::count(rows[r].Counted.begin(), rows[r].Counted.end(), value)));
     const int most = *std::max_element(counts.begin(), counts.end());
@@ -101,16 +131,10 @@ void RankByLastRace(const std::vector<TTiedRow>& rows, bool higherIsBetter, int 
 
 std::vector<int> RankTiedRows(const std::vector<TTiedRow>& rows, const TTieRules& rules) {
   std::vector<int> ranks(rows.size(), 1);
-  std::vector<float> distinct;
-  for (const TTiedRow& row : rows) distinct.insert(distinct.end(), row.Counted.begin(), row.Counted.end());
-  std::sort(distinct.begin(), distinct.end(),
-            [&](float a, float b) { return BetterScore(a, b, rules.HigherIsBetter); });
-  distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-
   const int n = static_cast<int>(rows.size());
   for (int rank = 1; rank <= n; ++rank) {
     if (std::count(ranks.begin(), ranks.end(), rank) < 2) continue;
-    if (rules.BestScoreCounts) RankByBestScores(rows, distinct, rank, ranks);
+    if (rules.BestScoreCounts) RankByBestScores(rows, rules.HigherIsBetter, rank, ranks);
     if (rules.LastRace) RankByLastRace(rows, rules.LastRaceHigherIsBetter, rank, ranks);
   }
   return ranks;

@@ -186,6 +186,38 @@ TEST_F(RacePointsTest, MedalAndFinalRaces) {
   }
 }
 
+// Which races are medal, final or kept whole comes from the run's own
+// form's races table, whichever form the program made last.
+TEST_F(RacePointsTest, MedalFinalAndKeptRacesComeFromTheRunsOwnForm) {
+  SportClass(3, 5);
+  NameRace(0, "Медальная", "Да");
+  NameRace(1, "Финал", "11");
+  for (int race = 2; race < 5; ++race) NameRace(race, "Г" + std::to_string(race + 1));
+  // Race 3 may not be discarded.
+  form.RacesGrid->SetCells(COL_VIBROS, form.RacesGrid->RowCount() - 3, "Да");
+  form.RegOutRace[0]->SetValue(3);
+  form.RegOutRace[1]->SetValue(5);
+  SetPlaces({"2", "1", "3"}, 0);
+  SetPlaces({"2", "1", "3"}, 1);
+  SetPlaces({"1", "2", "3"}, 2);
+  SetPlaces({"1", "2", "1"}, 3);
+  SetPlaces({"1", "2", "2"}, 4);
+  {
+    TMainForm other;
+    ASSERT_EQ(MainForm, &other);
+    Recalc();
+  }
+  MainForm = &form;
+  // Boat 3: 6 in the medal race (doubled, never discarded), 14 in the final
+  // (place 3 from place 11), 3 in the race kept whole; its two discards are
+  // the worst of the rest.
+  EXPECT_EQ(Points(3, 0), "6");
+  EXPECT_EQ(Points(3, 1), "(14)");
+  EXPECT_EQ(Points(3, 2), "3");
+  EXPECT_EQ(Points(3, 3), "1");
+  EXPECT_EQ(Points(3, 4), "(2)");
+}
+
 TEST_F(RacePointsTest, ModifierInThePointsCell) {
   SportClass(20, 1);
   Cells places;

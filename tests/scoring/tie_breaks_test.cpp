@@ -32,6 +32,9 @@ TEST(TieBreaksTest, RanksByBestScoresThenTheLastRace) {
       {"the same scores in every race", {{1, 2}, {1, 2}}, lowFirst, {1, 1}},
       {"more points better: most of the highest", {{5, 5, 1}, {5, 4, 2}}, highFirst, {1, 2}},
       {"more points better: the higher last race", {{1, 2}, {2, 1}}, highFirst, {1, 2}},
+      {"fractions and zero", {{0, 2.5f, 2.5f}, {0, 2.25f, 2.75f}}, lowFirst, {2, 1}},
+      {"a tie left below the first is counted again from the best score",
+       {{1, 1, 4}, {1, 2, 3}, {2, 2, 2}, {1, 3, 2}}, lowFirst, {1, 3, 4, 2}},
   };
   for (const auto& c : cases) EXPECT_EQ(RankTiedRows(RowsOf(c.scores), c.rules), c.expected) << c.what;
 }
