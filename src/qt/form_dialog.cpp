@@ -82,8 +82,16 @@ void FormDialog::PullAll() {
 void FormDialog::CatchUpGrids() {
   // Done between events, never from inside a pump: what a handler changed
   // is read once it has returned.
-  for (GridView* grid : view_->findChildren<GridView*>())
-    if (grid->HasGrid()) grid->CatchUp();
+  const QWidget* focus = QApplication::focusWidget();
+  for (GridView* grid : view_->findChildren<GridView*>()) {
+    if (!grid->HasGrid()) continue;
+    // A grid whose cell editor is still open (its value being committed)
+    // re-reads what changed once the event loop turns: re-reading it now
+    // would reset the view under the editor, whose hiding passes the focus
+    // on to the next cell and then loses it with the editor.
+    if (focus && focus != grid && grid->isAncestorOf(focus)) continue;
+    grid->CatchUp();
+  }
 }
 
 void FormDialog::ButtonPressed(TComponent& component) {

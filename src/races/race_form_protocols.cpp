@@ -48,7 +48,8 @@ void TRaceForm::BuildProtocols() {
   split->Layout.Kind = TLayoutKind::Splitter;
   split->PlaceAt(0, 0);
   PanelProtocols = split->Add<TPanel>("PanelProtocols");
-  PanelProtocols->Place.Stretch = 1;
+  // Wide enough for the four page tabs side by side.
+  PanelProtocols->Place.Stretch = 3;
   PanelProtocols->Layout.Kind = TLayoutKind::Grid;
   PanelProtocols->Layout.RowStretch = {1};
   PanelProtocols->Layout.ColStretch = {1};

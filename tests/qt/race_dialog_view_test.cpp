@@ -276,6 +276,66 @@ TEST(RaceDialogView, FilledAndConfirmedWithTheKeyboardAlone) {
   EXPECT_EQ(dialog->RaceName->Text(), "Гонка 2");
 }
 
+// Keys typed into the focused widget, as a scorer types them.
+void Type(const QString& text) {
+  for (const QChar c : text) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(focus, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(focus, &release);
+  }
+}
+
+// A sport finish is typed down the number column: the number, Enter, the
+// next number. The look-up that fills the row left must leave the focus in
+// the grid, one row down in the same column.
+TEST(RaceDialogView, ASportFinishIsTypedDownTheNumberColumn) {
+  TestApp();
+  OnScreen presenter;
+  ScopedPresenter scope(presenter);
+  TParticipantIndex index;
+  for (const char* number : {"101", "102"}) {
+    index.IndexAllEntries.push_back(std::make_unique<clYacht>("Laser", "RUS", number, "", "", "", ""));
+    index.IndexYachts.push_back(index.IndexAllEntries.back().get());
+  }
+  TRaceFormContext c;
+  c.Index = &index;
+  c.RaceNames = {"Гонка 1"};
+  c.Timers = [](int intervalMs, bool singleShot) -> std::unique_ptr<Timer> {
+    return std::make_unique<ManualTimer>(intervalMs, singleShot);
+  };
+  TRaceForm dialog(std::move(c));
+  dialog.RaceClasses->AddItem("(Все)", true);
+  dialog.RaceClasses->AddItem("Laser", true);
+  dialog.ActiveControl = dialog.FinishProtocol;
+  std::vector<std::string> focusAfter;
+  std::vector<std::pair<int, int>> cellAfter;
+  WhenModalShown([&](QWidget* modal) {
+    auto* grid = modal->findChild<QTableView*>(QStringLiteral("FinishProtocol"));
+    ASSERT_NE(grid, nullptr);
+    grid->setFocus();
+    for (const char* number : {"101", "102"}) {
+      Type(QString::fromLatin1(number));
+      PressKey(QApplication::focusWidget(), Qt::Key_Return);
+      QApplication::processEvents();
+      QWidget* focus = QApplication::focusWidget();
+      focusAfter.push_back(focus ? FromQ(focus->objectName()) : std::string());
+      cellAfter.emplace_back(grid->currentIndex().column(), grid->currentIndex().row());
+      if (focus != grid) grid->setFocus();
+    }
+    PressKey(grid, Qt::Key_Escape);
+  });
+  presenter.AnswerMessage(mrYes);
+  dialog.Show();
+  EXPECT_EQ(focusAfter, (std::vector<std::string>{"FinishProtocol", "FinishProtocol"}));
+  EXPECT_EQ(cellAfter, (std::vector<std::pair<int, int>>{{3, 2}, {3, 3}}));
+  TAdvStringGrid* fin = dialog.FinishProtocol;
+  EXPECT_EQ(fin->Cells(1, 1) + " " + fin->Cells(2, 1) + " " + fin->Cells(3, 1), "Laser RUS 101") << "the look-up filled the row";
+  EXPECT_EQ(fin->Cells(3, 2), "102");
+}
+
 // Counts the paints a widget gets: what is on screen is what was last painted.
 struct PaintCounter : QObject {
   int paints = 0;
