@@ -52,6 +52,13 @@ void CheckListView::Pull() {
   FitColumns();
 }
 
+QSize CheckListView::sizeHint() const {
+  QSize hint = QListWidget::sizeHint();
+  // The minimum height holds the rows asked for (qt/size_hints.cpp).
+  if (list_ && list_->SizeHint.VisibleRows > 0) hint.setHeight(std::max(minimumHeight(), minimumSizeHint().height()));
+  return hint;
+}
+
 void CheckListView::resizeEvent(QResizeEvent* event) {
   QListWidget::resizeEvent(event);
   FitColumns();

@@ -18,6 +18,9 @@ class CheckListView : public QListWidget {
   void Pull();
   // The user ticked or unticked the item with this index.
   std::function<void(int index)> OnClickCheck;
+  // A list that asks for a number of visible rows wants no more height
+  // than those take: spare room goes to its neighbours.
+  QSize sizeHint() const override;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -1,5 +1,7 @@
 #include "qt/form_dialog.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -16,6 +18,37 @@
 #include "qt/grid_view.h"
 #include "qt/qtext.h"
 #include "qt/window_layouts.h"
+
+namespace {
+
+// What a window's frame adds to its inner size. Known once the window has
+// been shown; before that, the frame of the window it opens over, which the
+// same window manager draws alike.
+QSize FrameExtent(const QWidget& window) {
+  const QSize own = window.frameGeometry().size() - window.geometry().size();
+  if (!own.isNull() || !window.parentWidget()) return own;
+  const QWidget* owner = window.parentWidget()->window();
+  return owner->isVisible() ? owner->frameGeometry().size() - owner->geometry().size() : own;
+}
+
+// Cuts the window, frame and all, to the screen's free area and moves it
+// inside: a size or place kept from a larger screen never hides the
+// window's edges or its buttons. Only the size is read back later, never
+// the place, so opening and closing it again and again leaves it still.
+void FitOnScreen(QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const QSize frame = FrameExtent(window);
+  window.resize(window.size().boundedTo(area.size() - frame));
+  const QSize outer = window.size() + frame;
+  const QPoint at = window.pos();
+  const int x = std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width()));
+  const int y = std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()));
+  window.move(x, y);
+}
+
+}  // namespace
 
 FormDialog::FormDialog(TForm& form, QWidget* owner) : QDialog(owner), form_(form) {
   setObjectName(ToQ(form.Name));
@@ -49,8 +82,16 @@ void FormDialog::PullAll() {
 void FormDialog::CatchUpGrids() {
   // Done between events, never from inside a pump: what a handler changed
   // is read once it has returned.
-  for (GridView* grid : view_->findChildren<GridView*>())
-    if (grid->HasGrid()) grid->CatchUp();
+  const QWidget* focus = QApplication::focusWidget();
+  for (GridView* grid : view_->findChildren<GridView*>()) {
+    if (!grid->HasGrid()) continue;
+    // A grid whose cell editor is still open (its value being committed)
+    // re-reads what changed once the event loop turns: re-reading it now
+    // would reset the view under the editor, whose hiding passes the focus
+    // on to the next cell and then loses it with the editor.
+    if (focus && focus != grid && grid->isAncestorOf(focus)) continue;
+    grid->CatchUp();
+  }
 }
 
 void FormDialog::ButtonPressed(TComponent& component) {
@@ -69,6 +110,8 @@ void FormDialog::reject() {
 
 void FormDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // The frame may be known only now.
+  FitOnScreen(*this);
   if (!form_.ActiveControl) return;
   FocusActiveControl();
   // Showing a dialog then gives its focus widget a focus-in as if tabbed
@@ -121,11 +164,18 @@ int FormDialog::Run() {
   if (const QScreen* screen = this->screen()) resize(size().boundedTo(screen->availableGeometry().size()));
   if (form_.KeepsLayout) RestoreDialogLayout(*this, form_.LayoutGrids);
   ApplyShowSize(*this, form_);
+  FitOnScreen(*this);
   // The form's key handler sees keys before the focused control does.
   QApplication::instance()->installEventFilter(this);
   const int result = exec();
   QApplication::instance()->removeEventFilter(this);
   if (form_.KeepsLayout) WindowLayout(*this, false, form_.LayoutGrids);
+  // A form that asks for its size learns the one it was left at, so that
+  // it can keep it for its next showing.
+  if (form_.ShowWidth > 0 && form_.ShowHeight > 0) {
+    form_.ShowWidth = width();
+    form_.ShowHeight = height();
+  }
   if (form_.ModalResult != 0) return form_.ModalResult;
   return result > 0 && result != QDialog::Accepted ? result : mrCancel;
 }

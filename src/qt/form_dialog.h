@@ -2,6 +2,8 @@
 // Shows a form model as a real modal dialog. A button with a modal result,
 // or a handler that sets the form's one, closes the dialog with that result;
 // closing it otherwise answers Cancel, once the form agrees to close.
+// It opens inside the screen's free area, frame and all; a form that asks
+// for a size (ShowWidth, ShowHeight) finds there the size it closed at.
 #include <QDialog>
 
 class FormView;

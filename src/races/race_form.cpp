@@ -84,9 +84,10 @@ void TRaceForm::BuildTop() {
   RaceNote = right->Add<TEdit>("RaceNote", "Комментарий");
   RaceDoNotOut = right->Add<TCheckBox>("RaceDoNotOut", "Гонка не может быть выброшена");
   RaceDoNotOut->Hint = "Эта гонка не может быть выброшена";
+  // One flag a line: side by side they would widen the dialog.
+  MedalRace = right->Add<TCheckBox>("MedalRace", "Это \"медальная\" гонка (очки * на 2)");
   auto* finals = right->Add<TPanel>("PanelFinal");
   finals->Layout.Kind = TLayoutKind::Row;
-  MedalRace = finals->Add<TCheckBox>("MedalRace", "Это \"медальная\" гонка (очки * на 2)");
   FinalRace = finals->Add<TCheckBox>("FinalRace", "Это финальная гонка, к очкам +");
   FinalRacePlace = finals->Add<TAdvSpinEdit>("FinalRacePlace");
   FinalRacePlace->MinValue = 0;
@@ -114,7 +115,14 @@ int TRaceForm::Show() {
     grid->SetRow(grid->FixedRows());
   }
   StoreLayout(true);
+  // The window opens at the kept size (the face cuts it to the screen) and
+  // tells the size it closed at back through the same fields.
+  ShowWidth = FormBounds.Width;
+  ShowHeight = FormBounds.Height;
   RaceClasses->Columns = std::max(2, RaceClasses->Count() / 3);
+  // As tall as its items run down a column, within bounds.
+  RaceClasses->SizeHint.VisibleRows =
+      std::clamp((RaceClasses->Count() + RaceClasses->Columns - 1) / RaceClasses->Columns, 2, kParticipantRowsShown);
   // The participants box shows its groups or classes, a few rows at least,
   // and gives the rest of the height to the protocols.
   // Two rows more than the data rows shown: the horizontal scroll bar the
@@ -197,6 +205,10 @@ bool TRaceForm::FormCloseQuery() {
 void TRaceForm::FormClose() {
   ClearRunningClocks();
   ClearParticipants();
+  if (ShowWidth > 0 && ShowHeight > 0) {
+    FormBounds.Width = ShowWidth;
+    FormBounds.Height = ShowHeight;
+  }
   StoreLayout(false);
 }
 

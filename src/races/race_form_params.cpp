@@ -52,7 +52,7 @@ std::vector<std::string> CourseTypes(const std::string& method, const std::strin
 
 void TRaceForm::BuildClasses() {
   ClassesGroupBox = Add<TGroupBox>("ClassesGroupBox", "Участвующие классы");
-  ClassesGroupBox->Place.Stretch = 1;
+  // The box keeps the size of its rows; the protocols below take the rest.
   RaceClasses = ClassesGroupBox->Add<TCheckListBox>("RaceClasses");
   RaceClasses->OnClickCheck = [this](TCheckListBox&, int index) { RaceClassesClickCheck(index); };
 

@@ -35,13 +35,26 @@ std::vector<std::string> PenaltyCodes(bool cruising, bool shortList) {
 }  // namespace
 
 void TRaceForm::BuildProtocols() {
-  // The protocols, and beside them what the cross-check finds in them.
+  // The protocols, and beside them what the cross-check finds in them; the
+  // key help and the tools run under both, so that their long line does not
+  // widen the dialog beyond a small screen. The protocols take the height
+  // the dialog has to spare: the more rows show, the less a scorer scrolls.
   auto* bottom = Add<TPanel>("PanelBottom");
-  bottom->Layout.Kind = TLayoutKind::Splitter;
-  bottom->Place.Stretch = 2;
-  PanelProtocols = bottom->Add<TPanel>("PanelProtocols");
-  PanelProtocols->Place.Stretch = 1;
+  bottom->Layout.Kind = TLayoutKind::Grid;
+  bottom->Layout.RowStretch = {1, 0};
+  bottom->Layout.ColStretch = {1};
+  bottom->Place.Stretch = 1;
+  auto* split = bottom->Add<TPanel>("PanelSplit");
+  split->Layout.Kind = TLayoutKind::Splitter;
+  split->PlaceAt(0, 0);
+  PanelProtocols = split->Add<TPanel>("PanelProtocols");
+  // Wide enough for the four page tabs side by side.
+  PanelProtocols->Place.Stretch = 3;
+  PanelProtocols->Layout.Kind = TLayoutKind::Grid;
+  PanelProtocols->Layout.RowStretch = {1};
+  PanelProtocols->Layout.ColStretch = {1};
   ProtocolPages = PanelProtocols->Add<TPageControl>("ProtocolPages");
+  ProtocolPages->PlaceAt(0, 0);
   const struct {
     const char* page;
     const char* caption;
@@ -56,7 +69,12 @@ void TRaceForm::BuildProtocols() {
   };
   for (const auto& p : pages) {
     auto* sheet = ProtocolPages->Add<TTabSheet>(p.page, p.caption);
+    // The grid fills its page rather than keeping to its top.
+    sheet->Layout.Kind = TLayoutKind::Grid;
+    sheet->Layout.RowStretch = {1};
+    sheet->Layout.ColStretch = {1};
     *p.field = sheet->Add<TAdvStringGrid>(p.grid);
+    (*p.field)->PlaceAt(0, 0);
     SetupProtocolGrid(*p.field, ProtocolHeaders(p.kind, context_.Cruising, context_.BowNumbers, context_.CountryAsName));
   }
   ProtocolPages->SetActivePage(static_cast<TTabSheet*>(FinishProtocol->Parent));
@@ -76,11 +94,13 @@ void TRaceForm::BuildProtocols() {
   }
   UmpairProtocol->Navigation.AdvanceOnEnter = true;
 
-  StatusHTMLStaticText = PanelProtocols->Add<TLabel>(
+  auto* status = bottom->Add<TPanel>("PanelStatus");
+  status->PlaceAt(1, 0);
+  StatusHTMLStaticText = status->Add<TLabel>(
       "StatusHTMLStaticText",
       "<B>Ctrl+Delete</B>-удалить строку, <B>Ctrl+Insert</B>-вставить строку, <B>Ctrl+T или Alt+T</B>-вкл/выкл "
       "время яхты, <B>Ctrl+Shift+T или <br>Alt+Shift+T</B>-вкл/выкл таймер ");
-  auto* tools = PanelProtocols->Add<TPanel>("AutoPanel");
+  auto* tools = status->Add<TPanel>("AutoPanel");
   tools->Layout.Kind = TLayoutKind::Row;
   AutoFillButton = tools->Add<TButton>("AutoFillButton", "заполнить");
   AutoFillButton->Hint = "Все яхты участвующие в гонке, будут внесены в протокол";
@@ -99,7 +119,7 @@ void TRaceForm::BuildProtocols() {
   AutoTest->SetChecked(true);
   // Until a protocol grid is entered there is nothing for the tools to act on.
   for (TButton* tool : {AutoFillButton, PrintprotocolButton, EditorButton, ReenterButton}) tool->Enabled = false;
-  BuildErrors(bottom);
+  BuildErrors(split);
   BuildProtocolMenu();
 }
 

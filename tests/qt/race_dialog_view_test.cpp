@@ -1,4 +1,5 @@
-// The race dialog on screen: it fits a small screen in both regatta kinds,
+// The race dialog on screen: it fits a small screen in every regatta kind,
+// keeps the size it was left at, gives its spare height to the protocols,
 // its classes list takes clicks, and it is filled and confirmed with the
 // keyboard alone.
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 
 #include "core/presenter.h"
 #include "platform/scripted_presenter.h"
+#include "platform/window_layout.h"
 #include "qt/command_path.h"
 #include "qt/form_dialog.h"
 #include "qt/form_view.h"
@@ -33,6 +35,8 @@ namespace {
 struct OnScreen : ScriptedPresenter {
   int ShowModal(TForm& form) override { return RunFormDialog(form, nullptr); }
 };
+
+enum class Kind { Sport, SportWithFleets, Cruising };
 
 std::unique_ptr<TRaceForm> Dialog(bool cruising) {
   TRaceFormContext c;
@@ -54,18 +58,135 @@ std::unique_ptr<TRaceForm> Dialog(bool cruising) {
   return dialog;
 }
 
-TEST(RaceDialogView, FitsASmallScreenInBothKinds) {
+std::unique_ptr<TRaceForm> Dialog(Kind kind) {
+  auto dialog = Dialog(kind == Kind::Cruising);
+  if (kind == Kind::SportWithFleets) {
+    // As the race commands show a regatta with fleets: the classes grid and
+    // the fleet race's name instead of the classes list.
+    dialog->RaceClasses->Visible = false;
+    dialog->RaceClassesGrid->Visible = true;
+    dialog->RaceClassesGrid->SetRowCount(3);
+    dialog->RaceClassesGrid->SetCells(0, 1, "Laser");
+    dialog->RaceClassesGrid->SetCells(1, 1, "Жёлтый, Синий");
+    dialog->RaceClassesGrid->SetCells(0, 2, "Optimist");
+  }
+  return dialog;
+}
+
+// The frame of a window manager around a dialog on a 1024x700 screen.
+constexpr int kFrameWidth = 2 * 8;
+constexpr int kFrameHeight = 30 + 8;
+
+TEST(RaceDialogView, FitsASmallScreenWithItsFrameInEveryKind) {
   TestApp();
-  for (const bool cruising : {false, true}) {
-    auto dialog = Dialog(cruising);
+  for (const Kind kind : {Kind::Sport, Kind::SportWithFleets, Kind::Cruising}) {
+    auto dialog = Dialog(kind);
+    dialog->StoreLayout(true);
     FormDialog shown(*dialog);
     const QSize wanted = shown.minimumSizeHint();
-    EXPECT_LE(wanted.width(), 1024) << cruising;
-    EXPECT_LE(wanted.height(), 700) << cruising;
+    EXPECT_LE(wanted.width(), 1024 - kFrameWidth) << static_cast<int>(kind);
+    EXPECT_LE(wanted.height(), 700 - kFrameHeight) << static_cast<int>(kind);
     auto* tabs = shown.findChild<QTabWidget*>(QStringLiteral("ProtocolPages"));
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(tabs->count(), 4);
     EXPECT_EQ(tabs->currentIndex(), 2) << "the finish protocol comes first";
+  }
+}
+
+// Window layouts kept in memory for one test.
+struct ScopedLayouts {
+  MemoryLayoutStore store;
+  ScopedLayouts() { SetLayoutRegistry(&store); }
+  ~ScopedLayouts() { SetLayoutRegistry(nullptr); }
+};
+
+// The dialog's whole window, frame and all, and its inner part.
+struct Placed {
+  QRect frame, inner;
+  bool operator==(const Placed& other) const { return frame == other.frame && inner == other.inner; }
+};
+
+// Shows the dialog, notes where it is, lets `act` change it, and closes it.
+Placed ShowAndClose(TRaceForm& dialog, const std::function<void(QWidget*)>& act = {}) {
+  Placed placed;
+  WhenModalShown([&](QWidget* modal) {
+    placed = {modal->frameGeometry(), modal->geometry()};
+    if (act) act(modal);
+    PressKey(modal, Qt::Key_Escape);
+  });
+  EXPECT_EQ(dialog.Show(), mrCancel);
+  return placed;
+}
+
+TEST(RaceDialogView, OpensAtTheSizeItClosedAtOverAndOverWithoutMoving) {
+  TestApp();
+  OnScreen presenter;
+  ScopedPresenter scope(presenter);
+  ScopedLayouts layouts;
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const QSize resized(area.width() - 40, area.height() - 60);
+  auto first = Dialog(Kind::Sport);
+  const Placed atFirst = ShowAndClose(*first, [&](QWidget* modal) { modal->resize(resized); });
+  EXPECT_TRUE(area.contains(atFirst.frame)) << "the default size is cut to the screen";
+  EXPECT_EQ(LayoutRegistry().Read("RaceForm", "FormWidth"), resized.width()) << "the size it was left at is kept";
+  EXPECT_EQ(LayoutRegistry().Read("RaceForm", "FormHeight"), resized.height());
+
+  // Each race command makes a new dialog: every one opens where the last
+  // one closed, and none creeps by its frame.
+  std::vector<Placed> seen;
+  for (int i = 0; i < 5; ++i) {
+    auto dialog = Dialog(Kind::Sport);
+    seen.push_back(ShowAndClose(*dialog));
+    EXPECT_EQ(seen.back().inner.size(), resized) << i;
+    EXPECT_TRUE(area.contains(seen.back().frame)) << i;
+    EXPECT_EQ(seen.back(), seen.front()) << i;
+  }
+  // Save-and-continue shows the same dialog again.
+  auto again = Dialog(Kind::Cruising);
+  const Placed once = ShowAndClose(*again);
+  EXPECT_EQ(ShowAndClose(*again), once);
+  EXPECT_EQ(once.inner.size(), resized);
+}
+
+TEST(RaceDialogView, AKeptSizeOrPlaceBeyondTheScreenIsBroughtOntoIt) {
+  TestApp();
+  OnScreen presenter;
+  ScopedPresenter scope(presenter);
+  ScopedLayouts layouts;
+  // Kept on a larger screen than this one.
+  for (const char* name : {"FormWidth", "FormHeight"}) LayoutRegistry().Write("RaceForm", name, 9000);
+  LayoutRegistry().Write("RaceForm", "FormLeft", -3000);
+  LayoutRegistry().Write("RaceForm", "FormTop", 5000);
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  auto dialog = Dialog(Kind::Cruising);
+  const Placed placed = ShowAndClose(*dialog);
+  EXPECT_TRUE(area.contains(placed.frame)) << "frame and all on the screen";
+  EXPECT_GE(placed.frame.height(), area.height() - 2) << "as tall as the screen allows";
+  EXPECT_LE(LayoutRegistry().Read("RaceForm", "FormWidth").value_or(0), area.width());
+}
+
+TEST(RaceDialogView, TheProtocolsTakeTheHeightTheDialogHasToSpare) {
+  TestApp();
+  OnScreen presenter;
+  ScopedPresenter scope(presenter);
+  for (const Kind kind : {Kind::Sport, Kind::SportWithFleets, Kind::Cruising}) {
+    auto dialog = Dialog(kind);
+    int asked = 0, taller = 0, gained = 0;
+    WhenModalShown([&](QWidget* modal) {
+      auto* grid = modal->findChild<QTableView*>(QStringLiteral("FinishProtocol"));
+      ASSERT_NE(grid, nullptr);
+      // From the height its panels ask for, then taller.
+      modal->resize(modal->width(), modal->sizeHint().height());
+      asked = modal->height();
+      const int before = grid->viewport()->height();
+      modal->resize(modal->width(), asked + 100);
+      taller = modal->height();
+      gained = grid->viewport()->height() - before;
+      PressKey(modal, Qt::Key_Escape);
+    });
+    dialog->Show();
+    EXPECT_EQ(taller - asked, 100) << static_cast<int>(kind);
+    EXPECT_EQ(gained, 100) << "every spare pixel goes to the finish grid, kind " << static_cast<int>(kind);
   }
 }
 
@@ -153,6 +274,66 @@ TEST(RaceDialogView, FilledAndConfirmedWithTheKeyboardAlone) {
   });
   EXPECT_EQ(RunFormDialog(*dialog, nullptr), mrOk);
   EXPECT_EQ(dialog->RaceName->Text(), "Гонка 2");
+}
+
+// Keys typed into the focused widget, as a scorer types them.
+void Type(const QString& text) {
+  for (const QChar c : text) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(focus, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(focus, &release);
+  }
+}
+
+// A sport finish is typed down the number column: the number, Enter, the
+// next number. The look-up that fills the row left must leave the focus in
+// the grid, one row down in the same column.
+TEST(RaceDialogView, ASportFinishIsTypedDownTheNumberColumn) {
+  TestApp();
+  OnScreen presenter;
+  ScopedPresenter scope(presenter);
+  TParticipantIndex index;
+  for (const char* number : {"101", "102"}) {
+    index.IndexAllEntries.push_back(std::make_unique<clYacht>("Laser", "RUS", number, "", "", "", ""));
+    index.IndexYachts.push_back(index.IndexAllEntries.back().get());
+  }
+  TRaceFormContext c;
+  c.Index = &index;
+  c.RaceNames = {"Гонка 1"};
+  c.Timers = [](int intervalMs, bool singleShot) -> std::unique_ptr<Timer> {
+    return std::make_unique<ManualTimer>(intervalMs, singleShot);
+  };
+  TRaceForm dialog(std::move(c));
+  dialog.RaceClasses->AddItem("(Все)", true);
+  dialog.RaceClasses->AddItem("Laser", true);
+  dialog.ActiveControl = dialog.FinishProtocol;
+  std::vector<std::string> focusAfter;
+  std::vector<std::pair<int, int>> cellAfter;
+  WhenModalShown([&](QWidget* modal) {
+    auto* grid = modal->findChild<QTableView*>(QStringLiteral("FinishProtocol"));
+    ASSERT_NE(grid, nullptr);
+    grid->setFocus();
+    for (const char* number : {"101", "102"}) {
+      Type(QString::fromLatin1(number));
+      PressKey(QApplication::focusWidget(), Qt::Key_Return);
+      QApplication::processEvents();
+      QWidget* focus = QApplication::focusWidget();
+      focusAfter.push_back(focus ? FromQ(focus->objectName()) : std::string());
+      cellAfter.emplace_back(grid->currentIndex().column(), grid->currentIndex().row());
+      if (focus != grid) grid->setFocus();
+    }
+    PressKey(grid, Qt::Key_Escape);
+  });
+  presenter.AnswerMessage(mrYes);
+  dialog.Show();
+  EXPECT_EQ(focusAfter, (std::vector<std::string>{"FinishProtocol", "FinishProtocol"}));
+  EXPECT_EQ(cellAfter, (std::vector<std::pair<int, int>>{{3, 2}, {3, 3}}));
+  TAdvStringGrid* fin = dialog.FinishProtocol;
+  EXPECT_EQ(fin->Cells(1, 1) + " " + fin->Cells(2, 1) + " " + fin->Cells(3, 1), "Laser RUS 101") << "the look-up filled the row";
+  EXPECT_EQ(fin->Cells(3, 2), "102");
 }
 
 // Counts the paints a widget gets: what is on screen is what was last painted.
