@@ -89,7 +89,12 @@ void ProgressWindow::Follow(TProgressForm& form) {
 }
 
 void ProgressWindow::Sync(const TProgressForm& form, bool force) {
-  if (!force && form.Visible == isVisible() && sinceSync_.elapsed() < 50) {
+  if (!form.Visible)
+    busySince_ = -1;
+  else if (busySince_ < 0)
+    busySince_ = form.Clock();
+  const bool shown = form.Visible && form.Clock() - busySince_ >= kShowAfter;
+  if (!force && shown == isVisible() && sinceSync_.elapsed() < 50) {
     // Catch up with the skipped state once the event loop has a moment.
     if (!catchUpPending_) {
       catchUpPending_ = true;
@@ -109,7 +114,7 @@ void ProgressWindow::Sync(const TProgressForm& form, bool force) {
   SyncTime(globalTime_, form.GlobalTime);
   SyncBar(bar_, form.ProgressBar);
   SyncBar(globalBar_, form.GlobalProgressBar);
-  if (form.Visible && !isVisible()) {
+  if (shown && !isVisible()) {
     resize(form.Width, sizeHint().height());
     PlaceOverOwner();
     show();
