@@ -85,7 +85,12 @@ ProgressWindow::ProgressWindow(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::C
 ProgressWindow::~ProgressWindow() = default;
 
 void ProgressWindow::Follow(TProgressForm& form) {
-  following_ = form.OnUpdate.Connect([this](const TProgressForm& model, bool force) { Sync(model, force); });
+  // Work of many short stages (a class's pass per race) begins and ends a
+  // stage hundreds of times a second: once the window is up, those updates
+  // come at most every 50 ms like any other, or the repaints and the events
+  // pumped with each would take longer than the work.
+  following_ = form.OnUpdate.Connect(
+      [this](const TProgressForm& model, bool force) { Sync(model, force && !isVisible()); });
 }
 
 void ProgressWindow::Sync(const TProgressForm& form, bool force) {

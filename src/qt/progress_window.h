@@ -17,7 +17,8 @@ class ProgressWindow : public QWidget {
   ~ProgressWindow() override;
 
   // Shows the model's state. Unforced updates come at most every 50 ms, so
-  // a long loop of small steps does not spend its time painting. The window
+  // a long loop of small steps does not spend its time painting; while the
+  // window is up, the model's stage updates are not forced either. The window
   // comes up only once the work has run kShowAfter seconds by the model's
   // clock: quicker work shows the busy cursor alone, not a window that
   // flashes up and away.
