@@ -28,6 +28,7 @@
 #include "qt/grid_model.h"
 #include "qt/grid_view.h"
 #include "qt/main_window.h"
+#include "qt/progress_window.h"
 #include "qt/tiller_application.h"
 #include "shell/attach_subsystems.h"
 #include "shell/edit_form.h"
@@ -109,9 +110,15 @@ struct CommandTime {
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // `--keep <folder>` makes the regattas in that folder and leaves them
+  // there, to be opened in the program and looked at.
+  std::filesystem::path kept;
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::string(argv[i]) == "--keep") kept = argv[i + 1];
   TillerApplication app(argc, argv);
   const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("tiller_bench_gui_" + std::to_string(::getpid()));
+      !kept.empty() ? kept
+                    : std::filesystem::temp_directory_path() / ("tiller_bench_gui_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   MainPath = folder.string() + "/";
   const std::string path = MainPath + "large.rgd";
@@ -125,6 +132,9 @@ int main(int argc, char** argv) {
   AttachSubsystems(form);
   ManualTimers timers;
   MainWindow window(form, nullptr, timers.Factory());
+  // The program's progress window, as the program has it: what it shows and
+  // the events it pumps are part of the time a scorer waits.
+  InstallProgressWindow(&window);
   window.resize(1280, 900);
   window.show();
   QApplication::processEvents();
@@ -248,6 +258,6 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   window.hide();
   std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
+  if (kept.empty()) std::filesystem::remove_all(folder, ignored);
   return 0;
 }

@@ -85,11 +85,21 @@ ProgressWindow::ProgressWindow(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::C
 ProgressWindow::~ProgressWindow() = default;
 
 void ProgressWindow::Follow(TProgressForm& form) {
-  following_ = form.OnUpdate.Connect([this](const TProgressForm& model, bool force) { Sync(model, force); });
+  // Work of many short stages (a class's pass per race) begins and ends a
+  // stage hundreds of times a second: once the window is up, those updates
+  // come at most every 50 ms like any other, or the repaints and the events
+  // pumped with each would take longer than the work.
+  following_ = form.OnUpdate.Connect(
+      [this](const TProgressForm& model, bool force) { Sync(model, force && !isVisible()); });
 }
 
 void ProgressWindow::Sync(const TProgressForm& form, bool force) {
-  if (!force && form.Visible == isVisible() && sinceSync_.elapsed() < 50) {
+  if (!form.Visible)
+    busySince_ = -1;
+  else if (busySince_ < 0)
+    busySince_ = form.Clock();
+  const bool shown = form.Visible && form.Clock() - busySince_ >= kShowAfter;
+  if (!force && shown == isVisible() && sinceSync_.elapsed() < 50) {
     // Catch up with the skipped state once the event loop has a moment.
     if (!catchUpPending_) {
       catchUpPending_ = true;
@@ -109,7 +119,7 @@ void ProgressWindow::Sync(const TProgressForm& form, bool force) {
   SyncTime(globalTime_, form.GlobalTime);
   SyncBar(bar_, form.ProgressBar);
   SyncBar(globalBar_, form.GlobalProgressBar);
-  if (form.Visible && !isVisible()) {
+  if (shown && !isVisible()) {
     resize(form.Width, sizeHint().height());
     PlaceOverOwner();
     show();

@@ -17,8 +17,13 @@ class ProgressWindow : public QWidget {
   ~ProgressWindow() override;
 
   // Shows the model's state. Unforced updates come at most every 50 ms, so
-  // a long loop of small steps does not spend its time painting.
+  // a long loop of small steps does not spend its time painting; while the
+  // window is up, the model's stage updates are not forced either. The window
+  // comes up only once the work has run kShowAfter seconds by the model's
+  // clock: quicker work shows the busy cursor alone, not a window that
+  // flashes up and away.
   void Sync(const TProgressForm& form, bool force);
+  static constexpr double kShowAfter = 0.25;
   // Shows the model from now on, until the window goes.
   void Follow(TProgressForm& form);
 
@@ -37,6 +42,7 @@ class ProgressWindow : public QWidget {
   QLabel* globalTime_;
   QElapsedTimer sinceSync_;
   bool catchUpPending_ = false;
+  double busySince_ = -1;  // the model's clock when it last became visible
   Connection following_;
 };
 

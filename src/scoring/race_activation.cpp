@@ -126,7 +126,6 @@ void TMainForm::RaceActivate(TComponent* sender, int row, int direction, bool re
         return;
       }
     }
-    GlobalSteps progress(steps);
     std::vector<int> rows;
     if (!IsBlank(series)) {
       for (int r = races->FixedRows(); r < races->RowCount(); ++r)
@@ -135,7 +134,11 @@ void TMainForm::RaceActivate(TComponent* sender, int row, int direction, bool re
     } else {
       rows.push_back(row);
     }
-    // Each race's protocols are split once for all its classes.
+    // One step per row and class, so the bar ends where the work does when
+    // temporary starts come back with the row.
+    GlobalSteps progress(static_cast<int>(rows.size() * classes.size()) + 1);
+    // Each race's protocols are split once for all its classes. Only the
+    // classes that sail in a row are processed and rescored.
     ProtocolRunScope protocols(*this);
     for (int r : rows) {
       const int parts = SeriesParts(IsSport() ? getgridcell(races, COL_RACEGROUP, r) : std::string());
@@ -147,6 +150,8 @@ void TMainForm::RaceActivate(TComponent* sender, int row, int direction, bool re
           CalcProtocol(className, false, p, "", r);
           SelectClassPage(className, false, "");
           ResultsRecalc(sender, true);
+          // Held from the first part on: a later part or class with fleets
+          // counts the row among the races before its own group.
           SetRaceStateButton(r, ACTIVE_RACE, false);
         }
       }

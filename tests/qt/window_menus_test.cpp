@@ -55,8 +55,12 @@ void ClickInMenu(QMenu* menu, QAction* action) {
 
 struct ProgressPageTest : ClassPageTest {
   ProgressWindow* progress = nullptr;
+  // Each reading of the progress clock is a tenth of a second later, so the
+  // window comes up (and pumps events) even for the small class here.
+  std::function<double()> clock = ProgressForm().Clock;
   void SetUp() override {
     ClassPageTest::SetUp();
+    ProgressForm().Clock = [now = 0.0]() mutable { return now += 0.1; };
     progress = InstallProgressWindow(window.get());
     window->RunCommand([this] {
       for (int i = 0; i < 3; ++i) {
@@ -68,6 +72,7 @@ struct ProgressPageTest : ClassPageTest {
   }
   void TearDown() override {
     delete progress;
+    ProgressForm().Clock = clock;
     ClassPageTest::TearDown();
   }
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/keywords.h"
+#include "document/regatta_writer.h"
 #include "races/protocol_fixture.h"
 #include "races/race_commands_state.h"
 #include "races/race_slots.h"
@@ -75,6 +76,58 @@ TEST_F(RaceActivationTest, IncludeExcludeAndIncludeAgainGiveTheSameGrids) {
 
   Click(r2);
   EXPECT_EQ(Snapshot(Laser()), both);
+}
+
+// Including or taking out a race rescores the classes that sail in it and
+// no other; each time the regatta's file text is what a recalculation of
+// every class with its protocols would leave.
+TEST_F(RaceActivationTest, ARaceRescoresOnlyItsClassesAndLeavesWhatAFullRecalculationWould) {
+  SportClass("Finn", 3);
+  const auto race = [this](const std::string& name, const std::string& classes, const Strings& order) {
+    Protocols p;
+    for (const std::string& cls : {std::string("Laser"), std::string("Finn")}) {
+      if (classes.find(cls) == std::string::npos) continue;
+      for (const std::string& sail : order) {
+        p.zone.push_back({cls, "RUS", sail});
+        p.start.push_back({cls, "RUS", sail});
+        p.finish.push_back({cls, "RUS", sail});
+      }
+    }
+    const int row = AddRace(name, classes, p);
+    SetRaceStateButton(row, NOTACTIVE_RACE, true);
+    return row;
+  };
+  const int both = race("R1", "Laser;Finn", {"1", "2", "3"});
+  const int laserOnly = race("R2", "Laser", {"3", "1", "2"});
+  Click(both);
+  const auto finn = [this] {
+    form.SelectClassPage("Finn", false, "");
+    return form.CurClassGrid;
+  };
+  const int finnFirst = finn()->FixedRows();
+  const std::string finnPlace = finn()->Cells(COL_PLACE, finnFirst);
+  ASSERT_FALSE(IsBlank(finnPlace));
+  const auto fullRecalculation = [this] {
+    EXPECT_TRUE(form.AllResultsProtoRecalc(nullptr));
+    return RegattaFileBytes(form, false);
+  };
+
+  // A stale final place in Finn stays: Finn is not in R2 and is not rescored.
+  finn()->SetCells(COL_PLACE, finnFirst, "99");
+  Click(laserOnly);
+  EXPECT_TRUE(IsActiveRace(State(laserOnly)));
+  EXPECT_EQ(finn()->Cells(COL_PLACE, finnFirst), "99");
+  // A rescoring of Finn would have mended it.
+  fullRecalculation();
+  EXPECT_EQ(finn()->Cells(COL_PLACE, finnFirst), finnPlace);
+
+  for (int round = 0; round < 2; ++round) {
+    if (round == 0) presenter.AnswerMessage(mrYes);  // the question before taking it out
+    Click(laserOnly);
+    EXPECT_EQ(IsActiveRace(State(laserOnly)), round == 1) << round;
+    const std::string narrowed = RegattaFileBytes(form, false);
+    EXPECT_EQ(fullRecalculation(), narrowed) << round;
+  }
 }
 
 TEST_F(RaceActivationTest, QuestionsBeforeAnythingChanges) {
