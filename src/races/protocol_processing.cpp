@@ -34,6 +34,7 @@
 #include "races/protocol_elapsed.h"
 #include "races/protocol_group.h"
 #include "races/protocol_lines.h"
+#include "races/protocol_row_index.h"
 #include "races/race_cells.h"
 #include "races/race_processing_state.h"
 
@@ -158,7 +159,7 @@ class ProtocolPass {
   int pending_ = 0;
   FleetPass fleetPass_;
   std::vector<char> inPass_;  // by row - firstRow_
-  std::unordered_map<std::string, int> rowOfKey_;
+  ProtocolRowIndex rowOfKey_;
   ParticipantKeyMode keyMode_;
   // The line being read and its key, their room kept from line to line.
   ProtocolLineView lineView_;
@@ -207,8 +208,7 @@ void ProtocolPass::BuildKeys() {
   inPass_.assign(count, 1);
   zone_.assign(count, 0);
   start_.assign(count, 0);
-  rowOfKey_.clear();
-  rowOfKey_.reserve(count * 2);
+  rowOfKey_.Reset(static_cast<size_t>(count));
   std::string key, rotationSail, rotationBow;
   for (int row = firstRow_; row <= lastRow_; ++row) {
     std::string_view sail = GridCellView(grid_, COL_SAIL, row);
@@ -221,7 +221,7 @@ void ProtocolPass::BuildKeys() {
     }
     RowParticipantKeyInto(className_, GridCellView(grid_, COL_COUNTRY, row), sail, bow, keyMode_, key);
     // The topmost row of a key takes its lines.
-    if (!key.empty()) rowOfKey_.emplace(key, row);
+    if (!key.empty()) rowOfKey_.Add(key, row);
     if (fleets_) inPass_[row - firstRow_] = fleetPass_.Concerns(Cell(COL_FLEET, row));
     Step();
   }
@@ -230,8 +230,7 @@ void ProtocolPass::BuildKeys() {
 int ProtocolPass::RowOfLine(const ProtocolLineView& line) {
   LineParticipantKeyInto(line, keyMode_, lineKey_);
   if (lineKey_.empty()) return -1;
-  const auto found = rowOfKey_.find(lineKey_);
-  return found == rowOfKey_.end() ? -1 : found->second;
+  return rowOfKey_.Find(lineKey_);
 }
 
 void ProtocolPass::ReadProtocols() {
