@@ -48,7 +48,13 @@ RaceProtocolLines::RaceProtocolLines(const TAdvStringGrid& races, int row) {
   const std::array<int, kProtocolCount> columns = ProtocolColumns();
   for (int i = 0; i < kProtocolCount; ++i) {
     cells_[i] = std::string(races.CellView(columns[i], row));
-    lineCount_[i] = static_cast<size_t>(std::count(cells_[i].begin(), cells_[i].end(), WRAPDELIMITER[0])) + 1;
+    // Line breaks come a few dozen characters apart: found by find (a
+    // library search) rather than tested character by character.
+    const std::string_view all = cells_[i];
+    size_t count = 1;
+    for (size_t at = all.find(WRAPDELIMITER[0]); at != std::string_view::npos; at = all.find(WRAPDELIMITER[0], at + 1))
+      ++count;
+    lineCount_[i] = count;
   }
 }
 
