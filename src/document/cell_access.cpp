@@ -70,7 +70,7 @@ int TMainForm::setgridcell(TAdvStringGrid* grid, int col, int row, const std::st
                      ", maxcol=" + std::to_string(grid->ColCount()) + "\n заданное значение <" + value + ">");
     return resolved;
   }
-  if (keepTyped && HasOwnMark(grid->Cells(resolved, row))) return resolved;
+  if (keepTyped && HasOwnMark(grid->CellView(resolved, row))) return resolved;
   grid->SetCells(resolved, row, value);
   return resolved;
 }

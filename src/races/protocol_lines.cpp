@@ -24,22 +24,22 @@ std::string_view TrimmedHead(std::string_view line) {
 
 std::size_t peakBytes = 0;
 
-// A race's split protocols: the cells' text, and a view of every line twice
-// (in protocol order and grouped by class).
-std::size_t RaceBytes(const RaceProtocolLines& race) {
-  std::size_t bytes = sizeof race;
-  for (int i = 0; i < kProtocolCount; ++i) {
-    const ProtocolLineViews& lines = race.AllLines(i);
-    for (std::string_view line : lines) bytes += line.size() + 1;
-    bytes += 2 * lines.size() * sizeof(std::string_view);
+// Calls `take` with every piece of `text` between line breaks, the last one
+// too, even when empty.
+template <typename Take>
+void ForEachLine(std::string_view text, Take&& take) {
+  size_t begin = 0;
+  while (begin <= text.size()) {
+    size_t end = text.find(WRAPDELIMITER[0], begin);
+    if (end == std::string_view::npos) end = text.size();
+    take(text.substr(begin, end - begin), begin, end);
+    begin = end + 1;
   }
-  return bytes;
 }
 
-std::string ClassKey(std::string_view name) {
-  std::string key(name);
+void ClassKeyInto(std::string_view name, std::string& key) {
+  key.assign(name);
   for (char& c : key) c = Cp1251Upper(c);
-  return key;
 }
 
 }  // namespace
@@ -48,39 +48,79 @@ RaceProtocolLines::RaceProtocolLines(const TAdvStringGrid& races, int row) {
   const std::array<int, kProtocolCount> columns = ProtocolColumns();
   for (int i = 0; i < kProtocolCount; ++i) {
     cells_[i] = std::string(races.CellView(columns[i], row));
+    // Line breaks come a few dozen characters apart: found by find (a
+    // library search) rather than tested character by character.
     const std::string_view all = cells_[i];
-    lines_[i].reserve(static_cast<size_t>(std::count(all.begin(), all.end(), WRAPDELIMITER[0])) + 1);
-    size_t begin = 0;
-    while (begin <= all.size()) {
-      size_t end = all.find(WRAPDELIMITER[0], begin);
-      if (end == std::string_view::npos) end = all.size();
-      lines_[i].push_back(all.substr(begin, end - begin));
-      begin = end + 1;
-    }
+    size_t count = 1;
+    for (size_t at = all.find(WRAPDELIMITER[0]); at != std::string_view::npos; at = all.find(WRAPDELIMITER[0], at + 1))
+      ++count;
+    lineCount_[i] = count;
   }
+}
+
+const ProtocolLineViews& RaceProtocolLines::AllLines(int index) const {
+  if (!split_) {
+    for (int i = 0; i < kProtocolCount; ++i) {
+      lines_[i].reserve(lineCount_[i]);
+      ForEachLine(cells_[i], [&](std::string_view line, size_t, size_t) { lines_[i].push_back(line); });
+    }
+    split_ = true;
+  }
+  return lines_[index];
 }
 
 const ProtocolLineViews& RaceProtocolLines::ClassLines(int index, std::string_view className) const {
   if (!grouped_) {
     // A protocol lists a class's boats together: each run of lines whose
-    // class field reads the same joins its class's lines at once.
+    // class field reads the same joins its class's lines at once. The runs
+    // are found first and counted, so that each class's lines are split
+    // into room made once.
+    struct Run {
+      ClassGroup* group;
+      int protocol;
+      size_t begin, end;  // the run's text, from its first line to the end of its last
+    };
+    std::vector<Run> runs;
+    std::string key;
     for (int i = 0; i < kProtocolCount; ++i) {
-      const ProtocolLineViews& lines = lines_[i];
-      for (size_t at = 0; at < lines.size();) {
-        const std::string_view head = TrimmedHead(lines[at]);
-        size_t end = at + 1;
-        while (end < lines.size() && TrimmedHead(lines[end]) == head) ++end;
-        ProtocolLineViews& bucket = byClass_[ClassKey(head)][i];
-        bucket.insert(bucket.end(), lines.begin() + static_cast<std::ptrdiff_t>(at),
-                      lines.begin() + static_cast<std::ptrdiff_t>(end));
-        at = end;
-      }
+      std::string_view head;
+      const size_t first = runs.size();  // runs before it are other protocols'
+      ForEachLine(cells_[i], [&](std::string_view line, size_t begin, size_t end) {
+        const std::string_view lineHead = TrimmedHead(line);
+        if (runs.size() > first && lineHead == head) {
+          Run& open = runs.back();
+          open.end = end;
+          ++open.group->count[i];
+          return;
+        }
+        head = lineHead;
+        ClassKeyInto(head, key);
+        ClassGroup& group = byClass_[key];
+        ++group.count[i];
+        runs.push_back({&group, i, begin, end});
+      });
+    }
+    for (auto& [name, group] : byClass_)
+      for (int i = 0; i < kProtocolCount; ++i) group.lines[i].reserve(group.count[i]);
+    for (const Run& run : runs) {
+      ProtocolLineViews& bucket = run.group->lines[run.protocol];
+      const std::string_view text = std::string_view(cells_[run.protocol]).substr(run.begin, run.end - run.begin);
+      ForEachLine(text, [&](std::string_view line, size_t, size_t) { bucket.push_back(line); });
     }
     grouped_ = true;
   }
   static const ProtocolLineViews none;
-  const auto found = byClass_.find(ClassKey(className));
-  return found == byClass_.end() ? none : found->second[index];
+  std::string key;
+  ClassKeyInto(className, key);
+  const auto found = byClass_.find(key);
+  return found == byClass_.end() ? none : found->second.lines[index];
+}
+
+std::size_t RaceProtocolLines::Bytes() const {
+  std::size_t bytes = sizeof *this;
+  for (int i = 0; i < kProtocolCount; ++i)
+    bytes += cells_[i].size() + 1 + lineCount_[i] * sizeof(std::string_view);
+  return bytes;
 }
 
 ProtocolLinesCache::ProtocolLinesCache(TAdvStringGrid& races)
@@ -96,7 +136,7 @@ std::shared_ptr<const RaceProtocolLines> ProtocolLinesCache::Race(int row) {
   auto& entry = byRow_[row];
   if (!entry) {
     entry = std::make_shared<const RaceProtocolLines>(races_, row);
-    bytes_ += RaceBytes(*entry);
+    bytes_ += entry->Bytes();
     peakBytes = std::max(peakBytes, bytes_);
   }
   return entry;

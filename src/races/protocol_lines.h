@@ -24,23 +24,32 @@ constexpr int kProtocolCount = 4;
 
 class RaceProtocolLines {
  public:
-  // The four protocol cells of races-table row `row`, split at line breaks
-  // (every piece, the last one too, even when empty).
+  // The four protocol cells of races-table row `row`; they are split at
+  // line breaks (every piece, the last one too, even when empty) at the
+  // first question, in protocol order or by class, whichever is asked.
   RaceProtocolLines(const TAdvStringGrid& races, int row);
 
   // Every line of protocol `index`.
-  const ProtocolLineViews& AllLines(int index) const { return lines_[index]; }
+  const ProtocolLineViews& AllLines(int index) const;
   // The lines of protocol `index` whose first field, trimmed, names the
   // class (letter case ignored), in protocol order.
   const ProtocolLineViews& ClassLines(int index, std::string_view className) const;
+  // What the race holds once split one way: its cells and a view a line.
+  std::size_t Bytes() const;
 
  private:
   std::array<std::string, kProtocolCount> cells_;
-  std::array<ProtocolLineViews, kProtocolCount> lines_;
+  std::array<std::size_t, kProtocolCount> lineCount_{};
+  mutable bool split_ = false;
+  mutable std::array<ProtocolLineViews, kProtocolCount> lines_;
   // By class key (the first field trimmed and upper-cased), built at the
   // first question by class.
+  struct ClassGroup {
+    std::array<ProtocolLineViews, kProtocolCount> lines;
+    std::array<std::size_t, kProtocolCount> count{};  // while grouping: to reserve once
+  };
   mutable bool grouped_ = false;
-  mutable std::unordered_map<std::string, std::array<ProtocolLineViews, kProtocolCount>> byClass_;
+  mutable std::unordered_map<std::string, ClassGroup> byClass_;
 };
 
 // The split protocols of the races of one run. Any change to the races

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -33,6 +34,7 @@
 #include "races/protocol_elapsed.h"
 #include "races/protocol_group.h"
 #include "races/protocol_lines.h"
+#include "races/protocol_row_index.h"
 #include "races/race_cells.h"
 #include "races/race_processing_state.h"
 
@@ -57,7 +59,12 @@ struct CruisingProtestEntry {
   CruisingProtest protest;
 };
 
-bool IsNoResult(const std::string& cell) { return Trim(cell) == RACE_NO_RESULT; }
+// The cell, trimmed, reads "----"; read in place.
+bool IsNoResult(std::string_view cell) {
+  const size_t at = cell.find(RACE_NO_RESULT);
+  return at != std::string_view::npos && IsBlank(cell.substr(0, at)) &&
+         IsBlank(cell.substr(at + RACE_NO_RESULT.size()));
+}
 
 // A number typed into a protest line, never NaN or infinite in a cell.
 double TypedNumber(const std::string& text) {
@@ -101,6 +108,8 @@ class ProtocolPass {
     return byClass_ ? protocols_->ClassLines(index, className_) : protocols_->AllLines(index);
   }
   std::string Cell(int col, int row) const { return form_.getgridcell(grid_, col, row); }
+  // The same in place, for tests over every row; valid until the next write.
+  std::string_view CellView(int col, int row) const { return GridCellView(grid_, col, row); }
   // Through the cell writer that keeps a value typed by hand.
   void Put(int col, int row, const std::string& text) { form_.setgridcell(grid_, col, row, text, true); }
   // Directly, whatever the cell holds.
@@ -150,7 +159,7 @@ class ProtocolPass {
   int pending_ = 0;
   FleetPass fleetPass_;
   std::vector<char> inPass_;  // by row - firstRow_
-  std::unordered_map<std::string, int> rowOfKey_;
+  ProtocolRowIndex rowOfKey_;
   ParticipantKeyMode keyMode_;
   // The line being read and its key, their room kept from line to line.
   ProtocolLineView lineView_;
@@ -199,8 +208,7 @@ void ProtocolPass::BuildKeys() {
   inPass_.assign(count, 1);
   zone_.assign(count, 0);
   start_.assign(count, 0);
-  rowOfKey_.clear();
-  rowOfKey_.reserve(count * 2);
+  rowOfKey_.Reset(static_cast<size_t>(count));
   std::string key, rotationSail, rotationBow;
   for (int row = firstRow_; row <= lastRow_; ++row) {
     std::string_view sail = GridCellView(grid_, COL_SAIL, row);
@@ -213,7 +221,7 @@ void ProtocolPass::BuildKeys() {
     }
     RowParticipantKeyInto(className_, GridCellView(grid_, COL_COUNTRY, row), sail, bow, keyMode_, key);
     // The topmost row of a key takes its lines.
-    if (!key.empty()) rowOfKey_.emplace(key, row);
+    if (!key.empty()) rowOfKey_.Add(key, row);
     if (fleets_) inPass_[row - firstRow_] = fleetPass_.Concerns(Cell(COL_FLEET, row));
     Step();
   }
@@ -222,8 +230,7 @@ void ProtocolPass::BuildKeys() {
 int ProtocolPass::RowOfLine(const ProtocolLineView& line) {
   LineParticipantKeyInto(line, keyMode_, lineKey_);
   if (lineKey_.empty()) return -1;
-  const auto found = rowOfKey_.find(lineKey_);
-  return found == rowOfKey_.end() ? -1 : found->second;
+  return rowOfKey_.Find(lineKey_);
 }
 
 void ProtocolPass::ReadProtocols() {
@@ -241,6 +248,12 @@ void ProtocolPass::ReadProtocols() {
     }
   };
   auto field = [this](int n) { return std::string(lineView_.Field(n)); };
+  if (cruising_) {
+    cruisingFinish_.reserve(LinesOf(2).size());
+  } else {
+    sportFinish_.reserve(LinesOf(2).size());
+    sportProtests_.reserve(LinesOf(3).size());
+  }
   forEachLine(0, [&](std::string_view, int row) { zone_[row - firstRow_] = 1; });
   forEachLine(1, [&](std::string_view, int row) { start_[row - firstRow_] = 1; });
   forEachLine(2, [&](std::string_view text, int row) {
@@ -352,7 +365,7 @@ void ProtocolPass::WriteSportProtests() {
   for (const SportProtest& protest : sportProtests_) {
     Step();
     const int row = protest.row;
-    if (!inPass_[row - firstRow_] || HasOwnMark(Cell(col_, row))) continue;
+    if (!inPass_[row - firstRow_] || HasOwnMark(CellView(col_, row))) continue;
     const std::string code = RespellResultCodes(protest.code);
     std::string place = code;
     std::string points = protest.value;
@@ -377,12 +390,12 @@ void ProtocolPass::WriteCruisingProtests() {
     Step();
     const int row = entry.row;
     const CruisingProtest& protest = entry.protest;
-    if (HasOwnMark(Cell(col_, row))) continue;
+    if (HasOwnMark(CellView(col_, row))) continue;
     // A percentage penalty without both times is the scoring run's to apply.
     if (protest.code.find('%') != std::string::npos && (protest.elapsed.empty() || protest.corrected.empty()))
       continue;
     PutDirect(col_, row, RespellResultCodes(protest.code));
-    if (HasOwnMark(Cell(col_ + 2, row))) continue;
+    if (HasOwnMark(CellView(col_ + 2, row))) continue;
     std::string times;
     if (protest.elapsed.empty()) {
       times = RACE_NO_RESULT;
@@ -410,14 +423,14 @@ void ProtocolPass::WriteSportFinish() {
     const int row = line.row;
     if (!inPass_[row - firstRow_]) continue;
     if (!firstCounts && lastLine[row - firstRow_] != i) continue;
-    const std::string cell = Cell(col_, row);
+    const std::string_view cell = CellView(col_, row);
     if (IsBlank(cell) || IsNoResult(cell)) {
       ++counter;
       std::string place = std::to_string(counter);
       if (!line.place.empty() && line.points.empty()) {
         place = line.place;
       } else if (!line.place.empty()) {
-        if (IsBlank(Cell(col_ + 1, row)))
+        if (IsBlank(CellView(col_ + 1, row)))
           Put(col_ + 1, row, GivenPointsCell(line.place, line.points));
         else
           place = line.place;
@@ -427,7 +440,8 @@ void ProtocolPass::WriteSportFinish() {
     } else if (IsResultCodeRDG(cell)) {
       // A redress that keeps the others' places takes a place of the finish.
       if (RedressKeepsPlaces(cell)) ++counter;
-      Put(col_, row, RedressCodeOnly(cell));
+      const std::string code = RedressCodeOnly(cell);  // made before the cell is written
+      Put(col_, row, code);
     }
   }
 }
@@ -439,7 +453,7 @@ void ProtocolPass::WriteCruisingFinish() {
     Step();
     const CruisingFinish& line = cruisingFinish_[i];
     if (lastLine[line.row - firstRow_] != i || line.elapsed.empty()) continue;
-    if (IsBlank(Cell(col_ + 2, line.row))) PutDirect(col_ + 2, line.row, form_.CreateEtCt(line.elapsed, ""));
+    if (IsBlank(CellView(col_ + 2, line.row))) PutDirect(col_ + 2, line.row, form_.CreateEtCt(line.elapsed, ""));
   }
 }
 
@@ -448,11 +462,11 @@ void ProtocolPass::WriteStartAndZone(const std::vector<char>& listed, const std:
     Step();
     if (!listed[row - firstRow_]) continue;
     if (cruising_) {
-      if (!IsBlank(Cell(col_ + 2, row))) continue;
+      if (!IsBlank(CellView(col_ + 2, row))) continue;
       Put(col_, row, code);
       Put(col_ + 2, row, RACE_NO_RESULT);
     } else {
-      const std::string cell = Cell(col_, row);
+      const std::string_view cell = CellView(col_, row);
       if (inPass_[row - firstRow_] && (IsBlank(cell) || IsNoResult(cell))) Put(col_, row, code);
     }
   }
@@ -471,10 +485,10 @@ void ProtocolPass::WriteEverybodyElse() {
     Step();
     if (!RowHasEntry(*grid_, row, cruising_)) continue;
     if (cruising_) {
-      if (!IsBlank(Cell(col_ + 2, row))) continue;
+      if (!IsBlank(CellView(col_ + 2, row))) continue;
       Put(col_, row, offshoreMark);
       Put(col_ + 2, row, RACE_NO_RESULT);
-    } else if (IsBlank(Cell(col_, row))) {
+    } else if (IsBlank(CellView(col_, row))) {
       if (noAutoDnc) {
         Put(col_, row, RACE_NO_RESULT);
         Put(col_ + 1, row, RACE_NO_RESULT);

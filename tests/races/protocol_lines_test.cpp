@@ -39,6 +39,38 @@ TEST_F(ProtocolLinesTest, LinesAreGroupedByTheirClassInProtocolOrder) {
   EXPECT_TRUE(lines.ClassLines(0, "Laser").empty());
 }
 
+TEST_F(ProtocolLinesTest, ClassLinesAskedFirstKeepEachProtocolApart) {
+  // The finish ends and the protests begin with Laser lines: a class's run
+  // of lines never reaches into the next protocol.
+  const Protocols p{{},
+                    {{"Finn", "RUS", "1"}},
+                    {{"Finn", "RUS", "1"}, {"Laser", "RUS", "2"}, {"Laser", "RUS", "1"}},
+                    {{"Laser", "RUS", "2", "DSQ"}, {"Finn", "RUS", "1", "DNF"}}};
+  const int race = AddRace("Гонка 1", "Laser;Finn", p, 2);
+  const RaceProtocolLines lines(*form.RacesGrid, race);
+
+  const struct {
+    int protocol;
+    const char* className;
+    Strings expected;
+  } cases[] = {
+      {3, "LASER", {ComposeProtocolLine({"Laser", "RUS", "2", "DSQ"})}},
+      {2, "laser", {ComposeProtocolLine({"Laser", "RUS", "2"}), ComposeProtocolLine({"Laser", "RUS", "1"})}},
+      {2, "Finn", {ComposeProtocolLine({"Finn", "RUS", "1"})}},
+      {1, "Finn", {ComposeProtocolLine({"Finn", "RUS", "1"})}},
+      {3, "Finn", {ComposeProtocolLine({"Finn", "RUS", "1", "DNF"})}},
+      {1, "Laser", {}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Texts(lines.ClassLines(c.protocol, c.className)), c.expected) << c.protocol << " " << c.className;
+
+  // Asked afterwards, every line in protocol order is still there.
+  const std::string finish = form.RacesGrid->Cells(COL_FINISH, race);
+  const Strings all = Texts(lines.AllLines(2));
+  ASSERT_EQ(all.size(), static_cast<size_t>(std::count(finish.begin(), finish.end(), '\r') + 1));
+  EXPECT_EQ(all[all.size() - 3], ComposeProtocolLine({"Laser", "RUS", "2"}));
+}
+
 TEST_F(ProtocolLinesTest, ARunReadsTheProtocolAsEditedDuringIt) {
   const int race = AddRace("Гонка 1", "Laser;Finn", {{}, {}, {{"Laser", "RUS", "1"}, {"Laser", "RUS", "2"}}, {}}, 2);
   ProtocolRunScope scope(form);

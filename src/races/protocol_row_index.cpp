@@ -1,0 +1,44 @@
+#include "races/protocol_row_index.h"
+
+#include <functional>
+
+void ProtocolRowIndex::Reset(std::size_t rows) {
+  keys_.clear();
+  used_ = 0;
+  // A power of two at least twice the keys: probes stay short.
+  std::size_t size = 16;
+  while (size < 2 * rows) size *= 2;
+  slots_.assign(size, Slot{});
+}
+
+// The slot holding `key`, or the empty slot where it belongs.
+std::size_t ProtocolRowIndex::SlotOf(std::string_view key, std::size_t hash) const {
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+    const Slot& slot = slots_[at];
+    if (slot.row < 0) return at;
+    if (slot.hash == hash && std::string_view(keys_).substr(slot.at, slot.size) == key) return at;
+  }
+}
+
+void ProtocolRowIndex::Add(std::string_view key, int row) {
+  if (slots_.empty() || 2 * (used_ + 1) > slots_.size()) {
+    // More keys than made room for: file them again in a table twice as large.
+    std::vector<Slot> old;
+    old.swap(slots_);
+    slots_.assign(old.empty() ? 16 : 2 * old.size(), Slot{});
+    for (const Slot& slot : old)
+      if (slot.row >= 0) slots_[SlotOf(std::string_view(keys_).substr(slot.at, slot.size), slot.hash)] = slot;
+  }
+  const std::size_t hash = std::hash<std::string_view>{}(key);
+  Slot& slot = slots_[SlotOf(key, hash)];
+  if (slot.row >= 0) return;
+  slot = Slot{hash, keys_.size(), key.size(), row};
+  keys_.append(key);
+  ++used_;
+}
+
+int ProtocolRowIndex::Find(std::string_view key) const {
+  if (slots_.empty()) return -1;
+  return slots_[SlotOf(key, std::hash<std::string_view>{}(key))].row;
+}
