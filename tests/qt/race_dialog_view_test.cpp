@@ -345,6 +345,56 @@ struct PaintCounter : QObject {
   }
 };
 
+// The finish timer ticks with no action of the user while the command that
+// opened the dialog still runs: each tick's clock must be painted then, not
+// once the dialog closes.
+TEST(RaceDialogView, TheFinishClockIsPaintedEachTick) {
+  TestApp();
+  OnScreen presenter;
+  ScopedPresenter scope(presenter);
+  ManualTimers timers;
+  TRaceFormContext c;
+  c.Cruising = true;
+  c.RaceNames = {"Гонка 1"};
+  c.Timers = timers.Factory();
+  TRaceForm dialog(std::move(c));
+  dialog.RaceClasses->Visible = false;
+  dialog.RaceGroups->Visible = true;
+  TAdvStringGrid* fin = dialog.FinishProtocol;
+  fin->SetCells(1, 1, "RUS");
+  fin->SetCells(2, 1, "101");
+  dialog.ActiveControl = fin;
+  std::vector<int> paintsPerTick;
+  WhenModalShown([&](QWidget* modal) {
+    auto* grid = modal->findChild<QTableView*>(QStringLiteral("FinishProtocol"));
+    ASSERT_NE(grid, nullptr);
+    QKeyEvent toggle(QEvent::KeyPress, Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    QApplication::sendEvent(grid, &toggle);
+    ASSERT_EQ(timers.size(), 1u);
+    ASSERT_TRUE(timers[0].IsActive());
+    QApplication::processEvents();
+    PaintCounter counter;
+    grid->viewport()->installEventFilter(&counter);
+    for (int tick = 0; tick < 2; ++tick) {
+      counter.paints = 0;
+      // The clock moved on: the tick writes a new text into the ET cell.
+      fin->SetCells(dialog.EtColumn, 1, "");
+      timers[0].Fire();
+      QApplication::processEvents();
+      paintsPerTick.push_back(counter.paints);
+    }
+    grid->viewport()->removeEventFilter(&counter);
+    PressKey(grid, Qt::Key_Escape);
+  });
+  presenter.AnswerMessage(mrYes);
+  {
+    CommandScope command;
+    dialog.Show();
+  }
+  ASSERT_EQ(paintsPerTick.size(), 2u);
+  for (int paints : paintsPerTick) EXPECT_GT(paints, 0);
+}
+
 // The choice among yachts of one number runs inside the look-up's command:
 // the tick moved with the keys shows where the list has it, and OK takes
 // that line.
