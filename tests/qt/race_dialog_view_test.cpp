@@ -336,6 +336,48 @@ TEST(RaceDialogView, ASportFinishIsTypedDownTheNumberColumn) {
   EXPECT_EQ(fin->Cells(3, 2), "102");
 }
 
+// A cruising finish is typed along the row: Enter after the number goes on
+// to the finish date, and the number has brought the yacht's letters.
+TEST(RaceDialogView, ACruisingFinishIsTypedAlongTheRow) {
+  TestApp();
+  OnScreen presenter;
+  ScopedPresenter scope(presenter);
+  TParticipantIndex index;
+  index.IndexAllEntries.push_back(std::make_unique<clYacht>("Группа 1", "RUS", "101", "", "", "", ""));
+  index.IndexEntries.push_back(index.IndexAllEntries.back().get());
+  TRaceFormContext c;
+  c.Cruising = true;
+  c.Index = &index;
+  c.RaceNames = {"Гонка 1"};
+  c.Timers = [](int intervalMs, bool singleShot) -> std::unique_ptr<Timer> {
+    return std::make_unique<ManualTimer>(intervalMs, singleShot);
+  };
+  TRaceForm dialog(std::move(c));
+  dialog.RaceClasses->Visible = false;
+  dialog.RaceGroups->Visible = true;
+  dialog.RaceGroups->SetCells(0, 1, "Группа 1");
+  dialog.ActiveControl = dialog.FinishProtocol;
+  std::pair<int, int> cellAfter{-1, -1};
+  WhenModalShown([&](QWidget* modal) {
+    auto* grid = modal->findChild<QTableView*>(QStringLiteral("FinishProtocol"));
+    ASSERT_NE(grid, nullptr);
+    grid->setFocus();
+    ASSERT_EQ(grid->currentIndex().column(), 2) << "the cursor starts in the number column";
+    Type(QStringLiteral("101"));
+    PressKey(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    cellAfter = {grid->currentIndex().column(), grid->currentIndex().row()};
+    PressKey(grid, Qt::Key_Escape);
+  });
+  presenter.AnswerMessage(mrYes);
+  {
+    CommandScope command;
+    dialog.Show();
+  }
+  EXPECT_EQ(cellAfter, std::make_pair(3, 1)) << "on to the day of the finish";
+  EXPECT_EQ(dialog.FinishProtocol->Cells(1, 1), "RUS") << "the look-up filled the letters";
+}
+
 // Counts the paints a widget gets: what is on screen is what was last painted.
 struct PaintCounter : QObject {
   int paints = 0;
