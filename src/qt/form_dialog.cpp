@@ -70,6 +70,20 @@ FormDialog::FormDialog(TForm& form, QWidget* owner) : QDialog(owner), form_(form
     if (form_.ModalResult != 0 && isVisible()) done(form_.ModalResult);
   });
   layout->addWidget(view_);
+  formChanged_ = form.OnViewUpdate.Connect([this](TComponent&) { CatchUpLater(); });
+}
+
+void FormDialog::CatchUpLater() {
+  // The command that opened the dialog is still running, so the grids would
+  // otherwise wait for the dialog to close. Several changes in one turn of
+  // the event loop are shown together, from the loop itself rather than from
+  // inside the code that made them.
+  if (catchUpDue_) return;
+  catchUpDue_ = true;
+  QTimer::singleShot(0, this, [this] {
+    catchUpDue_ = false;
+    PullAll();
+  });
 }
 
 void FormDialog::PullAll() {

@@ -6,6 +6,8 @@
 // for a size (ShowWidth, ShowHeight) finds there the size it closed at.
 #include <QDialog>
 
+#include "platform/signal.h"
+
 class FormView;
 class TComponent;
 class TForm;
@@ -34,8 +36,15 @@ class FormDialog : public QDialog {
   // caret after it.
   void FocusActiveControl();
 
+  // The form tells that it changed by itself, with no action of the user
+  // behind it (a clock ticking in its grid): the dialog shows it once the
+  // event loop turns.
+  void CatchUpLater();
+
   TForm& form_;
   FormView* view_;
+  Connection formChanged_;
+  bool catchUpDue_ = false;
 };
 
 int RunFormDialog(TForm& form, QWidget* owner);

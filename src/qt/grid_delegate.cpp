@@ -319,7 +319,10 @@ bool GridDelegate::eventFilter(QObject* watched, QEvent* event) {
     switch (key->key()) {
       case Qt::Key_Return:
       case Qt::Key_Enter:
-        if (CommitAndClose(editor, NoHint) && model_.HasGrid() && model_.grid().Navigation.EnterMovesDown)
+        // A grid whose Enter moves the cursor moves it also after a typed
+        // value, down a column or on along the row.
+        if (CommitAndClose(editor, NoHint) && model_.HasGrid() &&
+            (model_.grid().Navigation.EnterMovesDown || model_.grid().Navigation.AdvanceOnEnter))
           if (auto* view = qobject_cast<QWidget*>(parent())) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
             QApplication::sendEvent(view, &press);

@@ -24,7 +24,12 @@ TRaceForm::TRaceForm(TRaceFormContext context) : TForm("RaceForm"), context_(std
   BuildProtocols();
   if (context_.Timers) {
     finishTimer_ = context_.Timers(1000, false);
-    finishTimer_->OnTimeout = [this] { FinishTimerTimer(); };
+    // A tick is no action of the user: the dialog is told that its grid
+    // changed, or the clock would stand still on screen.
+    finishTimer_->OnTimeout = [this] {
+      FinishTimerTimer();
+      OnViewUpdate(*this);
+    };
   }
   OnCloseQuery = [this](int) { return FormCloseQuery(); };
   OnKeyDown = [this](int& key, int shift) { FormKeyDown(key, shift); };

@@ -336,6 +336,48 @@ TEST(RaceDialogView, ASportFinishIsTypedDownTheNumberColumn) {
   EXPECT_EQ(fin->Cells(3, 2), "102");
 }
 
+// A cruising finish is typed along the row: Enter after the number goes on
+// to the finish date, and the number has brought the yacht's letters.
+TEST(RaceDialogView, ACruisingFinishIsTypedAlongTheRow) {
+  TestApp();
+  OnScreen presenter;
+  ScopedPresenter scope(presenter);
+  TParticipantIndex index;
+  index.IndexAllEntries.push_back(std::make_unique<clYacht>("Группа 1", "RUS", "101", "", "", "", ""));
+  index.IndexEntries.push_back(index.IndexAllEntries.back().get());
+  TRaceFormContext c;
+  c.Cruising = true;
+  c.Index = &index;
+  c.RaceNames = {"Гонка 1"};
+  c.Timers = [](int intervalMs, bool singleShot) -> std::unique_ptr<Timer> {
+    return std::make_unique<ManualTimer>(intervalMs, singleShot);
+  };
+  TRaceForm dialog(std::move(c));
+  dialog.RaceClasses->Visible = false;
+  dialog.RaceGroups->Visible = true;
+  dialog.RaceGroups->SetCells(0, 1, "Группа 1");
+  dialog.ActiveControl = dialog.FinishProtocol;
+  std::pair<int, int> cellAfter{-1, -1};
+  WhenModalShown([&](QWidget* modal) {
+    auto* grid = modal->findChild<QTableView*>(QStringLiteral("FinishProtocol"));
+    ASSERT_NE(grid, nullptr);
+    grid->setFocus();
+    ASSERT_EQ(grid->currentIndex().column(), 2) << "the cursor starts in the number column";
+    Type(QStringLiteral("101"));
+    PressKey(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    cellAfter = {grid->currentIndex().column(), grid->currentIndex().row()};
+    PressKey(grid, Qt::Key_Escape);
+  });
+  presenter.AnswerMessage(mrYes);
+  {
+    CommandScope command;
+    dialog.Show();
+  }
+  EXPECT_EQ(cellAfter, std::make_pair(3, 1)) << "on to the day of the finish";
+  EXPECT_EQ(dialog.FinishProtocol->Cells(1, 1), "RUS") << "the look-up filled the letters";
+}
+
 // Counts the paints a widget gets: what is on screen is what was last painted.
 struct PaintCounter : QObject {
   int paints = 0;
@@ -344,6 +386,56 @@ struct PaintCounter : QObject {
     return false;
   }
 };
+
+// The finish timer ticks with no action of the user while the command that
+// opened the dialog still runs: each tick's clock must be painted then, not
+// once the dialog closes.
+TEST(RaceDialogView, TheFinishClockIsPaintedEachTick) {
+  TestApp();
+  OnScreen presenter;
+  ScopedPresenter scope(presenter);
+  ManualTimers timers;
+  TRaceFormContext c;
+  c.Cruising = true;
+  c.RaceNames = {"Гонка 1"};
+  c.Timers = timers.Factory();
+  TRaceForm dialog(std::move(c));
+  dialog.RaceClasses->Visible = false;
+  dialog.RaceGroups->Visible = true;
+  TAdvStringGrid* fin = dialog.FinishProtocol;
+  fin->SetCells(1, 1, "RUS");
+  fin->SetCells(2, 1, "101");
+  dialog.ActiveControl = fin;
+  std::vector<int> paintsPerTick;
+  WhenModalShown([&](QWidget* modal) {
+    auto* grid = modal->findChild<QTableView*>(QStringLiteral("FinishProtocol"));
+    ASSERT_NE(grid, nullptr);
+    QKeyEvent toggle(QEvent::KeyPress, Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    QApplication::sendEvent(grid, &toggle);
+    ASSERT_EQ(timers.size(), 1u);
+    ASSERT_TRUE(timers[0].IsActive());
+    QApplication::processEvents();
+    PaintCounter counter;
+    grid->viewport()->installEventFilter(&counter);
+    for (int tick = 0; tick < 2; ++tick) {
+      counter.paints = 0;
+      // The clock moved on: the tick writes a new text into the ET cell.
+      fin->SetCells(dialog.EtColumn, 1, "");
+      timers[0].Fire();
+      QApplication::processEvents();
+      paintsPerTick.push_back(counter.paints);
+    }
+    grid->viewport()->removeEventFilter(&counter);
+    PressKey(grid, Qt::Key_Escape);
+  });
+  presenter.AnswerMessage(mrYes);
+  {
+    CommandScope command;
+    dialog.Show();
+  }
+  ASSERT_EQ(paintsPerTick.size(), 2u);
+  for (int paints : paintsPerTick) EXPECT_GT(paints, 0);
+}
 
 // The choice among yachts of one number runs inside the look-up's command:
 // the tick moved with the keys shows where the list has it, and OK takes
