@@ -46,6 +46,7 @@
 #include "document/document_globals.h"
 #include "document/main_form.h"
 #include "document/regatta_writer.h"
+#include "child_run.h"
 #include "large_regatta.h"
 
 namespace {
@@ -154,20 +155,6 @@ int ChildWriteFlush(const char* path) {
 
 // --- the parent
 
-struct Figures {
-  std::vector<double> values;
-  bool failed = false;
-  double Median() const {
-    if (values.empty()) return 0;
-    std::vector<double> sorted = values;
-    std::sort(sorted.begin(), sorted.end());
-    const std::size_t n = sorted.size();
-    return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
-  }
-  double Min() const { return values.empty() ? 0 : *std::min_element(values.begin(), values.end()); }
-  double Max() const { return values.empty() ? 0 : *std::max_element(values.begin(), values.end()); }
-};
-
 struct Programs {
   std::string now;
   std::string before;  // empty: no earlier build to compare with
@@ -176,31 +163,11 @@ struct Programs {
 // Runs `program` in a child mode and reads its "<seconds> <checked>" line;
 // false when the child failed or its result did not check out.
 bool RunChild(const std::string& program, const std::vector<std::string>& args, double& seconds) {
-  int out[2];
-  if (::pipe(out) != 0) return false;
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::dup2(out[1], STDOUT_FILENO);
-    ::close(out[0]);
-    // The platform's notes would drown the figures.
-    if (const int quiet = ::open("/dev/null", O_WRONLY); quiet >= 0) ::dup2(quiet, STDERR_FILENO);
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    ::execv(program.c_str(), argv.data());
-    ::_exit(127);
-  }
-  ::close(out[1]);
-  char text[256] = {};
-  std::size_t got = 0;
-  for (ssize_t n; got + 1 < sizeof text && (n = ::read(out[0], text + got, sizeof text - 1 - got)) > 0;)
-    got += static_cast<std::size_t>(n);
-  ::close(out[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
+  std::string printed;
+  bool exitedWell = false;
   int checked = 0;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 && std::sscanf(text, "%lf %d", &seconds, &checked) == 2 &&
-         checked == 1;
+  return RunChildProgram(program, args, printed, exitedWell) && exitedWell &&
+         std::sscanf(printed.c_str(), "%lf %d", &seconds, &checked) == 2 && checked == 1;
 }
 
 Figures Repeat(const std::string& program, const std::vector<std::string>& args, int runs) {

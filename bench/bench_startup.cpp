@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "child_run.h"
 #include "document/document_globals.h"
 #include "large_regatta.h"
 #include "qt/application.h"
@@ -116,52 +117,25 @@ int ChildMake(const char* path) {
 
 // --- the parent
 
-struct Figures {
-  std::vector<double> values;
-  bool failed = false;
-  double Median() const {
-    std::vector<double> sorted = values;
-    std::sort(sorted.begin(), sorted.end());
-    const std::size_t n = sorted.size();
-    return n == 0 ? 0 : n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
-  }
-};
-
+// Runs `program` in a child mode in a home of its own and reads its
+// "<seconds> <shown>" line, timed from before the fork.
 bool RunChild(const std::string& program, const std::vector<std::string>& args, const std::string& home,
               double& seconds) {
-  int out[2];
-  if (::pipe(out) != 0) return false;
   const long long t0 = NowNs();
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::dup2(out[1], STDOUT_FILENO);
-    ::close(out[0]);
-    // The platform's notes would drown the figures.
-    if (const int quiet = ::open("/dev/null", O_WRONLY); quiet >= 0) ::dup2(quiet, STDERR_FILENO);
-    // A home of its own: no settings, layouts or lock of the user's, and
-    // nothing of a run before.
+  std::string printed;
+  bool exitedWell = false;
+  // A home of its own: no settings, layouts or lock of the user's, and
+  // nothing of a run before.
+  const bool ran = RunChildProgram(program, args, printed, exitedWell, [&] {
     ::setenv("TILLER_BENCH_T0", std::to_string(t0).c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::setenv("HOME", home.c_str(), 1);
     ::setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", (home + "/run").c_str(), 1);
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    ::execv(program.c_str(), argv.data());
-    ::_exit(127);
-  }
-  ::close(out[1]);
-  char text[128] = {};
-  std::size_t got = 0;
-  for (ssize_t n; got + 1 < sizeof text && (n = ::read(out[0], text + got, sizeof text - 1 - got)) > 0;)
-    got += static_cast<std::size_t>(n);
-  ::close(out[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
+  });
   int shown = 0;
-  return std::sscanf(text, "%lf %d", &seconds, &shown) == 2 && shown == 1;
+  return ran && std::sscanf(printed.c_str(), "%lf %d", &seconds, &shown) == 2 && shown == 1;
 }
 
 Figures Repeat(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
@@ -186,8 +160,7 @@ std::string Shown(const Figures& f) {
   if (f.failed || f.values.empty()) return "FAILED (no window)";
   char text[160];
   std::snprintf(text, sizeof text, "%.0f ms (median of %zu runs, spread %.0f to %.0f)", f.Median(), f.values.size(),
-                *std::min_element(f.values.begin(), f.values.end()),
-                *std::max_element(f.values.begin(), f.values.end()));
+                f.Min(), f.Max());
   return text;
 }
 
