@@ -205,7 +205,11 @@ void DiscardRowByRules(TMainForm& form, TAdvStringGrid& grid, const DiscardRules
       continue;
     }
     if (IsBlank(place) || (!plainPoints && (IsBlank(points) || IsDiscarded(points)))) continue;
-    const std::string code = StripNotDiscardableMark(place);
+    // The code tests trim the text themselves: only the not-discardable
+    // mark needs a stripped copy.
+    std::string stripped;
+    std::string_view code = place;
+    if (place.find(NOT_OFF_TEXT) != std::string_view::npos) code = stripped = StripNotDiscardableMark(place);
     if (IsResultCodeDNE(code) || IsResultCodeDGM(code)) continue;
     if (rules.sport && IsNotDiscardable(place)) continue;
     if (!(rules.sport && plainPoints) && !IsResultValue(rules.sport ? points : place)) continue;

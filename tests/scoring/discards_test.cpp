@@ -103,6 +103,7 @@ TEST_F(DiscardsTest, SportPicksTheWorstResultsItMay) {
       {"fractions by value", {"1", "2.5", "1", "2.75", "1", "2.25", "1", "2,5", "", "", "", ""}, 2, {0, 1}},
       {"zero and a code's points", {"1", "0", "DNF", "7", "1", "0", "", "", "", "", "", ""}, 2, {0, 1}},
       {"DNE and DGM stay", {dne, "9", dgm, "9", "2", "2", "3", "3", "1", "1", "2", "2"}, 1, {3}},
+      {"DNE and DGM among spaces stay", {" " + dne, "9", dgm + "  ", "9", "2", "2", "3", "3", "1", "1", "2", "2"}, 1, {3}},
       {"a result that may not be discarded stays", {kept, "9", "1", "1", "2", "2", "1", "1", "1", "1", "1", "1"}, 1,
        {2}},
       {"no race: no pick", {"", "", "", "", "", "", "", "", "", "", "", ""}, 1, {}},
