@@ -131,6 +131,30 @@ TEST(FormDialog, ButtonsAndClosingGiveTheModalResult) {
   }
 }
 
+TEST(FormDialog, EnterPressesTheFocusedButtonAndInAFieldTheDefaultOne) {
+  TestApp();
+  QtPresenter presenter;
+  ScopedPresenter scope(presenter);
+  struct Case {
+    const char* focus;
+    int expected;
+  };
+  // Enter on Cancel cancels: it never passes on to OK, the default button.
+  for (const Case& c : {Case{"CancelButton", mrCancel}, Case{"OkButton", mrOk}, Case{"HistroyLength", mrOk}}) {
+    SettingsForm form;
+    WhenModalShown([&](QWidget* modal) {
+      QWidget* target = Child<QWidget>(modal, c.focus);
+      // A spin box takes its keys in its line.
+      if (auto* spin = qobject_cast<QSpinBox*>(target)) target = spin->findChild<QLineEdit*>();
+      ASSERT_NE(target, nullptr);
+      target->setFocus();
+      PressKey(target, Qt::Key_Return);
+      if (modal->isVisible()) static_cast<QDialog*>(modal)->done(99);
+    });
+    EXPECT_EQ(form.ShowModal(), c.expected) << c.focus;
+  }
+}
+
 TEST(FormDialog, ClosingTheWindowAsksTheFormFirst) {
   TestApp();
   QtPresenter presenter;
