@@ -63,7 +63,8 @@ class FocusedEnterButton : public QPushButton {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
       event->accept();
-      if (isEnabled()) click();
+      // A held key presses once: its repeats would add row after row.
+      if (isEnabled() && !event->isAutoRepeat()) click();
       return;
     }
     QPushButton::keyPressEvent(event);

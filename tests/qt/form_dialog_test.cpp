@@ -263,3 +263,22 @@ TEST(FormView, AButtonWithoutCaptionShowsItsHint) {
   view.PullAll();
   EXPECT_EQ(button->text(), ToQ("Добавить группу"));
 }
+
+TEST(FormView, EnterPressesAFocusedButtonOnceWhateverItsRepeats) {
+  TestApp();
+  TPanel root("Classes");
+  int pressed = 0;
+  root.Add<TButton>("AddClass", "Добавить класс")->OnClick = [&pressed](TComponent&) { ++pressed; };
+  FormView view(root);
+  auto* button = view.findChild<QPushButton*>(QStringLiteral("AddClass"));
+  ASSERT_TRUE(button);
+  for (bool repeat : {false, true, true}) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
+    QApplication::sendEvent(button, &press);
+  }
+  EXPECT_EQ(pressed, 1);
+  // Ctrl+Enter is the dialog's, not the button's.
+  QKeyEvent ctrlEnter(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier, QStringLiteral("\r"));
+  QApplication::sendEvent(button, &ctrlEnter);
+  EXPECT_EQ(pressed, 1);
+}
