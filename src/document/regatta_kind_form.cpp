@@ -1,5 +1,7 @@
 #include "document/regatta_kind_form.h"
 
+#include <initializer_list>
+
 TRegTypeForm::TRegTypeForm() : TForm("RegTypeForm", "TRegTypeForm") {
   Caption = "Создание новой регаты";
   Question = Add<TLabel>("Label1", "<b>По каким правилам проводится регата</b>");
@@ -15,6 +17,11 @@ TRegTypeForm::TRegTypeForm() : TForm("RegTypeForm", "TRegTypeForm") {
   Sport->OnClick = [this](TComponent&) { SportClick(); };
   Offshore->OnClick = [this](TComponent&) { OffshoreClick(); };
   Kubok->OnClick = [this](TComponent&) { KubokClick(); };
+  // Each kind's button under the question, one under another: side by side
+  // their two-line captions make the dialog wider than a small screen.
+  Layout.Kind = TLayoutKind::Grid;
+  int row = 0;
+  for (TComponent* control : std::initializer_list<TComponent*>{Question, Sport, Offshore, Kubok}) control->PlaceAt(row++, 0);
 }
 
 void TRegTypeForm::Choose(int kind) {

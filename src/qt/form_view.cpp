@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -48,6 +49,27 @@
 #include "qt/web_view.h"
 
 namespace {
+
+// A button that Enter presses while it has the focus, as Space does: the
+// buttons are no "auto default" ones (a dialog would otherwise make its
+// first button the default and Enter in a field would press it), so left
+// alone Qt would pass Enter on to the dialog's default button, or to none.
+class FocusedEnterButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      event->accept();
+      // A held key presses once: its repeats would add row after row.
+      if (isEnabled() && !event->isAutoRepeat()) click();
+      return;
+    }
+    QPushButton::keyPressEvent(event);
+  }
+};
 
 // A label that answers a double click and a right click when its model
 // asks for them.
@@ -465,7 +487,7 @@ QWidget* FormView::MakeWidget(TComponent& control, QWidget* parent, bool& labell
     // A button drawn with a picture alone in the class library shows its
     // hint as its text.
     auto text = [button] { return ToQ(button->Caption.empty() ? button->Hint : button->Caption); };
-    auto* widget = new QPushButton(rich ? QString() : text(), parent);
+    auto* widget = new FocusedEnterButton(rich ? QString() : text(), parent);
     QLabel* face = nullptr;
     if (rich) {
       face = new QLabel(widget);
@@ -595,7 +617,7 @@ QWidget* FormView::MakeWidget(TComponent& control, QWidget* parent, bool& labell
     return widget;
   }
   if (auto* colour = dynamic_cast<TColorBox*>(&control)) {
-    auto* widget = new QPushButton(parent);
+    auto* widget = new FocusedEnterButton(parent);
     connect(widget, &QPushButton::clicked, this, UserChange([this, colour](bool) {
               const QColor chosen = QColorDialog::getColor(ToQColor(colour->Selected()), this);
               if (chosen.isValid()) colour->SetSelected(FromQColor(chosen));

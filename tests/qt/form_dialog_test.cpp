@@ -131,6 +131,30 @@ TEST(FormDialog, ButtonsAndClosingGiveTheModalResult) {
   }
 }
 
+TEST(FormDialog, EnterPressesTheFocusedButtonAndInAFieldTheDefaultOne) {
+  TestApp();
+  QtPresenter presenter;
+  ScopedPresenter scope(presenter);
+  struct Case {
+    const char* focus;
+    int expected;
+  };
+  // Enter on Cancel cancels: it never passes on to OK, the default button.
+  for (const Case& c : {Case{"CancelButton", mrCancel}, Case{"OkButton", mrOk}, Case{"HistroyLength", mrOk}}) {
+    SettingsForm form;
+    WhenModalShown([&](QWidget* modal) {
+      QWidget* target = Child<QWidget>(modal, c.focus);
+      // A spin box takes its keys in its line.
+      if (auto* spin = qobject_cast<QSpinBox*>(target)) target = spin->findChild<QLineEdit*>();
+      ASSERT_NE(target, nullptr);
+      target->setFocus();
+      PressKey(target, Qt::Key_Return);
+      if (modal->isVisible()) static_cast<QDialog*>(modal)->done(99);
+    });
+    EXPECT_EQ(form.ShowModal(), c.expected) << c.focus;
+  }
+}
+
 TEST(FormDialog, ClosingTheWindowAsksTheFormFirst) {
   TestApp();
   QtPresenter presenter;
@@ -238,4 +262,23 @@ TEST(FormView, AButtonWithoutCaptionShowsItsHint) {
   add->Hint = "Добавить группу";
   view.PullAll();
   EXPECT_EQ(button->text(), ToQ("Добавить группу"));
+}
+
+TEST(FormView, EnterPressesAFocusedButtonOnceWhateverItsRepeats) {
+  TestApp();
+  TPanel root("Classes");
+  int pressed = 0;
+  root.Add<TButton>("AddClass", "Добавить класс")->OnClick = [&pressed](TComponent&) { ++pressed; };
+  FormView view(root);
+  auto* button = view.findChild<QPushButton*>(QStringLiteral("AddClass"));
+  ASSERT_TRUE(button);
+  for (bool repeat : {false, true, true}) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
+    QApplication::sendEvent(button, &press);
+  }
+  EXPECT_EQ(pressed, 1);
+  // Ctrl+Enter is the dialog's, not the button's.
+  QKeyEvent ctrlEnter(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier, QStringLiteral("\r"));
+  QApplication::sendEvent(button, &ctrlEnter);
+  EXPECT_EQ(pressed, 1);
 }
