@@ -91,6 +91,8 @@ bool TAdvStringGrid::OpenEditor(int col, int row) {
   if (OnStartEdit) OnStartEdit(this, col, row, allow);
   if (!allow || !IsCell(col, row)) return false;
   editor_ = ColumnEditor(col);
+  // Controls are turned over one by one, never typed.
+  if (editor_.Type == edCheckControls) return false;
   // A tick is drawn by its column's kind: a cell cannot turn into one.
   if (editor_.Type != edCheckBox && OnGetEditorType) {
     // The list is the cell's own when the hook fills one; none is left

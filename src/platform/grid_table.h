@@ -270,6 +270,11 @@ class TAdvStringGrid : public TComponent {
   bool EditCell(int col, int row, std::string text, std::string& message);
   // Turns over the tick of a check-box cell through the same path.
   bool ToggleCheckCell(int col, int row);
+  // Turns over the check control `id` of a cell made of the program's own
+  // check controls (platform/cell_controls.h), in the cell's text, and
+  // raises OnControlClick. False, and nothing changed, when the cell holds
+  // no such control.
+  bool ToggleCellControl(int col, int row, const std::string& id);
   // Whether a check-box cell shows its tick.
   bool IsCheckCellTicked(int col, int row) const { return CellView(col, row) == CheckTrue; }
   // The texts of a ticked and of a clear check-box cell.
@@ -374,6 +379,8 @@ class TAdvStringGrid : public TComponent {
   std::function<void(Self* sender, int col, int row)> OnButtonClick;
   // The user turned a cell's check box over (the state is set already).
   std::function<void(Self* sender, int col, int row, bool state)> OnCheckBoxClick;
+  // The user turned a check control of a cell over (the text is rewritten already).
+  std::function<void(Self* sender, int col, int row, const std::string& id, bool state)> OnControlClick;
   std::function<void(Self* sender, int row, bool& allow)> OnRowMove;
   std::function<void(Self* sender, int fromRow, int toRow)> OnRowMoved;
   std::function<void(Self* sender, int fromCol, int toCol)> OnColMoved;

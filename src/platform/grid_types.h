@@ -64,6 +64,7 @@ enum TEditorType : int {
   edLookup,     // text completed from a list as it is typed
   edCheckBox,   // a tick turned over by Space or a click (columns only)
   edEditBtn,    // text with a "..." button that raises OnEllipsClick
+  edCheckControls,  // the program's own check controls, turned over one by one (columns only)
 };
 
 // An editor kind with its list (combo items or look-up values).

@@ -1,5 +1,8 @@
 #include "qt/grid_delegate.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QAbstractItemView>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -90,6 +93,46 @@ void DrawBorders(QPainter* painter, const QRect& cell, const CellLook& look) {
   painter->restore();
 }
 
+constexpr int kControlGap = 10;  // between one control's label and the next box
+
+struct ControlPlace {
+  QRect box;
+  QRect label;
+};
+
+// Where each check control of a cell stands: boxes with their labels side
+// by side, a new line where the cell's text breaks one, the whole block
+// centred in the cell's height.
+std::vector<ControlPlace> PlaceControls(const QRect& cell, const QFont& font, const std::vector<TCellControl>& controls) {
+  const QFontMetrics metrics(font);
+  const int boxSize = std::clamp(metrics.height(), 8, 16);
+  const int lineHeight = std::max(boxSize, metrics.height()) + 2;
+  int lines = 1;
+  for (const TCellControl& control : controls)
+    if (control.LineBreakBefore) ++lines;
+  int top = cell.top() + std::max(1, (cell.height() - lines * lineHeight) / 2);
+  int x = cell.left() + kPadding;
+  std::vector<ControlPlace> places;
+  places.reserve(controls.size());
+  for (const TCellControl& control : controls) {
+    if (control.LineBreakBefore && !places.empty()) {
+      x = cell.left() + kPadding;
+      top += lineHeight;
+    }
+    ControlPlace place;
+    place.box = QRect(x, top + (lineHeight - boxSize) / 2, boxSize, boxSize);
+    place.label = QRect(place.box.right() + 4, top, metrics.horizontalAdvance(ToQ(control.Label)), lineHeight);
+    x = place.label.right() + 1 + kControlGap;
+    places.push_back(place);
+  }
+  return places;
+}
+
+int FocusedControl(const QStyleOptionViewItem& option) {
+  const auto* view = qobject_cast<const GridView*>(option.widget);
+  return view ? view->FocusedControl() : 0;
+}
+
 }  // namespace
 
 GridDelegate::GridDelegate(GridModel& model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
@@ -172,7 +215,30 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     textArea.setRight(arrow.rect.left() - kSortGap);
   }
 
-  if (look.rich)
+  const std::vector<TCellControl> controls = model_.Controls(row, col);
+  if (!controls.empty()) {
+    // The labels are names from the class list: drawn as plain text.
+    const std::vector<ControlPlace> places = PlaceControls(cell, look.font, controls);
+    const int focused = (option.state & QStyle::State_HasFocus) ? FocusedControl(option) : -1;
+    painter->save();
+    painter->setClipRect(visible);
+    painter->setFont(look.font);
+    for (size_t i = 0; i < controls.size(); ++i) {
+      QStyleOptionButton box;
+      box.rect = places[i].box;
+      box.state = (controls[i].On ? QStyle::State_On : QStyle::State_Off);
+      if (grid.Enabled && !grid.ReadOnly) box.state |= QStyle::State_Enabled;
+      style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, option.widget);
+      painter->setPen(look.foreground);
+      painter->drawText(places[i].label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                        ToQ(controls[i].Label));
+      if (static_cast<int>(i) == focused) {
+        painter->setPen(QPen(look.foreground, 1, Qt::DotLine));
+        painter->drawRect(places[i].box.united(places[i].label).adjusted(-1, 0, 1, -1));
+      }
+    }
+    painter->restore();
+  } else if (look.rich)
     DrawRichText(painter, textArea, visible, look, model_.PaintCache());
   else
     DrawPlainText(painter, textArea, look, model_.PaintCache());
@@ -191,7 +257,12 @@ int GridDelegate::ShownWidth(int row, int col) const {
   const TAdvStringGrid& grid = model_.grid();
   const CellLook look = model_.Look(row, col, 0);
   int width;
-  if (look.rich) {
+  const std::vector<TCellControl> controls = model_.Controls(row, col);
+  if (!controls.empty()) {
+    width = 0;
+    for (const ControlPlace& place : PlaceControls(QRect(0, 0, 1, 1), look.font, controls))
+      width = std::max(width, place.label.right() + 1);
+  } else if (look.rich) {
     QTextDocument& document = model_.PaintCache().RichText(look.text, look.font, {}, look.alignment, -1);
     width = static_cast<int>(std::ceil(document.idealWidth()));
   } else {
@@ -276,6 +347,12 @@ bool GridDelegate::CommitAndClose(QWidget* editor, EndEditHint hint) {
   if (!Commit(editor, true)) return false;
   emit closeEditor(editor, hint);
   return true;
+}
+
+QRect GridDelegate::ControlBox(const QRect& cell, int row, int col, int index) const {
+  const std::vector<TCellControl> controls = model_.Controls(row, col);
+  if (index < 0 || index >= static_cast<int>(controls.size())) return {};
+  return PlaceControls(cell, model_.Look(row, col, 0).font, controls)[static_cast<size_t>(index)].box;
 }
 
 void GridDelegate::CommitAndCloseEditor() {
@@ -369,6 +446,19 @@ bool GridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const Q
         if (grid.OnButtonClick) grid.OnButtonClick(&grid, col, row);
       });
     return true;
+  }
+  const std::vector<TCellControl> controls = model_.Controls(row, col);
+  if (!controls.empty()) {
+    const QPoint at = mouse->position().toPoint();
+    const std::vector<ControlPlace> places = PlaceControls(option.rect, model_.Look(row, col, 0).font, controls);
+    for (size_t i = 0; i < places.size(); ++i) {
+      if (!places[i].box.united(places[i].label).contains(at)) continue;
+      if (auto* view = qobject_cast<GridView*>(const_cast<QWidget*>(option.widget))) view->SetFocusedControl(static_cast<int>(i));
+      GridModel& gridModel = model_;
+      model_.RunAction([&gridModel, row, col, id = controls[i].Id] { gridModel.ToggleControl(row, col, id); });
+      return true;
+    }
+    return false;
   }
   bool checked = false;
   if (model_.CheckState(row, col, checked) && CheckBoxRect(option.rect).contains(mouse->position().toPoint())) {

@@ -41,6 +41,18 @@ bool GridModel::CheckState(int row, int col, bool& checked) const {
   return true;
 }
 
+std::vector<TCellControl> GridModel::Controls(int row, int col) const {
+  if (!grid_ || IsFixedCell(row, col) || grid_->ColumnEditor(col).Type != edCheckControls) return {};
+  return ParseCellControls(grid_->CellView(col, row));
+}
+
+bool GridModel::ToggleControl(int row, int col, const std::string& id) {
+  if (!grid_ || !grid_->Enabled || grid_->ReadOnly || Controls(row, col).empty()) return false;
+  if (!grid_->ToggleCellControl(col, row, id)) return false;
+  if (grid_ && grid_->IsCell(col, row)) emit dataChanged(index(row, col), index(row, col), {Qt::DisplayRole});
+  return true;
+}
+
 std::string GridModel::DisplayText(int row, int col) const {
   if (!grid_) return {};
   std::string text = grid_->Cells(col, row);

@@ -7,6 +7,9 @@
 #include <QColor>
 #include <QFont>
 
+#include <vector>
+
+#include "platform/cell_controls.h"
 #include "platform/grid_table.h"
 #include "qt/cell_paint_cache.h"
 #include "qt/command_path.h"
@@ -56,6 +59,13 @@ class GridModel : public QAbstractTableModel {
   // check-box column), and its state.
   bool CheckState(int row, int col, bool& checked) const;
   bool IsCheckColumnCell(int row, int col) const;
+  // The check controls a data cell of a controls column is made of; empty
+  // for any other cell, and for a text that is not wholly such controls
+  // (it then shows as text).
+  std::vector<TCellControl> Controls(int row, int col) const;
+  // The user turns a control of the cell over; false when the grid is
+  // read-only or disabled or the cell holds no such control.
+  bool ToggleControl(int row, int col, const std::string& id);
   // Why the last value given through setData was refused (empty when it
   // was not, or when no reason was given).
   const std::string& Refusal() const { return refusal_; }

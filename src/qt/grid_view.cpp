@@ -1,5 +1,6 @@
 #include "qt/grid_view.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QApplication>
@@ -498,6 +499,25 @@ bool GridView::EditingKey(QKeyEvent* event) {
       });
     return true;
   }
+  const std::vector<TCellControl> controls = model_->Controls(at.row(), at.column());
+  if (!controls.empty()) {
+    const int count = static_cast<int>(controls.size());
+    const int focused = std::clamp(focusedControl_, 0, count - 1);
+    if (event->key() == Qt::Key_Space) {
+      model_->RunAction([model = model_, row = at.row(), col = at.column(), id = controls[static_cast<size_t>(focused)].Id] {
+        model->ToggleControl(row, col, id);
+      });
+      return true;
+    }
+    if (event->key() == Qt::Key_Right && focused + 1 < count) {
+      SetFocusedControl(focused + 1);
+      return true;
+    }
+    if (event->key() == Qt::Key_Left && focused > 0) {
+      SetFocusedControl(focused - 1);
+      return true;
+    }
+  }
   bool ticked = false;
   if (event->key() == Qt::Key_Space && grid_->GetCheckBoxState(at.column(), at.row(), ticked)) {
     if (grid_->Enabled && !grid_->ReadOnly)
@@ -552,7 +572,14 @@ void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
   QTableView::scrollTo(index, hint);
 }
 
+void GridView::SetFocusedControl(int index) {
+  focusedControl_ = std::max(0, index);
+  viewport()->update();
+}
+
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  // A cell of controls is entered at its first control.
+  if (current != previous) focusedControl_ = 0;
   if (!grid_) {
     QTableView::currentChanged(current, previous);
     return;

@@ -46,6 +46,11 @@ class GridView : public QTableView {
   // does neither until it shows again.
   void CatchUp(bool repaint = true);
 
+  // Which check control of the current cell the keys act on: Space turns it
+  // over, Left and Right move along the cell's controls before leaving it.
+  int FocusedControl() const { return focusedControl_; }
+  void SetFocusedControl(int index);
+
   // The frozen views: top (header rows), left (fixed columns), corner, and
   // the footer rows with their left corner.
   enum Part { kTop, kLeft, kCorner, kFooter, kFooterLeft, kPartCount };
@@ -99,6 +104,7 @@ class GridView : public QTableView {
   int dragCol_ = -1;   // the column a drag of a header cell began on
   bool placing_ = false;
   bool revertingMove_ = false;
+  int focusedControl_ = 0;
   QTimer refreshTimer_;  // collects a burst of grid changes into one Refresh
   bool refreshWaiting_ = false;  // for a running command to end
   bool stale_ = false;           // changed while not shown

@@ -8,12 +8,12 @@
 #include "core/text.h"
 #include "document/main_form.h"
 
-namespace {
-
 std::string FleetControl(const std::string& fleet, bool on) {
   return "<CONTROL CONTROLVALUE=\"" + std::string(on ? "TRUE" : "FALSE") + "\" TYPE=\"CHECK\" WIDTH=\"15\" ID=\"" +
          fleet + "\">" + fleet + "   </b>";
 }
+
+namespace {
 
 std::vector<std::string> Fields(const std::string& text, std::string_view delims) {
   std::vector<std::string> fields;

@@ -12,6 +12,8 @@ int ClassListRow(TMainForm& form, const std::string& name);
 // The fleets of a class in the order of its class-list cell: from the
 // third line on, the name before "|".
 std::vector<std::string> ClassFleets(TMainForm& form, const std::string& name);
+// A fleet's check control in a "Флоты" cell, on or off.
+std::string FleetControl(const std::string& fleet, bool on);
 // The fleets whose check control in a "Флоты" cell is on.
 std::vector<std::string> FleetsOn(const std::string& cell);
 // Whether the item stands whole in a list delimited by ";", line breaks or

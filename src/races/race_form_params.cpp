@@ -88,6 +88,11 @@ void TRaceForm::BuildClasses() {
   RaceClassesGrid->OnCheckBoxClick = [this](TAdvStringGrid*, int col, int row, bool state) {
     RaceClassesGridCheckBoxClick(col, row, state);
   };
+  // A fleet turned on or off changes who sails the race.
+  RaceClassesGrid->SetColumnEditor(1, edCheckControls);
+  RaceClassesGrid->OnControlClick = [this](TAdvStringGrid*, int, int, const std::string&, bool) {
+    ParticipationChanged(true);
+  };
 
   SetupGroupsGrid();
 }

@@ -31,3 +31,12 @@ inline std::vector<std::string> RowTexts(const TAdvStringGrid& grid, int row) {
   for (int c = 0; c < grid.ColCount(); ++c) texts.push_back(grid.Cells(c, row));
   return texts;
 }
+
+// A check control as the program writes it into a cell (a fleet, an extra
+// scoring), on or off.
+inline std::string CheckControl(const std::string& id, bool on) {
+  std::string text = "<CONTROL CONTROLVALUE=\"";
+  text += on ? "TRUE" : "FALSE";
+  text += "\" TYPE=\"CHECK\" WIDTH=\"15\" ID=\"" + id + "\">" + id + "   </b>";
+  return text;
+}

@@ -7,8 +7,12 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <memory>
+#include <tuple>
 
+#include "platform/cell_controls.h"
+#include "platform/grid_fixture.h"
 #include "qt/command_path.h"
+#include "qt/grid_delegate.h"
 #include "qt/grid_model.h"
 #include "qt/qtext.h"
 #include "qt_app.h"
@@ -221,6 +225,87 @@ TEST_F(GridFixture, ButtonsCheckBoxesClicksAndCursorMovesRaiseTheGridsHooks) {
   QTableView* left = view.part(GridView::kLeft);
   Click(left->viewport(), CellCentre(*left, 5, 0));
   EXPECT_NE(std::find(events.begin(), events.end(), "click 0,5"), events.end());
+}
+
+TEST_F(GridFixture, CheckControlsAreTickedByClickAndSpaceOneByOne) {
+  grid.SetColumnEditor(3, edCheckControls);
+  grid.SetColWidths(3, 300);
+  grid.SetCells(3, 4, CheckControl("Yellow", false) + CheckControl("Blue", false));
+  std::vector<std::string> clicks;
+  grid.OnControlClick = [&](TAdvStringGrid*, int col, int row, const std::string& id, bool state) {
+    clicks.push_back(std::to_string(col) + "," + std::to_string(row) + " " + id + (state ? " on" : " off"));
+  };
+  GridView view(grid);
+  view.resize(900, 600);
+  view.show();
+  QApplication::processEvents();
+  auto* delegate = qobject_cast<GridDelegate*>(view.itemDelegate());
+  ASSERT_NE(delegate, nullptr);
+  const QRect cell = view.visualRect(view.model()->index(4, 3));
+  const QRect blue = delegate->ControlBox(cell, 4, 3, 1);
+  ASSERT_FALSE(blue.isEmpty());
+  EXPECT_GT(blue.left(), delegate->ControlBox(cell, 4, 3, 0).right()) << "the boxes stand side by side";
+
+  Click(view.viewport(), blue.center());
+  EXPECT_EQ(grid.Cells(3, 4), CheckControl("Yellow", false) + CheckControl("Blue", true));
+  Click(view.viewport(), blue.center());
+  EXPECT_EQ(grid.Cells(3, 4), CheckControl("Yellow", false) + CheckControl("Blue", false));
+
+  // From the keys: Space turns over the control last clicked or walked
+  // to, Left and Right walk the controls and then on to the next cell.
+  view.setCurrentIndex(view.model()->index(4, 3));
+  PressKey(&view, Qt::Key_Space);
+  EXPECT_EQ(grid.Cells(3, 4), CheckControl("Yellow", false) + CheckControl("Blue", true));
+  PressKey(&view, Qt::Key_Left);
+  PressKey(&view, Qt::Key_Space);
+  EXPECT_EQ(grid.Cells(3, 4), CheckControl("Yellow", true) + CheckControl("Blue", true));
+  EXPECT_EQ(view.currentIndex().column(), 3);
+  PressKey(&view, Qt::Key_Right);
+  PressKey(&view, Qt::Key_Right);
+  EXPECT_EQ(view.currentIndex().column(), 4) << "Right past the last control leaves the cell";
+  PressKey(&view, Qt::Key_Left);
+  EXPECT_EQ(view.currentIndex().column(), 3);
+  PressKey(&view, Qt::Key_Space);
+  EXPECT_EQ(grid.Cells(3, 4), CheckControl("Yellow", false) + CheckControl("Blue", true))
+      << "a cell entered anew starts at its first control";
+  EXPECT_EQ(clicks, (std::vector<std::string>{"3,4 Blue on", "3,4 Blue off", "3,4 Blue on", "3,4 Yellow on",
+                                               "3,4 Yellow off"}));
+
+  // A read-only grid shows the boxes but keeps them as they are.
+  grid.ReadOnly = true;
+  PressKey(&view, Qt::Key_Space);
+  Click(view.viewport(), blue.center());
+  EXPECT_EQ(grid.Cells(3, 4), CheckControl("Yellow", false) + CheckControl("Blue", true));
+  EXPECT_EQ(clicks.size(), 5u);
+}
+
+TEST_F(GridFixture, ControlMarkupFromAFileShowsAsText) {
+  // A sailor's name that looks like a control, in a plain column, and a
+  // controls cell with a file's text mixed in: both are text, nothing ticks.
+  const std::string name = CheckControl("Yellow", true);
+  const std::string mixed = "Crew " + CheckControl("Blue", false);
+  grid.SetColumnEditor(3, edCheckControls);
+  grid.SetColWidths(3, 300);
+  grid.SetColWidths(5, 300);
+  grid.SetCells(5, 4, name);
+  grid.SetCells(3, 5, mixed);
+  GridView view(grid);
+  view.resize(900, 600);
+  view.show();
+  QApplication::processEvents();
+  auto* model = qobject_cast<GridModel*>(view.model());
+  ASSERT_NE(model, nullptr);
+  for (const auto& [row, col, text] : {std::tuple{4, 5, name}, std::tuple{5, 3, mixed}}) {
+    EXPECT_TRUE(model->Controls(row, col).empty()) << text;
+    const CellLook look = model->Look(row, col, 0);
+    EXPECT_FALSE(look.rich) << text;
+    EXPECT_EQ(look.text, ToQ(text));
+    const QRect cell = view.visualRect(view.model()->index(row, col));
+    Click(view.viewport(), QPoint(cell.left() + 8, cell.center().y()));
+    view.setCurrentIndex(view.model()->index(row, col));
+    PressKey(&view, Qt::Key_Space);
+    EXPECT_EQ(grid.Cells(col, row), text);
+  }
 }
 
 TEST_F(GridFixture, KeyHooksSeeWindowsCodesAndMaySwallowCharacters) {

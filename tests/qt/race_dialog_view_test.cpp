@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -21,11 +22,13 @@
 #include "qt/command_path.h"
 #include "qt/form_dialog.h"
 #include "qt/form_view.h"
+#include "qt/grid_delegate.h"
 #include "qt/grid_view.h"
 #include "qt/qtext.h"
 #include "document/participant_index.h"
 #include "document/yacht.h"
 #include "qt_app.h"
+#include "races/race_class_grid.h"
 #include "races/race_form.h"
 #include "races/select_double_form.h"
 
@@ -253,6 +256,46 @@ TEST(RaceDialogView, AClickOnTheAllClassesTickGoesToTheModel) {
   presenter.AnswerMessage(mrYes);
   result = d->Show();
   EXPECT_EQ(result, mrCancel);
+  EXPECT_EQ(presenter.messages.size(), 1u);
+}
+
+TEST(RaceDialogView, AFleetIsTickedInTheClassGridByClickAndBySpace) {
+  TestApp();
+  OnScreen presenter;
+  ScopedPresenter scope(presenter);
+  auto dialog = Dialog(Kind::SportWithFleets);
+  TRaceForm* d = dialog.get();
+  d->RaceClassesGrid->SetCells(1, 1, FleetControl("Жёлтый", false) + FleetControl("Синий", false));
+  using Fleets = std::vector<std::string>;
+  WhenModalShown([d](QWidget* modal) {
+    auto* view = modal->findChild<GridView*>(QStringLiteral("RaceClassesGrid"));
+    ASSERT_NE(view, nullptr);
+    auto* delegate = qobject_cast<GridDelegate*>(view->itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    view->setCurrentIndex(view->model()->index(1, 1));
+    const QRect cell = view->visualRect(view->model()->index(1, 1));
+    const QPoint blue = delegate->ControlBox(cell, 1, 1, 1).center();
+    QMouseEvent press(QEvent::MouseButtonPress, blue, view->viewport()->mapToGlobal(blue), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, blue, view->viewport()->mapToGlobal(blue), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &release);
+    EXPECT_EQ(FleetsOn(d->RaceClassesGrid->Cells(1, 1)), Fleets{"Синий"});
+
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(1, 0));
+    view->setCurrentIndex(view->model()->index(1, 1));
+    PressKey(view, Qt::Key_Space);
+    EXPECT_EQ(FleetsOn(d->RaceClassesGrid->Cells(1, 1)), (Fleets{"Жёлтый", "Синий"}));
+    PressKey(view, Qt::Key_Right);
+    PressKey(view, Qt::Key_Space);
+    EXPECT_EQ(FleetsOn(d->RaceClassesGrid->Cells(1, 1)), Fleets{"Жёлтый"});
+    PressKey(modal, Qt::Key_Escape);
+  });
+  // The fleets changed the race: leaving asks first.
+  presenter.AnswerMessage(mrYes);
+  EXPECT_EQ(d->Show(), mrCancel);
   EXPECT_EQ(presenter.messages.size(), 1u);
 }
 
