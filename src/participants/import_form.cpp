@@ -117,6 +117,8 @@ TImportForm::TImportForm(TMainForm& main) : TForm("ImportForm"), main_(main) {
                               "Экипаж", "Год.р", "Пол", "Разряд", "Роль", "ИД ВФПС", "Тренер", "Город", "Команда"});
   ImportGrid->EditInPlace = true;
   ImportGrid->SizeHint.VisibleRows = 12;
+  // The extra scorings a row goes into are ticked in their own cell.
+  ImportGrid->SetColumnEditor(icToDops, edCheckControls);
   InfoText = Add<TLabel>("InfoText");
   TPanel* buttons = Add<TPanel>("PanelButtons");
   buttons->Layout.Kind = TLayoutKind::Row;

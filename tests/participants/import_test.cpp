@@ -74,6 +74,11 @@ TEST_F(ImportTest, ListsTheFilesParticipantsMappedOntoTheRegattasClasses) {
     EXPECT_EQ(d.ImportGrid->Cells(icCrew, first), "Иванов Иван" + WRAPDELIMITER + "Петров Пётр");
     EXPECT_EQ(d.ImportGrid->Cells(icFromDops, first), "Юниоры" + WRAPDELIMITER + WRAPDELIMITER);
     EXPECT_TRUE(d.DopTicked(first, "юниоры."));
+    // The box is the scorer's to turn off and on again in its cell.
+    ASSERT_TRUE(d.ImportGrid->ToggleCellControl(icToDops, first, "юниоры."));
+    EXPECT_FALSE(d.DopTicked(first, "юниоры."));
+    ASSERT_TRUE(d.ImportGrid->ToggleCellControl(icToDops, first, "юниоры."));
+    EXPECT_TRUE(d.DopTicked(first, "юниоры."));
     bool ticked = false;
     EXPECT_TRUE(d.ImportGrid->GetCheckBoxState(icSelected, first, ticked) && ticked);
     const int present = RowOfSail(d, "202");
