@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/file_write.h"
+#include "dictionaries/yacht_dictionary.h"
 
 inline std::string FileText(const std::string& path) {
   std::ifstream in(NativePath(path), std::ios::binary);
@@ -35,4 +36,18 @@ inline std::string JoinFields(const std::vector<std::string>& fields) {
   std::string line;
   for (size_t i = 0; i < fields.size(); ++i) line += (i ? "," : "") + fields[i];
   return line;
+}
+
+// A yacht dictionary of three yachts, sails 100 to 102 named Альфа, Бета and
+// Гамма, in rows 2 to 4 of five, saved at `path`.
+inline void WriteThreeYachts(const std::string& path) {
+  TYachtDictionary dic;
+  dic.CreateYachtsDic(path);
+  dic.YachtsGrid.SetRowCount(5);
+  const char* names[] = {"Альфа", "Бета", "Гамма"};
+  for (int r = 0; r < 3; ++r) {
+    dic.YachtsGrid.SetCells(dic.SailCol(), r + 2, std::to_string(100 + r));
+    dic.YachtsGrid.SetCells(dic.NameCol(), r + 2, names[r]);
+  }
+  dic.SaveButtonClick();
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "dictionaries/dictionary_sort.h"
+#include "dictionaries/dictionary_test_files.h"
 #include "platform/scripted_presenter.h"
 #include "scratch_folder.h"
 #include "strict_presenter.h"
@@ -20,17 +21,7 @@ struct YachtWindow {
   std::unique_ptr<TDicYachtForm> form;
   YachtWindow() {
     FailOnUnscripted(presenter);
-    {
-      TYachtDictionary dic;
-      dic.CreateYachtsDic(path);
-      dic.YachtsGrid.SetRowCount(5);
-      const char* names[] = {"Альфа", "Бета", "Гамма"};
-      for (int r = 0; r < 3; ++r) {
-        dic.YachtsGrid.SetCells(dic.SailCol(), r + 2, std::to_string(100 + r));
-        dic.YachtsGrid.SetCells(dic.NameCol(), r + 2, names[r]);
-      }
-      dic.SaveButtonClick();
-    }
+    WriteThreeYachts(path);
     form = std::make_unique<TDicYachtForm>(path);
   }
   TAdvStringGrid& Grid() { return *form->YachtsGrid; }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "dictionaries/yacht_form.h"
+#include "dictionaries/dictionary_test_files.h"
 #include "platform/controls.h"
 #include "platform/scripted_presenter.h"
 #include "platform/window_layout.h"
@@ -35,17 +36,7 @@ struct YachtWindowFixture : testing::Test {
     scope = std::make_unique<ScopedPresenter>(scripted);
     SetLayoutRegistry(&layouts);
     const std::string path = scratch.Path("offshore.list");
-    {
-      TYachtDictionary dic;
-      dic.CreateYachtsDic(path);
-      dic.YachtsGrid.SetRowCount(5);
-      const char* names[] = {"Альфа", "Бета", "Гамма"};
-      for (int r = 0; r < 3; ++r) {
-        dic.YachtsGrid.SetCells(dic.SailCol(), r + 2, std::to_string(100 + r));
-        dic.YachtsGrid.SetCells(dic.NameCol(), r + 2, names[r]);
-      }
-      dic.SaveButtonClick();
-    }
+    WriteThreeYachts(path);
     form = std::make_unique<TDicYachtForm>(path);
   }
   void TearDown() override {

@@ -3,6 +3,9 @@
 // after one typed character and fills the crew row from the dictionary.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
@@ -47,6 +50,17 @@ class ParticipantDialogsView : public ::testing::Test {
   }
   // Opens the crew grid's first name cell for editing and types one letter,
   // as a scorer starts a look-up; gives the cell's line edit, null if none.
+  // The sailors dictionary holds these sailors (name, year, sail), one a row.
+  void KnownSailors(const std::vector<std::array<const char*, 3>>& sailors) {
+    TSailorDictionary& dic = *main.Dictionaries().SailorsForm().Dic;
+    dic.SailorsGrid.SetRowCount(static_cast<int>(sailors.size()) + 1);
+    for (size_t i = 0; i < sailors.size(); ++i) {
+      const int row = static_cast<int>(i) + 1;
+      dic.SailorsGrid.SetCells(dic.Column(scName), row, sailors[i][0]);
+      dic.SailorsGrid.SetCells(dic.Column(scYear), row, sailors[i][1]);
+      dic.SailorsGrid.SetCells(dic.Column(scSail), row, sailors[i][2]);
+    }
+  }
   static QLineEdit* TypeIntoCrewName(GridView& view) {
     const QModelIndex cell = view.gridModel().index(1, 0);
     view.setFocus();
@@ -91,11 +105,7 @@ TEST_F(ParticipantDialogsView, TheThreeDialogsFitTheScreen) {
 }
 
 TEST_F(ParticipantDialogsView, TheCrewLookUpOpensAfterOneCharacterAndFillsTheRow) {
-  TSailorDictionary& dic = *main.Dictionaries().SailorsForm().Dic;
-  dic.SailorsGrid.SetRowCount(2);
-  dic.SailorsGrid.SetCells(dic.Column(scName), 1, "Иванов Иван");
-  dic.SailorsGrid.SetCells(dic.Column(scYear), 1, "2001");
-  dic.SailorsGrid.SetCells(dic.Column(scSail), 1, "77");
+  KnownSailors({{"Иванов Иван", "2001", "77"}});
   TAddSailorForm form(main);
   FormDialog dialog(form);
   dialog.show();
@@ -121,12 +131,7 @@ TEST_F(ParticipantDialogsView, TheCrewLookUpOpensAfterOneCharacterAndFillsTheRow
 // Picked from the list with the keys, as a scorer picks it, the sailor
 // fills the crew row at once: the choice itself ends the cell's edit.
 TEST_F(ParticipantDialogsView, AChoiceFromTheCrewLookUpListFillsTheRowAtOnce) {
-  TSailorDictionary& dic = *main.Dictionaries().SailorsForm().Dic;
-  dic.SailorsGrid.SetRowCount(3);
-  dic.SailorsGrid.SetCells(dic.Column(scName), 1, "Иванов Иван");
-  dic.SailorsGrid.SetCells(dic.Column(scYear), 1, "2001");
-  dic.SailorsGrid.SetCells(dic.Column(scName), 2, "Ивашкин Олег");
-  dic.SailorsGrid.SetCells(dic.Column(scYear), 2, "2003");
+  KnownSailors({{"Иванов Иван", "2001", ""}, {"Ивашкин Олег", "2003", ""}});
   TAddSailorForm form(main);
   FormDialog dialog(form);
   dialog.show();
