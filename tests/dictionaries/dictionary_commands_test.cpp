@@ -20,8 +20,23 @@
 #include "scratch_folder.h"
 #include "strict_presenter.h"
 
-TEST(DictionaryCommands, EntriesFollowTheirSlots) {
+// A main form whose per-user folder is a scratch one, with a presenter that
+// fails the test on any question it was not told the answer of.
+class DictionaryCommands : public ::testing::Test {
+ protected:
+  ScratchProgramFolder scratch;
+  const bool userFolderSet = [this] {
+    scratch.Keep(UserProgramPath);
+    UserProgramPath = scratch.Path("user");
+    return true;
+  }();
+  ScriptedPresenter presenter;
+  ScopedPresenter scoped{presenter};
+  const bool strict = (FailOnUnscripted(presenter), true);
   TMainForm form;
+};
+
+TEST_F(DictionaryCommands, EntriesFollowTheirSlots) {
   const MenuDecl menu = DictionariesMenu(form);
   const std::vector<CommandDecl> buttons = DictionaryToolButtons(form);
   ASSERT_EQ(menu.Items.size(), 2u);
@@ -42,14 +57,7 @@ TEST(DictionaryCommands, EntriesFollowTheirSlots) {
   EXPECT_EQ(opened, (std::vector<std::string>{"sailors", "yachts", "sailors", "yachts"}));
 }
 
-TEST(DictionaryCommands, YachtWindowOpensBesideTheMainWindowFromTheUserFolder) {
-  ScratchProgramFolder scratch;
-  scratch.Keep(UserProgramPath);
-  UserProgramPath = scratch.Path("user");
-  ScriptedPresenter presenter;
-  ScopedPresenter scoped(presenter);
-  FailOnUnscripted(presenter);
-  TMainForm form;
+TEST_F(DictionaryCommands, YachtWindowOpensBesideTheMainWindowFromTheUserFolder) {
   BindDictionaryCommands(form);
   DictionariesMenu(form).Items[1].Run();
   ASSERT_EQ(presenter.modelessShown, std::vector<std::string>{"DicYachtForm"});
@@ -58,14 +66,7 @@ TEST(DictionaryCommands, YachtWindowOpensBesideTheMainWindowFromTheUserFolder) {
   EXPECT_FALSE(window.AcceptButton->Visible);
 }
 
-TEST(DictionaryCommands, SailorsWindowOpensBesideTheMainWindowOnce) {
-  ScratchProgramFolder scratch;
-  scratch.Keep(UserProgramPath);
-  UserProgramPath = scratch.Path("user");
-  ScriptedPresenter presenter;
-  ScopedPresenter scoped(presenter);
-  FailOnUnscripted(presenter);
-  TMainForm form;
+TEST_F(DictionaryCommands, SailorsWindowOpensBesideTheMainWindowOnce) {
   BindDictionaryCommands(form);
   DictionaryToolButtons(form)[0].Run();
   TDicSailorsForm& window = form.Dictionaries().SailorsForm();
@@ -78,7 +79,7 @@ TEST(DictionaryCommands, SailorsWindowOpensBesideTheMainWindowOnce) {
 
 // Quitting asks about each changed dictionary in turn: Yes saves it, No
 // drops it, Cancel (or a save that failed) keeps the program open.
-TEST(DictionaryCommands, QuittingAsksAboutEachChangedDictionary) {
+TEST_F(DictionaryCommands, QuittingAsksAboutEachChangedDictionary) {
   struct Case {
     std::vector<int> answers;
     bool quits, sailorsSaved, yachtsSaved;
@@ -115,15 +116,8 @@ TEST(DictionaryCommands, QuittingAsksAboutEachChangedDictionary) {
   }
 }
 
-TEST(DictionaryCommands, QuittingStaysOpenWhenTheSaveFails) {
-  ScratchProgramFolder scratch;
-  scratch.Keep(UserProgramPath);
-  UserProgramPath = scratch.Path("user");
+TEST_F(DictionaryCommands, QuittingStaysOpenWhenTheSaveFails) {
   std::filesystem::create_directories(NativePath(UserProgramPath));
-  ScriptedPresenter presenter;
-  ScopedPresenter scoped(presenter);
-  FailOnUnscripted(presenter);
-  TMainForm form;
   ShowSailorDictionary(form);
   TDicSailorsForm& sailors = form.Dictionaries().SailorsForm();
   sailors.SailorsGrid->SetCells(sailors.Dic->NameCol(), 1, "Иванов");
@@ -136,14 +130,7 @@ TEST(DictionaryCommands, QuittingStaysOpenWhenTheSaveFails) {
 
 // Editing wants room: the window opens at 95% of the main window, rounded
 // down; picking a yacht keeps the size the user left the window at.
-TEST(DictionaryCommands, EditModeOpensAtMostOfTheMainWindowPickingAtItsOwnSize) {
-  ScratchProgramFolder scratch;
-  scratch.Keep(UserProgramPath);
-  UserProgramPath = scratch.Path("user");
-  ScriptedPresenter presenter;
-  ScopedPresenter scoped(presenter);
-  FailOnUnscripted(presenter);
-  TMainForm form;
+TEST_F(DictionaryCommands, EditModeOpensAtMostOfTheMainWindowPickingAtItsOwnSize) {
   BindDictionaryCommands(form);
   form.WindowWidth = 1001;
   form.WindowHeight = 703;
@@ -160,11 +147,7 @@ TEST(DictionaryCommands, EditModeOpensAtMostOfTheMainWindowPickingAtItsOwnSize) 
 
 // The certificate page's link opens the rating body's page in the browser,
 // and only ever a web page; a browser that does not start is said.
-TEST(DictionaryCommands, CertificatePageLinkOpensTheRatingBodysPage) {
-  ScriptedPresenter presenter;
-  ScopedPresenter scoped(presenter);
-  FailOnUnscripted(presenter);
-  TMainForm form;
+TEST_F(DictionaryCommands, CertificatePageLinkOpensTheRatingBodysPage) {
   ASSERT_FALSE(form.OrcSiteLink->OnClick) << "a plain text until the command is bound";
   BindDictionaryCommands(form);
   const std::string address = CertificateSiteAddress();
