@@ -4,7 +4,9 @@
 // discards one result per four races. Three sizes: 20 classes x 150 entries
 // x 40 races, 4x the entries x races (300 x 80), and 80 classes.
 //
-// Timed, each at least five times (median and spread, thread CPU and wall):
+// Timed in five rounds of all four pieces back to back (median and spread,
+// thread CPU and wall; the ratios to the floor are the medians of the
+// rounds' own ratios):
 //  - recalc: all classes recalculated with their protocols, as the command;
 //  - scoring: all classes recalculated from their race cells (structured
 //    results, no protocols: the work a peer does);
@@ -286,25 +288,30 @@ struct Figures {
   double cpuSpread = 0, wallSpread = 0;  // (max - min) / median
 };
 
-Figures Time(const std::function<void()>& work) {
-  std::vector<double> cpu, wall;
-  for (int i = 0; i < kRepeats; ++i) {
+// The median of the values and their spread, (max - min) / median.
+void Summarise(std::vector<double> values, double& median, double& spread) {
+  std::sort(values.begin(), values.end());
+  median = values[values.size() / 2];
+  spread = median > 0 ? (values.back() - values.front()) / median : 0;
+}
+
+// One piece of work timed once a round.
+struct Timed {
+  std::function<void()> work;
+  std::vector<double> cpu = {}, wall = {};
+  void Run() {
     const double c0 = ThreadSeconds(), w0 = WallSeconds();
     work();
     cpu.push_back(ThreadSeconds() - c0);
     wall.push_back(WallSeconds() - w0);
   }
-  auto summary = [](std::vector<double>& v, double& median, double& spread) {
-    std::sort(v.begin(), v.end());
-    median = v[v.size() / 2];
-    spread = median > 0 ? (v.back() - v.front()) / median : 0;
-  };
-  Figures f;
-  summary(cpu, f.cpu, f.cpuSpread);
-  summary(wall, f.wall, f.wallSpread);
-  return f;
-}
-
+  Figures Summary() const {
+    Figures f;
+    Summarise(cpu, f.cpu, f.cpuSpread);
+    Summarise(wall, f.wall, f.wallSpread);
+    return f;
+  }
+};
 void Print(const char* what, const Figures& f, double entryRaces) {
   std::printf("%s per entry-race: %.0f ns (cpu, spread %.0f%%; wall %.0f ns, spread %.0f%%)\n", what,
               f.cpu * 1e9 / entryRaces, f.cpuSpread * 100, f.wall * 1e9 / entryRaces, f.wallSpread * 100);
@@ -322,24 +329,38 @@ void Measure(const char* name, int classes, int entries, int races) {
   // regatta whose grids are laid out, as the scorer's every recalculation.
   form.AllResultsProtoRecalc(nullptr);
   Check("recalculation", ShownStandings(form, series), reference);
-  const Figures recalc = Time([&] { form.AllResultsProtoRecalc(nullptr); });
-  Check("recalculation", ShownStandings(form, series), reference);
-  const Figures scoring = Time([&] { form.AllResultsRecalc(nullptr, true); });
-  Check("scoring", ShownStandings(form, series), reference);
 
+  // Each round runs every piece once, back to back, so a ratio is taken
+  // between runs that met the same machine: a neighbour that slows the
+  // machine for a while slows both sides of it.
   std::vector<std::vector<std::vector<int>>> protocolPoints;
-  const Figures protocolFloor = Time([&] { ProtocolFloor(form, series, protocolPoints); });
-  for (int k = 0; k < classes; ++k)
-    if (protocolPoints[k] != series.points[k]) {
-      std::printf("FAILED: the protocol floor reads other points than generated in class %d\n", k + 1);
-      std::exit(1);
-    }
   Standings floorStandings;
-  const Figures scoringFloor = Time([&] { ScoringFloor(form, series, floorStandings); });
-  Check("scoring floor", floorStandings, reference);
-  Figures floor = scoringFloor;
-  floor.cpu += protocolFloor.cpu;
-  floor.wall += protocolFloor.wall;
+  Timed recalcRun{[&] { form.AllResultsProtoRecalc(nullptr); }};
+  Timed scoringRun{[&] { form.AllResultsRecalc(nullptr, true); }};
+  Timed protocolFloorRun{[&] { ProtocolFloor(form, series, protocolPoints); }};
+  Timed scoringFloorRun{[&] { ScoringFloor(form, series, floorStandings); }};
+  std::vector<double> scoringRatios, recalcRatios;
+  for (int round = 0; round < kRepeats; ++round) {
+    recalcRun.Run();
+    Check("recalculation", ShownStandings(form, series), reference);
+    scoringRun.Run();
+    Check("scoring", ShownStandings(form, series), reference);
+    protocolFloorRun.Run();
+    for (int k = 0; k < classes; ++k)
+      if (protocolPoints[k] != series.points[k]) {
+        std::printf("FAILED: the protocol floor reads other points than generated in class %d\n", k + 1);
+        std::exit(1);
+      }
+    scoringFloorRun.Run();
+    Check("scoring floor", floorStandings, reference);
+    scoringRatios.push_back(scoringRun.cpu.back() / scoringFloorRun.cpu.back());
+    recalcRatios.push_back(recalcRun.cpu.back() / (protocolFloorRun.cpu.back() + scoringFloorRun.cpu.back()));
+  }
+  const Figures recalc = recalcRun.Summary(), scoring = scoringRun.Summary();
+  const Figures protocolFloor = protocolFloorRun.Summary(), scoringFloor = scoringFloorRun.Summary();
+  double scoringRatio, scoringRatioSpread, recalcRatio, recalcRatioSpread;
+  Summarise(scoringRatios, scoringRatio, scoringRatioSpread);
+  Summarise(recalcRatios, recalcRatio, recalcRatioSpread);
 
   Print("recalc", recalc, entryRaces);
   Print("scoring", scoring, entryRaces);
@@ -347,8 +368,10 @@ void Measure(const char* name, int classes, int entries, int races) {
   Print("floor (scoring)", scoringFloor, entryRaces);
   std::printf("recalc per entry-race: %.0f ns\n", recalc.cpu * 1e9 / entryRaces);
   std::printf("scoring per entry-race: %.0f ns\n", scoring.cpu * 1e9 / entryRaces);
-  std::printf("scoring/floor ratio: %.1f\n", scoring.cpu / scoringFloor.cpu);
-  std::printf("recalc/floor ratio: %.1f\n", recalc.cpu / floor.cpu);
+  // The median of the rounds' ratios, then their spread.
+  std::printf("scoring/floor ratio: %.1f\n", scoringRatio);
+  std::printf("recalc/floor ratio: %.1f\n", recalcRatio);
+  std::printf("ratio spread: scoring %.0f%%, recalc %.0f%%\n", scoringRatioSpread * 100, recalcRatioSpread * 100);
   std::printf("peak memory: %.1f MB\n", PeakKilobytes() / 1024.0);
   std::printf("protocol cache peak: %.1f MB\n", ProtocolCachePeakBytes() / (1024.0 * 1024.0));
   std::fflush(stdout);

@@ -117,6 +117,8 @@ std::string Utf8ToCp1251(std::string_view text) {
   return out;
 }
 
+const std::array<unsigned char, 256>& Cp1251UpperTable() { return Tables().upper; }
+
 char Cp1251Upper(char c) { return static_cast<char>(Tables().upper[static_cast<unsigned char>(c)]); }
 char Cp1251Lower(char c) { return static_cast<char>(Tables().lower[static_cast<unsigned char>(c)]); }
 

@@ -2,6 +2,7 @@
 // Code page 1251 is the program's text: every std::string inside the program
 // holds cp1251 bytes. These conversions are used only at the edges (file
 // names for the operating system, XML libraries, the Qt face).
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,8 @@ std::string Utf8ToCp1251(std::string_view text);
 // Cyrillic letters of the upper half).
 char Cp1251Upper(char c);
 char Cp1251Lower(char c);
+// The upper case of every byte, for loops over many characters: fetched
+// once, it saves a call a character.
+const std::array<unsigned char, 256>& Cp1251UpperTable();
 std::string Cp1251UpperCase(std::string_view text);
 std::string Cp1251LowerCase(std::string_view text);

@@ -15,9 +15,11 @@ enum class TMembership { No, Yes, NotCruising };
 
 struct TCodeSpelling {
   TResultCode Code;
-  const char* English;
-  const char* Russian;
-  const char* AlsoAccepted;  // one more spelling recognised on read, or empty
+  // Views with their lengths known when built: every result cell is tested
+  // against several codes in every recalculation.
+  std::string_view English;
+  std::string_view Russian;
+  std::string_view AlsoAccepted;  // one more spelling recognised on read, or empty
   TMembership NoPlace;
   TMembership Protocol;
 };
@@ -184,10 +186,7 @@ bool IsResultCode(TResultCode code, std::string_view text) {
   const TCodeSpelling& entry = Spelling(code);
   // Trimmed in place: every race cell of a class is tested against several
   // codes in every recalculation.
-  std::size_t begin = 0, end = text.size();
-  while (begin < end && static_cast<unsigned char>(text[begin]) <= ' ') ++begin;
-  while (end > begin && static_cast<unsigned char>(text[end - 1]) <= ' ') --end;
-  std::string_view value = text.substr(begin, end - begin);
+  std::string_view value = TrimmedView(text);
   // No code starts with a digit: places are answered at once.
   if (value.empty() || (value[0] >= '0' && value[0] <= '9')) return false;
   std::string withoutWord;
@@ -198,13 +197,15 @@ bool IsResultCode(TResultCode code, std::string_view text) {
   }
   // Compared letter by letter in upper case, without upper-cased copies:
   // every result cell of a file is tested against every code on load.
-  auto sameUpper = [&value](std::string_view spelling) {
+  const auto& upper = Cp1251UpperTable();
+  auto sameUpper = [&value, &upper](std::string_view spelling) {
     return value.size() == spelling.size() &&
-           std::equal(value.begin(), value.end(), spelling.begin(),
-                      [](char a, char b) { return Cp1251Upper(a) == Cp1251Upper(b); });
+           std::equal(value.begin(), value.end(), spelling.begin(), [&upper](char a, char b) {
+             return upper[static_cast<unsigned char>(a)] == upper[static_cast<unsigned char>(b)];
+           });
   };
   if (sameUpper(entry.English) || sameUpper(entry.Russian)) return true;
-  return *entry.AlsoAccepted != '\0' && sameUpper(entry.AlsoAccepted);
+  return !entry.AlsoAccepted.empty() && sameUpper(entry.AlsoAccepted);
 }
 
 std::string ResultCodeText(int language, std::string_view english, std::string_view russian) {
@@ -279,7 +280,8 @@ bool IsResultValue(std::string_view text) {
 std::string MarkDiscarded(std::string_view value) { return OFFSMBBEG + std::string(value) + OFFSMBEND; }
 
 bool IsDiscarded(std::string_view value) {
-  const std::string trimmed = Trim(value);
+  // Trimmed in place, as the discards and ties ask it of many cells.
+  const std::string_view trimmed = TrimmedView(value);
   return !trimmed.empty() && trimmed.front() == OFFSMBBEG[0] && trimmed.back() == OFFSMBEND[0];
 }
 

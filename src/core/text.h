@@ -15,6 +15,8 @@ class TForm;
 // Trimming removes every character of code 0x20 or below from both ends, so
 // the control-character delimiters vanish at the ends of a trimmed text.
 std::string Trim(std::string_view text);
+// The same, in place: a view into `text`.
+std::string_view TrimmedView(std::string_view text);
 std::string TrimLeft(std::string_view text);
 std::string TrimRight(std::string_view text);
 // True when the trimmed text is empty.

@@ -31,27 +31,11 @@ int InsertedAfter(int entry) {
   }
 }
 
-// The trimmed part of a cell, as Trim takes it.
-std::string_view TrimmedView(std::string_view text) {
-  const auto trimmed = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
-  while (!text.empty() && trimmed(text.front())) text.remove_prefix(1);
-  while (!text.empty() && trimmed(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-const std::array<unsigned char, 256>& Capitals() {
-  static const std::array<unsigned char, 256> table = [] {
-    std::array<unsigned char, 256> t{};
-    for (int c = 0; c < 256; ++c) t[static_cast<size_t>(c)] = static_cast<unsigned char>(Cp1251Upper(static_cast<char>(c)));
-    return t;
-  }();
-  return table;
-}
 
 // Texts that differ only in letter case are one entry of a unique list.
 struct CapitalsHash {
   size_t operator()(std::string_view text) const {
-    const auto& capitals = Capitals();
+    const auto& capitals = Cp1251UpperTable();
     uint64_t hash = 14695981039346656037ull;
     for (const char c : text) hash = (hash ^ capitals[static_cast<unsigned char>(c)]) * 1099511628211ull;
     return static_cast<size_t>(hash);
@@ -60,7 +44,7 @@ struct CapitalsHash {
 struct CapitalsEqual {
   bool operator()(std::string_view a, std::string_view b) const {
     if (a.size() != b.size()) return false;
-    const auto& capitals = Capitals();
+    const auto& capitals = Cp1251UpperTable();
     for (size_t i = 0; i < a.size(); ++i)
       if (capitals[static_cast<unsigned char>(a[i])] != capitals[static_cast<unsigned char>(b[i])]) return false;
     return true;

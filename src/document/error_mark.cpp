@@ -32,8 +32,11 @@ bool ClassGridHasErrors(const TAdvStringGrid& grid, const RaceColumnSpan& races)
   }
   for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) {
     if (IsNoValue(StrToFloatLenient(grid.CellView(COL_POINTS, row)))) return true;
-    for (int col : looked)
-      if (grid.CellView(col, row).find(BADRESULT) != std::string_view::npos) return true;
+    for (int col : looked) {
+      // Most race cells are shorter than the marker and cannot hold it.
+      const std::string_view cell = grid.CellView(col, row);
+      if (cell.size() >= BADRESULT.size() && cell.find(BADRESULT) != std::string_view::npos) return true;
+    }
   }
   return false;
 }

@@ -5,6 +5,7 @@
 #include "core/constants.h"
 #include "core/keywords.h"
 #include "core/text.h"
+#include "document/cell_access.h"
 #include "document/class_lists.h"
 #include "document/main_form.h"
 #include "core/presenter.h"
@@ -47,8 +48,9 @@ bool FindRecordLine(std::string_view cell, std::string_view name, std::string& l
 int FindRaceRow(TMainForm& form, const std::string& raceName) {
   TAdvStringGrid* grid = form.RacesGrid;
   if (!grid) return -1;
+  // Read in place: every scoring run asks for every race by name.
   for (int row = grid->FixedRows(); row < grid->RowCount(); ++row)
-    if (form.getgridcell(grid, COL_RACENAME, row) == raceName) return row;
+    if (GridCellView(grid, COL_RACENAME, row) == raceName) return row;
   return -1;
 }
 

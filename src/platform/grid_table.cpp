@@ -98,15 +98,6 @@ CompactText* TAdvStringGrid::CellAt(int col, int row) {
   return IsCell(col, row) ? &rows_[static_cast<size_t>(row)].cells[static_cast<size_t>(col)] : nullptr;
 }
 
-const CompactText* TAdvStringGrid::CellAt(int col, int row) const {
-  return IsCell(col, row) ? &rows_[static_cast<size_t>(row)].cells[static_cast<size_t>(col)] : nullptr;
-}
-
-std::string_view TAdvStringGrid::CellView(int col, int row) const {
-  const CompactText* cell = CellAt(col, row);
-  return cell ? cell->View() : std::string_view();
-}
-
 void TAdvStringGrid::SetCells(int col, int row, std::string_view text) {
   CompactText* cell = CellAt(col, row);
   if (!cell || cell->View() == text) return;

@@ -94,8 +94,12 @@ class TAdvStringGrid : public TComponent {
   // under its holder when the grid does.
   std::string Cells(int col, int row) const { return std::string(CellView(col, row)); }
   // The text in place, for readers that go over many cells (files,
-  // painting); valid only until the grid next changes.
-  std::string_view CellView(int col, int row) const;
+  // painting); valid only until the grid next changes. Inline, as the
+  // scoring run reads every race cell several times.
+  std::string_view CellView(int col, int row) const {
+    return IsCell(col, row) ? rows_[static_cast<size_t>(row)].cells[static_cast<size_t>(col)].View()
+                            : std::string_view();
+  }
   void SetCells(int col, int row, std::string_view text);
   // As SetCells, with a text already packed: it is moved in, not copied,
   // and `text` is left empty.
@@ -419,7 +423,6 @@ class TAdvStringGrid : public TComponent {
   };
 
   CompactText* CellAt(int col, int row);
-  const CompactText* CellAt(int col, int row) const;
   // Keeps the extras' columns in step when columns are inserted or removed.
   void ShiftExtras(int at, int delta);
   const CellExtras* Extras(int col, int row) const;

@@ -11,18 +11,8 @@ namespace {
 // Upper case by a table of the whole code page, made once: keys are made of
 // every line of every protocol.
 void UpperInPlace(std::string& text) {
-  static const std::array<char, 256> upper = [] {
-    std::array<char, 256> table{};
-    for (int c = 0; c < 256; ++c) table[c] = Cp1251Upper(static_cast<char>(c));
-    return table;
-  }();
-  for (char& c : text) c = upper[static_cast<unsigned char>(c)];
-}
-
-std::string_view TrimmedView(std::string_view text) {
-  while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
-  while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
-  return text;
+  const auto& upper = Cp1251UpperTable();
+  for (char& c : text) c = static_cast<char>(upper[static_cast<unsigned char>(c)]);
 }
 
 }  // namespace

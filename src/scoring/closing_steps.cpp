@@ -73,19 +73,24 @@ void RemoveMarkerOffsets(TScoringRun& run) {
   const std::vector<TRaceGroup>& races = RunRaceGroups(run);
   StepRunRows(grid);
   for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) {
+    // Only a marker place has an offset, and only its points are cleared:
+    // a row without one is left as it is.
+    if (std::none_of(races.begin(), races.end(),
+                     [&](const TRaceGroup& race) { return IsRaceMarkerPlace(grid.CellView(race.Col, row)); }))
+      continue;
     float offset = 0;
     for (const TRaceGroup& race : races) offset += SortOffsetOfRace(grid.CellView(race.Col, row), grid.CellView(race.Col + 1, row));
-    if (offset == 0) continue;
     // A total the totals step did not write (typed, a note, no place) keeps
     // its text.
     const std::string total = grid.Cells(COL_POINTS, row);
-    if (!RunRowHasEntry(run.form, grid, row) || !ReadsAsNumber(total) || HasNonNumericChars(total) || HasOwnMark(total)) continue;
-    const float value = static_cast<float>(StrToFloatLenient(total)) - offset;
-    form.setgridcell(&grid, COL_POINTS, row, FloatToStrDigits(run.PointsPrecision, value));
-  }
-  for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row)
+    if (offset != 0 && RunRowHasEntry(run.form, grid, row) && ReadsAsNumber(total) && !HasNonNumericChars(total) &&
+        !HasOwnMark(total)) {
+      const float value = static_cast<float>(StrToFloatLenient(total)) - offset;
+      form.setgridcell(&grid, COL_POINTS, row, FloatToStrDigits(run.PointsPrecision, value));
+    }
     for (const TRaceGroup& race : races)
       if (IsRaceMarkerPlace(grid.CellView(race.Col, row))) form.setgridcell(&grid, race.Col + 1, row, "");
+  }
 }
 
 }  // namespace

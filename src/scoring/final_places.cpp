@@ -43,12 +43,14 @@ std::optional<float> RaceScore(TMainForm& form, const TRaceGroup& race, int row)
   // A plain number, bare or discarded, is no marker and always a value.
   const std::string_view placeView = GridCellView(form.CurClassGrid, race.Col, row);
   const std::string_view pointsView = GridCellView(form.CurClassGrid, race.Col + 1, row);
-  if (!PlainNumberOf(placeView).empty() && !PlainNumberOf(pointsView).empty()) return RacePointsValue(pointsView);
-  const std::string place = UnmarkDiscarded(Cell(form, race.Col, row));
+  const bool plainPoints = !PlainNumberOf(pointsView).empty();
+  if (plainPoints && !PlainNumberOf(placeView).empty()) return RacePointsValue(pointsView);
+  const std::string place = UnmarkDiscarded(placeView);
   if (place == RACE_NO_RESULT || place == MES_MEDALRACE || place == MES_FINALRACE) return std::nullopt;
-  const std::string points = Cell(form, race.Col + 1, row);
-  if (IsBlank(points) || !IsResultValue(UnmarkDiscarded(points))) return std::nullopt;
-  return RacePointsValue(points);
+  // Plain points, bare or discarded, are a value: no code is looked for.
+  if (plainPoints) return RacePointsValue(pointsView);
+  if (IsBlank(pointsView) || !IsResultValue(UnmarkDiscarded(pointsView))) return std::nullopt;
+  return RacePointsValue(pointsView);
 }
 
 // Runs of consecutive rows (of boats only, with `entriesOnly`) whose cell in

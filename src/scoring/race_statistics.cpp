@@ -16,7 +16,7 @@ std::string PlaceValue(std::string_view place) {
 
 namespace {
 
-bool IsNoResultPlace(std::string_view place) { return Trim(place) == RACE_NO_RESULT; }
+bool IsNoResultPlace(std::string_view place) { return TrimmedView(place) == RACE_NO_RESULT; }
 
 void CountSport(TScoringRun& run, int col, const std::vector<char>& hasEntry, TRaceStats& stats) {
   TMainForm& form = run.form;
@@ -37,7 +37,7 @@ void CountSport(TScoringRun& run, int col, const std::vector<char>& hasEntry, TR
       ++stats.FinishersCount;
       continue;
     }
-    std::string place = grid.Cells(col, row);
+    std::string_view place = grid.CellView(col, row);
     if (IsRaceMarkerPlace(place)) continue;
     if (fleetSize >= 1) {
       // A fleet race has its fixed size whatever the cells hold.
@@ -55,16 +55,22 @@ void CountSport(TScoringRun& run, int col, const std::vector<char>& hasEntry, TR
       ++stats.FinishersCount;
       continue;
     }
+    // The code tests trim the text themselves: only a not-discardable mark
+    // needs a stripped copy.
+    std::string held;
     if (IsBlank(place)) {
       // An entry without any result in a held race did not come.
-      place = ResultCodeTextDNC();
-      form.setgridcell(&grid, col, row, place);
+      held = ResultCodeTextDNC();
+      form.setgridcell(&grid, col, row, held);
+      place = held;
+    } else if (IsNotDiscardable(place)) {
+      held = StripNotDiscardableMark(place);
+      place = held;
     }
-    const std::string code = PlaceValue(place);
-    const bool dnc = IsResultCodeDNC(code);
+    const bool dnc = IsResultCodeDNC(place);
     if (!(ruleA5 && dnc)) ++stats.InZoneCount;
-    if (!dnc && !IsResultCodeOCS(code)) ++stats.StartersCount;
-    if (!dnc && !IsResultCodeDNF(code) && !IsResultCodeTLE(code)) ++stats.FinishersCount;
+    if (!dnc && !IsResultCodeOCS(place)) ++stats.StartersCount;
+    if (!dnc && !IsResultCodeDNF(place) && !IsResultCodeTLE(place)) ++stats.FinishersCount;
   }
 }
 

@@ -25,14 +25,17 @@ struct TRedressKind {
   bool b = false;
 };
 
-TRedressKind RedressKindOf(const std::string& place) {
+TRedressKind RedressKindOf(std::string_view place) {
+  // The code tests trim the text themselves: only a not-discardable mark
+  // needs a stripped copy.
+  if (!IsNotDiscardable(place)) return {IsResultCodeRDGA(place), IsResultCodeRDGB(place)};
   const std::string code = StripNotDiscardableMark(place);
   return {IsResultCodeRDGA(code), IsResultCodeRDGB(code)};
 }
 
 // A race whose place cell marks a boat left out of a medal or final race
 // has no score of its own to average.
-bool IsRaceMarker(const std::string& place) { return place == MES_MEDALRACE || place == MES_FINALRACE; }
+bool IsRaceMarker(std::string_view place) { return place == MES_MEDALRACE || place == MES_FINALRACE; }
 
 std::string Bold(const std::string& text) { return "\n<b>" + text + "</b>"; }
 
@@ -81,10 +84,9 @@ std::string FaultMessage(TMainForm& form, TAdvStringGrid* grid, int row, const T
 bool HasRedress(const TAdvStringGrid* grid, const std::vector<TRaceGroup>& races, int row) {
   for (const TRaceGroup& race : races) {
     if (race.Qualifying) continue;
-    const std::string_view view = GridCellView(grid, race.Col, row);
+    const std::string_view place = GridCellView(grid, race.Col, row);
     // A place number is no code.
-    if (view.empty() || (view[0] >= '0' && view[0] <= '9')) continue;
-    const std::string place(view);
+    if (place.empty() || (place[0] >= '0' && place[0] <= '9')) continue;
     if (IsBlank(place) || IsDiscarded(place) || IsRaceMarker(place)) continue;
     const TRedressKind kind = RedressKindOf(place);
     if (kind.a || kind.b) return true;
