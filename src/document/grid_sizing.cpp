@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,26 +13,30 @@ namespace {
 
 // A grid's cells repeat a few short texts (places, points, codes) thousands
 // of times, and every class grid is sized after every scoring run. Short
-// texts keep their measure here, keyed on all their bytes, so a text is
-// measured again only when another text took its slot: the sizes are the
-// measure's own, whatever it does with the text.
+// texts keep their measure here, keyed on their packed cell word (all their
+// bytes and their length), so a text is measured again only when another
+// text took its slot: the sizes are the measure's own, whatever it does
+// with the text.
 class ShortTextExtents {
  public:
-  void Measure(std::string_view text, int& width, int& height) {
-    if (text.size() > sizeof(std::uint64_t)) {
-      TAdvStringGrid::TextExtent(text, width, height);
+  void Measure(const CompactText& cell, int& width, int& height) {
+    const std::uint64_t key = cell.ShortWord();
+    if (key == 0) {
+      if (!cell.Empty()) {
+        TAdvStringGrid::TextExtent(cell.View(), width, height);
+        return;
+      }
+      // Blank cells are the most common of all.
+      if (!emptyMeasured_) TAdvStringGrid::TextExtent({}, emptyWidth_, emptyHeight_);
+      emptyMeasured_ = true;
+      width = emptyWidth_;
+      height = emptyHeight_;
       return;
     }
-    std::uint64_t key = 0;
-    for (std::size_t i = 0; i < text.size(); ++i)
-      key |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[i])) << (8 * i);
-    const std::uint32_t length = static_cast<std::uint32_t>(text.size() + 1);
-    const std::uint64_t mixed = (key ^ length) * 0x9E3779B97F4A7C15ULL;
-    Slot& slot = slots_[static_cast<std::size_t>(mixed >> (64 - kSlotBits))];
-    if (slot.length != length || slot.key != key) {
-      TAdvStringGrid::TextExtent(text, slot.width, slot.height);
+    Slot& slot = slots_[static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits))];
+    if (slot.key != key) {
+      TAdvStringGrid::TextExtent(cell.View(), slot.width, slot.height);
       slot.key = key;
-      slot.length = length;
     }
     width = slot.width;
     height = slot.height;
@@ -40,12 +45,13 @@ class ShortTextExtents {
  private:
   static constexpr int kSlotBits = 11;
   struct Slot {
-    std::uint64_t key = 0;
-    std::uint32_t length = 0;  // the text's length plus one; 0 for an empty slot
+    std::uint64_t key = 0;  // 0 for an empty slot: no short text packs to 0
     int width = 0;
     int height = 0;
   };
   std::vector<Slot> slots_ = std::vector<Slot>(std::size_t{1} << kSlotBits);
+  bool emptyMeasured_ = false;
+  int emptyWidth_ = 0, emptyHeight_ = 0;
 };
 
 // Kept from grid to grid: a measure depends on the text alone.
@@ -69,9 +75,10 @@ void AutoSizeGrid(TAdvStringGrid& grid, bool columns, bool rows, int count) {
   std::vector<int> heights(static_cast<std::size_t>(std::max(rowCount, 0)), TAdvStringGrid::TextHeight(""));
   ShortTextExtents& extents = Extents();
   for (int r = 0; r < rowCount; ++r) {
+    const std::span<const CompactText> cells = grid.RowCells(r);
     for (int c = 0; c < cols; ++c) {
       int width, height;
-      extents.Measure(grid.CellView(c, r), width, height);
+      extents.Measure(cells[static_cast<std::size_t>(c)], width, height);
       widths[static_cast<std::size_t>(c)] = std::max(widths[static_cast<std::size_t>(c)], width);
       heights[static_cast<std::size_t>(r)] = std::max(heights[static_cast<std::size_t>(r)], height);
     }

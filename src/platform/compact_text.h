@@ -88,6 +88,26 @@ class CompactText {
     Free();
     word_ = 0;
   }
+  // A short text as one number, different for every text of one to seven
+  // bytes (each is kept in place, and only so); 0 for the empty text and for
+  // a longer one.
+  std::uint64_t ShortWord() const noexcept { return (word_ & 1) ? word_ : 0; }
+
+  // Makes this the text; false when it was the text already. A short text
+  // is told by its packed word alone, as every short text is kept in place:
+  // the scoring run writes back mostly what a cell holds.
+  bool Set(std::string_view text) {
+    if (text.size() <= kInPlace) {
+      const std::uint64_t word = Packed(text.data(), text.size());
+      if (word == word_) return false;
+      Free();
+      word_ = word;
+      return true;
+    }
+    if (View() == text) return false;
+    Assign(text);
+    return true;
+  }
 
   // The text of `size` bytes at `bytes`, made at once: the common short
   // text without a call.

@@ -100,9 +100,7 @@ CompactText* TAdvStringGrid::CellAt(int col, int row) {
 
 void TAdvStringGrid::SetCells(int col, int row, std::string_view text) {
   CompactText* cell = CellAt(col, row);
-  if (!cell || cell->View() == text) return;
-  cell->Assign(text);
-  Changed();
+  if (cell && cell->Set(text)) Changed();
 }
 
 void TAdvStringGrid::TakeCell(int col, int row, CompactText& text) {

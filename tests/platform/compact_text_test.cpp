@@ -149,3 +149,24 @@ TEST(CompactText, CellsSurviveTheVectorsTheyLiveIn) {
 }
 
 }  // namespace
+
+// Set tells whether the text changed: a short text is compared by its packed
+// word, so two texts that differ only where a careless packing would drop a
+// byte must still read as different, and the same text put in again as none.
+TEST(CompactText, SetSaysWhetherTheTextChanged) {
+  const std::vector<std::string> texts = Texts();
+  for (const std::string& from : texts) {
+    for (const std::string& to : texts) {
+      CompactText cell(from);
+      const bool changed = cell.Set(to);
+      ASSERT_EQ(changed, from != to) << "from " << from.size() << " bytes to " << to.size();
+      ASSERT_EQ(cell.View(), to);
+      ASSERT_FALSE(cell.Set(to));
+    }
+  }
+  // A text taken from the cell's own bytes is put back whole.
+  CompactText cell(Text(300, 3));
+  const std::string_view own = cell.View();
+  EXPECT_TRUE(cell.Set(own.substr(10, 50)));
+  EXPECT_EQ(cell.View(), Text(300, 3).substr(10, 50));
+}
