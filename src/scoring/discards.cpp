@@ -100,12 +100,22 @@ DiscardRules RulesOf(TMainForm& form) {
           sport ? SportHigherIsBetter(form) : CruisingHigherIsBetter(form)};
 }
 
-// A plain number put in discard marks.
+// A plain number put in discard marks. The discards bracket a quarter of
+// every class's races on every run: a short number is marked in place,
+// without a string, into a cell the run has just read.
 void BracketPlain(TMainForm& form, TAdvStringGrid& grid, int col, int row, std::string_view text) {
-  std::string marked;
-  marked.reserve(text.size() + 2);
-  marked.append(OFFSMBBEG).append(text).append(OFFSMBEND);
-  form.setgridcell(&grid, col, row, marked);
+  char marked[16];
+  if (grid.IsCell(col, row) && OFFSMBBEG.size() + text.size() + OFFSMBEND.size() <= sizeof marked) {
+    char* end = std::copy(OFFSMBBEG.begin(), OFFSMBBEG.end(), marked);
+    end = std::copy(text.begin(), text.end(), end);  // copied before the cell changes
+    end = std::copy(OFFSMBEND.begin(), OFFSMBEND.end(), end);
+    grid.SetCells(col, row, std::string_view(marked, static_cast<std::size_t>(end - marked)));
+    return;
+  }
+  std::string longer;
+  longer.reserve(text.size() + 2);
+  longer.append(OFFSMBBEG).append(text).append(OFFSMBEND);
+  form.setgridcell(&grid, col, row, longer);
 }
 
 void MarkRace(TMainForm& form, TAdvStringGrid& grid, int col, int row, int cellsPerRace) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -49,6 +51,7 @@ struct RaceContext {
   std::vector<TWholePointsText>& wholeTexts;  // the run's
   TRaceValues& values;                        // the run's
   std::unordered_map<std::string, std::pair<bool, bool>>& codeKinds;  // the run's
+  TPlainPairMemo& plainPairs;                                         // the run's
   // The points of each code of this race with an empty points cell, by the
   // code's text, as the race's counts give them.
   mutable std::unordered_map<std::string, double> codePoints = {};
@@ -247,6 +250,25 @@ std::string ModifiedPoints(const RaceContext& race, int row, const std::string& 
 bool ScorePlainPlace(const RaceContext& race, int row) {
   if (race.system == System::Own) return false;
   const int pointsCol = race.col + 1;
+  // A pair of short cells met before in the run is written as it was then,
+  // from the cells' packed words alone.
+  const std::span<const CompactText> cells = race.grid.RowCells(row);
+  if (race.col < 0 || static_cast<size_t>(pointsCol) >= cells.size()) return false;
+  const CompactText& pointsCell = cells[static_cast<size_t>(pointsCol)];
+  const std::uint64_t placeWord = cells[static_cast<size_t>(race.col)].ShortWord();
+  const std::uint64_t pointsWord = pointsCell.ShortWord();
+  const bool pairKept = placeWord != 0 && (pointsWord != 0 || pointsCell.Empty());
+  if (pairKept) {
+    if (const TPlainPairResult* known =
+            race.plainPairs.Find(placeWord, pointsWord, race.multiplier, race.finalStart)) {
+      race.grid.SetCells(pointsCol, row, known->Written());
+      if (known->Plain)
+        race.values.SetPlain(race.col, row, known->Value);
+      else
+        race.values.Forget(race.col, row);
+      return true;
+    }
+  }
   const std::string_view place = race.grid.CellView(race.col, row);
   if (!IsPlainNumberCell(place)) return false;
   const std::string_view points = race.grid.CellView(pointsCol, row);
@@ -262,15 +284,23 @@ bool ScorePlainPlace(const RaceContext& race, int row) {
   const double shown = blank ? withFinal * race.multiplier : given;
   const TWholePointsText* whole = noValue ? nullptr : WholePoints(race, shown);
   std::string room;
-  race.grid.SetCells(pointsCol, row, noValue ? BADRESULT : whole ? whole->Text : ValueTextIn(race, shown, room));
+  const std::string& written = noValue ? BADRESULT : whole ? whole->Text : ValueTextIn(race, shown, room);
+  race.grid.SetCells(pointsCol, row, written);
   // The stages after this one take the race from the values: a plain place
   // beside whole points as the run writes them; any other points are read
   // back from their text when asked.
-  if (whole && whole->Plain)
+  const bool plain = whole && whole->Plain;
+  if (plain)
     race.values.SetPlain(race.col, row, whole->Points);
   else
     race.values.Forget(race.col, row);
-  if (unscorable) SayNoValue(race, row, said);
+  if (unscorable) {
+    SayNoValue(race, row, said);
+  } else if (pairKept) {
+    // A pair that is reported is never kept: each of its rows is reported.
+    race.plainPairs.Keep(placeWord, pointsWord, race.multiplier, race.finalStart, written, plain,
+                         plain ? whole->Points : 0);
+  }
   return true;
 }
 
@@ -413,7 +443,8 @@ void SportRacePoints(TScoringRun& run, int col, const TRaceStats& stats) {
                    {},
                    run.WholePointsTexts,
                    run.RaceValues,
-                   run.PlaceCodeKinds};
+                   run.PlaceCodeKinds,
+                   run.PlainPairs};
   if (race.system == System::Own) race.own = OwnPointsTable();
   // Scoring a row adds or removes none.
   const int last = grid.LastDataRow();

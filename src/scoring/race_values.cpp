@@ -23,19 +23,27 @@ void TRaceValues::Reset(const TAdvStringGrid& grid, int firstCol, int colsPerRac
   ColsPerRace_ = std::max(1, colsPerRace);
   Races_ = std::max(0, races);
   Values_.assign(static_cast<size_t>(Rows_) * static_cast<size_t>(Races_), TRaceCellsValue{});
+  // A place column's offset from the first gives its race; the other
+  // columns of a race give none.
+  RaceOfOffset_.assign(static_cast<size_t>(Races_) * static_cast<size_t>(ColsPerRace_), -1);
+  for (int race = 0; race < Races_; ++race) RaceOfOffset_[static_cast<size_t>(race) * ColsPerRace_] = race;
 }
 
 void TRaceValues::Clear() {
   Values_.clear();
+  RaceOfOffset_.clear();
   Rows_ = Races_ = 0;
 }
 
 TRaceCellsValue* TRaceValues::Find(int col, int row) {
+  // The race of a column from a table made at Reset: the stages ask for
+  // every race of every row several times a run, and a division each time
+  // costs more than the rest of the look-up.
   const int offset = col - FirstCol_;
-  if (offset < 0 || offset % ColsPerRace_ != 0) return nullptr;
-  const int race = offset / ColsPerRace_;
   const int r = row - FirstRow_;
-  if (race >= Races_ || r < 0 || r >= Rows_) return nullptr;
+  if (offset < 0 || offset >= static_cast<int>(RaceOfOffset_.size()) || r < 0 || r >= Rows_) return nullptr;
+  const int race = RaceOfOffset_[static_cast<size_t>(offset)];
+  if (race < 0) return nullptr;
   return &Values_[static_cast<size_t>(r) * static_cast<size_t>(Races_) + static_cast<size_t>(race)];
 }
 
@@ -61,4 +69,33 @@ void TRaceValues::NoteDiscarded(int col, int row) {
     value->Kind = TRaceCellsKind::DiscardedPlain;
   else
     *value = {};
+}
+
+std::size_t TPlainPairMemo::SlotOf(std::uint64_t place, std::uint64_t points, int finalStart) {
+  const std::uint64_t mixed =
+      (place * 0x9E3779B97F4A7C15ULL) ^ (points * 0xC2B2AE3D27D4EB4FULL) ^ static_cast<std::uint64_t>(finalStart);
+  return static_cast<std::size_t>((mixed * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits));
+}
+
+const TPlainPairResult* TPlainPairMemo::Find(std::uint64_t place, std::uint64_t points, double multiplier,
+                                             int finalStart) const {
+  if (place == 0) return nullptr;
+  const TPlainPairResult& slot = Slots_[SlotOf(place, points, finalStart)];
+  if (slot.Place != place || slot.Points != points || slot.Multiplier != multiplier || slot.FinalStart != finalStart)
+    return nullptr;
+  return &slot;
+}
+
+void TPlainPairMemo::Keep(std::uint64_t place, std::uint64_t points, double multiplier, int finalStart,
+                          std::string_view written, bool plain, float value) {
+  if (place == 0 || written.size() > sizeof(TPlainPairResult::Text)) return;
+  TPlainPairResult& slot = Slots_[SlotOf(place, points, finalStart)];
+  slot.Place = place;
+  slot.Points = points;
+  slot.Multiplier = multiplier;
+  slot.FinalStart = finalStart;
+  std::copy(written.begin(), written.end(), slot.Text);
+  slot.TextSize = static_cast<unsigned char>(written.size());
+  slot.Plain = plain;
+  slot.Value = value;
 }

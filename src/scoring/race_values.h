@@ -5,7 +5,9 @@
 // points from here instead of reading and parsing the two texts again. The
 // race points stage hands in what it writes, so those cells are never read
 // back at all. Any other race is left to the long way through the texts.
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TAdvStringGrid;
@@ -46,6 +48,7 @@ class TRaceValues {
  private:
   TRaceCellsValue* Find(int col, int row);
   std::vector<TRaceCellsValue> Values_;
+  std::vector<int> RaceOfOffset_;  // by column offset from FirstCol_: the race, or -1
   int FirstRow_ = 0, Rows_ = 0, FirstCol_ = 0, ColsPerRace_ = 1, Races_ = 0;
 };
 
@@ -55,4 +58,39 @@ struct TWholePointsText {
   std::string Text;
   bool Plain = false;  // a plain number
   float Points = 0;    // its value as the points reader gives it
+};
+
+// What scoring a plain place beside blank or plain points gave, by the two
+// cells' packed words (a short text's whole bytes; 0 for a blank cell) and
+// the race's multiplier and final start: a class's races give the same few
+// pairs over and over, and the run's digits and points system are the same
+// for all of them.
+struct TPlainPairResult {
+  std::uint64_t Place = 0;  // 0: an empty slot (no plain place packs to 0)
+  std::uint64_t Points = 0;
+  double Multiplier = 0;
+  int FinalStart = 0;
+  // What the points cell became, at most seven bytes.
+  char Text[7] = {};
+  unsigned char TextSize = 0;
+  // The race then holds a plain place beside plain points of this value;
+  // else it is left to be read from its texts.
+  bool Plain = false;
+  float Value = 0;
+  std::string_view Written() const { return {Text, TextSize}; }
+};
+
+class TPlainPairMemo {
+ public:
+  // The result kept for the pair, or none.
+  const TPlainPairResult* Find(std::uint64_t place, std::uint64_t points, double multiplier, int finalStart) const;
+  // Keeps a result, in place of whatever pair shared its slot; a written
+  // text longer than seven bytes is not kept.
+  void Keep(std::uint64_t place, std::uint64_t points, double multiplier, int finalStart, std::string_view written,
+            bool plain, float value);
+
+ private:
+  static constexpr int kSlotBits = 10;
+  static std::size_t SlotOf(std::uint64_t place, std::uint64_t points, int finalStart);
+  std::vector<TPlainPairResult> Slots_ = std::vector<TPlainPairResult>(std::size_t{1} << kSlotBits);
 };

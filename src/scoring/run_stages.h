@@ -60,6 +60,8 @@ struct TScoringRun {
   // The race cells as values, made ready by the run once its race cells are
   // laid out and given up before the totals sort the rows.
   TRaceValues RaceValues = {};
+  // What the race points stage made of each plain place and points pair.
+  TPlainPairMemo PlainPairs = {};
 };
 
 // Whether a row of a class grid of this form holds an entry: the run's own

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/compact_text.h"
 #include "platform/grid_table.h"
 #include "scoring/race_values.h"
 
@@ -96,6 +97,55 @@ TEST_F(RaceValuesTest, OutsideTheTableReadsTheGrid) {
   values.SetPlain(Col(0) + 1, kRow, 9);
   EXPECT_EQ(values.At(grid, Col(0), kRow).Kind, Kind::Plain);
   EXPECT_EQ(values.At(grid, Col(0), kRow).Points, 5);
+}
+
+// A kept pair is found again only by the very same two cells in a race of
+// the same multiplier and final start; a pair that differs in any of them,
+// or that took another pair's slot, is not answered with that pair's text.
+TEST(PlainPairMemoTest, AnswersOnlyTheSamePairInTheSameKindOfRace) {
+  const auto word = [](const std::string& text) { return CompactText(text).ShortWord(); };
+  TPlainPairMemo memo;
+  memo.Keep(word("3"), word("3"), 1.0, 0, "3", true, 3);
+  const TPlainPairResult* kept = memo.Find(word("3"), word("3"), 1.0, 0);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->Written(), "3");
+  EXPECT_TRUE(kept->Plain);
+  EXPECT_EQ(kept->Value, 3);
+
+  const struct {
+    const char* place;
+    const char* points;
+    double multiplier;
+    int finalStart;
+  } others[] = {
+      {"3", "", 1.0, 0},   // blank points
+      {"3", "4", 1.0, 0},  // other points
+      {"4", "3", 1.0, 0},  // other place
+      {"3", "3", 2.0, 0},  // a medal race
+      {"3", "3", 1.0, 11}, // a final race
+  };
+  for (const auto& o : others) {
+    SCOPED_TRACE(std::string(o.place) + " | " + o.points);
+    EXPECT_EQ(memo.Find(word(o.place), word(o.points), o.multiplier, o.finalStart), nullptr);
+  }
+
+  // Many pairs: each is answered with its own text or not at all.
+  for (int place = 1; place <= 3000; ++place)
+    memo.Keep(word(std::to_string(place)), 0, 1.0, 0, std::to_string(place * 2), true, place * 2.0f);
+  for (int place = 1; place <= 3000; ++place) {
+    const TPlainPairResult* found = memo.Find(word(std::to_string(place)), 0, 1.0, 0);
+    if (found) {
+      ASSERT_EQ(found->Written(), std::to_string(place * 2)) << place;
+    }
+  }
+  EXPECT_NE(memo.Find(word("3000"), 0, 1.0, 0), nullptr);  // the last kept
+
+  // A text of more than seven bytes, or a place that is no short text, is
+  // not kept.
+  memo.Keep(word("5"), 0, 1.0, 5, "99999999", false, 0);
+  EXPECT_EQ(memo.Find(word("5"), 0, 1.0, 5), nullptr);
+  memo.Keep(0, 0, 1.0, 0, "1", true, 1);
+  EXPECT_EQ(memo.Find(0, 0, 1.0, 0), nullptr);
 }
 
 }  // namespace
