@@ -247,24 +247,36 @@ std::string ModifiedPoints(const RaceContext& race, int row, const std::string& 
 // written, or the given points kept in the run's digits, with no text copied
 // and no code looked for. Exactly what the long way below gives such a row;
 // false for any other row.
+// The race's two cells of a row as the run's memo of pairs knows them: their
+// packed words, when both are short texts (or the points blank).
+struct PairWords {
+  std::uint64_t place = 0, points = 0;
+  bool keepable = false;
+};
+
+PairWords PairWordsOf(const RaceContext& race, int row) {
+  const std::span<const CompactText> cells = race.grid.RowCells(row);
+  const int pointsCol = race.col + 1;
+  if (race.col < 0 || static_cast<size_t>(pointsCol) >= cells.size()) return {};
+  const CompactText& pointsCell = cells[static_cast<size_t>(pointsCol)];
+  PairWords words{cells[static_cast<size_t>(race.col)].ShortWord(), pointsCell.ShortWord(), false};
+  words.keepable = words.place != 0 && (words.points != 0 || pointsCell.Empty());
+  return words;
+}
+
 bool ScorePlainPlace(const RaceContext& race, int row) {
   if (race.system == System::Own) return false;
   const int pointsCol = race.col + 1;
   // A pair of short cells met before in the run is written as it was then,
   // from the cells' packed words alone.
-  const std::span<const CompactText> cells = race.grid.RowCells(row);
-  if (race.col < 0 || static_cast<size_t>(pointsCol) >= cells.size()) return false;
-  const CompactText& pointsCell = cells[static_cast<size_t>(pointsCol)];
-  const std::uint64_t placeWord = cells[static_cast<size_t>(race.col)].ShortWord();
-  const std::uint64_t pointsWord = pointsCell.ShortWord();
-  const bool pairKept = placeWord != 0 && (pointsWord != 0 || pointsCell.Empty());
-  if (pairKept) {
+  const PairWords words = PairWordsOf(race, row);
+  if (words.keepable) {
     if (const TPlainPairResult* known =
-            race.plainPairs.Find(placeWord, pointsWord, race.multiplier, race.finalStart)) {
+            race.plainPairs.Find(words.place, words.points, race.multiplier, race.finalStart)) {
       race.grid.SetCells(pointsCol, row, known->Written());
-      if (known->Plain)
+      if (known->Values == TPlainPairResult::TValues::Plain)
         race.values.SetPlain(race.col, row, known->Value);
-      else
+      else if (known->Values == TPlainPairResult::TValues::Forget)
         race.values.Forget(race.col, row);
       return true;
     }
@@ -296,9 +308,10 @@ bool ScorePlainPlace(const RaceContext& race, int row) {
     race.values.Forget(race.col, row);
   if (unscorable) {
     SayNoValue(race, row, said);
-  } else if (pairKept) {
+  } else if (words.keepable) {
     // A pair that is reported is never kept: each of its rows is reported.
-    race.plainPairs.Keep(placeWord, pointsWord, race.multiplier, race.finalStart, written, plain,
+    race.plainPairs.Keep(words.place, words.points, race.multiplier, race.finalStart, written,
+                         plain ? TPlainPairResult::TValues::Plain : TPlainPairResult::TValues::Forget,
                          plain ? whole->Points : 0);
   }
   return true;
@@ -306,6 +319,12 @@ bool ScorePlainPlace(const RaceContext& race, int row) {
 
 void ScoreRow(const RaceContext& race, int row) {
   if (ScorePlainPlace(race, row)) return;
+  // Read before any cell of the row changes.
+  const PairWords words = PairWordsOf(race, row);
+  // A code scored by its given plain points writes only their text: it is
+  // kept for the next row with the same two cells.
+  std::string givenText;
+  bool keepGiven = false;
   TMainForm& form = race.form;
   TAdvStringGrid& grid = race.grid;
   const int pointsCol = race.col + 1;
@@ -394,8 +413,10 @@ void ScoreRow(const RaceContext& race, int row) {
     // no number cannot be scored.
     if (IsPlainNumberCell(P) || ReadsAsNumber(Trim(P)) || Trim(P) == "0") {
       const double givenPoints = IsPlainNumberCell(P) ? PlainNumberValue(P) : StrToFloatLenient(P);
-      form.setgridcell(&grid, pointsCol, row, ValueText(race, givenPoints));
+      givenText = ValueText(race, givenPoints);
+      form.setgridcell(&grid, pointsCol, row, givenText);
       if (noPlace) h = givenPoints;
+      keepGiven = noPlace && !redressWithPoints && race.system != System::Own && IsPlainNumberCell(P);
     } else {
       form.setgridcell(&grid, pointsCol, row, BADRESULT);
       h = kNoValue;
@@ -404,6 +425,9 @@ void ScoreRow(const RaceContext& race, int row) {
   const double withFinal = h + (race.finalStart > 0 ? race.finalStart : 0);
   if (!reported && race.system != System::Own && (!std::isfinite(withFinal) || IsNoValue(withFinal)))
     SayNoValue(race, row, W);
+  else if (keepGiven && words.keepable)
+    race.plainPairs.Keep(words.place, words.points, race.multiplier, race.finalStart, givenText,
+                         TPlainPairResult::TValues::Leave, 0);
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ const TPlainPairResult* TPlainPairMemo::Find(std::uint64_t place, std::uint64_t 
 }
 
 void TPlainPairMemo::Keep(std::uint64_t place, std::uint64_t points, double multiplier, int finalStart,
-                          std::string_view written, bool plain, float value) {
+                          std::string_view written, TPlainPairResult::TValues values, float value) {
   if (place == 0 || written.size() > sizeof(TPlainPairResult::Text)) return;
   TPlainPairResult& slot = Slots_[SlotOf(place, points, finalStart)];
   slot.Place = place;
@@ -96,6 +96,6 @@ void TPlainPairMemo::Keep(std::uint64_t place, std::uint64_t points, double mult
   slot.FinalStart = finalStart;
   std::copy(written.begin(), written.end(), slot.Text);
   slot.TextSize = static_cast<unsigned char>(written.size());
-  slot.Plain = plain;
+  slot.Values = values;
   slot.Value = value;
 }

@@ -60,7 +60,8 @@ struct TWholePointsText {
   float Points = 0;    // its value as the points reader gives it
 };
 
-// What scoring a plain place beside blank or plain points gave, by the two
+// What scoring a plain place beside blank or plain points, or a code beside
+// given plain points, gave, by the two
 // cells' packed words (a short text's whole bytes; 0 for a blank cell) and
 // the race's multiplier and final start: a class's races give the same few
 // pairs over and over, and the run's digits and points system are the same
@@ -73,9 +74,11 @@ struct TPlainPairResult {
   // What the points cell became, at most seven bytes.
   char Text[7] = {};
   unsigned char TextSize = 0;
-  // The race then holds a plain place beside plain points of this value;
-  // else it is left to be read from its texts.
-  bool Plain = false;
+  // What the run's race values learn: the race holds a plain place beside
+  // plain points of Value; it is to be read from its texts; or nothing (a
+  // code scored by its given points, which the values never held).
+  enum class TValues : unsigned char { Plain, Forget, Leave };
+  TValues Values = TValues::Forget;
   float Value = 0;
   std::string_view Written() const { return {Text, TextSize}; }
 };
@@ -87,7 +90,7 @@ class TPlainPairMemo {
   // Keeps a result, in place of whatever pair shared its slot; a written
   // text longer than seven bytes is not kept.
   void Keep(std::uint64_t place, std::uint64_t points, double multiplier, int finalStart, std::string_view written,
-            bool plain, float value);
+            TPlainPairResult::TValues values, float value);
 
  private:
   static constexpr int kSlotBits = 10;

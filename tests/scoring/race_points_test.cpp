@@ -218,6 +218,37 @@ TEST_F(RacePointsTest, MedalFinalAndKeptRacesComeFromTheRunsOwnForm) {
   EXPECT_EQ(Points(3, 4), "(2)");
 }
 
+// The run writes a pair of cells it met before as it wrote them then: a
+// code's points that follow the race's counts differ from race to race,
+// once written they are given points like any other, and a pair that cannot
+// be scored is reported on every row that holds it, run after run.
+TEST_F(RacePointsTest, APairMetBeforeInTheRunScoresAsTheLongWayDoes) {
+  SportClass(4, 3);
+  NameRace(0, "Г1");
+  NameRace(1, "Г2");
+  NameRace(2, "Финал", "99999000");
+  SetPlaces({"1", "2", "3", "dnf"}, 0);
+  SetPlaces({"1", "----", "2", "dnf"}, 1);
+  SetPlaces({"1", "1", "2", "3"}, 2);
+  SetPoints(1, "7", 2);
+  SetPoints(2, "7", 2);
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    presenter.messages.clear();
+    Recalc(true);
+    // A DNF scores the boats in the start area plus one: 5 in a race of
+    // four, 4 where one boat was not in the race.
+    EXPECT_EQ(Points(4, 0), "5");
+    EXPECT_EQ(Points(4, 1), "4");
+    EXPECT_EQ(AllPoints(3, 0), (Cells{"1", "2", "3"}));
+    EXPECT_EQ(Points(3, 1), "2");
+    // The final's places start beyond any score: every one is reported,
+    // the two given the same points too.
+    EXPECT_EQ(AllPoints(4, 2), (Cells{"7", "7", BADRESULT, BADRESULT}));
+    EXPECT_EQ(Messages(), 4);
+  }
+}
+
 TEST_F(RacePointsTest, ModifierInThePointsCell) {
   SportClass(20, 1);
   Cells places;

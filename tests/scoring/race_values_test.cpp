@@ -105,11 +105,11 @@ TEST_F(RaceValuesTest, OutsideTheTableReadsTheGrid) {
 TEST(PlainPairMemoTest, AnswersOnlyTheSamePairInTheSameKindOfRace) {
   const auto word = [](const std::string& text) { return CompactText(text).ShortWord(); };
   TPlainPairMemo memo;
-  memo.Keep(word("3"), word("3"), 1.0, 0, "3", true, 3);
+  memo.Keep(word("3"), word("3"), 1.0, 0, "3", TPlainPairResult::TValues::Plain, 3);
   const TPlainPairResult* kept = memo.Find(word("3"), word("3"), 1.0, 0);
   ASSERT_NE(kept, nullptr);
   EXPECT_EQ(kept->Written(), "3");
-  EXPECT_TRUE(kept->Plain);
+  EXPECT_EQ(kept->Values, TPlainPairResult::TValues::Plain);
   EXPECT_EQ(kept->Value, 3);
 
   const struct {
@@ -129,22 +129,28 @@ TEST(PlainPairMemoTest, AnswersOnlyTheSamePairInTheSameKindOfRace) {
     EXPECT_EQ(memo.Find(word(o.place), word(o.points), o.multiplier, o.finalStart), nullptr);
   }
 
-  // Many pairs: each is answered with its own text or not at all.
-  for (int place = 1; place <= 3000; ++place)
-    memo.Keep(word(std::to_string(place)), 0, 1.0, 0, std::to_string(place * 2), true, place * 2.0f);
-  for (int place = 1; place <= 3000; ++place) {
-    const TPlainPairResult* found = memo.Find(word(std::to_string(place)), 0, 1.0, 0);
-    if (found) {
-      ASSERT_EQ(found->Written(), std::to_string(place * 2)) << place;
-    }
-  }
-  EXPECT_NE(memo.Find(word("3000"), 0, 1.0, 0), nullptr);  // the last kept
+  // Many pairs, sharing places and points, more than the slots: each is
+  // answered with its own text or not at all, whichever pair took its slot.
+  const auto text = [](int place, int points) { return std::to_string(place * 100 + points); };
+  for (int place = 1; place <= 60; ++place)
+    for (int points = 1; points <= 60; ++points)
+      memo.Keep(word(std::to_string(place)), word(std::to_string(points)), 1.0, 0, text(place, points),
+                TPlainPairResult::TValues::Plain, 0);
+  int answered = 0;
+  for (int place = 1; place <= 60; ++place)
+    for (int points = 1; points <= 60; ++points)
+      if (const TPlainPairResult* found = memo.Find(word(std::to_string(place)), word(std::to_string(points)), 1.0, 0)) {
+        ASSERT_EQ(found->Written(), text(place, points)) << place << " | " << points;
+        ++answered;
+      }
+  EXPECT_GT(answered, 0);
+  EXPECT_NE(memo.Find(word("60"), word("60"), 1.0, 0), nullptr);  // the last kept
 
   // A text of more than seven bytes, or a place that is no short text, is
   // not kept.
-  memo.Keep(word("5"), 0, 1.0, 5, "99999999", false, 0);
+  memo.Keep(word("5"), 0, 1.0, 5, "99999999", TPlainPairResult::TValues::Forget, 0);
   EXPECT_EQ(memo.Find(word("5"), 0, 1.0, 5), nullptr);
-  memo.Keep(0, 0, 1.0, 0, "1", true, 1);
+  memo.Keep(0, 0, 1.0, 0, "1", TPlainPairResult::TValues::Plain, 1);
   EXPECT_EQ(memo.Find(0, 0, 1.0, 0), nullptr);
 }
 
