@@ -4,6 +4,7 @@
 #include "document/error_mark.h"
 
 #include <algorithm>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -32,9 +33,11 @@ bool ClassGridHasErrors(const TAdvStringGrid& grid, const RaceColumnSpan& races)
   }
   for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) {
     if (IsNoValue(StrToFloatLenient(grid.CellView(COL_POINTS, row)))) return true;
+    // The row's cells read in place, every column looked at lying inside it.
+    const std::span<const CompactText> cells = grid.RowCells(row);
     for (int col : looked) {
       // Most race cells are shorter than the marker and cannot hold it.
-      const std::string_view cell = grid.CellView(col, row);
+      const std::string_view cell = cells[static_cast<size_t>(col)].View();
       if (cell.size() >= BADRESULT.size() && cell.find(BADRESULT) != std::string_view::npos) return true;
     }
   }

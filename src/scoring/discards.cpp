@@ -100,10 +100,10 @@ DiscardRules RulesOf(TMainForm& form) {
           sport ? SportHigherIsBetter(form) : CruisingHigherIsBetter(form)};
 }
 
-// A plain number put in discard marks. The discards bracket a quarter of
-// every class's races on every run: a short number is marked in place,
-// without a string, into a cell the run has just read.
-void BracketPlain(TMainForm& form, TAdvStringGrid& grid, int col, int row, std::string_view text) {
+// A text put in discard marks. The discards bracket a quarter of every
+// class's races on every run: a short text is marked in place, without a
+// string, into a cell the run has just read.
+void Bracket(TMainForm& form, TAdvStringGrid& grid, int col, int row, std::string_view text) {
   char marked[16];
   if (grid.IsCell(col, row) && OFFSMBBEG.size() + text.size() + OFFSMBEND.size() <= sizeof marked) {
     char* end = std::copy(OFFSMBBEG.begin(), OFFSMBBEG.end(), marked);
@@ -122,11 +122,7 @@ void MarkRace(TMainForm& form, TAdvStringGrid& grid, int col, int row, int cells
   for (int c = 0; c < cellsPerRace; ++c) {
     const std::string_view text = GridCellView(&grid, col + c, row);
     // A plain number is neither blank nor bracketed already.
-    if (IsPlainNumberCell(text)) {
-      BracketPlain(form, grid, col + c, row, text);
-    } else if (!IsBlank(text) && !IsDiscarded(text)) {
-      form.setgridcell(&grid, col + c, row, MarkDiscarded(text));
-    }
+    if (IsPlainNumberCell(text) || (!IsBlank(text) && !IsDiscarded(text))) Bracket(form, grid, col + c, row, text);
   }
 }
 
@@ -138,7 +134,7 @@ void MarkPicked(TMainForm& form, TAdvStringGrid& grid, TRaceValues* values, int 
   }
   if (cellsPerRace == 2 && values->At(grid, col, row).Kind == TRaceCellsKind::Plain) {
     // Two plain numbers: neither is blank nor bracketed already.
-    for (int c = col; c <= col + 1; ++c) BracketPlain(form, grid, c, row, grid.CellView(c, row));
+    for (int c = col; c <= col + 1; ++c) Bracket(form, grid, c, row, grid.CellView(c, row));
   } else {
     MarkRace(form, grid, col, row, cellsPerRace);
   }
