@@ -59,7 +59,10 @@ std::string_view TrimmedView(std::string_view text) {
 std::string Trim(std::string_view text) { return std::string(TrimmedView(text)); }
 
 bool IsBlank(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), IsTrimmed);
+  // A plain loop: asked of nearly every cell a recalculation reads.
+  for (char c : text)
+    if (!IsTrimmed(c)) return false;
+  return true;
 }
 
 bool SameText(std::string_view a, std::string_view b) {

@@ -74,15 +74,19 @@ bool TMainForm::ResultsProtoRecalc(TComponent* Sender) {
       for (int c = 0; c < grid->ColCount(); ++c) grid->SetCells(c, r, "");
     grid->SetRowCount(grid->FixedRows() + 1 + grid->FixedFooters());
   }
+  // The class's page is selected again after each race's protocols, so
+  // the next race finds it fresh: selecting it once more before that race
+  // would only read the same grid again.
+  bool selected = false;
   for (int r = races->FixedRows(); r < races->RowCount(); ++r) {
     if (ownProgress) progress.GlobalProgressNext(1);
     if (IsRaceLocked(r) || !IsActiveRace(getgridcell(races, COL_RACEBUTTON, r)) || !IsClassInRace(className, r))
       continue;
-    if (!SelectClassPage(className, false, "А класс есть в списке классов гонки")) continue;
+    if (!selected && !SelectClassPage(className, false, "А класс есть в списке классов гонки")) continue;
     const std::string series = IsSport() ? getgridcell(races, COL_RACEGROUP, r) : std::string();
     const int parts = IsBlank(series) ? 1 : std::max(1, FieldCount(series, "-"));
     for (int p = 1; p <= parts; ++p) CalcProtocol(className, false, p, title, r);
-    SelectClassPage(className, false, "");
+    selected = SelectClassPage(className, false, "");
   }
   grid = CurClassGrid;
   if (grid) {
