@@ -241,7 +241,7 @@ bool IsRaceLocked(int row) {
 // --- races by name
 
 std::string TMainForm::GetFleetVariant(const std::string& raceName) {
-  return RaceValue(*MainForm, raceName, COL_RACEFLEETVARIANT);
+  return RaceValue(*this, raceName, COL_RACEFLEETVARIANT);
 }
 
 bool TMainForm::is_DoNotOutRace(const std::string& raceName) {

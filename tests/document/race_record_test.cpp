@@ -154,13 +154,20 @@ TEST_F(RaceRecordTest, MedalFinalAndDiscardFlagsByName) {
       {"R3", false, false, true, 0, "V3,"},
       {"R", false, false, false, 0, ""},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(form.is_MedalRace(c.name), c.isMedal) << c.name;
-    EXPECT_EQ(form.is_FinalRace(c.name), c.isFinal) << c.name;
-    EXPECT_EQ(form.is_DoNotOutRace(c.name), c.doNotOut) << c.name;
-    EXPECT_EQ(form.begplace_FinalRace(c.name), c.firstPlace) << c.name;
-    EXPECT_EQ(form.GetFleetVariant(c.name), c.variant) << c.name;
+  // Each form answers from its own races table, whichever form the
+  // program made last.
+  {
+    TMainForm other;
+    ASSERT_EQ(MainForm, &other);
+    for (const auto& c : cases) {
+      EXPECT_EQ(form.is_MedalRace(c.name), c.isMedal) << c.name;
+      EXPECT_EQ(form.is_FinalRace(c.name), c.isFinal) << c.name;
+      EXPECT_EQ(form.is_DoNotOutRace(c.name), c.doNotOut) << c.name;
+      EXPECT_EQ(form.begplace_FinalRace(c.name), c.firstPlace) << c.name;
+      EXPECT_EQ(form.GetFleetVariant(c.name), c.variant) << c.name;
+    }
   }
+  MainForm = &form;
 }
 
 // --- race headers
