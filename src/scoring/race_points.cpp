@@ -242,11 +242,6 @@ std::string ModifiedPoints(const RaceContext& race, int row, const std::string& 
   return PointsText(race, h, true) + HIDEDELIMITER + given;
 }
 
-// A place that is a plain number beside points that are blank or a plain
-// number, under any system but the own table: the points of the place are
-// written, or the given points kept in the run's digits, with no text copied
-// and no code looked for. Exactly what the long way below gives such a row;
-// false for any other row.
 // The race's two cells of a row as the run's memo of pairs knows them: their
 // packed words, when both are short texts (or the points blank).
 struct PairWords {
@@ -264,6 +259,12 @@ PairWords PairWordsOf(const RaceContext& race, int row) {
   return words;
 }
 
+// A place that is a plain number beside points that are blank or a plain
+// number, under any system but the own table: the points of the place are
+// written, or the given points kept in the run's digits, with no text copied
+// and no code looked for; or any pair of cells the run has met and kept
+// before. Exactly what the long way below gives such a row; false for any
+// other row.
 bool ScorePlainPlace(const RaceContext& race, int row) {
   if (race.system == System::Own) return false;
   const int pointsCol = race.col + 1;
