@@ -302,6 +302,12 @@ std::string StripNotDiscardableMark(std::string_view value) {
   return Trim(result);
 }
 
+std::string_view CodeOfPlace(std::string_view place, std::string& room) {
+  if (!IsNotDiscardable(place)) return place;
+  room = StripNotDiscardableMark(place);
+  return room;
+}
+
 bool IsQualifyingRaceId(std::string_view raceId) {
   return raceId.starts_with(RACEKVALHEADER) || raceId.starts_with(RACEKVALHEADER3);
 }

@@ -105,6 +105,10 @@ std::string UnmarkDiscarded(std::string_view value);
 // The not-discardable mark (NOT_OFF_TEXT, written on its own line).
 bool IsNotDiscardable(std::string_view value);
 std::string StripNotDiscardableMark(std::string_view value);
+// The place for the code tests, which trim it themselves: the place as it
+// stands when it bears no not-discardable mark, else the stripped text,
+// kept in `room`. Most places bear none and are not copied.
+std::string_view CodeOfPlace(std::string_view place, std::string& room);
 
 // A race id of a qualifying race (case-sensitive, not trimmed).
 bool IsQualifyingRaceId(std::string_view raceId);

@@ -9,27 +9,16 @@ namespace {
 bool IsBlankChar(char c) { return c == ' ' || c == '\t'; }
 bool IsLineBreak(char c) { return c == '\r' || c == '\n' || c == '\x13'; }
 
-// The value of `name="..."` among a tag's attributes; false when absent.
-bool Attribute(std::string_view attributes, std::string_view name, size_t& at, size_t& length) {
-  size_t from = 0;
-  while (from < attributes.size()) {
-    while (from < attributes.size() && IsBlankChar(attributes[from])) ++from;
-    const size_t eq = attributes.find("=\"", from);
-    if (eq == std::string_view::npos) return false;
-    const size_t end = attributes.find('"', eq + 2);
-    if (end == std::string_view::npos) return false;
-    if (attributes.substr(from, eq - from) == name) {
-      at = eq + 2;
-      length = end - at;
-      return true;
-    }
-    from = end + 1;
-  }
-  return false;
-}
+// One name="value" pair of a tag: the value's place within the attributes.
+struct Attribute {
+  std::string_view name;
+  size_t at = 0, length = 0;
+};
 
-// Whether the attributes are only name="value" pairs.
-bool WellFormed(std::string_view attributes) {
+// The tag's attributes, when they are only name="value" pairs (names of
+// letters, each pair followed by a blank or the end); false for anything else.
+bool ReadAttributes(std::string_view attributes, std::vector<Attribute>& read) {
+  read.clear();
   size_t from = 0;
   while (true) {
     while (from < attributes.size() && IsBlankChar(attributes[from])) ++from;
@@ -41,8 +30,16 @@ bool WellFormed(std::string_view attributes) {
     const size_t end = attributes.find('"', eq + 2);
     if (end == std::string_view::npos) return false;
     if (end + 1 < attributes.size() && !IsBlankChar(attributes[end + 1])) return false;
+    read.push_back({attributes.substr(from, eq - from), eq + 2, end - eq - 2});
     from = end + 1;
   }
+}
+
+// The first attribute of that name; none when absent.
+const Attribute* Find(const std::vector<Attribute>& attributes, std::string_view name) {
+  for (const Attribute& attribute : attributes)
+    if (attribute.name == name) return &attribute;
+  return nullptr;
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -56,6 +53,7 @@ std::string_view Trimmed(std::string_view text) {
 std::vector<TCellControl> ParseCellControls(std::string_view text) {
   static constexpr std::string_view kOpen = "<CONTROL ";
   std::vector<TCellControl> controls;
+  std::vector<Attribute> read;
   bool lineBreak = false;
   size_t at = 0;
   while (at < text.size()) {
@@ -72,24 +70,24 @@ std::vector<TCellControl> ParseCellControls(std::string_view text) {
       if (close == std::string_view::npos) return {};
       const size_t attributesAt = at + kOpen.size();
       const std::string_view attributes = text.substr(attributesAt, close - attributesAt);
-      if (attributes.find('<') != std::string_view::npos || !WellFormed(attributes)) return {};
-      size_t valueAt = 0, valueLength = 0, idAt = 0, idLength = 0, typeAt = 0, typeLength = 0;
-      if (!Attribute(attributes, "CONTROLVALUE", valueAt, valueLength) || !Attribute(attributes, "ID", idAt, idLength) ||
-          !Attribute(attributes, "TYPE", typeAt, typeLength) || attributes.substr(typeAt, typeLength) != "CHECK")
-        return {};
-      const std::string_view value = attributes.substr(valueAt, valueLength);
+      if (attributes.find('<') != std::string_view::npos || !ReadAttributes(attributes, read)) return {};
+      const Attribute* valueAttribute = Find(read, "CONTROLVALUE");
+      const Attribute* id = Find(read, "ID");
+      const Attribute* type = Find(read, "TYPE");
+      if (!valueAttribute || !id || !type || attributes.substr(type->at, type->length) != "CHECK") return {};
+      const std::string_view value = attributes.substr(valueAttribute->at, valueAttribute->length);
       if (value != "TRUE" && value != "FALSE") return {};
       // The label runs to the next tag, which must be the control's end.
       const size_t labelEnd = text.find('<', close + 1);
       if (labelEnd == std::string_view::npos || text.substr(labelEnd, 4) != "</b>") return {};
       TCellControl control;
-      control.Id = std::string(attributes.substr(idAt, idLength));
+      control.Id = std::string(attributes.substr(id->at, id->length));
       control.Label = std::string(Trimmed(text.substr(close + 1, labelEnd - close - 1)));
       if (control.Label.find_first_of("\r\n\x13>") != std::string::npos) return {};
       control.On = value == "TRUE";
       control.LineBreakBefore = lineBreak;
-      control.ValueAt = attributesAt + valueAt;
-      control.ValueLength = valueLength;
+      control.ValueAt = attributesAt + valueAttribute->at;
+      control.ValueLength = valueAttribute->length;
       controls.push_back(std::move(control));
       lineBreak = false;
       at = labelEnd + 4;

@@ -59,13 +59,6 @@ struct CruisingProtestEntry {
   CruisingProtest protest;
 };
 
-// The cell, trimmed, reads "----"; read in place.
-bool IsNoResult(std::string_view cell) {
-  const size_t at = cell.find(RACE_NO_RESULT);
-  return at != std::string_view::npos && IsBlank(cell.substr(0, at)) &&
-         IsBlank(cell.substr(at + RACE_NO_RESULT.size()));
-}
-
 // A number typed into a protest line, never NaN or infinite in a cell.
 double TypedNumber(const std::string& text) {
   const double value = StrToFloatLenient(text);
@@ -424,7 +417,7 @@ void ProtocolPass::WriteSportFinish() {
     if (!inPass_[row - firstRow_]) continue;
     if (!firstCounts && lastLine[row - firstRow_] != i) continue;
     const std::string_view cell = CellView(col_, row);
-    if (IsBlank(cell) || IsNoResult(cell)) {
+    if (IsBlank(cell) || IsNoResultCell(cell)) {
       ++counter;
       std::string place = std::to_string(counter);
       if (!line.place.empty() && line.points.empty()) {
@@ -467,7 +460,7 @@ void ProtocolPass::WriteStartAndZone(const std::vector<char>& listed, const std:
       Put(col_ + 2, row, RACE_NO_RESULT);
     } else {
       const std::string_view cell = CellView(col_, row);
-      if (inPass_[row - firstRow_] && (IsBlank(cell) || IsNoResult(cell))) Put(col_, row, code);
+      if (inPass_[row - firstRow_] && (IsBlank(cell) || IsNoResultCell(cell))) Put(col_, row, code);
     }
   }
 }

@@ -64,3 +64,5 @@ bool RedressKeepsPlaces(std::string_view cell) { return PosText(RDG_NO, cell, tr
 std::string RedressCodeOnly(std::string_view cell) {
   return ReplaceIfFound(ReplaceIfFound(cell, RDG_NO, "", true), RDG_YES, "", true);
 }
+
+bool IsNoResultCell(std::string_view cell) { return TrimmedView(cell) == RACE_NO_RESULT; }

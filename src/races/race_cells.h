@@ -24,6 +24,9 @@ inline const std::string RACE_NO_RESULT = "----";
 // race follows, named by the race's identity.
 inline const std::string RACE_CORRECTIONS_FOOTER = "Коррективы";
 
+// A cell that reads "----" once trimmed: not in this race.
+bool IsNoResultCell(std::string_view cell);
+
 // The column of the race column group of the current class grid whose
 // ROW_RACENAME header has `identity` as its first line; -1 when none has.
 int FindRaceColumnGroup(std::string_view identity);

@@ -128,17 +128,8 @@ void MarkRace(TMainForm& form, TAdvStringGrid& grid, int col, int row, int cells
 
 // Brackets a picked race and tells the run's values.
 void MarkPicked(TMainForm& form, TAdvStringGrid& grid, TRaceValues* values, int col, int row, int cellsPerRace) {
-  if (!values) {
-    MarkRace(form, grid, col, row, cellsPerRace);
-    return;
-  }
-  if (cellsPerRace == 2 && values->At(grid, col, row).Kind == TRaceCellsKind::Plain) {
-    // Two plain numbers: neither is blank nor bracketed already.
-    for (int c = col; c <= col + 1; ++c) Bracket(form, grid, c, row, grid.CellView(c, row));
-  } else {
-    MarkRace(form, grid, col, row, cellsPerRace);
-  }
-  values->NoteDiscarded(col, row);
+  MarkRace(form, grid, col, row, cellsPerRace);
+  if (values) values->NoteDiscarded(col, row);
 }
 
 // A candidate's place in the order of picks as one number, smallest first:
@@ -211,11 +202,8 @@ void DiscardRowByRules(TMainForm& form, TAdvStringGrid& grid, const DiscardRules
       continue;
     }
     if (IsBlank(place) || (!plainPoints && (IsBlank(points) || IsDiscarded(points)))) continue;
-    // The code tests trim the text themselves: only the not-discardable
-    // mark needs a stripped copy.
-    std::string stripped;
-    std::string_view code = place;
-    if (place.find(NOT_OFF_TEXT) != std::string_view::npos) code = stripped = StripNotDiscardableMark(place);
+    std::string room;
+    const std::string_view code = CodeOfPlace(place, room);
     if (IsResultCodeDNE(code) || IsResultCodeDGM(code)) continue;
     if (rules.sport && IsNotDiscardable(place)) continue;
     if (!(rules.sport && plainPoints) && !IsResultValue(rules.sport ? points : place)) continue;

@@ -334,7 +334,7 @@ void ScoreRow(const RaceContext& race, int row) {
   // participant left out of a medal or final race gets no points of it.
   // A place that is a plain number is no code and bears no mark.
   const bool plain = IsPlainNumberCell(cell);
-  if (!plain && (IsBlank(cell) || HasOwnMark(cell) || Trim(cell) == RACE_NO_RESULT || IsRaceMarkerPlace(cell)))
+  if (!plain && (IsBlank(cell) || HasOwnMark(cell) || IsNoResultCell(cell) || IsRaceMarkerPlace(cell)))
     return;
   const bool notDiscardable = !plain && IsNotDiscardable(cell);
   const std::string W = plain ? cell : PlaceValue(cell);

@@ -16,8 +16,6 @@ std::string PlaceValue(std::string_view place) {
 
 namespace {
 
-bool IsNoResultPlace(std::string_view place) { return TrimmedView(place) == RACE_NO_RESULT; }
-
 void CountSport(TScoringRun& run, int col, const std::vector<char>& hasEntry, TRaceStats& stats) {
   TMainForm& form = run.form;
   TAdvStringGrid& grid = run.grid;
@@ -45,7 +43,7 @@ void CountSport(TScoringRun& run, int col, const std::vector<char>& hasEntry, TR
       if (IsBlank(place)) form.setgridcell(&grid, col, row, ResultCodeTextDNC());
       continue;
     }
-    if (IsNoResultPlace(place)) continue;
+    if (IsNoResultCell(place)) continue;
     ++stats.EntriesCount;
     ++stats.InRaceCount;
     if (IsPlainNumberCell(place)) {
@@ -55,17 +53,14 @@ void CountSport(TScoringRun& run, int col, const std::vector<char>& hasEntry, TR
       ++stats.FinishersCount;
       continue;
     }
-    // The code tests trim the text themselves: only a not-discardable mark
-    // needs a stripped copy.
-    std::string held;
+    std::string room;
     if (IsBlank(place)) {
       // An entry without any result in a held race did not come.
-      held = ResultCodeTextDNC();
-      form.setgridcell(&grid, col, row, held);
-      place = held;
-    } else if (IsNotDiscardable(place)) {
-      held = StripNotDiscardableMark(place);
-      place = held;
+      room = ResultCodeTextDNC();
+      form.setgridcell(&grid, col, row, room);
+      place = room;
+    } else {
+      place = CodeOfPlace(place, room);
     }
     const bool dnc = IsResultCodeDNC(place);
     if (!(ruleA5 && dnc)) ++stats.InZoneCount;
@@ -97,7 +92,7 @@ void CountCruising(TScoringRun& run, int col, const std::vector<char>& hasEntry,
     const std::string place = grid.Cells(col, row);
     if (IsRaceMarkerPlace(place)) continue;
     ++stats.EntriesCount;
-    if (IsNoResultPlace(place)) continue;
+    if (IsNoResultCell(place)) continue;
     const std::string etct = etCol < grid.ColCount() ? grid.Cells(etCol, row) : std::string();
     if (IsBlank(place) && IsBlank(etct)) {
       // Neither a place nor a time: not in this race.

@@ -13,6 +13,7 @@
 #include "platform/message_form.h"
 #include "platform/progress_form.h"
 #include "scoring/discards.h"
+#include "scoring/race_statistics.h"
 #include "scoring/run_stages.h"
 #include "scoring/tie_breaks.h"
 
@@ -26,16 +27,10 @@ struct TRedressKind {
 };
 
 TRedressKind RedressKindOf(std::string_view place) {
-  // The code tests trim the text themselves: only a not-discardable mark
-  // needs a stripped copy.
-  if (!IsNotDiscardable(place)) return {IsResultCodeRDGA(place), IsResultCodeRDGB(place)};
-  const std::string code = StripNotDiscardableMark(place);
+  std::string room;
+  const std::string_view code = CodeOfPlace(place, room);
   return {IsResultCodeRDGA(code), IsResultCodeRDGB(code)};
 }
-
-// A race whose place cell marks a boat left out of a medal or final race
-// has no score of its own to average.
-bool IsRaceMarker(std::string_view place) { return place == MES_MEDALRACE || place == MES_FINALRACE; }
 
 std::string Bold(const std::string& text) { return "\n<b>" + text + "</b>"; }
 
@@ -87,7 +82,7 @@ bool HasRedress(const TAdvStringGrid* grid, const std::vector<TRaceGroup>& races
     const std::string_view place = GridCellView(grid, race.Col, row);
     // A place number is no code.
     if (place.empty() || (place[0] >= '0' && place[0] <= '9')) continue;
-    if (IsBlank(place) || IsDiscarded(place) || IsRaceMarker(place)) continue;
+    if (IsBlank(place) || IsDiscarded(place) || IsRaceMarkerPlace(place)) continue;
     const TRedressKind kind = RedressKindOf(place);
     if (kind.a || kind.b) return true;
   }
@@ -114,7 +109,7 @@ void RedressRow(TScoringRun& run, const std::vector<TRaceGroup>& races, int row)
     for (const TRaceGroup& race : races) {
       if (race.Qualifying) continue;
       const std::string place = form.getgridcell(grid, race.Col, row);
-      if (IsBlank(place) || IsDiscarded(place) || IsRaceMarker(place)) continue;
+      if (IsBlank(place) || IsDiscarded(place) || IsRaceMarkerPlace(place)) continue;
       const TRedressKind kind = RedressKindOf(place);
       const std::string points = form.getgridcell(grid, race.Col + 1, row);
       if (kind.a || kind.b) {
