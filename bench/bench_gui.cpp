@@ -214,8 +214,6 @@ int main(int argc, char** argv) {
     ProcessLargeRegatta(builder);
     builder.SaveRegatta(processedPath);
   }
-  // The last form made is the program's form: the window's again.
-  MainForm = &form;
   form.LoadRegatta(processedPath, 0, false);
   window.Sync();
   QApplication::processEvents();

@@ -384,13 +384,11 @@ int main(int argc, char** argv) {
   const bool quick = argc > 1 && std::strcmp(argv[1], "quick") == 0;
   double load[3] = {};
   if (getloadavg(load, 3) == 3) std::printf("load average: %.2f %.2f %.2f\n", load[0], load[1], load[2]);
-  TMainForm* previous = MainForm;
   const Shape base = kProtocolHeavy;
   Measure("1x", base.classes, base.entries, base.races);
   if (!quick) {
     Measure("4x", base.classes, base.entries * 2, base.races * 2);
     Measure("80 classes", base.classes * 4, base.entries, base.races);
   }
-  MainForm = previous;
   return 0;
 }

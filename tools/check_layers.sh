@@ -4,6 +4,10 @@
 # include only its own folder and the folders its layer builds on, directly
 # or through them. The link catches a call upward; this catches a header
 # used for a constant or an inline type alone, which the link cannot see.
+# A header of the program is written "layer/name.h": the forms
+# "../layer/name.h" and <layer/name.h> would slip past the order, so they
+# are refused too. Below the shell no file names the MainForm global: a
+# function works on the form it is given.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 python3 - <<'PY'
@@ -25,6 +29,9 @@ def reach(layer, seen=None):
 
 allowed = {layer: reach(layer) | {layer} for layer in bases}
 include = re.compile(r'^\s*#\s*include\s*"([a-z_]+)/')
+other_form = re.compile(r'^\s*#\s*include\s*(?:"(?:\.\./)+|<)([a-z_]+)/')
+global_form = re.compile(r'(^|[^A-Za-z0-9_])MainForm([^A-Za-z0-9_]|$)')
+may_name_global = {"shell", "qt"}
 faults = []
 for top in ("src", "tests"):
     for layer in sorted(os.listdir(top)):
@@ -42,9 +49,14 @@ for top in ("src", "tests"):
                 m = include.match(text)
                 if m and m.group(1) in bases and m.group(1) not in allowed[layer]:
                     faults.append(f"{path}:{number}: {layer} includes {m.group(1)}/, above it")
+                m = other_form.match(text)
+                if m and m.group(1) in bases:
+                    faults.append(f"{path}:{number}: write the include as \"{m.group(1)}/...\"")
+                if layer not in may_name_global and global_form.search(text):
+                    faults.append(f"{path}:{number}: names the MainForm global; pass the form (or grid) instead")
 for fault in faults:
     print(fault)
 if faults:
-    print(f"{len(faults)} include(s) against the layer order (layers.txt)")
+    print(f"{len(faults)} line(s) against the layer order (layers.txt)")
     sys.exit(1)
 PY

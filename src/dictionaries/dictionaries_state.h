@@ -6,7 +6,11 @@
 #include "dictionaries/sailor_form.h"
 #include "dictionaries/yacht_form.h"
 
+class TMainForm;
+
 struct TDictionariesState {
+  // The form whose dictionaries these are (the windows merge its regatta).
+  TMainForm* Owner = nullptr;
   std::unique_ptr<TDicYachtForm> Yachts;
   std::unique_ptr<TDicSailorsForm> Sailors;
   TDicYachtForm& YachtForm();

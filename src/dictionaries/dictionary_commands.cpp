@@ -7,15 +7,25 @@
 #include "document/main_form.h"
 #include "platform/message_form.h"
 
-TDictionariesState& TMainForm::Dictionaries() { return dictionaries_.Get(); }
+TDictionariesState& TMainForm::Dictionaries() {
+  TDictionariesState& state = dictionaries_.Get();
+  state.Owner = this;
+  return state;
+}
 
 TDicYachtForm& TDictionariesState::YachtForm() {
-  if (!Yachts) Yachts = std::make_unique<TDicYachtForm>();
+  if (!Yachts) {
+    Yachts = std::make_unique<TDicYachtForm>();
+    Yachts->Regatta = Owner;
+  }
   return *Yachts;
 }
 
 TDicSailorsForm& TDictionariesState::SailorsForm() {
-  if (!Sailors) Sailors = std::make_unique<TDicSailorsForm>();
+  if (!Sailors) {
+    Sailors = std::make_unique<TDicSailorsForm>();
+    Sailors->Regatta = Owner;
+  }
   return *Sailors;
 }
 

@@ -16,8 +16,8 @@ const char* const kLockHeaderHint = "Клик на ячейке переключ
 
 }  // namespace
 
-std::function<void(TAdvStringGrid& grid, bool replace)>& DictionarySearchHook() {
-  static std::function<void(TAdvStringGrid&, bool)> hook;
+std::function<void(TMainForm* regatta, TAdvStringGrid& grid, bool replace)>& DictionarySearchHook() {
+  static std::function<void(TMainForm*, TAdvStringGrid&, bool)> hook;
   return hook;
 }
 
@@ -35,12 +35,12 @@ TDicSailorsForm::TDicSailorsForm(const std::string& fileName) : TForm("DicSailor
   FindButton = top->Add<TButton>("FindButton", "Поиск...");
   FindButton->Hint = "Поиск (Ctrl+F)...";
   FindButton->OnClick = [this](TComponent&) {
-    if (DictionarySearchHook()) DictionarySearchHook()(*SailorsGrid, false);
+    if (DictionarySearchHook()) DictionarySearchHook()(Regatta, *SailorsGrid, false);
   };
   ReplaceButton = top->Add<TButton>("ReplaceButton", "Замена...");
   ReplaceButton->Hint = "Замена (Ctrl+H)...";
   ReplaceButton->OnClick = [this](TComponent&) {
-    if (DictionarySearchHook()) DictionarySearchHook()(*SailorsGrid, true);
+    if (DictionarySearchHook()) DictionarySearchHook()(Regatta, *SailorsGrid, true);
   };
   SaveButton = top->Add<TButton>("SaveButton", "Сохранить");
   SaveButton->Hint = "Записать данные справочника на диск";
@@ -99,7 +99,7 @@ TDicSailorsForm::TDicSailorsForm(const std::string& fileName) : TForm("DicSailor
     grid->ClearComboString();
     std::vector<std::string> items;
     if (col == Dic->Column(scRank)) {
-      const bool international = MainForm && MainForm->RegInternational && MainForm->RegInternational->Checked();
+      const bool international = Regatta && Regatta->RegInternational && Regatta->RegInternational->Checked();
       FillDefaultRanks(items, !international, false);
     } else if (col == Dic->Column(scQualification)) {
       FillDefaultQualifications(items);

@@ -11,9 +11,12 @@
 #include "platform/menus.h"
 #include "platform/status_bar.h"
 
+class TMainForm;
+
 // The find and replace dialog over a grid, which lives above this folder:
-// the shell installs it. Unset, the find and replace buttons do nothing.
-std::function<void(TAdvStringGrid& grid, bool replace)>& DictionarySearchHook();
+// the shell installs it. It is given the window's regatta, which a
+// replacement marks changed. Unset, the find and replace buttons do nothing.
+std::function<void(TMainForm* regatta, TAdvStringGrid& grid, bool replace)>& DictionarySearchHook();
 
 class TDicSailorsForm : public TForm {
  public:
@@ -34,6 +37,10 @@ class TDicSailorsForm : public TForm {
   TMenuItem* SailorsGridInsertRow;
   TMenuItem* SailorsGridDeleteRow;
   std::unique_ptr<TSailorDictionary> Dic;
+  // The regatta whose participants "load" merges in and whose kind the
+  // window's lists follow: the form whose dictionaries these are; none in a
+  // window made on its own.
+  TMainForm* Regatta = nullptr;
 
   // Reads the file again (the standard one when no name is given).
   void CreateSailorsDic(const std::string& fileName = {});

@@ -226,8 +226,8 @@ bool ChooseColumns(const TMainForm& main, TSailorDictionary& dic) {
 }  // namespace
 
 void TDicSailorsForm::RegLoadButtonClick() {
-  if (!MainForm) return;
-  TMainForm& main = *MainForm;
+  if (!Regatta) return;
+  TMainForm& main = *Regatta;
   if (main.IsKubok()) {
     MessageForm().SayMessage("Кубковая регата не может буть загружена в справочник", "Загрузка справочника", 0);
     return;

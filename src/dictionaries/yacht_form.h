@@ -11,6 +11,8 @@
 #include "platform/menus.h"
 #include "platform/status_bar.h"
 
+class TMainForm;
+
 class TDicYachtForm : public TForm {
  public:
   // Builds the window and loads the dictionary (the standard file when no
@@ -32,6 +34,10 @@ class TDicYachtForm : public TForm {
   TMenuItem* YachtsGridInsertRow;
   TMenuItem* YachtsGridDeleteRow;
   std::unique_ptr<TYachtDictionary> Dic;
+  // The regatta whose participants "load" merges in and whose kind the
+  // window's lists follow: the form whose dictionaries these are; none in a
+  // window made on its own.
+  TMainForm* Regatta = nullptr;
 
   // Made ready for a showing: in select mode the yacht of the exchange
   // edits (or the first one) is current and highlighted; in edit mode the

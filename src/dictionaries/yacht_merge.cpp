@@ -157,8 +157,8 @@ class YachtMerge {
 }  // namespace
 
 void TDicYachtForm::RegLoadClick() {
-  if (!MainForm) return;
-  TMainForm& main = *MainForm;
+  if (!Regatta) return;
+  TMainForm& main = *Regatta;
   if (main.IsKubok()) {
     MessageForm().SayMessage("Загрузка справочника не возможна для кубковых регат", "Загрузка справочника", 0);
     return;

@@ -96,12 +96,6 @@ std::string CurrentCellWithColumnValues(const TAdvStringGrid* grid, std::vector<
   return Trim(grid->Cells(col, grid->Row()));
 }
 
-bool RowHasEntry(int row) {
-  if (!MainForm || !MainForm->CurClassGrid) return false;
-  const TMainForm& form = *MainForm;
-  return RowHasEntry(*form.CurClassGrid, row, form.RegOffshore && form.RegOffshore->Checked());
-}
-
 bool RowHasEntry(const TAdvStringGrid& grid, int row, bool cruising) {
   if (cruising) return !IsBlank(GridCellView(&grid, COL_YACHT, row));
   // Blank together exactly when each is blank; no joined copy is made.

@@ -46,10 +46,8 @@ int CollectColumnValues(const TAdvStringGrid* grid, std::vector<std::string>* li
 std::string CurrentCellWithColumnValues(const TAdvStringGrid* grid, std::vector<std::string>* list, int col,
                                         bool unique);
 
-// Whether that row of the current class grid holds a participant: a yacht
-// name in a cruising regatta, else any of country, sail, bow number and name.
-bool RowHasEntry(int row);
-// The same for a row of the given class grid.
+// Whether that row of the class grid holds a participant: a yacht name in a
+// cruising regatta, else any of country, sail, bow number and name.
 bool RowHasEntry(const TAdvStringGrid& grid, int row, bool cruising);
 
 // Every "." and then every "," replaced by the locale's decimal separator.

@@ -124,7 +124,7 @@ void TMainForm::SetRacesGridColsRows() {
       if (column.Hidden && *column.Col == c) grid->SetColWidths(c, 0);
   }
   for (int r = grid->FixedRows(); r < grid->RowCount(); ++r)
-    SetRaceStateButton(r, getgridcell(grid, COL_RACEBUTTON, r), true);
+    SetRaceStateButton(*this, r, getgridcell(grid, COL_RACEBUTTON, r), true);
 }
 
 void TMainForm::MergeFooterRows(bool merge) {

@@ -53,10 +53,11 @@ void TMainForm::ClearAllData(bool reset, bool hideControls, bool clearRaces) {
           RacesGrid->SplitColumnCells(c);
         }
       RacesGrid->SetRowCount(RacesGrid->FixedRows() + 1);
-      SetRaceStateButton(RacesGrid->FixedRows(), getgridcell(RacesGrid, COL_RACEBUTTON, RacesGrid->FixedRows()), true);
+      SetRaceStateButton(*this, RacesGrid->FixedRows(),
+                         getgridcell(RacesGrid, COL_RACEBUTTON, RacesGrid->FixedRows()), true);
     } else {
       for (int r = RacesGrid->FixedRows(); r < RacesGrid->RowCount(); ++r)
-        SetRaceStateButton(r, NOTACTIVE_RACE, false);
+        SetRaceStateButton(*this, r, NOTACTIVE_RACE, false);
     }
 
     for (int c = RegClasses->FixedCols(); c < RegClasses->ColCount(); ++c) {

@@ -1,16 +1,13 @@
 // The main window's document controls: the page control with the parameters
 // page (class list included) and the races page.
-#include "core/report_translation.h"
-#include "core/result_codes.h"
 #include "document/document_globals.h"
 #include "document/main_form.h"
-#include "settings/setup_form.h"
 
 bool RegattaReady = false;
 int ClassPageCounter = 0;
 
 void TMainForm::CreateDocumentControls() {
-  Window = std::make_unique<TForm>("MainForm");
+  Window = std::make_unique<TForm>("MainWindow");
   RegattaPageControl = Window->Add<TPageControl>("RegattaPageControl");
   Params = RegattaPageControl->Add<TTabSheet>("Params", "Регата");
   Races = RegattaPageControl->Add<TTabSheet>("Races", "Гонки");
@@ -40,29 +37,4 @@ void TMainForm::CreateDocumentControls() {
   RacesGrid->SetFixedCols(3);
 
   CreateCommands();
-
-  // Report texts follow the language chosen for the open regatta.
-  SetReportLanguageNameSource([] {
-    return HasRegattaParams() && RegattaParams().RegLanguage ? RegattaParams().RegLanguage->Text() : std::string();
-  });
-  // Elapsed times are written with the open regatta's digits and month names.
-  SetRegattaTimeTextFiller([](TimeTextSettings& settings) {
-    if (!HasRegattaParams()) return;
-    const TParamsControls& params = RegattaParams();
-    if (params.ETCalcDigits) settings.etCalcDigits = params.ETCalcDigits->Value();
-    if (params.RegInternational) settings.international = params.RegInternational->Checked();
-  });
-  // Result codes are spelled, and counted for cruising regattas, by the
-  // open regatta's own parameters.
-  SetResultCodeSettingsReader([] {
-    ResultCodeSettings settings;
-    if (!HasRegattaParams()) return settings;
-    const TParamsControls& params = RegattaParams();
-    if (params.PenaltyAlwaysRus && params.PenaltyUpper && params.RegOffshore) {
-      settings.PenaltyAlwaysRus = params.PenaltyAlwaysRus->Checked();
-      settings.PenaltyUpper = params.PenaltyUpper->Checked();
-      settings.RegOffshore = params.IsOffshore();
-    }
-    return settings;
-  });
 }

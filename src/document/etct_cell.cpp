@@ -23,7 +23,7 @@ std::string TMainForm::CreateEtCt(const std::string& et, const std::string& ct, 
   std::string sep = IsBlank(separator) ? WRAPDELIMITER : separator;
   std::string corrected = ct;
   const bool rpo = IsCalcTypeRpo(CurCalcType);
-  if (!rpo && (IsCommonEtGroupClass(CurClassName) || IsCalcTypeCtEt(CurCalcType))) {
+  if (!rpo && (IsCommonEtGroupClass(*this, CurClassName) || IsCalcTypeCtEt(CurCalcType))) {
     corrected.clear();
     sep.clear();
   }

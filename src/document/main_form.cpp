@@ -1,20 +1,51 @@
 #include "document/main_form.h"
 
 #include "core/newest_alive.h"
+#include "core/report_translation.h"
+#include "core/result_codes.h"
 #include "document/subsystem_hooks.h"
-
-TMainForm* MainForm = nullptr;
+#include "settings/setup_form.h"
 
 namespace {
 
-// The newest form alive is the global one (a file read for an import or a
-// benchmark's second form comes and goes inside the program's).
+// The forms alive, the newest last. A file read for an import or a
+// benchmark's second form comes and goes inside the program's; every
+// function is given the form it works on, and only the texts written where
+// no form is at hand follow the newest one.
 NewestAlive<TMainForm>& LiveForms() {
   static NewestAlive<TMainForm> forms;
   return forms;
 }
 
+// Report texts follow the language chosen for the open regatta, elapsed
+// times are written with its digits and month names, and result codes are
+// spelled, and counted for cruising regattas, by its own parameters.
+void FollowTheNewestForm() {
+  SetReportLanguageNameSource([] {
+    const TMainForm* form = LiveForms().Current();
+    return form && form->RegLanguage ? form->RegLanguage->Text() : std::string();
+  });
+  SetRegattaTimeTextFiller([](TimeTextSettings& settings) {
+    const TMainForm* form = LiveForms().Current();
+    if (!form) return;
+    if (form->ETCalcDigits) settings.etCalcDigits = form->ETCalcDigits->Value();
+    if (form->RegInternational) settings.international = form->RegInternational->Checked();
+  });
+  SetResultCodeSettingsReader([] {
+    ResultCodeSettings settings;
+    const TMainForm* form = LiveForms().Current();
+    if (form && form->PenaltyAlwaysRus && form->PenaltyUpper && form->RegOffshore) {
+      settings.PenaltyAlwaysRus = form->PenaltyAlwaysRus->Checked();
+      settings.PenaltyUpper = form->PenaltyUpper->Checked();
+      settings.RegOffshore = form->IsOffshore();
+    }
+    return settings;
+  });
+}
+
 }  // namespace
+
+bool IsNewestForm(const TMainForm& form) { return LiveForms().Current() == &form; }
 
 SubsystemHooks& Subsystems() {
   static SubsystemHooks hooks;
@@ -25,17 +56,12 @@ SubsystemHooks& Subsystems() {
 // commands and handlers afterwards (AttachSubsystems in the shell).
 TMainForm::TMainForm() {
   LiveForms().Born(this);
-  MainForm = this;
   CreateDocumentControls();
   CreateFileCommands();
+  FollowTheNewestForm();
 }
 
-bool HasRegattaParams() { return MainForm != nullptr; }
-TParamsControls& RegattaParams() { return *MainForm; }
-
-TMainForm::~TMainForm() {
-  MainForm = LiveForms().Died(this);
-}
+TMainForm::~TMainForm() { LiveForms().Died(this); }
 
 void TMainForm::SaveSetup() {
   if (Subsystems().SaveSettings) Subsystems().SaveSettings(*this);

@@ -630,6 +630,7 @@ class TMainForm : public TParamsControls {
   TOwnedState<TDictionariesState> dictionaries_;
 };
 
-// The one main form of the running program (the last one constructed; tests
-// construct their own).
-extern TMainForm* MainForm;
+// Whether the form is the newest one alive: the texts written where no form
+// is at hand (elapsed-time digits, report language, result-code spellings)
+// follow its parameters.
+bool IsNewestForm(const TMainForm& form);

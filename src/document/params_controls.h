@@ -2,9 +2,9 @@
 // The controls of the regatta parameters page: every stored parameter, the
 // hidden state boxes stored with them, the kind's caption and the tabs the
 // kind shows or hides. The main form holds them (TMainForm derives from this
-// struct, so MainForm->RegName reads as before); code that only reads the
+// struct, so form.RegName reads as before); code that only reads the
 // regatta's parameters includes this header instead of the whole form and
-// reaches them through RegattaParams().
+// is given them as a TParamsControls.
 #include "platform/controls.h"
 
 class TAdvStringGrid;
@@ -95,8 +95,3 @@ struct TParamsControls {
   bool IsOffshore() const { return RegOffshore->Checked(); }
   bool IsKubok() const { return RegKubok->Checked(); }
 };
-
-// Whether a main form exists, so that RegattaParams() may be called.
-bool HasRegattaParams();
-// The parameters of the open regatta: those of the running main form.
-TParamsControls& RegattaParams();

@@ -15,7 +15,9 @@ namespace {
 const std::string kYes = "Да";
 const std::string kRecordsMark = PARDELIMITER + PARDELIMITER;
 
-std::string RacesCell(int col, int row) { return MainForm->getgridcell(MainForm->RacesGrid, col, row); }
+std::string RacesCell(const TMainForm& form, int col, int row) {
+  return std::string(GridCellView(form.RacesGrid, col, row));
+}
 
 // The text after the first pair of field separators; empty without one.
 std::string AfterRecordsMark(std::string_view text) {
@@ -62,21 +64,21 @@ std::string RaceValue(TMainForm& form, const std::string& raceName, int col) {
 }
 
 // The lines of the cruising part of a race header for one group.
-void AppendOffshoreLines(int row, const std::string& className, const std::string& calcType, int admitted,
-                         const std::string& extraLine, std::vector<std::string>& lines) {
+void AppendOffshoreLines(const TMainForm& form, int row, const std::string& className, const std::string& calcType,
+                         int admitted, const std::string& extraLine, std::vector<std::string>& lines) {
   RaceGroupParams params;
-  GetRaceClassParams(RacesCell(COL_CLASSES, row), className, params);
-  if (IsCalcTypeRpo(calcType) && IsCommonGroupClass(className)) {
+  GetRaceClassParams(RacesCell(form, COL_CLASSES, row), className, params);
+  if (IsCalcTypeRpo(calcType) && IsCommonGroupClass(form, className)) {
     lines.insert(lines.end(), {"В сводной группе РПО", "параметры гонки берутся", "по основной группе яхты."});
-    if (MainForm->IgnoreCommonRaceParams->Checked())
+    if (form.IgnoreCommonRaceParams->Checked())
       lines.insert(lines.end(), {"Все параметры гонки заданные", "для сводной группы игнорируются."});
     else
       lines.insert(lines.end(), {"но если заданы явно, то параметры", "для этой сводной группы."});
-    if (MainForm->OffshoreCommonKDas1->Checked()) lines.push_back("Коэффициент дистанции = 1");
+    if (form.OffshoreCommonKDas1->Checked()) lines.push_back("Коэффициент дистанции = 1");
     return;
   }
   lines.push_back("D=" + params.distance + " м.м., " + "К.д.=" + params.distanceCoefficient);
-  std::string start = "Старт " + RacesCell(COL_RACEDATE, row) + " " + params.startHour + ":" + params.startMinute;
+  std::string start = "Старт " + RacesCell(form, COL_RACEDATE, row) + " " + params.startHour + ":" + params.startMinute;
   const std::string second = Trim(params.startSecond);
   if (second != "00" && second != "0" && !second.empty()) start += ":" + params.startSecond;
   lines.push_back(start);
@@ -91,9 +93,9 @@ void AppendOffshoreLines(int row, const std::string& className, const std::strin
 // The lines of a cup stage header for one cup class: fields 4 to 8 of the
 // class's stage mapping are condition, participants, rating, formula and
 // source race.
-void AppendKubokLines(int row, const std::string& className, std::vector<std::string>& lines) {
+void AppendKubokLines(const TMainForm& form, int row, const std::string& className, std::vector<std::string>& lines) {
   std::string mapping;
-  FindRecordLine(RacesCell(COL_CLASSES, row), className, mapping);
+  FindRecordLine(RacesCell(form, COL_CLASSES, row), className, mapping);
   auto field = [&](int n) { return ExtractField(mapping, PARDELIMITER, n); };
   if (!IsBlank(field(5))) lines.push_back("участников " + field(5));
   lines.push_back("рейтинг " + field(6));
@@ -182,34 +184,35 @@ std::string FirstLine(std::string_view text) { return std::string(FirstLineView(
 
 // --- reading a row
 
-std::string RaceHeaderText(int row, bool full, const std::string& className, const std::string& calcType,
-                           int admitted, const std::string& extraLine, bool ignoreSeries, int seriesPart) {
+std::string RaceHeaderText(const TMainForm& form, int row, bool full, const std::string& className,
+                           const std::string& calcType, int admitted, const std::string& extraLine,
+                           bool ignoreSeries, int seriesPart) {
   std::string id;
-  const std::string series = MainForm->IsSport() ? RacesCell(COL_RACEGROUP, row) : std::string();
+  const std::string series = form.IsSport() ? RacesCell(form, COL_RACEGROUP, row) : std::string();
   if (!ignoreSeries && !IsBlank(series)) {
     id = seriesPart < 1 ? series : ExtractField(series, "-", seriesPart);
   } else {
-    id = FirstLine(RacesCell(COL_RACENAME, row));
+    id = FirstLine(RacesCell(form, COL_RACENAME, row));
     if (IsBlank(id))
       CurrentPresenter().ShowPlainMessage(
           "Логическая ошибка: пустое название гонки\nсообщите разработчику\nНомер строки в таблице гонок " +
-          std::to_string(row) + "\nЧисло строк в таблице гонок " + std::to_string(MainForm->RacesGrid->RowCount()));
+          std::to_string(row) + "\nЧисло строк в таблице гонок " + std::to_string(form.RacesGrid->RowCount()));
   }
   if (!full) return id;
 
   std::vector<std::string> lines{id};
-  if (MainForm->IsOffshore())
-    AppendOffshoreLines(row, className, calcType, admitted, extraLine, lines);
-  else if (MainForm->IsKubok())
-    AppendKubokLines(row, className, lines);
+  if (form.IsOffshore())
+    AppendOffshoreLines(form, row, className, calcType, admitted, extraLine, lines);
+  else if (form.IsKubok())
+    AppendKubokLines(form, row, className, lines);
 
-  if (MainForm->WeatherInRaces->Checked()) {
+  if (form.WeatherInRaces->Checked()) {
     size_t width = 5;
-    if (MainForm->IsOffshore()) {
+    if (form.IsOffshore()) {
       width = 0;
       for (const std::string& line : lines) width = std::max(width, line.size());
     }
-    const std::string weather = WeatherLines(RacesCell(COL_WEATHER, row), width);
+    const std::string weather = WeatherLines(RacesCell(form, COL_WEATHER, row), width);
     if (!weather.empty()) lines.push_back(weather);
   }
   return JoinLines(lines);
@@ -217,16 +220,16 @@ std::string RaceHeaderText(int row, bool full, const std::string& className, con
 
 std::string GetRaceClassValue(std::string_view className, TAdvStringGrid& grid, int row) {
   const std::string delimiters = ";" + WRAPDELIMITER + PARDELIMITER;
-  const std::string classes = MainForm->getgridcell(&grid, COL_CLASSES, row);
+  const std::string classes = std::string(GridCellView(&grid, COL_CLASSES, row));
   const int count = FieldCount(classes, delimiters, true);
   for (int i = 1; i <= count; ++i)
     if (ExtractField(classes, delimiters, i, true) == className)
-      return ExtractField(MainForm->getgridcell(&grid, COL_RACEFLEET, row), delimiters, i, true);
+      return ExtractField(std::string(GridCellView(&grid, COL_RACEFLEET, row)), delimiters, i, true);
   return {};
 }
 
-bool IsClassInRace(std::string_view className, int row) {
-  std::string classes = RacesCell(COL_CLASSES, row);
+bool IsClassInRace(const TMainForm& form, std::string_view className, int row) {
+  std::string classes = RacesCell(form, COL_CLASSES, row);
   if (classes.find(ALL_TEXT) != std::string::npos && classes.find(kRecordsMark) != std::string::npos)
     classes = DeleteChars(WRAPDELIMITER + PARDELIMITER, AfterRecordsMark(classes));
   const std::string framed = ";" + classes + ";";
@@ -234,8 +237,8 @@ bool IsClassInRace(std::string_view className, int row) {
          framed.find(";" + ALL_TEXT + ";") != std::string::npos;
 }
 
-bool IsRaceLocked(int row) {
-  return ("," + RacesCell(COL_STATUS, row) + ",").find("," + MES_BLOCK_RACE + ",") != std::string::npos;
+bool IsRaceLocked(const TMainForm& form, int row) {
+  return ("," + RacesCell(form, COL_STATUS, row) + ",").find("," + MES_BLOCK_RACE + ",") != std::string::npos;
 }
 
 // --- races by name

@@ -11,6 +11,7 @@
 #include <vector>
 
 class TAdvStringGrid;
+class TMainForm;
 
 // The race parameters of one scoring group: one line of the record list,
 // twelve fields each followed by PARDELIMITER. A line of at most four fields
@@ -49,9 +50,10 @@ std::string FirstLine(std::string_view text);
 std::string_view FirstLineView(std::string_view text);
 
 // The race identifier (full = false) or the full header text (full = true)
-// of the race column group of races-table row `row` in a class grid. An
-// admitted count of -1 means none; `calcType` is the group's rating method.
-std::string RaceHeaderText(int row, bool full, const std::string& className = {},
+// of the race column group of row `row` of the form's races table in a class
+// grid. An admitted count of -1 means none; `calcType` is the group's rating
+// method.
+std::string RaceHeaderText(const TMainForm& form, int row, bool full, const std::string& className = {},
                            const std::string& calcType = {}, int admitted = -1,
                            const std::string& extraLine = {}, bool ignoreSeries = false, int seriesPart = 0);
 
@@ -59,11 +61,13 @@ std::string RaceHeaderText(int row, bool full, const std::string& className = {}
 // the class is not listed).
 std::string GetRaceClassValue(std::string_view className, TAdvStringGrid& grid, int row);
 
-// Whether the class or group takes part in the race of races-table row `row`.
-bool IsClassInRace(std::string_view className, int row);
+// Whether the class or group takes part in the race of row `row` of the
+// form's races table.
+bool IsClassInRace(const TMainForm& form, std::string_view className, int row);
 
 // Whether the row's status list holds the lock flag.
-bool IsRaceLocked(int row);
+bool IsRaceLocked(const TMainForm& form, int row);
 
-// Sets the state cell and the action button of races-table row `row`.
-void SetRaceStateButton(int row, const std::string& state, bool create);
+// Sets the state cell and the action button of row `row` of the form's
+// races table.
+void SetRaceStateButton(TMainForm& form, int row, const std::string& state, bool create);

@@ -8,11 +8,11 @@
 #include "document/main_form.h"
 #include "document/race_record.h"
 
-void SetRaceStateButton(int row, const std::string& state, bool create) {
-  TAdvStringGrid* grid = MainForm->RacesGrid;
+void SetRaceStateButton(TMainForm& form, int row, const std::string& state, bool create) {
+  TAdvStringGrid* grid = form.RacesGrid;
   const std::string exclude = " Исключить из результатов ";
   const std::string include = " Включить в результаты ";
-  const std::string add = MainForm->IsKubok() ? " Добавить этап " : " Добавить гонку ";
+  const std::string add = form.IsKubok() ? " Добавить этап " : " Добавить гонку ";
 
   // The column fits the widest caption (the button's font is bold, hence the margin).
   int widest = 0;
@@ -21,7 +21,7 @@ void SetRaceStateButton(int row, const std::string& state, bool create) {
   const int width = static_cast<int>(widest * 1.1);
   grid->SetColWidths(COL_RACEBUTTON, width);
 
-  const std::string name = MainForm->getgridcell(grid, COL_RACENAME, row);
+  const std::string name = form.getgridcell(grid, COL_RACENAME, row);
   const bool blank = IsSpecialRaceState(state) && IsBlank(name);
   const bool active = !blank && IsActiveRace(state);
   const std::string& caption = blank ? add : active ? exclude : include;
@@ -31,7 +31,7 @@ void SetRaceStateButton(int row, const std::string& state, bool create) {
                            : active ? name + ACTIVE_RACE
                            : IsReactiveRace(state) ? name + REACTIVE_RACE
                                                    : name + NOTACTIVE_RACE;
-  MainForm->setgridcell(grid, COL_RACEBUTTON, row, cell, false);
+  form.setgridcell(grid, COL_RACEBUTTON, row, cell, false);
   if (create)
     grid->AddButton(COL_RACEBUTTON, row, width, grid->RowHeights(row), caption);
   else

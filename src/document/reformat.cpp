@@ -131,14 +131,14 @@ void TMainForm::SetWeatherInRaces(TComponent* /*sender*/, bool force) {
       for (int r = RacesGrid->FixedRows(); r < RacesGrid->RowCount(); ++r) {
         // A header typed differently from the race's own text is the
         // user's and stays.
-        if (header != RaceHeaderText(r, false)) continue;
+        if (header != RaceHeaderText(*this, r, false)) continue;
         int admitted = -1;
         if (IsOffshore()) {
           RaceGroupParams params;
           GetRaceClassParams(getgridcell(RacesGrid, COL_CLASSES, r), CurClassName, params);
           admitted = StrToIntLenient(params.admitted);
         }
-        setgridcell(grid, c, ROW_RACENAME, RaceHeaderText(r, true, CurClassName, CurCalcType, admitted));
+        setgridcell(grid, c, ROW_RACENAME, RaceHeaderText(*this, r, true, CurClassName, CurCalcType, admitted));
       }
       grid->AutoSizeCol(c);
     }

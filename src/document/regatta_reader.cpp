@@ -328,7 +328,7 @@ void RegattaLoader::RenameAddedRace(int row, const std::string& prefix, const st
     TAdvStringGrid* grid = form_.CurClassGrid;
     for (int c = form_.FirstRaceCol; c <= form_.LastRaceCol; ++c)
       if (FirstLine(form_.getgridcell(grid, c, ROW_RACENAME)) == firstLine)
-        form_.setgridcell(grid, c, ROW_RACENAME, RaceHeaderText(row, true, name, form_.CurCalcType));
+        form_.setgridcell(grid, c, ROW_RACENAME, RaceHeaderText(form_, row, true, name, form_.CurCalcType));
   }
 }
 

@@ -37,18 +37,18 @@ bool FleetPass::Concerns(std::string_view fleet) const {
 FleetPass MakeFleetPass(TMainForm& form, const std::string& className, int raceRow, int racePart,
                         const std::string& entry) {
   FleetPass pass;
-  const std::string whole = RaceHeaderText(raceRow, false, {}, {}, -1, {}, false, 0);
+  const std::string whole = RaceHeaderText(form, raceRow, false, {}, {}, -1, {}, false, 0);
   if (whole.find('-') == std::string::npos) {
     pass.own = entry;
     return pass;
   }
-  const std::string race = RaceHeaderText(raceRow, false, {}, {}, -1, {}, false, racePart);
+  const std::string race = RaceHeaderText(form, raceRow, false, {}, {}, -1, {}, false, racePart);
   TAdvStringGrid* races = form.RacesGrid;
   for (int row = races->FixedRows(); row < races->RowCount(); ++row) {
-    if (row == raceRow || IsBlank(form.getgridcell(races, COL_RACENAME, row)) || !IsClassInRace(className, row))
+    if (row == raceRow || IsBlank(form.getgridcell(races, COL_RACENAME, row)) || !IsClassInRace(form, className, row))
       continue;
-    if (RaceHeaderText(row, false, {}, {}, -1, {}, false, 1) != race &&
-        RaceHeaderText(row, false, {}, {}, -1, {}, false, 2) != race)
+    if (RaceHeaderText(form, row, false, {}, {}, -1, {}, false, 1) != race &&
+        RaceHeaderText(form, row, false, {}, {}, -1, {}, false, 2) != race)
       continue;
     pass.others += GetRaceClassValue(className, *races, row) + APPENDDELIMITER;
   }

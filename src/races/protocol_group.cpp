@@ -22,7 +22,7 @@ int CountEarlierRaces(TMainForm& form, const std::string& className, int raceRow
   bool anySeries = false;
   std::string lastSeries;
   for (int row = races->FixedRows(); row <= last && row < races->RowCount(); ++row) {
-    if (!IsActiveRace(form.getgridcell(races, COL_RACEBUTTON, row)) || !IsClassInRace(className, row)) continue;
+    if (!IsActiveRace(form.getgridcell(races, COL_RACEBUTTON, row)) || !IsClassInRace(form, className, row)) continue;
     const std::string series = form.getgridcell(races, COL_RACEGROUP, row);
     if (IsBlank(series)) {
       ++count;
@@ -46,7 +46,7 @@ int CountEarlierRaces(TMainForm& form, const std::string& className, int raceRow
 RaceGroupPlace FindOrInsertRaceGroup(TMainForm& form, const std::string& className, const std::string& identity,
                                      int raceRow) {
   RaceGroupPlace place;
-  place.col = FindRaceColumnGroup(identity);
+  place.col = FindRaceColumnGroup(form, identity);
   if (place.col >= 0) return place;
 
   int at = form.NewRaceCol;

@@ -71,7 +71,7 @@ double TypedNumber(const std::string& text) {
 int RaceOrdinalOfClass(TMainForm& form, const std::string& className, int raceRow) {
   int ordinal = 0;
   for (int row = form.RacesGrid->FixedRows(); row <= raceRow && row < form.RacesGrid->RowCount(); ++row)
-    if (IsClassInRace(className, row)) ++ordinal;
+    if (IsClassInRace(form_, className, row)) ++ordinal;
   return std::max(1, ordinal);
 }
 
@@ -187,7 +187,7 @@ void ProtocolPass::SelectFleets() {
   if (IsBlank(DeleteChars(APPENDDELIMITER, variants)))
     MessageForm().SayMessage("Не задан вариант распределения по флотам.<br>Класс <b>\"" + EscapeHtml(className_) +
                                  "\"<br>Гонка <b>\"" +
-                                 EscapeHtml(RaceHeaderText(raceRow_, false, {}, {}, -1, {}, false, 0)) + "\"",
+                                 EscapeHtml(RaceHeaderText(form_, raceRow_, false, {}, {}, -1, {}, false, 0)) + "\"",
                              "e", 0);
   else
     form_.setfleetvariant(variants, className_);
@@ -291,7 +291,7 @@ std::optional<TDateTime> ProtocolPass::StartOfYacht(const std::string& key) {
     for (int i = 0; i < form_.RegattaPageControl->PageCount(); ++i) {
       const TTabSheet* page = form_.RegattaPageControl->Page(i);
       const TAdvStringGrid* grid = TMainForm::PageClassGrid(page);
-      if (!grid || IsCommonGroupClass(page->Caption)) continue;
+      if (!grid || IsCommonGroupClass(form_, page->Caption)) continue;
       for (int row = grid->FixedRows(); row <= grid->LastDataRow(); ++row) {
         const std::string yacht = RowParticipantKey(page->Caption, grid->Cells(COL_COUNTRY, row),
                                                     grid->Cells(COL_SAIL, row),
@@ -498,7 +498,7 @@ int ProtocolPass::Run() {
   protocols_ = SplitRaceProtocols(form_, raceRow_);
   BeginProgressWindow();
 
-  const std::string identity = RaceHeaderText(raceRow_, false, {}, {}, -1, {}, false, racePart_);
+  const std::string identity = RaceHeaderText(form_, raceRow_, false, {}, {}, -1, {}, false, racePart_);
   // A race without a name (or a series part it does not have) has no
   // column group to fill.
   if (IsBlank(identity)) {
@@ -526,12 +526,13 @@ int ProtocolPass::Run() {
     return 0;
   }
   form_.setgridcell(grid_, col_, ROW_RACENAME,
-                    RaceHeaderText(raceRow_, true, className_, form_.CurCalcType, -1, {}, false, racePart_), false);
+                    RaceHeaderText(form_, raceRow_, true, className_, form_.CurCalcType, -1, {}, false, racePart_),
+                    false);
   if (cruising_) {
     EnsureRaceFooter(form_, identity, place);
     StartOfGroup(className_);
     ownStart_ = groupStarts_[className_];
-    combined_ = IsCommonGroupClass(className_);
+    combined_ = IsCommonGroupClass(form_, className_);
   }
 
   firstRow_ = grid_->FixedRows();

@@ -3,14 +3,14 @@
 #include "core/constants.h"
 #include "core/result_codes.h"
 #include "core/text.h"
+#include "document/cell_access.h"
 #include "document/main_form.h"
 #include "document/race_record.h"
 
-int FindRaceColumnGroup(std::string_view identity) {
-  TMainForm& form = *MainForm;
+int FindRaceColumnGroup(const TMainForm& form, std::string_view identity) {
   if (form.CurClassGrid == nullptr || form.RaceCount <= 0 || form.ColsPerRace <= 0) return -1;
   for (int col = form.FirstRaceCol; col <= form.LastRaceCol; col += form.ColsPerRace)
-    if (FirstLine(form.getgridcell(form.CurClassGrid, col, ROW_RACENAME)) == identity) return col;
+    if (FirstLineView(GridCellView(form.CurClassGrid, col, ROW_RACENAME)) == identity) return col;
   return -1;
 }
 

@@ -237,7 +237,7 @@ void RenameRaceHeaders(TMainForm& form, const std::string& oldId, int row) {
     if (!form.SelectClassPage(name, false, "Не выбрать страницу") || form.RaceCount <= 0) continue;
     TAdvStringGrid* grid = form.CurClassGrid;
     if (!grid) continue;
-    const std::string header = RaceHeaderText(row, true, form.CurClassName, form.CurCalcType, -1, "", false, 0);
+    const std::string header = RaceHeaderText(form, row, true, form.CurClassName, form.CurCalcType, -1, "", false, 0);
     for (int c = form.FirstRaceCol; c <= form.LastRaceCol && c < grid->ColCount(); ++c)
       if (FirstLine(grid->Cells(c, ROW_RACENAME)) == oldId) grid->SetCells(c, ROW_RACENAME, header);
   }
@@ -351,7 +351,7 @@ void RaceEditExecute(TMainForm& form) {
   TAdvStringGrid* races = form.RacesGrid;
   const int row = races->Row();
   if (!IsDataRow(races, row)) return;
-  if (IsRaceLocked(row) &&
+  if (IsRaceLocked(form, row) &&
       MessageForm().SayMessage("<b>Изменение этой гонки запрещено<br>(по разным причинам)</b>"
                                "<br><br><b><font color=\"clRed\">Не выполняйте эту операцию<br>если не уверены в том "
                                "что делаете!</font></b><br><br><b>Тем не менее изменить эту гонку ?</b>",

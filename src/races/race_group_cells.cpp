@@ -3,10 +3,9 @@
 #include "core/constants.h"
 #include "document/main_form.h"
 
-void MergeRaceGroupCells(bool merge) {
-  TMainForm* form = MainForm;
-  if (!form || !form->IsSport()) return;
-  TAdvStringGrid* grid = form->RacesGrid;
+void MergeRaceGroupCells(TMainForm& form, bool merge) {
+  if (!form.IsSport()) return;
+  TAdvStringGrid* grid = form.RacesGrid;
   grid->SplitColumnCells(COL_RACEGROUP);
   if (merge) grid->MergeColumnCells(COL_RACEGROUP);
 }

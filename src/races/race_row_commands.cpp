@@ -51,13 +51,13 @@ void TMainForm::RaceDelExecute(TComponent* sender) {
   // other starts of its series out with it.
   Activate(*this, sender, row, 0, true, false, false);
   if (races->RowCount() - races->FixedRows() > 1) {
-    MergeRaceGroupCells(false);
+    MergeRaceGroupCells(*this, false);
     races->RemoveRows(row, 1);
-    MergeRaceGroupCells(true);
+    MergeRaceGroupCells(*this, true);
   } else {
     for (int r = races->FixedRows(); r < races->RowCount(); ++r) {
       for (int c = 0; c < races->ColCount(); ++c) races->SetCells(c, r, "");
-      SetRaceStateButton(r, "", true);
+      SetRaceStateButton(*this, r, "", true);
     }
   }
   ParamsChange();
@@ -89,7 +89,7 @@ void TMainForm::RaceDoubleExecute(TComponent*) {
   setgridcell(races, COL_RACENAME, copy, name + " : копия " + std::to_string(n), false);
   setgridcell(races, COL_RACEGROUP, copy, IsBlank(series) ? std::string() : series + " : копия " + std::to_string(n),
               false);
-  SetRaceStateButton(copy, NOTACTIVE_RACE, true);
+  SetRaceStateButton(*this, copy, NOTACTIVE_RACE, true);
   races->SelectRows(source, 1);
   races->SetCol(COL_RACENAME);
   races->AutoSizeCol(COL_RACENAME);
@@ -110,14 +110,14 @@ void TMainForm::RacesGridRowMove(TComponent*, int, bool& allow) {
 }
 
 void TMainForm::RacesGridRowMoved(TComponent* sender, int, int toRow) {
-  WarnRotationChanged(true);
+  WarnRotationChanged(*this, true);
   if (IsDataRow(RacesGrid, toRow) && IsActiveRace(RacesGrid->Cells(COL_RACEBUTTON, toRow))) {
     Activate(*this, sender, toRow, 0, false, false, false);
     Activate(*this, sender, toRow, 1, true, true, false);
   }
   ParamsChange();
-  MergeRaceGroupCells(false);
-  MergeRaceGroupCells(true);
+  MergeRaceGroupCells(*this, false);
+  MergeRaceGroupCells(*this, true);
 }
 
 void TMainForm::DelKvalRaceClick(TComponent*) {
@@ -135,10 +135,10 @@ void TMainForm::RacesGridGridHint(TComponent*, int row, std::string& hint, int) 
   const std::string name = races->Cells(COL_RACENAME, row);
   for (int c = RegClasses->FixedRows(); c < RegClasses->RowCount() - RegClasses->FixedFooters(); ++c) {
     const std::string className = RegClasses->Cells(COL_CLASS, c);
-    if (IsBlank(className) || !IsClassInRace(className, row)) continue;
+    if (IsBlank(className) || !IsClassInRace(*this, className, row)) continue;
     int count = 0;
     for (int r = races->FixedRows(); r <= row; ++r)
-      if (IsClassInRace(className, r)) ++count;
+      if (IsClassInRace(*this, className, r)) ++count;
     if (count <= 0) continue;
     if (!hint.empty()) hint += "<br>";
     hint += "\"" + EscapeHtml(className) + "\" - гонка \"" + EscapeHtml(name) + "\" порядковый номер " + std::to_string(count) +

@@ -4,13 +4,12 @@
 #include "document/race_record.h"
 #include "platform/message_form.h"
 
-void WarnRotationChanged(bool flag) {
-  TMainForm* form = MainForm;
-  if (!form || !flag || !form->CurCircle) return;
-  TAdvStringGrid* races = form->RacesGrid;
+void WarnRotationChanged(const TMainForm& form, bool flag) {
+  if (!flag || !form.CurCircle) return;
+  TAdvStringGrid* races = form.RacesGrid;
   int listed = 0;
   for (int r = races->FixedRows(); r < races->RowCount(); ++r)
-    if (IsClassInRace(form->CurClassName, r)) ++listed;
+    if (IsClassInRace(form, form.CurClassName, r)) ++listed;
   if (listed == 0) return;
   MessageForm().SayMessage(
       "Возможно изменился порядок гонок или таблица пересадки,<br>в этом случае нужно исправить протоколы гонок<br><br>"

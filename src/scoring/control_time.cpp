@@ -58,7 +58,7 @@ std::string OwnMainGroup(TScoringRun& run, int row) {
   const std::string_view country = GridCellView(&run.grid, COL_COUNTRY, row);
   const std::string_view sail = GridCellView(&run.grid, COL_SAIL, row);
   for (const auto& entry : run.form.ParticipantIndex().IndexAllEntries)
-    if (entry && entry->Country == country && entry->Sail == sail && !IsCommonGroupClass(entry->ClassName))
+    if (entry && entry->Country == country && entry->Sail == sail && !IsCommonGroupClass(run.form, entry->ClassName))
       return entry->ClassName;
   return {};
 }
@@ -68,7 +68,7 @@ void ApplyControlTime(TScoringRun& run, int col, const TRaceStageParams& params,
   TMainForm& form = run.form;
   TAdvStringGrid* grid = &run.grid;
   const TScoringOptions& options = run.Options;
-  const bool combined = IsCommonGroupClass(run.ClassName);
+  const bool combined = IsCommonGroupClass(run.form, run.ClassName);
   if (combined && options.NoCombinedTimeLimit) return;
   const bool bestCt = options.LimitFromBestCt;
   // The RPO index grows with speed, so a limit on it would spare the slow:
@@ -84,7 +84,7 @@ void ApplyControlTime(TScoringRun& run, int col, const TRaceStageParams& params,
     TAdvStringGrid* classes = form.RegClasses;
     for (int r = classes->FixedRows(); r < classes->RowCount(); ++r) {
       const std::string name = Trim(form.getgridcell(classes, COL_CLASS, r));
-      if (!IsBlank(name) && !IsCommonGroupClass(name)) groups.push_back(name);
+      if (!IsBlank(name) && !IsCommonGroupClass(run.form, name)) groups.push_back(name);
     }
   } else {
     groups.emplace_back();

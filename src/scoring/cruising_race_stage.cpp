@@ -60,7 +60,7 @@ TCtYacht StageCtYacht(TScoringRun& run, const TRaceStageParams& params, int col,
   yacht.Certificate = form.getgridcell(grid, COL_KOF, row);
   const std::string cell = form.getgridcell(grid, col + 2, row);
   if (!IsBlank(cell) && !HasOwnMark(cell)) yacht.Et = std::max(0.0, StrToFloatLenient(form.GetEt(cell)));
-  if (IsCommonGroupClass(run.ClassName) && IsCalcTypeRpo(params.Formula)) {
+  if (IsCommonGroupClass(run.form, run.ClassName) && IsCalcTypeRpo(params.Formula)) {
     const std::string own = OwnMainGroup(run, row);
     if (!own.empty()) {
       yacht.OwnGroup.Found = true;
@@ -91,8 +91,8 @@ TCtRace StageCtRace(TScoringRun& run, const TRaceStageParams& params, int col) {
   race.RpoCourseType = params.RpoCourseType;
   race.EtDigits = params.EtDigits;
   race.CtDigits = params.CtDigits;
-  race.CombinedGroup = IsCommonGroupClass(run.ClassName);
-  race.CommonEtGroup = IsCommonEtGroupClass(run.ClassName);
+  race.CombinedGroup = IsCommonGroupClass(run.form, run.ClassName);
+  race.CommonEtGroup = IsCommonEtGroupClass(run.form, run.ClassName);
   RaceGroupParams own;
   GetRaceClassParams(params.ClassesCell, run.ClassName, own);
   race.CombinedRecord = CtRecord(own);
@@ -142,19 +142,19 @@ void CruisingRaceStage(TScoringRun& run, int col, const TRaceStats& stats) {
     Step();
     // A row without a name (the add row) names no race.
     if (IsBlank(form.getgridcell(races, COL_RACENAME, raceRow))) continue;
-    if (RaceHeaderText(raceRow, false) != params.RaceName) continue;
+    if (RaceHeaderText(run.form, raceRow, false) != params.RaceName) continue;
     ReadRaceRowParams(run, raceRow, params);
     SettleAdmittedCount(run, params, stats, run.DncYachtList);
     limit = ReadTimeLimit(params.TimeLimit, form.getgridcell(races, COL_RACEDATE, raceRow), params);
     form.setgridcell(grid, col, ROW_RACENAME,
-                     RaceHeaderText(raceRow, true, run.ClassName, params.Formula, params.Admitted,
+                     RaceHeaderText(run.form, raceRow, true, run.ClassName, params.Formula, params.Admitted,
                                     limit.ControlTimeLabel));
     GroupProtestEntries(form.getgridcell(races, COL_UMPAIR, raceRow), run.ClassName, entries);
   }
   // A race no row names still scores the yachts the protocols gave it.
   if (params.RaceRow < 0) params.Admitted = stats.InRaceCount;
 
-  const bool combined = IsCommonGroupClass(run.ClassName);
+  const bool combined = IsCommonGroupClass(run.form, run.ClassName);
   if (!(IsCalcTypeRpo(params.Formula) && combined)) ApplyRaceDefaults(run, params);
 
   // The yacht pass. What it applied to each yacht is kept by the yacht's

@@ -39,7 +39,7 @@ void CalcCruisingTotals(TScoringRun& run) {
   const int etDigits = options.EtDigits;
   const bool rpo = IsCalcTypeRpo(run.CalcType);
   const int ctDigits = rpo ? options.RpoDigits : options.CtShownDigits;
-  const bool etOnly = IsCommonEtGroupClass(run.ClassName) || IsCalcTypeCtEt(run.CalcType);
+  const bool etOnly = IsCommonEtGroupClass(run.form, run.ClassName) || IsCalcTypeCtEt(run.CalcType);
   const bool higherIsBetter = run.Options.HigherIsBetter;
   std::vector<int> raceCols;
   if (form.RaceCount > 0 && form.ColsPerRace > 0)

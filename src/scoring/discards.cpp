@@ -38,7 +38,9 @@ std::vector<TRaceGroup> RaceGroupsOf(TMainForm& form, TAdvStringGrid* grid) {
 
 }  // namespace
 
-std::vector<TRaceGroup> ClassRaceGroups(TMainForm& form) { return RaceGroupsOf(form, form.CurClassGrid); }
+std::vector<TRaceGroup> ClassRaceGroups(TMainForm& form, TAdvStringGrid& grid) {
+  return RaceGroupsOf(form, &grid);
+}
 
 const std::vector<TRaceGroup>& RunRaceGroups(TScoringRun& run) {
   if (!run.RaceGroupsRead) {
@@ -239,12 +241,10 @@ void DiscardRowByRules(TMainForm& form, TAdvStringGrid& grid, const DiscardRules
 
 }  // namespace
 
-void DiscardRow(TMainForm& form, const std::vector<TRaceGroup>& races, int row, int count) {
-  TAdvStringGrid* grid = form.CurClassGrid;
-  if (!grid) return;
+void DiscardRow(TMainForm& form, TAdvStringGrid& grid, const std::vector<TRaceGroup>& races, int row, int count) {
   std::vector<Candidate> candidates;
   std::vector<uint64_t> keys;
-  DiscardRowByRules(form, *grid, RulesOf(form), races, row, count, candidates, keys, nullptr);
+  DiscardRowByRules(form, grid, RulesOf(form), races, row, count, candidates, keys, nullptr);
 }
 
 void CalcDiscards(TScoringRun& run) {

@@ -18,8 +18,8 @@ struct TRaceGroup {
   bool Medal = false;       // a medal race
   bool KeptWhole = false;   // a race whose results may not be discarded
 };
-// The race column groups of the current class, first to last.
-std::vector<TRaceGroup> ClassRaceGroups(TMainForm& form);
+// The race column groups of a class grid of the form, first to last.
+std::vector<TRaceGroup> ClassRaceGroups(TMainForm& form, TAdvStringGrid& grid);
 // Those of the run's grid, read at the first question of its series stages
 // and kept for the rest of the run (the stages add and remove no column, and
 // the races table does not change under them).
@@ -27,5 +27,5 @@ const std::vector<TRaceGroup>& RunRaceGroups(TScoringRun& run);
 
 // The number of results each row of the current class excludes.
 int DiscardCount(TMainForm& form);
-// Brackets the excluded results of one row.
-void DiscardRow(TMainForm& form, const std::vector<TRaceGroup>& races, int row, int count);
+// Brackets the excluded results of one row of a class grid of the form.
+void DiscardRow(TMainForm& form, TAdvStringGrid& grid, const std::vector<TRaceGroup>& races, int row, int count);

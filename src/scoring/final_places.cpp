@@ -29,20 +29,20 @@ float SortOffsetOfRace(std::string_view place, std::string_view points) {
 
 namespace {
 
-int FirstRow(TMainForm& form) { return form.CurClassGrid->FirstDataRow(); }
-int LastRow(TMainForm& form) { return form.CurClassGrid->LastDataRow(); }
+int FirstRow(TScoringRun& run) { return run.grid.FirstDataRow(); }
+int LastRow(TScoringRun& run) { return run.grid.LastDataRow(); }
 
-std::string Cell(TMainForm& form, int col, int row) { return form.getgridcell(form.CurClassGrid, col, row); }
-void SetCell(TMainForm& form, int col, int row, const std::string& text) {
-  form.setgridcell(form.CurClassGrid, col, row, text);
+std::string Cell(TScoringRun& run, int col, int row) { return run.form.getgridcell(&run.grid, col, row); }
+void SetCell(TScoringRun& run, int col, int row, const std::string& text) {
+  run.form.setgridcell(&run.grid, col, row, text);
 }
 
 // The score of a boat in a race, none when it has none there: not in the
 // race, left out of a medal or final race, or no result in its points cell.
-std::optional<float> RaceScore(TMainForm& form, const TRaceGroup& race, int row) {
+std::optional<float> RaceScore(TScoringRun& run, const TRaceGroup& race, int row) {
   // A plain number, bare or discarded, is no marker and always a value.
-  const std::string_view placeView = GridCellView(form.CurClassGrid, race.Col, row);
-  const std::string_view pointsView = GridCellView(form.CurClassGrid, race.Col + 1, row);
+  const std::string_view placeView = GridCellView(&run.grid, race.Col, row);
+  const std::string_view pointsView = GridCellView(&run.grid, race.Col + 1, row);
   const bool plainPoints = !PlainNumberOf(pointsView).empty();
   if (plainPoints && !PlainNumberOf(placeView).empty()) return RacePointsValue(pointsView);
   const std::string place = UnmarkDiscarded(placeView);
@@ -56,74 +56,74 @@ std::optional<float> RaceScore(TMainForm& form, const TRaceGroup& race, int row)
 // Runs of consecutive rows (of boats only, with `entriesOnly`) whose cell in
 // `col` reads alike; `resolve` gets every run of two or more.
 template <class Resolve>
-void ForEachTieGroup(TMainForm& form, int col, bool entriesOnly, Resolve resolve) {
+void ForEachTieGroup(TScoringRun& run, int col, bool entriesOnly, Resolve resolve) {
   std::vector<int> group;
   auto flush = [&] {
     if (group.size() > 1) resolve(group);
     group.clear();
   };
-  for (int row = FirstRow(form); row <= LastRow(form); ++row) {
-    if (entriesOnly && !RunRowHasEntry(form, *form.CurClassGrid, row)) continue;
-    if (!group.empty() && GridCellView(form.CurClassGrid, col, group.front()) != GridCellView(form.CurClassGrid, col, row))
+  for (int row = FirstRow(run); row <= LastRow(run); ++row) {
+    if (entriesOnly && !RunRowHasEntry(run.form, run.grid, row)) continue;
+    if (!group.empty() && GridCellView(&run.grid, col, group.front()) != GridCellView(&run.grid, col, row))
       flush();
     group.push_back(row);
   }
   flush();
 }
 
-void ExtraScoringPlaces(TMainForm& form, int row, const std::string& text) {
-  for (size_t i = 0; i < form.CurDopNames.size(); ++i) {
+void ExtraScoringPlaces(TScoringRun& run, int row, const std::string& text) {
+  for (size_t i = 0; i < run.form.CurDopNames.size(); ++i) {
     const int col = COL_PLACE + 1 + static_cast<int>(i);
-    if (!IsBlank(Cell(form, col, row))) SetCell(form, col, row, text);
+    if (!IsBlank(Cell(run, col, row))) SetCell(run, col, row, text);
   }
 }
 
 }  // namespace
 
-void SortByTotals(TMainForm& form, bool higherIsBetter) {
-  TAdvStringGrid* grid = form.CurClassGrid;
+void SortByTotals(TScoringRun& run, bool higherIsBetter) {
+  TAdvStringGrid* grid = &run.grid;
   grid->SortByColumn(COL_POINTS, !higherIsBetter);
   grid->SortSettings.Column = -1;
   // A total that is no number (a note, a code) has no place among the
   // numbers: in either direction it goes after them, in its order.
-  const int rows = LastRow(form) - FirstRow(form) + 1;
-  for (int i = 0, row = FirstRow(form); i < rows; ++i) {
+  const int rows = LastRow(run) - FirstRow(run) + 1;
+  for (int i = 0, row = FirstRow(run); i < rows; ++i) {
     if (ReadsAsNumber(UnmarkDiscarded(grid->Cells(COL_POINTS, row))))
       ++row;
     else
-      grid->MoveRow(row, LastRow(form));
+      grid->MoveRow(row, LastRow(run));
   }
 }
 
-void GiveProvisionalPlaces(TMainForm& form) {
+void GiveProvisionalPlaces(TScoringRun& run) {
   int counter = 1;
-  for (int row = FirstRow(form); row <= LastRow(form); ++row, ++counter) {
-    if (row > FirstRow(form) && Cell(form, COL_POINTS, row) == Cell(form, COL_POINTS, row - 1))
-      SetCell(form, COL_PLACE, row, Cell(form, COL_PLACE, row - 1));
+  for (int row = FirstRow(run); row <= LastRow(run); ++row, ++counter) {
+    if (row > FirstRow(run) && Cell(run, COL_POINTS, row) == Cell(run, COL_POINTS, row - 1))
+      SetCell(run, COL_PLACE, row, Cell(run, COL_PLACE, row - 1));
     else
-      SetCell(form, COL_PLACE, row, std::to_string(counter));
+      SetCell(run, COL_PLACE, row, std::to_string(counter));
   }
 }
 
-void BreakTiesPairwise(TMainForm& form, const std::vector<TRaceGroup>& races, const TScoringOptions& options) {
+void BreakTiesPairwise(TScoringRun& run, const std::vector<TRaceGroup>& races, const TScoringOptions& options) {
   const bool shared = options.SharedTiedPlaces;
-  ForEachTieGroup(form, COL_POINTS, true, [&](const std::vector<int>& group) {
+  ForEachTieGroup(run, COL_POINTS, true, [&](const std::vector<int>& group) {
     std::vector<std::vector<std::optional<float>>> scores;
     for (int row : group) {
       scores.emplace_back();
-      for (const TRaceGroup& race : races) scores.back().push_back(RaceScore(form, race, row));
+      for (const TRaceGroup& race : races) scores.back().push_back(RaceScore(run, race, row));
     }
     const std::vector<TPairwiseResult> results = ComparePairwise(scores);
     const std::string count = std::to_string(group.size());
     for (size_t i = 0; i < group.size(); ++i) {
-      const int place = LeadingInteger(Cell(form, COL_PLACE, group[i])) + results[i].Losses;
-      SetCell(form, COL_PLACE, group[i],
+      const int place = LeadingInteger(Cell(run, COL_PLACE, group[i])) + results[i].Losses;
+      SetCell(run, COL_PLACE, group[i],
               std::to_string(place) + (shared ? "/" + count
                                               : "(" + std::to_string(results[i].Wins) + "/" +
                                                     std::to_string(results[i].LastBetter) + ")"));
     }
   });
-  StepRunRows(*form.CurClassGrid);
+  StepRunRows(run.grid);
 }
 
 namespace {
@@ -131,7 +131,7 @@ namespace {
 // One pass of the ties by scores: `discardedOnly` counts the discarded scores
 // (the first pass of a board class), else the scores not discarded (every
 // score of a board class) and the last race decides at the end.
-void TiePass(TMainForm& form, const std::vector<TRaceGroup>& races, bool discardedOnly,
+void TiePass(TScoringRun& run, const std::vector<TRaceGroup>& races, bool discardedOnly,
              const TScoringOptions& options) {
   const bool medalRaceInClass = std::any_of(races.begin(), races.end(), [](const TRaceGroup& r) { return r.Medal; });
   const bool medalDecides = options.MedalRacePrefer && medalRaceInClass;
@@ -141,34 +141,34 @@ void TiePass(TMainForm& form, const std::vector<TRaceGroup>& races, bool discard
   rules.HigherIsBetter = rules.LastRaceHigherIsBetter = options.HigherIsBetter;
   const bool shared = options.SharedTiedPlaces;
 
-  ForEachTieGroup(form, COL_PLACE, true, [&](const std::vector<int>& group) {
+  ForEachTieGroup(run, COL_PLACE, true, [&](const std::vector<int>& group) {
     std::vector<TTiedRow> rows;
     for (int row : group) {
       TTiedRow tied;
       for (const TRaceGroup& race : races) {
-        const std::optional<float> score = RaceScore(form, race, row);
-        const std::string_view points = GridCellView(form.CurClassGrid, race.Col + 1, row);
+        const std::optional<float> score = RaceScore(run, race, row);
+        const std::string_view points = GridCellView(&run.grid, race.Col + 1, row);
         const bool discarded = !IsPlainNumberCell(points) && IsDiscarded(points);
-        const bool counted = discardedOnly ? discarded : (!discarded || form.CurDoska);
+        const bool counted = discardedOnly ? discarded : (!discarded || run.form.CurDoska);
         if (score && counted) tied.Counted.push_back(*score);
         if (!medalDecides || race.Medal) tied.Races.push_back(score);
       }
       rows.push_back(std::move(tied));
     }
     const std::vector<int> ranks = RankTiedRows(rows, rules);
-    const int first = LeadingInteger(Cell(form, COL_PLACE, group.front()));
+    const int first = LeadingInteger(Cell(run, COL_PLACE, group.front()));
     const int count = static_cast<int>(group.size());
     for (size_t i = 0; i < group.size(); ++i)
-      SetCell(form, COL_PLACE, group[i], TiedPlaceText(first, count, ranks[i], shared));
+      SetCell(run, COL_PLACE, group[i], TiedPlaceText(first, count, ranks[i], shared));
   });
-  StepRunRows(*form.CurClassGrid);
+  StepRunRows(run.grid);
 }
 
 // Whether every race place cell of the row passes the test.
 template <class Test>
-bool EveryRace(TMainForm& form, const std::vector<TRaceGroup>& races, int row, Test test) {
+bool EveryRace(TScoringRun& run, const std::vector<TRaceGroup>& races, int row, Test test) {
   return std::all_of(races.begin(), races.end(),
-                     [&](const TRaceGroup& race) { return test(UnmarkDiscarded(Cell(form, race.Col, row))); });
+                     [&](const TRaceGroup& race) { return test(UnmarkDiscarded(Cell(run, race.Col, row))); });
 }
 
 bool NeverFinished(const std::string& place) {
@@ -179,40 +179,40 @@ bool NeverFinished(const std::string& place) {
 
 }  // namespace
 
-void BreakTiesByScores(TMainForm& form, const std::vector<TRaceGroup>& races, const TScoringOptions& options) {
-  if (form.CurDoska) TiePass(form, races, true, options);
-  TiePass(form, races, false, options);
+void BreakTiesByScores(TScoringRun& run, const std::vector<TRaceGroup>& races, const TScoringOptions& options) {
+  if (run.form.CurDoska) TiePass(run, races, true, options);
+  TiePass(run, races, false, options);
 }
 
-bool BoatGetsNoPlace(TMainForm& form, const std::vector<TRaceGroup>& races, int row, const TScoringOptions& options) {
+bool BoatGetsNoPlace(TScoringRun& run, const std::vector<TRaceGroup>& races, int row, const TScoringOptions& options) {
   if (races.empty()) return false;
   // A place that is a plain number is none of the texts asked for below.
   for (const TRaceGroup& race : races)
-    if (IsPlainNumberCell(GridCellView(form.CurClassGrid, race.Col, row))) return false;
-  if (EveryRace(form, races, row, [](const std::string& p) { return p == RACE_NO_RESULT; })) return true;
-  if (options.NoFinishNoPlace) return EveryRace(form, races, row, NeverFinished);
+    if (IsPlainNumberCell(GridCellView(&run.grid, race.Col, row))) return false;
+  if (EveryRace(run, races, row, [](const std::string& p) { return p == RACE_NO_RESULT; })) return true;
+  if (options.NoFinishNoPlace) return EveryRace(run, races, row, NeverFinished);
   if (options.AllDncNoPlace)
-    return EveryRace(form, races, row, [](const std::string& p) { return IsResultCodeDNC(StripNotDiscardableMark(p)); });
+    return EveryRace(run, races, row, [](const std::string& p) { return IsResultCodeDNC(StripNotDiscardableMark(p)); });
   return false;
 }
 
-void TakeAwayPlaces(TMainForm& form, const std::vector<TRaceGroup>& races, const TScoringOptions& options) {
-  for (int row = FirstRow(form); row <= LastRow(form); ++row) {
-    if (HasNonNumericChars(Cell(form, COL_POINTS, row))) {
-      SetCell(form, COL_PLACE, row, "-");
-      ExtraScoringPlaces(form, row, "-");
+void TakeAwayPlaces(TScoringRun& run, const std::vector<TRaceGroup>& races, const TScoringOptions& options) {
+  for (int row = FirstRow(run); row <= LastRow(run); ++row) {
+    if (HasNonNumericChars(Cell(run, COL_POINTS, row))) {
+      SetCell(run, COL_PLACE, row, "-");
+      ExtraScoringPlaces(run, row, "-");
     }
   }
-  StepRunRows(*form.CurClassGrid);
-  StepRunRows(*form.CurClassGrid);
-  for (int row = FirstRow(form); row <= LastRow(form); ++row) {
-    if (!RunRowHasEntry(form, *form.CurClassGrid, row) || !BoatGetsNoPlace(form, races, row, options)) continue;
+  StepRunRows(run.grid);
+  StepRunRows(run.grid);
+  for (int row = FirstRow(run); row <= LastRow(run); ++row) {
+    if (!RunRowHasEntry(run.form, run.grid, row) || !BoatGetsNoPlace(run, races, row, options)) continue;
     // A total typed by hand stays, and so does its place.
-    const std::string total = Cell(form, COL_POINTS, row);
+    const std::string total = Cell(run, COL_POINTS, row);
     if (!HasNonNumericChars(total) && !HasOwnMark(total)) {
-      SetCell(form, COL_POINTS, row, RACE_NO_RESULT);
-      SetCell(form, COL_PLACE, row, RACE_NO_RESULT);
+      SetCell(run, COL_POINTS, row, RACE_NO_RESULT);
+      SetCell(run, COL_PLACE, row, RACE_NO_RESULT);
     }
-    ExtraScoringPlaces(form, row, RACE_NO_RESULT);
+    ExtraScoringPlaces(run, row, RACE_NO_RESULT);
   }
 }

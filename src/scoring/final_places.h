@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-class TMainForm;
+struct TScoringRun;
 struct TRaceGroup;
 struct TScoringOptions;
 
@@ -15,20 +15,20 @@ struct TScoringOptions;
 // The closing steps of a run take exactly these offsets away again.
 float SortOffsetOfRace(std::string_view place, std::string_view points);
 
-// Sorts the data rows of the current class grid by their totals, best first;
+// Sorts the data rows of the run's class grid by their totals, best first;
 // totals that are no number go last whatever the direction.
-void SortByTotals(TMainForm& form, bool higherIsBetter);
+void SortByTotals(TScoringRun& run, bool higherIsBetter);
 // Places by the sorted totals: equal totals share the place of the first of
 // them and the next place skips (1, 2, 2, 4).
-void GiveProvisionalPlaces(TMainForm& form);
+void GiveProvisionalPlaces(TScoringRun& run);
 // Ties broken boat against boat (the systems that score so).
-void BreakTiesPairwise(TMainForm& form, const std::vector<TRaceGroup>& races, const TScoringOptions& options);
+void BreakTiesPairwise(TScoringRun& run, const std::vector<TRaceGroup>& races, const TScoringOptions& options);
 // Ties broken by the counts of best scores and the last race; a board class
 // first looks at its discarded scores.
-void BreakTiesByScores(TMainForm& form, const std::vector<TRaceGroup>& races, const TScoringOptions& options);
+void BreakTiesByScores(TScoringRun& run, const std::vector<TRaceGroup>& races, const TScoringOptions& options);
 // Whether the boat of the row gets no place by the rules: it never raced, or
 // (as the regatta asks) never finished or never came.
-bool BoatGetsNoPlace(TMainForm& form, const std::vector<TRaceGroup>& races, int row, const TScoringOptions& options);
+bool BoatGetsNoPlace(TScoringRun& run, const std::vector<TRaceGroup>& races, int row, const TScoringOptions& options);
 // Rows whose total is no number, and boats that never finished, never came or
 // never raced, lose their place.
-void TakeAwayPlaces(TMainForm& form, const std::vector<TRaceGroup>& races, const TScoringOptions& options);
+void TakeAwayPlaces(TScoringRun& run, const std::vector<TRaceGroup>& races, const TScoringOptions& options);

@@ -64,7 +64,7 @@ void TMainForm::RaceActivate(TComponent* sender, int row, int direction, bool re
     return;
   }
   if (row < races->FixedRows() || row >= races->RowCount()) return;
-  if (IsRaceLocked(row)) {
+  if (IsRaceLocked(*this, row)) {
     const int answer = MessageForm().SayMessage(
         "<b>Включение и исключение этой гонки из регаты<br>запрещено (по разным причинам)</b>"
         "<br><br><b><font color=\"clRed\">Не выполняйте эту операцию<br>если не уверены в том что делаете!</font></b>"
@@ -144,7 +144,7 @@ void TMainForm::RaceActivate(TComponent* sender, int row, int direction, bool re
       const int parts = SeriesParts(IsSport() ? getgridcell(races, COL_RACEGROUP, r) : std::string());
       for (const std::string& className : classes) {
         progress.Next();
-        if (!IsClassInRace(className, r)) continue;
+        if (!IsClassInRace(*this, className, r)) continue;
         if (!SelectClassPage(className, false, "А класс есть в списке классов гонки")) continue;
         for (int p = 1; p <= parts; ++p) {
           CalcProtocol(className, false, p, "", r);
@@ -152,7 +152,7 @@ void TMainForm::RaceActivate(TComponent* sender, int row, int direction, bool re
           ResultsRecalc(sender, true);
           // Held from the first part on: a later part or class with fleets
           // counts the row among the races before its own group.
-          SetRaceStateButton(r, ACTIVE_RACE, false);
+          SetRaceStateButton(*this, r, ACTIVE_RACE, false);
         }
       }
     }
@@ -182,7 +182,7 @@ void TMainForm::RaceActivate(TComponent* sender, int row, int direction, bool re
     if (!IsBlank(id) && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
   };
   const int rowParts = SeriesParts(series);
-  for (int p = 1; p <= std::max(1, rowParts); ++p) addId(RaceHeaderText(row, false, {}, {}, -1, {}, false, p));
+  for (int p = 1; p <= std::max(1, rowParts); ++p) addId(RaceHeaderText(*this, row, false, {}, {}, -1, {}, false, p));
   for (size_t i = 0; i < ids.size(); ++i) {
     const std::string id = ids[i];
     {
@@ -225,10 +225,10 @@ void TMainForm::RaceActivate(TComponent* sender, int row, int direction, bool re
         if (IsBlank(other) || (SeriesPart(other, 1) != id && SeriesPart(other, 2) != id)) continue;
         const std::string otherState = getgridcell(races, COL_RACEBUTTON, r);
         const bool keep = withTemporaryRows && (IsActiveRace(otherState) || IsReactiveRace(otherState));
-        SetRaceStateButton(r, keep ? REACTIVE_RACE : NOTACTIVE_RACE, false);
+        SetRaceStateButton(*this, r, keep ? REACTIVE_RACE : NOTACTIVE_RACE, false);
         if (SeriesParts(other) > 1) {
-          addId(RaceHeaderText(r, false, {}, {}, -1, {}, false, 1));
-          addId(RaceHeaderText(r, false, {}, {}, -1, {}, false, 2));
+          addId(RaceHeaderText(*this, r, false, {}, {}, -1, {}, false, 1));
+          addId(RaceHeaderText(*this, r, false, {}, {}, -1, {}, false, 2));
         }
       }
     }
@@ -236,7 +236,7 @@ void TMainForm::RaceActivate(TComponent* sender, int row, int direction, bool re
   // The row itself leaves the results (a series start already did above,
   // unless its series does not name it).
   if (IsBlank(series) || IsActiveRace(getgridcell(races, COL_RACEBUTTON, row)))
-    SetRaceStateButton(row, withTemporaryRows && !IsBlank(series) ? REACTIVE_RACE : NOTACTIVE_RACE, false);
+    SetRaceStateButton(*this, row, withTemporaryRows && !IsBlank(series) ? REACTIVE_RACE : NOTACTIVE_RACE, false);
   IsChanged->SetChecked(true);
   if (saveRecoveryCopy) SaveTemp();
   finish();

@@ -120,7 +120,7 @@ std::string ProgressCaption(TComponent* sender) {
   return "Пересчет результатов";
 }
 
-void StartProgress(TMainForm& form, TComponent* sender, bool racePoints, int passes) {
+void StartProgress(TMainForm& form, const TAdvStringGrid& grid, TComponent* sender, bool racePoints, int passes) {
   TProgressForm& p = ProgressForm();
   p.Caption = ProgressCaption(sender);
   p.Header1.Caption = "Пересчет результатов <" + (form.CurClassPage ? form.CurClassPage->Caption : std::string()) + ">";
@@ -132,7 +132,6 @@ void StartProgress(TMainForm& form, TComponent* sender, bool racePoints, int pas
     p.Header2.Caption = racePoints ? "полный пересчет с начислением очков за места," : "";
   p.Header3.Caption = "пересчет выбросов, суммы очков и итоговых мест";
   BeginProgress();
-  const TAdvStringGrid& grid = *form.CurClassGrid;
   p.ProgressBar.Max = std::max(1, (grid.LastDataRow() - grid.FirstDataRow() + 1) * passes);
 }
 
@@ -194,7 +193,7 @@ void TMainForm::ResultsRecalc(TComponent* Sender, bool recalcRacePoints) {
   int scored = 0;
   for (int c : groups) scored += !IsQualifyingGroup(grid, c);
   const int passes = 1 + (racePoints ? 2 * scored : 0) + kSeriesPasses + static_cast<int>(CurDopNames.size());
-  StartProgress(*this, Sender, racePoints, passes);
+  StartProgress(*this, grid, Sender, racePoints, passes);
 
   if (RaceCount < 1 || groups.empty()) {
     NoRaces(*this, grid);

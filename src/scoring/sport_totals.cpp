@@ -24,18 +24,19 @@ namespace {
 // The sum of a row's race points not discarded, a boat left out of a medal
 // or final race counting that race's sort offset instead (the closing steps
 // of the run take it out of the shown total again).
-float RowTotal(TMainForm& form, TRaceValues& values, const std::vector<TRaceGroup>& races, int row) {
+float RowTotal(TScoringRun& run, const std::vector<TRaceGroup>& races, int row) {
+  TRaceValues& values = run.RaceValues;
   float total = 0;
   for (const TRaceGroup& race : races) {
     // A plain place is no marker; discarded plain points count nothing.
-    const TRaceCellsValue known = values.At(*form.CurClassGrid, race.Col, row);
+    const TRaceCellsValue known = values.At(run.grid, race.Col, row);
     if (known.Kind == TRaceCellsKind::Plain) {
       total += known.Points;
       continue;
     }
     if (known.Kind == TRaceCellsKind::DiscardedPlain) continue;
-    const std::string_view place = GridCellView(form.CurClassGrid, race.Col, row);
-    const std::string_view points = GridCellView(form.CurClassGrid, race.Col + 1, row);
+    const std::string_view place = GridCellView(&run.grid, race.Col, row);
+    const std::string_view points = GridCellView(&run.grid, race.Col + 1, row);
     // Plain points beside a place that is no marker count as they stand; a
     // discarded plain number counts nothing.
     if (IsPlainNumberCell(points) && !IsRaceMarkerPlace(place)) {
@@ -57,7 +58,6 @@ float RowTotal(TMainForm& form, TRaceValues& values, const std::vector<TRaceGrou
 
 void CalcSportTotals(TScoringRun& run) {
   TMainForm& form = run.form;
-  if (!form.CurClassGrid) return;
   const std::vector<TRaceGroup>& races = RunRaceGroups(run);
   static const float noValue = static_cast<float>(StrToFloatLenient(BADRESULT));
   StepRunRows(run.grid);
@@ -69,19 +69,19 @@ void CalcSportTotals(TScoringRun& run) {
     // A boat that gets no place has no total either, so it takes no place
     // number from the boats sorted after it.
     form.setgridcell(&run.grid, COL_POINTS, row,
-                     BoatGetsNoPlace(form, races, row, run.Options)
+                     BoatGetsNoPlace(run, races, row, run.Options)
                          ? RACE_NO_RESULT
                          : FloatToStrDigits(run.PointsPrecision,
-                                            std::min(RowTotal(form, run.RaceValues, races, row), noValue)));
+                                            std::min(RowTotal(run, races, row), noValue)));
   }
   // The rows move from here on.
   run.RaceValues.Clear();
 
-  SortByTotals(form, run.Options.HigherIsBetter);
-  GiveProvisionalPlaces(form);
+  SortByTotals(run, run.Options.HigherIsBetter);
+  GiveProvisionalPlaces(run);
   if (run.Options.PairwiseTies)
-    BreakTiesPairwise(form, races, run.Options);
+    BreakTiesPairwise(run, races, run.Options);
   else
-    BreakTiesByScores(form, races, run.Options);
-  TakeAwayPlaces(form, races, run.Options);
+    BreakTiesByScores(run, races, run.Options);
+  TakeAwayPlaces(run, races, run.Options);
 }

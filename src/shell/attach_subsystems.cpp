@@ -30,7 +30,9 @@ void AttachSubsystems(TMainForm& form) {
   ImportClassChoiceHook() = [](const std::string& fileClass, const std::vector<std::string>& names) {
     return ChooseClassForImport(EscapeHtml(fileClass), names);
   };
-  DictionarySearchHook() = [](TAdvStringGrid& grid, bool replace) { OpenSearchInGrid(grid, replace); };
+  DictionarySearchHook() = [](TMainForm* regatta, TAdvStringGrid& grid, bool replace) {
+    OpenSearchInGrid(regatta, grid, replace);
+  };
   form.CreateShellCommands();
   form.CreateGridEvents();
   // Bottom up, as the subsystems stand on each other.

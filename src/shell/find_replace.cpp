@@ -24,7 +24,6 @@ void AddToHistory(TComboBox& box) {
 
 TSearchForm::TSearchForm() : TForm("SearchForm", "TSearchForm") {
   Caption = "Поиск";
-  Main = MainForm;
   FindTextBox = Add<TComboBox>("FindTextBox", "Строка поиска");
   PanelReplace = Add<TPanel>("PanelReplace");
   ReplaceTextBox = PanelReplace->Add<TComboBox>("ReplaceTextBox", "Строка замены");
@@ -270,9 +269,9 @@ void OpenSearchFromMainWindow(TMainForm& form, bool replace, const std::string& 
   search.Execute();
 }
 
-void OpenSearchInGrid(TAdvStringGrid& grid, bool replace) {
+void OpenSearchInGrid(TMainForm* regatta, TAdvStringGrid& grid, bool replace) {
   TSearchForm& search = SearchForm();
-  search.Main = MainForm;
+  search.Main = regatta;
   search.SearchGrid = &grid;
   search.PanelReplace->Visible = replace;
   search.PanelWhere->Visible = false;

@@ -82,5 +82,6 @@ TSearchForm& SearchForm();
 // form when `replace`, and with `typed` (when not empty) as the search text
 // with the caret after it.
 void OpenSearchFromMainWindow(TMainForm& form, bool replace, const std::string& typed);
-// Opens the dialog on a dictionary's grid, without the choice of scope.
-void OpenSearchInGrid(TAdvStringGrid& grid, bool replace);
+// Opens the dialog on a dictionary's grid, without the choice of scope; a
+// replacement marks the regatta changed (when one is given).
+void OpenSearchInGrid(TMainForm* regatta, TAdvStringGrid& grid, bool replace);

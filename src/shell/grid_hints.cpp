@@ -34,8 +34,8 @@ int FindRaceRow(TMainForm& form, const std::string& header, const std::string& c
   const std::string identity = FirstLine(header);
   const int last = ordinal ? races->RowCount() - races->FixedFooters() - 1 : races->RowCount() - 1;
   for (int row = races->FixedRows(); row <= last; ++row) {
-    if (ordinal && IsClassInRace(className, row)) ++*ordinal;
-    if (RaceHeaderText(row, false) == identity) return row;
+    if (ordinal && IsClassInRace(form, className, row)) ++*ordinal;
+    if (RaceHeaderText(form, row, false) == identity) return row;
   }
   return -1;
 }
@@ -95,7 +95,7 @@ void TMainForm::ClassGridHint(TAdvStringGrid* Sender, int ARow, int ACol, std::s
   const std::string classesCell = getgridcell(RacesGrid, COL_CLASSES, raceRow);
 
   std::string distanceType, distanceText, windText, coefficient, percent;
-  if (IsCommonGroupClass(CurClassName)) {
+  if (IsCommonGroupClass(*this, CurClassName)) {
     // A combined group: the yacht's own (main) group gives the parameters,
     // unless the combined group's own race parameters override them.
     const std::string country = getgridcell(grid, COL_COUNTRY, ARow);
@@ -103,7 +103,7 @@ void TMainForm::ClassGridHint(TAdvStringGrid* Sender, int ARow, int ACol, std::s
     std::string mainGroup;
     bool found = false;
     for (const auto& entry : ParticipantIndex().IndexAllEntries) {
-      if (entry->Country == country && entry->Sail == sail && !IsCommonGroupClass(entry->ClassName)) {
+      if (entry->Country == country && entry->Sail == sail && !IsCommonGroupClass(*this, entry->ClassName)) {
         mainGroup = entry->ClassName;
         found = true;
         break;

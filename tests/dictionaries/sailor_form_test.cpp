@@ -249,7 +249,9 @@ TEST(SailorForm, CloseQueryAsksAndYesReloadsTheFile) {
 TEST(SailorForm, FindAndReplaceOpenTheSearchOnTheGrid) {
   SailorWindow w;
   std::vector<std::pair<TAdvStringGrid*, bool>> opened;
-  DictionarySearchHook() = [&opened](TAdvStringGrid& grid, bool replace) { opened.emplace_back(&grid, replace); };
+  DictionarySearchHook() = [&opened](TMainForm*, TAdvStringGrid& grid, bool replace) {
+    opened.emplace_back(&grid, replace);
+  };
   w.form->FindButton->Click();
   w.form->ReplaceButton->Click();
   DictionarySearchHook() = nullptr;

@@ -16,6 +16,7 @@ class SailorMergeTest : public DocumentTest {
 
   void OpenDictionary(const std::vector<std::vector<std::string>>& rows = {}) {
     window = std::make_unique<TDicSailorsForm>(scratch.Path("sailors.list"));
+    window->Regatta = &form;
     dic = window->Dic.get();
     TAdvStringGrid& g = dic->SailorsGrid;
     g.SetRowCount(std::max<int>(2, static_cast<int>(rows.size()) + 1));
@@ -212,4 +213,27 @@ TEST_F(SailorMergeTest, CupRegattaAndCancelChangeNothing) {
   EXPECT_EQ(presenter.messages.back().text, "Кубковая регата не может буть загружена в справочник");
   EXPECT_EQ(Cell(scName, 1), "");
   EXPECT_EQ(presenter.modalForms.size(), 3u) << "the cup regatta is refused before any chooser";
+}
+
+// The window merges the sailors of its own regatta, whichever form the
+// program made last: a second form alive (a file read for an import) used
+// to be merged instead, an empty regatta that added no one.
+TEST_F(SailorMergeTest, ASecondFormAliveLeavesTheMergeItsOwnRegatta) {
+  NewRegatta(REGATTA_KIND_SPORT);
+  TAdvStringGrid* grid = AddClass("Лазер");
+  Crew(grid, 0, "RUS", "101", {"Иванов Иван"}, {"1990"}, {"Москва"});
+  OpenDictionary();
+  FailOnUnscripted(presenter);
+  {
+    TMainForm other;
+    other.ClearAllData(true, true, true);
+    other.RegTypeSet(REGATTA_KIND_OFFSHORE);
+    AnswerChoosers();
+    window->RegLoadButtonClick();
+  }
+  const int ivanov = RowOf("Иванов Иван", "1990");
+  ASSERT_GT(ivanov, 0);
+  EXPECT_EQ(Cell(scTown, ivanov), "Москва");
+  EXPECT_EQ(Cell(scClass, ivanov), "Лазер");
+  EXPECT_TRUE(dic->SailorsChanged);
 }

@@ -16,6 +16,7 @@ class YachtMergeTest : public DocumentTest {
   // Dictionary rows as sail number and name.
   void OpenDictionary(const std::vector<std::pair<std::string, std::string>>& yachts = {}) {
     window = std::make_unique<TDicYachtForm>(scratch.Path("offshore.list"));
+    window->Regatta = &form;
     dic = window->Dic.get();
     TAdvStringGrid& g = dic->YachtsGrid;
     g.SetRowCount(g.FirstDataRow() + std::max<int>(1, static_cast<int>(yachts.size())));
@@ -150,4 +151,24 @@ TEST_F(YachtMergeTest, RefusalsAndNoChangeNothingAndThePageComesBack) {
   presenter.AnswerMessage(mrOk);
   window->RegLoadClick();
   EXPECT_EQ(presenter.messages.back().text, "Загрузка справочника не возможна для кубковых регат");
+}
+
+// The window merges the yachts of its own regatta, whichever form the
+// program made last: a second form alive (a file read for an import) used
+// to be merged instead, a sport regatta with no yachts that was refused.
+TEST_F(YachtMergeTest, ASecondFormAliveLeavesTheMergeItsOwnRegatta) {
+  TAdvStringGrid* grid = Group("Группа", "TOD");
+  Yacht(grid, 0, "RUS", "5", "Новая", "1.2");
+  OpenDictionary();
+  FailOnUnscripted(presenter);
+  {
+    TMainForm other;
+    other.ClearAllData(true, true, true);
+    other.RegTypeSet(REGATTA_KIND_SPORT);
+    Run();
+  }
+  EXPECT_EQ(Rows(), 1);
+  EXPECT_EQ(Cell("YachtName", kFirst), "Новая");
+  EXPECT_EQ(Cell("TOD_B", kFirst), "1,2000");
+  EXPECT_TRUE(dic->YachtsChanged);
 }

@@ -177,28 +177,22 @@ TEST_F(CellAccess, CollectColumnValues) {
 
 TEST_F(CellAccess, RowHasEntry) {
   TAdvStringGrid grid("classgrid_1", 12, 4);
-  form_.CurClassGrid = &grid;
   grid.SetCells(COL_COUNTRY, 1, "  ");
   grid.SetCells(COL_SAIL, 1, WRAPDELIMITER);
   grid.SetCells(COL_FIO, 2, "Иванов");
-  form_.RegOffshore->SetChecked(false);
-  EXPECT_FALSE(RowHasEntry(1)) << "identity cells of blanks only";
-  EXPECT_TRUE(RowHasEntry(2));
+  EXPECT_FALSE(RowHasEntry(grid, 1, false)) << "identity cells of blanks only";
+  EXPECT_TRUE(RowHasEntry(grid, 2, false));
 
   grid.SetCells(COL_YACHT, 3, "Мечта");
-  form_.RegOffshore->SetChecked(true);
-  EXPECT_TRUE(RowHasEntry(3));
-  EXPECT_FALSE(RowHasEntry(2)) << "a cruising row needs its yacht";
+  EXPECT_TRUE(RowHasEntry(grid, 3, true));
+  EXPECT_FALSE(RowHasEntry(grid, 2, true)) << "a cruising row needs its yacht";
 
   // A grid too narrow for the identity: each column read outside it is
   // reported, as any read outside a grid is.
   TAdvStringGrid narrow("classgrid_2", 3, 2);
-  form_.CurClassGrid = &narrow;
-  form_.RegOffshore->SetChecked(false);
   presenter_.plainMessages.clear();
-  EXPECT_FALSE(RowHasEntry(1));
+  EXPECT_FALSE(RowHasEntry(narrow, 1, false));
   EXPECT_EQ(presenter_.plainMessages.size(), 2u);
-  form_.CurClassGrid = nullptr;
 }
 
 TEST_F(CellAccess, ClassGridAlignment) {

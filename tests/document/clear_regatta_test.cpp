@@ -96,14 +96,14 @@ TEST_F(DocumentTest, GroupKindLookupsUseTheFirstClassOfTheName) {
   AddClass("Сводная", GroupParams(CALCTYPE_RPO, COMMONCALC_GROUP));
   AddClass("Общая", GroupParams(CALCTYPE_TOD, COMMON_GROUP));
   AddClass("Общая", GroupParams(CALCTYPE_TOD, NORMAL_GROUP));
-  EXPECT_TRUE(IsCommonGroupClass("Сводная"));
-  EXPECT_FALSE(IsCommonEtGroupClass("Сводная"));
-  EXPECT_TRUE(IsCommonEtGroupClass("Общая"));
-  EXPECT_FALSE(IsCommonGroupClass("Нет"));
+  EXPECT_TRUE(IsCommonGroupClass(form, "Сводная"));
+  EXPECT_FALSE(IsCommonEtGroupClass(form, "Сводная"));
+  EXPECT_TRUE(IsCommonEtGroupClass(form, "Общая"));
+  EXPECT_FALSE(IsCommonGroupClass(form, "Нет"));
 
   NewRegatta(REGATTA_KIND_SPORT);
   AddClass("Лазер");
-  EXPECT_FALSE(IsCommonGroupClass("Лазер"));
+  EXPECT_FALSE(IsCommonGroupClass(form, "Лазер"));
 }
 
 }  // namespace

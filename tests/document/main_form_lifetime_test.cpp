@@ -1,7 +1,7 @@
-// The program's global main form is the newest one alive: a form made and
-// dropped while another lives (a file read for an import, a benchmark's
-// second form) hands the global back to the one before it, and the regatta
-// parameters that texts are written with stay the open regatta's.
+// The texts written where no form is at hand follow the newest form alive:
+// a form made and dropped while another lives (a file read for an import, a
+// benchmark's second form) hands them back to the one before it, and the
+// regatta parameters that texts are written with stay the open regatta's.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,27 +17,27 @@ using MainFormLifetime = DocumentTest;
 
 std::string Hours(const char* digits) { return "26" + std::string(1, SystemLocale().DecimalSeparator) + digits; }
 
-TEST_F(MainFormLifetime, TheFormBeforeTakesTheGlobalBackWhenANewerOneGoes) {
+TEST_F(MainFormLifetime, TheFormBeforeTakesTheTextsBackWhenANewerOneGoes) {
   TMainForm& open = form;
   open.ETCalcDigits->SetValue(2);
   ASSERT_EQ(HmsTextToHours("26:30:0"), Hours("50"));
 
   {
     TMainForm passing;
-    EXPECT_EQ(MainForm, &passing);
+    EXPECT_TRUE(IsNewestForm(passing));
     passing.ETCalcDigits->SetValue(4);
     EXPECT_EQ(HmsTextToHours("26:30:0"), Hours("5000"));
   }
-  EXPECT_EQ(MainForm, &open);
+  EXPECT_TRUE(IsNewestForm(open));
   EXPECT_EQ(HmsTextToHours("26:30:0"), Hours("50")) << "the open regatta's digits again";
 
-  // The older form going first leaves the newer one global.
+  // The older form going first leaves the newer one followed.
   auto older = std::make_unique<TMainForm>();
   auto newer = std::make_unique<TMainForm>();
   older.reset();
-  EXPECT_EQ(MainForm, newer.get());
+  EXPECT_TRUE(IsNewestForm(*newer));
   newer.reset();
-  EXPECT_EQ(MainForm, &open);
+  EXPECT_TRUE(IsNewestForm(open));
 }
 
 }  // namespace

@@ -58,9 +58,9 @@ TEST_F(RaceRecordTest, EveryGroupRacingGivesTheAllFormAndEachRecordReadsBack) {
   EXPECT_FALSE(GetRaceClassParams(cell, "ORC", read));  // whole names only
 
   SetRace(1, COL_CLASSES, cell);
-  EXPECT_TRUE(IsClassInRace("ORC A", 1));
-  EXPECT_TRUE(IsClassInRace("Круиз", 1));
-  EXPECT_FALSE(IsClassInRace("ORC", 1));
+  EXPECT_TRUE(IsClassInRace(form, "ORC A", 1));
+  EXPECT_TRUE(IsClassInRace(form, "Круиз", 1));
+  EXPECT_FALSE(IsClassInRace(form, "ORC", 1));
 }
 
 TEST_F(RaceRecordTest, AGroupThatDoesNotRaceIsInNeitherList) {
@@ -76,8 +76,8 @@ TEST_F(RaceRecordTest, AGroupThatDoesNotRaceIsInNeitherList) {
   ExpectSameParams(read, b);
 
   SetRace(1, COL_CLASSES, cell);
-  EXPECT_FALSE(IsClassInRace("ORC A", 1));
-  EXPECT_TRUE(IsClassInRace("Круиз", 1));
+  EXPECT_FALSE(IsClassInRace(form, "ORC A", 1));
+  EXPECT_TRUE(IsClassInRace(form, "Круиз", 1));
 }
 
 TEST_F(RaceRecordTest, ShortRecordGivesOnlyAdmittedAndStart) {
@@ -102,7 +102,7 @@ TEST_F(RaceRecordTest, SportClassesCell) {
     bool in;
   } cases[] = {{1, "Лазер", true},    {1, "Финн", true},  {2, "Лазер", true}, {2, "Оптимист", true},
                {2, "лазер", false},   {2, "Лаз", false},  {2, "Финн", false}};
-  for (const auto& c : cases) EXPECT_EQ(IsClassInRace(c.name, c.row), c.in) << c.row << " " << c.name;
+  for (const auto& c : cases) EXPECT_EQ(IsClassInRace(form, c.name, c.row), c.in) << c.row << " " << c.name;
 }
 
 TEST_F(RaceRecordTest, FleetsOfAClassInARace) {
@@ -126,7 +126,7 @@ TEST_F(RaceRecordTest, LockFlagMustBeAWholeItem) {
   };
   for (const auto& [status, locked] : cases) {
     SetRace(1, COL_STATUS, status);
-    EXPECT_EQ(IsRaceLocked(1), locked) << status;
+    EXPECT_EQ(IsRaceLocked(form, 1), locked) << status;
   }
 }
 
@@ -158,7 +158,7 @@ TEST_F(RaceRecordTest, MedalFinalAndDiscardFlagsByName) {
   // program made last.
   {
     TMainForm other;
-    ASSERT_EQ(MainForm, &other);
+    ASSERT_TRUE(IsNewestForm(other));
     for (const auto& c : cases) {
       EXPECT_EQ(form.is_MedalRace(c.name), c.isMedal) << c.name;
       EXPECT_EQ(form.is_FinalRace(c.name), c.isFinal) << c.name;
@@ -167,7 +167,6 @@ TEST_F(RaceRecordTest, MedalFinalAndDiscardFlagsByName) {
       EXPECT_EQ(form.GetFleetVariant(c.name), c.variant) << c.name;
     }
   }
-  MainForm = &form;
 }
 
 // --- race headers
@@ -176,17 +175,17 @@ TEST_F(RaceRecordTest, IdentifierOfAFleetSeriesPart) {
   SetKind(REGATTA_KIND_SPORT);
   SetRace(1, COL_RACENAME, "Старт 2" + WRAPDELIMITER + "вторая строка");
   SetRace(1, COL_RACEGROUP, "Г1-Г2");
-  EXPECT_EQ(RaceHeaderText(1, false, "", "", -1, "", false, 2), "Г2");
-  EXPECT_EQ(RaceHeaderText(1, false, "", "", -1, "", false, 0), "Г1-Г2");
-  EXPECT_EQ(RaceHeaderText(1, false, "", "", -1, "", true, 2), "Старт 2");
+  EXPECT_EQ(RaceHeaderText(form, 1, false, "", "", -1, "", false, 2), "Г2");
+  EXPECT_EQ(RaceHeaderText(form, 1, false, "", "", -1, "", false, 0), "Г1-Г2");
+  EXPECT_EQ(RaceHeaderText(form, 1, false, "", "", -1, "", true, 2), "Старт 2");
   SetRace(1, COL_RACEGROUP, "");
-  EXPECT_EQ(RaceHeaderText(1, false), "Старт 2");
+  EXPECT_EQ(RaceHeaderText(form, 1, false), "Старт 2");
   EXPECT_TRUE(presenter.plainMessages.empty());
 }
 
 TEST_F(RaceRecordTest, BlankRaceNameIsReportedAndTheHeaderStillBuilt) {
   SetKind(REGATTA_KIND_SPORT, 2);
-  EXPECT_EQ(RaceHeaderText(1, false), "");
+  EXPECT_EQ(RaceHeaderText(form, 1, false), "");
   ASSERT_EQ(presenter.plainMessages.size(), 1u);
   EXPECT_NE(presenter.plainMessages[0].find("пустое название гонки"), std::string::npos);
   EXPECT_NE(presenter.plainMessages[0].find("Число строк в таблице гонок 3"), std::string::npos);
@@ -205,13 +204,13 @@ TEST_F(RaceRecordTest, CruisingHeaderShowsTheGroupsParameters) {
                  {"05", "Старт 12.06.2024 10:30:05"}};
   for (const auto& s : seconds) {
     SetRace(1, COL_CLASSES, ComposeRaceClassesCell({{"Круиз", FullParams("7", s.second).Line()}}, false));
-    EXPECT_EQ(RaceHeaderText(1, true, "Круиз", "RS-2000", 7, "КВ 14:00"),
+    EXPECT_EQ(RaceHeaderText(form, 1, true, "Круиз", "RS-2000", 7, "КВ 14:00"),
               Lines({"Гонка 1", "D=12.5 м.м., К.д.=1.1", s.startLine, "КВ 14:00", "Петля", "Допущено 7",
                      "Формула RS-2000", "Ветер 12"}))
         << s.second;
   }
   // Another method has no course line; no admitted count, no extra line.
-  EXPECT_EQ(RaceHeaderText(1, true, "Круиз", "TOD", -1, ""),
+  EXPECT_EQ(RaceHeaderText(form, 1, true, "Круиз", "TOD", -1, ""),
             Lines({"Гонка 1", "D=12.5 м.м., К.д.=1.1", "Старт 12.06.2024 10:30:05", "Формула RS-2000", "Ветер 12"}));
 }
 
@@ -225,17 +224,17 @@ TEST_F(RaceRecordTest, CombinedRpoGroupTakesItsParametersFromEachYachtsGroup) {
                                          "по основной группе яхты."};
   std::vector<std::string> expected = head;
   expected.insert(expected.end(), {"но если заданы явно, то параметры", "для этой сводной группы."});
-  EXPECT_EQ(RaceHeaderText(1, true, "Сводная", "РПО", 7, "КВ"), Lines(expected));
+  EXPECT_EQ(RaceHeaderText(form, 1, true, "Сводная", "РПО", 7, "КВ"), Lines(expected));
 
   form.IgnoreCommonRaceParams->SetChecked(true);
   form.OffshoreCommonKDas1->SetChecked(true);
   expected = head;
   expected.insert(expected.end(), {"Все параметры гонки заданные", "для сводной группы игнорируются.",
                                    "Коэффициент дистанции = 1"});
-  EXPECT_EQ(RaceHeaderText(1, true, "Сводная", "РПО", 7, "КВ"), Lines(expected));
+  EXPECT_EQ(RaceHeaderText(form, 1, true, "Сводная", "РПО", 7, "КВ"), Lines(expected));
 
   // Another method shows the group's own parameters.
-  EXPECT_EQ(FirstLine(ExtractField(RaceHeaderText(1, true, "Сводная", "TOD"), WRAPDELIMITER, 2)),
+  EXPECT_EQ(FirstLine(ExtractField(RaceHeaderText(form, 1, true, "Сводная", "TOD"), WRAPDELIMITER, 2)),
             "D=12.5 м.м., К.д.=1.1");
 }
 
@@ -243,13 +242,13 @@ TEST_F(RaceRecordTest, WeatherIsWrappedIntoTheHeaderWhenAsked) {
   SetKind(REGATTA_KIND_SPORT);
   SetRace(1, COL_RACENAME, "R1");
   SetRace(1, COL_WEATHER, "NW,5м/с,волн.1м.,,ясно,без осадков");
-  EXPECT_EQ(RaceHeaderText(1, true), "R1");
+  EXPECT_EQ(RaceHeaderText(form, 1, true), "R1");
   form.WeatherInRaces->SetChecked(true);
   // The first two parts share a line whatever its width; later parts start a
   // new line when the line would pass 5 characters.
-  EXPECT_EQ(RaceHeaderText(1, true), Lines({"R1", " NW 5м/с", "волн.1м.", "ясно", "без осадков"}));
+  EXPECT_EQ(RaceHeaderText(form, 1, true), Lines({"R1", " NW 5м/с", "волн.1м.", "ясно", "без осадков"}));
   SetRace(1, COL_WEATHER, "");
-  EXPECT_EQ(RaceHeaderText(1, true), "R1");
+  EXPECT_EQ(RaceHeaderText(form, 1, true), "R1");
 }
 
 TEST_F(RaceRecordTest, CupStageHeaderShowsTheClassMapping) {
@@ -257,10 +256,10 @@ TEST_F(RaceRecordTest, CupStageHeaderShowsTheClassMapping) {
   SetRace(1, COL_RACENAME, "Этап 1");
   // Fields: class, use flag, stage class, condition, participants, rating, formula, source race.
   SetRace(1, COL_CLASSES, ComposeRaceClassesCell({{"Лазер", "Лазер¶1¶Laser¶юниоры¶24¶1.5¶¶Финал¶"}}, true));
-  EXPECT_EQ(RaceHeaderText(1, true, "Лазер"),
+  EXPECT_EQ(RaceHeaderText(form, 1, true, "Лазер"),
             Lines({"Этап 1", "участников 24", "рейтинг 1.5", "условие \"юниоры\"", "гонка \"Финал\""}));
   SetRace(1, COL_CLASSES, ComposeRaceClassesCell({{"Лазер", "Лазер¶1¶Laser¶¶¶1¶¶¶"}}, false));
-  EXPECT_EQ(RaceHeaderText(1, true, "Лазер"), Lines({"Этап 1", "рейтинг 1"}));
+  EXPECT_EQ(RaceHeaderText(form, 1, true, "Лазер"), Lines({"Этап 1", "рейтинг 1"}));
 }
 
 // --- the state column
@@ -284,7 +283,7 @@ TEST_F(RaceRecordTest, StateButtonFollowsTheRaceState) {
   for (const auto& c : cases) {
     SetKind(c.kind);
     SetRace(1, COL_RACENAME, c.name);
-    SetRaceStateButton(1, c.state, true);
+    SetRaceStateButton(form, 1, c.state, true);
     EXPECT_EQ(Race(1, COL_RACEBUTTON), c.cell) << c.state;
     ASSERT_TRUE(form.RacesGrid->HasButton(COL_RACEBUTTON, 1));
     EXPECT_EQ(form.RacesGrid->ButtonText(COL_RACEBUTTON, 1), c.caption) << c.state;
@@ -293,7 +292,7 @@ TEST_F(RaceRecordTest, StateButtonFollowsTheRaceState) {
   // Without create only the caption of the existing button changes.
   SetKind(REGATTA_KIND_SPORT);
   SetRace(1, COL_RACENAME, "R1");
-  SetRaceStateButton(1, ACTIVE_RACE, false);
+  SetRaceStateButton(form, 1, ACTIVE_RACE, false);
   EXPECT_EQ(form.RacesGrid->ButtonText(COL_RACEBUTTON, 1), " Исключить из результатов ");
 }
 

@@ -56,7 +56,7 @@ TEST(FindDialog, TheSearchFieldKeepsItsCaretAndCtrlASelectsItsWholeText) {
     selectedAfterPull = line->selectedText();
     modal->close();
   });
-  OpenSearchInGrid(grid, false);
+  OpenSearchInGrid(nullptr, grid, false);
   EXPECT_EQ(typed, ToQ("Иваzнов Иван"));
   EXPECT_EQ(selected, typed);
   EXPECT_EQ(selectedAfterPull, typed);

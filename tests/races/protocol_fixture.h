@@ -46,7 +46,7 @@ class ProtocolTest : public DocumentTest {
 
   // The place column of the race's group in the current class grid.
   int GroupOf(int raceRow, int part = 1) {
-    return FindRaceColumnGroup(RaceHeaderText(raceRow, false, {}, {}, -1, {}, false, part));
+    return FindRaceColumnGroup(form, RaceHeaderText(form, raceRow, false, {}, {}, -1, {}, false, part));
   }
 
   // A race cell of data row n (0-based): offset 0 place, 1 points, 2 ET/CT.

@@ -22,12 +22,12 @@ TEST_F(RaceCellsTest, FindsTheRaceGroupByTheFirstLineOfItsHeader) {
   form.ColsPerRace = 3;
   form.RaceCount = 3;
 
-  EXPECT_EQ(FindRaceColumnGroup("Гонка 1"), 11);
-  EXPECT_EQ(FindRaceColumnGroup("Гонка 10"), 14);
-  EXPECT_EQ(FindRaceColumnGroup("Гонка 2"), 17);
-  EXPECT_EQ(FindRaceColumnGroup("Гонка"), -1);
+  EXPECT_EQ(FindRaceColumnGroup(form, "Гонка 1"), 11);
+  EXPECT_EQ(FindRaceColumnGroup(form, "Гонка 10"), 14);
+  EXPECT_EQ(FindRaceColumnGroup(form, "Гонка 2"), 17);
+  EXPECT_EQ(FindRaceColumnGroup(form, "Гонка"), -1);
   form.RaceCount = 0;
-  EXPECT_EQ(FindRaceColumnGroup("Гонка 1"), -1);
+  EXPECT_EQ(FindRaceColumnGroup(form, "Гонка 1"), -1);
   form.CurClassGrid = nullptr;
 }
 

@@ -169,7 +169,7 @@ TEST_F(RaceDialogCommandsTest, ALockedRaceAsksFirst) {
   SportClass("Laser", 2);
   form.createclassesinfo();
   const int row = AddRace("Гонка 1", "Laser", {});
-  SetRaceStateButton(row, NOTACTIVE_RACE, true);
+  SetRaceStateButton(form, row, NOTACTIVE_RACE, true);
   SetCell(form.RacesGrid, COL_STATUS, row, MES_BLOCK_RACE);
   form.RacesGrid->SetRow(row);
   presenter.AnswerMessage(mrNo);
@@ -180,7 +180,7 @@ TEST_F(RaceDialogCommandsTest, ALockedRaceAsksFirst) {
   Answer([](TRaceForm& d) { d.ConfirmButton->Click(); }, mrOk);
   RaceEditExecute(form);
   EXPECT_EQ(RaceCell(COL_STATUS, row), "") << "confirmed, the race is no longer locked";
-  EXPECT_FALSE(IsRaceLocked(row));
+  EXPECT_FALSE(IsRaceLocked(form, row));
 }
 
 TEST_F(RaceDialogCommandsTest, ProtocolsLoadBackFieldForField) {

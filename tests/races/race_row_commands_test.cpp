@@ -28,7 +28,7 @@ class RaceRowCommandsTest : public ProtocolTest {
 
 TEST_F(RaceRowCommandsTest, DeletingTakesTheRaceOutFirstAndLeavesAnAddRowLast) {
   const int row = AddRace("R1", "Laser", {});
-  SetRaceStateButton(row, NOTACTIVE_RACE, true);
+  SetRaceStateButton(form, row, NOTACTIVE_RACE, true);
   form.RacesGrid->SetRow(row);
   presenter.AnswerMessage(mrCancel);
   form.RaceDelExecute(nullptr);
@@ -71,7 +71,7 @@ TEST_F(RaceRowCommandsTest, DuplicatesAreNumberedAndNotHeld) {
 TEST_F(RaceRowCommandsTest, MovesAreRefusedWhileARaceIsHeldAndReincludeAMovedHeldRow) {
   const int r1 = AddRace("R1", "Laser", {});
   const int r2 = AddRace("R2", "Laser", {});
-  SetRaceStateButton(r2, NOTACTIVE_RACE, true);
+  SetRaceStateButton(form, r2, NOTACTIVE_RACE, true);
   bool allow = true;
   presenter.AnswerMessage(mrOk);
   form.RacesGridRowMove(nullptr, r2, allow);
@@ -83,7 +83,7 @@ TEST_F(RaceRowCommandsTest, MovesAreRefusedWhileARaceIsHeldAndReincludeAMovedHel
   form.RacesGridRowMoved(nullptr, r2, r1);
   EXPECT_EQ(activations, (std::vector<std::pair<int, int>>{{r1, 0}, {r1, 1}}));
 
-  SetRaceStateButton(r1, NOTACTIVE_RACE, true);
+  SetRaceStateButton(form, r1, NOTACTIVE_RACE, true);
   form.RacesGridRowMove(nullptr, r1, allow);
   EXPECT_TRUE(allow);
 }

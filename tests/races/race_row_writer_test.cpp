@@ -109,9 +109,9 @@ TEST_F(RaceRowWriterTest, CruisingGroupsAndTheirFillerLines) {
   ASSERT_TRUE(form.addrace(nullptr, -1, false, in));
   const int row = form.RacesGrid->FixedRows();
   const std::string classes = Cell(form.RacesGrid, COL_CLASSES, row);
-  EXPECT_TRUE(IsClassInRace("ORC", row));
-  EXPECT_FALSE(IsClassInRace("Open", row));
-  EXPECT_FALSE(IsClassInRace("Mini", row));
+  EXPECT_TRUE(IsClassInRace(form, "ORC", row));
+  EXPECT_FALSE(IsClassInRace(form, "Open", row));
+  EXPECT_FALSE(IsClassInRace(form, "Mini", row));
   EXPECT_EQ(classes.find(ALL_TEXT), std::string::npos);
   RaceGroupParams params;
   ASSERT_TRUE(GetRaceClassParams(classes, "ORC", params));
@@ -173,7 +173,7 @@ TEST_F(RaceRowWriterTest, WeatherLinesOfTheHeldRacesOfTheClass) {
   SetCell(form.RacesGrid, COL_WEATHER, r3, "NW,5м/с,,,,");
   SetCell(form.RacesGrid, COL_WEATHER, r4, "N,,,,,");
   SetCell(form.RacesGrid, COL_WEATHER, r5, "S,,,,,");
-  SetRaceStateButton(r4, NOTACTIVE_RACE, true);
+  SetRaceStateButton(form, r4, NOTACTIVE_RACE, true);
   form.SelectClassPage("Laser", false, "");
   Strings lines{"old"};
   form.WeatherInfo(lines, false, false);

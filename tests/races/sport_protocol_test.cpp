@@ -44,6 +44,28 @@ TEST_F(SportProtocolTest, FinishOrderWithAndWithoutTheFirstLineOfABoat) {
   EXPECT_EQ(form.RaceProcessing().RecalcRaceNumber, 1);
 }
 
+// The race is found in the form's own races table and its group in the
+// form's own class grid, whichever form the program made last: a second
+// form alive (a file read for an import) used to have its empty races
+// table read instead.
+TEST_F(SportProtocolTest, ASecondFormAliveProcessesAsAlone) {
+  const Protocols p{{}, {}, {Fin("3"), Fin("1"), Fin("2")}, {Protest("2", "dsq")}};
+  const int second = AddRace("Гонка 1", "Laser", {});
+  const int race = AddRace("Гонка 2", "Laser", p);
+  Process("Laser", second);
+  Process("Laser", race);
+  const std::vector<std::string> alone = Snapshot(grid);
+  ASSERT_EQ(Places(race), (Strings{"2", ResultCodeTextDSQ(), "1", ResultCodeTextDNC()}));
+
+  {
+    TMainForm other;
+    other.ClearAllData(true, true, true);
+    other.RegTypeSet(REGATTA_KIND_OFFSHORE);
+    Process("Laser", race);
+  }
+  EXPECT_EQ(Snapshot(grid), alone);
+}
+
 TEST_F(SportProtocolTest, ProtestsAndRedressAgainstTheFinish) {
   struct Case {
     const char* name;

@@ -353,3 +353,45 @@ TEST(GroupProtestEntriesTest, KeepsTheLinesOfTheGroup) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stage scores the form it is given, whichever form the program made
+// last: a second form alive (a file read for an import) used to leave the
+// first yacht "dnf", wrong places, an empty corrected time and false
+// warnings, the race record read from the newer form's empty races table.
+TEST_F(CruisingRaceStageTest, ASecondFormAliveScoresAsAlone) {
+  MakeGroup(CALCTYPE_TOD, "2");
+  AddRace(Record("3"));
+  const auto yachts = [&] {
+    Yacht(0, "1", "Alfa", "3", "", "360");
+    Yacht(1, "2", "Bravo", "2,5", "", "0");
+    Yacht(2, "3", "Charlie", "2,2", "", "0");
+  };
+  const auto snapshot = [&] {
+    std::vector<std::string> cells;
+    for (int r = grid->FixedRows(); r <= grid->LastDataRow(); ++r)
+      for (int c = 0; c < grid->ColCount(); ++c) cells.push_back(grid->Cells(c, r));
+    cells.push_back(grid->Cells(col, ROW_RACENAME));
+    return cells;
+  };
+  yachts();
+  Stage(Stats(3));
+  const std::vector<std::string> alone = snapshot();
+  ASSERT_TRUE(presenter.messages.empty()) << ::testing::PrintToString(Messages());
+  ASSERT_EQ(Place("1"), "1");
+  ASSERT_EQ(ExtractField(EtCt("1"), WRAPDELIMITER, 2), "2,00");
+
+  yachts();
+  {
+    TMainForm other;
+    other.ClearAllData(true, true, true);
+    other.RegTypeSet(REGATTA_KIND_SPORT);
+    Stage(Stats(3));
+  }
+  EXPECT_TRUE(presenter.messages.empty()) << ::testing::PrintToString(Messages());
+  EXPECT_NE(Place("1"), "dnf");
+  EXPECT_EQ(snapshot(), alone);
+}
+
+}  // namespace

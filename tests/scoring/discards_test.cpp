@@ -19,7 +19,7 @@ class DiscardsTest : public SeriesTest {
     return races;
   }
   void Discard(const std::string& sail, int count) {
-    DiscardRow(form, ClassRaceGroups(form), RowOf(sail), count);
+    DiscardRow(form, *grid(), ClassRaceGroups(form, *grid()), RowOf(sail), count);
   }
 };
 

@@ -32,7 +32,7 @@ class RaceActivationTest : public ProtocolTest {
     }
     const int row = AddRace(name, "Laser", p);
     SetCell(form.RacesGrid, COL_RACEGROUP, row, series);
-    SetRaceStateButton(row, NOTACTIVE_RACE, true);
+    SetRaceStateButton(form, row, NOTACTIVE_RACE, true);
     return row;
   }
   void Click(int row) { form.RacesGrid->OnButtonClick(form.RacesGrid, COL_RACEBUTTON, row); }
@@ -94,7 +94,7 @@ TEST_F(RaceActivationTest, ARaceRescoresOnlyItsClassesAndLeavesWhatAFullRecalcul
       }
     }
     const int row = AddRace(name, classes, p);
-    SetRaceStateButton(row, NOTACTIVE_RACE, true);
+    SetRaceStateButton(form, row, NOTACTIVE_RACE, true);
     return row;
   };
   const int both = race("R1", "Laser;Finn", {"1", "2", "3"});
@@ -164,7 +164,7 @@ TEST_F(RaceActivationTest, QuestionsBeforeAnythingChanges) {
 
 TEST_F(RaceActivationTest, OnlyTheFinishProtocolIsAskedForWhenTheSettingSaysSo) {
   const int r1 = AddRace("R1", "Laser", {});
-  SetRaceStateButton(r1, NOTACTIVE_RACE, true);
+  SetRaceStateButton(form, r1, NOTACTIVE_RACE, true);
   settings.NotCheckIsProtocol->SetChecked(true);
   presenter.AnswerMessage(mrNo);
   Click(r1);

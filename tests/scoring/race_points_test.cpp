@@ -204,10 +204,9 @@ TEST_F(RacePointsTest, MedalFinalAndKeptRacesComeFromTheRunsOwnForm) {
   SetPlaces({"1", "2", "2"}, 4);
   {
     TMainForm other;
-    ASSERT_EQ(MainForm, &other);
+    ASSERT_TRUE(IsNewestForm(other));
     Recalc();
   }
-  MainForm = &form;
   // Boat 3: 6 in the medal race (doubled, never discarded), 14 in the final
   // (place 3 from place 11), 3 in the race kept whole; its two discards are
   // the worst of the rest.

@@ -283,11 +283,10 @@ TEST_F(RecalcRunTest, ASecondFormAliveLeavesTheRunItsOwnRows) {
     for (int col : {COL_POINTS, COL_PLACE, PlaceCol(0) + 1, PlaceCol(1) + 1}) grid->SetCells(col, row, "");
   {
     TMainForm other;
-    ASSERT_EQ(MainForm, &other);
+    ASSERT_TRUE(IsNewestForm(other));
     Recalc();
     EXPECT_EQ(Snapshot(), alone);
   }
-  MainForm = &form;
 }
 
 }  // namespace

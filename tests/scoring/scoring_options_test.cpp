@@ -41,10 +41,9 @@ TEST_F(ScoringOptionsTest, EachTickedControlSetsItsOwnFieldOfTheRunsForm) {
     TScoringOptions options;
     {
       TMainForm second;
-      ASSERT_EQ(MainForm, &second);
+      ASSERT_TRUE(IsNewestForm(second));
       options = TScoringRun{form, *grid(), -2, {}, false}.Options;
     }
-    MainForm = &form;
     for (const TickedOption& other : kTicked)
       EXPECT_EQ(options.*other.field, &other == &ticked) << (form.*ticked.control)->Name << " / " << (form.*other.control)->Name;
   }
@@ -105,7 +104,6 @@ TEST_F(ScoringOptionsTest, CruisingRulesComeFromTheRunsOwnControls) {
       TMainForm second;
       options = TScoringRun{form, *grid(), -2, {}, false}.Options;
     }
-    MainForm = &form;
     for (const TickedOption& other : cruising)
       EXPECT_EQ(options.*other.field, &other == &ticked) << (form.*ticked.control)->Name << " / " << (form.*other.control)->Name;
   }

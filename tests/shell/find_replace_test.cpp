@@ -137,10 +137,36 @@ TEST_F(FindReplaceTest, DictionarySearchLeavesTheMainWindowViewAlone) {
     EXPECT_TRUE(s.Found);
     return mrCancel;
   });
-  OpenSearchInGrid(dictionary, false);
+  OpenSearchInGrid(&form, dictionary, false);
   EXPECT_TRUE(form.ShortLinesButton->Down);
   EXPECT_TRUE(form.ShortLines->Checked());
   EXPECT_TRUE(SearchForm().PanelWhere->Visible);  // ready for the main window again
+}
+
+// A replacement in a dictionary's grid marks the regatta of the dictionary
+// window changed, whichever form the program made last (a second form alive
+// used to be marked instead).
+TEST_F(FindReplaceTest, ADictionaryReplacementMarksItsOwnRegattaWithASecondFormAlive) {
+  TwoClasses();
+  TAdvStringGrid dictionary("SailorsGrid", 2, 3);
+  dictionary.SetCells(1, 1, "Петров");
+  presenter.AnswerModal([](TForm& f) {
+    auto& s = static_cast<TSearchForm&>(f);
+    s.FindTextBox->SetText("Петров");
+    s.ReplaceTextBox->SetText("Сидоров");
+    s.FindButtonClick();
+    s.ReplaceButtonClick();
+    return mrCancel;
+  });
+  form.IsChanged->SetChecked(false);
+  {
+    TMainForm other;
+    other.IsChanged->SetChecked(false);
+    OpenSearchInGrid(&form, dictionary, true);
+    EXPECT_FALSE(other.IsChanged->Checked());
+  }
+  EXPECT_EQ(dictionary.Cells(1, 1), "Сидоров");
+  EXPECT_TRUE(form.IsChanged->Checked());
 }
 
 TEST_F(FindReplaceTest, TypingOnAClassGridOpensTheDialogWithTheCharacter) {
