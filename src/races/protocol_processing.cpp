@@ -71,7 +71,7 @@ double TypedNumber(const std::string& text) {
 int RaceOrdinalOfClass(TMainForm& form, const std::string& className, int raceRow) {
   int ordinal = 0;
   for (int row = form.RacesGrid->FixedRows(); row <= raceRow && row < form.RacesGrid->RowCount(); ++row)
-    if (IsClassInRace(form_, className, row)) ++ordinal;
+    if (IsClassInRace(form, className, row)) ++ordinal;
   return std::max(1, ordinal);
 }
 
