@@ -379,6 +379,7 @@ TEST_F(CruisingRaceStageTest, ASecondFormAliveScoresAsAlone) {
   Stage(Stats(3));
   const std::vector<std::string> alone = snapshot();
   ASSERT_TRUE(presenter.messages.empty()) << ::testing::PrintToString(Messages());
+  ASSERT_TRUE(presenter.plainMessages.empty());
   ASSERT_EQ(Place("1"), "1");
   ASSERT_EQ(ExtractField(EtCt("1"), WRAPDELIMITER, 2), "2,00");
 
@@ -390,6 +391,7 @@ TEST_F(CruisingRaceStageTest, ASecondFormAliveScoresAsAlone) {
     Stage(Stats(3));
   }
   EXPECT_TRUE(presenter.messages.empty()) << ::testing::PrintToString(Messages());
+  EXPECT_TRUE(presenter.plainMessages.empty()) << ::testing::PrintToString(presenter.plainMessages);
   EXPECT_NE(Place("1"), "dnf");
   EXPECT_EQ(snapshot(), alone);
 }
