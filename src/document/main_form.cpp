@@ -3,6 +3,7 @@
 #include "core/newest_alive.h"
 #include "core/report_translation.h"
 #include "core/result_codes.h"
+#include "document/race_columns.h"
 #include "document/subsystem_hooks.h"
 #include "settings/setup_form.h"
 
@@ -61,7 +62,18 @@ TMainForm::TMainForm() {
   FollowTheNewestForm();
 }
 
-TMainForm::~TMainForm() { LiveForms().Died(this); }
+// The races-table column variables are laid out for one kind at a time: a
+// form made and dropped while another lives (a file read for an import) hands
+// them back laid out for the kind of the form before it.
+TMainForm::~TMainForm() {
+  TMainForm* before = LiveForms().Died(this);
+  if (!before || !before->RacesGrid || !before->RegSport || !before->RegOffshore || !before->RegKubok) return;
+  const int kind = before->IsKubok()       ? REGATTA_KIND_KUBOK
+                   : before->IsOffshore() ? REGATTA_KIND_OFFSHORE
+                   : before->IsSport()    ? REGATTA_KIND_SPORT
+                                          : 0;
+  if (kind != 0) LayoutRacesGridColumns(*before->RacesGrid, kind);
+}
 
 void TMainForm::SaveSetup() {
   if (Subsystems().SaveSettings) Subsystems().SaveSettings(*this);

@@ -357,10 +357,11 @@ TEST(GroupProtestEntriesTest, KeepsTheLinesOfTheGroup) {
 namespace {
 
 // The stage scores the form it is given, whichever form the program made
-// last: a second form alive (a file read for an import) used to leave the
-// first yacht "dnf", wrong places, an empty corrected time and false
-// warnings, the race record read from the newer form's empty races table.
-TEST_F(CruisingRaceStageTest, ASecondFormAliveScoresAsAlone) {
+// last: a second form (a file read for an import) used to leave the first
+// yacht "dnf", wrong places, an empty corrected time and false warnings, the
+// race record read from the newer form's races table. A form of another kind
+// made and dropped hands the races-table layout back.
+TEST_F(CruisingRaceStageTest, ASecondFormScoresAsAlone) {
   MakeGroup(CALCTYPE_TOD, "2");
   AddRace(Record("3"));
   const auto yachts = [&] {
@@ -383,17 +384,28 @@ TEST_F(CruisingRaceStageTest, ASecondFormAliveScoresAsAlone) {
   ASSERT_EQ(Place("1"), "1");
   ASSERT_EQ(ExtractField(EtCt("1"), WRAPDELIMITER, 2), "2,00");
 
-  yachts();
-  {
-    TMainForm other;
-    other.ClearAllData(true, true, true);
-    other.RegTypeSet(REGATTA_KIND_SPORT);
-    Stage(Stats(3));
+  const struct {
+    const char* name;
+    int kind;
+    bool aliveDuringTheStage;
+  } cases[] = {
+      {"a cruising form alive", REGATTA_KIND_OFFSHORE, true},
+      {"a sport form made and dropped", REGATTA_KIND_SPORT, false},
+  };
+  for (const auto& c : cases) {
+    yachts();
+    {
+      TMainForm other;
+      other.ClearAllData(true, true, true);
+      other.RegTypeSet(c.kind);
+      if (c.aliveDuringTheStage) Stage(Stats(3));
+    }
+    if (!c.aliveDuringTheStage) Stage(Stats(3));
+    EXPECT_TRUE(presenter.messages.empty()) << c.name << ::testing::PrintToString(Messages());
+    EXPECT_TRUE(presenter.plainMessages.empty()) << c.name << ::testing::PrintToString(presenter.plainMessages);
+    EXPECT_NE(Place("1"), "dnf") << c.name;
+    EXPECT_EQ(snapshot(), alone) << c.name;
   }
-  EXPECT_TRUE(presenter.messages.empty()) << ::testing::PrintToString(Messages());
-  EXPECT_TRUE(presenter.plainMessages.empty()) << ::testing::PrintToString(presenter.plainMessages);
-  EXPECT_NE(Place("1"), "dnf");
-  EXPECT_EQ(snapshot(), alone);
 }
 
 }  // namespace
