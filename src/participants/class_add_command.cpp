@@ -56,7 +56,6 @@ void AddClassFromDialog(TMainForm& form, TAddClassForm& dialog) {
 void ClassAddExecute(TMainForm& form) {
   for (;;) {
     auto dialog = std::make_unique<TAddClassForm>(form);
-    AddClassForm = dialog.get();
     const TClassKind kind = KindOf(form);
     dialog->ShowPartsFor(kind);
     const std::string caption = kind == TClassKind::Group ? "Добавить группу" : "Добавить класс";
@@ -78,13 +77,7 @@ void ClassAddExecute(TMainForm& form) {
       }
     }
     dialog->NewGroup->SetChecked(true);
-    dialog->ParamChange();
-    const int result = dialog->Run();
-    AddClassForm = nullptr;
-    if (result != mrOk) return;
-    // A name the dialog would refuse is refused here too, whoever confirmed.
-    dialog->ParamChange();
-    if (!dialog->Append->Enabled) return;
+    if (!RunClassDialog(*dialog)) return;
     AddClassFromDialog(form, *dialog);
   }
 }

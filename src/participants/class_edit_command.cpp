@@ -212,7 +212,6 @@ void ClassEditExecute(TMainForm& form) {
   if (IsBlank(oldName)) return;
 
   auto dialog = std::make_unique<TAddClassForm>(form);
-  AddClassForm = dialog.get();
   const TClassKind kind = KindOf(form);
   dialog->OldClassName->SetText(oldName);
   dialog->ShowPartsFor(kind);
@@ -221,12 +220,7 @@ void ClassEditExecute(TMainForm& form) {
   else
     FillClassDialog(form, *dialog, oldName, row);
   dialog->SelectClass->SetText(oldName);
-  dialog->ParamChange();
-  const int result = dialog->Run();
-  AddClassForm = nullptr;
-  if (result != mrOk) return;
-  dialog->ParamChange();
-  if (!dialog->Append->Enabled) return;
+  if (!RunClassDialog(*dialog)) return;
 
   const std::string newName = Trim(dialog->SelectClass->Text());
   const std::string old = Trim(oldName);
