@@ -365,7 +365,7 @@ void ProtocolPass::WriteSportProtests() {
     if (scira && (IsResultCodeCNF(protest.code) || IsResultCodeZPF(protest.code))) {
       place.clear();
       points = code;
-    } else if (IsResultCodeZFP(protest.code) || IsResultCodeSCP(protest.code) || IsResultCodeDPI(protest.code)) {
+    } else if (ResultCodeRules(protest.code).PlacePenalty) {
       place.clear();
       points = PenaltyPointsCell(code, protest.value, ZfpLikeDefault(protest.code));
     } else if (IsResultCodeRDG(protest.code)) {

@@ -19,16 +19,6 @@ namespace {
 
 const std::string Q = "\"";
 
-bool IsDisqualifiedCode(const std::string& text) {
-  return IsResultCodeDSQ(text) || IsResultCodeDGM(text) || IsResultCodeBFD(text) || IsResultCodeUFD(text) ||
-         IsResultCodeDCT(text);
-}
-
-bool IsNoFinishCode(const std::string& text) {
-  return IsResultCodeDNF(text) || IsResultCodeDNS(text) || IsResultCodeOCS(text) || IsResultCodeRAF(text) ||
-         IsResultCodeRET(text) || IsResultCodeRCT(text) || IsResultCodeNSC(text);
-}
-
 bool LowPointSystem(TCruisingSystem system) {
   return system == TCruisingSystem::Linear || system == TCruisingSystem::Linear75 ||
          system == TCruisingSystem::Premial;
@@ -201,17 +191,18 @@ void CruisingPlacesAndPoints(TScoringRun& run, int col, const TRaceStageParams& 
     std::string text;
     bool applies = false;
     if (ct == 0) text = "----", applies = true;
-    if (IsDisqualifiedCode(place)) {
+    const TCruisingCodeKind kind = ResultCodeRules(place).Cruising;
+    if (kind == TCruisingCodeKind::Disqualified) {
       applies = true;
       text = LowPointSystem(system)
                  ? FloatToStrDigits(pointsDigits, DisqualifiedPoints(system, n, stats.InZoneCount))
                  : std::string("----");
     }
-    if (IsNoFinishCode(place)) {
+    if (kind == TCruisingCodeKind::NoFinish) {
       applies = true;
       text = FloatToStrDigits(pointsDigits, NoFinishPoints(system, n, stats.InZoneCount));
     }
-    if (IsResultCodeDNC(place)) {
+    if (kind == TCruisingCodeKind::NotSailed) {
       applies = true;
       text = FloatToStrDigits(pointsDigits, DncPoints(system, n, stats.InZoneCount));
     }
