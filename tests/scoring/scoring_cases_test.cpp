@@ -1,7 +1,8 @@
 // Whole recalculations of small regattas whose results were worked out by
 // hand: each tests/data/scoring_cases/NAME.rgd is a regatta file, and
 // NAME.txt beside it the class grids it must give, as text (UTF-8, one line
-// a grid row, cells between " | "). A file pair added there is a case more;
+// a grid row, cells between " | "). A sport case is scored from its race
+// cells, a cruising case from the protocols of its races table. A file pair added there is a case more;
 // a result that moves shows as the lines that differ.
 //
 // To see what the program gives for a case (never to fill an expected file
@@ -107,7 +108,9 @@ TEST_F(ScoringCasesTest, EveryCaseScoresAsWorkedOut) {
     ASSERT_TRUE(form.LoadRegatta(path, 0, false));
     // Every question answered Yes: the run goes on with its defaults.
     for (int i = 0; i < 50; ++i) presenter.AnswerMessage(mrYes);
-    ASSERT_TRUE(form.AllResultsRecalc(nullptr, true));
+    // A sport case is scored from its race cells, a cruising case from its
+    // protocols: the race stage times the yachts.
+    ASSERT_TRUE(form.IsOffshore() ? form.AllResultsProtoRecalc(nullptr) : form.AllResultsRecalc(nullptr, true));
     presenter.messageAnswers.clear();
     const std::vector<std::string> given = GridText();
     if (show) {
