@@ -92,7 +92,7 @@ void AddFilterItems(TComboBox* box, const TAdvStringGrid& grid, int col) {
 
 std::string DopBox(const std::string& name, bool ticked) {
   return "<b><CONTROL CONTROLVALUE=\"" + std::string(ticked ? "TRUE" : "FALSE") +
-         "\" TYPE=\"CHECK\" WIDTH=\"15\" ID=\"" + EscapeHtml(name) + "\">" + EscapeHtml(name) + "   </b>";
+         "\" TYPE=\"CHECK\" WIDTH=\"15\" ID=\"" + EscapeHtmlAttribute(name) + "\">" + EscapeHtml(name) + "   </b>";
 }
 
 }  // namespace
@@ -333,7 +333,7 @@ void TImportForm::CreateDops(int row, const std::string& targetClass) {
 }
 
 bool TImportForm::DopTicked(int row, const std::string& name) const {
-  return ImportGrid->Cells(icToDops, row).find("CONTROLVALUE=\"TRUE\" TYPE=\"CHECK\" WIDTH=\"15\" ID=\"" + EscapeHtml(name) + "\">") !=
+  return ImportGrid->Cells(icToDops, row).find("CONTROLVALUE=\"TRUE\" TYPE=\"CHECK\" WIDTH=\"15\" ID=\"" + EscapeHtmlAttribute(name) + "\">") !=
          std::string::npos;
 }
 

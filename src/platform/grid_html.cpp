@@ -12,9 +12,7 @@
 namespace {
 
 void AppendCellText(std::string& out, std::string_view text) {
-  std::string escaped = EscapeHtml(text);
-  escaped = ReplaceAll(escaped, "\"", "&quot;");
-  escaped = ReplaceAll(escaped, "'", "&#39;");
+  std::string escaped = EscapeHtmlAttribute(text);
   escaped = ReplaceAll(escaped, "\r\n", "<br>");
   escaped = ReplaceAll(escaped, WRAPDELIMITER, "<br>");
   escaped = ReplaceAll(escaped, "\n", "<br>");
