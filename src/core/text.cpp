@@ -481,12 +481,6 @@ std::string EscapeHtml(std::string_view text) {
   return out;
 }
 
-std::string EscapeHtmlAttribute(std::string_view text) {
-  std::string out = EscapeHtml(text);
-  out = ReplaceAll(out, "\"", "&quot;");
-  return ReplaceAll(out, "'", "&#39;");
-}
-
 std::string MessageToHtml(std::string_view message) {
   std::string s(message);
   s = ReplaceAll(s, WRAPDELIMITER, "</b><br>");

@@ -147,8 +147,6 @@ std::string MessageToHtml(std::string_view message);
 // crew or path read from a file shows as text and never as mark-up (in a
 // cell or in a message).
 std::string EscapeHtml(std::string_view text);
-// The same with the quotes too, for a value inside a quoted attribute.
-std::string EscapeHtmlAttribute(std::string_view text);
 // The lines sorted ascending, ignoring case.
 void SortMemoLines(std::vector<std::string>& lines);
 // Shuffles the list uniformly in place.

@@ -41,6 +41,14 @@ CertificateDownloadLimits& DownloadLimits();
 // when it is ticked (none otherwise).
 HttpRequest CertificateRequest();
 
+// The downloaded bytes in the program's code page: decoded by the charset
+// the answer declares, else from UTF-8 when they start with its byte-order
+// mark or are valid UTF-8, else taken as they are. False, with the reason,
+// for bytes that do not fit the charset named or one the program does not
+// know.
+bool DecodeCertificateText(const std::string& body, const std::string& contentType, std::string& text,
+                           std::string& error);
+
 // The text shown for a failed download; `proxyLine` names the proxy, never
 // its password.
 std::string DownloadFailureText(const HttpResponse& response, const std::string& address,

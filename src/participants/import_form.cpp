@@ -11,6 +11,7 @@
 #include "core/file_write.h"
 #include "core/ini_text.h"
 #include "core/presenter.h"
+#include "core/html_attribute.h"
 #include "core/text.h"
 #include "document/class_row_cells.h"
 #include "document/main_form.h"

@@ -6,6 +6,7 @@
 // as the texts are written as they are.
 #include "core/constants.h"
 #include "core/file_write.h"
+#include "core/html_attribute.h"
 #include "core/text.h"
 #include "platform/grid_table.h"
 
