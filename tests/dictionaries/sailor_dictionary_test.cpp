@@ -118,8 +118,8 @@ TEST(SailorDictionary, AFileThatIsNoDictionaryIsKeptAndNotSavedOverUnasked) {
   ASSERT_EQ(f.presenter.messages.size(), 1u);
   EXPECT_NE(f.presenter.messages[0].text.find("не является справочником яхтсменов"), std::string::npos);
   EXPECT_EQ(dic.FileState, DictionaryFileState::Unread);
-  EXPECT_EQ(dic.SailorsGrid.Cells(dic.Column(scFIO), 0), "ФиО");
-  EXPECT_EQ(dic.SailorsGrid.Cells(dic.Column(scFIO), 1), "");
+  EXPECT_EQ(dic.SailorsGrid.Cells(dic.Column(scName), 0), "ФиО");
+  EXPECT_EQ(dic.SailorsGrid.Cells(dic.Column(scName), 1), "");
 
   f.presenter.AnswerMessage(mrCancel);
   EXPECT_FALSE(dic.SaveButtonClick());
