@@ -224,6 +224,7 @@ HttpRequest CertificateRequest() {
   r.ConnectTimeoutMs = DownloadLimits().ConnectTimeoutMs;
   r.TotalTimeoutMs = DownloadLimits().TotalTimeoutMs;
   r.MaxBytes = DownloadLimits().MaxBytes;
+  r.LowSpeedSeconds = DownloadLimits().LowSpeedSeconds;
   if (s.UseProxy->Checked())
     r.Proxy = {s.ProxyServer->Text(), StrToIntLenient(s.ProxyPort->Text()), s.ProxyUsername->Text(),
                s.ProxyPassword->Text()};

@@ -34,6 +34,8 @@ struct CertificateDownloadLimits {
   long TotalTimeoutMs = 300000;
   // A certificate file of the whole country is a few megabytes.
   std::size_t MaxBytes = std::size_t{64} << 20;
+  // Slower than 1 KB a second for this long ends the download.
+  long LowSpeedSeconds = 15;
 };
 CertificateDownloadLimits& DownloadLimits();
 
