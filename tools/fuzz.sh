@@ -18,15 +18,21 @@ mkdir -p "$tree" "$out/corpus/$name" "$out/findings/$name"
 
 # Clang compiles only UTF-8 text to UTF-8 literals: it builds from a copy of
 # the sources in cp1251 (characters cp1251 lacks occur only in comments).
-while IFS= read -r -d '' file; do
-  copy=$tree/$file
-  [ "$copy" -nt "$file" ] && continue
-  mkdir -p "$(dirname "$copy")"
-  case $file in
-    *.cpp | *.h) iconv -c -f UTF-8 -t CP1251 "$file" >"$copy" || true ;;
-    *) cp "$file" "$copy" ;;
-  esac
-done < <(find src app tests/fuzz CMakeLists.txt layers.txt data -type f -print0)
+python3 - "$tree" <<'PY'
+import os, sys
+tree = sys.argv[1]
+for top in ["src", "app", "tests/fuzz", "data", "CMakeLists.txt", "layers.txt"]:
+    paths = [top] if os.path.isfile(top) else [os.path.join(d, f) for d, _, fs in os.walk(top) for f in fs]
+    for path in paths:
+        copy = os.path.join(tree, path)
+        if os.path.exists(copy) and os.path.getmtime(copy) >= os.path.getmtime(path):
+            continue
+        os.makedirs(os.path.dirname(copy), exist_ok=True)
+        data = open(path, "rb").read()
+        if path.endswith((".cpp", ".h")):
+            data = data.decode("utf-8").encode("cp1251", "replace")
+        open(copy, "wb").write(data)
+PY
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)

@@ -10,7 +10,7 @@ packages=(
   xvfb xauth xdotool poppler-utils imagemagick
 )
 # The fuzz targets are built with clang.
-[ "${1:-}" = fuzz ] && packages+=(clang)
+[ "${1:-}" = fuzz ] && packages+=(clang python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
