@@ -7,6 +7,7 @@
 #include "settings/setup_form.h"
 #include "shell/attach_subsystems.h"
 #include "shell/settings_file.h"
+#include "shell/startup.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static FuzzScratch scratch;
