@@ -311,16 +311,19 @@ TEST(CertificateDownloadText, NetworkFailuresAreNamedByTheirText) {
     HttpOutcome outcome;
     const char* error;
     const char* head;
+    std::string said;  // the error line as shown
   };
-  for (const Case& c : {Case{HttpOutcome::HttpError, "HTTP/1.1 404 Not Found", "Ошибка подключения (http)"},
-                        Case{HttpOutcome::NetworkError, "server said 404", "На сайте ORC не найден файл RUS"},
-                        Case{HttpOutcome::NetworkError, "connect: Network is unreachable", "Ошибка доступа в интернет"},
-                        Case{HttpOutcome::TimedOut, "Operation timed out", "Ошибка подключения (indy)"}}) {
+  for (const Case& c : {Case{HttpOutcome::HttpError, "HTTP/1.1 404 Not Found", "Ошибка подключения (http)", "HTTP/1.1 404 Not Found"},
+                        Case{HttpOutcome::NetworkError, "server said 404", "На сайте ORC не найден файл RUS", "server said 404"},
+                        Case{HttpOutcome::NetworkError, "connect: Network is unreachable", "Ошибка доступа в интернет",
+                             "connect: Network is unreachable"},
+                        Case{HttpOutcome::TimedOut, "Operation timed out", "Ошибка подключения (indy)",
+                             "сервер не ответил вовремя или передает данные слишком медленно (Operation timed out)"}}) {
     HttpResponse r;
     r.Outcome = c.outcome;
     r.Error = c.error;
     EXPECT_EQ(DownloadFailureText(r, "http://a/b", "Прокси сервер : p:1"),
-              std::string(c.head) + "\nтекст ошибки : " + c.error + "\nадрес : http://a/b\nПрокси сервер : p:1");
+              std::string(c.head) + "\nтекст ошибки : " + c.said + "\nадрес : http://a/b\nПрокси сервер : p:1");
   }
 }
 

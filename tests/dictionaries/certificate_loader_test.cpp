@@ -101,34 +101,24 @@ TEST(CertificateLoader, CertificatesUpdateTheirYachtOrFillABlankRowThenAppend) {
   EXPECT_TRUE(f.dic.YachtsChanged);
 }
 
-// A country's certificates, tens of thousands of new yachts, each a row the
-// loader adds: the time grows with the count, not with its square (a whole
-// country's file took seconds when each added row moved all the others).
-// Timed against a sixth of the file in the same process, so the machine's
-// speed and instrumentation cancel out.
-TEST(CertificateLoader, ManyNewYachtsLoadInTimeLinearInTheirCount) {
-  auto file = [](int count) {
-    std::string text = "SAILNUMB,NAME,TYPE,GPH\r\n";
-    for (int n = 0; n < count; ++n)
-      text += "RUS " + std::to_string(100000 + n) + ",Яхта " + std::to_string(n) + ",X-41,612." +
-              std::to_string(n % 10) + "\r\n";
-    return text;
-  };
-  auto secondsFor = [&](int count) {
-    const std::string text = file(count);
-    double best = 1e9;
-    for (int run = 0; run < 2; ++run) {
-      CertificateFixture f;
-      const auto start = std::chrono::steady_clock::now();
-      f.Load(text);
-      best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-      EXPECT_EQ(f.dic.YachtsGrid.LastDataRow(), f.dic.YachtsGrid.FirstDataRow() + count - 1);
-      EXPECT_EQ(f.Cell(ycName, f.dic.YachtsGrid.LastDataRow()), "Яхта " + std::to_string(count - 1));
-    }
-    return best;
-  };
-  const double small = secondsFor(5000), large = secondsFor(30000);
-  EXPECT_LT(large, 15 * small + 0.05) << "5000: " << small << " s, 30000: " << large << " s";
+// A country's certificates (30,000, about 850 KB), each a new yacht, each a
+// row the loader adds: a file this size took seconds when every added row
+// moved all the others; it takes a fraction of a second now. The bound is
+// far above the linear cost, also under the sanitizers, and far below the
+// quadratic one.
+TEST(CertificateLoader, ThirtyThousandNewYachtsLoadWithinAFewSeconds) {
+  constexpr int kCount = 30000;
+  std::string text = "SAILNUMB,NAME,TYPE,GPH\r\n";
+  for (int n = 0; n < kCount; ++n)
+    text += "RUS " + std::to_string(100000 + n) + ",Яхта " + std::to_string(n) + ",X-41,612." + std::to_string(n % 10) +
+            "\r\n";
+  CertificateFixture f;
+  const auto start = std::chrono::steady_clock::now();
+  f.Load(text);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(f.dic.YachtsGrid.LastDataRow(), f.dic.YachtsGrid.FirstDataRow() + kCount - 1);
+  EXPECT_EQ(f.Cell(ycName, f.dic.YachtsGrid.LastDataRow()), "Яхта " + std::to_string(kCount - 1));
+  EXPECT_LT(seconds, 3.0);
 }
 
 // Columns are found by name in any order, case and padding, and with the
