@@ -201,6 +201,9 @@ TEST_F(CruisingRaceStageTest, NamesFromTheFileShowAsTextInStageMessages) {
   Yacht(0, "1", "Alfa", "1");
   Yacht(1, "2", "Bravo", "1,5");
   Yacht(2, "3", painted, "1,8");
+  // Places beyond the admitted two name the yacht; more yachts in the race
+  // than admitted list those marked DNC.
+  Stage(Stats(2));
   TScoringRun run = Run();
   run.DncYachtList = "\"" + painted + "\", 9\n";
   CruisingRaceStage(run, col, Stats(3));
