@@ -155,7 +155,9 @@ ProtocolRunScope::ProtocolRunScope(TMainForm& form) : form_(form) {
 }
 
 ProtocolRunScope::~ProtocolRunScope() {
-  if (owner_) form_.RaceProcessing().Protocols.reset();
+  if (!owner_) return;
+  form_.RaceProcessing().Protocols.reset();
+  form_.RaceProcessing().SharedKeysTold.clear();
 }
 
 std::size_t ProtocolCachePeakBytes() { return peakBytes; }

@@ -132,8 +132,9 @@ void CruisingPlacesAndPoints(TScoringRun& run, int col, const TRaceStageParams& 
       value = 1;
       StageMessage("Число яхт в финишном протокле группы превышает число допущенных яхт.<br><br>Все яхты чьи места "
                    "превышают число допущенных получат 1 очко" +
-                   Q + "</b><br><br>Гонка <b>" + Q + params.RaceName + Q + "</b><br><br>Группа <b>" + Q +
-                   run.ClassName + Q + Q + "</b><br><br>Яхта <b>" + Q + StageYachtLabel(run, row));
+                   Q + "</b><br><br>Гонка <b>" + Q + EscapeHtml(params.RaceName) + Q + "</b><br><br>Группа <b>" + Q +
+                   EscapeHtml(run.ClassName) + Q + Q + "</b><br><br>Яхта <b>" + Q +
+                   EscapeHtml(StageYachtLabel(run, row)));
     }
     form.setgridcell(grid, col, row, std::to_string(p), true);
     form.setgridcell(grid, col + 1, row, FloatToStrDigits(pointsDigits, value), true);
