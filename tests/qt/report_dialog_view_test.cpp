@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "main_window_fixture.h"
+#include "tick_by_space.h"
 #include "platform/controls.h"
 #include "qt/form_dialog.h"
 #include "reports/report_commands.h"
@@ -83,6 +84,35 @@ TEST_F(ReportDialogViewTest, EveryKindFitsTheSmallScreen) {
     }
     CheckFits(c.slot, std::string("reports2-") + c.shot);
   }
+}
+
+// With two classes and the second one's page open the first starts
+// unticked: a scorer adds it to the printout with Space.
+TEST_F(ReportDialogViewTest, ASecondClassIsAddedToThePrintoutWithTheKeyboard) {
+  NewRegatta(1);
+  window->RunCommand([this] {
+    form->AddClassPage("Лазер", "", "", "", "", "", "", 0, false, "", "", "");
+    form->AddClassPage("Финн", "", "", "", "", "", "", 0, false, "", "", "");
+  });
+  std::vector<std::string> ticked;
+  presenter.AnswerModal([&](TForm& model) {
+    auto* classes = model.Find<TCheckListBox>("PrintClasses");
+    FormDialog dialog(model, window.get());
+    dialog.show();
+    for (int round = 0; round < 5; ++round) QApplication::processEvents();
+    auto* list = dialog.findChild<QListWidget*>(QStringLiteral("PrintClasses"));
+    EXPECT_TRUE(classes && list);
+    if (!classes || !list) return static_cast<int>(mrCancel);
+    for (int i = 0; i < classes->Count(); ++i)
+      if (!classes->Item(i).Checked && classes->Item(i).Enabled) TickBySpace(list, *classes, i);
+    for (int i = 0; i < classes->Count(); ++i)
+      if (classes->Item(i).Checked) ticked.push_back(classes->Item(i).Text);
+    if (const char* folder = std::getenv("TILLER_SHOTS"))
+      dialog.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/report-dialog-classes-ticked.png"));
+    return static_cast<int>(mrCancel);
+  });
+  form->RunGridCommand(OfficialResultsSlot);
+  EXPECT_EQ(ticked, (std::vector<std::string>{"Лазер", "Финн"}));
 }
 
 TEST_F(ReportDialogViewTest, ADoubleClickOnTheTitleOpensItsEdit) {
