@@ -16,6 +16,7 @@
 #include "qt/command_path.h"
 #include "qt/form_view.h"
 #include "qt/grid_view.h"
+#include "qt/page_keys.h"
 #include "qt/qtext.h"
 #include "qt/window_layouts.h"
 
@@ -70,6 +71,7 @@ FormDialog::FormDialog(TForm& form, QWidget* owner) : QDialog(owner), form_(form
     if (form_.ModalResult != 0 && isVisible()) done(form_.ModalResult);
   });
   layout->addWidget(view_);
+  InstallPageKeys(*this);
   formChanged_ = form.OnViewUpdate.Connect([this](TComponent&) { CatchUpLater(); });
 }
 

@@ -264,6 +264,9 @@ void MainWindow::BuildToolBar() {
     tool->setPopupMode(QToolButton::MenuButtonPopup);
     bar->addWidget(tool);
   }
+  // The bar is worked by the mouse or through the menus' keys: Tab goes
+  // from the pages' tabs into the page, not through every button.
+  for (QToolButton* button : bar->findChildren<QToolButton*>()) button->setFocusPolicy(Qt::NoFocus);
 }
 
 void MainWindow::KeepToolBarWhole() {

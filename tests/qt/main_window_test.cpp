@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -580,6 +581,34 @@ TEST_F(ClassPageTest, EveryToolButtonIsReachableAt1024) {
   }
   window->pages()->setCurrentIndex(2);
   EXPECT_EQ(Action(form->AddButton)->toolTip(), ToQ("Добавить участника..."));
+}
+
+// The parameters page is reached from the pages' tabs with one Tab, not
+// through every tool button, and Tab leaves the regatta's name for the next
+// field instead of typing into it.
+TEST_F(ClassPageTest, TabGoesFromThePagesTabsIntoTheParametersAndOnFromTheName) {
+  window->activateWindow();
+  window->pages()->setCurrentIndex(0);
+  QApplication::processEvents();
+  auto* bar = window->findChild<QToolBar*>(QStringLiteral("ButtonsBar"));
+  ASSERT_NE(bar, nullptr);
+  for (QToolButton* button : bar->findChildren<QToolButton*>())
+    EXPECT_FALSE(button->focusPolicy() & Qt::TabFocus) << button->toolTip().toStdString();
+
+  window->pages()->tabBar()->setFocus();
+  PressKeys(window->pages()->tabBar(), Qt::Key_Tab, Qt::NoModifier);
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  EXPECT_TRUE(window->pages()->widget(0)->isAncestorOf(focus)) << focus->objectName().toStdString();
+
+  auto* name = window->findChild<QPlainTextEdit*>(QStringLiteral("RegName"));
+  ASSERT_NE(name, nullptr);
+  name->setFocus();
+  const QString before = name->toPlainText();
+  PressKeys(name, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+  EXPECT_EQ(name->toPlainText(), before) << "no tab typed into the name";
+  EXPECT_NE(QApplication::focusWidget(), name) << "Tab moves on";
+  EXPECT_TRUE(window->pages()->widget(0)->isAncestorOf(QApplication::focusWidget()));
 }
 
 // The push buttons a view draws, where and with what caption.
