@@ -64,6 +64,20 @@ int PageCount(const std::string& pdf) {
 
 }  // namespace
 
+// The print dialog offers the job's name as the PDF's file name: it holds
+// no quotes, slashes or dots.
+TEST(PrintOutput, TheJobIsNamedByTheTitleMadeSafeForAFileName) {
+  const struct {
+    const char* title;
+    const char* name;
+  } cases[] = {
+      {"Регата \"Осень\" - итоги", "Регата Осень - итоги"},
+      {"Кубок г.Москвы / финал", "Кубок гМосквы финал"},
+      {"  ", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FromQ(PrintDocumentName(c.title)), c.name) << c.title;
+}
+
 TEST(PrintOutput, PdfHoldsTitleEveryRowOfEachGridAndFooter) {
   TestApp();
   ScratchFolder scratch;
