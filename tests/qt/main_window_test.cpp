@@ -8,6 +8,8 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QFile>
 #include <QMouseEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,6 +23,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "core/constants.h"
@@ -609,6 +612,32 @@ TEST_F(ClassPageTest, TabGoesFromThePagesTabsIntoTheParametersAndOnFromTheName) 
   EXPECT_EQ(name->toPlainText(), before) << "no tab typed into the name";
   EXPECT_NE(QApplication::focusWidget(), name) << "Tab moves on";
   EXPECT_TRUE(window->pages()->widget(0)->isAncestorOf(QApplication::focusWidget()));
+}
+
+// The help page names menu commands as «menu» → «command»: each one it
+// names is in the window's menus under that caption.
+TEST_F(ClassPageTest, TheHelpPageNamesOnlyCommandsTheMenusHold) {
+  const char* data = std::getenv("TILLER_TEST_DATA");
+  ASSERT_NE(data, nullptr);
+  QFile file(QString::fromLocal8Bit(data) + QStringLiteral("/../../data/TillerScores.htm"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString page = QString::fromUtf8(file.readAll()).simplified();
+  const auto plain = [](QString text) { return text.remove(QLatin1Char('&')).remove(QStringLiteral("...")).trimmed(); };
+  static const QRegularExpression named(QStringLiteral("«([^»]+)» → «([^»]+)»"));
+  int found = 0;
+  for (auto it = named.globalMatch(page); it.hasNext(); ++found) {
+    const auto match = it.next();
+    const QString menuName = match.captured(1), command = match.captured(2);
+    QMenu* menu = nullptr;
+    for (QAction* top : window->menuBar()->actions())
+      if (plain(top->text()) == menuName) menu = top->menu();
+    ASSERT_NE(menu, nullptr) << "no menu " << menuName.toStdString();
+    emit menu->aboutToShow();  // a menu listed anew as it opens
+    bool held = false;
+    for (QAction* action : menu->actions()) held = held || plain(action->text()) == command;
+    EXPECT_TRUE(held) << menuName.toStdString() << " holds no " << command.toStdString();
+  }
+  EXPECT_GT(found, 0) << "the page names commands";
 }
 
 // The push buttons a view draws, where and with what caption.
