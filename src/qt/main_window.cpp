@@ -4,6 +4,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
+#include <QPointer>
 #include <QCloseEvent>
 #include <QResizeEvent>
 #include <QMenuBar>
@@ -117,6 +118,8 @@ void MainWindow::RunCommand(const std::function<void()>& command) {
   struct Resume {
     MainWindow* window;
     bool wasChanged;
+    QPointer<QWidget> focus;
+    int page;
     ~Resume() {
       // Saved, or replaced after the save question: the recovery copy still
       // due from the last keystrokes would come back stale and mark the
@@ -130,12 +133,25 @@ void MainWindow::RunCommand(const std::function<void()>& command) {
       // What bringing the window in line sets off (a focus change) is part
       // of this command.
       window->Sync();
+      window->KeepFocus(focus, page);
       --window->commandDepth_;
     }
-  } resume{this, form_.IsChanged->Checked()};
+  } resume{this, form_.IsChanged->Checked(), QApplication::focusWidget(), pages_ ? pages_->currentIndex() : -1};
   ++commandDepth_;
   CommandScope running;
   command();
+}
+
+void MainWindow::KeepFocus(QWidget* before, int page) {
+  // A command that ends on the page it started on leaves the keys where the
+  // scorer had them: a question answered or the pages turned on the way
+  // (a recalculation goes through the class pages) do not move them.
+  if (!before || before->window() != this || !pages_ || pages_->currentIndex() != page) return;
+  if (QApplication::activeModalWidget() || !before->isVisible() || !before->isEnabled()) return;
+  QWidget* now = QApplication::focusWidget();
+  if (now == before) return;
+  if (now && now->window() == this && pages_->currentWidget() && pages_->currentWidget()->isAncestorOf(now)) return;
+  before->setFocus(Qt::OtherFocusReason);
 }
 
 ActionRunner MainWindow::Runner() {
