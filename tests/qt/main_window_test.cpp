@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QSplitter>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include "core/constants.h"
 #include "core/cp1251.h"
@@ -638,6 +640,72 @@ TEST_F(ClassPageTest, TheHelpPageNamesOnlyCommandsTheMenusHold) {
     EXPECT_TRUE(held) << menuName.toStdString() << " holds no " << command.toStdString();
   }
   EXPECT_GT(found, 0) << "the page names commands";
+}
+
+// Every key shown in a menu or on a tool button acts once: no key is bound
+// twice where the window takes it, and a key a grid handles itself runs
+// its one command for the grid that has the keys.
+TEST_F(ClassPageTest, EachShortcutActsOnceForThePlaceThatHasTheKeys) {
+  std::map<QString, std::vector<std::string>> taken;
+  std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+    emit menu->aboutToShow();
+    for (QAction* action : menu->actions()) {
+      if (action->menu()) walk(action->menu());
+      if (!action->shortcut().isEmpty() && action->shortcutContext() != Qt::WidgetShortcut)
+        taken[action->shortcut().toString()].push_back(action->text().toStdString());
+    }
+  };
+  for (QAction* top : window->menuBar()->actions())
+    if (top->menu()) walk(top->menu());
+  auto* bar = window->findChild<QToolBar*>(QStringLiteral("ButtonsBar"));
+  ASSERT_NE(bar, nullptr);
+  for (QAction* action : bar->actions())
+    if (!action->shortcut().isEmpty() && action->shortcutContext() != Qt::WidgetShortcut &&
+        std::find(taken[action->shortcut().toString()].begin(), taken[action->shortcut().toString()].end(),
+                  action->text().toStdString()) == taken[action->shortcut().toString()].end())
+      taken[action->shortcut().toString()].push_back(action->text().toStdString());
+  for (QShortcut* shortcut : window->findChildren<QShortcut*>())
+    taken[shortcut->key().toString()].push_back("shortcut " + shortcut->objectName().toStdString());
+  for (const auto& [key, owners] : taken) {
+    std::string names;
+    for (const std::string& name : owners) names += name + "; ";
+    EXPECT_EQ(owners.size(), 1u) << key.toStdString() << " is bound to " << names;
+  }
+
+  std::vector<std::string> ran;
+  for (GridCommandSlot slot : {SailorDelSlot, SailorCopySlot, RaceDelSlot, RaceActivateSlot})
+    form->GridCommands.Set(slot, [&ran, slot](int) { ran.push_back(std::string(slot.Name)); });
+  window->RunCommand([this] {
+    TAdvStringGrid* races = form->RacesGrid;
+    races->SetCells(COL_RACENAME, races->FixedRows(), "Гонка 1");
+    TAdvStringGrid* grid = form->CurClassGrid;
+    grid->SetCells(COL_SAIL, grid->FixedRows(), "7");
+  });
+  window->activateWindow();
+  const struct {
+    int page;
+    const TAdvStringGrid* grid;
+    Qt::Key key;
+    std::string_view command;
+  } cases[] = {
+      {2, form->CurClassGrid, Qt::Key_Delete, SailorDelSlot.Name},
+      {2, form->CurClassGrid, Qt::Key_C, SailorCopySlot.Name},
+      {1, form->RacesGrid, Qt::Key_Delete, RaceDelSlot.Name},
+      {1, form->RacesGrid, Qt::Key_Return, RaceActivateSlot.Name},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.command));
+    window->pages()->setCurrentIndex(c.page);
+    QApplication::processEvents();
+    GridView* view = ViewOf(c.grid);
+    ASSERT_NE(view, nullptr);
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(c.grid->FixedRows(), c.grid->FixedCols()));
+    ran.clear();
+    PressKeys(view, c.key, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(ran, std::vector<std::string>{std::string(c.command)});
+  }
 }
 
 // The push buttons a view draws, where and with what caption.
