@@ -43,7 +43,12 @@ struct KeyboardReach : ::testing::Test {
     dialog.show();
     dialog.activateWindow();
     for (int round = 0; round < 5; ++round) QApplication::processEvents();
-    if (!QApplication::focusWidget() || QApplication::focusWidget()->window() != &dialog) dialog.focusNextChild();
+    if (!QApplication::focusWidget() || QApplication::focusWidget()->window() != &dialog)
+      for (QWidget* next = dialog.nextInFocusChain(); next && next != &dialog; next = next->nextInFocusChain())
+        if (next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)) {
+          next->setFocus(Qt::TabFocusReason);
+          break;
+        }
     ASSERT_NE(QApplication::focusWidget(), nullptr) << where;
     ExpectEveryPageReached(dialog, where);
     dialog.hide();

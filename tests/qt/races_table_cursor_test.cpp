@@ -109,6 +109,10 @@ TEST_F(RacesTableTest, TheRacesTableKeepsTheKeysAfterAQuestionIsAnswered) {
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round == 0 ? "included" : "taken out");
     Toggle(view, false);
+    // The window manager gives the window back its activation once the
+    // question is gone.
+    window->activateWindow();
+    QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), view);
     EXPECT_EQ(view->currentIndex().row(), row);
   }

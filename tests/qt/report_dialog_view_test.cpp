@@ -86,15 +86,16 @@ TEST_F(ReportDialogViewTest, EveryKindFitsTheSmallScreen) {
   }
 }
 
-// With two classes and the second one's page open the first starts
-// unticked: a scorer adds it to the printout with Space.
-TEST_F(ReportDialogViewTest, ASecondClassIsAddedToThePrintoutWithTheKeyboard) {
+// With two classes neither starts ticked: a scorer ticks the class to
+// print with Space, whichever it is (this kind prints one class at a time,
+// so ticking the other moves the tick).
+TEST_F(ReportDialogViewTest, AClassIsTickedForThePrintoutWithTheKeyboard) {
   NewRegatta(1);
   window->RunCommand([this] {
     form->AddClassPage("Лазер", "", "", "", "", "", "", 0, false, "", "", "");
     form->AddClassPage("Финн", "", "", "", "", "", "", 0, false, "", "", "");
   });
-  std::vector<std::string> ticked;
+  std::vector<std::vector<std::string>> ticked;
   presenter.AnswerModal([&](TForm& model) {
     auto* classes = model.Find<TCheckListBox>("PrintClasses");
     FormDialog dialog(model, window.get());
@@ -103,16 +104,18 @@ TEST_F(ReportDialogViewTest, ASecondClassIsAddedToThePrintoutWithTheKeyboard) {
     auto* list = dialog.findChild<QListWidget*>(QStringLiteral("PrintClasses"));
     EXPECT_TRUE(classes && list);
     if (!classes || !list) return static_cast<int>(mrCancel);
-    for (int i = 0; i < classes->Count(); ++i)
-      if (!classes->Item(i).Checked && classes->Item(i).Enabled) TickBySpace(list, *classes, i);
-    for (int i = 0; i < classes->Count(); ++i)
-      if (classes->Item(i).Checked) ticked.push_back(classes->Item(i).Text);
+    for (int i = classes->Count() - 1; i >= 0; --i) {
+      TickBySpace(list, *classes, i);
+      ticked.emplace_back();
+      for (int k = 0; k < classes->Count(); ++k)
+        if (classes->Item(k).Checked) ticked.back().push_back(classes->Item(k).Text);
+    }
     if (const char* folder = std::getenv("TILLER_SHOTS"))
-      dialog.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/report-dialog-classes-ticked.png"));
+      dialog.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/report-dialog-class-ticked.png"));
     return static_cast<int>(mrCancel);
   });
   form->RunGridCommand(OfficialResultsSlot);
-  EXPECT_EQ(ticked, (std::vector<std::string>{"Лазер", "Финн"}));
+  EXPECT_EQ(ticked, (std::vector<std::vector<std::string>>{{"Финн"}, {"Лазер"}}));
 }
 
 TEST_F(ReportDialogViewTest, ADoubleClickOnTheTitleOpensItsEdit) {
