@@ -148,10 +148,13 @@ void MainWindow::KeepFocus(QWidget* before, int page) {
   // (a recalculation goes through the class pages) do not move them.
   if (!before || before->window() != this || !pages_ || pages_->currentIndex() != page) return;
   if (QApplication::activeModalWidget() || !before->isVisible() || !before->isEnabled()) return;
+  // A command that gave the keys to a place of its own (a band it opened)
+  // keeps it that way.
   QWidget* now = QApplication::focusWidget();
   if (now == before) return;
-  if (now && now->window() == this && pages_->currentWidget() && pages_->currentWidget()->isAncestorOf(now)) return;
-  before->setFocus(Qt::OtherFocusReason);
+  const bool lost = !now || !now->isVisible() || now == pages_->tabBar() ||
+                    (pages_->isAncestorOf(now) && !(pages_->currentWidget() && pages_->currentWidget()->isAncestorOf(now)));
+  if (lost) before->setFocus(Qt::OtherFocusReason);
 }
 
 ActionRunner MainWindow::Runner() {
