@@ -203,7 +203,11 @@ void TAddSailorForm::ParamChange() {
     test(BowNumLabel, !IsBlank(BowNum->Text()) || !main_.BowNumbers->Checked(), "Не задан бортовой номер, ");
     test(ClassLabel, !IsBlank(Class->Text()), "Не задан класс, ");
     const clYacht probe(Class->Text(), Country->Text(), SailNum->Text(), BowNum->Text());
-    const int found = main_.IsYacht(probe);
+    int found = main_.IsYacht(probe);
+    // With bow numbers on, the bow number alone names a boat in the whole
+    // regatta: one used in another class is refused as well.
+    if (found < 0 && main_.BowNumbers->Checked() && !IsBlank(probe.Bow))
+      found = IndexOfYacht(probe, main_.ParticipantIndex().IndexYachts, true, true, false);
     if (found >= 0) {
       const clYacht& entry = *main_.ParticipantIndex().IndexYachts[static_cast<size_t>(found)];
       const std::string label = EscapeHtml(YachtLabel(entry, main_.BowNumbers->Checked(), true, false));

@@ -217,6 +217,9 @@ WidgetKind Kind(QWidget* (FormView::*make)(T*, QWidget*), bool labelled) {
 FormView::FormView(TComponent& root, QWidget* parent) : QWidget(parent), root_(root) {
   setObjectName(ToQ(root.Name));
   Build(root, this);
+  // Tab leaves a text of several lines as it leaves any field: no name,
+  // title or note holds a tab character.
+  for (QPlainTextEdit* memo : findChildren<QPlainTextEdit*>()) memo->setTabChangesFocus(true);
   for (const Binding& binding : bindings_)
     if (binding.widget->objectName() == ToQ(binding.component->Name)) ApplySizeHint(*binding.component, *binding.widget);
   PullAll();

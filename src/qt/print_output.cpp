@@ -19,6 +19,7 @@
 
 #include "core/constants.h"
 #include "core/file_write.h"
+#include "core/text.h"
 #include "platform/grid_table.h"
 #include "qt/grid_model.h"
 #include "qt/markup_filter.h"
@@ -175,7 +176,7 @@ void AddGrid(QTextCursor& cursor, const TAdvStringGrid& grid, const std::vector<
 }
 
 void SetUp(QPrinter& printer, const PrintRequest& request) {
-  printer.setDocName(ToQ(request.jobName));
+  printer.setDocName(PrintDocumentName(request.jobName));
   if (!request.printer.empty()) printer.setPrinterName(ToQ(request.printer));
   printer.setPageOrientation(request.orientation == PrintOrientation::Landscape ? QPageLayout::Landscape
                                                                                  : QPageLayout::Portrait);
@@ -274,6 +275,8 @@ bool PaintPrintRequest(const PrintRequest& request, QPrinter& printer) {
   }
   return painter.end();
 }
+
+QString PrintDocumentName(const std::string& jobName) { return ToQ(SafeFileName(jobName)).simplified(); }
 
 bool RunPrintRequest(const PrintRequest& request, QWidget* owner) {
   switch (request.target) {

@@ -6,6 +6,7 @@
 #include "core/presenter.h"
 
 class QPrinter;
+class QString;
 class QWidget;
 
 // Runs the request to its target; false when nothing was output (the print
@@ -15,3 +16,8 @@ bool RunPrintRequest(const PrintRequest& request, QWidget* owner);
 // Paints the request onto a printer already set up; false when the printer
 // could not be painted on.
 bool PaintPrintRequest(const PrintRequest& request, QPrinter& printer);
+
+// The name a print job goes by, which the print dialog also offers as the
+// PDF file's name: the job's title without the marks a file name cannot or
+// should not hold (quotes, slashes, dots), blanks run together.
+QString PrintDocumentName(const std::string& jobName);

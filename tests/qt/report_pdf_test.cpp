@@ -20,17 +20,16 @@
 #include "qt/print_output.h"
 #include "qt/qtext.h"
 #include "qt_app.h"
+#include "run_tool.h"
 #include "reports/report_fixture.h"
 #include "scoring/scoring_fixture.h"
 
 namespace {
 
 QString PdfText(const std::string& pdf) {
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(NativePath(pdf).string()),
-                                               QStringLiteral("-")});
-  EXPECT_TRUE(process.waitForFinished(-1));
-  return QString::fromUtf8(process.readAllStandardOutput());
+  return QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"),
+                                                                   QString::fromStdString(NativePath(pdf).string()),
+                                                                   QStringLiteral("-")}));
 }
 
 // The words of the first page of a PDF with their boxes, as poppler lays
@@ -42,12 +41,10 @@ struct PdfWord {
 };
 
 std::vector<PdfWord> PdfWords(const std::string& pdf) {
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
-                                               QStringLiteral("-l"), QStringLiteral("1"),
-                                               QString::fromStdString(NativePath(pdf).string()), QStringLiteral("-")});
-  EXPECT_TRUE(process.waitForFinished(-1));
-  const QString html = QString::fromUtf8(process.readAllStandardOutput());
+  const QString html = QString::fromUtf8(RunTool(
+      QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                    QStringLiteral("1"), QString::fromStdString(NativePath(pdf).string()),
+                                    QStringLiteral("-")}));
   static const QRegularExpression word(QStringLiteral(
       "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
   std::vector<PdfWord> words;
@@ -196,10 +193,10 @@ TEST_F(ReportPdfTest, EachRaceHeaderIsPrintedOverItsPlaceAndPoints) {
     }
   });
   if (const char* folder = std::getenv("TILLER_SHOTS")) {
-    QProcess::execute(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-r"), QStringLiteral("110"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                       QString::fromStdString(NativePath(PdfPath()).string()),
-                       QString::fromLocal8Bit(folder) + QStringLiteral("/reports-preview")});
+    RunTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("110"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+             QString::fromStdString(NativePath(PdfPath()).string()),
+             QString::fromLocal8Bit(folder) + QStringLiteral("/reports-preview")});
   }
   const std::vector<PdfWord> words = PdfWords(PdfPath());
   const std::vector<PdfWord> places = WordsOf(words, ToQ("Место"));
