@@ -95,7 +95,7 @@ std::string ReadStageFile(const std::string& path, StageFile& file) {
       for (std::string_view line : *list) {
         const std::string_view value = ValueOfLine(line);
         if (IsBlank(value)) continue;
-        const std::string name = Trim(ClassOfLine(value, read.offshore).name);
+        const std::string name = Trim(regatta_file::ClassOfLine(value, read.offshore).name);
         if (!name.empty()) read.classes.push_back(name);
       }
 
@@ -117,9 +117,10 @@ std::string ReadStageFile(const std::string& path, StageFile& file) {
       section.name = name;
       const auto* lines = ini.Section(name);
       if (lines) {
-        const std::string count = Trim(ini.Value(name, KEY_COLCOUNT).value_or("0"));
+        std::string count = Trim(ini.Value(name, KEY_COLCOUNT).value_or("0"));
+        if (count.empty()) count = "0";
         section.colCount = StrToIntLenient(count);
-        if (section.colCount < 0 || section.colCount > kMaxGridColumns || !IsDigitsOnly(count))
+        if (section.colCount < 0 || section.colCount > regatta_file::kMaxGridColumns || !IsDigitsOnly(count))
           return Damaged(path, "раздел [" + name + "]: неверное число столбцов \"" + count + "\"");
         const size_t limit = static_cast<size_t>(std::max(section.colCount, 1));
         for (std::string_view line : *lines) {

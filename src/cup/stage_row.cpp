@@ -47,7 +47,8 @@ std::string StageClassesCell(const std::vector<std::vector<std::string>>& classR
 
 int WriteStageRow(TMainForm& form, int row, const StageRowInput& in) {
   TAdvStringGrid* races = form.RacesGrid;
-  if (row < 0) {
+  const bool fresh = row < 0;
+  if (fresh) {
     row = races->FixedRows();
     while (row < races->RowCount() && !IsBlank(races->Cells(COL_RACENAME, row))) ++row;
     if (row >= races->RowCount()) races->SetRowCount(row + 1);
@@ -61,7 +62,9 @@ int WriteStageRow(TMainForm& form, int row, const StageRowInput& in) {
   put(COL_VIBROS, in.neverDiscarded ? "Да" : "");
   put(COL_RESULTS, StageProtocolText(in.results));
   put(COL_CLASSES, StageClassesCell(in.classRows));
-  if (IsBlank(races->Cells(0, row))) SetRaceStateButton(row, NOTACTIVE_RACE, true);
+  // The state cell carries the stage's name: it is renewed with the row.
+  const std::string state = races->Cells(COL_RACEBUTTON, row);
+  SetRaceStateButton(row, fresh || IsBlank(state) || IsSpecialRaceState(state) ? NOTACTIVE_RACE : state, true);
   races->SetRow(row);
   races->SetCol(COL_RACENAME);
   return row;

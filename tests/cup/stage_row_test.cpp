@@ -46,7 +46,7 @@ TEST_F(StageRowTest, WriterFillsTheRowAndTheStoredResultsReadBack) {
   EXPECT_EQ(races->Cells(COL_FILE, row), "stage1.rgd");
   EXPECT_EQ(races->Cells(COL_REGTYPE, row), REG_TYPE_SPORT);
   EXPECT_EQ(races->Cells(COL_VIBROS, row), "Да");
-  EXPECT_EQ(races->Cells(0, row), NOTACTIVE_RACE);
+  EXPECT_EQ(races->Cells(COL_RACEBUTTON, row), "Этап 1" + NOTACTIVE_RACE);
 
   // Two of three classes used: the plain list form.
   const std::string classes = races->Cells(COL_CLASSES, row);
@@ -70,12 +70,13 @@ TEST_F(StageRowTest, WriterFillsTheRowAndTheStoredResultsReadBack) {
 
   // A second stage goes below; rewriting the first in place keeps its state.
   EXPECT_EQ(WriteStageRow(form, -1, in), row + 1);
-  races->SetCells(0, row, ACTIVE_RACE);
+  races->SetCells(COL_RACEBUTTON, row, "Этап 1" + ACTIVE_RACE);
   StageRowInput all = in;
+  all.name = "Этап первый";
   for (auto& cells : all.classRows) cells[1] = "1";
   all.results.clear();
   EXPECT_EQ(WriteStageRow(form, row, all), row);
-  EXPECT_EQ(races->Cells(0, row), ACTIVE_RACE);
+  EXPECT_EQ(races->Cells(COL_RACEBUTTON, row), "Этап первый" + ACTIVE_RACE) << "renamed, still in the results";
   EXPECT_EQ(races->Cells(COL_RESULTS, row), NET_TEXT + " " + WRAPDELIMITER);
   EXPECT_EQ(races->Cells(COL_CLASSES, row).rfind(ALL_TEXT, 0), 0u) << "every class used: the full form";
   StageClassParams optimist;
