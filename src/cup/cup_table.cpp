@@ -34,7 +34,15 @@ IdentityKey MergeKeyOfLine(IdentityRule rule, const std::vector<std::string>& fi
 }
 
 IdentityKey MergeKeyOfEntry(IdentityRule rule, const CupEntry& e) {
-  return MergeKeyOfLine(rule, {"", e.sail, e.fio, "", "", e.birth, "", "", e.crew});
+  switch (rule) {
+    case IdentityRule::CruisingYachtSkipper: return IdentityKey({FirstLineOf(e.fio), SkipperOf(e.crew)});
+    case IdentityRule::CruisingSkipper: return IdentityKey({SkipperOf(e.crew)});
+    case IdentityRule::CruisingSail: case IdentityRule::SportSail: return IdentityKey({e.sail});
+    case IdentityRule::CruisingSailYacht: return IdentityKey({e.sail, FirstLineOf(e.fio)});
+    case IdentityRule::SportNameBirth: return IdentityKey({FirstLineOf(e.fio), FirstLineOf(e.birth)});
+    case IdentityRule::CruisingYacht: case IdentityRule::SportBow: case IdentityRule::SportName: break;
+  }
+  return IdentityKey({FirstLineOf(e.fio)});
 }
 
 namespace {
@@ -91,14 +99,27 @@ void MergeStage(CupTable& table, size_t stage, const std::string& cupClass, std:
   }
   size_t nextUnnamed = 0;
 
-  const int lineCount = FieldCount(protocolCell, WRAPDELIMITER);
-  for (int l = 1; l <= lineCount; ++l) {
-    const std::string line = ExtractField(protocolCell, WRAPDELIMITER, l);
-    const int count = FieldCount(line, PARDELIMITER);
-    if (count < 3 || Trim(ExtractField(line, PARDELIMITER, 1)) != cupClass) continue;
+  // One pass over the stored lines; lines of other classes are passed over
+  // on their first field.
+  for (std::string_view rest = protocolCell; !rest.empty();) {
+    const size_t lineEnd = rest.find(WRAPDELIMITER[0]);
+    const std::string_view line = rest.substr(0, lineEnd);
+    rest.remove_prefix(lineEnd == std::string_view::npos ? rest.size() : lineEnd + 1);
+    const size_t firstEnd = line.find(PARDELIMITER[0]);
+    if (firstEnd == std::string_view::npos || TrimmedView(line.substr(0, firstEnd)) != cupClass) continue;
     std::vector<std::string> f{cupClass};
-    for (int n = 2; n <= 12; ++n)
-      f.push_back(Trim(ReplaceAll(ExtractField(line, PARDELIMITER, n), TEXTDELIMITER, WRAPDELIMITER)));
+    for (std::string_view fields = line.substr(firstEnd + 1); f.size() < 12;) {
+      const size_t end = fields.find(PARDELIMITER[0]);
+      const std::string_view field = TrimmedView(fields.substr(0, end));
+      f.push_back(field.find(TEXTDELIMITER[0]) == std::string_view::npos
+                      ? std::string(field)
+                      : ReplaceAll(field, TEXTDELIMITER, WRAPDELIMITER));
+      if (end == std::string_view::npos) break;
+      fields.remove_prefix(end + 1);
+    }
+    // A line of fewer than three fields holds no participant.
+    if (f.size() < 3) continue;
+    f.resize(12);
 
     const IdentityKey key = MergeKeyOfLine(options.rule, f);
     size_t at = 0;

@@ -20,9 +20,10 @@ std::string StageProtocolText(const std::vector<std::vector<std::string>>& resul
 
 std::vector<std::vector<std::string>> ReadStageProtocol(std::string_view cell, size_t columns) {
   std::vector<std::vector<std::string>> rows;
-  const int count = FieldCount(cell, WRAPDELIMITER);
-  for (int i = 1; i <= count; ++i) {
-    const std::string line = Trim(ExtractField(cell, WRAPDELIMITER, i));
+  for (std::string_view rest = cell; !rest.empty();) {
+    const size_t end = rest.find(WRAPDELIMITER[0]);
+    const std::string line = Trim(rest.substr(0, end));
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
     if (line.empty() || line == EST_TEXT || line == NET_TEXT) continue;
     const int fields = FieldCount(line, PARDELIMITER);
     std::vector<std::string> cells;
