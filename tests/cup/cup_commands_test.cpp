@@ -8,6 +8,8 @@
 
 #include "core/keywords.h"
 #include "core/text.h"
+#include "document/race_record.h"
+#include "cup/stage_form.h"
 #include "cup/stage_row.h"
 #include "cup/stage_slots.h"
 #include "document/document_fixture.h"
@@ -72,14 +74,22 @@ TEST_F(CupCommandsTest, StagesAreIncludedMergedTotalledAndExcluded) {
 TEST_F(CupCommandsTest, RacesMenuOfACupLeadsToTheStageCommandsOnly) {
   NewRegatta(REGATTA_KIND_KUBOK);
   BindCupCommands(form);
+  AddClass("Лазер");
   const MenuDecl menu = RacesMenu(form);
-  int enabled = 0;
+  std::vector<std::string> enabled;
   for (const CommandDecl& entry : menu.Items)
-    if (!entry.Separator && entry.IsEnabled && entry.IsEnabled() && entry.Caption != "Провести/отменить гонку" &&
-        entry.Caption != "Удалить гонку...")
-      ++enabled;
-  EXPECT_EQ(enabled, 0) << "add, insert, edit and duplicate wait for the stage dialog";
-  for (GridCommandSlot slot : {RegataAddSlot, RegataEditSlot}) EXPECT_FALSE(form.HasGridCommand(slot)) << slot.Name;
+    if (!entry.Separator && entry.IsEnabled && entry.IsEnabled()) enabled.push_back(entry.Caption);
+  EXPECT_EQ(enabled, (std::vector<std::string>{"Добавить гонку...", "Вставить гонку...", "Изменить гонку..."}));
+  // Adding from the menu opens the stage dialog, not the race dialog.
+  presenter.AnswerModal([](TForm& dialog) {
+    auto& stage = dynamic_cast<TRegatsForm&>(dialog);
+    EXPECT_EQ(stage.Caption, "Добавление этапа");
+    stage.RegataName->SetText("Этап 1");
+    return stage.ConfirmButton->Enabled ? mrOk : mrCancel;
+  });
+  menu.Items[0].Run();
+  EXPECT_EQ(form.RacesGrid->Cells(COL_RACENAME, form.RacesGrid->FixedRows()), "Этап 1");
+  EXPECT_EQ(presenter.modalForms, std::vector<std::string>{"RegatsForm"});
 }
 
 }  // namespace
