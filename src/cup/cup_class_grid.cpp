@@ -16,6 +16,18 @@
 
 namespace {
 
+// The class-grid column of each participant cell of an entry.
+struct EntryColumn {
+  int col;
+  std::string CupEntry::*field;
+};
+const EntryColumn kEntryColumns[] = {
+    {COL_COUNTRY, &CupEntry::country}, {COL_SAIL, &CupEntry::sail},   {COL_FIO, &CupEntry::fio},
+    {COL_BD, &CupEntry::birth},        {COL_RZR, &CupEntry::rank},    {COL_SEX, &CupEntry::sex},
+    {COL_ROLE, &CupEntry::crew},       {COL_COACH, &CupEntry::coach}, {COL_TOWN, &CupEntry::town},
+    {COL_TEAM, &CupEntry::team},       {COL_POINTS, &CupEntry::total}, {COL_PLACE, &CupEntry::place},
+};
+
 int FirstDataRow(const TAdvStringGrid& g) { return g.FixedRows(); }
 int EndDataRow(const TAdvStringGrid& g) { return g.RowCount() - g.FixedFooters(); }
 
@@ -68,18 +80,7 @@ CupTable ReadCupTable(TMainForm& form) {
   auto cell = [&](int col, int row) { return form.getgridcell(g, col, row); };
   for (int r = FirstDataRow(*g); r < EndDataRow(*g); ++r) {
     CupEntry e;
-    e.country = cell(COL_COUNTRY, r);
-    e.sail = cell(COL_SAIL, r);
-    e.fio = cell(COL_FIO, r);
-    e.birth = cell(COL_BD, r);
-    e.rank = cell(COL_RZR, r);
-    e.sex = cell(COL_SEX, r);
-    e.crew = cell(COL_ROLE, r);
-    e.coach = cell(COL_COACH, r);
-    e.town = cell(COL_TOWN, r);
-    e.team = cell(COL_TEAM, r);
-    e.total = cell(COL_POINTS, r);
-    e.place = cell(COL_PLACE, r);
+    for (const EntryColumn& column : kEntryColumns) e.*column.field = cell(column.col, r);
     e.number = StrToIntLenient(cell(COL_NN, r));
     for (int c : cols) {
       e.places.push_back(cell(c, r));
@@ -104,18 +105,7 @@ void WriteCupTable(TMainForm& form, const CupTable& t) {
     const CupEntry& e = i < static_cast<int>(t.entries.size()) ? t.entries[static_cast<size_t>(i)] : blank;
     auto put = [&](int col, const std::string& text) { form.setgridcell(g, col, r, text, false); };
     put(COL_NN, e.number > 0 ? std::to_string(e.number) : std::string());
-    put(COL_COUNTRY, e.country);
-    put(COL_SAIL, e.sail);
-    put(COL_FIO, e.fio);
-    put(COL_BD, e.birth);
-    put(COL_RZR, e.rank);
-    put(COL_SEX, e.sex);
-    put(COL_ROLE, e.crew);
-    put(COL_COACH, e.coach);
-    put(COL_TOWN, e.town);
-    put(COL_TEAM, e.team);
-    put(COL_POINTS, e.total);
-    put(COL_PLACE, e.place);
+    for (const EntryColumn& column : kEntryColumns) put(column.col, e.*column.field);
     for (size_t s = 0; s < cols.size(); ++s) {
       put(cols[s], s < e.places.size() ? e.places[s] : std::string());
       put(cols[s] + 1, s < e.points.size() ? e.points[s] : std::string());

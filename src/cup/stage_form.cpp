@@ -271,8 +271,7 @@ std::string TRegatsForm::DuplicateText() const {
   return duplicates.empty() ? std::string() : duplicates.front();
 }
 
-bool TRegatsForm::LoadClasses() {
-  if (IsBlank(RegataFile->Text())) return true;
+bool TRegatsForm::ReadFile() {
   StageFile read;
   const std::string message = ReadStageFile(StagePath(), read);
   if (!message.empty()) {
@@ -280,6 +279,12 @@ bool TRegatsForm::LoadClasses() {
     return false;
   }
   file_ = std::move(read);
+  return true;
+}
+
+bool TRegatsForm::LoadClasses() {
+  if (IsBlank(RegataFile->Text())) return true;
+  if (!ReadFile()) return false;
   if (IsBlank(RegataName->Text())) RegataName->SetText(file_.regattaName);
   if (file_.offshore) RegataType->SetText(REG_TYPE_OFFSHORE);
   if (file_.sport) RegataType->SetText(REG_TYPE_SPORT);
@@ -293,13 +298,7 @@ bool TRegatsForm::LoadResults() {
     SetReloadNeeded(LoadResultsButton, false);
     return true;
   }
-  StageFile read;
-  const std::string message = ReadStageFile(StagePath(), read);
-  if (!message.empty()) {
-    MessageForm().SayMessage(message, "e", 0);
-    return false;
-  }
-  file_ = std::move(read);
+  if (!ReadFile()) return false;
   std::vector<std::vector<std::string>> classes = ClassRows();
   StageLoadOptions options;
   options.recalcPlaces = main_.KubokRecalcPlaces && main_.KubokRecalcPlaces->Checked();

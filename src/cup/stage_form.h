@@ -68,6 +68,8 @@ class TRegatsForm : public TForm {
  private:
   void BindGrids();
   std::string StagePath() const;
+  // Reads the stage file into file_; a refused file is reported and file_ kept.
+  bool ReadFile();
   IdentityRule RuleOf(const std::string& cupClass) const;
   std::string DuplicateText() const;
 
