@@ -117,7 +117,7 @@ void KubokCalcProtocol(TMainForm& form, const std::string& cupClass, bool, const
   TAdvStringGrid* g = form.CurClassGrid;
   TAdvStringGrid* races = form.RacesGrid;
   if (!g || stageRow < races->FixedRows() || stageRow >= races->RowCount()) return;
-  const std::string stageName = FirstLine(RaceHeaderText(stageRow, false));
+  const std::string stageName = FirstLine(RaceHeaderText(form, stageRow, false));
   std::vector<int> cols = StageColumns(form);
   int col = -1;
   for (int c : cols)
@@ -129,7 +129,7 @@ void KubokCalcProtocol(TMainForm& form, const std::string& cupClass, bool, const
     // Stage groups keep the order of the stage rows.
     int before = 0;
     for (int r = races->FixedRows(); r < stageRow; ++r)
-      if (IsActiveRace(races->Cells(COL_RACEBUTTON, r)) && IsClassInRace(cupClass, r)) ++before;
+      if (IsActiveRace(races->Cells(COL_RACEBUTTON, r)) && IsClassInRace(form, cupClass, r)) ++before;
     col = cols.empty() ? form.NewRaceCol : std::min(form.NewRaceCol, form.FirstRaceCol + before * form.ColsPerRace);
     form.MergeFooterRows(false);
     g->InsertCols(col, form.ColsPerRace);
@@ -138,7 +138,7 @@ void KubokCalcProtocol(TMainForm& form, const std::string& cupClass, bool, const
     NumberStageHeaders(form);
     cols = StageColumns(form);
   }
-  form.setgridcell(g, col, ROW_RACENAME, RaceHeaderText(stageRow, true, cupClass), false);
+  form.setgridcell(g, col, ROW_RACENAME, RaceHeaderText(form, stageRow, true, cupClass), false);
 
   const size_t stage = static_cast<size_t>(std::find(cols.begin(), cols.end(), col) - cols.begin());
   CupTable table = ReadCupTable(form);
@@ -194,14 +194,14 @@ void RegataActivate(TMainForm& form, int row, int direction, bool recalcAfterExc
   const std::vector<std::string> classes = form.ClassNames;
   if (direction == 1) {
     for (const std::string& name : classes) {
-      if (!IsClassInRace(name, row) || !form.SelectClassPage(name, false, "А класс есть в списке классов кубка"))
+      if (!IsClassInRace(form, name, row) || !form.SelectClassPage(name, false, "А класс есть в списке классов кубка"))
         continue;
       KubokCalcProtocol(form, name, false, "", row);
       KubokResultsRecalc(form, nullptr, false);
     }
-    SetRaceStateButton(row, ACTIVE_RACE, true);
+    SetRaceStateButton(form, row, ACTIVE_RACE, true);
   } else {
-    const std::string stageName = FirstLine(RaceHeaderText(row, false));
+    const std::string stageName = FirstLine(RaceHeaderText(form, row, false));
     if (interactive &&
         MessageForm().SayMessage("Этап <b>" + EscapeHtml(stageName) +
                                      "</b> уже включен в результаты\n\n<b>Исключить результаты этого этапа во всех "
@@ -231,7 +231,7 @@ void RegataActivate(TMainForm& form, int row, int direction, bool recalcAfterExc
       }
       form.SetClassgridColsRows();
     }
-    SetRaceStateButton(row, NOTACTIVE_RACE, true);
+    SetRaceStateButton(form, row, NOTACTIVE_RACE, true);
   }
   form.IsChanged->SetChecked(true);
   if (saveRecovery) form.SaveTemp();

@@ -62,7 +62,7 @@ void RenewStageHeaders(TMainForm& form, int row, const std::string& oldName) {
       continue;
     for (int c = form.FirstRaceCol; c <= form.LastRaceCol; c += form.ColsPerRace)
       if (!IsBlank(oldName) && FirstLine(form.getgridcell(form.CurClassGrid, c, ROW_RACENAME)) == oldName)
-        form.setgridcell(form.CurClassGrid, c, ROW_RACENAME, RaceHeaderText(row, true, name), false);
+        form.setgridcell(form.CurClassGrid, c, ROW_RACENAME, RaceHeaderText(form, row, true, name), false);
   }
 }
 

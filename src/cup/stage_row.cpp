@@ -65,7 +65,7 @@ int WriteStageRow(TMainForm& form, int row, const StageRowInput& in) {
   put(COL_CLASSES, StageClassesCell(in.classRows));
   // The state cell carries the stage's name: it is renewed with the row.
   const std::string state = races->Cells(COL_RACEBUTTON, row);
-  SetRaceStateButton(row, fresh || IsBlank(state) || IsSpecialRaceState(state) ? NOTACTIVE_RACE : state, true);
+  SetRaceStateButton(form, row, fresh || IsBlank(state) || IsSpecialRaceState(state) ? NOTACTIVE_RACE : state, true);
   races->SetRow(row);
   races->SetCol(COL_RACENAME);
   return row;
