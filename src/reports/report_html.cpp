@@ -45,20 +45,20 @@ std::string Unit(const std::string& item) {
 }  // namespace
 
 std::string TPrintForm::HtmlStyleSheet() const {
-  auto size = [this](const char* spin, const char* unit) {
-    return " font-size:" + std::to_string(Spin(spin)->Value()) + Unit(Find<TComboBox>(unit)->Text()) + "; ";
+  auto size = [](const TAdvSpinEdit* spin, const TComboBox* unit) {
+    return " font-size:" + std::to_string(spin->Value()) + Unit(unit->Text()) + "; ";
   };
   const std::string font = PrintFont->Text() != DEFAULT_TEXT ? " ;font-family:" + EscapeHtml(PrintFont->Text()) + "; " : "";
-  const bool colours = Box("HtmlColor")->Checked();
+  const bool colours = HtmlColor->Checked();
   auto colour = [colours](const std::string& text) { return colours ? text : std::string(); };
-  const std::string nowrap = Box("AllCellsNoWrap")->Checked() ? " white-space:nowrap; " : "";
+  const std::string nowrap = AllCellsNoWrap->Checked() ? " white-space:nowrap; " : "";
   const std::string padding = "padding-top:5px; padding-right:5px; padding-bottom:5px; padding-left:5px;";
   std::string css = "<style>\n";
-  css += " body   { " + size("HeaderFontSize", "HeaderFontSizeType") + "color:#000000; background-color:#FFFFFF" + font + "}\n";
-  css += " table  { " + size("TableFontSize", "TableFontSizeType") + "border:1px solid; border-collapse:collapse;}\n";
+  css += " body   { " + size(HeaderFontSize, HeaderFontSizeType) + "color:#000000; background-color:#FFFFFF" + font + "}\n";
+  css += " table  { " + size(TableFontSize, TableFontSizeType) + "border:1px solid; border-collapse:collapse;}\n";
   css += " th { " + std::string(Offshore ? nowrap : "") + " border:1px solid " +
          (colours ? " color:#000000; background-color:#FDFEE4; " : "; ") + "vertical-align:top; " + padding +
-         (Box("UseBold")->Checked() ? "" : "font-weight:normal;") + "}\n";
+         (UseBold->Checked() ? "" : "font-weight:normal;") + "}\n";
   css += " td { " + nowrap + " border:1px solid " + (colours ? " color:#000000; " : "; ") +
          "vertical-align:center; text-align:center; " + padding + "}\n";
   css += " p      { " + colour(" color:#000099; ") + " }\n";
@@ -75,9 +75,9 @@ std::string TPrintForm::HtmlStyleSheet() const {
 
 std::string TPrintForm::HtmlTable() const {
   const TAdvStringGrid& grid = *PrintGrid;
-  const bool css = Box("UseCss")->Checked();
-  const bool colours = Box("HtmlColor")->Checked();
-  const std::string nowrap = !css && Box("AllCellsNoWrap")->Checked() ? " nowrap" : "";
+  const bool css = UseCss->Checked();
+  const bool colours = HtmlColor->Checked();
+  const std::string nowrap = !css && AllCellsNoWrap->Checked() ? " nowrap" : "";
   const std::string lf = css ? " class=lf" : " align=\"left\"";
   const std::string rg = css ? " class=rg" : " align=\"right\"";
   const std::string ce = css ? " class=ce" : " align=\"center\"";
@@ -99,8 +99,8 @@ std::string TPrintForm::HtmlTable() const {
   const ReportColumns& c = PrintCols;
   const bool raceRules = !ReportList && c.FirstRace >= 0;
   int perRace = Main.ColsPerRace;
-  if (!On("CTETCheck")) --perRace;
-  if (!On("PointsInRacesCheck") || On("PointsInRacesCommon")) --perRace;
+  if (!On(CTETCheck)) --perRace;
+  if (!On(PointsInRacesCheck) || On(PointsInRacesCommon)) --perRace;
   perRace = std::max(perRace, 1);
 
   // The look of a body cell of column `col` holding `text`.
@@ -189,7 +189,7 @@ std::string TPrintForm::HtmlTable() const {
       const Look look = bodyLook(col, text);
       std::string shown = HtmlText(col == c.Crew && Offshore ? ReplaceAll(text, TEXTDELIMITER, ",", false) : text);
       if (IsBlank(shown)) shown = "&nbsp;";
-      const std::string colour = col == c.Fleet && On("ShowFleetColor") ? fleetColour(text) : "";
+      const std::string colour = col == c.Fleet && On(ShowFleetColor) ? fleetColour(text) : "";
       html += "      <td" + spans + (col == 0 ? std::string() : look.attributes) + colour + ">" + look.open + shown +
               look.close + "</td>\n";
     }
@@ -201,7 +201,7 @@ std::string TPrintForm::HtmlTable() const {
 bool TPrintForm::WriteHtmlReport(const std::string& fileName) {
   SetBusyCursor(true);
   PrinterSetParams();
-  const bool css = Box("UseCss")->Checked();
+  const bool css = UseCss->Checked();
   const std::string ce = css ? " class=ce" : " align=\"center\"";
   const std::string lf = css ? " class=lf" : " align=\"left\"";
   const std::string rg = css ? " class=rg" : " align=\"right\"";
@@ -210,16 +210,16 @@ bool TPrintForm::WriteHtmlReport(const std::string& fileName) {
   for (const std::string& line : Main.RegName->Lines())
     if (!IsBlank(line)) title += (title.empty() ? "" : " ") + Trim(line);
   std::string html = "<html>\n<head>\n<title>" + EscapeHtml(title) + "</title>\n";
-  if (Box("Tag1251")->Checked())
+  if (Tag1251->Checked())
     html += "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">\n";
   html += "<meta generator=\"TillerScores, (version " + EscapeHtml(std::string(REGATTA_FILE_VERSION)) + ")\">\n";
   if (css) html += HtmlStyleSheet();
   html += "</head>\n<body" + std::string(css ? "" : "  bgcolor=\"#FFFFFF\"; text=\"#000000\"") + ">\n";
   if (lists) html += "\n<div" + ce + ">\n";
 
-  const std::string signAlign = Radio("SignOneLine")->Checked()    ? ce
-                                : Radio("SignTwoRight")->Checked() ? rg
-                                : Radio("SignTwoLeft")->Checked()  ? lf
+  const std::string signAlign = SignOneLine->Checked()    ? ce
+                                : SignTwoRight->Checked() ? rg
+                                : SignTwoLeft->Checked()  ? lf
                                                                    : "";
   auto signs = [&](bool spaced) {
     std::string block = "<p" + signAlign + ">\n";
@@ -238,43 +238,43 @@ bool TPrintForm::WriteHtmlReport(const std::string& fileName) {
   const std::vector<TCheckListItem> items = PrintClasses->Items();
   for (const TCheckListItem& item : items) {
     if (IsDopItem(item.Text) || !item.Checked) continue;
-    if (built > 0 && (On("CommonTable") || ReportWinners || ReportListCommon)) continue;
+    if (built > 0 && (On(CommonTable) || ReportWinners || ReportListCommon)) continue;
     if (!BuildReportTable(item.Text)) continue;
     if (built == 0) {
       titleParagraph = "\n<p" + ce + ">" + HtmlBoldOpen + "\n";
       for (size_t i = 0; i < ReportTitleLines.size(); ++i)
         titleParagraph += "  " + std::string(i ? "<br>" : "") + HtmlText(ReportTitleLines[i]) + "\n";
       titleParagraph += HtmlBoldClose + "</p>\n";
-      if (Radio("SignOnTop")->Checked() && !Radio("SignNone")->Checked()) titleParagraph += signs(false);
+      if (SignOnTop->Checked() && !SignNone->Checked()) titleParagraph += signs(false);
       html += titleParagraph;
       if (Kind.IsResults() && !ReportWeatherLines.empty()) {
         weather = ReportText("Погодные условия") + ": ";
         for (size_t i = 0; i + 1 < ReportWeatherLines.size(); i += 2)
           weather += "<br>\n" + HtmlText(ReportWeatherLines[i]) + " - " + HtmlText(ReportWeatherLines[i + 1]);
         weather = "<blockquote>\n" + weather + "\n</blockquote>\n";
-        if (!Box("PrintWeatherBeforeEveryClass")->Checked()) html += weather;
+        if (!PrintWeatherBeforeEveryClass->Checked()) html += weather;
       }
     }
     ++built;
     if (!ReportWinners && !ReportListCommon) {
       if (built > 1) {
         html += "\n<p>&nbsp;</p>\n";
-        if (Box("ClassOnNewPage")->Checked()) {
+        if (ClassOnNewPage->Checked()) {
           html += "\n<br style=\"page-break-before:always\">";
-          if (Box("TitlesOnEveryPage")->Checked()) html += titleParagraph;
+          if (TitlesOnEveryPage->Checked()) html += titleParagraph;
         }
       }
       const std::string caption = ReportText(Offshore ? "Зачетная группа" : "Класс") + ": ";
-      const std::string name = On("CommonTable") ? SelectedClassesTitle : "\"" + item.Text + "\"";
+      const std::string name = On(CommonTable) ? SelectedClassesTitle : "\"" + item.Text + "\"";
       html += "\n<p" + (lists ? ce : lf) + ">" + caption + HtmlBoldOpen + "<span>" + EscapeHtml(name) + "</span>" +
               HtmlBoldClose + "</p>\n";
-      if (Box("PrintWeatherBeforeEveryClass")->Checked() && Kind.IsResults()) html += weather;
+      if (PrintWeatherBeforeEveryClass->Checked() && Kind.IsResults()) html += weather;
     }
     html += HtmlTable();
   }
-  if (Radio("SignOnBottom")->Checked()) html += signs(true);
+  if (SignOnBottom->Checked()) html += signs(true);
   if (lists) html += "</div>\n";
-  if (On("TextAboutMe")) {
+  if (On(TextAboutMe)) {
     html += "<br><hr>\n<font class=footer>\n";
     html += Main.RegInternational->Checked() ? "Calculated by TillerScores ver."
                                              : "Для подсчета результатов использована программа TillerScores версия ";

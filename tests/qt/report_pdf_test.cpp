@@ -80,7 +80,7 @@ class ReportPdfTest : public ReportFixture<ScoringTest> {
     BindReportCommands(form);
     AnswerDialog([&](TPrintForm& dialog) {
       if (change) change(dialog);
-      dialog.Find<TButton>("ViewButton")->Click();
+      dialog.ViewButton->Click();
       ASSERT_FALSE(presenter.printed.empty());
       // The recorded request keeps the cells, not the table: the table is
       // the dialog's, which is still open.
@@ -104,7 +104,7 @@ TEST_F(ReportPdfTest, OfficialResultsMatchTheClassGrid) {
   Recalc();
   form.RegName->SetLines({"Кубок <b>залива</b>"});
   const QStringList pages = PrintToPdf(OfficialResultsSlot, [](TPrintForm& dialog) {
-    dialog.Box("PointsInRacesCheck")->SetChecked(true);
+    dialog.PointsInRacesCheck->SetChecked(true);
   });
   ASSERT_EQ(pages.size(), 1);
   const QString text = pages[0];
@@ -150,8 +150,8 @@ TEST_F(ReportPdfTest, OnlyTheChosenPagesArePrintedWithTheirHeaders) {
   ASSERT_GE(all.size(), 3);
   const QString count = QString::number(all.size());
   const QStringList chosen = PrintToPdf(ReportSailorsSlot, [](TPrintForm& dialog) {
-    dialog.Spin("PageEnd")->SetValue(3);
-    dialog.Spin("PageBeg")->SetValue(2);
+    dialog.PageEnd->SetValue(3);
+    dialog.PageBeg->SetValue(2);
   });
   ASSERT_EQ(chosen.size(), 2);
   EXPECT_TRUE(chosen[0].contains(QStringLiteral("2/") + count));
@@ -163,7 +163,7 @@ TEST_F(ReportPdfTest, OnlyTheChosenPagesArePrintedWithTheirHeaders) {
 TEST_F(ReportPdfTest, StartProtocolStartsANewPageAtEachContinuation) {
   SportClass(9, 0);
   const QStringList pages = PrintToPdf(PrintStartProtocolSlot, [](TPrintForm& dialog) {
-    dialog.Spin("LinesOnPage")->SetValue(2);
+    dialog.LinesOnPage->SetValue(2);
   });
   ASSERT_GE(pages.size(), 2);
   EXPECT_TRUE(pages[0].contains(ToQ("Стартовый протокол")));
@@ -182,8 +182,8 @@ TEST_F(ReportPdfTest, EachRaceHeaderIsPrintedOverItsPlaceAndPoints) {
   SetPlaces({"3", "1", "2", "4"}, 2);
   Recalc();
   PrintToPdf(OfficialResultsSlot, [](TPrintForm& dialog) {
-    dialog.Box("PointsInRacesCheck")->SetChecked(true);
-    dialog.Find<TColorBox>("BorderColor")->SetSelected(clNavy);
+    dialog.PointsInRacesCheck->SetChecked(true);
+    dialog.BorderColor->SetSelected(clNavy);
     if (const char* folder = std::getenv("TILLER_SHOTS")) {
       FormDialog shown(dialog, nullptr);
       shown.resize(1000, 660);

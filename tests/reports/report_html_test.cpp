@@ -49,7 +49,7 @@ TEST_F(ReportHtmlTest, ExportWritesTheChosenFileAndHandOffsUsePrivateFiles) {
   const std::string chosen = scratch.Path("отчет.html");
   presenter.AnswerFile(chosen);
   AnswerDialog([&](TPrintForm& dialog) {
-    dialog.Find<TButton>("ExportButton")->Click();
+    dialog.ExportButton->Click();
     for (const char* button : {"BrowserButton", "EditorButton", "ExcelButton"}) dialog.Find<TButton>(button)->Click();
   });
   form.RunGridCommand(HtmlOfficialSlot);
@@ -66,7 +66,7 @@ TEST_F(ReportHtmlTest, ExportWritesTheChosenFileAndHandOffsUsePrivateFiles) {
 
 TEST_F(ReportHtmlTest, AFileThatCannotBeWrittenIsToldAndNothingOpens) {
   presenter.AnswerFile(scratch.Path("нет такой папки/отчет.html"));
-  AnswerDialog([&](TPrintForm& dialog) { dialog.Find<TButton>("ExportButton")->Click(); });
+  AnswerDialog([&](TPrintForm& dialog) { dialog.ExportButton->Click(); });
   form.RunGridCommand(HtmlOfficialSlot);
   ASSERT_EQ(presenter.plainMessages.size(), 1u);
   EXPECT_EQ(presenter.plainMessages[0].rfind("Не создать файл", 0), 0u);

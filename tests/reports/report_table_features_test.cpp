@@ -45,7 +45,7 @@ TEST_F(ReportFeatureTest, CommonTableMakesRoomForTheClassWithMostRaces) {
   TAdvStringGrid* five = SportClassOf("Лазер", 2, 5);
   TAdvStringGrid* three = SportClassOf("Финн", 2, 3);
   Open(OfficialResultsSlot, [&](TPrintForm& dialog) {
-    dialog.Box("CommonTable")->SetChecked(true);
+    dialog.CommonTable->SetChecked(true);
     for (int i = 0; i < dialog.PrintClasses->Count(); ++i)
       if (!dialog.PrintClasses->Item(i).Checked) dialog.PrintClasses->ClickCheck(i);
     dialog.ParamsPageControl->SetActivePageIndex(1);
@@ -71,8 +71,8 @@ TEST_F(ReportFeatureTest, FleetColumnIsTakenEvenWhenTheClassHasNoFleets) {
   NewRegatta(REGATTA_KIND_SPORT);
   SportClassOf("Лазер", 2, 1);
   Open(ReportSailorsSlot, [&](TPrintForm& dialog) {
-    dialog.Box("ShowFleet")->SetChecked(true);
-    dialog.Box("CoachCheck")->SetChecked(true);
+    dialog.ShowFleet->SetChecked(true);
+    dialog.CoachCheck->SetChecked(true);
     const ReportColumns& c = dialog.PrintCols;
     ASSERT_GE(c.Fleet, 0);
     EXPECT_EQ(c.Fleet, c.Name + 1);
@@ -97,7 +97,8 @@ TEST_F(ReportFeatureTest, CruisingResultsShowTimesCrewAndCoefficients) {
   g->SetCells(form.FirstRaceCol, row, "1");
   g->SetCells(form.FirstRaceCol + 2, row, CellOf({"1,5", "1,25"}));
   Open(OfficialResultsSlot, [&](TPrintForm& dialog) {
-    for (const char* name : {"CrewCheck", "KofCheck", "TimeFormatCheck", "CTETCheck"}) dialog.Box(name)->SetChecked(true);
+    for (TCheckBox* box : {dialog.CrewCheck, dialog.KofCheck, dialog.TimeFormatCheck, dialog.CTETCheck})
+      box->SetChecked(true);
     const TAdvStringGrid& table = *dialog.PrintGrid;
     const ReportColumns& c = dialog.PrintCols;
     const int r = table.FixedRows();
@@ -124,7 +125,7 @@ TEST_F(ReportFeatureTest, ParticipantListSortsByTheChosenColumnOrFallsBackToName
   for (const auto& k : cases) {
     SCOPED_TRACE(k.order);
     Open(ReportSailorsSlot, [&](TPrintForm& dialog) {
-      dialog.Box("SailNumCheck")->SetChecked(true);
+      dialog.SailNumCheck->SetChecked(true);
       dialog.SortOrder->SetText(k.order);
       const TAdvStringGrid& table = *dialog.PrintGrid;
       std::vector<std::string> names;
@@ -146,7 +147,7 @@ TEST_F(ReportFeatureTest, AHandEditStaysWithItsSailorThroughSortsAndClassChoices
   SetEntry(other, 0, "RUS", "5", "", "Фомин");
   Open(ReportSailorsSlot, [&](TPrintForm& dialog) {
     TAdvStringGrid& table = *dialog.PrintGrid;
-    dialog.Box("SailNumCheck")->SetChecked(true);
+    dialog.SailNumCheck->SetChecked(true);
     dialog.PrintClasses->ClickCheck(0);
     dialog.ParamsPageControl->SetActivePageIndex(1);
     const int name = dialog.PrintCols.Name;
@@ -166,7 +167,7 @@ TEST_F(ReportFeatureTest, AHandEditStaysWithItsSailorThroughSortsAndClassChoices
     dialog.PrintClasses->ClickCheck(0);
     EXPECT_GE(RowOfCell(table, name, "Борисов\r(капитан)"), 0) << "and it comes back with its sailor";
     // A change of columns drops the cell edits.
-    dialog.Box("TownCheck")->SetChecked(!dialog.Box("TownCheck")->Checked());
+    dialog.TownCheck->SetChecked(!dialog.TownCheck->Checked());
     EXPECT_GE(RowOfCell(table, name, "Борисов"), 0);
   });
 }
@@ -215,7 +216,7 @@ TEST_F(ReportFeatureTest, CellsAndTheTitleAreEditedThroughTheirDialog) {
     table.PopupMenu->Items(1)->Click();
     EXPECT_EQ(dialog.ReportTitleLines, (std::vector<std::string>{"Мой заголовок", "вторая строка"}));
     // A rebuild keeps both.
-    dialog.Box("EqualRowHeight")->SetChecked(true);
+    dialog.EqualRowHeight->SetChecked(true);
     EXPECT_EQ(table.Cells(name, row), "Андреев А.\rкапитан");
     EXPECT_EQ(dialog.ReportTitleLines, (std::vector<std::string>{"Мой заголовок", "вторая строка"}));
     // The popup names the cell it edits.
