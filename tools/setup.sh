@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   libcurl4-openssl-dev libpugixml-dev libfreexl-dev libjpeg62-turbo-dev libsecret-1-dev
-  xvfb xauth xdotool poppler-utils imagemagick
+  xvfb xauth xdotool poppler-utils imagemagick python3-html5lib
 )
 # The fuzz targets are built with clang.
 [ "${1:-}" = fuzz ] && packages+=(clang python3)

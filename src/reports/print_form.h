@@ -137,6 +137,11 @@ class TPrintForm : public TForm, public TReportControls {
   std::string HtmlStyleSheet() const;
   // The report table as an HTML table, every cell's text escaped.
   std::string HtmlTable() const;
+  // The opening attributes of a result or weather table, in the border
+  // colour; the weather of the first class as a table or as lines.
+  std::string HtmlBorderColour() const;
+  std::string HtmlTableAttributes() const;
+  std::string HtmlWeather() const;
   // "в HTML": a file the user chooses.
   void ExportButtonClick();
   // "в браузер", "в WORD", "в EXCEL": a file of the run's private folder,

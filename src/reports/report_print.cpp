@@ -251,6 +251,11 @@ PrintRequest MakeRequest(const TPrintForm& dialog, PrintTarget target, int copie
   request.copies = copies;
   request.target = target;
   request.repeatHeaderRows = dialog.Print.RepeatFixedRows;
+  request.fitToPage = dialog.Print.FitToPage;
+  request.centred = dialog.Print.Centered;
+  request.titleCentred = true;
+  request.titleBold = dialog.UseBold->Checked();
+  request.titleOnEveryPage = dialog.TitlesOnEveryPage->Checked();
   request.pageNumbers = true;
   // The page range is asked of the document as printed; an open end is
   // left to the printer.

@@ -202,7 +202,10 @@ void ReportTableBuilder::AppendFooters(const TAdvStringGrid& s) {
     const int name = std::max(d_.PrintCols.Name, 1);
     g_.SetCells(0, row, s.Cells(0, r));
     g_.MergeCells(0, row, name, 1);
-    g_.SetCells(name, row, s.Cells(COL_FIO, r));
+    // The note stands where the footer's join starts: the class grid joins
+    // it from the yacht column on, so the crew column alone is blank.
+    const TPoint note = s.BaseCell(COL_FIO, r);
+    g_.SetCells(name, row, s.Cells(note.X, note.Y));
     g_.MergeCells(name, row, g_.ColCount() - name, 1);
   }
   nextRow_ = g_.RowCount();

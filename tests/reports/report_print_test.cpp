@@ -85,6 +85,37 @@ TEST_F(ReportPrintTest, BindingMarginWidensItsSideAndStopsCentring) {
   form.RunGridCommand(OfficialResultsSlot);
   ASSERT_EQ(presenter.printed.size(), 1u);
   EXPECT_EQ(presenter.printed[0].request.marginLeftMm, 10 + 15);
+  EXPECT_FALSE(presenter.printed[0].request.centred);
+}
+
+// The page options reach the painter: fitting (with centring unless a
+// binding margin is set), the title on every page, centred and bold.
+TEST_F(ReportPrintTest, PageOptionsReachThePrintRequest) {
+  struct Case {
+    bool fit, titles, bold;
+    int margin;
+    bool centred;
+  };
+  for (const Case c : {Case{true, true, true, 0, true}, Case{false, false, false, 0, false},
+                       Case{true, false, true, 12, false}}) {
+    presenter.printed.clear();
+    AnswerDialog([c](TPrintForm& dialog) {
+      dialog.FitToPage->SetChecked(c.fit);
+      dialog.TitlesOnEveryPage->SetChecked(c.titles);
+      dialog.UseBold->SetChecked(c.bold);
+      dialog.IndentLeft->SetChecked(true);
+      dialog.IndentSize->SetValue(c.margin);
+      dialog.ViewButton->Click();
+    });
+    form.RunGridCommand(OfficialResultsSlot);
+    ASSERT_EQ(presenter.printed.size(), 1u);
+    const PrintRequest& request = presenter.printed[0].request;
+    EXPECT_EQ(request.fitToPage, c.fit) << c.margin;
+    EXPECT_EQ(request.centred, c.centred) << c.fit << " " << c.margin;
+    EXPECT_EQ(request.titleOnEveryPage, c.titles);
+    EXPECT_EQ(request.titleBold, c.bold);
+    EXPECT_TRUE(request.titleCentred);
+  }
 }
 
 TEST_F(ReportPrintTest, SignaturesStandOnTopSeparatedByBlankLines) {

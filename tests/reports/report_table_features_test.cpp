@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/text.h"
+#include "races/race_cells.h"
 #include "report_fixture.h"
 
 namespace {
@@ -108,6 +109,29 @@ TEST_F(ReportFeatureTest, CruisingResultsShowTimesCrewAndCoefficients) {
     EXPECT_EQ(c.LastRace - c.FirstRace + 1, 2) << "place and times";
     EXPECT_EQ(table.Cells(c.LastRace, r), Trim("1,5\r=" + DurationText(1.5) + "\r1,25\r=" + DurationText(1.25)));
   });
+}
+
+// The scoring writes a cruising penalty note into the footer's value,
+// joined from the yacht column on: the report, printed and HTML, carries it.
+TEST_F(ReportFeatureTest, CruisingPenaltyNoteReachesThePrintedAndHtmlTable) {
+  NewRegatta(REGATTA_KIND_OFFSHORE);
+  TAdvStringGrid* g = AddClass("ORC", GroupParams(CALCTYPE_RS2000));
+  AddRaceGroup("R_1");
+  SetEntry(g, 0, "RUS", "7");
+  g->SetCells(COL_PLACE, g->FixedRows(), "1");
+  const int corrections = form.AddFooterRow(RACE_CORRECTIONS_FOOTER, -1);
+  form.AddFooterRow("Гонка 1", -1);
+  ASSERT_GE(corrections, 0);
+  form.setgridcell(g, COL_YACHT, corrections, "RUS 7: +10% за неотметку знака", false);
+  ASSERT_TRUE(form.SetClassParams(form.CurClassPage));
+  for (GridCommandSlot slot : {OfficialResultsSlot, HtmlOfficialSlot})
+    Open(slot, [&](TPrintForm& dialog) {
+      const TAdvStringGrid& table = *dialog.PrintGrid;
+      const int row = RowOfCell(table, 0, RACE_CORRECTIONS_FOOTER);
+      ASSERT_GE(row, 0);
+      EXPECT_EQ(table.Cells(std::max(dialog.PrintCols.Name, 1), row), "RUS 7: +10% за неотметку знака");
+      if (dialog.ReportHtml) EXPECT_NE(dialog.HtmlTable().find("за неотметку знака"), std::string::npos);
+    });
 }
 
 TEST_F(ReportFeatureTest, ParticipantListSortsByTheChosenColumnOrFallsBackToNames) {

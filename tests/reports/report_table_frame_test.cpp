@@ -237,7 +237,9 @@ TEST_F(ReportFrameTest, HtmlBodyCellsLoseTheirPaddingHandMarksAndHiddenTails) {
   });
   EXPECT_NE(html.find("<td class=f>Гонщик</td>"), std::string::npos) << html;
   EXPECT_EQ(html.find("скрыто"), std::string::npos);
-  EXPECT_NE(html.find("<td class=f>АБ</td>"), std::string::npos) << "padding lines and their breaks go";
+  // Only the lines that are one blank are padding; "А " and "Б" are two
+  // words of the name, never joined into one.
+  EXPECT_NE(html.find("<td class=f>А <br>Б</td>"), std::string::npos) << "padding lines and their breaks go";
 }
 
 TEST_F(ReportFrameTest, ADoubleClickOnTheTitleEditsIt) {
