@@ -1,8 +1,9 @@
 #pragma once
 // A print request on paper, in the preview window or in a PDF file: the
 // title lines, each grid as a table (its visible rows and columns, the fixed
-// rows repeated at the top of every page, the widths of the grid's columns
-// spread over the page) and the footer lines, broken into pages.
+// rows repeated at the top of every page, each column as wide as its text
+// asks; see print_layout.h) and the footer lines, broken into pages between
+// rows.
 #include "core/presenter.h"
 
 class QPrinter;
