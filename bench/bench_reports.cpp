@@ -4,12 +4,14 @@
 // summary list of every class to PDF, and the HTML document of every class.
 // Each figure is the best of several runs with the slowest beside it; the
 // PDFs are read back page by page against the class (every sail number
-// printed once). Ends with the process's peak memory.
+// printed once). Ends with the process's peak memory. `--keep <folder>`
+// leaves the PDFs and the HTML document there, to be looked at.
 #include <QApplication>
 #include <QProcess>
 #include <QString>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -30,7 +32,7 @@
 
 namespace {
 
-constexpr int kRuns = 5;
+int kRuns = 5;  // `--runs <n>` for another count
 
 double Ms(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
@@ -84,9 +86,16 @@ bool EverySailOnce(const QStringList& pages, int entries) {
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  std::filesystem::path kept;
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::string(argv[i]) == "--keep")
+      kept = argv[i + 1];
+    else if (std::string(argv[i]) == "--runs")
+      kRuns = std::max(1, std::atoi(argv[i + 1]));
   TillerApplication app(argc, argv);
   const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("tiller_bench_reports_" + std::to_string(::getpid()));
+      !kept.empty() ? kept
+                    : std::filesystem::temp_directory_path() / ("tiller_bench_reports_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   MainPath = folder.string() + "/";
   SetupFileName = MainPath + "setup.ini";
@@ -115,6 +124,7 @@ int main(int argc, char** argv) {
   Spread summary;
   int summaryPages = 0;
   presenter.fill = [&](TPrintForm& dialog) {
+    presenter.pdf = (folder / "summary.pdf").string();
     for (int run = 0; run < kRuns; ++run) summary.runs.push_back(Ms([&] { dialog.PrintButtonClick(); }));
     summaryPages = static_cast<int>(PdfPages(presenter.pdf).size());
   };
@@ -138,6 +148,6 @@ int main(int argc, char** argv) {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   std::printf("peak memory: %.0f MB\n", usage.ru_maxrss / 1024.0);
-  std::filesystem::remove_all(folder);
+  if (kept.empty()) std::filesystem::remove_all(folder);
   return checked ? 0 : 1;
 }
