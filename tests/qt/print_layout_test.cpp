@@ -117,8 +117,8 @@ TEST(PrintLayout, EveryCaseKeepsWordsAndRowsWholeUnderTheTitleAndPageNumber) {
             titled = titled || words[w].text == ToQ("Официальные");
             dnf += words[w].text == QStringLiteral("dnf");
             points += words[w].text == QStringLiteral("9,31");
-            if (words[w].text.startsWith(QStringLiteral("RUS")) || words[w].text.startsWith(ToQ("Яхта")) ||
-                words[w].text.startsWith(ToQ("Экипаж"))) {
+            static const QRegularExpression rowWord(ToQ("^(RUS|Яхта|Экипаж)\\d"));
+            if (rowWord.match(words[w].text).hasMatch()) {
               EXPECT_FALSE(pageOf.count(words[w].text)) << words[w].text.toStdString() << " printed twice";
               pageOf[words[w].text] = static_cast<int>(p);
             }

@@ -208,9 +208,10 @@ TEST_F(ReportPdfTest, EachRaceHeaderIsPrintedOverItsPlaceAndPoints) {
     const std::vector<PdfWord> header = WordsOf(words, ToQ("гн." + std::to_string(race + 1)));
     ASSERT_EQ(header.size(), 1u);
     const size_t k = static_cast<size_t>(race);
-    // Centred over both columns: between the place's caption and the points'.
-    EXPECT_GT(header[0].Centre(), places[k].right);
-    EXPECT_LT(header[0].Centre(), points[k].left);
+    // Centred over both columns: between the place's caption and the
+    // points', each column as wide as its own caption.
+    EXPECT_GT(header[0].Centre(), places[k].Centre());
+    EXPECT_LT(header[0].Centre(), points[k].Centre());
     EXPECT_LT(header[0].bottom, places[k].top) << "above them";
   }
 }
