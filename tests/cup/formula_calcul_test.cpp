@@ -287,8 +287,10 @@ TEST(FormulaLanguage, PathologicalFormulasEndQuicklyInAnError) {
   std::string doubling = "s:=\"ab\"";
   for (int i = 0; i < 40; ++i) doubling += "; s:=s|s";
   std::string exploding = "a:=1";
-  for (char c = 'b'; c <= 'z'; ++c)
-    exploding += std::string("; ") + c + ":=\"eval(" + char(c - 1) + ")+eval(" + char(c - 1) + ")\"";
+  for (char c = 'b'; c <= 'z'; ++c) {
+    const char before = char(c - 1);
+    exploding.append("; ").append(1, c).append(":=\"eval(").append(1, before).append(")+eval(").append(1, before).append(")\"");
+  }
   exploding += "; eval(z)";
   const std::string cases[] = {
       deep,
