@@ -147,7 +147,9 @@ TEST_F(SailorCommandTest, ABowNumberOfAnotherClassIsRefusedWhenBowNumbersAreOn) 
           d.SailNum->SetText("7");
           d.BowNum->SetText(c.bow);
           EXPECT_EQ(d.Append->Enabled, c.accepted);
-          if (!c.accepted) EXPECT_NE(d.Error->Caption.find("Финн"), std::string::npos) << d.Error->Caption;
+          if (!c.accepted) {
+            EXPECT_NE(d.Error->Caption.find("Финн"), std::string::npos) << d.Error->Caption;
+          }
         },
         false);
     form.RunGridCommand(SailorAddSlot);
