@@ -28,7 +28,7 @@ std::vector<std::string> DictionaryColumn(const TYachtDictionary& dic, int col) 
 // The regatta's values followed by the dictionary's, each once, sorted.
 void FillPlainLookup(TAdvEdit& edit, const std::vector<std::string>& used, std::vector<std::string> known) {
   std::vector<std::string> values;
-  for (const std::vector<std::string>* list : {&used, &known})
+  for (const std::vector<std::string>* list : {&used, static_cast<const std::vector<std::string>*>(&known)})
     for (const std::string& value : *list)
       if (!IsBlank(value) && std::find(values.begin(), values.end(), Trim(value)) == values.end())
         values.push_back(Trim(value));
