@@ -16,6 +16,7 @@
 #include "platform/scripted_presenter.h"
 #include "qt/check_list_view.h"
 #include "qt/form_dialog.h"
+#include "qt/grid_model.h"
 #include "qt/grid_view.h"
 #include "qt_app.h"
 #include "scratch_folder.h"
