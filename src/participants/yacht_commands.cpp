@@ -118,6 +118,7 @@ bool AddOneYacht(TMainForm& form) {
   d.ParamsChange(&d);
   if (d.ShowModal() != mrOk) return false;
   // Whoever confirmed, a yacht the dialog refuses is not written.
+  d.ModalResult = mrNone;
   d.AppendClick();
   if (d.ModalResult != mrOk) return true;
   const YachtEntry entry = d.Entry();
@@ -195,6 +196,7 @@ void YachtEditExecute(TMainForm& form) {
   d.ParamsChange(&d);
   SetBusyCursor(false);
   const int result = d.ShowModal();
+  d.ModalResult = mrNone;
   if (result == mrOk) d.AppendClick();
   if (result != mrOk || d.ModalResult != mrOk) {
     if (page) form.SelectClassPage(page->Caption, true, "");

@@ -75,6 +75,10 @@ TAddYachtForm::TAddYachtForm(TMainForm& main) : TForm("AddYachtForm"), main_(mai
   BindHandlers();
   BindRatingHandlers();
   OnCloseQuery = [this](int) { return FormCloseQuery(); };
+  // The window keeps its size and the widths the scorer gave the crew and
+  // rating columns.
+  KeepsLayout = true;
+  LayoutGrids = {ORCGrid, RS2000Grid, YachtCrewGrid};
   ActiveControl = YachtName;
   ParamsChange(this);
 }

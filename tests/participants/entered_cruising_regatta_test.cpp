@@ -101,8 +101,8 @@ TEST_F(EnteredCruisingRegattaTest, ARegattaEnteredOnScreenScoresAsTheSameRegatta
       d.TOTD_B->SetText(totdB);
     });
   };
-  yacht("Чайка", "1", "Иванов", "600", "1.1", "0.9");
-  yacht("Ветер", "2", "Петров", "620", "1.0", "1.0");
+  yacht("Чайка", "1", "Иванов", "600", "1.1", "0.1");
+  yacht("Ветер", "2", "Петров", "620", "1.0", "0.12");
   yacht("Волна", "3", "Сидоров", "580", "", "");
   CancelDialog();
   form.RunGridCommand(SailorAddSlot);
@@ -113,7 +113,9 @@ TEST_F(EnteredCruisingRegattaTest, ARegattaEnteredOnScreenScoresAsTheSameRegatta
     auto& d = static_cast<TRaceForm&>(f);
     d.RaceName->SetText("1");
     d.RaceDate->SetText("05.06.2026");
-    for (int g = 0; g < 2; ++g) TypeRow(d.RaceGroups, g, {"3", "", "10"});
+    EXPECT_EQ(d.RaceGroups->Cells(0, 2), "Гонка TOTD");
+    TypeRow(d.RaceGroups, 0, {"3", "", "10"});
+    TypeRow(d.RaceGroups, 1, {"2", "", "10"});
     TypeRow(d.FinishProtocol, 0, {"RUS", "1", "", "", "", "2", "10", "0"});
     TypeRow(d.FinishProtocol, 1, {"RUS", "3", "", "", "", "2", "5", "30"});
     TypeRow(d.FinishProtocol, 2, {"RUS", "2", "", "", "", "2", "20", "15"});
@@ -133,8 +135,8 @@ TEST_F(EnteredCruisingRegattaTest, ARegattaEnteredOnScreenScoresAsTheSameRegatta
   WriteYacht(tod, 1, {"RUS", "2", "Ветер", "Петров", FloatToStrDigits(1, 620)});
   WriteYacht(tod, 2, {"RUS", "3", "Волна", "Сидоров", FloatToStrDigits(1, 580)});
   TAdvStringGrid* totd = AddClass("Гонка TOTD", GroupParams(CALCTYPE_TOTD, NORMAL_GROUP));
-  WriteYacht(totd, 0, {"RUS", "1", "Чайка", "Иванов", Lines({"1.1", "0.9"})});
-  WriteYacht(totd, 1, {"RUS", "2", "Ветер", "Петров", Lines({"1.0", "1.0"})});
+  WriteYacht(totd, 0, {"RUS", "1", "Чайка", "Иванов", Lines({"1.1", "0.1"})});
+  WriteYacht(totd, 1, {"RUS", "2", "Ветер", "Петров", Lines({"1.0", "0.12"})});
   form.createclassesinfo();
   form.RacesGrid->SetRowCount(form.RacesGrid->FixedRows() + 1);
   for (int c = 0; c < form.RacesGrid->ColCount(); ++c)

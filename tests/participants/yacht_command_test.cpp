@@ -58,7 +58,8 @@ TEST_F(YachtCommandsTest, AYachtIsWrittenIntoEveryTickedGroupWithItsMethodsRatin
   EXPECT_EQ(GroupCell("IOR", COL_KOF), Lines({"1.1", "0.9"}));
   EXPECT_EQ(GroupCell("TMF группа", COL_KOF), Lines({"0.95", "4", "5"}));
   TAddYachtForm probe(form);
-  FillRs2000(probe);
+  for (int row = ROW_RS2000_ROUND; row <= ROW_RS2000_OLYMPIC; ++row)
+    for (int col : {COL_RS2000_A, COL_RS2000_B}) probe.RS2000Grid->SetCells(col, row, FloatToStrDigits(4, row + 0.5));
   EXPECT_EQ(GroupCell("RS", COL_KOF), rs2000_to_line(*probe.RS2000Grid));
   // A cancelled dialog adds nothing.
   CancelDialog();
@@ -108,10 +109,11 @@ TEST_F(YachtCommandsTest, ANewSailNumberReachesEveryProtocol) {
 
 TEST_F(YachtCommandsTest, AYachtStoredWithOtherBlanksOrCaseIsStillFoundInItsGroups) {
   AddChaika();
+  const std::string yacht = " " + Cp1251UpperCase(GroupCell("IOR", COL_YACHT));
   ASSERT_TRUE(form.SelectClassPage("TMF группа", false, ""));
   const int row = form.CurClassGrid->FixedRows();
-  form.CurClassGrid->SetCells(COL_COUNTRY, row, "rus ");
-  form.CurClassGrid->SetCells(COL_YACHT, row, " " + Cp1251UpperCase(GroupCell("IOR", COL_YACHT)));
+  SetCell(form.CurClassGrid, COL_COUNTRY, row, "rus ");
+  SetCell(form.CurClassGrid, COL_YACHT, row, yacht);
   AnswerYacht([](TAddYachtForm& d) {
     EXPECT_TRUE(d.YachtGroups->Item(GroupIndex(d, "TMF группа")).Checked);
     EXPECT_EQ(d.TMF_A->Text(), "0.95");
@@ -126,7 +128,7 @@ TEST_F(YachtCommandsTest, DifferentRatingsInGroupsOfOneMethodAreAskedAbout) {
   AnswerYacht([](TAddYachtForm& d) { SetGroup(d, "IOR-2", true); });
   EditYacht("IOR");
   ASSERT_TRUE(form.SelectClassPage("IOR-2", false, ""));
-  form.CurClassGrid->SetCells(COL_KOF, form.CurClassGrid->FixedRows(), Lines({"1.3", "0.8"}));
+  SetCell(form.CurClassGrid, COL_KOF, form.CurClassGrid->FixedRows(), Lines({"1.3", "0.8"}));
   for (const int answer : {mrNo, mrYes}) {
     SCOPED_TRACE(answer);
     AnswerYacht([](TAddYachtForm& d) {
@@ -136,6 +138,7 @@ TEST_F(YachtCommandsTest, DifferentRatingsInGroupsOfOneMethodAreAskedAbout) {
     });
     presenter.AnswerMessage(answer);
     EditYacht("IOR");
+    ASSERT_FALSE(presenter.messages.empty());
     EXPECT_NE(presenter.messages.back().text.find("IOR-2"), std::string::npos);
     EXPECT_EQ(GroupCell("IOR", COL_KOF), answer == mrYes ? Lines({"1.3", "0.8"}) : Lines({"1.1", "0.9"}));
     EXPECT_EQ(GroupCell("RS", COL_TOWN), answer == mrYes ? "Сочи" : "");
@@ -145,10 +148,10 @@ TEST_F(YachtCommandsTest, DifferentRatingsInGroupsOfOneMethodAreAskedAbout) {
 TEST_F(YachtCommandsTest, GivingUpAGroupWithResultsIsAskedAbout) {
   AddChaika();
   ASSERT_TRUE(form.SelectClassPage("RS", false, ""));
-  AddRaceGroup("1");
+  AddRaceGroup("R_1");
   ASSERT_TRUE(form.SelectClassPage("RS", false, ""));
   ASSERT_GT(form.RaceCount, 0);
-  form.CurClassGrid->SetCells(form.FirstRaceCol, form.CurClassGrid->FixedRows(), "3");
+  SetCell(form.CurClassGrid, form.FirstRaceCol, form.CurClassGrid->FixedRows(), "3");
   for (const int answer : {mrNo, mrYes}) {
     SCOPED_TRACE(answer);
     AnswerYacht([](TAddYachtForm& d) {
@@ -158,6 +161,7 @@ TEST_F(YachtCommandsTest, GivingUpAGroupWithResultsIsAskedAbout) {
     });
     presenter.AnswerMessage(answer);
     EditYacht("IOR");
+    ASSERT_FALSE(presenter.messages.empty());
     EXPECT_NE(presenter.messages.back().text.find("RS"), std::string::npos);
     // The group without results loses the yacht whatever the answer.
     EXPECT_EQ(Yachts("TMF группа"), 0);
@@ -174,7 +178,7 @@ TEST_F(YachtCommandsTest, EveryCrewLineIsKeptThroughAnEdit) {
   std::string names;
   for (int i = 1; i <= 60; ++i) names += (names.empty() ? "" : WRAPDELIMITER) + "Матрос " + std::to_string(i);
   ASSERT_TRUE(form.SelectClassPage("IOR", false, ""));
-  form.CurClassGrid->SetCells(COL_FIO, form.CurClassGrid->FixedRows(), names);
+  SetCell(form.CurClassGrid, COL_FIO, form.CurClassGrid->FixedRows(), names);
   AnswerYacht([](TAddYachtForm& d) { EXPECT_EQ(d.YachtCrewGrid->Cells(ycrName, 60), "Матрос 60"); });
   EditYacht("IOR");
   EXPECT_EQ(GroupCell("IOR", COL_FIO), names);
