@@ -453,12 +453,10 @@ void TAddYachtForm::FormKeyDown(int& key, int shift) {
   } else if (key == kSpaceKey && ctrl) {
     key = 0;
     FoundButtonClick();
-  } else if (key == kEnterKey && !YachtCrewGrid->EditorVisible() && !ORCGrid->EditorVisible() &&
-             !RS2000Grid->EditorVisible() && !RPOGrid->EditorVisible()) {
-    // Inside a grid Enter keeps its grid meaning; elsewhere it presses no
-    // button.
-    key = 0;
   }
+  // A plain Enter keeps its meaning: the next cell in a grid, the focused
+  // button on a button. The dialog has no default button, so Enter in a
+  // field confirms nothing.
 }
 
 YachtEntry TAddYachtForm::Entry() const {

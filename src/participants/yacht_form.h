@@ -76,8 +76,7 @@ class TAddYachtForm : public TForm {
   void YachtChange(TComponent* sender);
   void NeedRecalcResults(TComponent* sender);
   void AppendClick();
-  // Ctrl+Enter confirms, Ctrl+Space picks from the yacht dictionary, a
-  // plain Enter presses nothing.
+  // Ctrl+Enter confirms, Ctrl+Space picks from the yacht dictionary.
   void FormKeyDown(int& key, int shift);
   // Made ready for showing: the country list, the look-up lists of the
   // name, sail number, town and team, the grids sized.
