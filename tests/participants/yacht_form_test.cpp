@@ -338,4 +338,25 @@ TEST_F(YachtFormTest, TheCrewGridJoinsItsColumnsAndRefusesANumberAsAName) {
   EXPECT_EQ(crew.Row(), crew.RowCount() - 1);
 }
 
+TEST_F(YachtFormTest, CtrlEnterConfirmsOnlyAYachtTheCheckAllowsAndEnterKeepsItsMeaning) {
+  auto d = Dialog();
+  int key = 13;
+  d->OnKeyDown(key, ssCtrl);
+  EXPECT_EQ(key, 0);
+  EXPECT_NE(d->ModalResult, mrOk);
+  // A group scored by arrival needs no rating: name and sail number do.
+  AddClass("Приход", GroupParams(CALCTYPE_CTET));
+  form.createclassesinfo();
+  auto e = Dialog();
+  Identity(*e, "Чайка", "RUS", "1");
+  SetGroup(*e, "Приход", true);
+  key = 13;
+  e->OnKeyDown(key, 0);
+  EXPECT_EQ(key, 13);
+  EXPECT_NE(e->ModalResult, mrOk);
+  e->OnKeyDown(key, ssCtrl);
+  EXPECT_EQ(e->ModalResult, mrOk);
+  EXPECT_EQ(e->CrewTexts.size(), static_cast<size_t>(kYachtCrewColumns));
+}
+
 }  // namespace
