@@ -97,10 +97,14 @@ void TAddYachtForm::BuildParams() {
   YachtName->SizeHint.MinChars = 24;
   YachtSail = Field<TAdvEdit>(box, YachtSailLabel, "YachtSail", "№ паруса", 0, 4);
   YachtCountry = Field<TComboBox>(box, YachtCountryLabel, "YachtCountry", "Страна", 0, 6);
+  YachtSail->SizeHint.PreferredChars = 10;
   YachtType = Field<TComboBox>(box, label, "YachtType", "Тип", 1, 0);
   YachtYear = Field<TEdit>(box, label, "YachtYear", "Год постройки", 1, 2);
+  YachtYear->SizeHint.PreferredChars = 8;
   YachtBodyYear = Field<TEdit>(box, label, "YachtBodyYear", "Дата корпуса", 1, 4);
+  YachtBodyYear->SizeHint.PreferredChars = 10;
   YachtMerilka = Field<TEdit>(box, label, "YachtMerilka", "Мерилка / Номер серт.ORC ", 1, 6);
+  YachtMerilka->SizeHint.PreferredChars = 12;
   FoundButton = box->Add<TButton>("FoundButton", "Из справочника...");
   FoundButton->Hint = "Выбрать из справочника";
   FoundButton->PlaceAt(2, 0, 1, 2);
@@ -124,7 +128,7 @@ void TAddYachtForm::BuildCrew(TComponent* parent) {
   g.Navigation.AdvanceOnEnter = true;
   for (int c = 0; c < kYachtCrewColumns; ++c) g.SetColumnEditor(c, edNormal);
   for (int c = ycrSex; c <= ycrRole; ++c) g.SetColumnEditor(c, edComboEdit);
-  g.SizeHint.VisibleRows = 4;
+  g.SizeHint.VisibleRows = 3;
   g.SizeHint.MinChars = 60;
 }
 
@@ -140,7 +144,7 @@ void TAddYachtForm::BuildCoefficients(TComponent* parent) {
     TLabel* label = group->Add<TLabel>(name + "Label", caption);
     label->PlaceAt(0, col * 2);
     TEdit* e = group->Add<TEdit>(name);
-    e->SizeHint.PreferredChars = 7;
+    e->SizeHint.PreferredChars = 6;
     e->PlaceAt(0, col * 2 + 1);
     return e;
   };

@@ -124,6 +124,7 @@ void TAddYachtForm::BuildRatingGrids(TComponent* parent) {
     RS2000Grid->SetCells(0, ROW_RS2000_ROUND + i, std::string(courses[i].first) + " (" + courses[i].second + ")");
   RS2000Grid->SetColWidths(0, 170);
   RS2000Grid->SizeHint.VisibleRows = 5;
+  RS2000Grid->SizeHint.PreferredChars = 60;
 
   RPOGrid = RatingGrid(Page_RPO, "RPOGrid", 3, 5);
   SetHeaders(*RPOGrid, 1, {"Лавировка (Vlav)", "Полный курс (Vpol)"});
@@ -132,6 +133,7 @@ void TAddYachtForm::BuildRatingGrids(TComponent* parent) {
   for (int i = 0; i < 4; ++i) RPOGrid->SetCells(0, ROW_RPO_14 + i, bands[i]);
   RPOGrid->SetColWidths(0, 170);
   RPOGrid->SizeHint.VisibleRows = 4;
+  RPOGrid->SizeHint.PreferredChars = 70;
 
   ORCGrid = RatingGrid(Page_ORC, "ORCGrid", 25, 10);
   LayOutOrcGrid();
@@ -181,7 +183,9 @@ void TAddYachtForm::LayOutOrcGrid() {
   g.AddButton(0, 0, 150, 22, "Загрузить ORC");
   g.AutoSizeColumns(false, std::max(10, Settings().ColsPadding->Value()));
   g.SetColWidths(0, 155);
-  g.SizeHint.VisibleRows = 8;
+  // The grid scrolls sideways: its 25 columns never widen the dialog.
+  g.SizeHint.VisibleRows = 6;
+  g.SizeHint.PreferredChars = 90;
 }
 
 void TAddYachtForm::BindRatingHandlers() {
