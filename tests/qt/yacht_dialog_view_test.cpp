@@ -1,0 +1,109 @@
+// The yacht dialog on screen: it fits a 1024x700 screen with its fields,
+// the group list and the buttons inside, a group ticked on screen enables
+// its coefficient box and rating page, and Escape while a crew cell is
+// edited only ends the editing.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include "dialog_fit.h"
+#include "document/main_form.h"
+#include "document/race_columns.h"
+#include "participants/yacht_form.h"
+#include "platform/scripted_presenter.h"
+#include "qt/check_list_view.h"
+#include "qt/form_dialog.h"
+#include "qt/grid_model.h"
+#include "qt/grid_view.h"
+#include "qt_app.h"
+#include "scratch_folder.h"
+#include "settings/setup_form.h"
+
+namespace {
+
+class YachtDialogView : public ::testing::Test {
+ protected:
+  ScratchProgramFolder scratch;
+  ScriptedPresenter presenter;
+  ScopedPresenter scope{presenter};
+  TSetupForm settings;
+  TMainForm main;
+  void SetUp() override {
+    TestApp();
+    main.ClearAllData(true, true, true);
+    main.RegTypeSet(REGATTA_KIND_OFFSHORE);
+    main.RegattaPageControl->Visible = true;
+    for (const auto& [name, method] : {std::pair{"IOR", CALCTYPE_TOTD}, std::pair{"ORC группа", CALCTYPE_ORC}})
+      main.AddClassPage(name, method + PARDELIMITER + PARDELIMITER, "", "", "", "", "", 0, false, "", "", "");
+    main.createclassesinfo();
+  }
+  static void Groups(TAddYachtForm& form, bool withItems) {
+    if (!withItems) return;
+    for (const auto& [name, method] : {std::pair{"IOR", CALCTYPE_TOTD}, std::pair{"ORC группа", CALCTYPE_ORC}}) {
+      form.YachtGroups->AddItem(name);
+      form.YachtGroupsBefore->AddItem(name);
+      form.YachtGroupsCalcType->AddItem(method);
+    }
+  }
+};
+
+TEST_F(YachtDialogView, TheDialogFitsTheScreenWithAndWithoutGroups) {
+  for (const bool withGroups : {false, true}) {
+    SCOPED_TRACE(withGroups);
+    TAddYachtForm form(main);
+    Groups(form, withGroups);
+    form.ParamsChange(&form);
+    FormDialog dialog(form);
+    ExpectDialogFits(dialog, {"YachtName", "YachtSail", "YachtCountry", "YachtType", "YachtMerilka", "FoundButton",
+                              "YachtTown", "YachtTeam", "YachtCrewGrid", "TOTD_A", "TMF_R0", "OtherPageControl",
+                              "YachtGroups", "Append", "Exit"});
+  }
+}
+
+TEST_F(YachtDialogView, AGroupTickedOnScreenEnablesItsBoxAndPage) {
+  TAddYachtForm form(main);
+  Groups(form, true);
+  form.ParamsChange(&form);
+  FormDialog dialog(form);
+  dialog.show();
+  QApplication::processEvents();
+  auto* list = dialog.findChild<CheckListView*>(QStringLiteral("YachtGroups"));
+  auto* totd = dialog.findChild<QGroupBox*>(QStringLiteral("TOTDGroupBox"));
+  auto* tmf = dialog.findChild<QGroupBox*>(QStringLiteral("TMFGroupBox"));
+  ASSERT_TRUE(list && totd && tmf);
+  EXPECT_FALSE(totd->isEnabled());
+  list->item(0)->setCheckState(Qt::Checked);  // a click on the tick
+  QApplication::processEvents();
+  EXPECT_TRUE(form.YachtGroups->Item(0).Checked);
+  EXPECT_TRUE(totd->isEnabled());
+  EXPECT_FALSE(tmf->isEnabled());
+  list->item(1)->setCheckState(Qt::Checked);
+  QApplication::processEvents();
+  EXPECT_TRUE(form.Page_ORC->Enabled);
+  EXPECT_EQ(form.OtherPageControl->ActivePage(), form.Page_ORC);
+}
+
+TEST_F(YachtDialogView, EscapeInACrewCellOnlyEndsTheEditing) {
+  TAddYachtForm form(main);
+  FormDialog dialog(form);
+  dialog.show();
+  QApplication::processEvents();
+  auto* view = dialog.findChild<GridView*>(QStringLiteral("YachtCrewGrid"));
+  ASSERT_NE(view, nullptr);
+  const QModelIndex cell = view->gridModel().index(1, 1);
+  view->setFocus();
+  view->setCurrentIndex(cell);
+  view->edit(cell);
+  QApplication::processEvents();
+  ASSERT_TRUE(form.YachtCrewGrid->EditorVisible());
+  EXPECT_FALSE(form.OnCloseQuery(mrCancel));
+  QApplication::processEvents();
+  EXPECT_FALSE(form.YachtCrewGrid->EditorVisible());
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_TRUE(form.OnCloseQuery(mrCancel));
+}
+
+}  // namespace
