@@ -130,7 +130,9 @@ TEST_F(ReportFeatureTest, CruisingPenaltyNoteReachesThePrintedAndHtmlTable) {
       const int row = RowOfCell(table, 0, RACE_CORRECTIONS_FOOTER);
       ASSERT_GE(row, 0);
       EXPECT_EQ(table.Cells(std::max(dialog.PrintCols.Name, 1), row), "RUS 7: +10% за неотметку знака");
-      if (dialog.ReportHtml) EXPECT_NE(dialog.HtmlTable().find("за неотметку знака"), std::string::npos);
+      if (dialog.ReportHtml) {
+        EXPECT_NE(dialog.HtmlTable().find("за неотметку знака"), std::string::npos);
+      }
     });
 }
 
