@@ -596,7 +596,9 @@ TEST(SameNumberChoiceView, EnterTakesTheCurrentLineAndEscapeCancels) {
     }
     EXPECT_FALSE(stillOpen) << "the key left the choice open";
     EXPECT_EQ(result, c.result);
-    if (c.result == mrOk) EXPECT_EQ(choice.LastTicked(), c.ticked);
+    if (c.result == mrOk) {
+      EXPECT_EQ(choice.LastTicked(), c.ticked);
+    }
   }
 }
 
