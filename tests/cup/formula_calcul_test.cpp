@@ -281,7 +281,8 @@ TEST(FormulaValues, NumberConversions) {
 // Formulas that would recurse, grow or branch without end stop at the
 // bounds with the general message.
 TEST(FormulaLanguage, PathologicalFormulasEndQuicklyInAnError) {
-  const std::string deep = std::string(1000, '(') + "1" + std::string(1000, ')');
+  std::string deep(1000, '(');
+  deep.append("1").append(1000, ')');
   std::string longSum = "1";
   for (int i = 0; i < 3000; ++i) longSum += "+1";
   std::string doubling = "s:=\"ab\"";
