@@ -619,10 +619,9 @@ TEST_F(ClassPageTest, TabGoesFromThePagesTabsIntoTheParametersAndOnFromTheName) 
 // The help page names menu commands as «menu» → «command»: each one it
 // names is in the window's menus under that caption.
 TEST_F(ClassPageTest, TheHelpPageNamesOnlyCommandsTheMenusHold) {
-  const char* data = std::getenv("TILLER_TEST_DATA");
-  ASSERT_NE(data, nullptr);
-  QFile file(QString::fromLocal8Bit(data) + QStringLiteral("/../../data/TillerScores.htm"));
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  // The page as the program ships it: the build puts it beside the programs.
+  QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/TillerScores.htm"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
   const QString page = QString::fromUtf8(file.readAll()).simplified();
   const auto plain = [](QString text) { return text.remove(QLatin1Char('&')).remove(QStringLiteral("...")).trimmed(); };
   static const QRegularExpression named(QStringLiteral("«([^»]+)» → «([^»]+)»"));
