@@ -1,5 +1,5 @@
 // The yacht dialog on screen: it fits a 1024x700 screen with its fields,
-// the group list and the buttons inside, a group ticked on screen enables
+// the group list and the buttons inside, a group ticked with Space enables
 // its coefficient box and rating page, and Escape while a crew cell is
 // edited only ends the editing.
 #include <gtest/gtest.h>
@@ -63,7 +63,7 @@ TEST_F(YachtDialogView, TheDialogFitsTheScreenWithAndWithoutGroups) {
   }
 }
 
-TEST_F(YachtDialogView, AGroupTickedOnScreenEnablesItsBoxAndPage) {
+TEST_F(YachtDialogView, AGroupTickedWithSpaceEnablesItsBoxAndPage) {
   TAddYachtForm form(main);
   Groups(form, true);
   form.ParamsChange(&form);
@@ -75,12 +75,15 @@ TEST_F(YachtDialogView, AGroupTickedOnScreenEnablesItsBoxAndPage) {
   auto* tmf = dialog.findChild<QGroupBox*>(QStringLiteral("TMFGroupBox"));
   ASSERT_TRUE(list && totd && tmf);
   EXPECT_FALSE(totd->isEnabled());
-  list->item(0)->setCheckState(Qt::Checked);  // a click on the tick
+  list->setFocus();
+  list->setCurrentRow(0);
+  PressKey(list, Qt::Key_Space);
   QApplication::processEvents();
   EXPECT_TRUE(form.YachtGroups->Item(0).Checked);
   EXPECT_TRUE(totd->isEnabled());
   EXPECT_FALSE(tmf->isEnabled());
-  list->item(1)->setCheckState(Qt::Checked);
+  list->setCurrentRow(1);
+  PressKey(list, Qt::Key_Space);
   QApplication::processEvents();
   EXPECT_TRUE(form.Page_ORC->Enabled);
   EXPECT_EQ(form.OtherPageControl->ActivePage(), form.Page_ORC);
