@@ -21,6 +21,7 @@
 #include "qt_app.h"
 #include "scratch_folder.h"
 #include "settings/setup_form.h"
+#include "tab_walk.h"
 
 namespace {
 
@@ -87,6 +88,30 @@ TEST_F(YachtDialogView, AGroupTickedWithSpaceEnablesItsBoxAndPage) {
   QApplication::processEvents();
   EXPECT_TRUE(form.Page_ORC->Enabled);
   EXPECT_EQ(form.OtherPageControl->ActivePage(), form.Page_ORC);
+}
+
+// With both groups ticked their coefficient boxes, under the group list,
+// are open too: Tab reaches them with every other control, on each
+// rating page.
+TEST_F(YachtDialogView, TabReachesEveryControlWithTheGroupsTicked) {
+  TAddYachtForm form(main);
+  Groups(form, true);
+  form.ParamsChange(&form);
+  FormDialog dialog(form);
+  dialog.show();
+  dialog.activateWindow();
+  for (int round = 0; round < 5; ++round) QApplication::processEvents();
+  auto* list = dialog.findChild<CheckListView*>(QStringLiteral("YachtGroups"));
+  ASSERT_NE(list, nullptr);
+  list->setFocus();
+  for (int row : {0, 1}) {
+    list->setCurrentRow(row);
+    PressKey(list, Qt::Key_Space);
+  }
+  QApplication::processEvents();
+  ASSERT_TRUE(dialog.findChild<QWidget*>(QStringLiteral("TOTD_A"))->isEnabled());
+  ASSERT_EQ(QApplication::focusWidget(), list);
+  ExpectEveryPageReached(dialog, "yacht dialog");
 }
 
 TEST_F(YachtDialogView, EscapeInACrewCellOnlyEndsTheEditing) {
