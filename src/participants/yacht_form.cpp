@@ -134,8 +134,8 @@ void TAddYachtForm::BuildCrew(TComponent* parent) {
 void TAddYachtForm::BuildCoefficients(TComponent* parent) {
   PanelLeftCenter = parent->Add<TPanel>("PanelLeftCenter");
   // The boxes stand one under another below the group list whose ticks
-  // enable them: side by side beside the list they would make the dialog
-  // wider than a 1024x700 screen.
+  // enable them: in a row above the rating pages they would make the
+  // dialog wider and taller than a 1024x700 screen.
   PanelLeftCenter->Layout.Kind = TLayoutKind::Column;
   const auto box = [this](const std::string& name, const std::string& caption) {
     TGroupBox* group = PanelLeftCenter->Add<TGroupBox>(name, caption);
