@@ -57,7 +57,6 @@ TAddYachtForm::TAddYachtForm(TMainForm& main) : TForm("AddYachtForm"), main_(mai
   BuildCrew(PanelLeft);
   PanelLeftBottom = PanelLeft->Add<TPanel>("PanelLeftBottom");
   PanelLeftBottom->Place.Stretch = 1;
-  BuildCoefficients(PanelLeftBottom);
   BuildRatingGrids(PanelLeftBottom);
   BuildRight(PanelBody);
   StatusBar = Add<TStatusBar>("StatusBar");
@@ -134,7 +133,10 @@ void TAddYachtForm::BuildCrew(TComponent* parent) {
 
 void TAddYachtForm::BuildCoefficients(TComponent* parent) {
   PanelLeftCenter = parent->Add<TPanel>("PanelLeftCenter");
-  PanelLeftCenter->Layout.Kind = TLayoutKind::Row;
+  // The boxes stand one under another below the group list whose ticks
+  // enable them: in a row above the rating pages they would make the
+  // dialog wider and taller than a 1024x700 screen.
+  PanelLeftCenter->Layout.Kind = TLayoutKind::Column;
   const auto box = [this](const std::string& name, const std::string& caption) {
     TGroupBox* group = PanelLeftCenter->Add<TGroupBox>(name, caption);
     group->Layout.Kind = TLayoutKind::Grid;
@@ -171,6 +173,7 @@ void TAddYachtForm::BuildRight(TComponent* parent) {
   YachtGroups->SizeHint.VisibleRows = 6;
   YachtGroupsBefore = Hidden(GroupsGroupBox->Add<TCheckListBox>("YachtGroupsBefore"));
   YachtGroupsCalcType = Hidden(GroupsGroupBox->Add<TCheckListBox>("YachtGroupsCalcType"));
+  BuildCoefficients(PanelRight);
   WarningText = PanelRight->Add<TLabel>("WarningText");
   WarningText->Place.Stretch = 1;
   Append = PanelRight->Add<TButton>("Append", "Добавить эту яхту");

@@ -22,6 +22,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QSpinBox>
+#include <QLayout>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -223,6 +224,11 @@ FormView::FormView(TComponent& root, QWidget* parent) : QWidget(parent), root_(r
   for (const Binding& binding : bindings_)
     if (binding.widget->objectName() == ToQ(binding.component->Name)) ApplySizeHint(*binding.component, *binding.widget);
   PullAll();
+  // The size hints and hidden controls above changed widgets that are not
+  // shown yet, which tells no layout: a layout inside another one would
+  // keep the sizes it read while the page was built, and the dialog would
+  // ask for room its controls no longer want.
+  for (QLayout* layout : findChildren<QLayout*>()) layout->invalidate();
 }
 
 // The connections go with the view: controls that outlive it call into no

@@ -1,5 +1,5 @@
 // The yacht dialog on screen: it fits a 1024x700 screen with its fields,
-// the group list and the buttons inside, a group ticked on screen enables
+// the group list and the buttons inside, a group ticked with Space enables
 // its coefficient box and rating page, and Escape while a crew cell is
 // edited only ends the editing.
 #include <gtest/gtest.h>
@@ -21,6 +21,7 @@
 #include "qt_app.h"
 #include "scratch_folder.h"
 #include "settings/setup_form.h"
+#include "tab_walk.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST_F(YachtDialogView, TheDialogFitsTheScreenWithAndWithoutGroups) {
   }
 }
 
-TEST_F(YachtDialogView, AGroupTickedOnScreenEnablesItsBoxAndPage) {
+TEST_F(YachtDialogView, AGroupTickedWithSpaceEnablesItsBoxAndPage) {
   TAddYachtForm form(main);
   Groups(form, true);
   form.ParamsChange(&form);
@@ -75,15 +76,42 @@ TEST_F(YachtDialogView, AGroupTickedOnScreenEnablesItsBoxAndPage) {
   auto* tmf = dialog.findChild<QGroupBox*>(QStringLiteral("TMFGroupBox"));
   ASSERT_TRUE(list && totd && tmf);
   EXPECT_FALSE(totd->isEnabled());
-  list->item(0)->setCheckState(Qt::Checked);  // a click on the tick
+  list->setFocus();
+  list->setCurrentRow(0);
+  PressKey(list, Qt::Key_Space);
   QApplication::processEvents();
   EXPECT_TRUE(form.YachtGroups->Item(0).Checked);
   EXPECT_TRUE(totd->isEnabled());
   EXPECT_FALSE(tmf->isEnabled());
-  list->item(1)->setCheckState(Qt::Checked);
+  list->setCurrentRow(1);
+  PressKey(list, Qt::Key_Space);
   QApplication::processEvents();
   EXPECT_TRUE(form.Page_ORC->Enabled);
   EXPECT_EQ(form.OtherPageControl->ActivePage(), form.Page_ORC);
+}
+
+// With both groups ticked their coefficient boxes, under the group list,
+// are open too: Tab reaches them with every other control, on each
+// rating page.
+TEST_F(YachtDialogView, TabReachesEveryControlWithTheGroupsTicked) {
+  TAddYachtForm form(main);
+  Groups(form, true);
+  form.ParamsChange(&form);
+  FormDialog dialog(form);
+  dialog.show();
+  dialog.activateWindow();
+  for (int round = 0; round < 5; ++round) QApplication::processEvents();
+  auto* list = dialog.findChild<CheckListView*>(QStringLiteral("YachtGroups"));
+  ASSERT_NE(list, nullptr);
+  list->setFocus();
+  for (int row : {0, 1}) {
+    list->setCurrentRow(row);
+    PressKey(list, Qt::Key_Space);
+  }
+  QApplication::processEvents();
+  ASSERT_TRUE(dialog.findChild<QWidget*>(QStringLiteral("TOTD_A"))->isEnabled());
+  ASSERT_EQ(QApplication::focusWidget(), list);
+  ExpectEveryPageReached(dialog, "yacht dialog");
 }
 
 TEST_F(YachtDialogView, EscapeInACrewCellOnlyEndsTheEditing) {
