@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "document/main_form.h"
+#include "empty_regatta_fixture.h"
 #include "document/race_columns.h"
 #include "document/regatta_kind_form.h"
 #include "participants/class_form.h"
@@ -22,17 +23,9 @@
 
 namespace {
 
-struct KeyboardReach : ::testing::Test {
-  ScratchProgramFolder scratch;
-  ScriptedPresenter presenter;
-  ScopedPresenter scope{presenter};
-  TSetupForm settings;
-  TMainForm main;
+struct KeyboardReach : EmptyRegattaFixture {
   void SetUp() override {
-    TestApp();
-    main.ClearAllData(true, true, true);
-    main.RegTypeSet(REGATTA_KIND_SPORT);
-    main.RegattaPageControl->Visible = true;
+    StartRegatta(REGATTA_KIND_SPORT);
     main.AddClassPage("Лазер", "", "", "", "", "", "", 0, false, "", "", "");
     main.createclassesinfo();
     main.SelectClassPage("Лазер", true, "");

@@ -11,6 +11,7 @@
 
 #include "dialog_fit.h"
 #include "document/main_form.h"
+#include "empty_regatta_fixture.h"
 #include "document/race_columns.h"
 #include "participants/yacht_form.h"
 #include "platform/scripted_presenter.h"
@@ -25,18 +26,10 @@
 
 namespace {
 
-class YachtDialogView : public ::testing::Test {
+class YachtDialogView : public EmptyRegattaFixture {
  protected:
-  ScratchProgramFolder scratch;
-  ScriptedPresenter presenter;
-  ScopedPresenter scope{presenter};
-  TSetupForm settings;
-  TMainForm main;
   void SetUp() override {
-    TestApp();
-    main.ClearAllData(true, true, true);
-    main.RegTypeSet(REGATTA_KIND_OFFSHORE);
-    main.RegattaPageControl->Visible = true;
+    StartRegatta(REGATTA_KIND_OFFSHORE);
     for (const auto& [name, method] : {std::pair{"IOR", CALCTYPE_TOTD}, std::pair{"ORC группа", CALCTYPE_ORC}})
       main.AddClassPage(name, method + PARDELIMITER + PARDELIMITER, "", "", "", "", "", 0, false, "", "", "");
     main.createclassesinfo();
