@@ -9,6 +9,7 @@
 #include "document/main_form.h"
 #include "document/participant_index.h"
 #include "document/yacht.h"
+#include "participants/dialog_marks.h"
 #include "platform/form_build.h"
 
 TAddSailorForm* AddSailorForm = nullptr;
@@ -16,7 +17,6 @@ int TAddSailorForm::RememberedClass = -1;
 
 namespace {
 constexpr int kEnterKey = 13;
-void Repaint(TComponent* control) { control->OnViewUpdate(*control); }
 }  // namespace
 
 TAddSailorForm::TAddSailorForm(TMainForm& main) : TForm("AddSailorForm"), main_(main) {
@@ -219,14 +219,7 @@ void TAddSailorForm::ParamChange() {
     }
     Repaint(Error);
   }
-  Append->Enabled = valid_;
-  Append->Font.Style = valid_ ? fsBold : 0;
-  Append->Font.Color = valid_ ? clNavy : clWindowText;
-  StatusBar->SetPanelText(0, valid_ ? "" : message);
-  StatusBar->Color = valid_ ? clBtnFace : clYellow;
-  StatusBar->Font.Color = valid_ ? clInfoText : clRed;
-  Repaint(Append);
-  Repaint(StatusBar);
+  ShowConfirmable(Append, StatusBar, valid_, message);
 }
 
 void TAddSailorForm::AppendClick() {

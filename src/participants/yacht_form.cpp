@@ -15,6 +15,7 @@
 #include "document/participant_index.h"
 #include "document/yacht.h"
 #include "participants/crew_grid_rows.h"
+#include "participants/dialog_marks.h"
 #include "platform/form_build.h"
 #include "platform/grid_editing.h"
 #include "races/rating_certificates.h"
@@ -22,7 +23,6 @@
 
 namespace {
 constexpr int kEnterKey = 13, kSpaceKey = 32;
-void Repaint(TComponent* control) { control->OnViewUpdate(*control); }
 
 // A label and its field in the next two cells of a grid row.
 template <class T>
@@ -281,14 +281,7 @@ void TAddYachtForm::ParamsChange(TComponent* sender) {
   Repaint(ParamsGroupBox);
 
   const bool enabled = ok && chosen;
-  Append->Enabled = enabled;
-  Append->Font.Style = enabled ? fsBold : 0;
-  Append->Font.Color = enabled ? clNavy : clWindowText;
-  StatusBar->SetPanelText(0, enabled ? "" : status);
-  StatusBar->Color = enabled ? clBtnFace : clYellow;
-  StatusBar->Font.Color = enabled ? clInfoText : clRed;
-  Repaint(Append);
-  Repaint(StatusBar);
+  ShowConfirmable(Append, StatusBar, enabled, status);
 }
 
 namespace {
