@@ -12,11 +12,11 @@
 #include "races/race_slots.h"
 #include "scoring/scoring_commands.h"
 #include "yacht_command_fixture.h"
+#include "class_grid_cells.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
-using GridCells = std::vector<Strings>;
 
 class EnteredCruisingRegattaTest : public YachtCommandTest {
  protected:
@@ -32,22 +32,6 @@ class EnteredCruisingRegattaTest : public YachtCommandTest {
       ASSERT_TRUE(grid->EditCell(static_cast<int>(c) + 1, grid->FixedRows() + row, cells[c], message))
           << Cp1251ToUtf8(cells[c]) << ": " << Cp1251ToUtf8(message);
     }
-  }
-  std::map<std::string, GridCells> GroupGrids() {
-    std::map<std::string, GridCells> grids;
-    for (const std::string& name : Strings(form.ClassNames)) {
-      if (!form.SelectClassPage(name, false, "")) {
-        ADD_FAILURE() << "no page " << Cp1251ToUtf8(name);
-        continue;
-      }
-      const TAdvStringGrid* grid = form.CurClassGrid;
-      for (int r = 0; r < grid->RowCount(); ++r) {
-        Strings row;
-        for (int c = 0; c < grid->ColCount(); ++c) row.push_back(grid->Cells(c, r));
-        grids[name].push_back(std::move(row));
-      }
-    }
-    return grids;
   }
   void IncludeRaces() {
     TAdvStringGrid* races = form.RacesGrid;
@@ -126,7 +110,7 @@ TEST_F(EnteredCruisingRegattaTest, ARegattaEnteredOnScreenScoresAsTheSameRegatta
   Strings race;
   for (int c = 0; c < form.RacesGrid->ColCount(); ++c) race.push_back(form.RacesGrid->Cells(c, form.RacesGrid->FixedRows()));
   IncludeRaces();
-  const std::map<std::string, GridCells> entered = GroupGrids();
+  const ClassGridCells entered = ReadClassGrids(form);
 
   // --- the same regatta as its file holds it, saved and read back
   NewRegatta(REGATTA_KIND_OFFSHORE);
@@ -147,20 +131,10 @@ TEST_F(EnteredCruisingRegattaTest, ARegattaEnteredOnScreenScoresAsTheSameRegatta
   NewRegatta(REGATTA_KIND_OFFSHORE);
   ASSERT_TRUE(form.LoadRegatta(file, 0, false));
   IncludeRaces();
-  const std::map<std::string, GridCells> read = GroupGrids();
+  const ClassGridCells read = ReadClassGrids(form);
 
   ASSERT_EQ(entered.size(), 2u);
-  for (const auto& [name, cells] : entered) {
-    const auto other = read.find(name);
-    ASSERT_NE(other, read.end()) << Cp1251ToUtf8(name);
-    ASSERT_EQ(cells.size(), other->second.size()) << Cp1251ToUtf8(name) << ": rows";
-    for (size_t r = 0; r < cells.size(); ++r) {
-      ASSERT_EQ(cells[r].size(), other->second[r].size()) << Cp1251ToUtf8(name) << ": columns";
-      for (size_t c = 0; c < cells[r].size(); ++c)
-        EXPECT_EQ(Cp1251ToUtf8(cells[r][c]), Cp1251ToUtf8(other->second[r][c]))
-            << Cp1251ToUtf8(name) << " cell " << c << "," << r;
-    }
-  }
+  ExpectSameClassGrids(entered, read);
   // Both were scored: the yachts have places.
   ASSERT_TRUE(form.SelectClassPage("Гонка TOTD", false, ""));
   EXPECT_FALSE(IsBlank(form.CurClassGrid->Cells(COL_PLACE, form.CurClassGrid->FixedRows())));
