@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcurl4-openssl-dev libpugixml-dev libfreexl-dev libjpeg62-turbo-dev libsecret-1-dev
   xvfb xauth xdotool poppler-utils imagemagick python3-html5lib
+  libssl-dev openssl xdg-utils
 )
 # The fuzz targets are built with clang.
 [ "${1:-}" = fuzz ] && packages+=(clang python3)

@@ -69,13 +69,28 @@ HttpResponse Failed(HttpOutcome outcome, long status, std::string error, const H
   HttpResponse r;
   r.Outcome = outcome;
   r.Status = status;
-  r.Error = WithoutSecret(std::move(error), request.Proxy.Password);
+  r.Error = WithoutSecret(WithoutSecret(std::move(error), request.Proxy.Password), request.Password);
   return r;
+}
+
+bool IsHttps(const std::string& url) {
+  std::string scheme = url.substr(0, 8);
+  for (char& c : scheme) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return scheme == "https://";
 }
 
 }  // namespace
 
 HttpResponse HttpGet(const HttpRequest& request) {
+  if (!request.Post) return HttpSend(request);
+  HttpRequest get = request;
+  get.Post = false;
+  return HttpSend(get);
+}
+
+HttpResponse HttpSend(const HttpRequest& request) {
+  if ((!request.User.empty() || !request.Password.empty()) && !IsHttps(request.Url))
+    return Failed(HttpOutcome::NetworkError, 0, "a login is sent only over https", request);
   InitOnce();
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), &curl_easy_cleanup);
   if (!handle) return Failed(HttpOutcome::NetworkError, 0, "the network library could not start", request);
@@ -90,6 +105,7 @@ HttpResponse HttpGet(const HttpRequest& request) {
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!request.CaFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, request.CaFile.c_str());
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, request.ConnectTimeoutMs);
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, request.TotalTimeoutMs);
@@ -110,6 +126,16 @@ HttpResponse HttpGet(const HttpRequest& request) {
   curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &OnHeader);
   curl_easy_setopt(curl, CURLOPT_HEADERDATA, &t);
   if (!request.UserAgent.empty()) curl_easy_setopt(curl, CURLOPT_USERAGENT, request.UserAgent.c_str());
+  if (!request.User.empty() || !request.Password.empty()) {
+    curl_easy_setopt(curl, CURLOPT_HTTPAUTH, CURLAUTH_BASIC);
+    curl_easy_setopt(curl, CURLOPT_USERNAME, request.User.c_str());
+    curl_easy_setopt(curl, CURLOPT_PASSWORD, request.Password.c_str());
+  }
+  if (request.Post) {
+    curl_easy_setopt(curl, CURLOPT_POST, 1L);
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.Body.data());
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Body.size()));
+  }
 
   // Set or cleared on every request: an empty proxy also ignores the
   // environment's.
@@ -124,7 +150,13 @@ HttpResponse HttpGet(const HttpRequest& request) {
   }
 
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(nullptr, &curl_slist_free_all);
-  for (const std::string& h : request.Headers) {
+  std::vector<std::string> lines = request.Headers;
+  if (request.Post) {
+    lines.push_back("Content-Type: " + request.ContentType);
+    // The body goes at once, without waiting for a "100 Continue".
+    lines.push_back("Expect:");
+  }
+  for (const std::string& h : lines) {
     curl_slist* grown = curl_slist_append(headers.get(), h.c_str());
     if (!grown) return Failed(HttpOutcome::NetworkError, 0, "out of memory", request);
     headers.release();

@@ -1,10 +1,11 @@
 #pragma once
-// A blocking HTTP GET into memory, for the program's downloads. Only http
-// and https addresses are taken, https with the server's certificate and
-// name checked; redirects are not followed; the answer is cut off at a size
-// limit and the request at its time-outs. The caller writes a good body to
-// its file (WriteFileAtomically), so a failed download never costs the old
-// file.
+// A blocking HTTP request (GET, or POST with a body) into memory, for the
+// program's downloads and the federation's service. Only http and https
+// addresses are taken, https with the server's certificate and name always
+// checked; redirects are not followed; the answer is cut off at a size
+// limit and the request at its time-outs. A server login goes only over
+// https. The caller writes a good body to its file (WriteFileAtomically),
+// so a failed download never costs the old file.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -25,6 +26,17 @@ struct HttpRequest {
   // Extra request lines ("Accept: text/html, */*").
   std::vector<std::string> Headers;
   std::string UserAgent;
+  // A POST sends Body with this Content-Type line value; a GET sends none.
+  bool Post = false;
+  std::string Body;
+  std::string ContentType;
+  // The server's basic login, handed to the network library apart from the
+  // address; refused over plain http. The password is in no error text.
+  std::string User;
+  std::string Password;
+  // When set, the certificate authorities trusted in place of the system's
+  // (a test's own authority); the checks stay on either way.
+  std::string CaFile;
   // Time to set up the connection, and the most the whole request may take.
   long ConnectTimeoutMs = 20000;
   long TotalTimeoutMs = 300000;
@@ -67,4 +79,7 @@ struct HttpResponse {
   std::string Error;
 };
 
+// Runs the request as its Post flag says.
+HttpResponse HttpSend(const HttpRequest& request);
+// The request as a GET, whatever its Post flag.
 HttpResponse HttpGet(const HttpRequest& request);
