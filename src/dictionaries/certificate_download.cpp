@@ -1,11 +1,6 @@
 #include "dictionaries/certificate_download.h"
 
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 #include "core/cp1251.h"
 #include "core/file_write.h"
@@ -16,7 +11,6 @@
 #include "dictionaries/dictionary_file.h"
 #include "document/certificate_table.h"
 #include "document/main_form.h"
-#include "platform/progress_form.h"
 #include "platform/window_layout.h"
 #include "settings/builtin_tables.h"
 #include "settings/setup_form.h"
@@ -37,57 +31,6 @@ std::string ProxyLine() {
 // The table of the text, when it is one with a sail-number column.
 bool ReadCertificateTable(const std::string& text, TAdvStringGrid& table) {
   return table.LoadFromCSVText(text) && SailNumberColumn(table) >= 0;
-}
-
-// The download on a worker thread; the window thread shows the progress
-// window with "Прервать" meanwhile, which keeps the window's events going.
-HttpResponse DownloadWithProgress(HttpRequest request) {
-  struct Shared {
-    std::mutex mutex;
-    std::condition_variable finished;
-    bool done = false;
-    HttpResponse response;
-    std::atomic<bool> cancel{false};
-    std::atomic<std::size_t> received{0}, expected{0};
-  };
-  auto shared = std::make_shared<Shared>();
-  request.Progress = [shared](std::size_t received, std::size_t expected) {
-    shared->received = received;
-    shared->expected = expected;
-    return !shared->cancel;
-  };
-  TProgressForm& p = ProgressForm();
-  p.Caption = "Загрузка данных ORC";
-  p.Header1.Caption = "Загрузка данных ORC";
-  p.Header2.Caption = request.Url;
-  p.Header3.Caption.clear();
-  p.ProgressBar.Max = 100;
-  BeginProgress();
-  p.CanCancel = true;
-  p.Repaint(true);
-  std::thread worker([shared, request = std::move(request)] {
-    HttpResponse response = HttpGet(request);
-    std::lock_guard lock(shared->mutex);
-    shared->response = std::move(response);
-    shared->done = true;
-    shared->finished.notify_all();
-  });
-  std::unique_lock lock(shared->mutex);
-  while (!shared->done) {
-    shared->finished.wait_for(lock, std::chrono::milliseconds(50));
-    if (shared->done) break;
-    lock.unlock();
-    if (p.CancelRequested) shared->cancel = true;
-    const std::size_t received = shared->received, expected = shared->expected;
-    p.Header3.Caption = "Получено " + std::to_string(received / 1024) + " КБ";
-    if (expected > 0) p.SetProgress(static_cast<int>(std::min<std::size_t>(100, received * 100 / expected)));
-    p.Repaint(false);
-    lock.lock();
-  }
-  lock.unlock();
-  worker.join();
-  EndProgress();
-  return std::move(shared->response);
 }
 
 // The charset a Content-Type line names, lower-cased; empty when none.
@@ -253,7 +196,7 @@ void LoadORCClick(TMainForm& f) {
   const std::string path = DownloadedCertificatePath();
   const std::string proxyLine = ProxyLine();
 
-  const HttpResponse response = DownloadWithProgress(request);
+  const HttpResponse response = HttpSendShowingProgress(request, "Загрузка данных ORC");
   if (response.Outcome == HttpOutcome::Cancelled) return;
   if (response.Outcome != HttpOutcome::Ok) {
     CurrentPresenter().ShowPlainMessage(DownloadFailureText(response, request.Url, proxyLine));

@@ -10,12 +10,14 @@
 #include "core/cp1251.h"
 #include "core/file_write.h"
 #include "core/ini_text.h"
+#include "core/ini_view.h"
 #include "core/presenter.h"
 #include "core/html_attribute.h"
 #include "core/text.h"
 #include "document/class_row_cells.h"
 #include "document/main_form.h"
 #include "document/recovery_copy.h"
+#include "document/regatta_read_ahead.h"
 #include "document/regatta_file_keys.h"
 #include "document/yacht.h"
 #include "platform/form_build.h"
@@ -224,10 +226,24 @@ bool TImportForm::LoadResults() {
     Refuse("Файл\n<b>" + shown + "</b>\nне является файлом регаты или повреждён", "e");
     return false;
   }
-  if (!IniReadBool(file, SECTION_PARAMS, "RegSport", false)) {
-    Refuse("В выбранном файле регата крейсерских яхт.<br>На текущий момент импорт возможен только для регат "
-           "спортивных яхт.",
+  const bool offshore = IniReadBool(file, SECTION_PARAMS, "RegOffshore", false);
+  const bool cup = IniReadBool(file, SECTION_PARAMS, "RegKubok", false);
+  if (offshore || cup || !IniReadBool(file, SECTION_PARAMS, "RegSport", false)) {
+    const std::string kind = offshore ? "регата крейсерских яхт" : cup ? "кубок классов" : "регата неизвестного типа";
+    Refuse("В выбранном файле " + kind + ".<br>На текущий момент импорт возможен только для регат спортивных яхт.",
            "e");
+    return false;
+  }
+  // A file cut short or with tables beyond what it holds is refused whole,
+  // as opening it would be, never listed in part.
+  std::string defect = bytes.find('\0') != std::string::npos ? "файл содержит двоичные данные" : "";
+  if (defect.empty()) {
+    const IniView view{std::string(bytes)};
+    StagedFile staged;
+    defect = StageRegattaFile(view, view.SectionText(SECTION_PARAMS), staged);
+  }
+  if (!defect.empty()) {
+    Refuse("Файл\n<b>" + shown + "</b>\nне является файлом регаты или поврежден:\n" + EscapeHtml(defect), "e");
     return false;
   }
   const std::string fileWord = FirstWord(IniReadString(file, SECTION_PARAMS, "Version", ""));

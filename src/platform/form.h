@@ -178,6 +178,10 @@ class TForm : public TComponent {
   // (Windows key code, ssShift/ssAlt/ssCtrl); a key set to 0 goes no
   // further, and a modal result set here closes the form.
   std::function<void(int& key, int shift)> OnKeyDown;
+  // Called once each time the form is shown, once it is on screen (a test's
+  // scripted presenter calls it before its answer): work that the dialog
+  // does by itself and reports in its own window starts here.
+  std::function<void()> OnShow;
   // Keeps its place and size, and the column widths of LayoutGrids, between
   // showings and runs (the window layouts, under the form's name).
   bool KeepsLayout = false;

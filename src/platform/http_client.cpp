@@ -2,8 +2,15 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <thread>
+
+#include "platform/progress_form.h"
 
 namespace {
 
@@ -185,4 +192,53 @@ HttpResponse HttpSend(const HttpRequest& request) {
   if (curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type) r.ContentType = type;
   r.Body = std::move(t.body);
   return r;
+}
+
+HttpResponse HttpSendShowingProgress(HttpRequest request, const std::string& caption) {
+  struct Shared {
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    HttpResponse response;
+    std::atomic<bool> cancel{false};
+    std::atomic<std::size_t> received{0}, expected{0};
+  };
+  auto shared = std::make_shared<Shared>();
+  request.Progress = [shared](std::size_t received, std::size_t expected) {
+    shared->received = received;
+    shared->expected = expected;
+    return !shared->cancel;
+  };
+  TProgressForm& p = ProgressForm();
+  p.Caption = caption;
+  p.Header1.Caption = caption;
+  p.Header2.Caption = request.Url;
+  p.Header3.Caption.clear();
+  p.ProgressBar.Max = 100;
+  BeginProgress();
+  p.CanCancel = true;
+  p.Repaint(true);
+  std::thread worker([shared, request = std::move(request)] {
+    HttpResponse response = HttpSend(request);
+    std::lock_guard lock(shared->mutex);
+    shared->response = std::move(response);
+    shared->done = true;
+    shared->finished.notify_all();
+  });
+  std::unique_lock lock(shared->mutex);
+  while (!shared->done) {
+    shared->finished.wait_for(lock, std::chrono::milliseconds(50));
+    if (shared->done) break;
+    lock.unlock();
+    if (p.CancelRequested) shared->cancel = true;
+    const std::size_t received = shared->received, expected = shared->expected;
+    p.Header3.Caption = "Получено " + std::to_string(received / 1024) + " КБ";
+    if (expected > 0) p.SetProgress(static_cast<int>(std::min<std::size_t>(100, received * 100 / expected)));
+    p.Repaint(false);
+    lock.lock();
+  }
+  lock.unlock();
+  worker.join();
+  EndProgress();
+  return std::move(shared->response);
 }

@@ -83,3 +83,8 @@ struct HttpResponse {
 HttpResponse HttpSend(const HttpRequest& request);
 // The request as a GET, whatever its Post flag.
 HttpResponse HttpGet(const HttpRequest& request);
+
+// The request on a worker thread while the calling (window) thread shows
+// the program's progress window with `caption`, the bytes received and
+// "Прервать", which cancels it; the window's events go on meanwhile.
+HttpResponse HttpSendShowingProgress(HttpRequest request, const std::string& caption);

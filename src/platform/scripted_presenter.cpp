@@ -24,6 +24,7 @@ int ScriptedPresenter::ShowModal(TForm& form) {
   }
   auto fill = std::move(modalAnswers.front());
   modalAnswers.pop_front();
+  if (form.OnShow) form.OnShow();
   return fill(form);
 }
 

@@ -143,6 +143,14 @@ void FormDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // The frame may be known only now.
   FitOnScreen(*this);
+  if (form_.OnShow && !showRun_) {
+    showRun_ = true;
+    // Once the window is painted, so that what the work reports is seen.
+    QTimer::singleShot(0, this, [this] {
+      form_.OnShow();
+      PullAll();
+    });
+  }
   if (!form_.ActiveControl) return;
   FocusActiveControl();
   // Showing a dialog then gives its focus widget a focus-in as if tabbed
@@ -190,6 +198,7 @@ bool FormDialog::eventFilter(QObject* watched, QEvent* event) {
 
 int FormDialog::Run() {
   form_.ModalResult = 0;
+  showRun_ = false;
   // A dialog larger than the screen would hide its buttons below its edge.
   adjustSize();
   if (const QScreen* screen = this->screen()) resize(size().boundedTo(screen->availableGeometry().size()));

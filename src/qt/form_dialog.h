@@ -45,6 +45,8 @@ class FormDialog : public QDialog {
   FormView* view_;
   Connection formChanged_;
   bool catchUpDue_ = false;
+  // The form's OnShow has run for this showing.
+  bool showRun_ = false;
 };
 
 int RunFormDialog(TForm& form, QWidget* owner);

@@ -348,6 +348,7 @@ void TSetupForm::CreateInternetPage() {
   VFPS_Username = federation->Add<TEdit>("VFPS_Username", "Имя пользователя");
   VFPS_Password = federation->Add<TEdit>("VFPS_Password", "Пароль");
   VFPS_Password->PasswordChar = '*';
+  VfpsServiceBase = federation->Add<TEdit>("VfpsServiceBase", "Адрес сайта (https://...)");
   UseProxy = AddCheck(p, "UseProxy", "подключаться через прокси сервер", false);
   ProxyServer = p->Add<TEdit>("ProxyServer", "Прокси сервер");
   ProxyPort = p->Add<TEdit>("ProxyPort", "Порт");

@@ -87,6 +87,8 @@ class TSetupForm : public TForm {
   TButton *ReportFontButton = nullptr, *DefaultFont = nullptr;
 
   TEdit *ORCUrl = nullptr, *VFPS_Username = nullptr, *VFPS_Password = nullptr;
+  // The federation service's base address (https); empty until it is known.
+  TEdit* VfpsServiceBase = nullptr;
   TCheckBox* UseProxy = nullptr;
   TEdit *ProxyServer = nullptr, *ProxyPort = nullptr, *ProxyUsername = nullptr, *ProxyPassword = nullptr;
   // Says where the two passwords are kept.

@@ -37,7 +37,7 @@ void TSetupForm::BindHandlers() {
     walk(*page);
   }
   for (TComponent* c : std::initializer_list<TComponent*>{HistroyLength, RowsPadding, VFPS_Username, VFPS_Password,
-                                                         ProxyServer, ProxyPort, ProxyUsername, ProxyPassword})
+                                                         VfpsServiceBase, ProxyServer, ProxyPort, ProxyUsername, ProxyPassword})
     c->OnChange = changed;
   for (TRadioButton* skin : Skins)
     skin->OnChange = [this](TComponent& sender) {

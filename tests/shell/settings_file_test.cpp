@@ -79,7 +79,7 @@ TEST_F(SettingsTest, FirstStartWritesEverySectionInOrderWithTheFirstStartValues)
   for (const auto& skin : SkinElementDefaults()) keys.push_back(skin.name);
   for (const char* k : {"OwnMaxMinSortOrder", "ColsPadding", "RadioGroup1", "SystemDatFormat", "DDMMYYYY",
                         "DDmmmYYYY", "DDmmmmYYYY", "DDMM", "UseMyTmpDir", "NewLang", "ORCUrl", "VFPS_Username",
-                        "UseProxy", "ProxyServer", "ProxyPort", "ProxyUsername"})
+                        "VfpsServiceBase", "UseProxy", "ProxyServer", "ProxyPort", "ProxyUsername"})
     keys.push_back(k);
   EXPECT_EQ(KeysOf(lines, "MainParams"), keys);
 

@@ -1,0 +1,119 @@
+#include "exchange/vfps_regatta.h"
+
+#include <memory>
+
+#include "core/constants.h"
+#include "core/cp1251.h"
+#include "core/text.h"
+#include "core/time_text.h"
+#include "document/class_row_cells.h"
+#include "document/document_globals.h"
+#include "document/main_form.h"
+#include "document/race_columns.h"
+#include "document/recovery_copy.h"
+#include "document/regatta_file_state.h"
+#include "participants/crew_texts.h"
+#include "participants/sailor_commands.h"
+#include "participants/sailor_form.h"
+#include "platform/message_form.h"
+
+namespace {
+
+// The class page of the name among the classes made, in any case; empty
+// when none.
+std::string PageOf(const std::vector<std::string>& classes, const std::string& name) {
+  const std::string key = Cp1251UpperCase(Trim(name));
+  for (const std::string& c : classes)
+    if (Cp1251UpperCase(c) == key) return c;
+  return {};
+}
+
+// A date of the answer into the regatta's date field; a date that does not
+// exist leaves the field as the clearing set it.
+void SetVfpsDate(TPlannerDatePicker& field, const std::string& date) {
+  const std::string dmy = VfpsDayMonthYear(date);
+  if (IsDateText(dmy)) field.SetText(FormatRegattaDate(ParseDateTime(dmy)));
+}
+
+TCrewTexts CrewOf(const std::vector<TVfpsMember>& members) {
+  std::vector<std::vector<std::string>> columns(kCrewColumns);
+  for (const TVfpsMember& m : members) {
+    const std::string values[kCrewColumns] = {m.Name,     VfpsDayMonthYear(m.BirthDate), VfpsSex(m.Sex),
+                                              m.SportsRank, m.Role, m.UserId, m.Trainer, m.Location,
+                                              m.RepresentsOrg};
+    for (int c = 0; c < kCrewColumns; ++c) columns[c].push_back(Trim(values[c]));
+  }
+  TCrewTexts crew;
+  for (int c = 0; c < kCrewColumns; ++c) crew[c] = MemberColumn(columns[c]);
+  return crew;
+}
+
+std::string EntryName(const TVfpsEntry& entry) { return EscapeHtml(entry.Code + " " + entry.Number); }
+
+}  // namespace
+
+std::string MemberColumn(const std::vector<std::string>& values) {
+  std::size_t filled = 0;
+  for (std::size_t i = 0; i < values.size(); ++i)
+    if (!IsBlank(values[i])) filled = i + 1;
+  std::string column;
+  for (std::size_t i = 0; i < filled; ++i) {
+    if (i > 0) column += WRAPDELIMITER;
+    column += IsBlank(values[i]) ? "-" : values[i];
+  }
+  return column;
+}
+
+void BuildVfpsRegatta(TMainForm& form, const TVfpsCompetition& competition) {
+  const bool wasSport = form.IsSport();
+  form.ClearAllData(true, false, false);
+  if (!wasSport) form.RegTypeSet(REGATTA_KIND_SPORT);
+  form.RegSport->SetChecked(true);
+  RegattaFileName.clear();
+  TempFileName = ProgramFolder() + UNNAMED_RECOVERY_COPY;
+
+  form.RegId->SetText(competition.Id);
+  form.RegPlace->SetText(competition.Location);
+  form.RegName->SetLines({competition.Title});
+  SetVfpsDate(*form.RegBegDat, competition.StartDate);
+  SetVfpsDate(*form.RegEndDat, competition.EndDate);
+
+  std::vector<std::string> classes;
+  for (const std::string& name : competition.Classes) {
+    const std::string trimmed = Trim(name);
+    if (IsBlank(trimmed) || !PageOf(classes, trimmed).empty()) continue;
+    classes.push_back(trimmed);
+    form.AddClassPage(trimmed, "", "", "", "", FleetsCellText({}), "", 0, false, "Нет", "Нет",
+                      DiscardsCellText({}));
+  }
+  form.createclassesinfo();
+
+  std::string skipped;
+  std::unique_ptr<TAddSailorForm> dialog;
+  for (const TVfpsEntry& entry : competition.Entries) {
+    if (IsBlank(entry.Class)) {
+      skipped += "Для яхты " + EntryName(entry) + " не задан класс, в котором она участвует<br>";
+      continue;
+    }
+    const std::string page = PageOf(classes, entry.Class);
+    if (page.empty()) {
+      skipped += "Для яхты " + EntryName(entry) + " не найден класс - <b>" + EscapeHtml(entry.Class) + "</b><br>";
+      continue;
+    }
+    // One dialog model for all entries, made once the classes are there.
+    if (!dialog) dialog = std::make_unique<TAddSailorForm>(form);
+    dialog->Class->SetText(page);
+    dialog->Country->SetText(entry.Code);
+    dialog->SailNum->SetText(entry.Number);
+    dialog->BowNum->SetText("");
+    dialog->Fleet->SetText("");
+    dialog->CrewTexts = CrewOf(entry.Members);
+    AddSailor(form, *dialog, -1);
+  }
+  if (!classes.empty()) form.SelectClassPage(classes.front(), false, "");
+  form.SelectPage(0, nullptr, true);
+  form.DropRecoveryCopy();
+  form.IsChanged->SetChecked(true);
+  form.SaveTemp();
+  if (!skipped.empty()) MessageForm().SayMessage("Участники не внесены в протокол:<br><br>" + skipped, "e", 0);
+}
