@@ -41,9 +41,9 @@ void LoadFromVFPSClick(TMainForm& form) {
   dialog.ShowModal();
   // A failed exchange left the regatta as it was.
   if (!dialog.Loaded()) return;
+  // Fonts and the class-list buttons follow when the window catches up
+  // after the command, as after opening a file.
   form.SetRacesGridColsRows();
-  form.SetFonts();
-  form.SetRegClasesButton();
   form.CreateYachtsList("", "", "", "", 0, false, false, 0, "");
   form.IsChanged->SetChecked(true);
   form.ReportsIsChanged->SetChecked(true);
