@@ -194,13 +194,25 @@ TEST_F(ImportTest, RefusedFilesAddNothingAndSayWhy) {
   const size_t at = wrongCount.find("ColCount=");
   ASSERT_NE(at, std::string::npos);
   wrongCount.replace(at, 9, "ColCount=99999999");
+  // Another kind of regatta, as its own file says it.
+  const auto ofKind = [&](const std::string& key) {
+    std::string bytes = ReplaceAll(good, "RegSport=yes", "RegSport=no");
+    EXPECT_NE(bytes.find(key + "=no"), std::string::npos) << key;
+    return ReplaceAll(bytes, key + "=no", key + "=yes");
+  };
   const std::vector<Case> cases = {
       {"missing.rgd", "", "не существует"},
       {"binary.rgd", std::string("\0\xFF\x01[Classes]\0=\xB6\xB6", 14), "не является файлом регаты"},
-      {"cruising.rgd", ReplaceAll(good, "RegSport=yes", "RegSport=no"), "крейсерских яхт"},
+      {"cruising.rgd", ofKind("RegOffshore"), "регата крейсерских яхт"},
+      {"cup.rgd", ofKind("RegKubok"), "кубок классов"},
+      {"unknown.rgd", ReplaceAll(good, "RegSport=yes", "RegSport=no"), "регата неизвестного типа"},
       {"version.rgd", ReplaceAll(good, "Version=1.13.91", "Version=1.12.0"), "отличается от текущего"},
-      {"cut.rgd", good.substr(0, good.rfind("Row_") + 12), "", true},
-      {"count.rgd", wrongCount, "", true},
+      // Cut short, or declaring more columns than it holds: refused as a
+      // whole, never listed in part.
+      {"cut.rgd", good.substr(0, good.find("Row_1=") + 10), "файл обрезан"},
+      // Ends after the last line of its last table: nothing is missing.
+      {"end.rgd", good.substr(0, good.rfind("Row_") + 12), "", true},
+      {"count.rgd", wrongCount, "поврежден"},
   };
   for (const Case& c : cases) {
     if (!c.bytes.empty()) WriteBytes(Path(c.name), c.bytes);
