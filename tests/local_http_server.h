@@ -24,6 +24,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -223,4 +224,31 @@ class LocalHttpServer {
   mutable std::mutex mutex_;
   std::vector<std::string> requests_;
   std::thread thread_;
+};
+
+// The certificates of a test program's TLS servers, made on first use in a
+// private temporary folder that goes when the program ends: the site's,
+// which the client is told to trust, and a stranger's, which it is not.
+class LocalCertificates {
+ public:
+  static const LocalCertificates& Get() {
+    static const LocalCertificates made;
+    return made;
+  }
+  LocalTlsFiles Site, Stranger;
+  bool Made = false;
+  ~LocalCertificates() {
+    std::error_code ignored;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+  }
+
+ private:
+  LocalCertificates() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tiller_tls_XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) return;
+    folder_ = pattern;
+    Made = LocalHttpServer::MakeCertificate(folder_, "site", Site) &&
+           LocalHttpServer::MakeCertificate(folder_, "stranger", Stranger);
+  }
+  std::filesystem::path folder_;
 };

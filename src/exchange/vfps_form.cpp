@@ -111,7 +111,7 @@ TLoadVFPS::TLoadVFPS(TMainForm& main) : TForm("LoadVFPS"), main_(main) {
     proxy_.Port = StrToIntLenient(s.ProxyPort->Text());
     proxy_.User = s.ProxyUsername->Text();
     proxy_.Password = s.ProxyPassword->Text();
-    proxyDescription_ = "Прокси сервер : " + proxy_.Host + ":" + std::to_string(proxy_.Port);
+    proxyDescription_ = "Прокси сервер : " + proxy_.Host + ":" + s.ProxyPort->Text();
     if (!IsBlank(proxy_.User)) proxyDescription_ += ", логин : " + proxy_.User;
   }
 }

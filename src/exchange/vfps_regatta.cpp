@@ -65,7 +65,7 @@ std::string MemberColumn(const std::vector<std::string>& values) {
 }
 
 void BuildVfpsRegatta(TMainForm& form, const TVfpsCompetition& competition) {
-  const bool wasSport = form.IsSport();
+  const bool wasSport = form.IsSport() && !form.IsOffshore() && !form.IsKubok();
   form.ClearAllData(true, false, false);
   if (!wasSport) form.RegTypeSet(REGATTA_KIND_SPORT);
   form.RegSport->SetChecked(true);

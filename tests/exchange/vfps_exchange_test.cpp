@@ -42,20 +42,10 @@ struct Shown {
 
 class VfpsExchangeTest : public DocumentTest {
  protected:
-  static void SetUpTestSuite() {
-    folder_ = new ScratchFolder;
-    made_ = LocalHttpServer::MakeCertificate(folder_->Root(), "site", site_) &&
-            LocalHttpServer::MakeCertificate(folder_->Root(), "stranger", stranger_);
-  }
-  static void TearDownTestSuite() {
-    delete folder_;
-    folder_ = nullptr;
-  }
-
   void SetUp() override {
-    ASSERT_TRUE(made_) << "openssl could not make the test certificates";
+    ASSERT_TRUE(LocalCertificates::Get().Made) << "openssl could not make the test certificates";
     kept_ = VfpsTransport();
-    VfpsTransport().CaFile = site_.CertFile;
+    VfpsTransport().CaFile = Site().CertFile;
     VfpsTransport().ConnectTimeoutMs = 5000;
     VfpsTransport().TotalTimeoutMs = 20000;
     settings.VFPS_Username->SetText("judge");
@@ -130,19 +120,15 @@ class VfpsExchangeTest : public DocumentTest {
       EXPECT_EQ(seen.find(secret), std::string::npos) << secret;
   }
 
-  static ScratchFolder* folder_;
-  static bool made_;
-  static LocalTlsFiles site_, stranger_;
+  // Made on first use, never while the tests are only listed.
+  static const LocalTlsFiles& Site() { return LocalCertificates::Get().Site; }
+  static const LocalTlsFiles& Stranger() { return LocalCertificates::Get().Stranger; }
   TVfpsTransport kept_;
 };
 
-ScratchFolder* VfpsExchangeTest::folder_ = nullptr;
-bool VfpsExchangeTest::made_ = false;
-LocalTlsFiles VfpsExchangeTest::site_, VfpsExchangeTest::stranger_;
-
 TEST_F(VfpsExchangeTest, TheCompetitionBecomesANewUnnamedSportRegatta) {
   const std::string xml = Fixture("competition.xml");
-  LocalHttpServer server([&](const std::string&) { return LocalHttpServer::Answer("200 OK", xml); }, &site_);
+  LocalHttpServer server([&](const std::string&) { return LocalHttpServer::Answer("200 OK", xml); }, &Site());
   UseServer(server);
   OpenCruisingRegatta();
   presenter.AnswerMessage(mrOk);  // the entries left out
@@ -221,7 +207,7 @@ class VfpsLoadFailureTest : public VfpsExchangeTest, public ::testing::WithParam
 
 TEST_P(VfpsLoadFailureTest, IsReportedAndLeavesTheRegattaAsItWas) {
   const LoadFailure& c = GetParam();
-  LocalHttpServer server([&](const std::string&) { return c.answer; }, c.untrusted ? &stranger_ : &site_);
+  LocalHttpServer server([&](const std::string&) { return c.answer; }, c.untrusted ? &Stranger() : &Site());
   UseServer(server);
   if (c.plainBase) settings.VfpsServiceBase->SetText("http://127.0.0.1:" + std::to_string(server.Port()));
   if (c.refused) settings.VfpsServiceBase->SetText("https://127.0.0.1:1");
@@ -265,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The login and the code are asked for before anything else; a declined
 // question stops the load.
 TEST_F(VfpsExchangeTest, MissingLoginCodeOrConsentStopsTheCommand) {
-  LocalHttpServer server([](const std::string&) { return LocalHttpServer::Answer("200 OK", "<c/>"); }, &site_);
+  LocalHttpServer server([](const std::string&) { return LocalHttpServer::Answer("200 OK", "<c/>"); }, &Site());
   UseServer(server);
   OpenCruisingRegatta();
   const std::string before = Snapshot();
@@ -321,7 +307,7 @@ TEST_P(VfpsSendTest, TheResultsGoWithLoginAndContentType) {
         if (request.rfind("CONNECT ", 0) == 0) return LocalHttpServer::TunnelOpened();
         return LocalHttpServer::Answer("200 OK", Cp1251ToUtf8("<?xml version=\"1.0\"?>\n<answer>принято</answer>\n"));
       },
-      &site_);
+      &Site());
   UseServer(server);
   if (viaProxy) UseProxy(server);
   ScoredRegatta();
@@ -409,7 +395,7 @@ TEST_F(VfpsExchangeTest, AFailedPostIsReported) {
         if (request.rfind("CONNECT ", 0) == 0) return LocalHttpServer::TunnelOpened();
         return LocalHttpServer::Answer("500 Internal Server Error", "oops");
       },
-      &site_);
+      &Site());
   UseServer(server);
   UseProxy(server);
   NewRegatta(REGATTA_KIND_SPORT);
@@ -424,7 +410,7 @@ TEST_F(VfpsExchangeTest, AFailedPostIsReported) {
   ExpectNoPassword(failed);
 
   LocalHttpServer noXml([](const std::string&) { return LocalHttpServer::Answer("200 OK", "OK, thanks"); },
-                        &site_);
+                        &Site());
   UseServer(noXml);
   settings.UseProxy->SetChecked(false);
   const Shown notXml = Run(SendVfpsItemClick);

@@ -6,27 +6,17 @@
 
 #include "local_http_server.h"
 #include "platform/http_client.h"
-#include "scratch_folder.h"
 
 namespace {
 
 class HttpsClientTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    folder_ = new ScratchFolder;
-    made_ = LocalHttpServer::MakeCertificate(folder_->Root(), "site", site_) &&
-            LocalHttpServer::MakeCertificate(folder_->Root(), "stranger", stranger_);
-  }
-  static void TearDownTestSuite() {
-    delete folder_;
-    folder_ = nullptr;
-  }
-  void SetUp() override { ASSERT_TRUE(made_) << "openssl could not make the test certificates"; }
+  void SetUp() override { ASSERT_TRUE(LocalCertificates::Get().Made) << "openssl could not make the test certificates"; }
 
   static HttpRequest Post(const std::string& url) {
     HttpRequest r;
     r.Url = url;
-    r.CaFile = site_.CertFile;
+    r.CaFile = Site().CertFile;
     r.ConnectTimeoutMs = 5000;
     r.TotalTimeoutMs = 20000;
     r.Post = true;
@@ -37,20 +27,16 @@ class HttpsClientTest : public ::testing::Test {
     return r;
   }
 
-  static ScratchFolder* folder_;
-  static bool made_;
-  static LocalTlsFiles site_, stranger_;
+  // Made on first use, never while the tests are only listed.
+  static const LocalTlsFiles& Site() { return LocalCertificates::Get().Site; }
+  static const LocalTlsFiles& Stranger() { return LocalCertificates::Get().Stranger; }
 };
-
-ScratchFolder* HttpsClientTest::folder_ = nullptr;
-bool HttpsClientTest::made_ = false;
-LocalTlsFiles HttpsClientTest::site_, HttpsClientTest::stranger_;
 
 // "judge:pa:ss word" in base64.
 const char* const kLogin = "Authorization: Basic anVkZ2U6cGE6c3Mgd29yZA==\r\n";
 
 TEST_F(HttpsClientTest, APostCarriesItsBodyTypeAndLogin) {
-  LocalHttpServer server([](const std::string&) { return LocalHttpServer::Answer("200 OK", "<ok/>"); }, &site_);
+  LocalHttpServer server([](const std::string&) { return LocalHttpServer::Answer("200 OK", "<ok/>"); }, &Site());
   const HttpRequest request = Post(server.Url("/competitions/7/results"));
   const HttpResponse r = HttpSend(request);
   ASSERT_EQ(r.Outcome, HttpOutcome::Ok) << r.Error;
@@ -67,7 +53,7 @@ TEST_F(HttpsClientTest, APostCarriesItsBodyTypeAndLogin) {
 
 // A GET of the same request sends no body; the login goes all the same.
 TEST_F(HttpsClientTest, AGetSendsTheLoginAndNoBody) {
-  LocalHttpServer server([](const std::string&) { return LocalHttpServer::Answer("200 OK", "<c/>"); }, &site_);
+  LocalHttpServer server([](const std::string&) { return LocalHttpServer::Answer("200 OK", "<c/>"); }, &Site());
   HttpRequest request = Post(server.Url("/competitions/7.xml"));
   request.Post = false;
   const HttpResponse r = HttpSend(request);
@@ -90,7 +76,7 @@ TEST_F(HttpsClientTest, APostThroughAProxyTunnel) {
                      : LocalHttpServer::TunnelOpened();
         return LocalHttpServer::Answer("200 OK", "<tunnelled/>");
       },
-      &site_);
+      &Site());
   HttpRequest request = Post(server.Url("/competitions/7/results"));
   request.Proxy = {"127.0.0.1", server.Port(), "proxyman", "proxy-secret"};
   const HttpResponse r = HttpSend(request);
@@ -110,13 +96,13 @@ TEST_F(HttpsClientTest, APostThroughAProxyTunnel) {
 // a server the client cannot trust, and no password is in the error.
 TEST_F(HttpsClientTest, UntrustedServersAndPlainLoginsAreRefused) {
   LocalHttpServer stranger([](const std::string&) { return LocalHttpServer::Answer("200 OK", "<x/>"); },
-                           &stranger_);
+                           &Stranger());
   const HttpResponse untrusted = HttpSend(Post(stranger.Url("/competitions/7/results")));
   EXPECT_EQ(untrusted.Outcome, HttpOutcome::NetworkError);
   EXPECT_TRUE(stranger.Requests().empty());
 
   // The right certificate for another name (the site reached as localhost).
-  LocalHttpServer site([](const std::string&) { return LocalHttpServer::Answer("200 OK", "<x/>"); }, &site_);
+  LocalHttpServer site([](const std::string&) { return LocalHttpServer::Answer("200 OK", "<x/>"); }, &Site());
   const HttpResponse wrongName =
       HttpSend(Post("https://localhost:" + std::to_string(site.Port()) + "/competitions/7/results"));
   EXPECT_EQ(wrongName.Outcome, HttpOutcome::NetworkError);
