@@ -17,6 +17,7 @@
 #include "document/regatta_file_state.h"
 #include "exchange/vfps_commands.h"
 #include "exchange/vfps_form.h"
+#include "exchange/vfps_results.h"
 #include "local_http_server.h"
 #include "settings/setup_form.h"
 
@@ -247,6 +248,35 @@ INSTANTIATE_TEST_SUITE_P(
         LoadFailure{"PlainHttpBase", LocalHttpServer::Answer("200 OK", "<c/>"), "Не задан адрес сайта ВФПС (https://...).",
                     false, true}),
     [](const ::testing::TestParamInfo<LoadFailure>& info) { return std::string(info.param.name); });
+
+// Whatever the code holds, the request goes to the competition's own path.
+TEST_F(VfpsExchangeTest, TheCodeStaysOneSegmentOfThePath) {
+  LocalHttpServer server([](const std::string&) { return LocalHttpServer::Answer("404 Not Found", ""); }, &Site());
+  UseServer(server);
+  const struct {
+    const char* regId;
+    const char* path;
+  } cases[] = {
+      {"1/../../admin?x=1#f", "/api/competitions/1%2F..%2F..%2Fadmin%3Fx%3D1%23f.xml"},
+      {"7\r\nX-Injected: 1", "/api/competitions/7%0D%0AX-Injected%3A%201.xml"},
+  };
+  for (const auto& c : cases) {
+    OpenCruisingRegatta();
+    form.RegId->SetText(c.regId);
+    const Shown shown = Run(LoadFromVFPSClick);
+    EXPECT_EQ(shown.status, clRed);
+    const std::string request = server.Requests().back();
+    EXPECT_EQ(request.rfind(std::string("GET ") + c.path + " HTTP/1.1\r\n", 0), 0u) << request;
+    EXPECT_EQ(request.find("\r\nX-Injected"), std::string::npos) << request;
+  }
+}
+
+TEST_F(VfpsExchangeTest, ARegattaWithoutClassesSendsFiveLines) {
+  NewRegatta(REGATTA_KIND_SPORT);
+  EXPECT_EQ(VfpsResultsXml(form), (std::vector<std::string>{"<?xml version=\"1.0\" encoding=\"windows-1251\"?>",
+                                                            "<results>", "   <judge></judge>",
+                                                            "   <secretary></secretary>", "</results>"}));
+}
 
 // The login and the code are asked for before anything else; a declined
 // question stops the load.
