@@ -2,12 +2,11 @@
 // message to the program's support with the file attached. Nothing goes
 // through a shell and no file is written for it.
 #include "core/constants.h"
-#include "core/cp1251.h"
-#include "exchange/percent_encoding.h"
 #include "core/presenter.h"
 #include "core/text.h"
 #include "document/main_form.h"
 #include "document/regatta_file_state.h"
+#include "exchange/percent_encoding.h"
 #include "exchange/vfps_commands.h"
 
 namespace {

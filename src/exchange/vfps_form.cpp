@@ -1,10 +1,10 @@
 #include "exchange/vfps_form.h"
 
 #include "core/cp1251.h"
-#include "exchange/percent_encoding.h"
 #include "core/presenter.h"
 #include "core/text.h"
 #include "document/main_form.h"
+#include "exchange/percent_encoding.h"
 #include "exchange/vfps_competition.h"
 #include "exchange/vfps_regatta.h"
 #include "exchange/vfps_results.h"
@@ -21,7 +21,6 @@ const std::string kSuccess = "Обмен с сайтом ВФПС заверше
 const std::string kFailure = "Обмен с сайтом ВФПС завершен c ошибкой";
 
 bool StartsWithHttps(const std::string& text) { return Cp1251LowerCase(text.substr(0, 8)) == "https://"; }
-
 
 std::vector<std::string> TextLines(const std::string& text) {
   std::vector<std::string> lines;
@@ -52,7 +51,7 @@ bool VfpsAddresses(const std::string& base, const std::string& regId, std::strin
   std::string root = Trim(base);
   while (!root.empty() && root.back() == '/') root.pop_back();
   if (root.size() <= 8 || !StartsWithHttps(root) || root.find_first_of("?# \t\r\n") != std::string::npos) {
-    error = "Не задан адрес сайта ВФПС (https://...).\nМеню Сервис - Настрока параметров - Интернет";
+    error = "Не задан адрес сайта ВФПС (https://...).\nМеню Сервис - Настройка параметров - Интернет";
     return false;
   }
   if (IsBlank(regId) || regId == "." || regId == "..") {

@@ -112,10 +112,11 @@ std::vector<std::string> VfpsResultsXml(TMainForm& form, const std::function<voi
 }
 
 void ShowXmlLines(TAdvStringGrid& grid, const std::vector<std::string>& lines) {
-  grid.SetRowCount(grid.FixedRows() + std::max<int>(1, static_cast<int>(lines.size())));
-  for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-    grid.SetCells(0, grid.FixedRows() + i, std::to_string(i + 1));
-    grid.SetCells(1, grid.FixedRows() + i, lines[i]);
+  const int count = std::max<int>(1, static_cast<int>(lines.size()));
+  grid.SetRowCount(grid.FixedRows() + count);
+  for (int i = 0; i < count; ++i) {
+    const bool line = i < static_cast<int>(lines.size());
+    grid.SetCells(0, grid.FixedRows() + i, line ? std::to_string(i + 1) : std::string());
+    grid.SetCells(1, grid.FixedRows() + i, line ? lines[i] : std::string());
   }
-  if (lines.empty()) grid.SetCells(0, grid.FixedRows(), ""), grid.SetCells(1, grid.FixedRows(), "");
 }
