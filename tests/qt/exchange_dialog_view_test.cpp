@@ -66,9 +66,9 @@ TEST_F(ExchangeDialogView, FitsTheScreenInEitherMode) {
     form.Job = job;
     FormDialog dialog(form);
     ShowAndSettle(dialog);
+    // Until a job has run the status line stays hidden.
     if (job == TVfpsJob::Buttons)
-      ExpectDialogFits(dialog, {"LabelResult", "PageControl", "GetURL", "PostURL", "GetButton", "PostButton",
-                                "CloseButton"});
+      ExpectDialogFits(dialog, {"PageControl", "GetURL", "PostURL", "GetButton", "PostButton", "CloseButton"});
     else
       ExpectDialogFits(dialog, {"LabelResult", "PageControl", "CloseButton"});
     dialog.hide();
