@@ -68,13 +68,12 @@ TLoadVFPS::TLoadVFPS(TMainForm& main) : TForm("LoadVFPS"), main_(main) {
   Caption = "Обмен данными с сайтом ВФПС";
   LabelResult = Add<TLabel>("LabelResult");
   LabelResult->Visible = false;
-  Progress = Add<TLabel>("Progress");
   PageControl = Add<TPageControl>("PageControl");
   PageRequest = PageControl->Add<TTabSheet>("PageRequest", "Ответ");
   RequaestText = PageRequest->Add<TMemo>("RequaestText");
   RequaestText->ReadOnly = true;
-  RequaestText->SizeHint.PreferredChars = 90;
-  RequaestText->SizeHint.VisibleRows = 18;
+  RequaestText->SizeHint.MinChars = 80;
+  RequaestText->SizeHint.VisibleRows = 20;
   PageSend = PageControl->Add<TTabSheet>("PageSend", "Запрос");
   SendGrid = PageSend->Add<TAdvStringGrid>("SendGrid", 2, 2);
   SendGrid->SetFixedRows(1);
@@ -92,6 +91,9 @@ TLoadVFPS::TLoadVFPS(TMainForm& main) : TForm("LoadVFPS"), main_(main) {
   CloseButton = buttons->Add<TButton>("CloseButton", "Закрыть");
   CloseButton->ModalResult = mrOk;
   ActiveControl = CloseButton;
+  // Room for the lines of an answer and of the results.
+  ShowWidth = 900;
+  ShowHeight = 560;
   GetButton->OnClick = [this](TComponent&) { GetRequests(); };
   PostButton->OnClick = [this](TComponent&) { PostResults(); };
   OnShow = [this] { FormActivate(); };
@@ -129,8 +131,10 @@ void TLoadVFPS::FormActivate() {
   // once a showing all the same.
   if (activated_) return;
   activated_ = true;
-  for (TComponent* c : std::initializer_list<TComponent*>{PostButton, PostURL, GetButton, GetURL})
+  for (TComponent* c : std::initializer_list<TComponent*>{PostButton, PostURL, GetButton, GetURL}) {
     c->Visible = Job == TVfpsJob::Buttons;
+    c->Changed();
+  }
   if (Job == TVfpsJob::Get) {
     GetRequests();
   } else if (Job == TVfpsJob::Post) {
@@ -212,12 +216,7 @@ void TLoadVFPS::GetRequests() {
 void TLoadVFPS::PrepareResults() {
   SetStatus("Подготовка результатов для сайта ВФПС......", clNavy);
   PageControl->SetActivePage(PageSend);
-  const int classes = static_cast<int>(main_.ClassNames.size());
-  const std::vector<std::string> lines = VfpsResultsXml(main_, [&](int i) {
-    Progress->Caption = "Класс " + std::to_string(i + 1) + " из " + std::to_string(classes);
-  });
-  Progress->Caption.clear();
-  ShowXmlLines(*SendGrid, lines);
+  ShowXmlLines(*SendGrid, VfpsResultsXml(main_));
   SetStatus("Результаты готовы для загрузки на сайт ВФПС", statusColour_);
 }
 

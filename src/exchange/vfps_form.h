@@ -38,7 +38,6 @@ class TLoadVFPS : public TForm {
   explicit TLoadVFPS(TMainForm& main);
 
   TLabel* LabelResult = nullptr;
-  TLabel* Progress = nullptr;
   TPageControl* PageControl = nullptr;
   TTabSheet *PageRequest = nullptr, *PageSend = nullptr;
   TMemo* RequaestText = nullptr;

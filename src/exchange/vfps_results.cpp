@@ -86,7 +86,7 @@ void WriteRow(TMainForm& form, LineWriter& out, const std::string& className, in
 
 }  // namespace
 
-std::vector<std::string> VfpsResultsXml(TMainForm& form, const std::function<void(int classIndex)>& onClass) {
+std::vector<std::string> VfpsResultsXml(TMainForm& form) {
   LineWriter out;
   out.Add("<?xml version=\"1.0\" encoding=\"windows-1251\"?>", 0);
   out.Add("<results>", 1);
@@ -95,7 +95,6 @@ std::vector<std::string> VfpsResultsXml(TMainForm& form, const std::function<voi
   const int shownPage = form.RegattaPageControl->ActivePageIndex();
   const std::vector<std::string> classes = form.ClassNames;
   for (std::size_t i = 0; i < classes.size(); ++i) {
-    if (onClass) onClass(static_cast<int>(i));
     if (!form.SelectClassPage(classes[i], false, "") || !form.CurClassGrid) continue;
     TAdvStringGrid* grid = form.CurClassGrid;
     for (int row = grid->FixedRows(); row <= grid->LastDataRow(); ++row) {
