@@ -1,7 +1,7 @@
 // Adding classes: a fresh dialog for every class until the user cancels.
 #include <memory>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "core/presenter.h"
 #include "core/text.h"
 #include "document/class_row_cells.h"
@@ -56,7 +56,6 @@ void AddClassFromDialog(TMainForm& form, TAddClassForm& dialog) {
 void ClassAddExecute(TMainForm& form) {
   for (;;) {
     auto dialog = std::make_unique<TAddClassForm>(form);
-    AddClassForm = dialog.get();
     const TClassKind kind = KindOf(form);
     dialog->ShowPartsFor(kind);
     const std::string caption = kind == TClassKind::Group ? "Добавить группу" : "Добавить класс";
@@ -80,7 +79,6 @@ void ClassAddExecute(TMainForm& form) {
     dialog->NewGroup->SetChecked(true);
     dialog->ParamChange();
     const int result = dialog->Run();
-    AddClassForm = nullptr;
     if (result != mrOk) return;
     // A name the dialog would refuse is refused here too, whoever confirmed.
     dialog->ParamChange();

@@ -1,6 +1,6 @@
 #include "participants/class_dialog_setup.h"
 
-#include "core/constants.h"
+#include "core/class_columns.h"
 #include "core/text.h"
 #include "document/main_form.h"
 

@@ -5,9 +5,11 @@
 // fleet table, the fleet variants and the races' fleet lists.
 #include <memory>
 
-#include "core/constants.h"
+#include "core/class_columns.h"
 #include "core/keywords.h"
 #include "core/presenter.h"
+#include "core/races_columns.h"
+#include "core/rating_terms.h"
 #include "core/text.h"
 #include "document/class_row_cells.h"
 #include "document/cup_identity.h"
@@ -212,7 +214,6 @@ void ClassEditExecute(TMainForm& form) {
   if (IsBlank(oldName)) return;
 
   auto dialog = std::make_unique<TAddClassForm>(form);
-  AddClassForm = dialog.get();
   const TClassKind kind = KindOf(form);
   dialog->OldClassName->SetText(oldName);
   dialog->ShowPartsFor(kind);
@@ -223,7 +224,6 @@ void ClassEditExecute(TMainForm& form) {
   dialog->SelectClass->SetText(oldName);
   dialog->ParamChange();
   const int result = dialog->Run();
-  AddClassForm = nullptr;
   if (result != mrOk) return;
   dialog->ParamChange();
   if (!dialog->Append->Enabled) return;

@@ -17,7 +17,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "core/file_write.h"
 #include "platform/grid_table.h"
 #include "qt/grid_model.h"

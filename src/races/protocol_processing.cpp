@@ -15,9 +15,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/cp1251.h"
+#include "core/fixed_words.h"
 #include "core/keywords.h"
+#include "core/races_columns.h"
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "core/time_text.h"
@@ -584,6 +587,6 @@ void TMainForm::CalcProtocol(const std::string& className, bool activate, int ra
   for (size_t i = 0; i < entries.size(); ++i) {
     ProtocolPass pass(*this, className, activate, std::max(1, racePart), caption, raceRow, fleets, entries[i]);
     const int ordinal = pass.Run();
-    if (i == 0 && ordinal > 0) RaceProcessing().RecalcRaceNumber = ordinal;
+    if (i == 0 && ordinal > 0) State<TRaceProcessingState>().RecalcRaceNumber = ordinal;
   }
 }

@@ -4,6 +4,8 @@
 // the program's own mark-up is written as mark-up.
 #include <algorithm>
 
+#include "core/cell_marks.h"
+#include "core/fixed_words.h"
 #include "core/constants.h"
 #include "core/file_write.h"
 #include "core/presenter.h"

@@ -2,6 +2,7 @@
 // closing, the list pages, the row commands of its grids and the templates.
 #include <algorithm>
 
+#include "core/rating_terms.h"
 #include "core/constants.h"
 #include "core/cp1251.h"
 #include "core/default_lists.h"

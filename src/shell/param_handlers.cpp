@@ -1,5 +1,5 @@
 // Change handlers of the regatta parameter fields on the regatta page.
-#include "core/constants.h"
+#include "core/races_columns.h"
 #include "core/text.h"
 #include "document/document_globals.h"
 #include "document/main_form.h"

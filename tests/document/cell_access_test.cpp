@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/races_columns.h"
 #include "document/main_form.h"
 #include "platform/grid_fixture.h"
 #include "platform/scripted_presenter.h"

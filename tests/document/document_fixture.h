@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "document/document_globals.h"
 #include "document/main_form.h"
 #include "platform/scripted_presenter.h"

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/races_columns.h"
 #include "core/text.h"
 #include "document/main_form.h"
 #include "platform/scripted_presenter.h"

@@ -60,7 +60,7 @@ TEST_F(ClassDelTest, DeclinedChangesNothingAndTheOnlyClassEmptiesItsRow) {
 
   // A row without a name only beeps.
   int beeps = 0;
-  form.RaceCommands().Beep = [&beeps] { ++beeps; };
+  form.State<TRaceCommandsState>().Beep = [&beeps] { ++beeps; };
   form.RegClasses->SetRow(form.RegClasses->FixedRows());
   form.RunGridCommand(ClassDelSlot);
   EXPECT_EQ(beeps, 1);

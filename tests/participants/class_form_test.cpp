@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "core/colours.h"
 #include "document/document_fixture.h"
 #include "strict_presenter.h"
 

@@ -87,7 +87,7 @@ class SailorCommandTest : public ClassCommandTest {
     races->SetCells(COL_RACENAME, row, "Гонка " + std::to_string(row));
     return row;
   }
-  TSailorDictionary& Dictionary() { return *form.Dictionaries().SailorsForm().Dic; }
+  TSailorDictionary& Dictionary() { return *form.State<TDictionariesState>().SailorsForm().Dic; }
   // A dictionary sailor in data row n.
   void AddDictionarySailor(int n, const std::vector<std::pair<SailorColumn, std::string>>& cells) {
     TSailorDictionary& dic = Dictionary();

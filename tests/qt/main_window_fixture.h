@@ -20,7 +20,6 @@
 #include <QToolButton>
 #include <algorithm>
 #include <filesystem>
-#include "core/constants.h"
 #include "core/cp1251.h"
 #include "core/file_write.h"
 #include "document/main_form.h"

@@ -52,7 +52,7 @@ class ParticipantDialogsView : public ::testing::Test {
   // as a scorer starts a look-up; gives the cell's line edit, null if none.
   // The sailors dictionary holds these sailors (name, year, sail), one a row.
   void KnownSailors(const std::vector<std::array<const char*, 3>>& sailors) {
-    TSailorDictionary& dic = *main.Dictionaries().SailorsForm().Dic;
+    TSailorDictionary& dic = *main.State<TDictionariesState>().SailorsForm().Dic;
     dic.SailorsGrid.SetRowCount(static_cast<int>(sailors.size()) + 1);
     for (size_t i = 0; i < sailors.size(); ++i) {
       const int row = static_cast<int>(i) + 1;
@@ -126,7 +126,6 @@ TEST_F(ParticipantDialogsView, TheCrewLookUpOpensAfterOneCharacterAndFillsTheRow
   EXPECT_EQ(form.CrewGrid->Cells(1, 1), "2001");
   EXPECT_EQ(form.SailNum->Text(), "77");
 }
-
 
 // Picked from the list with the keys, as a scorer picks it, the sailor
 // fills the crew row at once: the choice itself ends the cell's edit.

@@ -48,7 +48,7 @@ TEST_F(FleetProtocolTest, EachStartFillsItsOwnFleet) {
   EXPECT_EQ(Places(race), (Strings{"1", "1", "2", "2"}));
   EXPECT_EQ(Cell(grid, COL_FLEET, grid->FixedRows() + 1), "Жёлтый");
   EXPECT_EQ(Cell(grid, COL_FLEET, ROW_RACENAME), "День1");
-  EXPECT_EQ(form.RaceProcessing().RecalcRaceNumber, 1);
+  EXPECT_EQ(form.State<TRaceProcessingState>().RecalcRaceNumber, 1);
   EXPECT_TRUE(presenter.messages.empty());
 
   const auto before = Snapshot(grid);

@@ -74,12 +74,12 @@ TEST_F(ProtocolLinesTest, ClassLinesAskedFirstKeepEachProtocolApart) {
 TEST_F(ProtocolLinesTest, ARunReadsTheProtocolAsEditedDuringIt) {
   const int race = AddRace("Гонка 1", "Laser;Finn", {{}, {}, {{"Laser", "RUS", "1"}, {"Laser", "RUS", "2"}}, {}}, 2);
   ProtocolRunScope scope(form);
-  ASSERT_NE(form.RaceProcessing().Protocols, nullptr);
+  ASSERT_NE(form.State<TRaceProcessingState>().Protocols, nullptr);
   {
     // A nested run keeps the outer run's split protocols.
     ProtocolRunScope nested(form);
   }
-  ASSERT_NE(form.RaceProcessing().Protocols, nullptr);
+  ASSERT_NE(form.State<TRaceProcessingState>().Protocols, nullptr);
   Process("Laser", race);
   EXPECT_EQ(Places(race), (Strings{"1", "2", ResultCodeTextDNC()}));
 
@@ -93,9 +93,9 @@ TEST_F(ProtocolLinesTest, ARunReadsTheProtocolAsEditedDuringIt) {
 TEST_F(ProtocolLinesTest, TheRunsSplitProtocolsEndWithIt) {
   {
     ProtocolRunScope scope(form);
-    EXPECT_NE(form.RaceProcessing().Protocols, nullptr);
+    EXPECT_NE(form.State<TRaceProcessingState>().Protocols, nullptr);
   }
-  EXPECT_EQ(form.RaceProcessing().Protocols, nullptr);
+  EXPECT_EQ(form.State<TRaceProcessingState>().Protocols, nullptr);
 }
 
 }  // namespace

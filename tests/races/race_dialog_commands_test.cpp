@@ -23,7 +23,7 @@ constexpr int kRetry = 4;
 class RaceDialogCommandsTest : public ProtocolTest {
  protected:
   void SetUp() override {
-    form.RaceCommands().Activate = [this](TMainForm&, TComponent*, int row, int direction, bool recalc, bool,
+    form.State<TRaceCommandsState>().Activate = [this](TMainForm&, TComponent*, int row, int direction, bool recalc, bool,
                                           bool temporary) {
       activations.push_back({row, direction, recalc, temporary});
       // What activation leaves behind that the edit relies on: the state.

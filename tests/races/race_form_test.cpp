@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "core/constants.h"
+#include "core/rating_terms.h"
 #include "core/presenter.h"
 #include "core/result_codes.h"
 #include "core/time_text.h"

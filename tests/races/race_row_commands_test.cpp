@@ -17,8 +17,8 @@ class RaceRowCommandsTest : public ProtocolTest {
     NewRegatta(REGATTA_KIND_SPORT);
     SportClass("Finn", 2);
     SportClass("Laser", 2);
-    form.RaceCommands().Beep = [this] { ++beeps; };
-    form.RaceCommands().Activate = [this](TMainForm&, TComponent*, int row, int direction, bool, bool, bool) {
+    form.State<TRaceCommandsState>().Beep = [this] { ++beeps; };
+    form.State<TRaceCommandsState>().Activate = [this](TMainForm&, TComponent*, int row, int direction, bool, bool, bool) {
       activations.push_back({row, direction});
     };
   }

@@ -41,7 +41,7 @@ TEST_F(SportProtocolTest, FinishOrderWithAndWithoutTheFirstLineOfABoat) {
   form.UseFirstFinishPlace->SetChecked(true);
   Process("Laser", race);
   EXPECT_EQ(Places(race), (Strings{"1", "2", "3", ResultCodeTextDNC()}));
-  EXPECT_EQ(form.RaceProcessing().RecalcRaceNumber, 1);
+  EXPECT_EQ(form.State<TRaceProcessingState>().RecalcRaceNumber, 1);
 }
 
 // The race is found in the form's own races table and its group in the
@@ -202,10 +202,10 @@ TEST_F(SportProtocolTest, GroupsFollowTheOrderOfTheRaces) {
   const int r3 = AddRace("Гонка 3", "(Все)", {{}, {}, {Fin("3")}, {}});
   Process("Laser", r1);
   Process("Laser", r3);
-  EXPECT_EQ(form.RaceProcessing().RecalcRaceNumber, 2);
+  EXPECT_EQ(form.State<TRaceProcessingState>().RecalcRaceNumber, 2);
   // Race 2, processed last, goes between the groups of races 1 and 3.
   Process("Laser", r2);
-  EXPECT_EQ(form.RaceProcessing().RecalcRaceNumber, 2);
+  EXPECT_EQ(form.State<TRaceProcessingState>().RecalcRaceNumber, 2);
   EXPECT_LT(GroupOf(r1), GroupOf(r2));
   EXPECT_LT(GroupOf(r2), GroupOf(r3));
   EXPECT_EQ(Places(r2)[1], "1");

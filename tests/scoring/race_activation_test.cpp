@@ -19,7 +19,7 @@ class RaceActivationTest : public ProtocolTest {
     NewRegatta(REGATTA_KIND_SPORT);
     SportClass("Laser", 3);
     BindScoringCommands(form);
-    form.RaceCommands().Beep = [this] { ++beeps; };
+    form.State<TRaceCommandsState>().Beep = [this] { ++beeps; };
   }
   static ProtocolRow Fin(const std::string& sail) { return {"Laser", "RUS", sail}; }
   // A race not yet held, with every protocol present.

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/constants.h"
+#include "core/class_columns.h"
+#include "core/fixed_words.h"
+#include "core/races_columns.h"
 #include "core/result_codes.h"
 #include "document/document_fixture.h"
 #include "races/race_processing_state.h"

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/constants.h"
+#include "core/class_columns.h"
+#include "core/races_columns.h"
 #include "document/document_fixture.h"
 #include "scoring/run_stages.h"
 

@@ -79,7 +79,7 @@ TEST_F(GridEventsTest, RememberedRowIsClampedToTheDataRows) {
   ShowClassPage();
   form.RestoreClassGridPos();
   EXPECT_EQ(grid->Row(), grid->LastDataRow());
-  EXPECT_EQ(form.GridPositions().ClassGridRow, grid->LastDataRow());
+  EXPECT_EQ(form.State<TGridPositions>().ClassGridRow, grid->LastDataRow());
   EXPECT_EQ(grid->Col(), COL_FIO);
 }
 
@@ -91,7 +91,7 @@ TEST_F(GridEventsTest, FirstRaceRowCanBeSelectedByItsFixedCell) {
   form.RacesGridClickCell(races, races->FixedRows(), 1);
   EXPECT_EQ(races->Selection().Top, races->FixedRows());
   EXPECT_EQ(races->Selection().Right, races->ColCount() - 1);
-  EXPECT_EQ(form.GridPositions().RacesGridRow, races->FixedRows());
+  EXPECT_EQ(form.State<TGridPositions>().RacesGridRow, races->FixedRows());
 }
 
 TEST_F(GridEventsTest, ClassGridPopupOffersSingleOrGroupCaptions) {
