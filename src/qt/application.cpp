@@ -12,7 +12,7 @@
 #include <exception>
 #include <memory>
 
-#include "core/constants.h"
+#include "core/program_folders.h"
 #include "document/main_form.h"
 #include "qt/help_window.h"
 #include "qt/main_window.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/rating_terms.h"
-#include "core/constants.h"
+#include "core/program_folders.h"
 #include "core/cp1251.h"
 #include "core/default_lists.h"
 #include "core/paths.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/constants.h"
+#include "core/program_folders.h"
 #include "core/decimal_point.h"
 #include "core/cp1251.h"
 #include "core/file_write.h"

@@ -25,7 +25,7 @@
 #include "core/cell_marks.h"
 #include "core/class_columns.h"
 #include "core/races_columns.h"
-#include "core/constants.h"
+#include "core/program_folders.h"
 #include "core/cp1251.h"
 #include "core/file_write.h"
 #include "document/main_form.h"

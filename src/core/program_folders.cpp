@@ -1,4 +1,4 @@
-#include "core/constants.h"
+#include "core/program_folders.h"
 
 std::string MainPath;
 std::string UserProgramPath;
