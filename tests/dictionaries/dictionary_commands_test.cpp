@@ -14,8 +14,10 @@
 #include "dictionaries/certificate_download.h"
 #include "document/subsystem_hooks.h"
 
+#include "core/program_folders.h"
 #include "document/main_form.h"
 #include "dictionaries/dictionaries_state.h"
+#include "platform/grid_table.h"
 #include "platform/scripted_presenter.h"
 #include "scratch_folder.h"
 #include "strict_presenter.h"

@@ -10,6 +10,7 @@
 #include "core/races_columns.h"
 #include "document/main_form.h"
 #include "platform/grid_fixture.h"
+#include "platform/grid_table.h"
 #include "platform/scripted_presenter.h"
 #include "core/decimal_point.h"
 #include "core/time_text.h"

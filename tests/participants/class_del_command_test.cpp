@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "class_command_fixture.h"
+#include "core/class_columns.h"
+#include "core/races_columns.h"
+#include "core/rating_terms.h"
+#include "platform/grid_table.h"
 #include "races/race_commands_state.h"
 
 namespace {

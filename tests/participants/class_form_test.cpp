@@ -8,6 +8,7 @@
 
 #include "core/colours.h"
 #include "document/document_fixture.h"
+#include "platform/grid_table.h"
 #include "strict_presenter.h"
 
 namespace {

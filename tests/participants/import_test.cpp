@@ -2,7 +2,10 @@
 // the files it refuses, and the rows the command adds.
 #include <gtest/gtest.h>
 
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "participants/import_form.h"
+#include "platform/grid_table.h"
 #include "sailor_command_fixture.h"
 
 namespace {

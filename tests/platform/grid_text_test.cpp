@@ -7,6 +7,7 @@
 
 #include "core/cell_marks.h"
 #include "platform/grid_fixture.h"
+#include "platform/grid_table.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "core/cp1251.h"
 #include "core/file_write.h"
 #include "document/main_form.h"
+#include "platform/grid_table.h"
 #include "shell/attach_subsystems.h"
 #include "document/regatta_file_state.h"
 #include "document/regatta_writer.h"

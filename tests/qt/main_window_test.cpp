@@ -47,6 +47,7 @@
 #include "shell/startup.h"
 
 #include "main_window_fixture.h"
+#include "platform/grid_table.h"
 
 namespace {
 

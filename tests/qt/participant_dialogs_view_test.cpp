@@ -14,12 +14,14 @@
 #include <QPointer>
 #include <memory>
 
+#include "core/cell_marks.h"
 #include "dictionaries/dictionaries_state.h"
 #include "document/main_form.h"
 #include "document/race_columns.h"
 #include "participants/copy_form.h"
 #include "participants/import_form.h"
 #include "participants/sailor_form.h"
+#include "platform/grid_table.h"
 #include "platform/scripted_presenter.h"
 #include "qt/form_dialog.h"
 #include "qt/grid_model.h"

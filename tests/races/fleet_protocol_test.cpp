@@ -2,7 +2,11 @@
 // each filling the rows of its own fleets.
 #include <gtest/gtest.h>
 
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/races_columns.h"
 #include "core/result_codes.h"
+#include "platform/grid_table.h"
 #include "races/fleet_pass.h"
 #include "races/protocol_fixture.h"
 #include "races/race_processing_state.h"

@@ -8,6 +8,7 @@
 #include "core/races_columns.h"
 #include "document/document_fixture.h"
 #include "document/race_record.h"
+#include "platform/grid_table.h"
 #include "races/protocol_cells.h"
 #include "races/race_cells.h"
 

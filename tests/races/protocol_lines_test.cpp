@@ -3,7 +3,9 @@
 // never reads a protocol as it was before an edit.
 #include <gtest/gtest.h>
 
+#include "core/races_columns.h"
 #include "core/result_codes.h"
+#include "platform/grid_table.h"
 #include "races/protocol_fixture.h"
 #include "races/protocol_lines.h"
 #include "races/race_processing_state.h"

@@ -2,7 +2,11 @@
 // schedule; the weather text and the report weather lines.
 #include <gtest/gtest.h>
 
+#include "core/cell_marks.h"
+#include "core/fixed_words.h"
 #include "core/keywords.h"
+#include "core/races_columns.h"
+#include "platform/grid_table.h"
 #include "races/protocol_fixture.h"
 #include "races/race_commands_state.h"
 #include "races/race_row_input.h"

@@ -2,8 +2,13 @@
 // penalties, non-finishers and markers, hand-typed cells, repetition.
 #include <gtest/gtest.h>
 
+#include "core/cell_marks.h"
+#include "core/fixed_words.h"
+#include "core/races_columns.h"
+#include "core/rating_terms.h"
 #include "core/result_codes.h"
 #include "document/subsystem_hooks.h"
+#include "platform/grid_table.h"
 #include "races/protocol_fixture.h"
 #include "races/race_processing_state.h"
 

@@ -5,6 +5,7 @@
 
 #include "core/file_write.h"
 #include "core/private_temp.h"
+#include "platform/grid_table.h"
 #include "report_fixture.h"
 
 namespace {

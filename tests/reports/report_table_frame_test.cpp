@@ -8,6 +8,7 @@
 #include "core/file_write.h"
 #include "core/result_codes.h"
 #include "core/text.h"
+#include "platform/grid_table.h"
 #include "report_fixture.h"
 #include "scoring/scoring_fixture.h"
 

@@ -11,6 +11,7 @@
 #include "core/races_columns.h"
 #include "document/document_fixture.h"
 #include "document/race_record.h"
+#include "platform/grid_table.h"
 #include "scoring/run_stages.h"
 
 class CruisingTest : public DocumentTest {

@@ -1,7 +1,10 @@
 // A whole recalculation of a cruising group: the race stage after protocol
 // processing, then plain runs that redo only the totals and places.
+#include "core/class_columns.h"
+#include "core/rating_terms.h"
 #include "core/text.h"
 #include "cruising_fixture.h"
+#include "platform/grid_table.h"
 #include "races/race_processing_state.h"
 
 namespace {

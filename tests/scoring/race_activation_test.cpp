@@ -2,8 +2,13 @@
 // table's state buttons, and the recalculation commands around them.
 #include <gtest/gtest.h>
 
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/fixed_words.h"
 #include "core/keywords.h"
+#include "core/races_columns.h"
 #include "document/regatta_writer.h"
+#include "platform/grid_table.h"
 #include "races/protocol_fixture.h"
 #include "races/race_commands_state.h"
 #include "races/race_slots.h"

@@ -4,8 +4,13 @@
 // after saving and loading) changes nothing.
 #include "scoring_fixture.h"
 
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/fixed_words.h"
+#include "core/rating_terms.h"
 #include "core/text.h"
 #include "document/subsystem_hooks.h"
+#include "platform/grid_table.h"
 #include "platform/menus.h"
 #include "platform/progress_form.h"
 #include "scoring/closing_steps.h"

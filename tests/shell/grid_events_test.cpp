@@ -1,8 +1,12 @@
 // Clicks, keys, remembered cursors, tool buttons and popup menus of the
 // main window's grids.
 #include "class_grid_fixture.h"
+#include "core/class_columns.h"
+#include "core/fixed_words.h"
+#include "core/races_columns.h"
 #include "cup/stage_slots.h"
 #include "participants/participant_slots.h"
+#include "platform/grid_table.h"
 #include "races/race_slots.h"
 #include "scoring/stage_activation_slot.h"
 #include "shell/grid_positions.h"
