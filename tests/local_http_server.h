@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -44,6 +45,10 @@ class LocalHttpServer {
     if (thread_.joinable()) thread_.join();
     ::close(listen_);
   }
+
+  // Set before the first request: the answer goes a byte at a time with
+  // this pause between bytes (a server that trickles).
+  std::chrono::milliseconds ByteInterval{0};
 
   int Port() const { return port_; }
   std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
@@ -81,10 +86,16 @@ class LocalHttpServer {
         requests_.push_back(head);
       }
       if (std::optional<std::string> answer = reply_(head)) {
-        for (std::size_t sent = 0; sent < answer->size();) {
-          const ssize_t n = ::send(fd, answer->data() + sent, answer->size() - sent, MSG_NOSIGNAL);
+        const bool trickle = ByteInterval.count() > 0;
+        for (std::size_t sent = 0; sent < answer->size() && !stopping_;) {
+          const std::size_t part = trickle ? 1 : answer->size() - sent;
+          const ssize_t n = ::send(fd, answer->data() + sent, part, MSG_NOSIGNAL);
           if (n <= 0) break;
           sent += static_cast<std::size_t>(n);
+          // Short naps, so that the server's end is not held up.
+          for (auto slept = std::chrono::milliseconds(0); trickle && slept < ByteInterval && !stopping_;
+               slept += std::chrono::milliseconds(10))
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
       } else {
         while (::recv(fd, buf, sizeof buf, 0) > 0) {

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 if [ -n "${BUILD_TARGET:-}" ]; then
-  cmake --build "$build_dir" -j "$(nproc)" --target "$BUILD_TARGET"
+  cmake --build "$build_dir" -j "${JOBS:-$(nproc)}" --target "$BUILD_TARGET"
 else
-  cmake --build "$build_dir" -j "$(nproc)"
+  cmake --build "$build_dir" -j "${JOBS:-$(nproc)}"
 fi

@@ -8,6 +8,7 @@
 # "../layer/name.h" and <layer/name.h> would slip past the order, so they
 # are refused too. Below the shell no file names the MainForm global: a
 # function works on the form it is given.
+# tests/fuzz builds on the shell.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 python3 - <<'PY'
@@ -38,6 +39,9 @@ for top in ("src", "tests"):
         folder = os.path.join(top, layer)
         if not os.path.isdir(folder) or layer == "data":
             continue
+        # The fuzz targets link the whole program below the Qt face.
+        if (top, layer) == ("tests", "fuzz"):
+            layer = "shell"
         if layer not in allowed:
             faults.append(f"{folder}: a folder that layers.txt does not list")
             continue

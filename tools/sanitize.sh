@@ -17,7 +17,8 @@ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=None -DTILLER_BENCH=OFF \
 targets=()
 for dir in tests/*/; do
   name=$(basename "$dir")
-  [ "$name" = data ] && continue
+  # data holds fixtures; fuzz holds libFuzzer entry points (tools/fuzz.sh).
+  [ "$name" = data ] || [ "$name" = fuzz ] && continue
   compgen -G "$dir*.cpp" >/dev/null || continue
   targets+=("tests_$name")
 done

@@ -7,8 +7,10 @@ packages=(
   qt6-base-dev libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   libcurl4-openssl-dev libpugixml-dev libfreexl-dev libjpeg62-turbo-dev libsecret-1-dev
-  xvfb xauth xdotool poppler-utils imagemagick
+  xvfb xauth xdotool poppler-utils imagemagick python3-html5lib
 )
+# The fuzz targets are built with clang.
+[ "${1:-}" = fuzz ] && packages+=(clang python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

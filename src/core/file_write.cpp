@@ -198,7 +198,13 @@ AtomicFileWriter::AtomicFileWriter(const std::string& fileName) {
   temp += UniqueSuffix();
   fd_ = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd_ < 0) {
-    Fail(errno);
+    // The new file is made in the folder: a folder that takes no new files
+    // is what the scorer must change, whatever the file's own rights.
+    const int code = errno;
+    if (code == EACCES || code == EPERM || code == EROFS)
+      Fail(SystemError(code) + " в папку " + Utf8ToCp1251(target_.parent_path().string()));
+    else
+      Fail(code);
     return;
   }
   temp_ = std::move(temp);

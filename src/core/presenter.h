@@ -72,6 +72,15 @@ struct PrintRequest {
   std::vector<int> pageBreakRows;
   // The grids' fixed rows head every page they run over.
   bool repeatHeaderRows = true;
+  // A table wider than the page shrinks to its width, every word and
+  // number kept whole; `centred` puts it in the middle of the page.
+  bool fitToPage = false;
+  bool centred = false;
+  // The title lines stand in the middle of the page, in bold when asked,
+  // and head every page instead of the first alone.
+  bool titleCentred = false;
+  bool titleBold = false;
+  bool titleOnEveryPage = false;
   // "page/pages" at the top right of every page.
   bool pageNumbers = false;
   PrintTarget target = PrintTarget::Preview;

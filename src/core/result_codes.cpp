@@ -14,6 +14,17 @@ namespace {
 
 enum class TMembership { No, Yes, NotCruising };
 
+// Flags of a code that scores unlike a plain result; most codes have none.
+enum TCodeFlag : unsigned {
+  kNotDiscardable = 1u << 0,
+  kOutOfStartArea = 1u << 1,
+  kNotStarted = 1u << 2,
+  kNotFinished = 1u << 3,
+  kNeverFinished = 1u << 4,
+  kFromProtocols = 1u << 5,
+  kPlacePenalty = 1u << 6,
+};
+
 struct TCodeSpelling {
   TResultCode Code;
   // Views with their lengths known when built: every result cell is tested
@@ -23,40 +34,89 @@ struct TCodeSpelling {
   std::string_view AlsoAccepted;  // one more spelling recognised on read, or empty
   TMembership NoPlace;
   TMembership Protocol;
+  TResultCodeRules Rules;
 };
 
 using M = TMembership;
 using C = TResultCode;
+using P = TCodePoints;
+using K = TCruisingCodeKind;
+
+constexpr TResultCodeRules MakeRules(P lowPoint, P scira, P idniyra, K cruising, unsigned flags) {
+  return {lowPoint, scira, idniyra, cruising,
+          !(flags & kNotDiscardable), !(flags & kOutOfStartArea), !(flags & kNotStarted), !(flags & kNotFinished),
+          (flags & kNeverFinished) != 0, (flags & kFromProtocols) != 0, (flags & kPlacePenalty) != 0};
+}
+
+struct TCodeRow {
+  TResultCode Code;
+  std::string_view English, Russian, AlsoAccepted;
+  TMembership NoPlace, Protocol;
+  TCodePoints LowPoint, Scira, Idniyra;
+  TCruisingCodeKind Cruising;
+  unsigned Flags;
+};
+
+constexpr unsigned kNotSailed = kOutOfStartArea | kNotStarted | kNotFinished | kNeverFinished | kFromProtocols;
 
 // Letters of the Russian spellings are Cyrillic; "RET" is shown in Latin
 // letters in both languages but also read in Cyrillic. The redress codes keep
 // their bracketed letter in lower case in the base spellings.
-const std::array<TCodeSpelling, RESULT_CODES_COUNT> kCatalogue = {{
-    {C::DNC, "DNC", "НУ", "", M::Yes, M::Yes},
-    {C::DNS, "DNS", "НС", "", M::Yes, M::Yes},
-    {C::OCS, "OCS", "ФС", "", M::Yes, M::Yes},
-    {C::ZFP, "ZFP", "ZFP", "", M::No, M::Yes},
-    {C::BFD, "BFD", "ЧФ", "", M::Yes, M::Yes},
-    {C::SCP, "SCP", "SCP", "", M::No, M::Yes},
-    {C::DNF, "DNF", "НФ", "", M::Yes, M::Yes},
-    {C::RET, "RET", "RET", "РЕТ", M::Yes, M::Yes},
-    {C::RCT, "RCT", "РСТ", "", M::Yes, M::Yes},
-    {C::DSQ, "DSQ", "ДФ", "", M::Yes, M::Yes},
-    {C::DCT, "DCT", "ДСТ", "", M::Yes, M::Yes},
-    {C::DNE, "DNE", "ДФН", "", M::Yes, M::Yes},
-    {C::DGM, "DGM", "ДГМ", "", M::Yes, M::Yes},
-    {C::DPI, "DPI", "DPI", "", M::Yes, M::Yes},
-    {C::TLE, "TLE", "НКВ", "", M::Yes, M::Yes},
-    {C::RAF, "RAF", "RAF", "", M::Yes, M::Yes},
-    {C::UFD, "UFD", "UFD", "", M::Yes, M::Yes},
-    {C::RDGA, "RDG(a)", "СП" "(a)", "", M::NotCruising, M::NotCruising},
-    {C::RDGB, "RDG(b)", "СП" "(b)", "", M::NotCruising, M::NotCruising},
-    {C::RDGC, "RDG(c)", "СП" "(c)", "", M::No, M::No},
-    {C::DNA, "DNA", "НД", "", M::Yes, M::Yes},
-    {C::NSC, "NSC", "NSC", "", M::Yes, M::Yes},
-    {C::ZPF, "ZPF", "ZPF", "", M::No, M::Yes},
-    {C::CNF, "CNF", "CNF", "", M::No, M::Yes},
+//
+// Columns: code, spellings (English, Russian, one more read), whether points
+// come from the penalty rules (no place), whether a protocol may hold it,
+// points of an empty cell (linear and premial, SCIRA, IDNIYRA), the cruising
+// kind, flags.
+constexpr std::array<TCodeRow, RESULT_CODES_COUNT> kRows = {{
+    {C::DNC, "DNC", "НУ", "", M::Yes, M::Yes, P::EntriesPlus1, P::Entries, P::EntriesPlus1, K::NotSailed, kNotSailed},
+    {C::DNS, "DNS", "НС", "", M::Yes, M::Yes, P::InZonePlus1, P::None, P::FinishersPlus1, K::NoFinish, kNeverFinished | kFromProtocols},
+    {C::OCS, "OCS", "ФС", "", M::Yes, M::Yes, P::InZonePlus1, P::ScoringPenalty, P::InZonePlus1, K::NoFinish, kNotStarted | kFromProtocols},
+    {C::ZFP, "ZFP", "ZFP", "", M::No, M::Yes, P::InZonePlus1, P::None, P::InZonePlus1, K::Other, kPlacePenalty},
+    {C::BFD, "BFD", "ЧФ", "", M::Yes, M::Yes, P::InZonePlus1, P::None, P::InZonePlus1, K::Disqualified, 0},
+    {C::SCP, "SCP", "SCP", "", M::No, M::Yes, P::InZonePlus1, P::None, P::InZonePlus1, K::Other, kPlacePenalty},
+    {C::DNF, "DNF", "НФ", "", M::Yes, M::Yes, P::InZonePlus1, P::StartersPlus1, P::FinishersPlus1, K::NoFinish, kNotFinished | kFromProtocols},
+    {C::RET, "RET", "RET", "РЕТ", M::Yes, M::Yes, P::InZonePlus1, P::Starters, P::FinishersPlus1, K::NoFinish, kNeverFinished | kFromProtocols},
+    {C::RCT, "RCT", "РСТ", "", M::Yes, M::Yes, P::InZonePlus1, P::Starters, P::FinishersPlus1, K::NoFinish, kNeverFinished | kFromProtocols},
+    {C::DSQ, "DSQ", "ДФ", "", M::Yes, M::Yes, P::InZonePlus1, P::ScoringPenalty, P::EntriesPlus1, K::Disqualified, 0},
+    {C::DCT, "DCT", "ДСТ", "", M::Yes, M::Yes, P::InZonePlus1, P::ScoringPenalty, P::EntriesPlus1, K::Disqualified, 0},
+    {C::DNE, "DNE", "ДФН", "", M::Yes, M::Yes, P::InZonePlus1, P::ScoringPenalty, P::InZonePlus1, K::Other, kNotDiscardable},
+    {C::DGM, "DGM", "ДГМ", "", M::Yes, M::Yes, P::InZonePlus1, P::ScoringPenalty, P::InZonePlus1, K::Disqualified, kNotDiscardable},
+    {C::DPI, "DPI", "DPI", "", M::Yes, M::Yes, P::None, P::None, P::None, K::Other, kPlacePenalty},
+    {C::TLE, "TLE", "НКВ", "", M::Yes, M::Yes, P::None, P::FinishersPlus1, P::None, K::Other, kNotFinished},
+    {C::RAF, "RAF", "RAF", "", M::Yes, M::Yes, P::InZonePlus1, P::Starters, P::InZonePlus1, K::NoFinish, 0},
+    {C::UFD, "UFD", "UFD", "", M::Yes, M::Yes, P::InZonePlus1, P::None, P::InZonePlus1, K::Disqualified, 0},
+    {C::RDGA, "RDG(a)", "СП" "(a)", "", M::NotCruising, M::NotCruising, P::Zero, P::Zero, P::None, K::Other, 0},
+    {C::RDGB, "RDG(b)", "СП" "(b)", "", M::NotCruising, M::NotCruising, P::Zero, P::None, P::None, K::Other, 0},
+    {C::RDGC, "RDG(c)", "СП" "(c)", "", M::No, M::No, P::InZonePlus1, P::None, P::InZonePlus1, K::Other, 0},
+    {C::DNA, "DNA", "НД", "", M::Yes, M::Yes, P::None, P::None, P::None, K::Other, kNeverFinished},
+    {C::NSC, "NSC", "NSC", "", M::Yes, M::Yes, P::InZonePlus1, P::StartersPlus1, P::FinishersPlus1, K::NoFinish, kFromProtocols},
+    {C::ZPF, "ZPF", "ZPF", "", M::No, M::Yes, P::InZonePlus1, P::None, P::InZonePlus1, K::Other, 0},
+    {C::CNF, "CNF", "CNF", "", M::No, M::Yes, P::InZonePlus1, P::None, P::InZonePlus1, K::Other, 0},
 }};
+
+// A text that spells no code.
+constexpr TResultCodeRules kNoCodeRules = MakeRules(P::InZonePlus1, P::None, P::InZonePlus1, K::Other, 0);
+
+constexpr std::array<TCodeSpelling, RESULT_CODES_COUNT> MakeCatalogue() {
+  std::array<TCodeSpelling, RESULT_CODES_COUNT> catalogue{};
+  for (std::size_t i = 0; i < kRows.size(); ++i) {
+    const TCodeRow& r = kRows[i];
+    catalogue[i] = {r.Code,    r.English,  r.Russian,
+                    r.AlsoAccepted, r.NoPlace, r.Protocol,
+                    MakeRules(r.LowPoint, r.Scira, r.Idniyra, r.Cruising, r.Flags)};
+  }
+  return catalogue;
+}
+
+constexpr std::array<TCodeSpelling, RESULT_CODES_COUNT> kCatalogue = MakeCatalogue();
+
+// Each row stands at its code's index: the predicates find their row at once.
+constexpr bool RowsInCodeOrder() {
+  for (std::size_t i = 0; i < kRows.size(); ++i)
+    if (static_cast<std::size_t>(kRows[i].Code) != i) return false;
+  return true;
+}
+static_assert(RowsInCodeOrder(), "a row of the result codes stands out of its code's order");
 
 const TCodeSpelling& Spelling(TResultCode code) { return kCatalogue[static_cast<int>(code)]; }
 
@@ -69,6 +129,62 @@ constexpr std::array<TResultCode, RESULT_CODES_COUNT> kSingleValueOrder = {
     C::SCP, C::ZPF, C::CNF, C::DNF, C::TLE, C::RAF, C::DSQ, C::DNE,
     C::DGM, C::RDGA, C::RDGB, C::RDGC, C::DNA, C::DCT, C::RCT, C::NSC,
 };
+
+// The text as the codes are compared with it: trimmed in place (every race
+// cell of a class is tested against several codes in every recalculation),
+// and for the redress codes without the treatment word written directly
+// after them. Empty for a text no code can be: no code starts with a digit,
+// so places are answered at once.
+class TCodeValue {
+ public:
+  explicit TCodeValue(std::string_view text) : value_(TrimmedView(text)) {
+    if (!value_.empty() && value_[0] >= '0' && value_[0] <= '9') value_ = {};
+  }
+  bool Empty() const { return value_.empty(); }
+
+  bool Spells(const TCodeSpelling& entry) const {
+    const std::string_view value = IsRedress(entry.Code) ? RedressValue() : value_;
+    // Compared letter by letter in upper case, without upper-cased copies:
+    // every result cell of a file is tested against every code on load.
+    const auto& upper = Cp1251UpperTable();
+    auto sameUpper = [&value, &upper](std::string_view spelling) {
+      return value.size() == spelling.size() &&
+             std::equal(value.begin(), value.end(), spelling.begin(), [&upper](char a, char b) {
+               return upper[static_cast<unsigned char>(a)] == upper[static_cast<unsigned char>(b)];
+             });
+    };
+    if (sameUpper(entry.English) || sameUpper(entry.Russian)) return true;
+    return !entry.AlsoAccepted.empty() && sameUpper(entry.AlsoAccepted);
+  }
+
+ private:
+  // Looked for only when a redress code is compared.
+  std::string_view RedressValue() const {
+    if (!redressRead_) {
+      redressRead_ = true;
+      redress_ = value_;
+      if (value_.find(RDG_NO) != std::string_view::npos || value_.find(RDG_YES) != std::string_view::npos) {
+        withoutWord_ = ReplaceAll(ReplaceAll(value_, RDG_NO, ""), RDG_YES, "");
+        redress_ = withoutWord_;
+      }
+    }
+    return redress_;
+  }
+
+  std::string_view value_;
+  mutable bool redressRead_ = false;
+  mutable std::string_view redress_;
+  mutable std::string withoutWord_;
+};
+
+// The catalogue entry the text spells, or nullptr.
+const TCodeSpelling* FindEntry(std::string_view text) {
+  const TCodeValue value(text);
+  if (value.Empty()) return nullptr;
+  for (const auto& entry : kCatalogue)
+    if (value.Spells(entry)) return &entry;
+  return nullptr;
+}
 
 std::function<ResultCodeSettings()>& SettingsSource() {
   static std::function<ResultCodeSettings()> source;
@@ -91,11 +207,7 @@ bool InSet(TMembership membership) {
   return false;
 }
 
-bool IsAnyCode(std::string_view text) {
-  for (const auto& entry : kCatalogue)
-    if (IsResultCode(entry.Code, text)) return true;
-  return false;
-}
+bool IsAnyCode(std::string_view text) { return FindEntry(text) != nullptr; }
 
 // Whether removing every character of `allowed` leaves nothing: every
 // character of the text is one of them (no copy is made).
@@ -183,30 +295,15 @@ ResultCodeSettings CurrentResultCodeSettings() {
   return source ? source() : ResultCodeSettings{};
 }
 
+
 bool IsResultCode(TResultCode code, std::string_view text) {
-  const TCodeSpelling& entry = Spelling(code);
-  // Trimmed in place: every race cell of a class is tested against several
-  // codes in every recalculation.
-  std::string_view value = TrimmedView(text);
-  // No code starts with a digit: places are answered at once.
-  if (value.empty() || (value[0] >= '0' && value[0] <= '9')) return false;
-  std::string withoutWord;
-  if (IsRedress(code) && (value.find(RDG_NO) != std::string_view::npos || value.find(RDG_YES) != std::string_view::npos)) {
-    // The treatment word is written directly after a redress code.
-    withoutWord = ReplaceAll(ReplaceAll(value, RDG_NO, ""), RDG_YES, "");
-    value = withoutWord;
-  }
-  // Compared letter by letter in upper case, without upper-cased copies:
-  // every result cell of a file is tested against every code on load.
-  const auto& upper = Cp1251UpperTable();
-  auto sameUpper = [&value, &upper](std::string_view spelling) {
-    return value.size() == spelling.size() &&
-           std::equal(value.begin(), value.end(), spelling.begin(), [&upper](char a, char b) {
-             return upper[static_cast<unsigned char>(a)] == upper[static_cast<unsigned char>(b)];
-           });
-  };
-  if (sameUpper(entry.English) || sameUpper(entry.Russian)) return true;
-  return !entry.AlsoAccepted.empty() && sameUpper(entry.AlsoAccepted);
+  const TCodeValue value(text);
+  return !value.Empty() && value.Spells(Spelling(code));
+}
+
+const TResultCodeRules& ResultCodeRules(std::string_view text) {
+  const TCodeSpelling* entry = FindEntry(text);
+  return entry ? entry->Rules : kNoCodeRules;
 }
 
 std::string ResultCodeText(int language, std::string_view english, std::string_view russian) {
@@ -261,15 +358,13 @@ std::string RespellResultCodes(std::string_view text) {
 }
 
 bool IsNoPlaceCode(std::string_view text) {
-  for (const auto& entry : kCatalogue)
-    if (IsResultCode(entry.Code, text)) return InSet(entry.NoPlace);
-  return false;
+  const TCodeSpelling* entry = FindEntry(text);
+  return entry && InSet(entry->NoPlace);
 }
 
 bool IsProtocolCode(std::string_view text) {
-  for (const auto& entry : kCatalogue)
-    if (IsResultCode(entry.Code, text)) return InSet(entry.Protocol);
-  return false;
+  const TCodeSpelling* entry = FindEntry(text);
+  return entry && InSet(entry->Protocol);
 }
 
 bool IsResultValue(std::string_view text) {

@@ -27,6 +27,46 @@ enum class TResultCode {
 };
 constexpr int RESULT_CODES_COUNT = 24;
 
+// What scoring does with a code, one row a code (result_codes.cpp): a new
+// code, or a new rule for one, is one row there.
+//
+// The points a code gets when its points cell is empty, in terms of the
+// race's counts (entries, boats in the start area, starters, finishers).
+enum class TCodePoints : unsigned char {
+  None,            // the system gives none: the scorer enters them
+  Zero,            // redress that keeps the boat's average: filled in later
+  Entries,
+  EntriesPlus1,
+  InZonePlus1,
+  Starters,
+  StartersPlus1,
+  FinishersPlus1,
+  ScoringPenalty,  // starters times 1.1, rounded half up
+};
+// How a cruising race scores a code without a finish time.
+enum class TCruisingCodeKind : unsigned char { Other, NotSailed, NoFinish, Disqualified };
+
+struct TResultCodeRules {
+  // Points of an empty points cell: the linear systems and premial (whose
+  // points are those of the place counted), SCIRA, IDNIYRA. The own table
+  // gives its own.
+  TCodePoints LowPoint;
+  TCodePoints Scira;
+  TCodePoints Idniyra;
+  TCruisingCodeKind Cruising;
+  bool Discardable;     // a race with it may be discarded
+  bool InStartArea;     // counts in the start area where the rules leave out boats that did not come
+  bool Started;         // counts among the starters
+  bool Finished;        // counts among the finishers
+  bool NeverFinished;   // for the options that give no series place to a boat that never finished
+  bool FromProtocols;   // given by the finish protocols: a cruising protest line with it is dropped
+  bool PlacePenalty;    // its points are worked out from the place (a formula of the regatta)
+};
+
+// The rules of the code the text spells (as IsResultCode reads it); a text
+// that spells no code scores as a place beyond the start area.
+const TResultCodeRules& ResultCodeRules(std::string_view text);
+
 // Whether the trimmed, upper-cased text is one of the code's spellings. A
 // redress code may carry a treatment word (RDG_NO / RDG_YES) right after it.
 bool IsResultCode(TResultCode code, std::string_view text);

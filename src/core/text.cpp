@@ -310,9 +310,11 @@ std::string StripHtml(std::string_view text) {
 }
 
 std::string SafeFileName(std::string_view text) {
-  std::string result = DeleteChars("\"\\/.^*?{}[]'<>:;%&", text);
-  size_t wrap = result.find(WRAPDELIMITER);
-  if (wrap != std::string::npos) result.erase(wrap);
+  // A line break of any kind (the cell's own, CR, LF, the file's) ends it.
+  text = text.substr(0, std::min(text.find_first_of("\r\n\x13"), text.size()));
+  std::string result = DeleteChars("\"\\/.^*?{}[]'<>:;%&|", text);
+  // Control characters make names a shell or a file list misreads.
+  std::erase_if(result, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; });
   return result;
 }
 

@@ -1,5 +1,24 @@
 #include "cup/cup_commands.h"
 
+#include "cup/cup_class_grid.h"
+#include "cup/stage_form.h"
+#include "cup/stage_slots.h"
+#include "document/main_form.h"
+#include "document/subsystem_hooks.h"
+#include "scoring/stage_activation_slot.h"
+
 std::vector<MenuDecl> CupMenus(TMainForm&) { return {}; }
 
-void BindCupCommands(TMainForm&) {}
+void BindCupCommands(TMainForm& form) {
+  form.GridCommands.Set(RegataAddSlot, [&form](int) { RegataAddExecute(form); });
+  form.GridCommands.Set(RegataEditSlot, [&form](int) { RegataEditExecute(form); });
+  // The action button of a stage row includes or excludes it, asking first.
+  form.GridCommands.Set(RegataActivateSlot, [&form](int row) { RegataActivate(form, row, -1, true, true); });
+  Subsystems().KubokCalcProtocol = [](TMainForm& main, const std::string& cupClass, bool flag,
+                                      const std::string& caption, int stageRow) {
+    KubokCalcProtocol(main, cupClass, flag, caption, stageRow);
+  };
+  Subsystems().KubokResultsRecalc = [](TMainForm& main, TComponent* sender, bool flag) {
+    KubokResultsRecalc(main, sender, flag);
+  };
+}

@@ -1,5 +1,13 @@
 #include "dictionaries/certificate_download.h"
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "core/cp1251.h"
 #include "core/file_write.h"
 #include "core/presenter.h"
 #include "core/text.h"
@@ -8,6 +16,7 @@
 #include "dictionaries/dictionary_file.h"
 #include "document/certificate_table.h"
 #include "document/main_form.h"
+#include "platform/progress_form.h"
 #include "platform/window_layout.h"
 #include "settings/builtin_tables.h"
 #include "settings/setup_form.h"
@@ -30,7 +39,139 @@ bool ReadCertificateTable(const std::string& text, TAdvStringGrid& table) {
   return table.LoadFromCSVText(text) && SailNumberColumn(table) >= 0;
 }
 
+// The download on a worker thread; the window thread shows the progress
+// window with "Прервать" meanwhile, which keeps the window's events going.
+HttpResponse DownloadWithProgress(HttpRequest request) {
+  struct Shared {
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    HttpResponse response;
+    std::atomic<bool> cancel{false};
+    std::atomic<std::size_t> received{0}, expected{0};
+  };
+  auto shared = std::make_shared<Shared>();
+  request.Progress = [shared](std::size_t received, std::size_t expected) {
+    shared->received = received;
+    shared->expected = expected;
+    return !shared->cancel;
+  };
+  TProgressForm& p = ProgressForm();
+  p.Caption = "Загрузка данных ORC";
+  p.Header1.Caption = "Загрузка данных ORC";
+  p.Header2.Caption = request.Url;
+  p.Header3.Caption.clear();
+  p.ProgressBar.Max = 100;
+  BeginProgress();
+  p.CanCancel = true;
+  p.Repaint(true);
+  std::thread worker([shared, request = std::move(request)] {
+    HttpResponse response = HttpGet(request);
+    std::lock_guard lock(shared->mutex);
+    shared->response = std::move(response);
+    shared->done = true;
+    shared->finished.notify_all();
+  });
+  std::unique_lock lock(shared->mutex);
+  while (!shared->done) {
+    shared->finished.wait_for(lock, std::chrono::milliseconds(50));
+    if (shared->done) break;
+    lock.unlock();
+    if (p.CancelRequested) shared->cancel = true;
+    const std::size_t received = shared->received, expected = shared->expected;
+    p.Header3.Caption = "Получено " + std::to_string(received / 1024) + " КБ";
+    if (expected > 0) p.SetProgress(static_cast<int>(std::min<std::size_t>(100, received * 100 / expected)));
+    p.Repaint(false);
+    lock.lock();
+  }
+  lock.unlock();
+  worker.join();
+  EndProgress();
+  return std::move(shared->response);
+}
+
+// The charset a Content-Type line names, lower-cased; empty when none.
+std::string DeclaredCharset(const std::string& contentType) {
+  const std::string lower = Cp1251LowerCase(contentType);
+  const std::size_t at = lower.find("charset=");
+  if (at == std::string::npos) return {};
+  std::string name = lower.substr(at + 8, lower.find(';', at) - (at + 8));
+  name = Trim(name);
+  if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
+  return name;
+}
+
+bool ValidUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    std::size_t length;
+    char32_t code;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    } else if ((c & 0xE0) == 0xC0) {
+      length = 2;
+      code = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+      length = 3;
+      code = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+      length = 4;
+      code = c & 0x07;
+    } else {
+      return false;
+    }
+    if (i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      code = (code << 6) | (next & 0x3F);
+    }
+    // Overlong forms, surrogates and code points past Unicode are not UTF-8.
+    static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < kLeast[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return false;
+    i += length;
+  }
+  return true;
+}
+
+bool IsAscii(std::string_view text) {
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
 }  // namespace
+
+bool DecodeCertificateText(const std::string& body, const std::string& contentType, std::string& text,
+                           std::string& error) {
+  static const std::string kUtf8Mark = "\xEF\xBB\xBF";
+  const std::string charset = DeclaredCharset(contentType);
+  const bool marked = body.rfind(kUtf8Mark, 0) == 0;
+  const std::string_view bytes = marked ? std::string_view(body).substr(kUtf8Mark.size()) : std::string_view(body);
+  if (charset == "utf-8" || charset == "utf8" || (charset.empty() && (marked || (!IsAscii(body) && ValidUtf8(body))))) {
+    if (!ValidUtf8(bytes)) {
+      error = "ответ сервера не является текстом в кодировке UTF-8";
+      return false;
+    }
+    text = Utf8ToCp1251(bytes);
+    return true;
+  }
+  if (charset.empty() || charset == "windows-1251" || charset == "cp1251" || charset == "win-1251") {
+    text = body;
+    return true;
+  }
+  if (charset == "us-ascii" || charset == "ascii") {
+    if (!IsAscii(body)) {
+      error = "ответ сервера не является текстом в кодировке " + charset;
+      return false;
+    }
+    text = body;
+    return true;
+  }
+  error = "ответ сервера в неизвестной кодировке " + charset;
+  return false;
+}
 
 CertificateDownloadLimits& DownloadLimits() {
   static CertificateDownloadLimits limits;
@@ -83,6 +224,7 @@ HttpRequest CertificateRequest() {
   r.ConnectTimeoutMs = DownloadLimits().ConnectTimeoutMs;
   r.TotalTimeoutMs = DownloadLimits().TotalTimeoutMs;
   r.MaxBytes = DownloadLimits().MaxBytes;
+  r.LowSpeedSeconds = DownloadLimits().LowSpeedSeconds;
   if (s.UseProxy->Checked())
     r.Proxy = {s.ProxyServer->Text(), StrToIntLenient(s.ProxyPort->Text()), s.ProxyUsername->Text(),
                s.ProxyPassword->Text()};
@@ -101,7 +243,9 @@ std::string DownloadFailureText(const HttpResponse& response, const std::string&
     head = "Ошибка доступа в интернет";
   else
     head = "Ошибка подключения (indy)";
-  return head + "\nтекст ошибки : " + error + "\nадрес : " + address + "\n" + proxyLine;
+  const std::string said =
+      response.Outcome == HttpOutcome::TimedOut ? "сервер не ответил вовремя или передает данные слишком медленно (" + error + ")" : error;
+  return head + "\nтекст ошибки : " + said + "\nадрес : " + address + "\n" + proxyLine;
 }
 
 void LoadORCClick(TMainForm& f) {
@@ -109,20 +253,21 @@ void LoadORCClick(TMainForm& f) {
   const std::string path = DownloadedCertificatePath();
   const std::string proxyLine = ProxyLine();
 
-  SetBusyCursor(true);
-  const HttpResponse response = HttpGet(request);
-  SetBusyCursor(false);
+  const HttpResponse response = DownloadWithProgress(request);
+  if (response.Outcome == HttpOutcome::Cancelled) return;
   if (response.Outcome != HttpOutcome::Ok) {
     CurrentPresenter().ShowPlainMessage(DownloadFailureText(response, request.Url, proxyLine));
     return;
   }
   // An answer that is no certificate table (a service's error page) is not
   // kept: the last good file stays.
-  std::string error;
+  // The file is kept in the program's code page, whatever the server sent.
+  std::string error, text;
   TAdvStringGrid table("OrcCheck", 1, 1);
-  if (!ReadCertificateTable(response.Body, table))
+  const bool decoded = DecodeCertificateText(response.Body, response.ContentType, text, error);
+  if (decoded && !ReadCertificateTable(text, table))
     error = "ответ сервера не является таблицей сертификатов с колонкой SAILNUMB";
-  else if (!WriteFileAtomically(path, response.Body, &error) && error.empty())
+  else if (decoded && !WriteFileAtomically(path, text, &error) && error.empty())
     error = "файл не записан";
   if (!error.empty()) {
     CurrentPresenter().ShowPlainMessage("Ошибка создания файла\nтекст ошибки : " + error + "\n файл : " + path + "\n" +
@@ -130,6 +275,6 @@ void LoadORCClick(TMainForm& f) {
     return;
   }
   f.ORCFileName->SetText(path);
-  ShowCertificates(f, response.Body);
+  ShowCertificates(f, text);
   f.ParamsChange();
 }

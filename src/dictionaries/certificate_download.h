@@ -34,12 +34,22 @@ struct CertificateDownloadLimits {
   long TotalTimeoutMs = 300000;
   // A certificate file of the whole country is a few megabytes.
   std::size_t MaxBytes = std::size_t{64} << 20;
+  // Slower than 1 KB a second for this long ends the download.
+  long LowSpeedSeconds = 15;
 };
 CertificateDownloadLimits& DownloadLimits();
 
 // The request the download makes: the settings' address, and their proxy
 // when it is ticked (none otherwise).
 HttpRequest CertificateRequest();
+
+// The downloaded bytes in the program's code page: decoded by the charset
+// the answer declares, else from UTF-8 when they start with its byte-order
+// mark or are valid UTF-8, else taken as they are. False, with the reason,
+// for bytes that do not fit the charset named or one the program does not
+// know.
+bool DecodeCertificateText(const std::string& body, const std::string& contentType, std::string& text,
+                           std::string& error);
 
 // The text shown for a failed download; `proxyLine` names the proxy, never
 // its password.

@@ -10,11 +10,11 @@
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "dictionaries/dictionary_file.h"
+#include "dictionaries/row_progress.h"
 #include "dictionaries/yacht_dictionary.h"
 #include "dictionaries/yacht_form.h"
 #include "document/grid_sizing.h"
 #include "platform/message_form.h"
-#include "platform/progress_form.h"
 #include "platform/window_layout.h"
 
 namespace {
@@ -22,8 +22,6 @@ namespace {
 const std::string kSailNumber = "SAILNUMB";
 // A certificate file of the whole country is a few megabytes.
 constexpr std::size_t kMaxCertificateBytes = std::size_t{64} << 20;
-// Longer files show the progress window.
-constexpr int kProgressRows = 30;
 
 // Where each certificate goes: the first row of its country and sail
 // number, else the last row with nothing in it, else a new row.
@@ -129,19 +127,11 @@ bool LoadCertificates(TYachtDictionary& dic, const std::string& csvText, const s
       if (header == Cp1251UpperCase(Trim(pair.Name))) columns.emplace_back(c, dic.Col[static_cast<size_t>(pair.Entry)]);
   }
 
-  const bool progress = work.RowCount() > kProgressRows;
-  if (progress) {
-    TProgressForm& form = ProgressForm();
-    form.Header1.Caption = progressTitle;
-    form.Header2.Caption.clear();
-    form.Header3.Caption.clear();
-    form.ProgressBar.Max = work.RowCount();
-    BeginProgress();
-  }
+  TRowProgress progress(work.RowCount(), progressTitle);
   CertificateRows rows(dic);
   std::string country, sail;
   for (int r = 1; r < work.RowCount(); ++r) {
-    if (progress) ProgressForm().ProgressNext(1);
+    progress.Next();
     SplitSailNumber(work.CellView(sailCol, r), country, sail);
     const int target = rows.Target(country, sail);
     for (const auto& [from, to] : columns) dic.YachtsGrid.SetCells(to, target, work.Cells(from, r));
@@ -149,7 +139,6 @@ bool LoadCertificates(TYachtDictionary& dic, const std::string& csvText, const s
   }
   AutoSizeGrid(dic.YachtsGrid, true, true, 0);
   dic.RenumberRows();
-  if (progress) EndProgress();
   return true;
 }
 

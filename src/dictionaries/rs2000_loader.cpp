@@ -9,16 +9,14 @@
 #include "core/text.h"
 #include "core/time_text.h"
 #include "dictionaries/dictionary_file.h"
+#include "dictionaries/row_progress.h"
 #include "dictionaries/workbook_reader.h"
 #include "dictionaries/yacht_form.h"
 #include "document/grid_sizing.h"
 #include "platform/message_form.h"
-#include "platform/progress_form.h"
 #include "platform/window_layout.h"
 
 namespace {
-
-constexpr int kProgressRows = 30;
 
 // The workbook's columns: its name, whether a workbook needs it, the
 // exchange edit of the dictionary column it fills, the decimals written,
@@ -80,17 +78,9 @@ std::string LoadRs2000Table(TYachtDictionary& dic, const TAdvStringGrid& work, c
     rows.emplace(YachtKey(g.CellView(dic.SailCol(), r), g.CellView(dic.NameCol(), r)), r);
     if (dic.IsBlankRow(r)) blank.insert(r);
   }
-  const bool progress = work.RowCount() > kProgressRows;
-  if (progress) {
-    TProgressForm& form = ProgressForm();
-    form.Header1.Caption = progressTitle;
-    form.Header2.Caption.clear();
-    form.Header3.Caption.clear();
-    form.ProgressBar.Max = work.RowCount();
-    BeginProgress();
-  }
+  TRowProgress progress(work.RowCount(), progressTitle);
   for (int r = 1; r < work.RowCount(); ++r) {
-    if (progress) ProgressForm().ProgressNext(1);
+    progress.Next();
     const std::string cell = work.Cells(found[kSail], r), name = work.Cells(found[kName], r);
     const std::string trimmed = Trim(cell);
     const size_t space = trimmed.find(' ');
@@ -121,7 +111,6 @@ std::string LoadRs2000Table(TYachtDictionary& dic, const TAdvStringGrid& work, c
   }
   AutoSizeGrid(g, true, true, 0);
   dic.RenumberRows();
-  if (progress) EndProgress();
   return {};
 }
 

@@ -120,8 +120,20 @@ void TSailorDictionary::CreateSailorsDic(const std::string& fileName) {
   if (FileState == DictionaryFileState::Read) {
     if (SailorsGrid.RowCount() < 2) SailorsGrid.SetRowCount(2);
     LocateColumns();
-    CompleteColumns();
-  } else {
+    // A file whose header names none of the dictionary's columns is some
+    // other file: it is not used, and a save does not replace it unasked.
+    bool known = false;
+    for (int e = 0; e < SAILOR_COLUMN_COUNT; ++e) known = known || (e != scNN && SailorsColumns[static_cast<size_t>(e)].Located);
+    if (known) {
+      CompleteColumns();
+    } else {
+      FileState = DictionaryFileState::Unread;
+      MessageForm().SayMessage("Справочник яхтсменов: файл\n<b>" + EscapeHtml(SailorsFileName) +
+                                   "</b>\nне является справочником яхтсменов.\nСправочник пуст; файл не будет заменен без вопроса.",
+                               "w", 0);
+    }
+  }
+  if (FileState != DictionaryFileState::Read) {
     SailorsGrid.SetColCount(SAILOR_COLUMN_COUNT);
     SailorsGrid.SetRowCount(2);
     SailorsGrid.Clear();

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kEnter = 13, kDown = 40, kInsert = 45, kDelete = 46, kLockKey = 'L';
+constexpr int kEnter = 13, kDown = 40, kInsert = 45, kDelete = 46, kLockKey = 'L', kSaveKey = 'S';
 
 const char* const kLockHeaderHint = "Клик на ячейке переключает признак обновления данных при загрузке";
 
@@ -134,6 +134,14 @@ TDicSailorsForm::TDicSailorsForm(const std::string& fileName) : TForm("DicSailor
   LayoutGrids = {SailorsGrid};
   g.OnColMoved = [this](TAdvStringGrid*, int, int) { Dic->LocateColumns(); };
   OnCloseQuery = [this](int) { return FormCloseQuery(); };
+  // Ctrl+S saves the dictionary while its window has the keys, a value
+  // still being typed included.
+  OnKeyDown = [this](int& key, int shift) {
+    if (key != kSaveKey || shift != ssCtrl) return;
+    key = 0;
+    SailorsGrid->HideInplaceEdit();
+    Dic->SaveButtonClick();
+  };
 
   CreateSailorsDic(fileName);
 }

@@ -126,7 +126,15 @@ void TYachtDictionary::CreateYachtsDic(const std::string& fileName) {
     YachtsGrid.SplitAllCells();
     if (YachtsGrid.RowCount() < kHeaderRows + 1) YachtsGrid.SetRowCount(kHeaderRows + 1);
     LocateColumns();
-    if (!CompleteColumns()) {
+    // A file whose header names none of the dictionary's columns is some
+    // other file: it is not used, and a save does not replace it unasked.
+    bool known = false;
+    for (int e = 0; e < YACHT_COLUMN_COUNT; ++e) known = known || (e != ycNN && Col[static_cast<size_t>(e)] >= 0);
+    if (!known)
+      MessageForm().SayMessage("Справочник яхт: файл\n<b>" + EscapeHtml(YachtsFileName) +
+                                   "</b>\nне является справочником яхт.\nСправочник пуст; файл не будет заменен без вопроса.",
+                               "w", 0);
+    if (!known || !CompleteColumns()) {
       Col.fill(-1);
       FileState = DictionaryFileState::Unread;
     }

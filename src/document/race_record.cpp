@@ -92,17 +92,14 @@ void AppendOffshoreLines(const TMainForm& form, int row, const std::string& clas
   if (!params.wind.empty()) lines.push_back("Ветер " + params.wind);
 }
 
-// The lines of a cup stage header for one cup class: fields 4 to 8 of the
-// class's stage mapping are condition, participants, rating, formula and
-// source race.
+// The lines of a cup stage header for one cup class.
 void AppendKubokLines(const TMainForm& form, int row, const std::string& className, std::vector<std::string>& lines) {
-  std::string mapping;
-  FindRecordLine(RacesCell(form, COL_CLASSES, row), className, mapping);
-  auto field = [&](int n) { return ExtractField(mapping, PARDELIMITER, n); };
-  if (!IsBlank(field(5))) lines.push_back("участников " + field(5));
-  lines.push_back("рейтинг " + field(6));
-  if (!IsBlank(field(4))) lines.push_back("условие \"" + field(4) + "\"");
-  if (!IsBlank(field(8))) lines.push_back("гонка \"" + field(8) + "\"");
+  StageClassParams mapping;
+  GetStageClassParams(RacesCell(form, COL_CLASSES, row), className, mapping);
+  if (!IsBlank(mapping.count)) lines.push_back("участников " + mapping.count);
+  lines.push_back("рейтинг " + mapping.coefficient);
+  if (!IsBlank(mapping.condition)) lines.push_back("условие \"" + mapping.condition + "\"");
+  if (!IsBlank(mapping.sourceRace)) lines.push_back("гонка \"" + mapping.sourceRace + "\"");
 }
 
 // The weather parts, wrapped to lines no longer than `width` from the third
@@ -168,6 +165,23 @@ bool GetRaceClassParams(std::string_view classesCell, std::string_view groupName
   params.wind = field(11);
   params.rpoCourseType = field(12);
   return true;
+}
+
+bool GetStageClassParams(std::string_view classesCell, std::string_view cupClass, StageClassParams& params) {
+  params = StageClassParams();
+  std::string line;
+  if (!FindRecordLine(classesCell, cupClass, line)) return false;
+  std::string* const fields[] = {&params.used,        &params.stageClass, &params.condition, &params.count,
+                                 &params.coefficient, &params.formula,    &params.sourceRace};
+  for (int i = 0; i < 7; ++i) *fields[i] = ExtractField(line, PARDELIMITER, i + 2);
+  return true;
+}
+
+std::string StageClassParams::Entry(std::string_view cupClass) const {
+  std::string line = std::string(cupClass) + PARDELIMITER;
+  for (const std::string* field : {&used, &stageClass, &condition, &count, &coefficient, &formula, &sourceRace})
+    line += *field + PARDELIMITER;
+  return line;
 }
 
 std::string ComposeRaceClassesCell(const std::vector<std::pair<std::string, std::string>>& groups,

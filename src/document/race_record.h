@@ -38,6 +38,24 @@ struct RaceGroupParams {
 // empty, when the group is not listed.
 bool GetRaceClassParams(std::string_view classesCell, std::string_view groupName, RaceGroupParams& params);
 
+// A cup stage's mapping of one cup class: the fields after the class name
+// of its record line (eight fields, each followed by PARDELIMITER).
+struct StageClassParams {
+  std::string used;        // "1": the cup class takes results from the stage
+  std::string stageClass;  // the class's name in the stage file
+  std::string condition;   // extra condition on the participants
+  std::string count;       // participants of the class in the stage
+  std::string coefficient; // a number, "+" and a number, or "=" and a formula
+  std::string formula;     // points formula
+  std::string sourceRace;  // the stage race whose places count; blank: totals
+
+  std::string Entry(std::string_view cupClass) const;
+};
+
+// The one reader of a stage's class mapping. False, with every field empty,
+// when the cup class is not listed; names are compared whole.
+bool GetStageClassParams(std::string_view classesCell, std::string_view cupClass, StageClassParams& params);
+
 // The participants cell of a cruising race or cup stage from its groups and
 // their record lines, in order; `everyGroup` when every group of the dialog
 // takes part.

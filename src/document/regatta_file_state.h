@@ -14,7 +14,3 @@ extern bool ReportSettingsFromFile;
 // The settings file; its report sections are copied into every saved
 // regatta file. Empty until start-up sets it.
 extern std::string SetupFileName;
-
-// The recovery copy of a regatta file: `folder` (ending with a separator,
-// or empty) + the file's name with the extension ".tmp".
-std::string RecoveryCopyPath(const std::string& folder, const std::string& regattaPath);

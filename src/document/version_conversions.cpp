@@ -98,7 +98,7 @@ VersionConversions VersionConversionsFor(FileVersion version, bool sport, bool o
 
 std::string VersionWarningText(const std::string& fileVersion, const std::string& notes) {
   return "<CENTER>Текущая версия программы <b>\"" + REGATTA_FILE_VERSION + "\"</b>\n" +
-         "Данные загружаемые из файла были сохранены\n" + "в предыдущей версии программы <b>\"" + fileVersion +
+         "Данные загружаемые из файла были сохранены\n" + "в предыдущей версии программы <b>\"" + EscapeHtml(fileVersion) +
          "\"</b>\n" + "\nФормат хранения данных изменен, при работе с этим же данными \n" +
          "в предыдущих версиях программы необходимо учитывать следующее:" + "\n" + notes +
          "\n\n<CENTER><b>Если регата будет сохранена в этой версии программы,<br>то НЕЛЬЗЯ использовать предыдуще "

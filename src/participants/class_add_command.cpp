@@ -77,12 +77,7 @@ void ClassAddExecute(TMainForm& form) {
       }
     }
     dialog->NewGroup->SetChecked(true);
-    dialog->ParamChange();
-    const int result = dialog->Run();
-    if (result != mrOk) return;
-    // A name the dialog would refuse is refused here too, whoever confirmed.
-    dialog->ParamChange();
-    if (!dialog->Append->Enabled) return;
+    if (!RunClassDialog(*dialog)) return;
     AddClassFromDialog(form, *dialog);
   }
 }

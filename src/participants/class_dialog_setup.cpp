@@ -1,6 +1,8 @@
 #include "participants/class_dialog_setup.h"
 
 #include "core/class_columns.h"
+#include "core/constants.h"
+#include "core/presenter.h"
 #include "core/text.h"
 #include "document/main_form.h"
 
@@ -28,4 +30,14 @@ TFleetsCell DialogFleets(const TAddClassForm& dialog) {
   cell.Sailors = dialog.ClassFleetSailors->Value();
   for (const TFleetRow& row : dialog.FleetRows()) cell.Fleets.push_back({row.Name, row.Colour});
   return cell;
+}
+
+bool RunClassDialog(TAddClassForm& dialog) {
+  dialog.ParamChange();
+  AddClassForm = &dialog;
+  const int result = dialog.Run();
+  AddClassForm = nullptr;
+  if (result != mrOk) return false;
+  dialog.ParamChange();
+  return dialog.Append->Enabled;
 }

@@ -13,3 +13,6 @@ TClassKind KindOf(const TMainForm& form);
 std::vector<std::string> StartGroups(TMainForm& form);
 // The fleets cell the dialog describes.
 TFleetsCell DialogFleets(const TAddClassForm& dialog);
+// Shows the filled dialog; true when the user confirmed it with a name the
+// dialog accepts, checked again here whoever pressed the button.
+bool RunClassDialog(TAddClassForm& dialog);

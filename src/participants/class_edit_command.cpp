@@ -222,11 +222,7 @@ void ClassEditExecute(TMainForm& form) {
   else
     FillClassDialog(form, *dialog, oldName, row);
   dialog->SelectClass->SetText(oldName);
-  dialog->ParamChange();
-  const int result = dialog->Run();
-  if (result != mrOk) return;
-  dialog->ParamChange();
-  if (!dialog->Append->Enabled) return;
+  if (!RunClassDialog(*dialog)) return;
 
   const std::string newName = Trim(dialog->SelectClass->Text());
   const std::string old = Trim(oldName);

@@ -6,16 +6,13 @@
 #include "document/main_form.h"
 #include "participants/class_form.h"
 #include "participants/class_names.h"
+#include "participants/dialog_marks.h"
 #include "platform/message_form.h"
 #include "races/race_commands_state.h"
 
 namespace {
 constexpr int kEnterKey = 13;
-
-// Tells the views a caption, visibility or enabled state changed; the
-// control's own change handler is not run again.
-void Repaint(TComponent* control) { control->OnViewUpdate(*control); }
-}
+}  // namespace
 
 void TAddClassForm::BindHandlers() {
   SelectClass->OnChange = [this](TComponent&) { ParamChange(); };

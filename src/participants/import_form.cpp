@@ -3,6 +3,8 @@
 #include "participants/import_form.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 #include "core/cell_marks.h"
 #include "core/class_columns.h"
@@ -10,6 +12,7 @@
 #include "core/file_write.h"
 #include "core/ini_text.h"
 #include "core/presenter.h"
+#include "core/html_attribute.h"
 #include "core/text.h"
 #include "document/class_row_cells.h"
 #include "document/main_form.h"
@@ -75,9 +78,21 @@ void AddFilterItem(TComboBox* box, const std::string& text) {
   if (std::find(box->Items.begin(), box->Items.end(), text) == box->Items.end()) box->Items.push_back(text);
 }
 
+// Every distinct text of a column, once, with one look-up a row: an
+// import lists tens of thousands of rows.
+void AddFilterItems(TComboBox* box, const TAdvStringGrid& grid, int col) {
+  std::unordered_set<std::string_view> seen(box->Items.begin(), box->Items.end());
+  std::vector<std::string> added;
+  for (int row = 1; row < grid.RowCount(); ++row) {
+    const std::string_view text = grid.CellView(col, row);
+    if (!IsBlank(text) && seen.insert(text).second) added.emplace_back(text);
+  }
+  box->Items.insert(box->Items.end(), added.begin(), added.end());
+}
+
 std::string DopBox(const std::string& name, bool ticked) {
   return "<b><CONTROL CONTROLVALUE=\"" + std::string(ticked ? "TRUE" : "FALSE") +
-         "\" TYPE=\"CHECK\" WIDTH=\"15\" ID=\"" + name + "\">" + EscapeHtml(name) + "   </b>";
+         "\" TYPE=\"CHECK\" WIDTH=\"15\" ID=\"" + EscapeHtmlAttribute(name) + "\">" + EscapeHtml(name) + "   </b>";
 }
 
 }  // namespace
@@ -234,6 +249,8 @@ bool TImportForm::LoadResults() {
   IniExtractSection(file, SECTION_CLASSES, classes);
   for (const std::string& line : classes) LoadClass(file, line);
   EndProgress();
+  AddFilterItems(FilterTown, *ImportGrid, icTown);
+  AddFilterItems(FilterTeam, *ImportGrid, icTeam);
   // The reset left one empty row: it stays only when nothing was read.
   if (ImportGrid->RowCount() > 2 && IsBlank(ImportGrid->Cells(icFromClass, ImportGrid->RowCount() - 1)))
     ImportGrid->SetRowCount(ImportGrid->RowCount() - 1);
@@ -289,8 +306,6 @@ void TImportForm::LoadClass(const IniText& file, const std::string& line) {
     for (size_t i = 0; i < dops.size(); ++i)
       membership += (IsBlank(Field(cells, colCount, COL_PLACE + 1 + static_cast<int>(i))) ? "" : dops[i]) + WRAPDELIMITER;
     put(icFromDops, membership);
-    AddFilterItem(FilterTown, ImportGrid->Cells(icTown, row));
-    AddFilterItem(FilterTeam, ImportGrid->Cells(icTeam, row));
     if (known) {
       put(icToClass, target);
       CreateDops(row, target);
@@ -318,7 +333,7 @@ void TImportForm::CreateDops(int row, const std::string& targetClass) {
 }
 
 bool TImportForm::DopTicked(int row, const std::string& name) const {
-  return ImportGrid->Cells(icToDops, row).find("CONTROLVALUE=\"TRUE\" TYPE=\"CHECK\" WIDTH=\"15\" ID=\"" + name + "\">") !=
+  return ImportGrid->Cells(icToDops, row).find("CONTROLVALUE=\"TRUE\" TYPE=\"CHECK\" WIDTH=\"15\" ID=\"" + EscapeHtmlAttribute(name) + "\">") !=
          std::string::npos;
 }
 

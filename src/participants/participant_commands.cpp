@@ -5,6 +5,7 @@
 #include "participants/class_commands.h"
 #include "participants/participant_slots.h"
 #include "participants/sailor_commands.h"
+#include "participants/yacht_commands.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ void BindParticipantCommands(TMainForm& form) {
   form.GridCommands.Set(ClassDelSlot, [&form](int) { ClassDelExecute(form); });
   form.GridCommands.Set(SailorAddSlot, [&form](int) { SailorAddExecute(form); });
   form.GridCommands.Set(SailorEditSlot, [&form](int) { SailorEditExecute(form); });
+  form.GridCommands.Set(YachtEditSlot, [&form](int) { YachtEditExecute(form); });
   form.GridCommands.Set(SailorDelSlot, [&form](int) { SailorDelExecute(form); });
   form.GridCommands.Set(SailorCopySlot, [&form](int) { SailorCopyExecute(form); });
   form.GridCommands.Set(SailorImportSlot, [&form](int) { ImportItemClick(form); });

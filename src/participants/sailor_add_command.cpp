@@ -10,6 +10,7 @@
 #include "participants/crew_texts.h"
 #include "participants/sailor_commands.h"
 #include "participants/sailor_form.h"
+#include "participants/yacht_commands.h"
 #include "platform/message_form.h"
 
 void SetSailorDialogHeaders(TMainForm& form, TAddSailorForm& dialog, bool gridSex) {
@@ -77,13 +78,11 @@ void SailorAddExecute(TMainForm& form) {
     MessageForm().SayMessage("Операция добавления участника не предусмотрена для кубковых гонок", "w", 0);
     return;
   }
-  // Cruising yachts are added through the yacht dialog, which is still to come.
-  if (form.IsOffshore()) return;
   TTabSheet* page = nullptr;
   for (;;) {
     page = form.RegattaPageControl->ActivePage();
     form.CreateYachtsList("", "", "", "", 0, false, false, -1, "");
-    if (!AddOneSailor(form)) break;
+    if (!(form.IsOffshore() ? AddOneYacht(form) : AddOneSailor(form))) break;
   }
   if (page) form.SelectClassPage(page->Caption, true, "");
 }

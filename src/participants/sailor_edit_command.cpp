@@ -11,6 +11,7 @@
 #include "participants/entry_keys.h"
 #include "participants/sailor_commands.h"
 #include "participants/sailor_form.h"
+#include "participants/yacht_commands.h"
 #include "platform/message_form.h"
 
 namespace {
@@ -198,8 +199,11 @@ void SailorEditExecute(TMainForm& form) {
         "w", 0);
     return;
   }
-  // Cruising yachts are edited through the yacht dialog, which is still to come.
-  if (form.IsOffshore() || !form.CurClassGrid) return;
+  if (form.IsOffshore()) {
+    YachtEditExecute(form);
+    return;
+  }
+  if (!form.CurClassGrid) return;
   TAdvStringGrid* grid = form.CurClassGrid;
   const TGridRect selection = grid->Selection();
   const int row = grid->Row();

@@ -9,13 +9,13 @@
 #include "document/main_form.h"
 #include "document/participant_index.h"
 #include "document/yacht.h"
+#include "participants/dialog_marks.h"
 #include "platform/form_build.h"
 
 int TAddSailorForm::RememberedClass = -1;
 
 namespace {
 constexpr int kEnterKey = 13;
-void Repaint(TComponent* control) { control->OnViewUpdate(*control); }
 }  // namespace
 
 TAddSailorForm::TAddSailorForm(TMainForm& main) : TForm("AddSailorForm"), main_(main) {
@@ -202,7 +202,11 @@ void TAddSailorForm::ParamChange() {
     test(BowNumLabel, !IsBlank(BowNum->Text()) || !main_.BowNumbers->Checked(), "Не задан бортовой номер, ");
     test(ClassLabel, !IsBlank(Class->Text()), "Не задан класс, ");
     const clYacht probe(Class->Text(), Country->Text(), SailNum->Text(), BowNum->Text());
-    const int found = main_.IsYacht(probe);
+    int found = main_.IsYacht(probe);
+    // With bow numbers on, the bow number alone names a boat in the whole
+    // regatta: one used in another class is refused as well.
+    if (found < 0 && main_.BowNumbers->Checked() && !IsBlank(probe.Bow))
+      found = IndexOfYacht(probe, main_.ParticipantIndex().IndexYachts, true, true, false);
     if (found >= 0) {
       const clYacht& entry = *main_.ParticipantIndex().IndexYachts[static_cast<size_t>(found)];
       const std::string label = EscapeHtml(YachtLabel(entry, main_.BowNumbers->Checked(), true, false));
@@ -214,14 +218,7 @@ void TAddSailorForm::ParamChange() {
     }
     Repaint(Error);
   }
-  Append->Enabled = valid_;
-  Append->Font.Style = valid_ ? fsBold : 0;
-  Append->Font.Color = valid_ ? clNavy : clWindowText;
-  StatusBar->SetPanelText(0, valid_ ? "" : message);
-  StatusBar->Color = valid_ ? clBtnFace : clYellow;
-  StatusBar->Font.Color = valid_ ? clInfoText : clRed;
-  Repaint(Append);
-  Repaint(StatusBar);
+  ShowConfirmable(Append, StatusBar, valid_, message);
 }
 
 void TAddSailorForm::AppendClick() {

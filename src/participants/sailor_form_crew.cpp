@@ -8,13 +8,12 @@
 #include "dictionaries/dictionaries_state.h"
 #include "document/main_form.h"
 #include "document/participant_index.h"
+#include "participants/crew_grid_rows.h"
 #include "participants/sailor_form.h"
 #include "platform/grid_editing.h"
 #include "settings/setup_form.h"
 
 namespace {
-constexpr int kEscapeKey = 27, kDownKey = 40, kInsertKey = 45, kDeleteKey = 46;
-
 bool AllDigits(const std::string& text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -193,41 +192,17 @@ void TAddSailorForm::SailNumLookupIndexSelect(const std::string& shown) {
 }
 
 void TAddSailorForm::CrewGridKeyDown(int& key, int shift) {
-  if (key == kEscapeKey) {
-    key = 0;
-  } else if (key == kDownKey && CrewGrid->Row() == CrewGrid->RowCount() - 1) {
-    CrewGrid->SetRowCount(CrewGrid->RowCount() + 1);
-    CrewGrid->SetRow(CrewGrid->RowCount() - 1);
-    key = 0;
-  } else if (key == kInsertKey && (shift & ssCtrl)) {
-    CrewGridInsertRowClick();
-    key = 0;
-  } else if (key == kDeleteKey && (shift & ssCtrl)) {
-    CrewGridDeleteRowClick();
-    key = 0;
-  }
+  if (CrewGridKey(*CrewGrid, key, shift)) ParamChange();
 }
 
-void TAddSailorForm::CrewGridInsertRowClick() {
-  const int row = std::max(CrewGrid->Row(), CrewGrid->FixedRows());
-  CrewGrid->InsertRows(row, 1);
-  CrewGrid->SetRow(row);
-}
+void TAddSailorForm::CrewGridInsertRowClick() { InsertCrewRow(*CrewGrid); }
 
 void TAddSailorForm::CrewGridCopyRowClick() {
-  const int row = CrewGrid->Row();
-  if (row < CrewGrid->FixedRows()) return;
-  CrewGrid->InsertRows(row + 1, 1);
-  for (int c = 0; c < CrewGrid->ColCount(); ++c) CrewGrid->SetCells(c, row + 1, CrewGrid->Cells(c, row));
-  CrewGrid->SetRow(row + 1);
+  CopyCrewRow(*CrewGrid);
   ParamChange();
 }
 
 void TAddSailorForm::CrewGridDeleteRowClick() {
-  const int row = CrewGrid->Row();
-  if (row < CrewGrid->FixedRows()) return;
-  for (int c = 0; c < CrewGrid->ColCount(); ++c) CrewGrid->SetCells(c, row, "");
-  if (DataRows() > 1) CrewGrid->RemoveRows(row, 1);
-  CrewGrid->SetRow(std::min(row, CrewGrid->RowCount() - 1));
+  DeleteCrewRow(*CrewGrid);
   ParamChange();
 }

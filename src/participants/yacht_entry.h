@@ -29,7 +29,8 @@ bool CoefficientText(const std::string& calcType, const YachtEntry& entry, std::
 // False, and nothing written, when the group has no page.
 bool AddYacht(TMainForm& form, const YachtEntry& entry, const std::string& groupName, int row);
 // The first data row of the bound group holding the yacht: country, sail
-// number and yacht-name cell each equal, compared one by one; -1 when none.
+// number and yacht-name cell each equal, compared one by one, trimmed and
+// regardless of letter case; -1 when none.
 int FindYachtRow(TMainForm& form, const std::string& country, const std::string& sail, const std::string& yacht);
 // Takes the yacht out of the bound group: its row goes, or is emptied when
 // it is the only data row.

@@ -24,6 +24,11 @@ std::string Lines(std::initializer_list<std::string> parts) {
 
 std::string NoCommas(const std::string& text) { return ReplaceAll(Trim(text), ",", " "); }
 
+// A blank or a capital never makes another yacht of one already entered.
+bool SameEntryText(const std::string& stored, const std::string& wanted) {
+  return Cp1251UpperCase(Trim(stored)) == Cp1251UpperCase(Trim(wanted));
+}
+
 }  // namespace
 
 std::string YachtNameCell(TMainForm& form, const YachtEntry& e) {
@@ -99,8 +104,9 @@ bool AddYacht(TMainForm& form, const YachtEntry& e, const std::string& groupName
 int FindYachtRow(TMainForm& form, const std::string& country, const std::string& sail, const std::string& yacht) {
   TAdvStringGrid* grid = form.CurClassGrid;
   for (int r = grid->FixedRows(); r <= grid->LastDataRow(); ++r)
-    if (form.getgridcell(grid, COL_COUNTRY, r) == country && form.getgridcell(grid, COL_SAIL, r) == sail &&
-        form.getgridcell(grid, COL_YACHT, r) == yacht)
+    if (SameEntryText(form.getgridcell(grid, COL_COUNTRY, r), country) &&
+        SameEntryText(form.getgridcell(grid, COL_SAIL, r), sail) &&
+        SameEntryText(form.getgridcell(grid, COL_YACHT, r), yacht))
       return r;
   return -1;
 }

@@ -163,7 +163,8 @@ void TCustomRadioButton::SetChecked(bool checked) {
 }
 
 void TPlannerDatePicker::SetText(std::string text) {
-  if (IsBlank(text) || IsDateText(text)) lastDate_ = text;
+  // A field cleared on the way to a new date still remembers the old one.
+  if (IsDateText(text)) lastDate_ = text;
   TCustomEdit::SetText(std::move(text));
 }
 

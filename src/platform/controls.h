@@ -152,8 +152,8 @@ class TPlannerDatePicker : public TCustomEdit {
   explicit TPlannerDatePicker(std::string name, std::string caption = {})
       : TCustomEdit("TPlannerDatePicker", std::move(name), std::move(caption)) {}
   void SetText(std::string text) override;
-  // A text that is neither a date nor blank goes back to the last one that
-  // was; false when it had to.
+  // A text that is neither a date nor blank goes back to the last date the
+  // field held (blank when it never held one); false when it had to.
   bool KeepDate();
 
  private:

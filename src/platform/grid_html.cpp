@@ -6,15 +6,14 @@
 // as the texts are written as they are.
 #include "core/cell_marks.h"
 #include "core/file_write.h"
+#include "core/html_attribute.h"
 #include "core/text.h"
 #include "platform/grid_table.h"
 
 namespace {
 
 void AppendCellText(std::string& out, std::string_view text) {
-  std::string escaped = EscapeHtml(text);
-  escaped = ReplaceAll(escaped, "\"", "&quot;");
-  escaped = ReplaceAll(escaped, "'", "&#39;");
+  std::string escaped = EscapeHtmlAttribute(text);
   escaped = ReplaceAll(escaped, "\r\n", "<br>");
   escaped = ReplaceAll(escaped, WRAPDELIMITER, "<br>");
   escaped = ReplaceAll(escaped, "\n", "<br>");

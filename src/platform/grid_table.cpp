@@ -41,7 +41,10 @@ void TAdvStringGrid::SetRowCount(int count) {
     rows_.erase(rows_.begin() + count, rows_.end());
     ShiftMerges(true, count, count - old);
   } else {
-    rows_.reserve(static_cast<size_t>(count));
+    // Room grows geometrically: callers add a row at a time to grids of
+    // tens of thousands of rows.
+    if (static_cast<size_t>(count) > rows_.capacity())
+      rows_.reserve(std::max(static_cast<size_t>(count), 2 * rows_.capacity()));
     while (RowCount() < count) rows_.push_back(MakeRow());
   }
   ClampCursor();

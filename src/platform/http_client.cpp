@@ -39,6 +39,11 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
   return n;
 }
 
+int OnTransferInfo(void* user, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t) {
+  const auto* request = static_cast<const HttpRequest*>(user);
+  return request->Progress(static_cast<std::size_t>(received), static_cast<std::size_t>(expected)) ? 0 : 1;
+}
+
 // Keeps the last status line ("HTTP/1.1 404 Not Found"): a proxy's own
 // "200 Connection established" comes before the server's.
 std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
@@ -89,6 +94,15 @@ HttpResponse HttpGet(const HttpRequest& request) {
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, request.ConnectTimeoutMs);
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, request.TotalTimeoutMs);
   curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.MaxBytes));
+  if (request.LowSpeedBytes > 0 && request.LowSpeedSeconds > 0) {
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, request.LowSpeedBytes);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, request.LowSpeedSeconds);
+  }
+  if (request.Progress) {
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &OnTransferInfo);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &request);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  }
   curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");  // cookies kept for the request only
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &OnBody);
@@ -126,6 +140,7 @@ HttpResponse HttpGet(const HttpRequest& request) {
   if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
     return Failed(HttpOutcome::TooLarge, status,
                   "the answer is larger than " + std::to_string(request.MaxBytes) + " bytes", request);
+  if (code == CURLE_ABORTED_BY_CALLBACK) return Failed(HttpOutcome::Cancelled, status, "cancelled", request);
   if (code == CURLE_OPERATION_TIMEDOUT) return Failed(HttpOutcome::TimedOut, status, error, request);
   if (code != CURLE_OK) return Failed(HttpOutcome::NetworkError, status, error, request);
   if (!GoodStatus(status))
@@ -134,6 +149,8 @@ HttpResponse HttpGet(const HttpRequest& request) {
   HttpResponse r;
   r.Outcome = HttpOutcome::Ok;
   r.Status = status;
+  const char* type = nullptr;
+  if (curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type) r.ContentType = type;
   r.Body = std::move(t.body);
   return r;
 }

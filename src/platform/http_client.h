@@ -6,6 +6,7 @@
 // its file (WriteFileAtomically), so a failed download never costs the old
 // file.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,15 @@ struct HttpRequest {
   long TotalTimeoutMs = 300000;
   // Larger answers are refused.
   std::size_t MaxBytes = std::size_t{64} << 20;
+  // A transfer slower than this many bytes a second for this many seconds
+  // ends: a server that sends a byte now and then does not hold the
+  // download for the whole time-out.
+  long LowSpeedBytes = 1024;
+  long LowSpeedSeconds = 15;
+  // Asked now and then while the request runs (on the thread running it)
+  // with the bytes received and those announced (0 when unknown); false
+  // ends the request as cancelled.
+  std::function<bool(std::size_t received, std::size_t expected)> Progress;
 };
 
 enum class HttpOutcome {
@@ -37,8 +47,10 @@ enum class HttpOutcome {
   HttpError,
   // The answer was larger than the limit.
   TooLarge,
-  // The time-out ran out.
+  // The time-out ran out, or the transfer stayed below the low speed.
   TimedOut,
+  // The caller's progress answer ended it.
+  Cancelled,
   // Any other failure: address, connection, TLS, proxy.
   NetworkError,
 };
@@ -49,6 +61,8 @@ struct HttpResponse {
   long Status = 0;
   // The body of a good answer; empty after a failure.
   std::string Body;
+  // The answer's Content-Type line as sent ("text/csv; charset=utf-8").
+  std::string ContentType;
   // What went wrong, in plain words ("HTTP/1.1 404 Not Found"); no secret.
   std::string Error;
 };

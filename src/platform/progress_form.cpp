@@ -98,6 +98,8 @@ void EndProgress() {
   form.ProgressBar.Position = form.ProgressBar.Max;
   form.Repaint(true);
   form.Visible = false;
+  form.CanCancel = false;
+  form.CancelRequested = false;
   form.Repaint(true);
   SetBusyCursor(false);
   form.StageStart = form.Clock();

@@ -37,6 +37,13 @@ class TProgressForm {
 
   bool Visible = false;
   int Width = 500;
+  // Work that can stop half-way shows the "Прервать" button while it runs;
+  // a click sets CancelRequested, which the work looks at between steps.
+  // EndProgress takes both back.
+  bool CanCancel = false;
+  bool CancelRequested = false;
+  const std::string CancelCaption = "Прервать";
+  void Cancel() { CancelRequested = CanCancel && Visible; }
 
   void ProgressNext(int step);
   void SetProgress(int position);

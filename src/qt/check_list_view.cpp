@@ -45,7 +45,9 @@ void CheckListView::Pull() {
     if (model.Enabled) flags |= Qt::ItemIsEnabled;
     if (item->flags() != flags) item->setFlags(flags);
     const Qt::CheckState tick = model.Checked ? Qt::Checked : Qt::Unchecked;
-    if (item->checkState() != tick) item->setCheckState(tick);
+    // A new item reports "unticked" while it holds no tick at all, and an
+    // item without one has no box to draw, click or toggle with Space.
+    if (!item->data(Qt::CheckStateRole).isValid() || item->checkState() != tick) item->setCheckState(tick);
   }
   if (current >= 0 && current < count()) setCurrentRow(current);
   pulling_ = false;

@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileIconProvider>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -80,8 +81,31 @@ void FitChooserColumns(QFileDialog& dialog) {
 
 namespace {
 
+// Qt's words for the kinds of entries have no Russian of their own.
+class RussianTypeNames : public QFileIconProvider {
+ public:
+  QString type(const QFileInfo& info) const override {
+    if (info.isRoot()) return ToQ("Диск");
+    if (info.isDir()) return ToQ("Папка");
+    if (info.suffix().isEmpty()) return ToQ("Файл");
+    return ToQ("Файл ") + info.suffix().toUpper();
+  }
+};
+
+}  // namespace
+
+void UseRussianTypeNames(QFileDialog& dialog) {
+  // The dialog uses the provider without owning it, from the thread that
+  // reads the folder too: one for the whole run, holding no state.
+  static RussianTypeNames names;
+  dialog.setIconProvider(&names);
+}
+
+namespace {
+
 std::optional<std::string> RunFileDialog(QWidget* parent, const FileChoice& choice, QFileDialog::AcceptMode mode) {
   QFileDialog dialog(parent, ToQ(choice.title));
+  UseRussianTypeNames(dialog);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   if (!choice.filter.empty()) dialog.setNameFilter(ToQtNameFilter(choice.filter));

@@ -29,6 +29,9 @@ QString LastChooserFolder();
 // shows its size, type and date columns whole; the name takes what is left.
 void FitChooserColumns(QFileDialog& dialog);
 
+// The chooser's list (Qt's own) names the kinds of its entries in Russian:
+// "Папка", "Диск", "Файл RGD", rather than Qt's English words.
+void UseRussianTypeNames(QFileDialog& dialog);
 std::optional<std::string> ChooseFileToOpen(QWidget* parent, const FileChoice& choice);
 std::optional<std::string> ChooseFileToSave(QWidget* parent, const FileChoice& choice);
 std::optional<std::string> ChooseDirectory(QWidget* parent, const std::string& title, const std::string& initialDir);

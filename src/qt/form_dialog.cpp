@@ -16,6 +16,7 @@
 #include "qt/command_path.h"
 #include "qt/form_view.h"
 #include "qt/grid_view.h"
+#include "qt/page_keys.h"
 #include "qt/qtext.h"
 #include "qt/window_layouts.h"
 
@@ -48,6 +49,21 @@ void FitOnScreen(QWidget& window) {
   window.move(x, y);
 }
 
+// Centres a window not yet placed over the window it belongs to, or over
+// the screen when it has none.
+void CentreOverOwner(QWidget& window) {
+  const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+  QRect over;
+  if (owner && owner->isVisible())
+    over = owner->frameGeometry();
+  else if (const QScreen* screen = window.screen())
+    over = screen->availableGeometry();
+  else
+    return;
+  const QSize outer = window.size() + FrameExtent(window);
+  window.move(over.center() - QPoint(outer.width() / 2, outer.height() / 2));
+}
+
 }  // namespace
 
 FormDialog::FormDialog(TForm& form, QWidget* owner) : QDialog(owner), form_(form) {
@@ -70,6 +86,7 @@ FormDialog::FormDialog(TForm& form, QWidget* owner) : QDialog(owner), form_(form
     if (form_.ModalResult != 0 && isVisible()) done(form_.ModalResult);
   });
   layout->addWidget(view_);
+  InstallPageKeys(*this);
   formChanged_ = form.OnViewUpdate.Connect([this](TComponent&) { CatchUpLater(); });
 }
 
@@ -178,6 +195,8 @@ int FormDialog::Run() {
   if (const QScreen* screen = this->screen()) resize(size().boundedTo(screen->availableGeometry().size()));
   if (form_.KeepsLayout) RestoreDialogLayout(*this, form_.LayoutGrids);
   ApplyShowSize(*this, form_);
+  // Placed by nobody yet: over the window it was opened from.
+  if (!testAttribute(Qt::WA_Moved)) CentreOverOwner(*this);
   FitOnScreen(*this);
   // The form's key handler sees keys before the focused control does.
   QApplication::instance()->installEventFilter(this);

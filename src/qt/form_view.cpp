@@ -22,6 +22,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QSpinBox>
+#include <QLayout>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -196,14 +197,38 @@ bool IsContainer(const TComponent& c) {
           !dynamic_cast<const TAdvStringGrid*>(&c));
 }
 
+// A row of the renderer's table: makes the control's widget when the
+// control is of the row's kind, else gives nullptr.
+struct WidgetKind {
+  std::function<QWidget*(FormView& view, TComponent& control, QWidget* parent)> make;
+  bool labelled;
+};
+
+template <class T>
+WidgetKind Kind(QWidget* (FormView::*make)(T*, QWidget*), bool labelled) {
+  return {[make](FormView& view, TComponent& control, QWidget* parent) -> QWidget* {
+            auto* typed = dynamic_cast<T*>(&control);
+            return typed ? (view.*make)(typed, parent) : nullptr;
+          },
+          labelled};
+}
+
 }  // namespace
 
 FormView::FormView(TComponent& root, QWidget* parent) : QWidget(parent), root_(root) {
   setObjectName(ToQ(root.Name));
   Build(root, this);
+  // Tab leaves a text of several lines as it leaves any field: no name,
+  // title or note holds a tab character.
+  for (QPlainTextEdit* memo : findChildren<QPlainTextEdit*>()) memo->setTabChangesFocus(true);
   for (const Binding& binding : bindings_)
     if (binding.widget->objectName() == ToQ(binding.component->Name)) ApplySizeHint(*binding.component, *binding.widget);
   PullAll();
+  // The size hints and hidden controls above changed widgets that are not
+  // shown yet, which tells no layout: a layout inside another one would
+  // keep the sizes it read while the page was built, and the dialog would
+  // ask for room its controls no longer want.
+  for (QLayout* layout : findChildren<QLayout*>()) layout->invalidate();
 }
 
 // The connections go with the view: controls that outlive it call into no
@@ -385,290 +410,343 @@ void FormView::BuildSplitter(TComponent& container, QWidget* host, const std::ve
 }
 
 QWidget* FormView::MakeWidget(TComponent& control, QWidget* parent, bool& labelled) {
-  labelled = false;
-  if (auto* pages = dynamic_cast<TPageControl*>(&control)) {
-    auto* tabs = new QTabWidget(parent);
-    // Many tabs scroll rather than widen the window.
-    tabs->setUsesScrollButtons(true);
-    for (int i = 0; i < pages->PageCount(); ++i) {
-      TTabSheet* sheet = pages->Page(i);
-      auto* scroll = new PageScroll(tabs);
-      auto* page = new QWidget(scroll);
-      page->setObjectName(ToQ(sheet->Name));
-      Build(*sheet, page);
-      scroll->setWidget(page);
-      tabs->addTab(scroll, ToQ(sheet->Caption));
+  // Each kind of control with the function that makes its widget, tried in
+  // this order: a kind comes before the kinds it is derived from. Fields
+  // (`labelled`) show their caption as a label before them; the others
+  // draw their own. A new kind of control is one row here.
+  static const std::vector<WidgetKind> kinds = {
+      Kind(&FormView::MakePages, false),
+      Kind(&FormView::MakeRadioGroup, false),
+      Kind(&FormView::MakeGrid, false),
+      {[](FormView& view, TComponent& c, QWidget* parent) {
+         return IsContainer(c) ? view.MakeContainer(c, parent) : nullptr;
+       },
+       false},
+      Kind(&FormView::MakeLabelControl, false),
+      Kind(&FormView::MakeButton, false),
+      Kind(&FormView::MakeGrayCheckBox, false),
+      Kind(&FormView::MakeCheckBox, false),
+      Kind(&FormView::MakeRadioButton, false),
+      Kind(&FormView::MakeCheckList, false),
+      Kind(&FormView::MakeEdit, true),
+      Kind(&FormView::MakeMemo, true),
+      Kind(&FormView::MakeSpinEdit, true),
+      Kind(&FormView::MakeUpDown, true),
+      Kind(&FormView::MakeDateTimePicker, true),
+      Kind(&FormView::MakeColourBox, true),
+      Kind(&FormView::MakeStatusBar, true),
+      Kind(&FormView::MakeImage, true),
+      Kind(&FormView::MakeBrowser, true),
+      Kind(&FormView::MakeComboBox, true),
+  };
+  for (const WidgetKind& kind : kinds) {
+    if (QWidget* widget = kind.make(*this, control, parent)) {
+      labelled = kind.labelled;
+      return widget;
     }
-    // Turning to another page is looking, not an edit: the page control's
-    // own handler runs, but nothing is marked as changed.
-    connect(tabs, &QTabWidget::currentChanged, this, [this, pages](int index) {
-      if (pulling_ || frozen_) return;
-      RunThrough(runner_, [pages, index] { pages->SetActivePageIndex(index); });
-      PullAll();
-    });
-    Bind(control, tabs, [tabs, pages] {
-      for (int i = 0; i < pages->PageCount(); ++i) tabs->setTabVisible(i, pages->Page(i)->TabVisible);
-      if (pages->ActivePageIndex() >= 0) tabs->setCurrentIndex(pages->ActivePageIndex());
-    });
-    return tabs;
-  }
-  if (auto* group = dynamic_cast<TRadioGroup*>(&control)) {
-    auto* box = new QGroupBox(ToQ(group->Caption), parent);
-    auto* grid = new QGridLayout(box);
-    auto buttons = std::make_shared<std::vector<QRadioButton*>>();
-    for (int i = 0; i < static_cast<int>(group->Items.size()); ++i) {
-      auto* radio = new QRadioButton(WrappedCaption(group->Items[i]), box);
-      grid->addWidget(radio, i, 0);
-      buttons->push_back(radio);
-      connect(radio, &QRadioButton::toggled, this, UserChange([group, i](bool on) {
-                if (on) group->SetItemIndex(i);
-              }));
-    }
-    if (group->ButtonsPanel) {
-      bool unused = false;
-      grid->addWidget(MakeWidget(*group->ButtonsPanel, box, unused), static_cast<int>(group->Items.size()), 0);
-    }
-    Bind(control, box, [group, buttons] {
-      for (int i = 0; i < static_cast<int>(buttons->size()); ++i) (*buttons)[i]->setChecked(i == group->ItemIndex());
-    });
-    return box;
-  }
-  if (auto* grid = dynamic_cast<TAdvStringGrid*>(&control)) {
-    auto* view = new GridView(*grid, parent);
-    Bind(control, view, nullptr);
-    return view;
-  }
-  if (IsContainer(control)) {
-    QWidget* host;
-    if (control.ClassName() == "TGroupBox")
-      host = new QGroupBox(ToQ(control.Caption), parent);
-    else
-      host = new QWidget(parent);
-    Build(control, host);
-    Bind(control, host, nullptr);
-    return host;
-  }
-  if (auto* label = dynamic_cast<TLabel*>(&control)) {
-    auto* widget = new ActiveLabel(parent);
-    widget->setTextFormat(Qt::RichText);
-    // A label with a handler is a link of the program's own: the handler
-    // decides where it leads, never the text.
-    connect(widget, &QLabel::linkActivated, this, UserChange([label](const QString&) { label->Click(); }));
-    // The label's double click and menu, while its model is shown here.
-    auto shown = [this, label] {
-      return std::any_of(bindings_.begin(), bindings_.end(), [label](const Binding& b) { return b.component == label; });
-    };
-    widget->onDoubleClick = [this, label, shown] {
-      if (!shown() || !label->OnDblClick) return false;
-      RunThrough(runner_, [label] { label->OnDblClick(*label); });
-      PullAll();
-      if (OnUserChange) OnUserChange();
-      return true;
-    };
-    widget->onMenu = [this, label, widget, shown](const QPoint& at) {
-      if (!shown() || !label->PopupMenu) return false;
-      MakePopupMenu(*label->PopupMenu, widget, runner_)->popup(at);
-      return true;
-    };
-    Bind(control, widget, [widget, label] {
-      const QString text = MiniHtmlToRich(label->Caption);
-      const bool link = static_cast<bool>(label->OnClick);
-      widget->setTextInteractionFlags(link ? Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard
-                                           : Qt::TextInteractionFlags(Qt::NoTextInteraction));
-      widget->setFocusPolicy(link ? Qt::StrongFocus : Qt::NoFocus);
-      widget->setText(link ? QStringLiteral("<a href=\"#\">") + text + QStringLiteral("</a>") : text);
-    });
-    return widget;
-  }
-  if (auto* button = dynamic_cast<TButton*>(&control)) {
-    // A mini-HTML caption (several lines, bold parts) is drawn by a label
-    // laid over the button.
-    const bool rich = button->Caption.find('<') != std::string::npos;
-    // A button drawn with a picture alone in the class library shows its
-    // hint as its text.
-    auto text = [button] { return ToQ(button->Caption.empty() ? button->Hint : button->Caption); };
-    auto* widget = new FocusedEnterButton(rich ? QString() : text(), parent);
-    QLabel* face = nullptr;
-    if (rich) {
-      face = new QLabel(widget);
-      face->setAlignment(Qt::AlignCenter);
-      // The caption breaks its own lines; the button fits the longest.
-      face->setWordWrap(false);
-      face->setAttribute(Qt::WA_TransparentForMouseEvents);
-      auto* faceLayout = new QHBoxLayout(widget);
-      faceLayout->setContentsMargins(6, 6, 6, 6);
-      faceLayout->addWidget(face);
-    }
-    widget->setAutoDefault(false);
-    if (!button->ImageName.empty()) widget->setIcon(ToolIcon(button->ImageName));
-    if (button->ModalResult == mrOk || button->ModalResult == mrYes) widget->setDefault(true);
-    connect(widget, &QPushButton::clicked, this, [this, button] {
-      if (OnButton) {
-        OnButton(*button);
-      } else {
-        RunThrough(runner_, [button] { button->Click(); });
-        PullAll();
-      }
-      if (OnUserChange) OnUserChange();
-    });
-    Bind(control, widget, [widget, button, face, text] {
-      if (face) {
-        face->setText(MiniHtmlToRich(button->Caption));
-        widget->setMinimumSize(face->sizeHint() + QSize(16, 16));
-      } else {
-        widget->setText(text());
-      }
-    });
-    return widget;
-  }
-  if (auto* gray = dynamic_cast<TGrayCheckBox*>(&control)) {
-    // Shows the greyed state; only a click of the user's runs its OnClick.
-    auto* widget = new QCheckBox(WrappedCaption(gray->Caption), parent);
-    connect(widget, &QCheckBox::clicked, this, UserChange([gray](bool) { gray->Click(); }));
-    Bind(control, widget, [widget, gray] {
-      widget->setCheckState(gray->State() == cbGrayed    ? Qt::PartiallyChecked
-                            : gray->State() == cbChecked ? Qt::Checked
-                                                         : Qt::Unchecked);
-    });
-    return widget;
-  }
-  if (auto* check = dynamic_cast<TCustomCheckBox*>(&control)) {
-    auto* widget = new QCheckBox(CheckCaption(*check), parent);
-    connect(widget, &QCheckBox::toggled, this, UserChange([check](bool on) {
-      check->SetChecked(on);
-    }));
-    Bind(control, widget, [widget, check] { widget->setChecked(check->Checked()); });
-    return widget;
-  }
-  if (auto* radio = dynamic_cast<TCustomRadioButton*>(&control)) {
-    auto* widget = new QRadioButton(CheckCaption(*radio), parent);
-    widget->setAutoExclusive(false);  // the model unchecks the others
-    connect(widget, &QRadioButton::toggled, this, UserChange([radio](bool on) {
-      radio->SetChecked(on);
-    }));
-    Bind(control, widget, [widget, radio] { widget->setChecked(radio->Checked()); });
-    return widget;
-  }
-  if (auto* list = dynamic_cast<TCheckListBox*>(&control)) {
-    auto* widget = new CheckListView(*list, parent);
-    widget->OnClickCheck = UserChange([list](int index) { list->ClickCheck(index); });
-    Bind(control, widget, [widget] { widget->Pull(); });
-    return widget;
-  }
-  labelled = true;
-  if (auto* edit = dynamic_cast<TCustomEdit*>(&control)) {
-    auto* widget = new QLineEdit(parent);
-    if (edit->PasswordChar) widget->setEchoMode(QLineEdit::Password);
-    widget->setReadOnly(edit->ReadOnly);
-    connect(widget, &QLineEdit::textEdited, this, UserChange([edit](const QString& text) {
-      edit->SetText(FromQ(text));
-    }));
-    connect(widget, &QLineEdit::editingFinished, this, [edit, leave = UserChange([edit] { edit->OnExit(*edit); })] {
-      if (edit->OnExit) leave();
-    });
-    Bind(control, widget, [widget, edit] {
-      const QString text = ToQ(edit->Text());
-      if (widget->text() != text) widget->setText(text);
-    });
-    if (auto* adv = dynamic_cast<TAdvEdit*>(edit))
-      AttachEditLookup(*widget, *adv, UserChange([adv](int index) { ChooseEditLookup(*adv, index); }));
-    return widget;
-  }
-  if (auto* memo = dynamic_cast<TMemo*>(&control)) {
-    auto* widget = new QPlainTextEdit(parent);
-    widget->setReadOnly(memo->ReadOnly);
-    connect(widget, &QPlainTextEdit::textChanged, this,
-            UserChange([widget, memo] { memo->SetLines(SplitLines(widget->toPlainText())); }));
-    Bind(control, widget, [widget, memo] {
-      if (SplitLines(widget->toPlainText()) != memo->Lines()) widget->setPlainText(JoinLines(memo->Lines()));
-    });
-    return widget;
-  }
-  if (auto* spin = dynamic_cast<TAdvSpinEdit*>(&control)) {
-    auto* widget = NumberBox(parent);
-    if (spin->MinValue != 0 || spin->MaxValue != 0)
-      widget->setRange(spin->MinValue, spin->MaxValue);
-    else
-      widget->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    widget->setReadOnly(spin->ReadOnly);
-    connect(widget, &QSpinBox::valueChanged, this, UserChange([spin](int value) {
-      spin->SetValue(value);
-    }));
-    Bind(control, widget, [widget, spin] { widget->setValue(spin->Value()); });
-    return widget;
-  }
-  if (auto* updown = dynamic_cast<TUpDown*>(&control)) {
-    auto* widget = NumberBox(parent);
-    widget->setRange(updown->Min, updown->Max);
-    connect(widget, &QSpinBox::valueChanged, this, UserChange([updown](int value) {
-      updown->SetPosition(value);
-    }));
-    Bind(control, widget, [widget, updown] { widget->setValue(updown->Position()); });
-    return widget;
-  }
-  if (auto* picker = dynamic_cast<TDateTimePicker*>(&control)) {
-    auto* widget = new QDateTimeEdit(parent);
-    widget->setDisplayFormat(picker->Kind == dtkTime ? QStringLiteral("HH:mm:ss") : QStringLiteral("dd.MM.yyyy"));
-    widget->setCalendarPopup(picker->Kind == dtkDate);
-    connect(widget, &QDateTimeEdit::dateTimeChanged, this, UserChange([picker](const QDateTime& value) {
-      picker->SetDateTime(FromQDateTime(value));
-    }));
-    Bind(control, widget, [widget, picker] { widget->setDateTime(ToQDateTime(picker->DateTime())); });
-    return widget;
-  }
-  if (auto* colour = dynamic_cast<TColorBox*>(&control)) {
-    auto* widget = new FocusedEnterButton(parent);
-    connect(widget, &QPushButton::clicked, this, UserChange([this, colour](bool) {
-              const QColor chosen = QColorDialog::getColor(ToQColor(colour->Selected()), this);
-              if (chosen.isValid()) colour->SetSelected(FromQColor(chosen));
-            }));
-    Bind(control, widget, [widget, colour] { ShowColour(widget, colour->Selected()); });
-    return widget;
-  }
-  if (auto* bar = dynamic_cast<TStatusBar*>(&control)) {
-    auto* widget = new StatusBarView(*bar, parent);
-    Bind(control, widget, [widget] { widget->Pull(); });
-    return widget;
-  }
-  if (auto* image = dynamic_cast<TImage*>(&control)) {
-    auto* widget = new ImageView(*image, parent);
-    Bind(control, widget, [widget] { widget->Pull(); });
-    return widget;
-  }
-  if (auto* browser = dynamic_cast<TWebBrowser*>(&control)) {
-    auto* widget = new WebView(*browser, parent);
-    widget->OnLinkClicked = UserChange([widget](const QUrl& link) { widget->FollowLink(link); });
-    Bind(control, widget, [widget] { widget->Pull(); });
-    return widget;
-  }
-  if (auto* combo = dynamic_cast<TComboBox*>(&control)) {
-    auto* widget = new QComboBox(parent);
-    widget->setEditable(combo->Style != csDropDownList);
-    widget->setInsertPolicy(QComboBox::NoInsert);
-    connect(widget, &QComboBox::activated, this, UserChange([combo](int index) {
-      combo->SetItemIndex(index);
-    }));
-    if (widget->isEditable())
-      connect(widget, &QComboBox::editTextChanged, this, UserChange([combo](const QString& text) {
-        combo->SetText(FromQ(text));
-      }));
-    Bind(control, widget, [widget, combo] {
-      QStringList items;
-      for (const std::string& item : combo->Items) items << ToQ(item);
-      QStringList shown;
-      for (int i = 0; i < widget->count(); ++i) shown << widget->itemText(i);
-      if (shown != items) {
-        widget->clear();
-        widget->addItems(items);
-      }
-      // Setting the index rewrites an editable field's text even when the
-      // index stays, which would drop the caret and the selection at every
-      // pull (each key the dialog sees): only a change is passed on.
-      if (widget->currentIndex() != combo->ItemIndex()) widget->setCurrentIndex(combo->ItemIndex());
-      if (widget->isEditable() && widget->currentText() != ToQ(combo->Text())) widget->setEditText(ToQ(combo->Text()));
-    });
-    return widget;
   }
   labelled = false;
   return nullptr;  // a control with nothing to show (timers, hidden stores)
+}
+
+QWidget* FormView::MakePages(TPageControl* pages, QWidget* parent) {
+  auto* tabs = new QTabWidget(parent);
+  // Many tabs scroll rather than widen the window.
+  tabs->setUsesScrollButtons(true);
+  for (int i = 0; i < pages->PageCount(); ++i) {
+    TTabSheet* sheet = pages->Page(i);
+    auto* scroll = new PageScroll(tabs);
+    auto* page = new QWidget(scroll);
+    page->setObjectName(ToQ(sheet->Name));
+    Build(*sheet, page);
+    scroll->setWidget(page);
+    tabs->addTab(scroll, ToQ(sheet->Caption));
+  }
+  // Turning to another page is looking, not an edit: the page control's
+  // own handler runs, but nothing is marked as changed.
+  connect(tabs, &QTabWidget::currentChanged, this, [this, pages](int index) {
+    if (pulling_ || frozen_) return;
+    RunThrough(runner_, [pages, index] { pages->SetActivePageIndex(index); });
+    PullAll();
+  });
+  Bind(*pages, tabs, [tabs, pages] {
+    for (int i = 0; i < pages->PageCount(); ++i) tabs->setTabVisible(i, pages->Page(i)->TabVisible);
+    if (pages->ActivePageIndex() >= 0) tabs->setCurrentIndex(pages->ActivePageIndex());
+  });
+  return tabs;
+}
+
+QWidget* FormView::MakeRadioGroup(TRadioGroup* group, QWidget* parent) {
+  auto* box = new QGroupBox(ToQ(group->Caption), parent);
+  auto* grid = new QGridLayout(box);
+  auto buttons = std::make_shared<std::vector<QRadioButton*>>();
+  for (int i = 0; i < static_cast<int>(group->Items.size()); ++i) {
+    auto* radio = new QRadioButton(WrappedCaption(group->Items[i]), box);
+    grid->addWidget(radio, i, 0);
+    buttons->push_back(radio);
+    connect(radio, &QRadioButton::toggled, this, UserChange([group, i](bool on) {
+              if (on) group->SetItemIndex(i);
+            }));
+  }
+  if (group->ButtonsPanel) {
+    bool unused = false;
+    grid->addWidget(MakeWidget(*group->ButtonsPanel, box, unused), static_cast<int>(group->Items.size()), 0);
+  }
+  Bind(*group, box, [group, buttons] {
+    for (int i = 0; i < static_cast<int>(buttons->size()); ++i) (*buttons)[i]->setChecked(i == group->ItemIndex());
+  });
+  return box;
+}
+
+QWidget* FormView::MakeGrid(TAdvStringGrid* grid, QWidget* parent) {
+  auto* view = new GridView(*grid, parent);
+  Bind(*grid, view, nullptr);
+  return view;
+}
+
+QWidget* FormView::MakeContainer(TComponent& control, QWidget* parent) {
+  QWidget* host;
+  if (control.ClassName() == "TGroupBox")
+    host = new QGroupBox(ToQ(control.Caption), parent);
+  else
+    host = new QWidget(parent);
+  Build(control, host);
+  Bind(control, host, nullptr);
+  return host;
+}
+
+QWidget* FormView::MakeLabelControl(TLabel* label, QWidget* parent) {
+  auto* widget = new ActiveLabel(parent);
+  widget->setTextFormat(Qt::RichText);
+  // A label with a handler is a link of the program's own: the handler
+  // decides where it leads, never the text.
+  connect(widget, &QLabel::linkActivated, this, UserChange([label](const QString&) { label->Click(); }));
+  // The label's double click and menu, while its model is shown here.
+  auto shown = [this, label] {
+    return std::any_of(bindings_.begin(), bindings_.end(), [label](const Binding& b) { return b.component == label; });
+  };
+  widget->onDoubleClick = [this, label, shown] {
+    if (!shown() || !label->OnDblClick) return false;
+    RunThrough(runner_, [label] { label->OnDblClick(*label); });
+    PullAll();
+    if (OnUserChange) OnUserChange();
+    return true;
+  };
+  widget->onMenu = [this, label, widget, shown](const QPoint& at) {
+    if (!shown() || !label->PopupMenu) return false;
+    MakePopupMenu(*label->PopupMenu, widget, runner_)->popup(at);
+    return true;
+  };
+  Bind(*label, widget, [widget, label] {
+    const QString text = MiniHtmlToRich(label->Caption);
+    const bool link = static_cast<bool>(label->OnClick);
+    widget->setTextInteractionFlags(link ? Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard
+                                         : Qt::TextInteractionFlags(Qt::NoTextInteraction));
+    widget->setFocusPolicy(link ? Qt::StrongFocus : Qt::NoFocus);
+    widget->setText(link ? QStringLiteral("<a href=\"#\">") + text + QStringLiteral("</a>") : text);
+  });
+  return widget;
+}
+
+QWidget* FormView::MakeButton(TButton* button, QWidget* parent) {
+  // A mini-HTML caption (several lines, bold parts) is drawn by a label
+  // laid over the button.
+  const bool rich = button->Caption.find('<') != std::string::npos;
+  // A button drawn with a picture alone in the class library shows its
+  // hint as its text.
+  auto text = [button] { return ToQ(button->Caption.empty() ? button->Hint : button->Caption); };
+  auto* widget = new FocusedEnterButton(rich ? QString() : text(), parent);
+  QLabel* face = nullptr;
+  if (rich) {
+    face = new QLabel(widget);
+    face->setAlignment(Qt::AlignCenter);
+    // The caption breaks its own lines; the button fits the longest.
+    face->setWordWrap(false);
+    face->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* faceLayout = new QHBoxLayout(widget);
+    faceLayout->setContentsMargins(6, 6, 6, 6);
+    faceLayout->addWidget(face);
+  }
+  widget->setAutoDefault(false);
+  if (!button->ImageName.empty()) widget->setIcon(ToolIcon(button->ImageName));
+  if (button->ModalResult == mrOk || button->ModalResult == mrYes) widget->setDefault(true);
+  connect(widget, &QPushButton::clicked, this, [this, button] {
+    if (OnButton) {
+      OnButton(*button);
+    } else {
+      RunThrough(runner_, [button] { button->Click(); });
+      PullAll();
+    }
+    if (OnUserChange) OnUserChange();
+  });
+  Bind(*button, widget, [widget, button, face, text] {
+    if (face) {
+      face->setText(MiniHtmlToRich(button->Caption));
+      widget->setMinimumSize(face->sizeHint() + QSize(16, 16));
+    } else {
+      widget->setText(text());
+    }
+  });
+  return widget;
+}
+
+QWidget* FormView::MakeGrayCheckBox(TGrayCheckBox* gray, QWidget* parent) {
+  // Shows the greyed state; only a click of the user's runs its OnClick.
+  auto* widget = new QCheckBox(WrappedCaption(gray->Caption), parent);
+  connect(widget, &QCheckBox::clicked, this, UserChange([gray](bool) { gray->Click(); }));
+  Bind(*gray, widget, [widget, gray] {
+    widget->setCheckState(gray->State() == cbGrayed    ? Qt::PartiallyChecked
+                          : gray->State() == cbChecked ? Qt::Checked
+                                                       : Qt::Unchecked);
+  });
+  return widget;
+}
+
+QWidget* FormView::MakeCheckBox(TCustomCheckBox* check, QWidget* parent) {
+  auto* widget = new QCheckBox(CheckCaption(*check), parent);
+  connect(widget, &QCheckBox::toggled, this, UserChange([check](bool on) {
+    check->SetChecked(on);
+  }));
+  Bind(*check, widget, [widget, check] { widget->setChecked(check->Checked()); });
+  return widget;
+}
+
+QWidget* FormView::MakeRadioButton(TCustomRadioButton* radio, QWidget* parent) {
+  auto* widget = new QRadioButton(CheckCaption(*radio), parent);
+  widget->setAutoExclusive(false);  // the model unchecks the others
+  connect(widget, &QRadioButton::toggled, this, UserChange([radio](bool on) {
+    radio->SetChecked(on);
+  }));
+  Bind(*radio, widget, [widget, radio] { widget->setChecked(radio->Checked()); });
+  return widget;
+}
+
+QWidget* FormView::MakeCheckList(TCheckListBox* list, QWidget* parent) {
+  auto* widget = new CheckListView(*list, parent);
+  widget->OnClickCheck = UserChange([list](int index) { list->ClickCheck(index); });
+  Bind(*list, widget, [widget] { widget->Pull(); });
+  return widget;
+}
+
+QWidget* FormView::MakeEdit(TCustomEdit* edit, QWidget* parent) {
+  auto* widget = new QLineEdit(parent);
+  if (edit->PasswordChar) widget->setEchoMode(QLineEdit::Password);
+  widget->setReadOnly(edit->ReadOnly);
+  connect(widget, &QLineEdit::textEdited, this, UserChange([edit](const QString& text) {
+    edit->SetText(FromQ(text));
+  }));
+  connect(widget, &QLineEdit::editingFinished, this, [edit, leave = UserChange([edit] { edit->OnExit(*edit); })] {
+    if (edit->OnExit) leave();
+  });
+  Bind(*edit, widget, [widget, edit] {
+    const QString text = ToQ(edit->Text());
+    if (widget->text() != text) widget->setText(text);
+  });
+  if (auto* adv = dynamic_cast<TAdvEdit*>(edit))
+    AttachEditLookup(*widget, *adv, UserChange([adv](int index) { ChooseEditLookup(*adv, index); }));
+  return widget;
+}
+
+QWidget* FormView::MakeMemo(TMemo* memo, QWidget* parent) {
+  auto* widget = new QPlainTextEdit(parent);
+  widget->setReadOnly(memo->ReadOnly);
+  connect(widget, &QPlainTextEdit::textChanged, this,
+          UserChange([widget, memo] { memo->SetLines(SplitLines(widget->toPlainText())); }));
+  Bind(*memo, widget, [widget, memo] {
+    if (SplitLines(widget->toPlainText()) != memo->Lines()) widget->setPlainText(JoinLines(memo->Lines()));
+  });
+  return widget;
+}
+
+QWidget* FormView::MakeSpinEdit(TAdvSpinEdit* spin, QWidget* parent) {
+  auto* widget = NumberBox(parent);
+  if (spin->MinValue != 0 || spin->MaxValue != 0)
+    widget->setRange(spin->MinValue, spin->MaxValue);
+  else
+    widget->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+  widget->setReadOnly(spin->ReadOnly);
+  connect(widget, &QSpinBox::valueChanged, this, UserChange([spin](int value) {
+    spin->SetValue(value);
+  }));
+  Bind(*spin, widget, [widget, spin] { widget->setValue(spin->Value()); });
+  return widget;
+}
+
+QWidget* FormView::MakeUpDown(TUpDown* updown, QWidget* parent) {
+  auto* widget = NumberBox(parent);
+  widget->setRange(updown->Min, updown->Max);
+  connect(widget, &QSpinBox::valueChanged, this, UserChange([updown](int value) {
+    updown->SetPosition(value);
+  }));
+  Bind(*updown, widget, [widget, updown] { widget->setValue(updown->Position()); });
+  return widget;
+}
+
+QWidget* FormView::MakeDateTimePicker(TDateTimePicker* picker, QWidget* parent) {
+  auto* widget = new QDateTimeEdit(parent);
+  widget->setDisplayFormat(picker->Kind == dtkTime ? QStringLiteral("HH:mm:ss") : QStringLiteral("dd.MM.yyyy"));
+  widget->setCalendarPopup(picker->Kind == dtkDate);
+  connect(widget, &QDateTimeEdit::dateTimeChanged, this, UserChange([picker](const QDateTime& value) {
+    picker->SetDateTime(FromQDateTime(value));
+  }));
+  Bind(*picker, widget, [widget, picker] { widget->setDateTime(ToQDateTime(picker->DateTime())); });
+  return widget;
+}
+
+QWidget* FormView::MakeColourBox(TColorBox* colour, QWidget* parent) {
+  auto* widget = new FocusedEnterButton(parent);
+  connect(widget, &QPushButton::clicked, this, UserChange([this, colour](bool) {
+            const QColor chosen = QColorDialog::getColor(ToQColor(colour->Selected()), this);
+            if (chosen.isValid()) colour->SetSelected(FromQColor(chosen));
+          }));
+  Bind(*colour, widget, [widget, colour] { ShowColour(widget, colour->Selected()); });
+  return widget;
+}
+
+QWidget* FormView::MakeStatusBar(TStatusBar* bar, QWidget* parent) {
+  auto* widget = new StatusBarView(*bar, parent);
+  Bind(*bar, widget, [widget] { widget->Pull(); });
+  return widget;
+}
+
+QWidget* FormView::MakeImage(TImage* image, QWidget* parent) {
+  auto* widget = new ImageView(*image, parent);
+  Bind(*image, widget, [widget] { widget->Pull(); });
+  return widget;
+}
+
+QWidget* FormView::MakeBrowser(TWebBrowser* browser, QWidget* parent) {
+  auto* widget = new WebView(*browser, parent);
+  widget->OnLinkClicked = UserChange([widget](const QUrl& link) { widget->FollowLink(link); });
+  Bind(*browser, widget, [widget] { widget->Pull(); });
+  return widget;
+}
+
+QWidget* FormView::MakeComboBox(TComboBox* combo, QWidget* parent) {
+  auto* widget = new QComboBox(parent);
+  widget->setEditable(combo->Style != csDropDownList);
+  widget->setInsertPolicy(QComboBox::NoInsert);
+  connect(widget, &QComboBox::activated, this, UserChange([combo](int index) {
+    combo->SetItemIndex(index);
+  }));
+  if (widget->isEditable())
+    connect(widget, &QComboBox::editTextChanged, this, UserChange([combo](const QString& text) {
+      combo->SetText(FromQ(text));
+    }));
+  Bind(*combo, widget, [widget, combo] {
+    QStringList items;
+    for (const std::string& item : combo->Items) items << ToQ(item);
+    QStringList shown;
+    for (int i = 0; i < widget->count(); ++i) shown << widget->itemText(i);
+    if (shown != items) {
+      widget->clear();
+      widget->addItems(items);
+    }
+    // Setting the index rewrites an editable field's text even when the
+    // index stays, which would drop the caret and the selection at every
+    // pull (each key the dialog sees): only a change is passed on.
+    if (widget->currentIndex() != combo->ItemIndex()) widget->setCurrentIndex(combo->ItemIndex());
+    if (widget->isEditable() && widget->currentText() != ToQ(combo->Text())) widget->setEditText(ToQ(combo->Text()));
+  });
+  return widget;
 }

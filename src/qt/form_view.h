@@ -12,8 +12,26 @@
 #include "qt/command_path.h"
 
 class QLabel;
+class TAdvSpinEdit;
+class TAdvStringGrid;
 class TButton;
+class TCheckListBox;
+class TColorBox;
+class TComboBox;
 class TComponent;
+class TCustomCheckBox;
+class TCustomEdit;
+class TCustomRadioButton;
+class TDateTimePicker;
+class TGrayCheckBox;
+class TImage;
+class TLabel;
+class TMemo;
+class TPageControl;
+class TRadioGroup;
+class TStatusBar;
+class TUpDown;
+class TWebBrowser;
 
 class FormView : public QWidget {
   Q_OBJECT
@@ -53,7 +71,29 @@ class FormView : public QWidget {
   // control has none of its own; nullptr for a control with nothing to show.
   QWidget* MakeCaptioned(TComponent& control, QWidget* parent);
   QLabel* MakeLabel(TComponent& control, QWidget* buddy, QWidget* parent);
+  // The control's widget, made by the function of its kind (the table in
+  // MakeWidget); `labelled` tells a field that wants its caption beside it.
   QWidget* MakeWidget(TComponent& control, QWidget* parent, bool& labelled);
+  QWidget* MakePages(TPageControl* pages, QWidget* parent);
+  QWidget* MakeRadioGroup(TRadioGroup* group, QWidget* parent);
+  QWidget* MakeGrid(TAdvStringGrid* grid, QWidget* parent);
+  QWidget* MakeContainer(TComponent& control, QWidget* parent);
+  QWidget* MakeLabelControl(TLabel* label, QWidget* parent);
+  QWidget* MakeButton(TButton* button, QWidget* parent);
+  QWidget* MakeGrayCheckBox(TGrayCheckBox* gray, QWidget* parent);
+  QWidget* MakeCheckBox(TCustomCheckBox* check, QWidget* parent);
+  QWidget* MakeRadioButton(TCustomRadioButton* radio, QWidget* parent);
+  QWidget* MakeCheckList(TCheckListBox* list, QWidget* parent);
+  QWidget* MakeEdit(TCustomEdit* edit, QWidget* parent);
+  QWidget* MakeMemo(TMemo* memo, QWidget* parent);
+  QWidget* MakeSpinEdit(TAdvSpinEdit* spin, QWidget* parent);
+  QWidget* MakeUpDown(TUpDown* updown, QWidget* parent);
+  QWidget* MakeDateTimePicker(TDateTimePicker* picker, QWidget* parent);
+  QWidget* MakeColourBox(TColorBox* colour, QWidget* parent);
+  QWidget* MakeStatusBar(TStatusBar* bar, QWidget* parent);
+  QWidget* MakeImage(TImage* image, QWidget* parent);
+  QWidget* MakeBrowser(TWebBrowser* browser, QWidget* parent);
+  QWidget* MakeComboBox(TComboBox* combo, QWidget* parent);
   void Bind(TComponent& control, QWidget* widget, std::function<void()> pull);
   // Wraps the handler of a widget's signal: ignored while the view is being
   // brought in line with the model; afterwards the whole view follows the

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
+#include <QPointer>
 #include <QCloseEvent>
 #include <QResizeEvent>
 #include <QMenuBar>
@@ -117,6 +118,8 @@ void MainWindow::RunCommand(const std::function<void()>& command) {
   struct Resume {
     MainWindow* window;
     bool wasChanged;
+    QPointer<QWidget> focus;
+    int page;
     ~Resume() {
       // Saved, or replaced after the save question: the recovery copy still
       // due from the last keystrokes would come back stale and mark the
@@ -130,12 +133,28 @@ void MainWindow::RunCommand(const std::function<void()>& command) {
       // What bringing the window in line sets off (a focus change) is part
       // of this command.
       window->Sync();
+      window->KeepFocus(focus, page);
       --window->commandDepth_;
     }
-  } resume{this, form_.IsChanged->Checked()};
+  } resume{this, form_.IsChanged->Checked(), QApplication::focusWidget(), pages_ ? pages_->currentIndex() : -1};
   ++commandDepth_;
   CommandScope running;
   command();
+}
+
+void MainWindow::KeepFocus(QWidget* before, int page) {
+  // A command that ends on the page it started on leaves the keys where the
+  // scorer had them: a question answered or the pages turned on the way
+  // (a recalculation goes through the class pages) do not move them.
+  if (!before || before->window() != this || !pages_ || pages_->currentIndex() != page) return;
+  if (QApplication::activeModalWidget() || !before->isVisible() || !before->isEnabled()) return;
+  // A command that gave the keys to a place of its own (a band it opened)
+  // keeps it that way.
+  QWidget* now = QApplication::focusWidget();
+  if (now == before) return;
+  const bool lost = !now || !now->isVisible() || now == pages_->tabBar() ||
+                    (pages_->isAncestorOf(now) && !(pages_->currentWidget() && pages_->currentWidget()->isAncestorOf(now)));
+  if (lost) before->setFocus(Qt::OtherFocusReason);
 }
 
 ActionRunner MainWindow::Runner() {
@@ -264,6 +283,9 @@ void MainWindow::BuildToolBar() {
     tool->setPopupMode(QToolButton::MenuButtonPopup);
     bar->addWidget(tool);
   }
+  // The bar is worked by the mouse or through the menus' keys: Tab goes
+  // from the pages' tabs into the page, not through every button.
+  for (QToolButton* button : bar->findChildren<QToolButton*>()) button->setFocusPolicy(Qt::NoFocus);
 }
 
 void MainWindow::KeepToolBarWhole() {

@@ -61,6 +61,9 @@ class MainWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Gives the keys back to the widget that had them when a command began,
+  // once it ends on the same page with the keys lost or gone elsewhere.
+  void KeepFocus(QWidget* before, int page);
   struct Binding {
     QAction* action;
     TComponent* model;

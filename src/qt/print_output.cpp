@@ -10,37 +10,25 @@
 #include <QTemporaryFile>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextTable>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/cell_marks.h"
 #include "core/file_write.h"
+#include "core/text.h"
 #include "platform/grid_table.h"
 #include "qt/grid_model.h"
 #include "qt/markup_filter.h"
 #include "qt/mini_html.h"
 #include "qt/qt_look.h"
+#include "qt/print_layout.h"
 #include "qt/qtext.h"
 
 namespace {
-
-// The visible rows or columns of a grid, in order.
-std::vector<int> Shown(int count, const std::function<bool(int)>& hidden) {
-  std::vector<int> shown;
-  for (int i = 0; i < count; ++i)
-    if (!hidden(i)) shown.push_back(i);
-  return shown;
-}
-
-// Position of `index` among `shown`; -1 when it is not shown.
-int ShownAt(const std::vector<int>& shown, int index) {
-  const auto it = std::lower_bound(shown.begin(), shown.end(), index);
-  return it != shown.end() && *it == index ? static_cast<int>(it - shown.begin()) : -1;
-}
 
 // The lines are the program's mini-HTML: a user's text in them comes
 // escaped, so an entity stands for its character even in a line without a
@@ -52,130 +40,123 @@ void AddLines(QTextCursor& cursor, const std::vector<std::string>& lines) {
   }
 }
 
-// A cell's text as it stands: mark-up in it is printed, never drawn. Its
-// line breaks start new lines.
-QString PlainCellText(const std::string& text) {
-  QString plain = ToQ(text);
-  plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  plain.replace(QLatin1Char(WRAPDELIMITER[0]), QLatin1Char('\n'));
-  plain.replace(QLatin1Char(FILEWRAPDELIMITER[0]), QLatin1Char('\n'));
-  return plain;
+// Lines of text as a block of the page's width.
+std::unique_ptr<QTextDocument> TextBlock(const std::vector<std::string>& lines, QPrinter& printer, const QFont& font,
+                                         qreal width, bool centred, bool bold) {
+  if (lines.empty()) return nullptr;
+  auto document = std::make_unique<QTextDocument>();
+  AddNamedPictures(*document);
+  document->setDocumentMargin(0);
+  document->documentLayout()->setPaintDevice(&printer);
+  QFont shown = font;
+  if (bold) shown.setBold(true);
+  document->setDefaultFont(shown);
+  QTextCursor cursor(document.get());
+  cursor.beginEditBlock();
+  AddLines(cursor, lines);
+  if (centred) {
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat middle;
+    middle.setAlignment(Qt::AlignHCenter);
+    cursor.mergeBlockFormat(middle);
+  }
+  cursor.endEditBlock();
+  document->setTextWidth(width);
+  return document;
 }
 
-// Sets the sides of a printed cell as the grid's border hooks have them:
-// every side in a black line unless the hooks take it away (a side left
-// out, or a pen of width 0) or colour it.
-void SetBorders(QTextTableCellFormat& format, TAdvStringGrid& grid, int row, int col) {
-  TCellBorders sides = cbLeft | cbTop | cbRight | cbBottom;
-  TPen pen;
-  if (grid.OnGetCellBorder) grid.OnGetCellBorder(&grid, row, col, pen, sides);
-  TPen left = pen, top = pen, right = pen, bottom = pen;
-  if (grid.OnGetCellBorderProp) grid.OnGetCellBorderProp(&grid, row, col, left, top, right, bottom);
-  auto width = [sides](const TPen& side, TCellBorders flag) { return sides & flag ? std::max(0, side.Width) : 0; };
-  auto style = [](int w) { return w > 0 ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None; };
-  const int l = width(left, cbLeft), t = width(top, cbTop), r = width(right, cbRight), b = width(bottom, cbBottom);
-  format.setLeftBorder(l);
-  format.setTopBorder(t);
-  format.setRightBorder(r);
-  format.setBottomBorder(b);
-  format.setLeftBorderStyle(style(l));
-  format.setTopBorderStyle(style(t));
-  format.setRightBorderStyle(style(r));
-  format.setBottomBorderStyle(style(b));
-  format.setLeftBorderBrush(ToQColor(left.Color));
-  format.setTopBorderBrush(ToQColor(top.Color));
-  format.setRightBorderBrush(ToQColor(right.Color));
-  format.setBottomBorderBrush(ToQColor(bottom.Color));
+void DrawBlock(QPainter& painter, const QTextDocument& block, qreal top) {
+  painter.save();
+  painter.translate(0, top);
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.palette.setColor(QPalette::Text, Qt::black);
+  block.documentLayout()->draw(&painter, context);
+  painter.restore();
 }
 
-// The rows [first, end) of a grid as one table; `header` of them head
-// every page it runs over, and `newPage` starts it on a page of its own.
-void AddTable(QTextCursor& cursor, const TAdvStringGrid& grid, GridModel& model, const std::vector<int>& rows,
-              const std::vector<int>& cols, int header, bool newPage) {
-  QTextTableFormat format;
-  format.setCellPadding(2);
-  format.setCellSpacing(0);
-  format.setBorder(1);
-  format.setBorderBrush(Qt::black);
-  format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-  format.setBorderCollapse(true);
-  format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-  format.setHeaderRowCount(header);
-  if (newPage) format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-  double total = 0;
-  for (int c : cols) total += grid.ColWidths(c);
-  QList<QTextLength> widths;
-  for (int c : cols) widths.append(QTextLength(QTextLength::PercentageLength, 100.0 * grid.ColWidths(c) / total));
-  format.setColumnWidthConstraints(widths);
+// What stands on a page: text blocks and runs of table rows, from the top.
+struct PagePart {
+  const QTextDocument* block = nullptr;
+  const PrintedTable* table = nullptr;
+  std::vector<int> rows;
+  qreal top = 0;
+};
+using Page = std::vector<PagePart>;
 
-  QTextTable* table = cursor.insertTable(static_cast<int>(rows.size()), static_cast<int>(cols.size()), format);
-  for (size_t r = 0; r < rows.size(); ++r) {
-    for (size_t c = 0; c < cols.size(); ++c) {
-      const int row = rows[r];
-      const int col = cols[c];
-      const TPoint base = grid.BaseCell(col, row);
-      // Inside a join its first cell holds the text; a join cut by a page
-      // break starts again below it.
-      if ((base.X != col || base.Y != row) && !(base.X == col && base.Y < rows.front())) continue;
-      const CellLook look = model.Look(base.Y, col, 0);
-      QTextTableCell cell = table->cellAt(static_cast<int>(r), static_cast<int>(c));
-      QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
-      if (look.background.isValid() && look.background != Qt::white) cellFormat.setBackground(look.background);
-      SetBorders(cellFormat, model.grid(), base.Y, col);
-      cell.setFormat(cellFormat);
-      QTextCursor inCell = cell.firstCursorPosition();
-      QTextBlockFormat block;
-      block.setAlignment(look.alignment & Qt::AlignHorizontal_Mask);
-      inCell.setBlockFormat(block);
-      QTextCharFormat chars;
-      chars.setFont(look.font);
-      if (look.foreground.isValid()) chars.setForeground(look.foreground);
-      if (base.Y == row) inCell.insertText(PlainCellText(model.DisplayText(row, col)), chars);
+// Breaks the request into pages `height` high: rows stay whole (a row
+// taller than a page alone is cut), the fixed rows head every page a table
+// runs over when asked, the title heads every page when asked.
+class PageBreaker {
+ public:
+  PageBreaker(qreal height, const QTextDocument* everyPageTitle) : height_(height), title_(everyPageTitle) {
+    NewPage();
+  }
+
+  void AddBlock(const QTextDocument& block) {
+    const qreal h = block.size().height();
+    if (y_ + h > height_ && !Fresh()) NewPage();
+    pages_.back().push_back({&block, nullptr, {}, y_});
+    y_ += h;
+  }
+
+  void AddGap(qreal h) { y_ = std::min(height_, y_ + h); }
+
+  void AddTable(const PrintedTable& table, const std::vector<int>& breaks, bool repeatHeader) {
+    const int fixed = table.FixedRows();
+    std::vector<int> header;
+    for (int r = 0; r < fixed; ++r) header.push_back(r);
+    qreal headerHeight = 0;
+    for (int r : header) headerHeight += table.RowHeight(r);
+    const int first = repeatHeader ? fixed : 0;
+    PagePart* run = nullptr;
+    auto start = [&](bool withHeader) {
+      pages_.back().push_back({nullptr, &table, {}, y_});
+      run = &pages_.back().back();
+      if (withHeader)
+        for (int r : header) Put(*run, r);
+    };
+    // The header and the first row go together.
+    const qreal opening = (repeatHeader ? headerHeight : 0) + (first < table.RowCount() ? table.RowHeight(first) : 0);
+    if (y_ + opening > height_ && !Fresh()) NewPage();
+    start(repeatHeader);
+    bool rowsOnPage = false;
+    for (int r = first; r < table.RowCount(); ++r) {
+      const bool forced = std::find(breaks.begin(), breaks.end(), table.GridRow(r)) != breaks.end();
+      if ((forced && (rowsOnPage || !run->rows.empty())) || (y_ + table.RowHeight(r) > height_ && rowsOnPage)) {
+        NewPage();
+        start(repeatHeader && !forced);
+        rowsOnPage = false;
+      }
+      Put(*run, r);
+      rowsOnPage = true;
     }
   }
-  // A join is kept when its first cell is shown; its span counts the shown
-  // rows and columns it covers within this table.
-  for (const TGridRect& join : grid.MergedCells()) {
-    const int top = ShownAt(rows, std::max(join.Top, rows.front()));
-    const int left = ShownAt(cols, join.Left);
-    if (top < 0 || left < 0 || join.Bottom < rows.front() || join.Top > rows.back()) continue;
-    int spanRows = 0, spanCols = 0;
-    for (int r : rows) spanRows += r >= join.Top && r <= join.Bottom;
-    for (int c : cols) spanCols += c >= join.Left && c <= join.Right;
-    if (spanRows > 1 || spanCols > 1) table->mergeCells(top, left, spanRows, spanCols);
-  }
-  cursor.movePosition(QTextCursor::End);
-}
 
-// A grid as tables, a new one (on a new page) at each of `breaks`.
-void AddGrid(QTextCursor& cursor, const TAdvStringGrid& grid, const std::vector<int>& breaks, bool repeatHeader) {
-  const std::vector<int> rows = Shown(grid.RowCount(), [&](int r) { return grid.IsHiddenRow(r); });
-  const std::vector<int> cols = Shown(grid.ColCount(), [&](int c) { return grid.IsHiddenColumn(c); });
-  if (rows.empty() || cols.empty()) return;
-  // The grid's display hooks give its looks; they only read, as when the
-  // grid is painted on screen.
-  GridModel model(const_cast<TAdvStringGrid&>(grid));
-  std::vector<int> part;
-  bool first = true;
-  auto flush = [&] {
-    if (part.empty()) return;
-    int header = 0;
-    if (first && repeatHeader)
-      while (header < static_cast<int>(part.size()) && part[static_cast<size_t>(header)] < grid.FixedRows()) ++header;
-    if (!first) cursor.insertBlock();
-    AddTable(cursor, grid, model, part, cols, header, !first);
-    part.clear();
-    first = false;
-  };
-  for (int row : rows) {
-    if (!part.empty() && std::find(breaks.begin(), breaks.end(), row) != breaks.end()) flush();
-    part.push_back(row);
+  std::vector<Page> Pages() && { return std::move(pages_); }
+
+ private:
+  void NewPage() {
+    pages_.emplace_back();
+    y_ = 0;
+    if (title_) {
+      pages_.back().push_back({title_, nullptr, {}, 0});
+      y_ = title_->size().height();
+    }
+    fresh_ = y_;
   }
-  flush();
-}
+  bool Fresh() const { return y_ <= fresh_; }
+  void Put(PagePart& run, int row) {
+    run.rows.push_back(row);
+    y_ += run.table->RowHeight(row);
+  }
+
+  qreal height_, y_ = 0, fresh_ = 0;
+  const QTextDocument* title_;
+  std::vector<Page> pages_;
+};
 
 void SetUp(QPrinter& printer, const PrintRequest& request) {
-  printer.setDocName(ToQ(request.jobName));
+  printer.setDocName(PrintDocumentName(request.jobName));
   if (!request.printer.empty()) printer.setPrinterName(ToQ(request.printer));
   printer.setPageOrientation(request.orientation == PrintOrientation::Landscape ? QPageLayout::Landscape
                                                                                  : QPageLayout::Portrait);
@@ -214,42 +195,41 @@ bool WritePdf(const PrintRequest& request) {
 }  // namespace
 
 bool PaintPrintRequest(const PrintRequest& request, QPrinter& printer) {
-  QTextDocument document;
-  AddNamedPictures(document);
-  document.setDocumentMargin(0);
-  // Laid out in the printer's own units, one page the area inside its margins.
-  document.documentLayout()->setPaintDevice(&printer);
+  QFont font = QTextDocument().defaultFont();
   if (!request.fontName.empty()) {
-    QFont font(ToQ(request.fontName));
+    font = QFont(ToQ(request.fontName));
     if (request.fontSize > 0) font.setPointSize(request.fontSize);
     font.setBold(request.fontStyle & 1);
     font.setItalic(request.fontStyle & 2);
     font.setUnderline(request.fontStyle & 4);
     font.setStrikeOut(request.fontStyle & 8);
-    document.setDefaultFont(font);
   }
   // A line above the text of every page for its number.
-  const int numberHeight =
-      request.pageNumbers ? QFontMetrics(document.defaultFont(), &printer).height() * 3 / 2 : 0;
-  document.setPageSize(QSizeF(printer.width(), printer.height() - numberHeight));
-  QTextCursor cursor(&document);
-  // Laid out once, at the end, not after every cell.
-  cursor.beginEditBlock();
-  AddLines(cursor, request.titleLines);
-  for (size_t i = 0; i < request.grids.size(); ++i) {
-    if (!request.grids[i]) continue;
-    AddGrid(cursor, *request.grids[i], i == 0 ? request.pageBreakRows : std::vector<int>(),
-            request.repeatHeaderRows);
-    cursor.insertBlock();
-  }
-  AddLines(cursor, request.footerLines);
-  cursor.endEditBlock();
+  const int numberHeight = request.pageNumbers ? QFontMetrics(font, &printer).height() * 3 / 2 : 0;
+  const qreal width = printer.width(), height = printer.height() - numberHeight;
+  const auto title = TextBlock(request.titleLines, printer, font, width, request.titleCentred, request.titleBold);
+  const auto footer = TextBlock(request.footerLines, printer, font, width, false, false);
+  std::vector<std::unique_ptr<PrintedTable>> tables;
+  for (const TAdvStringGrid* grid : request.grids)
+    if (grid) tables.push_back(std::make_unique<PrintedTable>(*grid, printer, width, request.fitToPage, request.centred));
 
-  const QSizeF page = document.pageSize();
-  const int pages = document.pageCount();
+  PageBreaker breaker(height, request.titleOnEveryPage ? title.get() : nullptr);
+  if (title && !request.titleOnEveryPage) breaker.AddBlock(*title);
+  const qreal gap = QFontMetricsF(font, &printer).lineSpacing();
+  for (size_t i = 0; i < tables.size(); ++i) {
+    if (i > 0) breaker.AddGap(gap);
+    breaker.AddTable(*tables[i], i == 0 ? request.pageBreakRows : std::vector<int>(), request.repeatHeaderRows);
+  }
+  if (footer) {
+    breaker.AddGap(gap);
+    breaker.AddBlock(*footer);
+  }
+  const std::vector<Page> pages = std::move(breaker).Pages();
+
+  const int count = static_cast<int>(pages.size());
   // The pages asked for, within the document.
   const int from = std::max(1, request.firstPage);
-  const int to = request.lastPage > 0 ? std::min(pages, request.lastPage) : pages;
+  const int to = request.lastPage > 0 ? std::min(count, request.lastPage) : count;
   if (from > to) return false;  // nothing asked for lies in the document
   QPainter painter;
   if (!painter.begin(&printer)) return false;  // no file, no device
@@ -259,21 +239,27 @@ bool PaintPrintRequest(const PrintRequest& request, QPrinter& printer) {
     for (int i = from - 1; i < to; ++i) {
       if ((copy > 0 || i > from - 1) && !printer.newPage()) return false;
       if (numberHeight > 0) {
-        painter.setFont(document.defaultFont());
+        painter.setFont(font);
+        painter.setPen(Qt::black);
         painter.drawText(QRect(0, 0, printer.width(), numberHeight), Qt::AlignRight | Qt::AlignTop,
-                         QStringLiteral("%1/%2").arg(i + 1).arg(pages));
+                         QStringLiteral("%1/%2").arg(i + 1).arg(count));
       }
+      // Nothing of the page's text reaches the number's line or the next
+      // page.
       painter.save();
-      painter.translate(0, numberHeight - page.height() * i);
-      QAbstractTextDocumentLayout::PaintContext context;
-      context.clip = QRectF(0, page.height() * i, page.width(), page.height());
-      context.palette.setColor(QPalette::Text, Qt::black);
-      document.documentLayout()->draw(&painter, context);
+      painter.setClipRect(QRectF(0, numberHeight, width, height));
+      painter.translate(0, numberHeight);
+      for (const PagePart& part : pages[static_cast<size_t>(i)]) {
+        if (part.block) DrawBlock(painter, *part.block, part.top);
+        if (part.table) part.table->Draw(painter, part.rows, part.top);
+      }
       painter.restore();
     }
   }
   return painter.end();
 }
+
+QString PrintDocumentName(const std::string& jobName) { return ToQ(SafeFileName(jobName)).simplified(); }
 
 bool RunPrintRequest(const PrintRequest& request, QWidget* owner) {
   switch (request.target) {

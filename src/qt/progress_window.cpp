@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -79,6 +81,13 @@ ProgressWindow::ProgressWindow(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::C
   bars->addWidget(globalTime_, 1, 0);
   bars->addWidget(globalBar_, 1, 1);
   layout->addLayout(bars);
+  // Shown only for work that can stop half-way (a download).
+  cancel_ = new QPushButton(this);
+  cancel_->setObjectName(QStringLiteral("CancelButton"));
+  cancel_->setCursor(Qt::ArrowCursor);
+  cancel_->setVisible(false);
+  connect(cancel_, &QPushButton::clicked, this, [] { ProgressForm().Cancel(); });
+  layout->addWidget(cancel_, 0, Qt::AlignCenter);
   sinceSync_.start();
 }
 
@@ -119,6 +128,9 @@ void ProgressWindow::Sync(const TProgressForm& form, bool force) {
   SyncTime(globalTime_, form.GlobalTime);
   SyncBar(bar_, form.ProgressBar);
   SyncBar(globalBar_, form.GlobalProgressBar);
+  cancel_->setText(ToQ(form.CancelCaption));
+  cancel_->setVisible(form.CanCancel);
+  cancel_->setEnabled(!form.CancelRequested);
   if (shown && !isVisible()) {
     resize(form.Width, sizeHint().height());
     PlaceOverOwner();
@@ -150,6 +162,15 @@ void ProgressWindow::PlaceOverOwner() {
 void ProgressWindow::closeEvent(QCloseEvent* event) {
   // Only the end of the operation hides the window.
   event->ignore();
+}
+
+void ProgressWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && ProgressForm().CanCancel) {
+    ProgressForm().Cancel();
+    Sync(ProgressForm(), true);
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 ProgressWindow* InstallProgressWindow(QWidget* owner) {

@@ -8,6 +8,7 @@
 
 class QLabel;
 class QProgressBar;
+class QPushButton;
 class TProgressForm;
 
 class ProgressWindow : public QWidget {
@@ -29,6 +30,8 @@ class ProgressWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Escape asks the work to stop, as the button does, where it can.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void PlaceOverOwner();
@@ -40,6 +43,7 @@ class ProgressWindow : public QWidget {
   QProgressBar* globalBar_;
   QLabel* time_;
   QLabel* globalTime_;
+  QPushButton* cancel_;
   QElapsedTimer sinceSync_;
   bool catchUpPending_ = false;
   double busySince_ = -1;  // the model's clock when it last became visible

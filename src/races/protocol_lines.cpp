@@ -157,7 +157,10 @@ ProtocolRunScope::ProtocolRunScope(TMainForm& form) : form_(form) {
 }
 
 ProtocolRunScope::~ProtocolRunScope() {
-  if (owner_) form_.State<TRaceProcessingState>().Protocols.reset();
+  if (!owner_) return;
+  TRaceProcessingState& state = form_.State<TRaceProcessingState>();
+  state.Protocols.reset();
+  state.SharedKeysTold.clear();
 }
 
 std::size_t ProtocolCachePeakBytes() { return peakBytes; }

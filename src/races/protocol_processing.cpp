@@ -10,6 +10,7 @@
 // a line. Cells typed by hand (OWN_SMB) are never overwritten.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -122,6 +123,8 @@ class ProtocolPass {
   void BeginProgressWindow();
   void SelectFleets();
   void BuildKeys();
+  bool EntryBefore(int a, int b) const;
+  void TellSharedKeys();
   int RowOfLine(const ProtocolLineView& line);
   void ReadProtocols();
   void ReadCruisingFinish(const ProtocolLine& line, int row);
@@ -156,6 +159,7 @@ class ProtocolPass {
   FleetPass fleetPass_;
   std::vector<char> inPass_;  // by row - firstRow_
   ProtocolRowIndex rowOfKey_;
+  std::map<std::string, std::vector<int>> shared_;  // keys of more than one row
   ParticipantKeyMode keyMode_;
   // The line being read and its key, their room kept from line to line.
   ProtocolLineView lineView_;
@@ -216,11 +220,51 @@ void ProtocolPass::BuildKeys() {
       bow = rotationBow;
     }
     RowParticipantKeyInto(className_, GridCellView(grid_, COL_COUNTRY, row), sail, bow, keyMode_, key);
-    // The topmost row of a key takes its lines.
-    if (!key.empty()) rowOfKey_.Add(key, row);
+    if (!key.empty()) {
+      const int filed = rowOfKey_.Add(key, row);
+      if (filed >= 0) {
+        // Rows sharing a key: the entry first by its own cells takes the
+        // lines, whatever order the last scoring run sorted the rows into.
+        if (EntryBefore(row, filed)) rowOfKey_.Refile(key, row);
+        shared_[key].push_back(row);
+        if (shared_[key].size() == 1) shared_[key].insert(shared_[key].begin(), filed);
+      }
+    }
     if (fleets_) inPass_[row - firstRow_] = fleetPass_.Concerns(Cell(COL_FLEET, row));
     Step();
   }
+}
+
+// The order of entries that no scoring run changes: by the entry's own
+// cells (name, yacht, country, sail, ID), the grid's row only between rows
+// that are the same in all of them.
+bool ProtocolPass::EntryBefore(int a, int b) const {
+  for (const int col : {COL_FIO, COL_YACHT, COL_COUNTRY, COL_SAIL, COL_ID}) {
+    const std::string_view x = CellView(col, a), y = CellView(col, b);
+    if (x != y) return x < y;
+  }
+  return a < b;
+}
+
+// Names the entries that share a key, once a scoring run for each key.
+void ProtocolPass::TellSharedKeys() {
+  std::string text;
+  for (auto& [key, rows] : shared_) {
+    if (!form_.State<TRaceProcessingState>().SharedKeysTold.insert(className_ + PARDELIMITER + key).second) continue;
+    std::sort(rows.begin(), rows.end(), [this](int a, int b) { return EntryBefore(a, b); });
+    text += "<br>";
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const int row = rows[i];
+      const std::string entry = Trim(Cell(COL_COUNTRY, row) + " " + Cell(COL_SAIL, row) + " " +
+                                     FirstLine(Cell(COL_FIO, row)));
+      text += (i ? ", " : "") + std::string("<b>\"") + EscapeHtml(entry) + "\"</b>";
+    }
+  }
+  if (text.empty()) return;
+  MessageForm().SayMessage("Одинаковый номер у нескольких участников.<br>Класс <b>\"" + EscapeHtml(className_) +
+                               "\"</b>" + text +
+                               "<br><br>Результаты из протоколов получает первый участник каждой строки.",
+                           "w", 0);
 }
 
 int ProtocolPass::RowOfLine(const ProtocolLineView& line) {
@@ -368,7 +412,7 @@ void ProtocolPass::WriteSportProtests() {
     if (scira && (IsResultCodeCNF(protest.code) || IsResultCodeZPF(protest.code))) {
       place.clear();
       points = code;
-    } else if (IsResultCodeZFP(protest.code) || IsResultCodeSCP(protest.code) || IsResultCodeDPI(protest.code)) {
+    } else if (ResultCodeRules(protest.code).PlacePenalty) {
       place.clear();
       points = PenaltyPointsCell(code, protest.value, ZfpLikeDefault(protest.code));
     } else if (IsResultCodeRDG(protest.code)) {
@@ -541,6 +585,7 @@ int ProtocolPass::Run() {
   firstRow_ = grid_->FixedRows();
   lastRow_ = grid_->LastDataRow();
   BuildKeys();
+  TellSharedKeys();
   ReadProtocols();
   ClearPassRows();
   if (cruising_) {
@@ -584,9 +629,12 @@ void TMainForm::CalcProtocol(const std::string& className, bool activate, int ra
     entries = ClassFleetEntries(className, getgridcell(RacesGrid, COL_CLASSES, raceRow),
                                 getgridcell(RacesGrid, COL_RACEFLEET, raceRow));
   if (entries.empty()) entries.emplace_back();
+  // Outside a scoring run every processing is a run of its own.
+  const bool inRun = State<TRaceProcessingState>().Protocols != nullptr;
   for (size_t i = 0; i < entries.size(); ++i) {
     ProtocolPass pass(*this, className, activate, std::max(1, racePart), caption, raceRow, fleets, entries[i]);
     const int ordinal = pass.Run();
     if (i == 0 && ordinal > 0) State<TRaceProcessingState>().RecalcRaceNumber = ordinal;
   }
+  if (!inRun) State<TRaceProcessingState>().SharedKeysTold.clear();
 }

@@ -50,7 +50,7 @@ std::size_t ProtocolRowIndex::SlotOf(std::string_view key, std::size_t hash) con
   }
 }
 
-void ProtocolRowIndex::Add(std::string_view key, int row) {
+int ProtocolRowIndex::Add(std::string_view key, int row) {
   if (slots_.empty() || 2 * (used_ + 1) > slots_.size()) {
     // More keys than made room for: file them again in a table twice as large.
     std::vector<Slot> old;
@@ -61,10 +61,17 @@ void ProtocolRowIndex::Add(std::string_view key, int row) {
   }
   const std::size_t hash = KeyHash(key);
   Slot& slot = slots_[SlotOf(key, hash)];
-  if (slot.row >= 0) return;
+  if (slot.row >= 0) return slot.row;
   slot = Slot{hash, keys_.size(), key.size(), row};
   keys_.append(key);
   ++used_;
+  return -1;
+}
+
+void ProtocolRowIndex::Refile(std::string_view key, int row) {
+  if (slots_.empty()) return;
+  Slot& slot = slots_[SlotOf(key, KeyHash(key))];
+  if (slot.row >= 0) slot.row = row;
 }
 
 int ProtocolRowIndex::Find(std::string_view key) const {

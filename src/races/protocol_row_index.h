@@ -12,8 +12,11 @@ class ProtocolRowIndex {
  public:
   // Empties the index and makes room for `rows` keys.
   void Reset(std::size_t rows);
-  // Files `row` under `key`; a key already filed keeps its first row.
-  void Add(std::string_view key, int row);
+  // Files `row` under `key` and returns -1; a key already filed keeps its
+  // row, which is returned.
+  int Add(std::string_view key, int row);
+  // Files `row` in place of the row a key already has.
+  void Refile(std::string_view key, int row);
   // The row filed under `key`, or -1.
   int Find(std::string_view key) const;
 

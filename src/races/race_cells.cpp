@@ -37,7 +37,7 @@ bool SplitPenaltyPointsCell(std::string_view cell, std::string& code, std::strin
   const size_t slash = shown.find('/');
   if (slash == std::string::npos) return false;
   const std::string head = shown.substr(0, slash);
-  if (!IsResultCodeZFP(head) && !IsResultCodeSCP(head) && !IsResultCodeDPI(head)) return false;
+  if (!ResultCodeRules(head).PlacePenalty) return false;
   code = Trim(head);
   value = Trim(shown.substr(slash + 1));
   return true;

@@ -4,10 +4,15 @@
 // the series are redone), 0 every group, N >= 1 the group with ordinal N.
 // While a run over many classes lives, its races' protocols split once.
 #include <memory>
+#include <set>
+#include <string>
 
 #include "races/protocol_lines.h"
 
 struct TRaceProcessingState {
   int RecalcRaceNumber = -1;
   std::unique_ptr<ProtocolLinesCache> Protocols;
+  // Class and key of the entries sharing a key that the scorer was told of
+  // in this run, so that a run over many races tells each once.
+  std::set<std::string> SharedKeysTold;
 };

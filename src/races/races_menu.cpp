@@ -24,11 +24,20 @@ MenuDecl RacesMenu(TMainForm& f) {
       Command("Провести/отменить гонку", [&f, run] { run(RaceActivateSlot, f.RacesGrid->Row()); }, "Ctrl+Return");
   toggle.KeyOfGrid = true;
   toggle.IsEnabled = [has, onRow] { return onRow() && has(RaceActivateSlot); };
+  // In a cup the entries run the stage commands (insertion adds a stage),
+  // or stay disabled while those are not there.
+  auto either = [&f, has, run](GridCommandSlot race, GridCommandSlot stage, const char* caption) {
+    CommandDecl entry = SlotCommand(f.GridCommands, race, caption);
+    entry.Run = [&f, run, race, stage] { run(f.IsKubok() ? stage : race, 0); };
+    entry.IsEnabled = [&f, has, race, stage] { return has(f.IsKubok() ? stage : race); };
+    return entry;
+  };
+  twice.IsEnabled = [&f, onRow] { return onRow() && !f.IsKubok(); };
   return {"",
           "&Гонки",
-          {SlotCommand(f.GridCommands, RaceAddSlot, "Добавить гонку..."),
-           SlotCommand(f.GridCommands, RaceInsertSlot, "Вставить гонку..."),
-           SlotCommand(f.GridCommands, RaceEditSlot, "Изменить гонку..."), del,
+          {either(RaceAddSlot, RegataAddSlot, "Добавить гонку..."),
+           either(RaceInsertSlot, RegataAddSlot, "Вставить гонку..."),
+           either(RaceEditSlot, RegataEditSlot, "Изменить гонку..."), del,
            twice, Separator(), toggle},
           nullptr,
           false};

@@ -1,6 +1,7 @@
 // The choice among yachts with the same number. The chosen line's text is
 // shown below the list; OK closes only once a line was chosen by a click,
-// Enter or the space bar, so a pre-ticked line is never taken unseen.
+// Enter or the space bar, so a pre-ticked line is never taken unseen; Enter
+// on a line also takes it and closes the window.
 #include "races/select_double_form.h"
 
 #include "core/presenter.h"
@@ -103,6 +104,8 @@ void TSelectDoubleForm::DoubleYachtsClick(int line) {
 void TSelectDoubleForm::DoubleYachtsKeyUp(int& key) {
   if (key == kEnter || key == kSpace) {
     DoubleYachtsClick(DoubleYachts->Row());
+    // Enter also presses the default button: the line chosen is taken.
+    if (key == kEnter) ExitClick();
     key = 0;
   } else if (key == kEscape) {
     ModalResult = mrCancel;

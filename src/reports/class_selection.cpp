@@ -28,8 +28,8 @@ int TPrintForm::BlockEnd(int index) const {
 
 void TPrintForm::PrintClassesClickCheck(int index) {
   if (index < 0 || index >= PrintClasses->Count()) return;
-  const bool common = Box("CommonTable")->Checked();
-  TCheckBox* all = Box("AllClasses");
+  const bool common = CommonTable->Checked();
+  TCheckBox* all = AllClasses;
   if (DopCheck->Checked()) {
     const bool isDop = IsDopItem(PrintClasses->Item(index).Text);
     const int owner = ClassOf(index);
@@ -55,7 +55,7 @@ void TPrintForm::PrintClassesClickCheck(int index) {
 }
 
 void TPrintForm::AllClassesClick() {
-  if (!showing_ || !Box("AllClasses")->Checked()) return;
+  if (!showing_ || !AllClasses->Checked()) return;
   for (int i = 0; i < PrintClasses->Count(); ++i) PrintClasses->SetChecked(i, true);
   RebuildDoc->SetChecked(true);
   PrintClassesClick();
@@ -71,7 +71,7 @@ void TPrintForm::CommonTableClick() {
         continue;
       }
       PrintClasses->SetChecked(i, false);
-      Box("AllClasses")->SetChecked(false);
+      AllClasses->SetChecked(false);
     }
   }
   HeaderChange();
@@ -92,7 +92,7 @@ void TPrintForm::StartGroupBoxChange() {
   }
   RebuildDoc->SetChecked(true);
   PrintClassesClick();
-  Box("AllClasses")->SetChecked(AllChecked());
+  AllClasses->SetChecked(AllChecked());
 }
 
 // A class moves with its extra rankings past the neighbour's whole block,
@@ -124,34 +124,34 @@ void TPrintForm::UpButtonClick() { MoveBlock(true); }
 void TPrintForm::DownButtonClick() { MoveBlock(false); }
 
 void TPrintForm::PrintAllClick() {
-  Spin("PageBeg")->Enabled = Spin("PageEnd")->Enabled = false;
+  PageBeg->Enabled = PageEnd->Enabled = false;
   CheckClick();
 }
 
 void TPrintForm::PrintRangeClick() {
-  Spin("PageBeg")->Enabled = Spin("PageEnd")->Enabled = true;
+  PageBeg->Enabled = PageEnd->Enabled = true;
   CheckClick();
 }
 
 void TPrintForm::PageBegChange() {
-  TAdvSpinEdit* begin = Spin("PageBeg");
-  TAdvSpinEdit* end = Spin("PageEnd");
+  TAdvSpinEdit* begin = PageBeg;
+  TAdvSpinEdit* end = PageEnd;
   begin->SetValue(std::max(1, begin->Value()));
   end->SetValue(std::max({1, begin->Value(), end->Value()}));
-  Radio("PrintRange")->SetChecked(true);
+  PrintRange->SetChecked(true);
   CheckClick();
 }
 
 void TPrintForm::PageEndChange() {
-  TAdvSpinEdit* begin = Spin("PageBeg");
-  TAdvSpinEdit* end = Spin("PageEnd");
+  TAdvSpinEdit* begin = PageBeg;
+  TAdvSpinEdit* end = PageEnd;
   end->SetValue(std::max(1, end->Value()));
   begin->SetValue(std::max(1, std::min(begin->Value(), end->Value())));
-  Radio("PrintRange")->SetChecked(true);
+  PrintRange->SetChecked(true);
   CheckClick();
 }
 
 std::pair<int, int> TPrintForm::PageRange(int pageCount) const {
-  if (Radio("PrintAll")->Checked()) return {1, pageCount};
-  return {std::max(1, Spin("PageBeg")->Value()), std::min(pageCount, Spin("PageEnd")->Value())};
+  if (PrintAll->Checked()) return {1, pageCount};
+  return {std::max(1, PageBeg->Value()), std::min(pageCount, PageEnd->Value())};
 }

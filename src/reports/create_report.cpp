@@ -61,7 +61,7 @@ void FillClasses(TMainForm& form, TPrintForm& dialog) {
 
 void Preselect(TMainForm& form, TPrintForm& dialog, int activePage) {
   TCheckListBox& list = *dialog.PrintClasses;
-  const bool all = dialog.Box("AllClasses")->Checked();
+  const bool all = dialog.AllClasses->Checked();
   for (int i = 0; i < list.Count(); ++i)
     if (IsClassItem(list.Item(i).Text)) {
       list.SetChecked(i, all);
@@ -84,31 +84,32 @@ void Preselect(TMainForm& form, TPrintForm& dialog, int activePage) {
 
 void AdaptToRegattaType(TMainForm& form, TPrintForm& dialog) {
   const bool offshore = form.IsOffshore();
-  auto hideAndClear = [&dialog](const char* name) {
-    dialog.FindComponent(name)->Visible = false;
-    if (TCheckBox* box = dialog.Box(name)) box->SetChecked(false);
+  auto hideAndClear = [](TCheckBox* box) {
+    box->Visible = false;
+    box->SetChecked(false);
   };
   if (offshore) {
-    for (const char* name :
-         {"MultiLinesFIO", "BdCheck", "RzrCheck", "SexCheck", "CrewDataCommon", "CoachCheck", "RoleCheck", "IDCheck"})
-      hideAndClear(name);
-    dialog.FindComponent("RacesHeadersRadioGroup")->Visible = false;
-    dialog.Radio("RacesNamesInHeaders")->SetChecked(true);
-    dialog.FindComponent("OnlyNameInNames")->Visible = true;
-    for (const char* name : {"CTETCheck", "CTETSumCheck", "TimeFormatCheck", "KofCheck"})
-      dialog.FindComponent(name)->Visible = true;
+    for (TCheckBox* box : {dialog.MultiLinesFIO, dialog.BdCheck, dialog.RzrCheck, dialog.SexCheck,
+                           dialog.CrewDataCommon, dialog.CoachCheck, dialog.RoleCheck, dialog.IDCheck})
+      hideAndClear(box);
+    dialog.RacesHeadersRadioGroup->Visible = false;
+    dialog.RacesNamesInHeaders->SetChecked(true);
+    dialog.OnlyNameInNames->Visible = true;
+    for (TCheckBox* box : {dialog.CTETCheck, dialog.CTETSumCheck, dialog.TimeFormatCheck, dialog.KofCheck})
+      box->Visible = true;
   } else {
-    dialog.FindComponent("MultiLinesFIO")->Visible = true;
-    dialog.FindComponent("OnlyNameInNames")->Visible = false;
-    for (const char* name : {"CTETCheck", "CTETSumCheck", "TimeFormatCheck", "KofCheck", "CrewCheck"})
-      hideAndClear(name);
+    dialog.MultiLinesFIO->Visible = true;
+    dialog.OnlyNameInNames->Visible = false;
+    for (TCheckBox* box :
+         {dialog.CTETCheck, dialog.CTETSumCheck, dialog.TimeFormatCheck, dialog.KofCheck, dialog.CrewCheck})
+      hideAndClear(box);
   }
-  dialog.FindComponent("GroupBoxClasses")->Caption = offshore ? "Включить группы" : "Включить классы";
-  dialog.FindComponent("ClassOnNewPage")->Caption =
+  dialog.GroupBoxClasses->Caption = offshore ? "Включить группы" : "Включить классы";
+  dialog.ClassOnNewPage->Caption =
       offshore ? "каждую группу на новом листе" : "каждый класс на новом листе";
-  const bool groups = offshore && dialog.Box("AllClasses")->Visible;
+  const bool groups = offshore && dialog.AllClasses->Visible;
   dialog.StartGroupBox->Visible = groups;
-  dialog.FindComponent("StartGroupLabel")->Visible = groups;
+  dialog.StartGroupLabel->Visible = groups;
   if (offshore) {
     dialog.StartGroupBox->Items.clear();
     const TAdvStringGrid& classes = *form.RegClasses;
@@ -141,25 +142,25 @@ void PrepareReportDialog(TMainForm& form, TPrintForm& dialog, const std::string&
   const int activePage = form.RegattaPageControl ? form.RegattaPageControl->ActivePageIndex() : 0;
   LoadSection(dialog, SetupFileName, section);
   if (ReportSettingsFromFile) LoadSection(dialog, RegattaFileName, section);
-  if (!dialog.Radio("Landscape")->Checked() && !dialog.Radio("Portrait")->Checked()) {
+  if (!dialog.Landscape->Checked() && !dialog.Portrait->Checked()) {
     if (kind.List || kind.StartProtocol || kind.Winners || kind.ListCommon)
-      dialog.Radio("Portrait")->SetChecked(true);
+      dialog.Portrait->SetChecked(true);
     else
-      dialog.Radio("Landscape")->SetChecked(true);
+      dialog.Landscape->SetChecked(true);
   }
-  dialog.Spin("Copyes")->SetValue(1);
-  dialog.Radio("PrintAll")->SetChecked(true);
+  dialog.Copyes->SetValue(1);
+  dialog.PrintAll->SetChecked(true);
 
-  TCheckBox* all = dialog.Box("AllClasses");
+  TCheckBox* all = dialog.AllClasses;
   all->Visible = kind.Winners || kind.ListCommon || kind.Html || kind.StartProtocol;
   all->SetChecked(kind.Winners || kind.ListCommon || kind.Stat || (kind.StartProtocol && activePage < 2));
-  dialog.FindComponent("PanelAllClasses")->Visible = all->Visible;
+  dialog.PanelAllClasses->Visible = all->Visible;
   dialog.PrintClasses->Clear();
   dialog.DopCheck->SetChecked(false);
   FillClasses(form, dialog);
 
   dialog.ParamsPageControl->SetActivePageIndex(0);
-  dialog.FindComponent("PanelCommonTable")->Visible = kind.Preliminary || kind.Official;
+  dialog.PanelCommonTable->Visible = kind.Preliminary || kind.Official;
   Preselect(form, dialog, activePage);
 
   dialog.PrintFont->Items = {DEFAULT_TEXT};
@@ -173,27 +174,27 @@ void PrepareReportDialog(TMainForm& form, TPrintForm& dialog, const std::string&
     dialog.PrintFont->SetText(DEFAULT_TEXT);
   }
 
-  dialog.FindComponent("ClassOnNewPage")->Visible =
+  dialog.ClassOnNewPage->Visible =
       kind.Html && (kind.Official || kind.Preliminary || (kind.List && !kind.ListCommon));
-  for (const char* name : {"EqualRowHeight", "Orientation", "Landscape", "Portrait", "Pages", "PrintAll",
-                           "PrintRange", "PageBeg", "PageEnd", "PrintButton", "ViewButton"}) {
-    TComponent* control = dialog.FindComponent(name);
+  for (TComponent* control : std::initializer_list<TComponent*>{
+           dialog.EqualRowHeight, dialog.Orientation, dialog.Landscape, dialog.Portrait, dialog.Pages, dialog.PrintAll,
+           dialog.PrintRange, dialog.PageBeg, dialog.PageEnd, dialog.PrintButton, dialog.ViewButton}) {
     control->Visible = control->Enabled = !kind.Html;
   }
   // The page range is used only once "с ... по" is chosen.
-  dialog.Spin("PageBeg")->Enabled = dialog.Spin("PageEnd")->Enabled = false;
-  dialog.FindComponent("OtimalButton")->Visible = !kind.Html;
+  dialog.PageBeg->Enabled = dialog.PageEnd->Enabled = false;
+  dialog.OtimalButton->Visible = !kind.Html;
 
-  dialog.FindComponent("PanelReportParams")->Visible = !kind.Stat;
-  dialog.FindComponent("PanelStatParams")->Visible = kind.Stat;
+  dialog.PanelReportParams->Visible = !kind.Stat;
+  dialog.PanelStatParams->Visible = kind.Stat;
   if (kind.Stat && form.IsOffshore()) {
-    dialog.FindComponent("StatCoachList")->Visible = false;
-    dialog.Box("StatCoachList")->SetChecked(false);
+    dialog.StatCoachList->Visible = false;
+    dialog.StatCoachList->SetChecked(false);
   } else if (kind.Stat) {
-    dialog.FindComponent("StatYachtLevels")->Visible = false;
-    dialog.Box("StatYachtLevels")->SetChecked(false);
-    dialog.FindComponent("GroupBoxYacht")->Visible = false;
-    for (const char* name : {"StatYachtsNum", "StatYachtTypes", "StatFastYacht"}) dialog.Box(name)->SetChecked(false);
+    dialog.StatYachtLevels->Visible = false;
+    dialog.StatYachtLevels->SetChecked(false);
+    dialog.GroupBoxYacht->Visible = false;
+    for (TCheckBox* box : {dialog.StatYachtsNum, dialog.StatYachtTypes, dialog.StatFastYacht}) box->SetChecked(false);
   }
   AdaptToRegattaType(form, dialog);
 }
@@ -217,8 +218,9 @@ void CreateReport(TMainForm& form, const ReportKind& kind) {
       SaveControls(dialog, stored, section);
       std::vector<std::string> lines = stored.Lines();
       // The page range and the copies always start afresh.
-      for (const char* key : {"PageEnd", "PageBeg", "PrintAll", "PrintRange", "Copyes"}) {
-        const std::string prefix = std::string(key) + "=";
+      for (const TComponent* control : std::initializer_list<const TComponent*>{
+               dialog.PageEnd, dialog.PageBeg, dialog.PrintAll, dialog.PrintRange, dialog.Copyes}) {
+        const std::string prefix = control->Name + "=";
         auto line = std::find_if(lines.begin(), lines.end(),
                                  [&prefix](const std::string& l) { return PosText(prefix, l, true) == 1; });
         if (line != lines.end()) lines.erase(line);

@@ -1,5 +1,6 @@
 #include "reports/documents_menu.h"
 
+#include "core/paths.h"
 #include "core/text.h"
 #include "document/main_form.h"
 #include "document/recovery_copy.h"
@@ -8,14 +9,15 @@
 
 namespace {
 
+// A name with an extension after its stem ("a.doc"; not "a." nor ".ini").
 bool HasExtension(const std::string& path) {
-  const size_t dot = path.rfind('.');
-  const size_t slash = path.rfind('/');
-  return dot != std::string::npos && (slash == std::string::npos || dot > slash + 1) && dot + 1 < path.size();
+  const std::string name = PathFileName(path);
+  return PathStem(name).size() + 1 < name.size();
 }
 
+// A bare file name stands in the program's folder.
 std::string DocumentPath(const std::string& path) {
-  return path.find('/') != std::string::npos ? path : ProgramFolder() + path;
+  return PathFolder(path).empty() ? ProgramFolder() + path : path;
 }
 
 TMenuItem* CreateDocsMenu(TMainForm& form) {

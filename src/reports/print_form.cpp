@@ -6,26 +6,29 @@
 
 namespace {
 
-template <class T>
-T* Put(TComponent* parent, const std::string& name, const std::string& caption) {
-  return parent->Add<T>(name, caption);
+// Each maker adds the control and sets the dialog's field for it; the name
+// is the control's key in the stored settings.
+template <class T, class Field>
+T* Put(TComponent* parent, Field*& field, const std::string& name, const std::string& caption) {
+  T* control = parent->Add<T>(name, caption);
+  field = control;
+  return control;
 }
 
-TCheckBox* Check(TComponent* parent, const std::string& name, const std::string& caption, bool on) {
-  TCheckBox* box = parent->Add<TCheckBox>(name, caption);
-  box->SetChecked(on);
-  return box;
+TCheckBox* Check(TComponent* parent, TCheckBox*& field, const std::string& name, const std::string& caption, bool on) {
+  Put<TCheckBox>(parent, field, name, caption)->SetChecked(on);
+  return field;
 }
 
-TRadioButton* Choice(TComponent* parent, const std::string& name, const std::string& caption, bool on) {
-  TRadioButton* radio = parent->Add<TRadioButton>(name, caption);
-  radio->SetChecked(on);
-  return radio;
+TRadioButton* Choice(TComponent* parent, TRadioButton*& field, const std::string& name, const std::string& caption,
+                     bool on) {
+  Put<TRadioButton>(parent, field, name, caption)->SetChecked(on);
+  return field;
 }
 
-TAdvSpinEdit* Number(TComponent* parent, const std::string& name, const std::string& caption, int min, int max,
-                     int value) {
-  TAdvSpinEdit* spin = parent->Add<TAdvSpinEdit>(name, caption);
+TAdvSpinEdit* Number(TComponent* parent, TAdvSpinEdit*& field, const std::string& name, const std::string& caption,
+                     int min, int max, int value) {
+  TAdvSpinEdit* spin = Put<TAdvSpinEdit>(parent, field, name, caption);
   spin->MinValue = min;
   spin->MaxValue = max;
   spin->SetValue(value);
@@ -33,17 +36,22 @@ TAdvSpinEdit* Number(TComponent* parent, const std::string& name, const std::str
   return spin;
 }
 
-TColorBox* Colour(TComponent* parent, const std::string& name, const std::string& caption) {
-  TColorBox* box = parent->Add<TColorBox>(name, caption);
+TColorBox* Colour(TComponent* parent, TColorBox*& field, const std::string& name, const std::string& caption) {
+  TColorBox* box = Put<TColorBox>(parent, field, name, caption);
   box->SetSelected(clBlack);
   box->SizeHint.PreferredChars = 10;
   return box;
 }
 
-TComponent* Row(TComponent* parent, const std::string& name, const std::string& caption = {}) {
-  TComponent* row = parent->Add<TPanel>(name, caption);
+TComponent* Row(TComponent* parent, const std::string& name) {
+  TComponent* row = parent->Add<TPanel>(name);
   row->Layout.Kind = TLayoutKind::Row;
   return row;
+}
+
+TComponent* Row(TComponent* parent, TComponent*& field, const std::string& name) {
+  field = Row(parent, name);
+  return field;
 }
 
 }  // namespace
@@ -81,29 +89,24 @@ TPrintForm::~TPrintForm() {
   PrintGrid->PopupMenu = nullptr;
 }
 
-bool TPrintForm::On(const std::string& name) const {
-  const TComponent* control = FindComponent(name);
-  const auto* check = dynamic_cast<const TCheckableControl*>(control);
-  return check && check->Visible && check->Enabled && check->Checked();
-}
+bool TPrintForm::On(const TCheckableControl* box) { return box->Visible && box->Enabled && box->Checked(); }
 
-void TPrintForm::Show(const std::string& name, bool on) {
-  if (TComponent* control = FindComponent(name)) control->Visible = control->Enabled = on;
-}
+void TPrintForm::Show(TComponent* control, bool on) { control->Visible = control->Enabled = on; }
 
 void TPrintForm::CreateControls() {
   Layout.Kind = TLayoutKind::Column;
   TComponent* top = Row(this, "PanelTopTop");
-  for (auto [name, caption] : {std::pair{"ExportButton", "в HTML"}, {"PrintButton", "Печать..."},
-                               {"ViewButton", "Предварительный просмотр"}, {"ExcelButton", "в EXCEL"},
-                               {"BrowserButton", "в браузер"}, {"EditorButton", "в WORD"}})
-    Put<TButton>(top, name, caption);
-  Find<TButton>("PrintButton")->OnClick = [this](TComponent&) { PrintButtonClick(); };
-  Find<TButton>("ViewButton")->OnClick = [this](TComponent&) { ViewButtonClick(); };
-  Find<TButton>("ExportButton")->OnClick = [this](TComponent&) { ExportButtonClick(); };
-  Find<TButton>("BrowserButton")->OnClick = [this](TComponent&) { HandOff(".html"); };
-  Find<TButton>("EditorButton")->OnClick = [this](TComponent&) { HandOff(".doc"); };
-  Find<TButton>("ExcelButton")->OnClick = [this](TComponent&) { HandOff(".xls"); };
+  for (auto [field, name, caption] :
+       {std::tuple{&ExportButton, "ExportButton", "в HTML"}, {&PrintButton, "PrintButton", "Печать..."},
+        {&ViewButton, "ViewButton", "Предварительный просмотр"}, {&ExcelButton, "ExcelButton", "в EXCEL"},
+        {&BrowserButton, "BrowserButton", "в браузер"}, {&EditorButton, "EditorButton", "в WORD"}})
+    Put<TButton>(top, *field, name, caption);
+  PrintButton->OnClick = [this](TComponent&) { PrintButtonClick(); };
+  ViewButton->OnClick = [this](TComponent&) { ViewButtonClick(); };
+  ExportButton->OnClick = [this](TComponent&) { ExportButtonClick(); };
+  BrowserButton->OnClick = [this](TComponent&) { HandOff(".html"); };
+  EditorButton->OnClick = [this](TComponent&) { HandOff(".doc"); };
+  ExcelButton->OnClick = [this](TComponent&) { HandOff(".xls"); };
 
   ParamsPageControl = Add<TPageControl>("ParamsPageControl");
   ParamsPageControl->Place.Stretch = 1;
@@ -119,227 +122,228 @@ void TPrintForm::CreateControls() {
   // Classes.
   TComponent* left = params->Add<TPanel>("PanelClassesLeft");
   left->PlaceAt(0, 0);
-  TComponent* classesBox = left->Add<TGroupBox>("GroupBoxClasses", "Включить классы");
+  TComponent* classesBox = GroupBoxClasses = left->Add<TGroupBox>("GroupBoxClasses", "Включить классы");
   PrintClasses = classesBox->Add<TCheckListBox>("PrintClasses");
   PrintClasses->SizeHint = {16, 18, 8};
-  TComponent* allPanel = classesBox->Add<TPanel>("PanelAllClasses");
-  Check(allPanel, "AllClasses", "выбрать все", false);
+  TComponent* allPanel = PanelAllClasses = classesBox->Add<TPanel>("PanelAllClasses");
+  Check(allPanel, AllClasses, "AllClasses", "выбрать все", false);
   StartGroupBox = classesBox->Add<TComboBox>("StartGroupBox", "Стартовая группа");
   StartGroupBox->Style = csDropDown;
-  classesBox->Add<TLabel>("StartGroupLabel", "Стартовая группа");
+  StartGroupLabel = classesBox->Add<TLabel>("StartGroupLabel", "Стартовая группа");
   TComponent* lower = params->Add<TPanel>("PanelLower");
   lower->Layout.Kind = TLayoutKind::Row;
   lower->PlaceAt(1, 0, 1, 2);
-  TComponent* common = lower->Add<TPanel>("PanelCommonTable");
-  Check(common, "CommonTable", "объединять в одну таблицу", false);
-  common->Add<TLabel>("CommonClassNameLabel", "Название объед.класса");
-  Put<TEdit>(common, "CommonClassName", "Название объед.класса");
+  TComponent* common = PanelCommonTable = lower->Add<TPanel>("PanelCommonTable");
+  Check(common, CommonTable, "CommonTable", "объединять в одну таблицу", false);
+  CommonClassNameLabel = common->Add<TLabel>("CommonClassNameLabel", "Название объед.класса");
+  Put<TEdit>(common, CommonClassName, "CommonClassName", "Название объед.класса");
   TComponent* order = Row(common, "PanelClassOrder");
-  Put<TButton>(order, "UpButton", "Выше")->Hint = "Переместить текущий класс выше";
-  Put<TButton>(order, "DownButton", "Ниже")->Hint = "Переместить текущий класс ниже";
-  Check(common, "SingleDopReplaceMainPlace", "если один доп то вместо итог.места", false);
-  Check(common, "PrintOnlyIfHasPlace", "выводить только имеющих место в выбранных допах без общего места", false);
+  Put<TButton>(order, UpButton, "UpButton", "Выше")->Hint = "Переместить текущий класс выше";
+  Put<TButton>(order, DownButton, "DownButton", "Ниже")->Hint = "Переместить текущий класс ниже";
+  Check(common, SingleDopReplaceMainPlace, "SingleDopReplaceMainPlace", "если один доп то вместо итог.места", false);
+  Check(common, PrintOnlyIfHasPlace, "PrintOnlyIfHasPlace", "выводить только имеющих место в выбранных допах без общего места", false);
 
   // Font, colours and HTML.
   TComponent* center = left->Add<TPanel>("PanelCenter");
   TComponent* sample = center->Add<TPanel>("PanelFontSample");
   FontPanel = sample->Add<TPanel>("FontPanel", "АаБбВв 123");
   TComponent* fontRow = Row(sample, "PanelFontButtons");
-  Put<TButton>(fontRow, "FontButton", "Шрифт...");
-  Put<TButton>(fontRow, "DefaultFont", "X");
-  Put<TButton>(sample, "FontDefault", "Восстановить умолчания");
+  Put<TButton>(fontRow, FontButton, "FontButton", "Шрифт...");
+  Put<TButton>(fontRow, DefaultFont, "DefaultFont", "X");
+  Put<TButton>(sample, FontDefault, "FontDefault", "Восстановить умолчания");
   PrintFont = center->Add<TComboBox>("PrintFont", "Шрифт");
   PrintFont->Items = {DEFAULT_TEXT};
   PrintFont->SetText(DEFAULT_TEXT);
   PrintFont->Visible = false;
-  Number(center, "PrintFontSize", "Размер", 1, 9999999, 10)->Visible = false;
-  Number(center, "PrintFontStyle", "Стиль", 0, 15, 0)->Visible = false;
+  Number(center, PrintFontSize, "PrintFontSize", "Размер", 1, 9999999, 10)->Visible = false;
+  Number(center, PrintFontStyle, "PrintFontStyle", "Стиль", 0, 15, 0)->Visible = false;
   TComponent* looks = center->Add<TPanel>("PanelColours");
-  Check(looks, "UseBold", "важный текст  жирным", true);
-  Colour(looks, "HeaderColor", "Заголовки");
-  Colour(looks, "BorderColor", "Рамки");
-  Colour(looks, "TableColor", "Текст таблицы");
-  Put<TButton>(looks, "OtimalButton", "Задать оптимальные параметры");
-  TComponent* html = left->Add<TGroupBox>("PanelHtml", "HTML");
-  Check(html, "Tag1251", "кодировка windows-1251", true);
-  Check(html, "UseCss", "стили CSS", true);
-  Check(html, "AllCellsNoWrap", "не переносить текст в ячейках", true);
-  Check(html, "HtmlColor", "цвета", false);
-  Number(html, "TableFontSize", "Шрифт таблицы", 1, 9999999, 12);
-  Number(html, "HeaderFontSize", "Шрифт заголовков", 1, 9999999, 12);
-  for (const char* name : {"TableFontSizeType", "HeaderFontSizeType"}) {
-    TComboBox* units = html->Add<TComboBox>(name, "Единицы");
+  Check(looks, UseBold, "UseBold", "важный текст  жирным", true);
+  Colour(looks, HeaderColor, "HeaderColor", "Заголовки");
+  Colour(looks, BorderColor, "BorderColor", "Рамки");
+  Colour(looks, TableColor, "TableColor", "Текст таблицы");
+  Put<TButton>(looks, OtimalButton, "OtimalButton", "Задать оптимальные параметры");
+  TComponent* html = PanelHtml = left->Add<TGroupBox>("PanelHtml", "HTML");
+  Check(html, Tag1251, "Tag1251", "кодировка windows-1251", true);
+  Check(html, UseCss, "UseCss", "стили CSS", true);
+  Check(html, AllCellsNoWrap, "AllCellsNoWrap", "не переносить текст в ячейках", true);
+  Check(html, HtmlColor, "HtmlColor", "цвета", false);
+  Number(html, TableFontSize, "TableFontSize", "Шрифт таблицы", 1, 9999999, 12);
+  Number(html, HeaderFontSize, "HeaderFontSize", "Шрифт заголовков", 1, 9999999, 12);
+  for (auto [field, name] : {std::pair{&TableFontSizeType, "TableFontSizeType"},
+                             {&HeaderFontSizeType, "HeaderFontSizeType"}}) {
+    TComboBox* units = Put<TComboBox>(html, *field, name, "Единицы");
     units->Style = csDropDownList;
     units->Items = {"пикселей (px)", "точек (pt)", "мм (mm)", "см (cm)"};
     units->SetItemIndex(0);
     units->SizeHint.PreferredChars = 14;
   }
-  Check(html, "ClassOnNewPage", "каждый класс на новом листе", false);
+  Check(html, ClassOnNewPage, "ClassOnNewPage", "каждый класс на новом листе", false);
 
   // Report options.
-  TComponent* report = params->Add<TPanel>("PanelReportParams");
+  TComponent* report = PanelReportParams = params->Add<TPanel>("PanelReportParams");
   report->PlaceAt(0, 1);
   report->Layout = {TLayoutKind::Grid, {}, {1, 0}};
-  TComponent* columns = report->Add<TGroupBox>("ColumnsCheckGroup", "Колонки");
+  TComponent* columns = ColumnsCheckGroup = report->Add<TGroupBox>("ColumnsCheckGroup", "Колонки");
   columns->Layout = {TLayoutKind::Grid, {}, {}};
   columns->PlaceAt(0, 0);
   // Down the first column, then the second; the two long captions end the
   // list across both, so that neither column is as wide as they are.
   static constexpr int kColumnRows = 13, kShortCaptions = 25;
-  for (auto [name, caption, on] :
-       {std::tuple{"ShowClass", "Класс", false}, {"SailNumCheck", "Номер на парусе", false},
-        {"BowNumCheck", "Номер на борту", false}, {"GroupCheck", "Название группы", true},
-        {"CrewCheck", "Экипаж", false}, {"KofCheck", "Коэффициенты", false}, {"BdCheck", "Дата рождения", true},
-        {"SexCheck", "Пол", false}, {"RzrCheck", "Разряд", true}, {"RoleCheck", "Роль", false},
-        {"IDCheck", "ID ВФПС", false}, {"CrewDataCommon", "Объединить в один", false},
-        {"MultiLinesFIO", "ФИО в несколько строк", false}, {"ShowFleet", "Флот", false},
-        {"ShowFleetColor", "цвет", false}, {"PointsInRacesCheck", "Очки в гонках", false},
-        {"PointsInRacesCommon", "Объединить с местом", false}, {"TotalPointsCheck", "Очки", true},
-        {"TotalPlaseCheck", "Общее место", true}, {"CTETCheck", "CT/ET/НГ", true},
-        {"CTETSumCheck", "СуммаCT/ET/НГ", true}, {"TimeFormatCheck", "и в формате чч:мм:сс", false},
-        {"CoachCheck", "Тренер", true}, {"TownCheck", "Город", true}, {"TeamCheck", "Команда", true},
-        {"CoachTownTeamCommon", "Объединить тренер, город, команда", false},
-        {"OnlyNameInNames", "не печатать тип яхты и год постройки", false}}) {
+  for (auto [field, name, caption, on] :
+       {std::tuple{&ShowClass, "ShowClass", "Класс", false}, {&SailNumCheck, "SailNumCheck", "Номер на парусе", false},
+        {&BowNumCheck, "BowNumCheck", "Номер на борту", false}, {&GroupCheck, "GroupCheck", "Название группы", true},
+        {&CrewCheck, "CrewCheck", "Экипаж", false}, {&KofCheck, "KofCheck", "Коэффициенты", false}, {&BdCheck, "BdCheck", "Дата рождения", true},
+        {&SexCheck, "SexCheck", "Пол", false}, {&RzrCheck, "RzrCheck", "Разряд", true}, {&RoleCheck, "RoleCheck", "Роль", false},
+        {&IDCheck, "IDCheck", "ID ВФПС", false}, {&CrewDataCommon, "CrewDataCommon", "Объединить в один", false},
+        {&MultiLinesFIO, "MultiLinesFIO", "ФИО в несколько строк", false}, {&ShowFleet, "ShowFleet", "Флот", false},
+        {&ShowFleetColor, "ShowFleetColor", "цвет", false}, {&PointsInRacesCheck, "PointsInRacesCheck", "Очки в гонках", false},
+        {&PointsInRacesCommon, "PointsInRacesCommon", "Объединить с местом", false}, {&TotalPointsCheck, "TotalPointsCheck", "Очки", true},
+        {&TotalPlaseCheck, "TotalPlaseCheck", "Общее место", true}, {&CTETCheck, "CTETCheck", "CT/ET/НГ", true},
+        {&CTETSumCheck, "CTETSumCheck", "СуммаCT/ET/НГ", true}, {&TimeFormatCheck, "TimeFormatCheck", "и в формате чч:мм:сс", false},
+        {&CoachCheck, "CoachCheck", "Тренер", true}, {&TownCheck, "TownCheck", "Город", true}, {&TeamCheck, "TeamCheck", "Команда", true},
+        {&CoachTownTeamCommon, "CoachTownTeamCommon", "Объединить тренер, город, команда", false},
+        {&OnlyNameInNames, "OnlyNameInNames", "не печатать тип яхты и год постройки", false}}) {
     const int index = static_cast<int>(columns->Children().size());
     if (index < kShortCaptions)
-      Check(columns, name, caption, on)->PlaceAt(index % kColumnRows, index / kColumnRows);
+      Check(columns, *field, name, caption, on)->PlaceAt(index % kColumnRows, index / kColumnRows);
     else
-      Check(columns, name, caption, on)->PlaceAt(kColumnRows + index - kShortCaptions, 0, 1, 2);
+      Check(columns, *field, name, caption, on)->PlaceAt(kColumnRows + index - kShortCaptions, 0, 1, 2);
   }
   // Race headers and signatures beside the columns.
   TComponent* texts = report->Add<TPanel>("PanelReportTexts");
   texts->PlaceAt(0, 1);
-  TComponent* races = texts->Add<TGroupBox>("RacesHeadersRadioGroup", "Заголовки гонок");
-  Choice(races, "RacesNamesInHeaders", "названия гонок", false);
-  Choice(races, "TextInRacesHeaders", "текст", true);
-  TEdit* racesText = Put<TEdit>(races, "RacesHeadersText", "Текст");
+  TComponent* races = RacesHeadersRadioGroup = texts->Add<TGroupBox>("RacesHeadersRadioGroup", "Заголовки гонок");
+  Choice(races, RacesNamesInHeaders, "RacesNamesInHeaders", "названия гонок", false);
+  Choice(races, TextInRacesHeaders, "TextInRacesHeaders", "текст", true);
+  TEdit* racesText = Put<TEdit>(races, RacesHeadersText, "RacesHeadersText", "Текст");
   racesText->SetText("гн.");
   racesText->SizeHint.PreferredChars = 8;
-  TComponent* numbers = report->Add<TGroupBox>("NumbersRadioGroup", "Нумерация");
+  TComponent* numbers = NumbersRadioGroup = report->Add<TGroupBox>("NumbersRadioGroup", "Нумерация");
   numbers->PlaceAt(3, 0);
-  Choice(numbers, "NumbersAll", "сквозная", false);
-  Choice(numbers, "NumbersByClasses", "по классам", true);
-  Choice(numbers, "NumbersOff", "не нужна", false);
-  TComponent* classNames = report->Add<TGroupBox>("ClassesNames", "Название класса в каждой строке");
+  Choice(numbers, NumbersAll, "NumbersAll", "сквозная", false);
+  Choice(numbers, NumbersByClasses, "NumbersByClasses", "по классам", true);
+  Choice(numbers, NumbersOff, "NumbersOff", "не нужна", false);
+  TComponent* classNames = ClassesNames = report->Add<TGroupBox>("ClassesNames", "Название класса в каждой строке");
   classNames->PlaceAt(4, 0);
-  Choice(classNames, "ClassesMultiple", "если включено несколько классов", true);
-  Choice(classNames, "ClassesAlways", "да", false);
-  Choice(classNames, "ClassesNot", "нет", false);
-  Check(report, "ShowShortClass", "указывать сокращенное название класса  (если есть)", true)->PlaceAt(5, 0);
-  TComponent* start = report->Add<TGroupBox>("StartColumnsCheckGroup", "Колонки протокола");
+  Choice(classNames, ClassesMultiple, "ClassesMultiple", "если включено несколько классов", true);
+  Choice(classNames, ClassesAlways, "ClassesAlways", "да", false);
+  Choice(classNames, ClassesNot, "ClassesNot", "нет", false);
+  Check(report, ShowShortClass, "ShowShortClass", "указывать сокращенное название класса  (если есть)", true)->PlaceAt(5, 0);
+  TComponent* start = StartColumnsCheckGroup = report->Add<TGroupBox>("StartColumnsCheckGroup", "Колонки протокола");
   start->PlaceAt(6, 0);
-  for (auto [name, caption] : {std::pair{"StartZone", "приход в зону"}, {"StartStart", "взятие старта"},
-                               {"StartFalsh", "фальшстарт"}, {"Start303", "нарушение 30.3"},
-                               {"Start302", "нарушение 30.2"}, {"Start301", "нарушение 30.1"}})
-    Check(start, name, caption, true);
-  Check(start, "BowShow", "борт", false);
-  Check(start, "CountryShow", "страна", true);
-  Check(start, "StartFleetShow", "флот", false);
+  for (auto [field, name, caption] : {std::tuple{&StartZone, "StartZone", "приход в зону"}, {&StartStart, "StartStart", "взятие старта"},
+                               {&StartFalsh, "StartFalsh", "фальшстарт"}, {&Start303, "Start303", "нарушение 30.3"},
+                               {&Start302, "Start302", "нарушение 30.2"}, {&Start301, "Start301", "нарушение 30.1"}})
+    Check(start, *field, name, caption, true);
+  Check(start, BowShow, "BowShow", "борт", false);
+  Check(start, CountryShow, "CountryShow", "страна", true);
+  Check(start, StartFleetShow, "StartFleetShow", "флот", false);
   TComponent* signs = texts->Add<TGroupBox>("SignGroup", "Подписи");
-  Check(signs, "SecretarSign", "гл.секретарь", true);
-  Check(signs, "MeasurerSign", "гл.меритель", true);
-  Check(signs, "UmpairSign", "председатель ГК", true);
+  Check(signs, SecretarSign, "SecretarSign", "гл.секретарь", true);
+  Check(signs, MeasurerSign, "MeasurerSign", "гл.меритель", true);
+  Check(signs, UmpairSign, "UmpairSign", "председатель ГК", true);
   TComponent* signPlace = Row(signs, "SignPlace");
-  Choice(signPlace, "SignOnBottom", "в конце", false);
-  Choice(signPlace, "SignOnTop", "в начале", true);
+  Choice(signPlace, SignOnBottom, "SignOnBottom", "в конце", false);
+  Choice(signPlace, SignOnTop, "SignOnTop", "в начале", true);
   TComponent* signLines = signs->Add<TPanel>("SignLines");
   signLines->Layout = {TLayoutKind::Grid, {}, {}};
   int signLine = 0;
-  for (const auto& [name, caption] : {std::pair{"SignTwoLeft", "все влево"}, {"SignOneLine", "одна по центру"},
-                                      {"SignTwoRight", "все вправо"}, {"SignNone", "нет"}}) {
-    Choice(signLines, name, caption, false)->PlaceAt(signLine / 2, signLine % 2);
+  for (auto [field, name, caption] : {std::tuple{&SignTwoLeft, "SignTwoLeft", "все влево"}, {&SignOneLine, "SignOneLine", "одна по центру"},
+                                      {&SignTwoRight, "SignTwoRight", "все вправо"}, {&SignNone, "SignNone", "нет"}}) {
+    Choice(signLines, *field, name, caption, false)->PlaceAt(signLine / 2, signLine % 2);
     ++signLine;
   }
-  Check(report, "TitlesOnEveryPage", "титульные строки на каждой странице", true)->PlaceAt(1, 0);
-  Check(report, "HeadersOnEveryPage", "заголовок таблицы на каждой странице", true)->PlaceAt(2, 0);
+  Check(report, TitlesOnEveryPage, "TitlesOnEveryPage", "титульные строки на каждой странице", true)->PlaceAt(1, 0);
+  Check(report, HeadersOnEveryPage, "HeadersOnEveryPage", "заголовок таблицы на каждой странице", true)->PlaceAt(2, 0);
 
   // Statistics.
-  TComponent* stat = params->Add<TPanel>("PanelStatParams");
+  TComponent* stat = PanelStatParams = params->Add<TPanel>("PanelStatParams");
   stat->PlaceAt(0, 1);
   stat->Layout = {TLayoutKind::Grid, {}, {}};
-  Check(stat, "GroupTable", "группировать  в горизонтальные таблицы", true)->PlaceAt(0, 0, 1, 3);
+  Check(stat, GroupTable, "GroupTable", "группировать  в горизонтальные таблицы", true)->PlaceAt(0, 0, 1, 3);
   TComponent* people = stat->Add<TGroupBox>("GroupBoxPeople", "Участники");
   people->PlaceAt(1, 0);
-  for (auto [name, caption] : {std::pair{"StatSailorsNum", "Число участников"}, {"StatSexNum", "Мужчин и женщин"},
-                               {"StatSportLevels", "Спортивные разряды"}, {"StatYachtLevels", "Квалификация"},
-                               {"StatYoungMan", "Самый молодой"}, {"StatOldMan", "Самый старший"},
-                               {"StatBySex", "учитывать пол"}})
-    Check(people, name, caption, true);
-  Check(people, "StatCoachList", "Тренерский состав", false);
-  TComponent* yachts = stat->Add<TGroupBox>("GroupBoxYacht", "Яхты");
+  for (auto [field, name, caption] : {std::tuple{&StatSailorsNum, "StatSailorsNum", "Число участников"}, {&StatSexNum, "StatSexNum", "Мужчин и женщин"},
+                               {&StatSportLevels, "StatSportLevels", "Спортивные разряды"}, {&StatYachtLevels, "StatYachtLevels", "Квалификация"},
+                               {&StatYoungMan, "StatYoungMan", "Самый молодой"}, {&StatOldMan, "StatOldMan", "Самый старший"},
+                               {&StatBySex, "StatBySex", "учитывать пол"}})
+    Check(people, *field, name, caption, true);
+  Check(people, StatCoachList, "StatCoachList", "Тренерский состав", false);
+  TComponent* yachts = GroupBoxYacht = stat->Add<TGroupBox>("GroupBoxYacht", "Яхты");
   yachts->PlaceAt(1, 1);
-  for (auto [name, caption] : {std::pair{"StatYachtsNum", "Число яхт"}, {"StatYachtTypes", "Типы яхт"},
-                               {"StatFastYacht", "Самая быстрая и медленная"}})
-    Check(yachts, name, caption, true);
-  Check(yachts, "YachtNewPage", "на новом листе", false);
-  Check(yachts, "OnlyNameInStat", "не печатать тип яхты и год постройки", false);
+  for (auto [field, name, caption] : {std::tuple{&StatYachtsNum, "StatYachtsNum", "Число яхт"}, {&StatYachtTypes, "StatYachtTypes", "Типы яхт"},
+                               {&StatFastYacht, "StatFastYacht", "Самая быстрая и медленная"}})
+    Check(yachts, *field, name, caption, true);
+  Check(yachts, YachtNewPage, "YachtNewPage", "на новом листе", false);
+  Check(yachts, OnlyNameInStat, "OnlyNameInStat", "не печатать тип яхты и год постройки", false);
   TComponent* world = stat->Add<TGroupBox>("GroupBoxWorld", "География");
   world->PlaceAt(1, 2);
-  for (auto [name, caption] : {std::pair{"StatTeamNum", "Сколько команд"}, {"StatTeamList", "их перечень"},
-                               {"StatTownNum", "Сколько городов"}, {"StatTownList", "их перечень"}})
-    Check(world, name, caption, true);
-  Check(world, "StatContryNum", "Сколько стран", false);
-  Check(world, "StatContryList", "их перечень", false);
-  Check(world, "WorldNewPage", "на новом листе", false);
+  for (auto [field, name, caption] : {std::tuple{&StatTeamNum, "StatTeamNum", "Сколько команд"}, {&StatTeamList, "StatTeamList", "их перечень"},
+                               {&StatTownNum, "StatTownNum", "Сколько городов"}, {&StatTownList, "StatTownList", "их перечень"}})
+    Check(world, *field, name, caption, true);
+  Check(world, StatContryNum, "StatContryNum", "Сколько стран", false);
+  Check(world, StatContryList, "StatContryList", "их перечень", false);
+  Check(world, WorldNewPage, "WorldNewPage", "на новом листе", false);
 
   // Weather and the closing line.
-  TComponent* more = lower->Add<TPanel>("PanelMore");
-  Check(more, "PrintWeather", "печатать данные о погодных условиях", false);
-  Check(more, "PrintWeatherBeforeEveryClass", "перед каждой таблицей результатов", false);
-  Check(more, "WeatherAsHtmlTable",
+  TComponent* more = PanelMore = lower->Add<TPanel>("PanelMore");
+  Check(more, PrintWeather, "PrintWeather", "печатать данные о погодных условиях", false);
+  Check(more, PrintWeatherBeforeEveryClass, "PrintWeatherBeforeEveryClass", "перед каждой таблицей результатов", false);
+  Check(more, WeatherAsHtmlTable, "WeatherAsHtmlTable",
         "в HTML отчетах, погодные условия печатать как таблицу, иначе это будут просто строки текста", true);
-  Check(more, "WeatherEveryRaceOnNewLine",
+  Check(more, WeatherEveryRaceOnNewLine, "WeatherEveryRaceOnNewLine",
         "в текстовых отчетах, печатать погодные условия для каждой гонки на новой строке, иначе все подряд в "
         "одну строку",
         true);
-  Check(more, "TextAboutMe",
+  Check(more, TextAboutMe, "TextAboutMe",
         "в конце отчета вывести строку, что именно эта программа использована для подсчета результатов", true);
 
   // Document page.
   gridSheet->Layout.Kind = TLayoutKind::Column;
-  TComponent* gridParams = Row(gridSheet, "PanelGridParams");
-  Check(gridParams, "EqualRowHeight", "Выровнять высоты всех строк", false);
-  Number(gridParams, "FirstWiners", "Мест", 1, 9999999, 3);
-  Check(gridParams, "OnlyDopWinners", "Только доп зачеты", false);
-  Number(gridParams, "LinesOnPage", "Строк на листе", 2, 9999999, 40);
-  Number(gridParams, "NumMarks", "Знаков", 0, 9999999, 0);
-  Number(gridParams, "RowMaxLines", "Строк в ячейке", 0, 9999999, 0);
-  Number(gridParams, "RowMaxLinesHtml", "Строк в ячейке HTML", 0, 9999999, 0);
+  TComponent* gridParams = Row(gridSheet, PanelGridParams, "PanelGridParams");
+  Check(gridParams, EqualRowHeight, "EqualRowHeight", "Выровнять высоты всех строк", false);
+  Number(gridParams, FirstWiners, "FirstWiners", "Мест", 1, 9999999, 3);
+  Check(gridParams, OnlyDopWinners, "OnlyDopWinners", "Только доп зачеты", false);
+  Number(gridParams, LinesOnPage, "LinesOnPage", "Строк на листе", 2, 9999999, 40);
+  Number(gridParams, NumMarks, "NumMarks", "Знаков", 0, 9999999, 0);
+  Number(gridParams, RowMaxLines, "RowMaxLines", "Строк в ячейке", 0, 9999999, 0);
+  Number(gridParams, RowMaxLinesHtml, "RowMaxLinesHtml", "Строк в ячейке HTML", 0, 9999999, 0);
   SortOrder = gridParams->Add<TComboBox>("SortOrder", "Сортировка");
   SortOrder->Style = csDropDown;
   SortOrder->SizeHint.PreferredChars = 20;
-  TComponent* printParams = Row(gridSheet, "PanelPrintParams");
-  TComponent* orientation = printParams->Add<TGroupBox>("Orientation", "Ориентация");
-  Choice(orientation, "Landscape", "альбомная", false);
-  Choice(orientation, "Portrait", "книжная", false);
-  TComponent* pages = printParams->Add<TGroupBox>("Pages", "Страницы");
-  Choice(pages, "PrintAll", "все", true);
-  Choice(pages, "PrintRange", "с ... по", false);
-  Number(pages, "PageBeg", "с", 0, 100, 1)->Enabled = false;
-  Number(pages, "PageEnd", "по", 0, 100, 1)->Enabled = false;
-  Number(printParams, "Copyes", "Копий", 1, 9999999, 1);
-  Check(printParams, "FitToPage", "уместить таблицу в ширину листа", true);
-  TComponent* indent = printParams->Add<TGroupBox>("IndentGroup", "Поле для подшивки");
-  Choice(indent, "IndentLeft", "слева", false);
-  Choice(indent, "IndentRight", "справа", false);
-  Choice(indent, "IndentBottom", "снизу", false);
-  Choice(indent, "IndentTop", "сверху", true);
-  Number(indent, "IndentSize", "мм", 0, 999999, 0);
-  TComponent* gridPanel = gridSheet->Add<TPanel>("PanelPrintGrid");
+  TComponent* printParams = Row(gridSheet, PanelPrintParams, "PanelPrintParams");
+  TComponent* orientation = Orientation = printParams->Add<TGroupBox>("Orientation", "Ориентация");
+  Choice(orientation, Landscape, "Landscape", "альбомная", false);
+  Choice(orientation, Portrait, "Portrait", "книжная", false);
+  TComponent* pages = Pages = printParams->Add<TGroupBox>("Pages", "Страницы");
+  Choice(pages, PrintAll, "PrintAll", "все", true);
+  Choice(pages, PrintRange, "PrintRange", "с ... по", false);
+  Number(pages, PageBeg, "PageBeg", "с", 0, 100, 1)->Enabled = false;
+  Number(pages, PageEnd, "PageEnd", "по", 0, 100, 1)->Enabled = false;
+  Number(printParams, Copyes, "Copyes", "Копий", 1, 9999999, 1);
+  Check(printParams, FitToPage, "FitToPage", "уместить таблицу в ширину листа", true);
+  TComponent* indent = IndentGroup = printParams->Add<TGroupBox>("IndentGroup", "Поле для подшивки");
+  Choice(indent, IndentLeft, "IndentLeft", "слева", false);
+  Choice(indent, IndentRight, "IndentRight", "справа", false);
+  Choice(indent, IndentBottom, "IndentBottom", "снизу", false);
+  Choice(indent, IndentTop, "IndentTop", "сверху", true);
+  Number(indent, IndentSize, "IndentSize", "мм", 0, 999999, 0);
+  TComponent* gridPanel = PanelPrintGrid = gridSheet->Add<TPanel>("PanelPrintGrid");
   gridPanel->Place.Stretch = 1;
   HeaderLabel = gridPanel->Add<TLabel>("HeaderLabel");
   PrintGrid = gridPanel->Add<TAdvStringGrid>("PrintGrid", 1, 3);
   PrintGrid->Place.Stretch = 1;
   PrintGrid->SizeHint.VisibleRows = 12;
-  TComponent* webPanel = gridSheet->Add<TPanel>("PanelWebBrowser");
+  TComponent* webPanel = PanelWebBrowser = gridSheet->Add<TPanel>("PanelWebBrowser");
   webPanel->Visible = false;
   webPanel->Place.Stretch = 1;
   WebBrowser = webPanel->Add<TWebBrowser>("WebBrowser");
   WebBrowser->Place.Stretch = 1;
 
   // The picture's size.
-  Number(jpegSheet, "JpegWidth", "Ширина", 1, 99999, 800);
-  Number(jpegSheet, "JpegHeight", "Высота", 1, 99999, 600);
+  Number(jpegSheet, JpegWidth, "JpegWidth", "Ширина", 1, 99999, 800);
+  Number(jpegSheet, JpegHeight, "JpegHeight", "Высота", 1, 99999, 600);
 
   // Flags the program keeps; stored with the rest, never read back.
   TComponent* flags = this->Add<TPanel>("PanelFlags");

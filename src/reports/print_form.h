@@ -13,6 +13,7 @@
 #include "platform/grid_table.h"
 #include "platform/menus.h"
 #include "platform/web_browser.h"
+#include "reports/report_controls.h"
 #include "reports/report_kind.h"
 
 class TMainForm;
@@ -62,18 +63,13 @@ struct ReportCellEdit {
   std::string RowKey;
 };
 
-class TPrintForm : public TForm {
+class TPrintForm : public TForm, public TReportControls {
  public:
   TPrintForm(TMainForm& main, const ReportKind& kind);
   ~TPrintForm() override;
 
-  // The named control of the given type (nullptr when there is none).
-  TCheckBox* Box(const std::string& name) const { return Find<TCheckBox>(name); }
-  TRadioButton* Radio(const std::string& name) const { return Find<TRadioButton>(name); }
-  TAdvSpinEdit* Spin(const std::string& name) const { return Find<TAdvSpinEdit>(name); }
-  TEdit* Edit(const std::string& name) const { return Find<TEdit>(name); }
   // Checked, visible and enabled (what the options mean for the report).
-  bool On(const std::string& name) const;
+  static bool On(const TCheckableControl* box);
 
   // Shows the dialog modally: the layout and dependent options are brought
   // in line first, so a dialog opened on the Document page is built once.
@@ -141,6 +137,11 @@ class TPrintForm : public TForm {
   std::string HtmlStyleSheet() const;
   // The report table as an HTML table, every cell's text escaped.
   std::string HtmlTable() const;
+  // The opening attributes of a result or weather table, in the border
+  // colour; the weather of the first class as a table or as lines.
+  std::string HtmlBorderColour() const;
+  std::string HtmlTableAttributes() const;
+  std::string HtmlWeather() const;
   // "в HTML": a file the user chooses.
   void ExportButtonClick();
   // "в браузер", "в WORD", "в EXCEL": a file of the run's private folder,
@@ -242,7 +243,7 @@ class TPrintForm : public TForm {
   // Double click, Ctrl+Enter and the popup items that edit by hand.
   void BindCellEdits();
   // Sets the control's visibility and enabling together.
-  void Show(const std::string& name, bool on);
+  static void Show(TComponent* control, bool on);
   void SetFlag(THTMLCheckBox* flag, bool on) { flag->SetChecked(on); }
   void RecountClasses();
   // The class item above an extra-ranking item (-1 for none).
@@ -257,4 +258,5 @@ class TPrintForm : public TForm {
   std::string reportHtmlFile_;
   std::unique_ptr<TMenuItem> gridMenu_;
   std::unique_ptr<TMenuItem> headerMenu_;
+  TMenuItem* headerEditItem_ = nullptr;
 };

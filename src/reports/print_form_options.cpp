@@ -10,153 +10,152 @@
 
 namespace {
 
-void SetVisible(TComponent* control, bool on) {
-  if (control) control->Visible = on;
-}
+using Controls = std::initializer_list<TComponent*>;
+
+void SetVisible(TComponent* control, bool on) { control->Visible = on; }
 
 }  // namespace
 
 void TPrintForm::FormCreate() {
-  if (Main.IsKubok()) FindComponent("RoleCheck")->Caption = "Экипаж";
+  if (Main.IsKubok()) RoleCheck->Caption = "Экипаж";
   PrintGrid->Color = clWhite;
   IsChanged->SetChecked(false);
   IsChangedJpeg->SetChecked(true);
   RebuildDoc->SetChecked(true);
 
   const bool printed = !ReportHtml;
-  for (const char* name : {"PanelPrintParams", "HeadersOnEveryPage", "WeatherEveryRaceOnNewLine", "EqualRowHeight",
-                           "Copyes"})
-    SetVisible(FindComponent(name), printed);
+  for (TComponent* control : Controls{PanelPrintParams, HeadersOnEveryPage, WeatherEveryRaceOnNewLine, EqualRowHeight,
+                                      Copyes})
+    SetVisible(control, printed);
   ParamsPageControl->Page(2)->TabVisible = printed;
-  SetVisible(FindComponent("WeatherAsHtmlTable"), ReportHtml);
-  SetVisible(FindComponent("PanelWebBrowser"), ReportHtml);
+  SetVisible(WeatherAsHtmlTable, ReportHtml);
+  SetVisible(PanelWebBrowser, ReportHtml);
   // The HTML options steer only HTML output; a printed report's dialog
   // leaves them out so that it fits the screen.
-  SetVisible(FindComponent("PanelHtml"), ReportHtml);
-  SetVisible(FindComponent("PanelPrintGrid"), printed);
+  SetVisible(PanelHtml, ReportHtml);
+  SetVisible(PanelPrintGrid, printed);
 
-  SetVisible(FindComponent("FirstWiners"), ReportWinners);
-  SetVisible(FindComponent("OnlyDopWinners"), ReportWinners);
-  SetVisible(FindComponent("NumMarks"), ReportStartProtocol);
+  SetVisible(FirstWiners, ReportWinners);
+  SetVisible(OnlyDopWinners, ReportWinners);
+  SetVisible(NumMarks, ReportStartProtocol);
   SetVisible(SortOrder, (ReportList && !ReportWinners) || ReportStartProtocol);
-  SetVisible(FindComponent("RowMaxLinesHtml"), ReportHtml && !ReportWinners && !ReportStartProtocol && !ReportStat);
-  SetVisible(FindComponent("RowMaxLines"), printed && !ReportWinners && !ReportStartProtocol);
-  Show("StartColumnsCheckGroup", false);
-  SetVisible(FindComponent("ShowShortClass"), false);
-  SetVisible(FindComponent("LinesOnPage"), false);
+  SetVisible(RowMaxLinesHtml, ReportHtml && !ReportWinners && !ReportStartProtocol && !ReportStat);
+  SetVisible(RowMaxLines, printed && !ReportWinners && !ReportStartProtocol);
+  Show(StartColumnsCheckGroup, false);
+  SetVisible(ShowShortClass, false);
+  SetVisible(LinesOnPage, false);
   ParamsPageControl->SetActivePageIndex(1);
 
   if (ReportList || ReportStartProtocol) {
-    for (const char* name :
-         {"PrintWeatherBeforeEveryClass", "PrintWeather", "WeatherEveryRaceOnNewLine", "RacesHeadersRadioGroup"})
-      Show(name, false);
-    for (const char* name : {"TotalPlaseCheck", "TotalPointsCheck", "PointsInRacesCheck", "PointsInRacesCommon",
-                             "CTETCheck", "CTETSumCheck", "TimeFormatCheck"}) {
-      Show(name, false);
-      Box(name)->SetChecked(false);
+    for (TComponent* control :
+         Controls{PrintWeatherBeforeEveryClass, PrintWeather, WeatherEveryRaceOnNewLine, RacesHeadersRadioGroup})
+      Show(control, false);
+    for (TCheckBox* box : {TotalPlaseCheck, TotalPointsCheck, PointsInRacesCheck, PointsInRacesCommon, CTETCheck,
+                           CTETSumCheck, TimeFormatCheck}) {
+      Show(box, false);
+      box->SetChecked(false);
     }
-    Show("SailNumCheck", true);
-    for (const char* name : {"RzrCheck", "RoleCheck", "IDCheck", "SexCheck", "CoachCheck", "TownCheck", "TeamCheck",
-                             "CoachTownTeamCommon"})
-      FindComponent(name)->Enabled = true;
-    SetVisible(FindComponent("ColumnsCheckGroup"), true);
-    Show("NumbersRadioGroup", false);
-    Show("ClassesNames", false);
+    Show(SailNumCheck, true);
+    for (TCheckBox* box :
+         {RzrCheck, RoleCheck, IDCheck, SexCheck, CoachCheck, TownCheck, TeamCheck, CoachTownTeamCommon})
+      box->Enabled = true;
+    SetVisible(ColumnsCheckGroup, true);
+    Show(NumbersRadioGroup, false);
+    Show(ClassesNames, false);
     if (ReportStartProtocol) {
-      for (const char* name :
-           {"NumbersRadioGroup", "StartColumnsCheckGroup", "ClassesNames", "LinesOnPage", "ShowShortClass"})
-        Show(name, true);
-      SetVisible(FindComponent("PanelMore"), false);
-      SetVisible(FindComponent("ColumnsCheckGroup"), false);
-      SetVisible(FindComponent("BowShow"), !Main.BowNumbers->Checked());
-      SetVisible(FindComponent("StartFleetShow"), Main.Is_Regata_With_Fleets());
+      for (TComponent* control :
+           Controls{NumbersRadioGroup, StartColumnsCheckGroup, ClassesNames, LinesOnPage, ShowShortClass})
+        Show(control, true);
+      SetVisible(PanelMore, false);
+      SetVisible(ColumnsCheckGroup, false);
+      SetVisible(BowShow, !Main.BowNumbers->Checked());
+      SetVisible(StartFleetShow, Main.Is_Regata_With_Fleets());
     }
   } else {
-    Show("ClassesNames", false);
-    Show("PrintWeatherBeforeEveryClass", ReportHtml);
-    Show("PrintWeather", true);
-    Show("RacesHeadersRadioGroup", true);
-    Show("RacesNamesInHeaders", true);
-    for (const char* name : {"TotalPlaseCheck", "TotalPointsCheck", "PointsInRacesCheck", "RzrCheck", "RoleCheck",
-                             "IDCheck", "SexCheck", "CoachCheck", "TownCheck", "TeamCheck"})
-      FindComponent(name)->Enabled = true;
-    Show("SailNumCheck", true);
-    Box("SailNumCheck")->SetChecked(true);
-    Show("NumbersRadioGroup", false);
+    Show(ClassesNames, false);
+    Show(PrintWeatherBeforeEveryClass, ReportHtml);
+    Show(PrintWeather, true);
+    Show(RacesHeadersRadioGroup, true);
+    Show(RacesNamesInHeaders, true);
+    for (TCheckBox* box : {TotalPlaseCheck, TotalPointsCheck, PointsInRacesCheck, RzrCheck, RoleCheck, IDCheck,
+                           SexCheck, CoachCheck, TownCheck, TeamCheck})
+      box->Enabled = true;
+    Show(SailNumCheck, true);
+    SailNumCheck->SetChecked(true);
+    Show(NumbersRadioGroup, false);
   }
-  Show("GroupCheck", ReportListCommon);
-  if (!ReportListCommon) Box("GroupCheck")->SetChecked(false);
+  Show(GroupCheck, ReportListCommon);
+  if (!ReportListCommon) GroupCheck->SetChecked(false);
 
   bool anyGridOption = false;
-  for (const char* name :
-       {"EqualRowHeight", "FirstWiners", "LinesOnPage", "SortOrder", "NumMarks", "RowMaxLines", "RowMaxLinesHtml"})
-    anyGridOption = anyGridOption || FindComponent(name)->Visible;
-  SetVisible(FindComponent("PanelGridParams"), anyGridOption);
+  for (TComponent* control :
+       Controls{EqualRowHeight, FirstWiners, LinesOnPage, SortOrder, NumMarks, RowMaxLines, RowMaxLinesHtml})
+    anyGridOption = anyGridOption || control->Visible;
+  SetVisible(PanelGridParams, anyGridOption);
 
   // Option changes: each control's reaction.
   static const auto check = +[](TPrintForm& f, TComponent&) { f.CheckClick(); };
   static const auto header = +[](TPrintForm& f, TComponent&) { f.HeaderChange(); };
   static const auto params = +[](TPrintForm& f, TComponent&) { f.ParamsClick(); };
-  auto bind = [this](std::initializer_list<const char*> names, void (*handler)(TPrintForm&, TComponent&)) {
-    for (const char* name : names)
-      if (TComponent* control = FindComponent(name))
-        control->OnChange = [this, handler](TComponent& sender) { handler(*this, sender); };
+  auto bind = [this](Controls controls, void (*handler)(TPrintForm&, TComponent&)) {
+    for (TComponent* control : controls)
+      control->OnChange = [this, handler](TComponent& sender) { handler(*this, sender); };
   };
-  bind({"GroupTable", "OnlyNameInStat", "OnlyNameInNames", "RacesHeadersText", "RacesNamesInHeaders",
-        "TextInRacesHeaders", "LinesOnPage", "FirstWiners", "EqualRowHeight", "RowMaxLines", "RowMaxLinesHtml",
-        "MultiLinesFIO", "FitToPage", "OnlyDopWinners", "StatSailorsNum", "StatSexNum", "StatSportLevels",
-        "StatYachtLevels", "StatYoungMan", "StatOldMan", "StatBySex", "StatCoachList", "StatYachtsNum",
-        "StatYachtTypes", "StatFastYacht", "YachtNewPage", "WorldNewPage", "StatTeamNum", "StatTeamList",
-        "StatTownNum", "StatTownList", "StatContryNum", "StatContryList",
-        "CoachTownTeamCommon"},
+  bind({GroupTable, OnlyNameInStat, OnlyNameInNames, RacesHeadersText, RacesNamesInHeaders,
+        TextInRacesHeaders, LinesOnPage, FirstWiners, EqualRowHeight, RowMaxLines, RowMaxLinesHtml,
+        MultiLinesFIO, FitToPage, OnlyDopWinners, StatSailorsNum, StatSexNum, StatSportLevels,
+        StatYachtLevels, StatYoungMan, StatOldMan, StatBySex, StatCoachList, StatYachtsNum,
+        StatYachtTypes, StatFastYacht, YachtNewPage, WorldNewPage, StatTeamNum, StatTeamList,
+        StatTownNum, StatTownList, StatContryNum, StatContryList,
+        CoachTownTeamCommon},
        check);
   // Column boxes: the hand edits of the table's rows go with the columns.
   static const auto columns = +[](TPrintForm& f, TComponent&) { f.ChangedColumns(); };
-  bind({"ShowClass", "SailNumCheck", "BowNumCheck", "GroupCheck", "CrewCheck", "KofCheck", "BdCheck", "SexCheck",
-        "RzrCheck", "RoleCheck", "IDCheck", "CrewDataCommon", "ShowFleet", "ShowFleetColor", "PointsInRacesCheck",
-        "PointsInRacesCommon", "TotalPointsCheck", "TotalPlaseCheck", "CTETCheck", "CTETSumCheck", "TimeFormatCheck",
-        "CoachCheck", "TownCheck", "TeamCheck"},
+  bind({ShowClass, SailNumCheck, BowNumCheck, GroupCheck, CrewCheck, KofCheck, BdCheck, SexCheck,
+        RzrCheck, RoleCheck, IDCheck, CrewDataCommon, ShowFleet, ShowFleetColor, PointsInRacesCheck,
+        PointsInRacesCommon, TotalPointsCheck, TotalPlaseCheck, CTETCheck, CTETSumCheck, TimeFormatCheck,
+        CoachCheck, TownCheck, TeamCheck},
        columns);
-  Box("TitlesOnEveryPage")->OnChange = [this](TComponent&) { TitlesOnEveryPageClick(); };
-  Box("HeadersOnEveryPage")->OnChange = [this](TComponent&) { HeadersOnEveryPageClick(); };
+  TitlesOnEveryPage->OnChange = [this](TComponent&) { TitlesOnEveryPageClick(); };
+  HeadersOnEveryPage->OnChange = [this](TComponent&) { HeadersOnEveryPageClick(); };
   SortOrder->OnChange = [this](TComponent&) { SortOrderChange(); };
   BindPresentation();
   BindCellEdits();
-  bind({"PrintWeather", "PrintWeatherBeforeEveryClass", "WeatherAsHtmlTable", "WeatherEveryRaceOnNewLine",
-        "TextAboutMe", "NumbersAll", "NumbersByClasses", "NumbersOff", "StartZone", "StartStart", "StartFalsh",
-        "Start303", "Start302", "Start301", "BowShow", "CountryShow", "StartFleetShow", "NumMarks", "ClassesMultiple",
-        "ClassesAlways", "ClassesNot", "ShowShortClass", "SecretarSign", "MeasurerSign", "UmpairSign", "SignTwoLeft",
-        "SignOneLine", "SignTwoRight", "SignNone", "ClassOnNewPage", "CommonClassName", "SingleDopReplaceMainPlace",
-        "PrintOnlyIfHasPlace"},
+  bind({PrintWeather, PrintWeatherBeforeEveryClass, WeatherAsHtmlTable, WeatherEveryRaceOnNewLine,
+        TextAboutMe, NumbersAll, NumbersByClasses, NumbersOff, StartZone, StartStart, StartFalsh,
+        Start303, Start302, Start301, BowShow, CountryShow, StartFleetShow, NumMarks, ClassesMultiple,
+        ClassesAlways, ClassesNot, ShowShortClass, SecretarSign, MeasurerSign, UmpairSign, SignTwoLeft,
+        SignOneLine, SignTwoRight, SignNone, ClassOnNewPage, CommonClassName, SingleDopReplaceMainPlace,
+        PrintOnlyIfHasPlace},
        header);
-  bind({"SignOnBottom", "SignOnTop", "Tag1251", "UseCss", "AllCellsNoWrap", "HtmlColor", "TableFontSize",
-        "HeaderFontSize", "TableFontSizeType", "HeaderFontSizeType"},
+  bind({SignOnBottom, SignOnTop, Tag1251, UseCss, AllCellsNoWrap, HtmlColor, TableFontSize,
+        HeaderFontSize, TableFontSizeType, HeaderFontSizeType},
        params);
-  for (const char* name : {"PrintFont", "UseBold", "HeaderColor", "BorderColor", "TableColor", "PrintFontSize",
-                           "PrintFontStyle"})
-    FindComponent(name)->OnChange = [this](TComponent& sender) { PrintFontClickChange(sender); };
-  for (const char* name : {"IndentLeft", "IndentRight", "IndentBottom", "IndentTop", "IndentSize", "Landscape",
-                           "Portrait"})
-    FindComponent(name)->OnChange = [this](TComponent&) {
+  for (TComponent* control :
+       Controls{PrintFont, UseBold, HeaderColor, BorderColor, TableColor, PrintFontSize, PrintFontStyle})
+    control->OnChange = [this](TComponent& sender) { PrintFontClickChange(sender); };
+  for (TComponent* control :
+       Controls{IndentLeft, IndentRight, IndentBottom, IndentTop, IndentSize, Landscape, Portrait})
+    control->OnChange = [this](TComponent&) {
       PrinterSetParams();
       CheckClick();
     };
-  Radio("PrintAll")->OnChange = [this](TComponent&) {
-    if (Radio("PrintAll")->Checked()) PrintAllClick();
+  PrintAll->OnChange = [this](TComponent&) {
+    if (PrintAll->Checked()) PrintAllClick();
   };
-  Radio("PrintRange")->OnChange = [this](TComponent&) {
-    if (Radio("PrintRange")->Checked()) PrintRangeClick();
+  PrintRange->OnChange = [this](TComponent&) {
+    if (PrintRange->Checked()) PrintRangeClick();
   };
-  Spin("PageBeg")->OnChange = [this](TComponent&) { PageBegChange(); };
-  Spin("PageEnd")->OnChange = [this](TComponent&) { PageEndChange(); };
-  Find<TButton>("FontButton")->OnClick = [this](TComponent&) { FontButtonClick(); };
-  Find<TButton>("FontDefault")->OnClick = [this](TComponent&) { FontDefaultClick(); };
-  Find<TButton>("DefaultFont")->OnClick = [this](TComponent&) { DefaultFontClick(); };
-  Find<TButton>("OtimalButton")->OnClick = [this](TComponent&) { OtimalButtonClick(); };
-  Find<TButton>("UpButton")->OnClick = [this](TComponent&) { UpButtonClick(); };
-  Find<TButton>("DownButton")->OnClick = [this](TComponent&) { DownButtonClick(); };
-  Box("AllClasses")->OnChange = [this](TComponent&) { AllClassesClick(); };
-  Box("CommonTable")->OnChange = [this](TComponent&) { CommonTableClick(); };
+  PageBeg->OnChange = [this](TComponent&) { PageBegChange(); };
+  PageEnd->OnChange = [this](TComponent&) { PageEndChange(); };
+  FontButton->OnClick = [this](TComponent&) { FontButtonClick(); };
+  FontDefault->OnClick = [this](TComponent&) { FontDefaultClick(); };
+  DefaultFont->OnClick = [this](TComponent&) { DefaultFontClick(); };
+  OtimalButton->OnClick = [this](TComponent&) { OtimalButtonClick(); };
+  UpButton->OnClick = [this](TComponent&) { UpButtonClick(); };
+  DownButton->OnClick = [this](TComponent&) { DownButtonClick(); };
+  AllClasses->OnChange = [this](TComponent&) { AllClassesClick(); };
+  CommonTable->OnChange = [this](TComponent&) { CommonTableClick(); };
   StartGroupBox->OnChange = [this](TComponent&) { StartGroupBoxChange(); };
   PrintClasses->OnClickCheck = [this](TCheckListBox&, int index) {
     SelectedClass = index;
@@ -180,19 +179,19 @@ int TPrintForm::Execute() {
 }
 
 void TPrintForm::CorrectParams() {
-  const bool bold = Box("UseBold")->Checked();
+  const bool bold = UseBold->Checked();
   HtmlBoldOpen = bold ? "<B>" : "";
   HtmlBoldClose = bold ? "</B>" : "";
   HtmlBoldStyle = bold ? " font-weight:bold; " : "";
-  FindComponent("PointsInRacesCommon")->Enabled = On("PointsInRacesCheck");
-  FindComponent("CoachTownTeamCommon")->Enabled = On("CoachCheck") || On("TownCheck") || On("TeamCheck");
-  const bool weather = On("PrintWeather");
-  for (const char* name : {"PrintWeatherBeforeEveryClass", "WeatherAsHtmlTable", "WeatherEveryRaceOnNewLine"})
-    FindComponent(name)->Enabled = weather;
-  const bool common = On("CommonTable");
-  FindComponent("ShowClass")->Enabled = common;
-  Show("CommonClassName", common);
-  Show("CommonClassNameLabel", common);
+  PointsInRacesCommon->Enabled = On(PointsInRacesCheck);
+  CoachTownTeamCommon->Enabled = On(CoachCheck) || On(TownCheck) || On(TeamCheck);
+  const bool weather = On(PrintWeather);
+  for (TCheckBox* box : {PrintWeatherBeforeEveryClass, WeatherAsHtmlTable, WeatherEveryRaceOnNewLine})
+    box->Enabled = weather;
+  const bool common = On(CommonTable);
+  ShowClass->Enabled = common;
+  Show(CommonClassName, common);
+  Show(CommonClassNameLabel, common);
   PrintClassesClick();
 }
 
@@ -222,8 +221,8 @@ void TPrintForm::RecountClasses() {
     }
   SelectedClassesTitle.clear();
   for (const std::string& name : names) SelectedClassesTitle += (SelectedClassesTitle.empty() ? "" : ", ") + name;
-  const std::string commonName = Edit("CommonClassName")->Text();
-  if (Box("CommonTable")->Checked() && !IsBlank(commonName)) SelectedClassesTitle = Trim(commonName);
+  const std::string commonName = CommonClassName->Text();
+  if (CommonTable->Checked() && !IsBlank(commonName)) SelectedClassesTitle = Trim(commonName);
 }
 
 void TPrintForm::SortOrderChange() {
@@ -244,7 +243,7 @@ void TPrintForm::PrintClassesClick() {
     building_ = false;
   } else if (showing_ && ParamsPageControl->ActivePageIndex() != 0 && RebuildDoc->Checked()) {
     building_ = true;
-    if (FindComponent("AllClasses")->Visible) {
+    if (AllClasses->Visible) {
       BuildReportTable("0");
     } else {
       std::string first;
@@ -271,8 +270,8 @@ void TPrintForm::PrintFontClickChange(TComponent& sender) {
 void TPrintForm::ApplyReportFont() {
   if (PrintFont->Text() != DEFAULT_TEXT) {
     FontPanel->Font.Name = PrintFont->Text();
-    FontPanel->Font.Size = Spin("PrintFontSize")->Value();
-    const int style = Spin("PrintFontStyle")->Value();
+    FontPanel->Font.Size = PrintFontSize->Value();
+    const int style = PrintFontStyle->Value();
     FontPanel->Font.Style = style & (fsBold | fsItalic | fsUnderline | fsStrikeOut);
   } else {
     FontPanel->Font = Settings().ReportFont->Font;
@@ -280,7 +279,7 @@ void TPrintForm::ApplyReportFont() {
   PrintGrid->Font = FontPanel->Font;
   PrintGrid->FixedFont = FontPanel->Font;
   HeaderLabel->Font = FontPanel->Font;
-  HeaderLabel->Font.Color = Find<TColorBox>("HeaderColor")->Selected();
+  HeaderLabel->Font.Color = HeaderColor->Selected();
 }
 
 void TPrintForm::FontButtonClick() {
@@ -292,39 +291,39 @@ void TPrintForm::FontButtonClick() {
   // The chosen font decides the sample; the stored controls follow it.
   PrintFont->Items.push_back(font.Name);
   PrintFont->SetText(font.Name);
-  Spin("PrintFontSize")->SetValue(font.Size);
-  Spin("PrintFontStyle")->SetValue(font.Style);
+  PrintFontSize->SetValue(font.Size);
+  PrintFontStyle->SetValue(font.Style);
   HeaderChange();
   IsChanged->SetChecked(IsChanged->Checked() || showing_);
   IsChangedJpeg->SetChecked(showing_);
 }
 
 void TPrintForm::FontDefaultClick() {
-  for (const char* name : {"HeaderColor", "TableColor", "BorderColor"}) Find<TColorBox>(name)->SetSelected(clBlack);
-  Box("UseBold")->SetChecked(true);
+  for (TColorBox* box : {HeaderColor, TableColor, BorderColor}) box->SetSelected(clBlack);
+  UseBold->SetChecked(true);
   PrintFont->SetText(DEFAULT_TEXT);
-  Spin("PrintFontStyle")->SetValue(0);
-  PrintFontClickChange(*Box("UseBold"));
+  PrintFontStyle->SetValue(0);
+  PrintFontClickChange(*UseBold);
 }
 
 void TPrintForm::DefaultFontClick() {
   FontPanel->Font = Settings().ReportFont->Font;
   PrintFont->SetText(DEFAULT_TEXT);
-  Spin("PrintFontStyle")->SetValue(0);
-  PrintFontClickChange(*Box("UseBold"));
+  PrintFontStyle->SetValue(0);
+  PrintFontClickChange(*UseBold);
 }
 
 void TPrintForm::OtimalButtonClick() {
   ReportCaptions& captions = ReportCaptionTexts();
   captions.OptimalParamsApplied = true;
-  for (const char* name : {"MultiLinesFIO", "CrewDataCommon", "CoachTownTeamCommon"}) Box(name)->SetChecked(true);
-  Radio("TextInRacesHeaders")->SetChecked(true);
-  Edit("RacesHeadersText")->SetText("");
+  for (TCheckBox* box : {MultiLinesFIO, CrewDataCommon, CoachTownTeamCommon}) box->SetChecked(true);
+  TextInRacesHeaders->SetChecked(true);
+  RacesHeadersText->SetText("");
   if (Main.IsSport() && Main.RegScoresLinear->Checked())
-    Box("PointsInRacesCheck")->SetChecked(false);
+    PointsInRacesCheck->SetChecked(false);
   else
-    Box("PointsInRacesCommon")->SetChecked(true);
-  for (const char* name : {"RoleCheck", "IDCheck", "SexCheck"}) Box(name)->SetChecked(false);
+    PointsInRacesCommon->SetChecked(true);
+  for (TCheckBox* box : {RoleCheck, IDCheck, SexCheck}) box->SetChecked(false);
   captions.Place = "М";
   captions.Points = "О";
   captions.Dop = "Доп.зачет";

@@ -39,7 +39,7 @@ class ReportTableBuilder {
   int Column(int& slot, int row, bool header, const std::string& caption, const std::string& cell);
   void WriteRow(const TAdvStringGrid& s, int r, int row, bool header);
   struct GroupColumn {
-    const char* option;  // the column's tick
+    const TCheckBox* option;  // the column's tick
     int* slot;           // where the column stands in the report
     int column;          // the class grid's column
   };

@@ -134,13 +134,13 @@ void TPrintForm::EditReportTitle(const std::vector<std::string>& lines) {
 }
 
 void TPrintForm::TitlesOnEveryPageClick() {
-  TCheckBox* headers = Box("HeadersOnEveryPage");
-  if (headers->Visible && headers->Enabled) headers->SetChecked(Box("TitlesOnEveryPage")->Checked());
+  TCheckBox* headers = HeadersOnEveryPage;
+  if (headers->Visible && headers->Enabled) headers->SetChecked(TitlesOnEveryPage->Checked());
   ParamsClick();
 }
 
 void TPrintForm::HeadersOnEveryPageClick() {
-  Box("TitlesOnEveryPage")->SetChecked(Box("HeadersOnEveryPage")->Checked());
+  TitlesOnEveryPage->SetChecked(HeadersOnEveryPage->Checked());
   ParamsClick();
 }
 
@@ -171,7 +171,7 @@ void TPrintForm::HeaderEditClick() {
 }
 
 void TPrintForm::HeaderLabelDblClick() {
-  if (headerMenu_) headerMenu_->Find<TMenuItem>("HeaderEditItem")->Caption = "Изменить содержимое заголовка";
+  if (headerEditItem_) headerEditItem_->Caption = "Изменить содержимое заголовка";
   HeaderEditClick();
 }
 
@@ -196,8 +196,8 @@ void TPrintForm::BindCellEdits() {
   // The title above the table has its own menu, and a double click on it
   // edits it.
   headerMenu_ = std::make_unique<TMenuItem>("HeaderPopupMenu");
-  TMenuItem* headerEdit = headerMenu_->Add<TMenuItem>("HeaderEditItem", "Изменить содержимое");
-  headerEdit->OnClick = [this](TMenuItem&) { HeaderEditClick(); };
+  headerEditItem_ = headerMenu_->Add<TMenuItem>("HeaderEditItem", "Изменить содержимое");
+  headerEditItem_->OnClick = [this](TMenuItem&) { HeaderEditClick(); };
   HeaderLabel->PopupMenu = headerMenu_.get();
   HeaderLabel->OnDblClick = [this](TLabel&) { HeaderLabelDblClick(); };
   grid.OnRightClickCell = [this, editCell](TAdvStringGrid* g, int row, int col) {

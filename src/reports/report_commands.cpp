@@ -73,11 +73,11 @@ void BindReportCommands(TMainForm& f) {
   // a report, by the header text's default and the race number.
   f.State<TRaceCommandsState>().RacesNamesInHeaders = [] {
     const TPrintForm* dialog = OpenReportDialog();
-    return dialog && dialog->Radio("RacesNamesInHeaders")->Checked();
+    return dialog && dialog->RacesNamesInHeaders->Checked();
   };
   f.State<TRaceCommandsState>().RacesHeadersText = [] {
     const TPrintForm* dialog = OpenReportDialog();
-    return dialog ? dialog->Edit("RacesHeadersText")->Text() : std::string("гн.");
+    return dialog ? dialog->RacesHeadersText->Text() : std::string("гн.");
   };
   int separators = 0;
   for (const ReportCommand& command : kCommands) {

@@ -3,6 +3,7 @@
 // Every text of the user's (names, cells, regatta texts) is escaped; only
 // the program's own mark-up is written as mark-up.
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/cell_marks.h"
 #include "core/fixed_words.h"
@@ -13,7 +14,9 @@
 #include "core/private_temp.h"
 #include "core/text.h"
 #include "document/main_form.h"
+#include "document/recovery_copy.h"
 #include "document/regatta_file_keys.h"
+#include "platform/message_form.h"
 #include "platform/web_browser.h"
 #include "platform/window_layout.h"
 #include "reports/print_form.h"
@@ -30,11 +33,19 @@ std::string HtmlText(const std::string& text) {
 }
 
 // A body cell's text as the HTML table shows it: the one-blank lines that
-// pad rows to an equal height go with the line breaks beside them, and so
-// do the mark of a value set by hand and a hidden tail.
+// pad rows to an equal height go with their line breaks, and so do the mark
+// of a value set by hand and a hidden tail. A line that only ends or starts
+// with a blank is a line of its own: "А " over "Б" stays two words.
 std::string BodyCellText(const std::string& stored) {
-  std::string text = ReplaceAll(stored, " " + WRAPDELIMITER, "", false);
-  text = ReplaceAll(text, WRAPDELIMITER + " ", "", false);
+  std::string text;
+  size_t start = 0;
+  for (bool more = true; more;) {
+    const size_t end = stored.find(WRAPDELIMITER, start);
+    more = end != std::string::npos;
+    const std::string line = stored.substr(start, more ? end - start : std::string::npos);
+    if (line != " ") text += (text.empty() ? "" : WRAPDELIMITER) + line;
+    start = end + WRAPDELIMITER.size();
+  }
   return VisibleCellPart(DeleteChars(OWN_SMB, text));
 }
 
@@ -47,20 +58,20 @@ std::string Unit(const std::string& item) {
 }  // namespace
 
 std::string TPrintForm::HtmlStyleSheet() const {
-  auto size = [this](const char* spin, const char* unit) {
-    return " font-size:" + std::to_string(Spin(spin)->Value()) + Unit(Find<TComboBox>(unit)->Text()) + "; ";
+  auto size = [](const TAdvSpinEdit* spin, const TComboBox* unit) {
+    return " font-size:" + std::to_string(spin->Value()) + Unit(unit->Text()) + "; ";
   };
   const std::string font = PrintFont->Text() != DEFAULT_TEXT ? " ;font-family:" + EscapeHtml(PrintFont->Text()) + "; " : "";
-  const bool colours = Box("HtmlColor")->Checked();
+  const bool colours = HtmlColor->Checked();
   auto colour = [colours](const std::string& text) { return colours ? text : std::string(); };
-  const std::string nowrap = Box("AllCellsNoWrap")->Checked() ? " white-space:nowrap; " : "";
+  const std::string nowrap = AllCellsNoWrap->Checked() ? " white-space:nowrap; " : "";
   const std::string padding = "padding-top:5px; padding-right:5px; padding-bottom:5px; padding-left:5px;";
   std::string css = "<style>\n";
-  css += " body   { " + size("HeaderFontSize", "HeaderFontSizeType") + "color:#000000; background-color:#FFFFFF" + font + "}\n";
-  css += " table  { " + size("TableFontSize", "TableFontSizeType") + "border:1px solid; border-collapse:collapse;}\n";
+  css += " body   { " + size(HeaderFontSize, HeaderFontSizeType) + "color:#000000; background-color:#FFFFFF" + font + "}\n";
+  css += " table  { " + size(TableFontSize, TableFontSizeType) + "border:1px solid; border-collapse:collapse;}\n";
   css += " th { " + std::string(Offshore ? nowrap : "") + " border:1px solid " +
          (colours ? " color:#000000; background-color:#FDFEE4; " : "; ") + "vertical-align:top; " + padding +
-         (Box("UseBold")->Checked() ? "" : "font-weight:normal;") + "}\n";
+         (UseBold->Checked() ? "" : "font-weight:normal;") + "}\n";
   css += " td { " + nowrap + " border:1px solid " + (colours ? " color:#000000; " : "; ") +
          "vertical-align:center; text-align:center; " + padding + "}\n";
   css += " p      { " + colour(" color:#000099; ") + " }\n";
@@ -70,16 +81,42 @@ std::string TPrintForm::HtmlStyleSheet() const {
   css += "  .pl   { " + colour(" color:#000099; ") + HtmlBoldStyle + " }\n";
   css += "  .po   { " + colour(" color:#000099; ") + "font-weight:normal;}\n";
   css += "  .f    { " + colour(" color:#000099; ") + " text-align:left;" + HtmlBoldStyle + "}\n";
-  css += "  .reztabl {  border:1px #CCCCCC solid;}\n";
+  css += "  .reztabl {  border:1px " + HtmlBorderColour() + " solid;}\n";
   css += "  .footer {  font-size:9px; color:#000000; background-color:#FFFFFF; " + font + " }";
   return css + "\n</style>\n";
 }
 
+std::string TPrintForm::HtmlBorderColour() const { return ColorToHtml(BorderColor->Selected(), clNone); }
+
+std::string TPrintForm::HtmlTableAttributes() const {
+  return UseCss->Checked() ? " class=reztabl "
+                           : " border=1 cellspacing=0 cellpadding=5  bordercolor=\"" + HtmlBorderColour() + "\"";
+}
+
+std::string TPrintForm::HtmlWeather() const {
+  if (WeatherAsHtmlTable->Checked()) {
+    const std::string lf = UseCss->Checked() ? " class=lf" : " align=\"left\"";
+    const std::string nowrap = !UseCss->Checked() && AllCellsNoWrap->Checked() ? " nowrap" : "";
+    std::string races = "<tr>\n<th>" + HtmlText(ReportText("Гонка")) + "</th>\n";
+    std::string texts = "<tr>\n<th>" + HtmlText(ReportText("Погодные условия")) + "</th>\n";
+    for (size_t i = 0; i + 1 < ReportWeatherLines.size(); i += 2) {
+      races += "<th>" + HtmlText(ReportWeatherLines[i]) + "</th>\n";
+      texts += "<td" + lf + nowrap + ">" + ReplaceAll(HtmlText(ReportWeatherLines[i + 1]), ", ", "<br>", false) +
+               "</td>\n";
+    }
+    return "\n<table" + HtmlTableAttributes() + ">\n" + races + "</tr>\n" + texts + "</tr>\n</table>\n";
+  }
+  std::string weather = ReportText("Погодные условия") + ": ";
+  for (size_t i = 0; i + 1 < ReportWeatherLines.size(); i += 2)
+    weather += "<br>\n" + HtmlText(ReportWeatherLines[i]) + " - " + HtmlText(ReportWeatherLines[i + 1]);
+  return "<blockquote>\n" + weather + "\n</blockquote>\n";
+}
+
 std::string TPrintForm::HtmlTable() const {
   const TAdvStringGrid& grid = *PrintGrid;
-  const bool css = Box("UseCss")->Checked();
-  const bool colours = Box("HtmlColor")->Checked();
-  const std::string nowrap = !css && Box("AllCellsNoWrap")->Checked() ? " nowrap" : "";
+  const bool css = UseCss->Checked();
+  const bool colours = HtmlColor->Checked();
+  const std::string nowrap = !css && AllCellsNoWrap->Checked() ? " nowrap" : "";
   const std::string lf = css ? " class=lf" : " align=\"left\"";
   const std::string rg = css ? " class=rg" : " align=\"right\"";
   const std::string ce = css ? " class=ce" : " align=\"center\"";
@@ -101,8 +138,8 @@ std::string TPrintForm::HtmlTable() const {
   const ReportColumns& c = PrintCols;
   const bool raceRules = !ReportList && c.FirstRace >= 0;
   int perRace = Main.ColsPerRace;
-  if (!On("CTETCheck")) --perRace;
-  if (!On("PointsInRacesCheck") || On("PointsInRacesCommon")) --perRace;
+  if (!On(CTETCheck)) --perRace;
+  if (!On(PointsInRacesCheck) || On(PointsInRacesCommon)) --perRace;
   perRace = std::max(perRace, 1);
 
   // The look of a body cell of column `col` holding `text`.
@@ -153,7 +190,7 @@ std::string TPrintForm::HtmlTable() const {
     return std::string();
   };
 
-  std::string html = "\n<table" + std::string(css ? " class=reztabl " : " border=1 cellspacing=0 cellpadding=5 ") + ">\n";
+  std::string html = "\n<table" + HtmlTableAttributes() + ">\n";
   // Below the participants: the footer rows, then the signatures' row.
   const int end = PrintSignRow > 1 ? PrintSignRow : grid.RowCount();
   const int footers = ReportList ? 0 : std::min(grid.FixedFooters(), end - grid.FixedRows());
@@ -191,7 +228,7 @@ std::string TPrintForm::HtmlTable() const {
       const Look look = bodyLook(col, text);
       std::string shown = HtmlText(col == c.Crew && Offshore ? ReplaceAll(text, TEXTDELIMITER, ",", false) : text);
       if (IsBlank(shown)) shown = "&nbsp;";
-      const std::string colour = col == c.Fleet && On("ShowFleetColor") ? fleetColour(text) : "";
+      const std::string colour = col == c.Fleet && On(ShowFleetColor) ? fleetColour(text) : "";
       html += "      <td" + spans + (col == 0 ? std::string() : look.attributes) + colour + ">" + look.open + shown +
               look.close + "</td>\n";
     }
@@ -203,7 +240,7 @@ std::string TPrintForm::HtmlTable() const {
 bool TPrintForm::WriteHtmlReport(const std::string& fileName) {
   SetBusyCursor(true);
   PrinterSetParams();
-  const bool css = Box("UseCss")->Checked();
+  const bool css = UseCss->Checked();
   const std::string ce = css ? " class=ce" : " align=\"center\"";
   const std::string lf = css ? " class=lf" : " align=\"left\"";
   const std::string rg = css ? " class=rg" : " align=\"right\"";
@@ -211,17 +248,18 @@ bool TPrintForm::WriteHtmlReport(const std::string& fileName) {
   std::string title;
   for (const std::string& line : Main.RegName->Lines())
     if (!IsBlank(line)) title += (title.empty() ? "" : " ") + Trim(line);
-  std::string html = "<html>\n<head>\n<title>" + EscapeHtml(title) + "</title>\n";
-  if (Box("Tag1251")->Checked())
+  std::string html = "<!DOCTYPE html>\n<html>\n<head>\n<title>" + EscapeHtml(title) + "</title>\n";
+  if (Tag1251->Checked())
     html += "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">\n";
-  html += "<meta generator=\"TillerScores, (version " + EscapeHtml(std::string(REGATTA_FILE_VERSION)) + ")\">\n";
+  html += "<meta name=\"generator\" content=\"TillerScores, (version " + EscapeHtml(std::string(REGATTA_FILE_VERSION)) +
+          ")\">\n";
   if (css) html += HtmlStyleSheet();
-  html += "</head>\n<body" + std::string(css ? "" : "  bgcolor=\"#FFFFFF\"; text=\"#000000\"") + ">\n";
+  html += "</head>\n<body" + std::string(css ? "" : " bgcolor=\"#FFFFFF\" text=\"#000000\"") + ">\n";
   if (lists) html += "\n<div" + ce + ">\n";
 
-  const std::string signAlign = Radio("SignOneLine")->Checked()    ? ce
-                                : Radio("SignTwoRight")->Checked() ? rg
-                                : Radio("SignTwoLeft")->Checked()  ? lf
+  const std::string signAlign = SignOneLine->Checked()    ? ce
+                                : SignTwoRight->Checked() ? rg
+                                : SignTwoLeft->Checked()  ? lf
                                                                    : "";
   auto signs = [&](bool spaced) {
     std::string block = "<p" + signAlign + ">\n";
@@ -240,43 +278,41 @@ bool TPrintForm::WriteHtmlReport(const std::string& fileName) {
   const std::vector<TCheckListItem> items = PrintClasses->Items();
   for (const TCheckListItem& item : items) {
     if (IsDopItem(item.Text) || !item.Checked) continue;
-    if (built > 0 && (On("CommonTable") || ReportWinners || ReportListCommon)) continue;
+    if (built > 0 && (On(CommonTable) || ReportWinners || ReportListCommon)) continue;
     if (!BuildReportTable(item.Text)) continue;
     if (built == 0) {
       titleParagraph = "\n<p" + ce + ">" + HtmlBoldOpen + "\n";
       for (size_t i = 0; i < ReportTitleLines.size(); ++i)
         titleParagraph += "  " + std::string(i ? "<br>" : "") + HtmlText(ReportTitleLines[i]) + "\n";
       titleParagraph += HtmlBoldClose + "</p>\n";
-      if (Radio("SignOnTop")->Checked() && !Radio("SignNone")->Checked()) titleParagraph += signs(false);
+      if (SignOnTop->Checked() && !SignNone->Checked()) titleParagraph += signs(false);
       html += titleParagraph;
       if (Kind.IsResults() && !ReportWeatherLines.empty()) {
-        weather = ReportText("Погодные условия") + ": ";
-        for (size_t i = 0; i + 1 < ReportWeatherLines.size(); i += 2)
-          weather += "<br>\n" + HtmlText(ReportWeatherLines[i]) + " - " + HtmlText(ReportWeatherLines[i + 1]);
-        weather = "<blockquote>\n" + weather + "\n</blockquote>\n";
-        if (!Box("PrintWeatherBeforeEveryClass")->Checked()) html += weather;
+        weather = HtmlWeather();
+        if (!PrintWeatherBeforeEveryClass->Checked()) html += weather;
       }
     }
     ++built;
     if (!ReportWinners && !ReportListCommon) {
       if (built > 1) {
         html += "\n<p>&nbsp;</p>\n";
-        if (Box("ClassOnNewPage")->Checked()) {
-          html += "\n<br style=\"page-break-before:always\">";
-          if (Box("TitlesOnEveryPage")->Checked()) html += titleParagraph;
+        if (ClassOnNewPage->Checked()) {
+          // A block element: browsers break pages before blocks only.
+          html += "\n<div style=\"break-before:page; page-break-before:always\"></div>";
+          if (TitlesOnEveryPage->Checked()) html += titleParagraph;
         }
       }
       const std::string caption = ReportText(Offshore ? "Зачетная группа" : "Класс") + ": ";
-      const std::string name = On("CommonTable") ? SelectedClassesTitle : "\"" + item.Text + "\"";
+      const std::string name = On(CommonTable) ? SelectedClassesTitle : "\"" + item.Text + "\"";
       html += "\n<p" + (lists ? ce : lf) + ">" + caption + HtmlBoldOpen + "<span>" + EscapeHtml(name) + "</span>" +
               HtmlBoldClose + "</p>\n";
-      if (Box("PrintWeatherBeforeEveryClass")->Checked() && Kind.IsResults()) html += weather;
+      if (PrintWeatherBeforeEveryClass->Checked() && Kind.IsResults()) html += weather;
     }
     html += HtmlTable();
   }
-  if (Radio("SignOnBottom")->Checked()) html += signs(true);
+  if (SignOnBottom->Checked()) html += signs(true);
   if (lists) html += "</div>\n";
-  if (On("TextAboutMe")) {
+  if (On(TextAboutMe)) {
     html += "<br><hr>\n<font class=footer>\n";
     html += Main.RegInternational->Checked() ? "Calculated by TillerScores ver."
                                              : "Для подсчета результатов использована программа TillerScores версия ";
@@ -297,10 +333,18 @@ bool TPrintForm::WriteHtmlReport(const std::string& fileName) {
 
 void TPrintForm::ExportButtonClick() {
   FileChoice choice;
-  choice.title = "Сохранить отчет";
-  choice.filter = "HTML (*.html;*.htm)|*.html;*.htm";
+  choice.title = "Сохранить как HTML документ...";
+  choice.filter = "HTML document|*.htm;*.html";
   choice.defaultExt = "html";
-  choice.fileName = SafeFileName(Print.JobName.empty() ? std::string("report") : Print.JobName) + ".html";
+  // The regatta's name, made safe, in the user's own folder: the program's
+  // folder is no place to write in.
+  std::vector<std::string> name;
+  for (const std::string& line : Main.RegName->Lines())
+    if (!IsBlank(line)) name.push_back(Trim(line));
+  const std::string safe = SafeFileName(JoinList(name, " "));
+  choice.fileName = (safe.empty() ? std::string("report") : safe) + ".html";
+  const char* home = std::getenv("HOME");
+  choice.initialDir = home && *home ? std::string(home) : ProgramFolder();
   const std::optional<std::string> path = CurrentPresenter().ChooseSaveFile(choice);
   if (path) WriteHtmlReport(*path);
 }
@@ -310,7 +354,10 @@ void TPrintForm::ExportButtonClick() {
 void TPrintForm::HandOff(const std::string& suffix) {
   const std::string file = suffix == ".html" ? ReportHtmlFile() : NewPrivateTempFile(suffix);
   if (file.empty() || !WriteHtmlReport(file)) return;
-  CurrentPresenter().OpenExternal(file);
+  if (!CurrentPresenter().OpenExternal(file))
+    MessageForm().SayMessage("Невозможно открыть файл\n\n<b>" + EscapeHtml(file) +
+                                 "</b>\n\nНа вашем компьютере нет программы для работы с файлами данного типа",
+                             "e", 0);
 }
 
 const std::string& TPrintForm::ReportHtmlFile() {

@@ -20,7 +20,7 @@ std::vector<int> ReportTableBuilder::WinnerBlocks(const std::string& name) {
   if (!m_.SelectClassPage(name, false, "Не выбрать страницу")) return {0};
   std::vector<int> blocks;
   const bool dops = m_.IsSport() && !m_.CurDopNames.empty();
-  if (!dops || !d_.On("OnlyDopWinners")) blocks.push_back(0);
+  if (!dops || !d_.On(d_.OnlyDopWinners)) blocks.push_back(0);
   if (dops)
     for (size_t k = 1; k <= m_.CurDopNames.size(); ++k) blocks.push_back(static_cast<int>(k));
   return blocks;
@@ -29,7 +29,7 @@ std::vector<int> ReportTableBuilder::WinnerBlocks(const std::string& name) {
 bool ReportTableBuilder::IsWinner(const TAdvStringGrid& s, int r) const {
   // A shared place written "N/M" reads as N.
   const int place = StrToIntLenient(DeleteChars(OWN_SMB + "%", m_.getgridcell(&s, COL_PLACE + dop_, r)));
-  return place >= 1 && place <= d_.Spin("FirstWiners")->Value();
+  return place >= 1 && place <= d_.FirstWiners->Value();
 }
 
 void ReportTableBuilder::WinnersHeading(int row) {

@@ -98,27 +98,27 @@ void TPrintForm::BindPresentation() {
       for (int left : {c.Name, c.Group, c.Crew, c.Id, c.Coach, c.Fleet, c.Team, c.Town, Main.IsKubok() ? c.Role : -1})
         if (left >= 0 && col == left) h = taLeftJustify;
       if (Offshore && col == c.Kof && c.Kof >= 0 && h == taCenter) h = taRightJustify;
-      if ((Offshore && On("CrewCheck")) || row >= g->RowCount() - g->FixedFooters()) v = vtaTop;
+      if ((Offshore && On(CrewCheck)) || row >= g->RowCount() - g->FixedFooters()) v = vtaTop;
       if (ReportWinners && std::find(WinnerHeadingRows.begin(), WinnerHeadingRows.end(), row) != WinnerHeadingRows.end()) {
         h = taLeftJustify;
         v = vtaBottom;
       }
     }
     if (row == PrintSignRow) {
-      if (Radio("SignOneLine")->Checked()) h = taCenter;
-      if (Radio("SignTwoRight")->Checked()) h = taRightJustify;
-      if (Radio("SignTwoLeft")->Checked()) h = taLeftJustify;
+      if (SignOneLine->Checked()) h = taCenter;
+      if (SignTwoRight->Checked()) h = taRightJustify;
+      if (SignTwoLeft->Checked()) h = taLeftJustify;
     }
   };
   grid.OnGetCellColor = [this](TAdvStringGrid* g, int row, int col, TGridDrawState, TBrush& brush, TFont& font) {
     brush.Color = clWhite;
-    font.Color = Find<TColorBox>("TableColor")->Selected();
-    const bool bold = Box("UseBold")->Checked();
+    font.Color = TableColor->Selected();
+    const bool bold = UseBold->Checked();
     const bool footer = g->FixedFooters() > 0 && row >= g->RowCount() - g->FixedFooters();
     const bool headerRow = (row >= PrintTitleRows && row < g->FixedRows()) ||
                            (ReportStartProtocol && row > 0 && IsContinuationRow(row - 1));
     const bool heading = std::find(WinnerHeadingRows.begin(), WinnerHeadingRows.end(), row) != WinnerHeadingRows.end();
-    if (headerRow) font.Color = Find<TColorBox>("HeaderColor")->Selected();
+    if (headerRow) font.Color = HeaderColor->Selected();
     if (footer) {
       font.Style &= ~fsBold;
     } else if (bold && (headerRow || heading)) {
@@ -127,7 +127,7 @@ void TPrintForm::BindPresentation() {
                (col == PrintCols.TotalPlace || col == PrintCols.TotalPoints || col == PrintCols.Name)) {
       font.Style |= fsBold;
     }
-    if (row >= g->FixedRows() && col == PrintCols.Fleet && PrintCols.Fleet >= 0 && On("ShowFleetColor")) {
+    if (row >= g->FixedRows() && col == PrintCols.Fleet && PrintCols.Fleet >= 0 && On(ShowFleetColor)) {
       const std::string fleet = Trim(g->Cells(col, row));
       for (size_t i = 0; i < Main.CurFleets.size() && i < Main.CurFleetColors.size(); ++i)
         if (Main.CurFleets[i] == fleet && Main.CurFleetColors[i].size() >= 7)
@@ -138,12 +138,12 @@ void TPrintForm::BindPresentation() {
   // below the table only a line above them, and the start protocol's gap
   // between its halves no line across it.
   grid.OnGetCellBorder = [this](TAdvStringGrid*, int row, int col, TPen& pen, TCellBorders& borders) {
-    pen.Color = Find<TColorBox>("BorderColor")->Selected();
+    pen.Color = BorderColor->Selected();
     borders = ReportCellBorders(row, col, borders);
   };
   grid.OnGetCellBorderProp = [this](TAdvStringGrid*, int row, int col, TPen& left, TPen& top, TPen& right,
                                     TPen& bottom) {
-    const TColor colour = Find<TColorBox>("BorderColor")->Selected();
+    const TColor colour = BorderColor->Selected();
     const TCellBorders kept = ReportCellBorders(row, col, cbLeft | cbTop | cbRight | cbBottom);
     for (auto [pen, side] : {std::pair{&left, cbLeft}, {&top, cbTop}, {&right, cbRight}, {&bottom, cbBottom}}) {
       pen->Color = colour;
@@ -151,8 +151,8 @@ void TPrintForm::BindPresentation() {
     }
   };
   grid.OnGetDisplText = [this](TAdvStringGrid* g, int col, int row, std::string& value) {
-    TAdvSpinEdit* spin = Spin(ReportHtml ? "RowMaxLinesHtml" : "RowMaxLines");
-    if (!spin || !spin->Visible || col < g->FixedCols() || row < g->FixedRows()) return;
+    const TAdvSpinEdit* spin = ReportHtml ? RowMaxLinesHtml : RowMaxLines;
+    if (!spin->Visible || col < g->FixedCols() || row < g->FixedRows()) return;
     if (g->FixedFooters() > 0 && row > g->RowCount() - g->FixedFooters()) return;
     value = LimitedLines(value, spin->Value());
   };

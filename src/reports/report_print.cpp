@@ -31,7 +31,7 @@ std::string TPrintForm::WeatherText() const {
   for (const std::string& line : ReportSignLines)
     if (!IsBlank(line)) width = std::max(width, Trim(line).size());
   if (width == 0) width = kDefaultWeatherWidth;
-  const bool everyRace = Box("WeatherEveryRaceOnNewLine")->Checked();
+  const bool everyRace = WeatherEveryRaceOnNewLine->Checked();
   std::string text = Tr("Погодные условия") + ": ";
   size_t lineStart = 0;
   for (size_t i = 0; i < ReportWeatherLines.size(); i += 2) {
@@ -56,7 +56,7 @@ std::string TPrintForm::ProgramLine() const {
 }
 
 std::string TPrintForm::DopTitle() const {
-  if (!DopCheck->Checked() || Box("CommonTable")->Checked()) return {};
+  if (!DopCheck->Checked() || CommonTable->Checked()) return {};
   const std::vector<TCheckListItem>& items = PrintClasses->Items();
   size_t first = 0;
   while (first < items.size() && !items[first].Checked) ++first;
@@ -67,7 +67,7 @@ std::string TPrintForm::DopTitle() const {
     ++count;
     if (items[i].Checked) names.push_back(items[i].Text.substr(DOP_TEXT.size()));
   }
-  if (names.size() == 1 && On("SingleDopReplaceMainPlace")) return " (доп.зачет - " + names[0] + ")";
+  if (names.size() == 1 && On(SingleDopReplaceMainPlace)) return " (доп.зачет - " + names[0] + ")";
   if (static_cast<int>(names.size()) == count) return {};
   std::string joined;
   for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
@@ -95,23 +95,23 @@ std::string TPrintForm::ReportTitle() const {
   classWord = Tr(classWord) + " ";
   if (!ReportHtml && !ReportWinners && !ReportListCommon) {
     title += ", " + classWord + SelectedClassesTitle;
-    if (On("ShowFleet") && (!Main.CurFleets.empty() || On("CommonTable")))
+    if (On(ShowFleet) && (!Main.CurFleets.empty() || On(CommonTable)))
       title += " (распределение по флотам \"" + Main.CurFleetVariant + "\")";
   }
   return title + DopTitle();
 }
 
 void TPrintForm::PrinterSetParams() {
-  Print.FitToPage = Box("FitToPage")->Checked();
-  Print.Landscape = Radio("Landscape")->Checked();
-  const int margin = Spin("IndentSize")->Value() * 10;
-  Print.LeftSize = Radio("IndentLeft")->Checked() ? margin : 0;
-  Print.RightSize = Radio("IndentRight")->Checked() ? margin : 0;
-  Print.HeaderSize = Radio("IndentTop")->Checked() ? margin : 0;
-  Print.FooterSize = Radio("IndentBottom")->Checked() ? margin : 0;
+  Print.FitToPage = FitToPage->Checked();
+  Print.Landscape = Landscape->Checked();
+  const int margin = IndentSize->Value() * 10;
+  Print.LeftSize = IndentLeft->Checked() ? margin : 0;
+  Print.RightSize = IndentRight->Checked() ? margin : 0;
+  Print.HeaderSize = IndentTop->Checked() ? margin : 0;
+  Print.FooterSize = IndentBottom->Checked() ? margin : 0;
   Print.Centered = Print.FitToPage && Print.LeftSize == 0 && Print.RightSize == 0;
   Print.RepeatFixedRows =
-      !ReportStartProtocol && (Box("TitlesOnEveryPage")->Checked() || Box("HeadersOnEveryPage")->Checked());
+      !ReportStartProtocol && (TitlesOnEveryPage->Checked() || HeadersOnEveryPage->Checked());
   Print.DateTime = ReportPreliminary && !ReportStat;
 
   const std::string title = ReportTitle();
@@ -134,16 +134,16 @@ void TPrintForm::PrinterSetParams() {
   }
 
   ReportSignLines.clear();
-  if (!Radio("SignNone")->Checked()) {
+  if (!SignNone->Checked()) {
     auto sign = [](const std::string& role, const std::string& name) {
       return Tr(role) + "_____________" + "/" + (IsBlank(name) ? std::string("_____________") : Trim(name)) + "/";
     };
-    const std::string umpair = Box("UmpairSign")->Checked() ? sign("Председатель ГК", Main.RegUmpair->Text()) : "";
+    const std::string umpair = UmpairSign->Checked() ? sign("Председатель ГК", Main.RegUmpair->Text()) : "";
     const std::string measurer =
-        Box("MeasurerSign")->Checked() ? sign("Главный меритель", Main.RegMeasurer->Text()) : "";
+        MeasurerSign->Checked() ? sign("Главный меритель", Main.RegMeasurer->Text()) : "";
     const std::string secretar =
-        Box("SecretarSign")->Checked() ? sign("Главный секретарь", Main.RegSecretar->Text()) : "";
-    if (Radio("SignOneLine")->Checked()) {
+        SecretarSign->Checked() ? sign("Главный секретарь", Main.RegSecretar->Text()) : "";
+    if (SignOneLine->Checked()) {
       std::string line;
       for (const std::string* text : {&secretar, &measurer, &umpair})
         if (!text->empty()) line += *text + "    ";
@@ -185,7 +185,7 @@ void TPrintForm::PrinterSetParams() {
         ""};
   }
   ReportWeatherLines.clear();
-  if (Kind.IsResults() && Box("PrintWeather")->Checked()) Main.WeatherInfo(ReportWeatherLines, false, true);
+  if (Kind.IsResults() && PrintWeather->Checked()) Main.WeatherInfo(ReportWeatherLines, false, true);
   // The user's own title and signatures, once edited, stand for the
   // program's.
   for (auto [key, lines] : {std::pair{"header", &ReportTitleLines}, {"sign", &ReportSignLines}}) {
@@ -206,7 +206,7 @@ void TPrintForm::FillTitleRows() {
   HeaderLabel->Caption = html;
   std::string signs;
   for (const std::string& line : ReportSignLines) signs += Trim(line) + WRAPDELIMITER;
-  if (Radio("SignOnTop")->Checked()) {
+  if (SignOnTop->Checked()) {
     PrintSignRow = 0;
     PrintGrid->SetCells(0, 0, signs);
   }
@@ -222,7 +222,7 @@ void TPrintForm::FillTitleRows() {
 void TPrintForm::FillBottomRows() {
   std::string signs;
   for (const std::string& line : ReportSignLines) signs += Trim(line) + WRAPDELIMITER;
-  if (!Radio("SignOnBottom")->Checked() || IsBlank(signs)) return;
+  if (!SignOnBottom->Checked() || IsBlank(signs)) return;
   const int row = PrintGrid->RowCount();
   PrintGrid->SetRowCount(row + 1);
   PrintRowKeys.resize(static_cast<size_t>(row + 1));
@@ -244,7 +244,7 @@ PrintRequest MakeRequest(const TPrintForm& dialog, PrintTarget target, int copie
   request.grids.push_back(dialog.PrintGrid);
   // The closing line is the program's own mark-up (a link), so it goes
   // below the table rather than into a cell, whose text is shown as text.
-  if (dialog.On("TextAboutMe")) request.footerLines.push_back(dialog.ProgramLine());
+  if (dialog.On(dialog.TextAboutMe)) request.footerLines.push_back(dialog.ProgramLine());
   request.orientation = dialog.Print.Landscape ? PrintOrientation::Landscape : PrintOrientation::Portrait;
   request.marginLeftMm += dialog.Print.LeftSize / 10;
   request.marginRightMm += dialog.Print.RightSize / 10;
@@ -253,10 +253,15 @@ PrintRequest MakeRequest(const TPrintForm& dialog, PrintTarget target, int copie
   request.copies = copies;
   request.target = target;
   request.repeatHeaderRows = dialog.Print.RepeatFixedRows;
+  request.fitToPage = dialog.Print.FitToPage;
+  request.centred = dialog.Print.Centered;
+  request.titleCentred = true;
+  request.titleBold = dialog.UseBold->Checked();
+  request.titleOnEveryPage = dialog.TitlesOnEveryPage->Checked();
   request.pageNumbers = true;
   // The page range is asked of the document as printed; an open end is
   // left to the printer.
-  if (!dialog.Radio("PrintAll")->Checked()) {
+  if (!dialog.PrintAll->Checked()) {
     const auto [first, last] = dialog.PageRange(std::numeric_limits<int>::max());
     request.firstPage = first;
     request.lastPage = last;
@@ -280,7 +285,7 @@ PrintRequest MakeRequest(const TPrintForm& dialog, PrintTarget target, int copie
 void TPrintForm::PrintButtonClick() {
   ParamsPageControl->SetActivePageIndex(1);
   PrintClassesClick();
-  const int copies = Spin("Copyes")->Value();
+  const int copies = Copyes->Value();
   if (copies <= 0) {
     CurrentPresenter().ShowPlainMessage("Не задано число копий");
     return;

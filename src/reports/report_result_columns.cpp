@@ -16,14 +16,14 @@
 
 int ReportTableBuilder::ReportColsPerRace() const {
   int cols = m_.ColsPerRace;
-  if (!d_.On("PointsInRacesCheck") || d_.On("PointsInRacesCommon")) --cols;
-  if (m_.IsOffshore() && !d_.On("CTETCheck")) --cols;
+  if (!d_.On(d_.PointsInRacesCheck) || d_.On(d_.PointsInRacesCommon)) --cols;
+  if (m_.IsOffshore() && !d_.On(d_.CTETCheck)) --cols;
   return std::max(cols, 1);
 }
 
 void ReportTableBuilder::WriteResults(const TAdvStringGrid& s, int r, int row, bool header) {
   ReportColumns& c = d_.PrintCols;
-  const bool common = d_.On("CommonTable");
+  const bool common = d_.On(d_.CommonTable);
   // A common table keeps one block of race columns, as wide as the class
   // with most races needs; every class writes its races from its left.
   if (common && raceBlock_ < 0) raceBlock_ = col_;
@@ -37,14 +37,14 @@ void ReportTableBuilder::WriteResults(const TAdvStringGrid& s, int r, int row, b
     if (col_ > g_.ColCount()) g_.SetColCount(col_);
     if (col_ > start) c.LastRace = col_ - 1;
   }
-  if (d_.On("TotalPointsCheck")) {
+  if (d_.On(d_.TotalPointsCheck)) {
     std::string total = header ? s.Cells(COL_POINTS, ROW_HEADERS) : m_.getgridcell(&s, COL_POINTS, r);
     // Totals holding more than a number (brackets, words) wrap at their
     // blanks; a plain number never does.
     if (HasNonNumericChars(total)) total = WrapAtBlanks(total, 10);
     Column(c.TotalPoints, row, header, total, total);
   }
-  if (d_.On("TotalPlaseCheck") && !d_.On("PrintOnlyIfHasPlace")) {
+  if (d_.On(d_.TotalPlaseCheck) && !d_.On(d_.PrintOnlyIfHasPlace)) {
     const int placeCol = replacingDop_ >= 0 ? COL_PLACE + replacingDop_ + 1 : COL_PLACE;
     Column(c.TotalPlace, row, header, ReportText(s.Cells(COL_PLACE, ROW_HEADERS)), m_.getgridcell(&s, placeCol, r));
   }
@@ -69,11 +69,11 @@ void ReportTableBuilder::WriteResults(const TAdvStringGrid& s, int r, int row, b
     }
   }
   if (m_.IsOffshore()) {
-    if (d_.On("CTETSumCheck")) {
+    if (d_.On(d_.CTETSumCheck)) {
       const std::string caption = m_.getgridcell(&s, COL_SUMCTET, ROW_HEADERS);
       Column(c.CtEtSum, row, header, caption, RaceText(m_.getgridcell(&s, COL_SUMCTET, r)));
     }
-    if (d_.On("KofCheck")) {
+    if (d_.On(d_.KofCheck)) {
       const std::string kof = Trim(m_.getgridcell(&s, COL_KOF, r));
       Column(c.Kof, row, header, Trim(m_.getgridcell(&s, COL_KOF, ROW_HEADERS)), KofText(kof));
     }
@@ -82,9 +82,9 @@ void ReportTableBuilder::WriteResults(const TAdvStringGrid& s, int r, int row, b
 
 void ReportTableBuilder::WriteRaceGroup(const TAdvStringGrid& s, int r, int row, bool header, int first, int race) {
   ReportColumns& c = d_.PrintCols;
-  const bool points = d_.On("PointsInRacesCheck");
-  const bool common = points && d_.On("PointsInRacesCommon");
-  const bool times = m_.IsOffshore() && d_.On("CTETCheck");
+  const bool points = d_.On(d_.PointsInRacesCheck);
+  const bool common = points && d_.On(d_.PointsInRacesCommon);
+  const bool times = m_.IsOffshore() && d_.On(d_.CTETCheck);
   const ReportCaptions& captions = ReportCaptionTexts();
   const std::string place = RaceText(m_.getgridcell(&s, first, r));
   const std::string racePoints = RaceText(m_.getgridcell(&s, first + 1, r));
@@ -104,7 +104,7 @@ void ReportTableBuilder::WriteRaceGroup(const TAdvStringGrid& s, int r, int row,
   const std::string title = RaceHeader(s, first, race);
   if (!d_.PrintTwoHeaderRows) {
     // One header row: the race columns carry no race header.
-    if (d_.Radio("RacesNamesInHeaders")->Checked()) {
+    if (d_.RacesNamesInHeaders->Checked()) {
       if (pointsCol >= 0) g_.SetCells(pointsCol, row, ReportText("Очки"));
       if (timesCol >= 0) g_.SetCells(timesCol, row, m_.getgridcell(&s, first + 2, ROW_HEADERS));
     }
@@ -132,7 +132,7 @@ void ReportTableBuilder::WriteRaceGroup(const TAdvStringGrid& s, int r, int row,
 // them when asked (not for groups rated by the method that scores by
 // speed).
 std::string ReportTableBuilder::EtCtText(const std::string& cell) const {
-  if (!d_.On("TimeFormatCheck") || IsCalcTypeRpo(m_.CurCalcType)) return cell;
+  if (!d_.On(d_.TimeFormatCheck) || IsCalcTypeRpo(m_.CurCalcType)) return cell;
   const std::vector<std::string> lines = SplitLines(cell);
   if (StrToFloatLenient(lines[0]) <= 0) return cell;
   const std::string et = lines[0] + WRAPDELIMITER + "=" + DurationText(StrToFloatLenient(lines[0]));
@@ -158,10 +158,10 @@ void ReportTableBuilder::ChooseDops(const std::string& name) {
       firstChecked = item.Text;
       break;
     }
-  if (!d_.Box("CommonTable")->Checked() && d_.On("SingleDopReplaceMainPlace") && chosenDops_.size() == 1 &&
+  if (!d_.CommonTable->Checked() && d_.On(d_.SingleDopReplaceMainPlace) && chosenDops_.size() == 1 &&
       firstChecked == name)
     replacingDop_ = chosenDops_[0];
-  filterByDops_ = replacingDop_ >= 0 || d_.On("PrintOnlyIfHasPlace");
+  filterByDops_ = replacingDop_ >= 0 || d_.On(d_.PrintOnlyIfHasPlace);
 }
 
 bool ReportTableBuilder::HasDopPlace(int r) const {
@@ -183,9 +183,9 @@ bool ReportTableBuilder::DopChosen(const std::string& dop) const {
 }
 
 std::string ReportTableBuilder::RaceHeader(const TAdvStringGrid& s, int col, int race) const {
-  if (d_.Radio("RacesNamesInHeaders")->Checked()) return s.Cells(col, ROW_RACENAME);
+  if (d_.RacesNamesInHeaders->Checked()) return s.Cells(col, ROW_RACENAME);
   const std::string id = s.Cells(col, ROW_HEADERS);
-  const std::string text = d_.Edit("RacesHeadersText")->Text();
+  const std::string text = d_.RacesHeadersText->Text();
   if (d_.PrintRacesBand && IsQualifyingRaceId(id) && PosText(RACEPLACEHEADER, id, false) == 0)
     return text + RACEKVALHEADER3;
   std::string number = TextAfterDelim(RACEPLACEHEADER, id, 1);
@@ -204,12 +204,15 @@ void ReportTableBuilder::AppendFooters(const TAdvStringGrid& s) {
     const int name = std::max(d_.PrintCols.Name, 1);
     g_.SetCells(0, row, s.Cells(0, r));
     g_.MergeCells(0, row, name, 1);
-    g_.SetCells(name, row, s.Cells(COL_FIO, r));
+    // The note stands where the footer's join starts: the class grid joins
+    // it from the yacht column on, so the crew column alone is blank.
+    const TPoint note = s.BaseCell(COL_FIO, r);
+    g_.SetCells(name, row, s.Cells(note.X, note.Y));
     g_.MergeCells(name, row, g_.ColCount() - name, 1);
   }
   nextRow_ = g_.RowCount();
   // Fixed footers only where they end the table.
-  if (!d_.On("CommonTable") && !d_.ReportSingleTable) g_.SetFixedFooters(s.FixedFooters());
+  if (!d_.On(d_.CommonTable) && !d_.ReportSingleTable) g_.SetFixedFooters(s.FixedFooters());
 }
 
 // Merges made once the rows are written: the non-race header cells over

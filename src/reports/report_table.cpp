@@ -51,7 +51,7 @@ bool ReportTableBuilder::BuildClass(const std::string& name, int dop, bool first
   d_.PrinterSetParams();
   if (results_) SortByPlace(source);
   ChooseDops(name);
-  const bool newTable = first || (!d_.ReportSingleTable && !d_.On("CommonTable"));
+  const bool newTable = first || (!d_.ReportSingleTable && !d_.On(d_.CommonTable));
   firstClass_ = newTable;
   if (newTable) LayoutHeader();
   headingDone_ = false;
@@ -99,7 +99,7 @@ void ReportTableBuilder::SortByPlace(TAdvStringGrid& source) {
 
 void ReportTableBuilder::LayoutHeader() {
   d_.PrintTwoHeaderRows = results_ && !d_.ReportSingleTable && m_.RaceCount >= 1;
-  d_.PrintRacesBand = d_.PrintTwoHeaderRows && !m_.IsOffshore() && !d_.On("PointsInRacesCheck");
+  d_.PrintRacesBand = d_.PrintTwoHeaderRows && !m_.IsOffshore() && !d_.On(d_.PointsInRacesCheck);
   const int rows = PrintTitleRows + 2 + (d_.PrintTwoHeaderRows ? 1 : 0);
   g_.SplitAllCells();
   g_.SetColCount(2);
@@ -177,35 +177,35 @@ void ReportTableBuilder::WriteRow(const TAdvStringGrid& s, int r, int row, bool 
   Put(0, row, header, number);
   const std::string groupCaption =
       offshore ? ReportText("Зачетная ") + WRAPDELIMITER + ReportText("группа") : ReportText("Класс");
-  if (d_.On("ShowClass")) Column(c.Class, row, header, groupCaption, className_);
-  if (d_.On("SailNumCheck")) {
+  if (d_.On(d_.ShowClass)) Column(c.Class, row, header, groupCaption, className_);
+  if (d_.On(d_.SailNumCheck)) {
     const std::string sail =
         m_.CountryAsName->Checked() ? cell(COL_SAIL) : Trim(cell(COL_COUNTRY) + " " + cell(COL_SAIL));
     Column(c.Sail, row, header, ReportText("Парус") + WRAPDELIMITER + "№", sail);
   }
-  if (d_.On("BowNumCheck")) Column(c.Bow, row, header, s.Cells(COL_BOW, ROW_HEADERS), cell(COL_BOW));
-  if (d_.On("GroupCheck"))
+  if (d_.On(d_.BowNumCheck)) Column(c.Bow, row, header, s.Cells(COL_BOW, ROW_HEADERS), cell(COL_BOW));
+  if (d_.On(d_.GroupCheck))
     Column(c.Group, row, header,
            offshore ? ReportText("Зачетная") + WRAPDELIMITER + ReportText("группа") : ReportText("Класс"),
            className_);
   if (offshore) {
     std::string yacht = cell(COL_YACHT);
-    yacht = d_.On("OnlyNameInNames") ? TextBeforeDelim(WRAPDELIMITER, yacht, 1) : CleanCommaList(yacht);
+    yacht = d_.On(d_.OnlyNameInNames) ? TextBeforeDelim(WRAPDELIMITER, yacht, 1) : CleanCommaList(yacht);
     Column(c.Name, row, header, s.Cells(COL_YACHT, ROW_HEADERS), yacht);
-    if (d_.On("CrewCheck")) WriteCruisingCrew(s, r, row, header);
-    if (d_.On("KofCheck") && d_.ReportList) {
+    if (d_.On(d_.CrewCheck)) WriteCruisingCrew(s, r, row, header);
+    if (d_.On(d_.KofCheck) && d_.ReportList) {
       const std::string kof = Trim(cell(COL_KOF));
       Column(c.Kof, row, header, kof, KofText(kof));
     }
   } else {
     std::string fio = cell(COL_FIO);
-    if (!header && d_.On("MultiLinesFIO") && fio.find(WRAPDELIMITER) == std::string::npos)
+    if (!header && d_.On(d_.MultiLinesFIO) && fio.find(WRAPDELIMITER) == std::string::npos)
       std::replace(fio.begin(), fio.end(), ' ', WRAPDELIMITER[0]);
     Column(c.Name, row, header, s.Cells(COL_FIO, ROW_HEADERS), fio);
-    if (d_.On("ShowFleet")) {
+    if (d_.On(d_.ShowFleet)) {
       // The column is taken even when this class has no fleets, so that
       // the columns after it stay in line.
-      const bool fleets = !m_.CurFleets.empty() || d_.On("CommonTable");
+      const bool fleets = !m_.CurFleets.empty() || d_.On(d_.CommonTable);
       Column(c.Fleet, row, header,
              fleets ? m_.getgridcell(&s, COL_FLEET, ROW_HEADERS) + WRAPDELIMITER + m_.CurFleetVariant : "",
              fleets ? cell(COL_FLEET) : "");
@@ -214,7 +214,7 @@ void ReportTableBuilder::WriteRow(const TAdvStringGrid& s, int r, int row, bool 
   }
   if (results_ && m_.RaceCount >= 1) WriteResults(s, r, row, header);
   WriteCoachTownTeam(s, r, row, header);
-  if (!d_.On("EqualRowHeight"))
+  if (!d_.On(d_.EqualRowHeight))
     for (int col = 0; col < g_.ColCount(); ++col) g_.SetCells(col, row, Trim(g_.Cells(col, row)));
 }
 
@@ -240,13 +240,13 @@ int ReportTableBuilder::WriteColumnGroup(const TAdvStringGrid& s, int r, int row
 
 void ReportTableBuilder::WriteCrewData(const TAdvStringGrid& s, int r, int row, bool header) {
   ReportColumns& c = d_.PrintCols;
-  const bool merged = d_.On("CrewDataCommon");
+  const bool merged = d_.On(d_.CrewDataCommon);
   const int opened = WriteColumnGroup(s, r, row, header, merged,
-                                      {{"BdCheck", &c.Birth, COL_BD},
-                                       {"SexCheck", &c.Sex, COL_SEX},
-                                       {"RzrCheck", &c.Rank, COL_RZR},
-                                       {"RoleCheck", &c.Role, COL_ROLE},
-                                       {"IDCheck", &c.Id, COL_ID}});
+                                      {{d_.BdCheck, &c.Birth, COL_BD},
+                                       {d_.SexCheck, &c.Sex, COL_SEX},
+                                       {d_.RzrCheck, &c.Rank, COL_RZR},
+                                       {d_.RoleCheck, &c.Role, COL_ROLE},
+                                       {d_.IDCheck, &c.Id, COL_ID}});
   if (opened >= 0) c.CrewData = opened;
 }
 
@@ -280,10 +280,10 @@ void ReportTableBuilder::WriteCruisingCrew(const TAdvStringGrid& s, int r, int r
 void ReportTableBuilder::WriteCoachTownTeam(const TAdvStringGrid& s, int r, int row, bool header) {
   if (d_.ReportStartProtocol) return;
   ReportColumns& c = d_.PrintCols;
-  const bool merged = d_.On("CoachTownTeamCommon");
+  const bool merged = d_.On(d_.CoachTownTeamCommon);
   const int opened = WriteColumnGroup(
       s, r, row, header, merged,
-      {{"CoachCheck", &c.Coach, COL_COACH}, {"TownCheck", &c.Town, COL_TOWN}, {"TeamCheck", &c.Team, COL_TEAM}});
+      {{d_.CoachCheck, &c.Coach, COL_COACH}, {d_.TownCheck, &c.Town, COL_TOWN}, {d_.TeamCheck, &c.Team, COL_TEAM}});
   if (header && opened >= 0) {
     std::string caption = Trim(ReplaceAll(g_.Cells(opened, row), "///", WRAPDELIMITER, false));
     Put(opened, row, true, ReplaceAll(caption, WRAPDELIMITER, "/", false));
@@ -301,9 +301,9 @@ void ReportTableBuilder::PadLines() {
       const int lines = FieldCount(g_.Cells(col, r), WRAPDELIMITER);
       if (lines > most) most = lines, column = col;
     }
-  const int limit = d_.Spin("RowMaxLines")->Value();
+  const int limit = d_.RowMaxLines->Value();
   if (limit > 0) most = std::min(most, limit);
-  if (column < 0 || !d_.On("EqualRowHeight")) return;
+  if (column < 0 || !d_.On(d_.EqualRowHeight)) return;
   for (int r = first; r <= last; ++r) {
     std::string text = g_.Cells(column, r);
     const int own = FieldCount(text, WRAPDELIMITER);
@@ -421,7 +421,7 @@ bool TPrintForm::BuildReportTable(const std::string& className) {
   ReportTableBuilder builder(*this);
   builder.PrePass();
   int built = 0;
-  const bool oneByName = className != "0" && !ReportSingleTable && !On("CommonTable");
+  const bool oneByName = className != "0" && !ReportSingleTable && !On(CommonTable);
   const std::vector<TCheckListItem> items = PrintClasses->Items();
   for (const TCheckListItem& item : items) {
     if (IsDopItem(item.Text)) continue;

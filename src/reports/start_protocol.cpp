@@ -31,25 +31,25 @@ void ReportTableBuilder::StartHeader() {
     headers.push_back(caption);
   };
   int unused = -1;
-  if (!d_.Radio("NumbersOff")->Checked()) add(s.Numbers, "№№");
-  s.HasClassCol = d_.Radio("ClassesAlways")->Checked() ||
-                  (d_.Radio("ClassesMultiple")->Checked() && d_.SelectedMainClassCount > 1);
+  if (!d_.NumbersOff->Checked()) add(s.Numbers, "№№");
+  s.HasClassCol = d_.ClassesAlways->Checked() ||
+                  (d_.ClassesMultiple->Checked() && d_.SelectedMainClassCount > 1);
   if (s.HasClassCol) add(s.Class, ReportText("Класс"));
   const bool bowNumbers = m_.BowNumbers->Checked();
-  if (d_.Box("BowShow")->Checked() && !bowNumbers) add(s.Bow, ReportText("Борт"));
+  if (d_.BowShow->Checked() && !bowNumbers) add(s.Bow, ReportText("Борт"));
   const bool sailAsCountry = bowNumbers || m_.IsOffshore();
-  if (d_.Box("CountryShow")->Checked()) add(s.Country, sailAsCountry ? ReportText("Парус") : "Стр");
+  if (d_.CountryShow->Checked()) add(s.Country, sailAsCountry ? ReportText("Парус") : "Стр");
   add(s.Number, bowNumbers ? ReportText("Борт") : m_.IsOffshore() ? ReportText("Яхта") : ReportText("№ пар."));
-  if (d_.Box("StartFleetShow")->Checked()) add(s.Fleet, ReportText("Флот"));
-  for (auto [option, caption] : {std::pair{"StartZone", "Пришел\rв зону"}, {"StartStart", "Взятие\rстарта"},
-                                 {"StartFalsh", "Фальш.\rстарт"}})
-    if (d_.Box(option)->Checked()) {
+  if (d_.StartFleetShow->Checked()) add(s.Fleet, ReportText("Флот"));
+  for (auto [option, caption] : {std::pair{d_.StartZone, "Пришел\rв зону"}, {d_.StartStart, "Взятие\rстарта"},
+                                 {d_.StartFalsh, "Фальш.\rстарт"}})
+    if (option->Checked()) {
       const std::vector<std::string> lines = SplitLines(caption);
       add(unused, ReportText(lines[0]) + WRAPDELIMITER + ReportText(lines[1]));
     }
-  for (auto [option, caption] : {std::pair{"Start301", "30.1"}, {"Start302", "30.2"}, {"Start303", "30.3"}})
-    if (d_.Box(option)->Checked()) add(unused, caption);
-  const int marks = d_.Spin("NumMarks")->Value();
+  for (auto [option, caption] : {std::pair{d_.Start301, "30.1"}, {d_.Start302, "30.2"}, {d_.Start303, "30.3"}})
+    if (option->Checked()) add(unused, caption);
+  const int marks = d_.NumMarks->Value();
   for (int k = 1; k <= marks; ++k) add(unused, ReportText("Зн.") + std::to_string(k));
   s.HalfWidth = static_cast<int>(headers.size());
   s.Marks = marks > 0 ? s.HalfWidth - marks : -1;
@@ -65,7 +65,7 @@ void ReportTableBuilder::WriteStartRow(const TAdvStringGrid& src, int r, int row
   auto cell = [&](int col) { return m_.getgridcell(&src, col, r); };
   if (s.Class >= 0) {
     const std::string shortName = m_.CurShortName;
-    g_.SetCells(s.Class, row, d_.Box("ShowShortClass")->Checked() && !IsBlank(shortName) ? Trim(shortName) : className_);
+    g_.SetCells(s.Class, row, d_.ShowShortClass->Checked() && !IsBlank(shortName) ? Trim(shortName) : className_);
   }
   if (s.Bow >= 0) g_.SetCells(s.Bow, row, cell(COL_BOW));
   const bool bowNumbers = m_.BowNumbers->Checked();
@@ -137,7 +137,7 @@ void ReportTableBuilder::NumberStartProtocol(int mode) {
   const int first = g_.FixedRows();
   for (int r = first; r < g_.RowCount(); ++r) g_.SetCells(s.Numbers, r, "");
   auto put = [this, &s](int r, int number) { g_.SetCells(s.Numbers, r, std::to_string(number) + WRAPDELIMITER); };
-  if (s.Class >= 0 && d_.Radio("NumbersByClasses")->Checked() && mode != 1) {
+  if (s.Class >= 0 && d_.NumbersByClasses->Checked() && mode != 1) {
     for (int r = first; r < g_.RowCount(); ++r) {
       if (!g_.Cells(s.Numbers, r).empty()) continue;
       const std::string cls = g_.Cells(s.Class, r);
@@ -152,7 +152,7 @@ void ReportTableBuilder::NumberStartProtocol(int mode) {
 
 void ReportTableBuilder::SplitIntoHalves() {
   const StartColumns& s = d_.StartCols;
-  int lines = std::max(1, d_.Spin("LinesOnPage")->Value());
+  int lines = std::max(1, d_.LinesOnPage->Value());
   bool grown = false;
   int count = 0;
   const int header = PrintTitleRows;
@@ -170,7 +170,7 @@ void ReportTableBuilder::SplitIntoHalves() {
       if (!grown) {
         // Later pages hold no title rows: more boats fit.
         lines += 6;
-        if (!d_.Box("TitlesOnEveryPage")->Checked()) lines += 3;
+        if (!d_.TitlesOnEveryPage->Checked()) lines += 3;
         grown = true;
       }
     }

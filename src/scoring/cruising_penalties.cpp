@@ -39,9 +39,7 @@ double SystemPoints(TCruisingSystem system, double place, int admitted) {
 }
 
 bool IsClearedByProtocol(const std::string& penalty) {
-  return IsResultCodeDNC(penalty) || IsResultCodeDNS(penalty) || IsResultCodeOCS(penalty) ||
-         IsResultCodeRET(penalty) || IsResultCodeRCT(penalty) || IsResultCodeNSC(penalty) ||
-         IsResultCodeDNF(penalty);
+  return ResultCodeRules(penalty).FromProtocols;
 }
 
 }  // namespace

@@ -19,16 +19,6 @@ namespace {
 
 const std::string Q = "\"";
 
-bool IsDisqualifiedCode(const std::string& text) {
-  return IsResultCodeDSQ(text) || IsResultCodeDGM(text) || IsResultCodeBFD(text) || IsResultCodeUFD(text) ||
-         IsResultCodeDCT(text);
-}
-
-bool IsNoFinishCode(const std::string& text) {
-  return IsResultCodeDNF(text) || IsResultCodeDNS(text) || IsResultCodeOCS(text) || IsResultCodeRAF(text) ||
-         IsResultCodeRET(text) || IsResultCodeRCT(text) || IsResultCodeNSC(text);
-}
-
 bool LowPointSystem(TCruisingSystem system) {
   return system == TCruisingSystem::Linear || system == TCruisingSystem::Linear75 ||
          system == TCruisingSystem::Premial;
@@ -142,8 +132,9 @@ void CruisingPlacesAndPoints(TScoringRun& run, int col, const TRaceStageParams& 
       value = 1;
       StageMessage("Число яхт в финишном протокле группы превышает число допущенных яхт.<br><br>Все яхты чьи места "
                    "превышают число допущенных получат 1 очко" +
-                   Q + "</b><br><br>Гонка <b>" + Q + params.RaceName + Q + "</b><br><br>Группа <b>" + Q +
-                   run.ClassName + Q + Q + "</b><br><br>Яхта <b>" + Q + StageYachtLabel(run, row));
+                   Q + "</b><br><br>Гонка <b>" + Q + EscapeHtml(params.RaceName) + Q + "</b><br><br>Группа <b>" + Q +
+                   EscapeHtml(run.ClassName) + Q + Q + "</b><br><br>Яхта <b>" + Q +
+                   EscapeHtml(StageYachtLabel(run, row)));
     }
     form.setgridcell(grid, col, row, std::to_string(p), true);
     form.setgridcell(grid, col + 1, row, FloatToStrDigits(pointsDigits, value), true);
@@ -201,17 +192,18 @@ void CruisingPlacesAndPoints(TScoringRun& run, int col, const TRaceStageParams& 
     std::string text;
     bool applies = false;
     if (ct == 0) text = "----", applies = true;
-    if (IsDisqualifiedCode(place)) {
+    const TCruisingCodeKind kind = ResultCodeRules(place).Cruising;
+    if (kind == TCruisingCodeKind::Disqualified) {
       applies = true;
       text = LowPointSystem(system)
                  ? FloatToStrDigits(pointsDigits, DisqualifiedPoints(system, n, stats.InZoneCount))
                  : std::string("----");
     }
-    if (IsNoFinishCode(place)) {
+    if (kind == TCruisingCodeKind::NoFinish) {
       applies = true;
       text = FloatToStrDigits(pointsDigits, NoFinishPoints(system, n, stats.InZoneCount));
     }
-    if (IsResultCodeDNC(place)) {
+    if (kind == TCruisingCodeKind::NotSailed) {
       applies = true;
       text = FloatToStrDigits(pointsDigits, DncPoints(system, n, stats.InZoneCount));
     }

@@ -37,6 +37,25 @@ TCtGroupRecord CtRecord(const RaceGroupParams& record) {
   return r;
 }
 
+// The race's course values go to the rating methods, and what the methods
+// settled (a default course, a combined RPO group's last K) comes back for
+// the places, points and penalties. The RPO course type is the race's own
+// and is not settled by them.
+void TakeCourse(TCtRace& race, const TRaceStageParams& params) {
+  race.CourseType = params.CourseType;
+  race.Distance = params.Distance;
+  race.K = params.DistanceCoefficient;
+  race.Wind = params.Wind;
+  race.RpoCourseType = params.RpoCourseType;
+}
+
+void KeepSettledCourse(TRaceStageParams& params, const TCtRace& race) {
+  params.CourseType = race.CourseType;
+  params.Distance = static_cast<float>(race.Distance);
+  params.DistanceCoefficient = static_cast<float>(race.K);
+  params.Wind = race.Wind;
+}
+
 // The cells of a yacht without a usable elapsed time: a hand-given ET/CT
 // cell gives its CT as the sort key, anything else no time.
 void WriteNoTime(TMainForm& form, TAdvStringGrid* grid, int col, int row, const std::string& cell, int ctDigits) {
@@ -86,11 +105,7 @@ TCtRace StageCtRace(TScoringRun& run, const TRaceStageParams& params, int col) {
   race.RaceName = params.RaceName;
   race.GroupName = run.ClassName;
   race.Formula = params.Formula;
-  race.CourseType = params.CourseType;
-  race.Distance = params.Distance;
-  race.K = params.DistanceCoefficient;
-  race.Wind = params.Wind;
-  race.RpoCourseType = params.RpoCourseType;
+  TakeCourse(race, params);
   race.EtDigits = params.EtDigits;
   race.CtDigits = params.CtDigits;
   race.CombinedGroup = IsCommonGroupClass(run.form, run.ClassName);
@@ -193,10 +208,7 @@ void CruisingRaceStage(TScoringRun& run, int col, const TRaceStats& stats) {
   }
   // The methods may have settled values for the rest of the race (a
   // combined RPO group's K is the one of the last yacht).
-  params.CourseType = race.CourseType;
-  params.Distance = static_cast<float>(race.Distance);
-  params.DistanceCoefficient = static_cast<float>(race.K);
-  params.Wind = race.Wind;
+  KeepSettledCourse(params, race);
 
   const TCruisingSystem system = run.Options.CruisingSystem;
   std::string corrections;

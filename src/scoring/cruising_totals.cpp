@@ -21,8 +21,7 @@
 namespace {
 
 bool NoPlaceCode(const std::string& place) {
-  return IsResultCodeDNC(place) || IsResultCodeDNS(place) || IsResultCodeRET(place) || IsResultCodeRCT(place) ||
-         IsResultCodeDNA(place);
+  return ResultCodeRules(place).NeverFinished;
 }
 
 void Step() { ProgressForm().ProgressNext(1); }

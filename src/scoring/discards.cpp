@@ -207,7 +207,7 @@ void DiscardRowByRules(TMainForm& form, TAdvStringGrid& grid, const DiscardRules
     if (IsBlank(place) || (!plainPoints && (IsBlank(points) || IsDiscarded(points)))) continue;
     std::string room;
     const std::string_view code = CodeOfPlace(place, room);
-    if (IsResultCodeDNE(code) || IsResultCodeDGM(code)) continue;
+    if (!ResultCodeRules(code).Discardable) continue;
     if (rules.sport && IsNotDiscardable(place)) continue;
     if (!(rules.sport && plainPoints) && !IsResultValue(rules.sport ? points : place)) continue;
     candidates.push_back({&*race, RacePointsValue(points), !rules.sport && points == RACE_NO_RESULT});

@@ -174,8 +174,7 @@ bool EveryRace(TScoringRun& run, const std::vector<TRaceGroup>& races, int row, 
 
 bool NeverFinished(const std::string& place) {
   const std::string code = StripNotDiscardableMark(place);
-  return IsResultCodeDNC(code) || IsResultCodeDNS(code) || IsResultCodeRET(code) || IsResultCodeRCT(code) ||
-         IsResultCodeDNA(code);
+  return ResultCodeRules(code).NeverFinished;
 }
 
 }  // namespace

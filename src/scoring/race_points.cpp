@@ -63,41 +63,38 @@ struct RaceContext {
 double CodePoints(const RaceContext& race, const std::string& code) {
   const double E = race.stats.EntriesCount, Z = race.stats.InZoneCount, S = race.stats.StartersCount,
                F = race.stats.FinishersCount;
-  const auto sciraPenalty = [&] { return RoundPointsHalfUp(1.1 * S, race.digits); };
-  const bool dnc = IsResultCodeDNC(code), tle = IsResultCodeTLE(code);
-  const bool rdgA = IsResultCodeRDGA(code), rdgB = IsResultCodeRDGB(code);
-  if (IsResultCodeDPI(code) || IsResultCodeDNA(code)) return kNoValue;
+  const TResultCodeRules& rules = ResultCodeRules(code);
+  // The count the code's method names; kNoValue for none.
+  const auto count = [&](TCodePoints method) {
+    switch (method) {
+      case TCodePoints::None: return kNoValue;
+      case TCodePoints::Zero: return 0.0;
+      case TCodePoints::Entries: return E;
+      case TCodePoints::EntriesPlus1: return E + 1;
+      case TCodePoints::InZonePlus1: return Z + 1;
+      case TCodePoints::Starters: return S;
+      case TCodePoints::StartersPlus1: return S + 1;
+      case TCodePoints::FinishersPlus1: return F + 1;
+      case TCodePoints::ScoringPenalty: return RoundPointsHalfUp(1.1 * S, race.digits);
+    }
+    return kNoValue;
+  };
   switch (race.system) {
     case System::Own:
       return kNoValue;
     case System::Linear:
     case System::Linear75:
     case System::IdniyraLinear:
-      if (tle) return kNoValue;
-      if (rdgA || rdgB) return 0;
-      return dnc ? E + 1 : Z + 1;
-    case System::Premial:
-      if (tle) return kNoValue;
-      if (rdgA || rdgB) return 0;
-      return PremialPoints(dnc ? race.stats.EntriesCount + 1 : race.stats.InZoneCount + 1);
+      return count(rules.LowPoint);
+    case System::Premial: {
+      // Premial points are those of the place the count gives.
+      const double place = count(rules.LowPoint);
+      return place == kNoValue || place == 0 ? place : PremialPoints(static_cast<int>(place));
+    }
     case System::Scira:
-      if (dnc) return E;
-      if (IsResultCodeOCS(code) || IsResultCodeDSQ(code) || IsResultCodeDCT(code) || IsResultCodeDNE(code) ||
-          IsResultCodeDGM(code))
-        return sciraPenalty();
-      if (IsResultCodeRET(code) || IsResultCodeRCT(code) || IsResultCodeRAF(code)) return S;
-      if (IsResultCodeDNF(code) || IsResultCodeNSC(code)) return S + 1;
-      if (tle) return F + 1;
-      if (rdgA) return 0;
-      return kNoValue;  // DNS, BFD, UFD, RDG(B)
+      return count(rules.Scira);
     case System::Idniyra:
-      if (tle || rdgA || rdgB) return kNoValue;
-      if (dnc) return E + 1;
-      if (IsResultCodeDNS(code) || IsResultCodeRET(code) || IsResultCodeRCT(code) || IsResultCodeDNF(code) ||
-          IsResultCodeNSC(code))
-        return F + 1;
-      if (IsResultCodeDSQ(code) || IsResultCodeDCT(code)) return E + 1;
-      return Z + 1;
+      return count(rules.Idniyra);
   }
   return kNoValue;
 }

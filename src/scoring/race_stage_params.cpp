@@ -95,7 +95,8 @@ void ReadRaceRowParams(TScoringRun& run, int raceRow, TRaceStageParams& params) 
 }
 
 std::string RaceGroupTail(const TRaceStageParams& params, const std::string& group) {
-  return "<br>Гонка <b>" + Q + params.RaceName + Q + "</b>" + "<br>Группа <b>" + Q + group + Q + "</b>";
+  return "<br>Гонка <b>" + Q + EscapeHtml(params.RaceName) + Q + "</b>" + "<br>Группа <b>" + Q + EscapeHtml(group) + Q +
+         "</b>";
 }
 
 int StageMessage(const std::string& text, int buttons) { return MessageForm().SayMessage(text, "e", buttons); }
@@ -103,8 +104,9 @@ int StageMessage(const std::string& text, int buttons) { return MessageForm().Sa
 void SettleAdmittedCount(const TScoringRun& run, TRaceStageParams& params, const TRaceStats& stats,
                          const std::string& dncYachtList) {
   const std::string inRace = std::to_string(stats.InRaceCount);
-  const std::string race = params.RaceName;
-  const std::string& group = run.ClassName;
+  // Names from the file are shown as text.
+  const std::string race = EscapeHtml(params.RaceName);
+  const std::string group = EscapeHtml(run.ClassName);
   if (params.Admitted == 0) {
     StageMessage("Не задано число допущенных яхт,\nдля расчета используется число\n яхт участвующих в гонке по "
                  "данным протоколов - <b>" +
@@ -120,7 +122,7 @@ void SettleAdmittedCount(const TScoringRun& run, TRaceStageParams& params, const
            Q + "<br><br>А среди яхт, вероятно, есть отсутствующие во всех протоколах";
   std::string dnc;
   if (!IsBlank(dncYachtList))
-    dnc = "<br><br><b>Список яхт отмеченых в протоколах как DNC\n\n" + dncYachtList +
+    dnc = "<br><br><b>Список яхт отмеченых в протоколах как DNC\n\n" + EscapeHtml(dncYachtList) +
           "\n<b>они считаются участвующими в гонке,\nесли какая-либо из них НЕДОПУЩЕНА, ее надо убрать из протоколов";
   StageMessage("В параметрах гонки задано число допущенных яхт - <b>" + std::to_string(params.Admitted) + "</b>\n " +
                "А число яхт, которые есть хоть в одном в протоколе и считаются участвующими в гонке - <b>" + inRace +

@@ -65,10 +65,10 @@ void CountSport(TScoringRun& run, int col, const std::vector<char>& hasEntry, TR
     } else {
       place = CodeOfPlace(place, room);
     }
-    const bool dnc = IsResultCodeDNC(place);
-    if (!(ruleA5 && dnc)) ++stats.InZoneCount;
-    if (!dnc && !IsResultCodeOCS(place)) ++stats.StartersCount;
-    if (!dnc && !IsResultCodeDNF(place) && !IsResultCodeTLE(place)) ++stats.FinishersCount;
+    const TResultCodeRules& rules = ResultCodeRules(place);
+    if (!ruleA5 || rules.InStartArea) ++stats.InZoneCount;
+    if (rules.Started) ++stats.StartersCount;
+    if (rules.Finished) ++stats.FinishersCount;
   }
 }
 
@@ -105,7 +105,7 @@ void CountCruising(TScoringRun& run, int col, const std::vector<char>& hasEntry,
       continue;
     }
     if (StrToFloatLenient(form.GetEt(etct)) > 0) ++stats.FinishersCount;
-    const bool dnc = IsResultCodeDNC(PlaceValue(place));
+    const bool dnc = ResultCodeRules(PlaceValue(place)).Cruising == TCruisingCodeKind::NotSailed;
     if (!(dnc && dncOutOfZone)) ++stats.InZoneCount;
     ++stats.InRaceCount;
     if (dnc) run.DncYachtList += DncLine(grid, row);

@@ -12,6 +12,7 @@
 #include "document/race_record.h"
 #include "document/subsystem_hooks.h"
 #include "platform/grid_table.h"
+#include "platform/change_handlers.h"
 #include "platform/message_form.h"
 #include "platform/progress_form.h"
 #include "races/race_commands_state.h"
@@ -178,19 +179,6 @@ void TMainForm::CalcPointsChange(TComponent* Sender) { AllProtoRecalc(Sender); }
 
 namespace {
 
-// Option handlers are added only where the document has none of its own.
-void OnChangeOf(TComponent* control, std::function<void()> handler) {
-  if (control && !control->OnChange) control->OnChange = [handler](TComponent&) { handler(); };
-}
-
-void OnTickOf(TComponent* control, std::function<void()> handler) {
-  auto* radio = dynamic_cast<TCustomRadioButton*>(control);
-  if (radio && !radio->OnChange)
-    radio->OnChange = [radio, handler](TComponent&) {
-      if (radio->Checked()) handler();
-    };
-}
-
 template <class Item>
 void OnClickOf(Item* item, std::function<void(TComponent*)> run) {
   if (item) item->OnClick = [run](Item& sender) { run(&sender); };
@@ -248,10 +236,10 @@ void BindScoringCommands(TMainForm& f) {
     OnChangeOf(c, [&f, c] { f.QuickRecalc(c); });
   for (TComponent* c : std::initializer_list<TComponent*>{f.RegRuleA5, f.PointsDigits, f.NotUseRegRuleA81, f.MedalRacePrefer, f.OffshoreShowEtCtDnf, f.OffshoreRegRuleA9, f.OffshoreA83, f.OffshoreAllInRace, f.ETCalcDigits, f.PlacesCalcDigits, f.CTCalcDigits, f.CTProtoCalcDigits, f.OffshorePointsDigits, f.RpoCalcDigits, f.PlaceSlashPenalty, f.PlaceBracketPenalty, f.PlaceAfterPenalty, f.PlaceBeforePenalty, f.RGDnoAVG, f.RegCircleNoAutoDNC, f.SportZfpScpPlace, f.KubokDigits, f.KubokBest})
     OnChangeOf(c, [&f, c] { f.AllProtoRecalc(c); });
-  for (TComponent* c : std::initializer_list<TComponent*>{f.RegScoresLinear, f.RegScoresPremial, f.RegScoresOwn, f.RegScoresScira, f.RegScoresIdniyra, f.RegScoresIdniyraLinear})
+  for (TCustomRadioButton* c : std::initializer_list<TCustomRadioButton*>{f.RegScoresLinear, f.RegScoresPremial, f.RegScoresOwn, f.RegScoresScira, f.RegScoresIdniyra, f.RegScoresIdniyraLinear})
     OnTickOf(c, [&f, c] { f.AllProtoRecalc(c); });
-  for (TComponent* c : std::initializer_list<TComponent*>{f.RegScoresLinear75, f.OffshoreRegScoresLinear75})
+  for (TCustomRadioButton* c : std::initializer_list<TCustomRadioButton*>{f.RegScoresLinear75, f.OffshoreRegScoresLinear75})
     OnTickOf(c, [&f, c] { f.RegScoresLinear75Click(c); });
-  for (TComponent* c : std::initializer_list<TComponent*>{f.OffshoreRegScoresPkg, f.OffshoreRegScoresLinear, f.OffshoreRegScoresPremial, f.OffshoreRegScoresOwn})
+  for (TCustomRadioButton* c : std::initializer_list<TCustomRadioButton*>{f.OffshoreRegScoresPkg, f.OffshoreRegScoresLinear, f.OffshoreRegScoresPremial, f.OffshoreRegScoresOwn})
     OnTickOf(c, [&f, c] { f.CalcPointsChange(c); });
 }

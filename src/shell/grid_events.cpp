@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int kTab = 9, kEnter = 13, kPageUp = 33, kPageDown = 34, kLeft = 37, kRight = 39, kInsert = 45,
-              kDelete = 46, kF2 = 113;
+              kDelete = 46, kF2 = 113, kCopyKey = 'C';
 
 TShiftState Modifiers(TShiftState shift) { return shift & (ssShift | ssAlt | ssCtrl); }
 
@@ -167,6 +167,11 @@ void TMainForm::ClassGridKey(TAdvStringGrid*, int& Key, TShiftState Shift) {
     RunGridCommand(SailorAddSlot);
   } else if (Key == kDelete && ctrl) {
     RunGridCommand(SailorDelSlot);
+  } else if (Key == kCopyKey && Modifiers(Shift) == ssCtrl) {
+    // The participant command's own key, shown beside it in the menu: it
+    // copies the participant, not the cell's text.
+    Key = 0;
+    RunGridCommand(SailorCopySlot);
   }
 }
 

@@ -4,25 +4,8 @@
 #include "document/document_globals.h"
 #include "document/main_form.h"
 #include "document/regatta_writer.h"
+#include "platform/change_handlers.h"
 #include "platform/message_form.h"
-
-namespace {
-
-// Handlers are only added where the document has none of its own.
-void OnChangeOf(TComponent* control, std::function<void()> handler) {
-  if (control && !control->OnChange) control->OnChange = [handler](TComponent&) { handler(); };
-}
-
-// A radio button reports both its ticking and the unticking that a sibling's
-// tick causes; its handler runs once, for the button that became ticked.
-void OnTickOf(TCustomRadioButton* radio, std::function<void()> handler) {
-  if (radio && !radio->OnChange)
-    radio->OnChange = [radio, handler](TComponent&) {
-      if (radio->Checked()) handler();
-    };
-}
-
-}  // namespace
 
 void TMainForm::BindParamHandlers() {
   for (TComponent* c : std::initializer_list<TComponent*>{RegName, RegPlace, ORCFileName, ShortLines, ColumnsOffList,

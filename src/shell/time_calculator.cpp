@@ -83,7 +83,10 @@ void TMainForm::TimeBackCalculator() {
   DurationText(StrToFloatLenient(c.CalcTime->Text()), &parts);
   const std::pair<TAdvSpinEdit*, int> fields[] = {
       {c.CalcDay, parts.days}, {c.CalcHour, parts.hours}, {c.CalcMin, parts.minutes}, {c.CalcSec, parts.seconds}};
-  for (const auto& [spin, value] : fields) SetQuietly(*spin, [value](TAdvSpinEdit& s) { s.SetValue(value); });
+  for (const auto& field : fields) {
+    const int value = field.second;
+    SetQuietly(*field.first, [value](TAdvSpinEdit& s) { s.SetValue(value); });
+  }
 }
 
 void TMainForm::TimeCalculatorItemClick() {

@@ -323,3 +323,65 @@ TEST(ResultCodes, CellTests) {
 }
 
 }  // namespace
+
+namespace {
+
+// The scoring rules are found for a code however the cell spells it (either
+// language, any case, blanks around, a redress code with its treatment word);
+// a place or a text that spells no code scores as a place beyond the start
+// area.
+TEST(ResultCodes, RulesAreFoundForEverySpellingOfTheCode) {
+  const struct {
+    const char* text;
+    TCodePoints lowPoint, scira, idniyra;
+    TCruisingCodeKind cruising;
+    bool discardable, started, finished;
+  } cases[] = {
+      {" dnc ", TCodePoints::EntriesPlus1, TCodePoints::Entries, TCodePoints::EntriesPlus1,
+       TCruisingCodeKind::NotSailed, true, false, false},
+      {"НФ", TCodePoints::InZonePlus1, TCodePoints::StartersPlus1, TCodePoints::FinishersPlus1,
+       TCruisingCodeKind::NoFinish, true, true, false},
+      {"рет", TCodePoints::InZonePlus1, TCodePoints::Starters, TCodePoints::FinishersPlus1,
+       TCruisingCodeKind::NoFinish, true, true, true},
+      {"Dgm", TCodePoints::InZonePlus1, TCodePoints::ScoringPenalty, TCodePoints::InZonePlus1,
+       TCruisingCodeKind::Disqualified, false, true, true},
+      {"RDG(A)Не_изменять", TCodePoints::Zero, TCodePoints::Zero, TCodePoints::None, TCruisingCodeKind::Other, true,
+       true, true},
+      {"tle", TCodePoints::None, TCodePoints::FinishersPlus1, TCodePoints::None, TCruisingCodeKind::Other, true, true,
+       false},
+      {"12", TCodePoints::InZonePlus1, TCodePoints::None, TCodePoints::InZonePlus1, TCruisingCodeKind::Other, true,
+       true, true},
+      {"dnf x", TCodePoints::InZonePlus1, TCodePoints::None, TCodePoints::InZonePlus1, TCruisingCodeKind::Other, true,
+       true, true},
+      {"", TCodePoints::InZonePlus1, TCodePoints::None, TCodePoints::InZonePlus1, TCruisingCodeKind::Other, true, true,
+       true},
+  };
+  for (const auto& c : cases) {
+    const TResultCodeRules& rules = ResultCodeRules(c.text);
+    EXPECT_EQ(rules.LowPoint, c.lowPoint) << c.text;
+    EXPECT_EQ(rules.Scira, c.scira) << c.text;
+    EXPECT_EQ(rules.Idniyra, c.idniyra) << c.text;
+    EXPECT_EQ(rules.Cruising, c.cruising) << c.text;
+    EXPECT_EQ(rules.Discardable, c.discardable) << c.text;
+    EXPECT_EQ(rules.Started, c.started) << c.text;
+    EXPECT_EQ(rules.Finished, c.finished) << c.text;
+  }
+}
+
+// The code sets the series rules ask for, each read from the table.
+TEST(ResultCodes, SeriesSetsOfTheTable) {
+  const auto members = [](bool TResultCodeRules::*flag) {
+    std::vector<std::string> codes;
+    for (const char* code : {"DNC", "DNS", "OCS", "ZFP", "BFD", "SCP", "DNF", "RET", "RCT", "DSQ", "DCT", "DNE",
+                             "DGM", "DPI", "TLE", "RAF", "UFD", "RDG(a)", "RDG(b)", "RDG(c)", "DNA", "NSC", "ZPF",
+                             "CNF"})
+      if (ResultCodeRules(code).*flag) codes.push_back(code);
+    return codes;
+  };
+  using V = std::vector<std::string>;
+  EXPECT_EQ(members(&TResultCodeRules::NeverFinished), (V{"DNC", "DNS", "RET", "RCT", "DNA"}));
+  EXPECT_EQ(members(&TResultCodeRules::FromProtocols), (V{"DNC", "DNS", "OCS", "DNF", "RET", "RCT", "NSC"}));
+  EXPECT_EQ(members(&TResultCodeRules::PlacePenalty), (V{"ZFP", "SCP", "DPI"}));
+}
+
+}  // namespace

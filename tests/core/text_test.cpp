@@ -196,6 +196,14 @@ TEST(ShapingTest, StripHtmlAndSafeFileName) {
   EXPECT_EQ(StripHtml("a > b; c"), "a > b; c");
   EXPECT_EQ(SafeFileName("Кубок \"Паруса\": 2024/1.rgd" + WRAPDELIMITER + "tail"), "Кубок Паруса 20241rgd");
   EXPECT_EQ(SafeFileName("a*b?c{d}[e]'f<g>h;i%j&k^l\\m"), "abcdefghijklm");
+  // Line feeds, pipes and control characters never reach a proposed name.
+  const struct {
+    std::string text, name;
+  } cases[] = {
+      {"Итоги\nrm -rf", "Итоги"},         {"Итоги\r\n2024", "Итоги"},  {"Итоги\x13" "2024", "Итоги"},
+      {"a|b", "ab"},                      {"a\tb\x01" "c\x1B" "d\x7F", "abcd"}, {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SafeFileName(c.text), c.name) << c.text;
 }
 
 TEST(CapitalizeTest, WordsAndSurnames) {

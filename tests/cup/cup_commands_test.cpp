@@ -1,17 +1,95 @@
-// The class cup's stage commands are not registered until the cup is built,
-// so the controls that lead to them stay disabled.
+// The class cup's commands on a cup regatta: a stage row's action button
+// includes the stage in every cup class it names (merged, totalled) and
+// excludes it again; the stage dialog's commands are not there yet, so the
+// entries that lead to them stay disabled.
 #include "cup/cup_commands.h"
 
 #include <gtest/gtest.h>
 
+#include "core/keywords.h"
+#include "core/text.h"
+#include "document/race_record.h"
+#include "cup/stage_form.h"
+#include "cup/stage_row.h"
 #include "cup/stage_slots.h"
-#include "document/main_form.h"
+#include "document/document_fixture.h"
+#include "races/races_menu.h"
 #include "scoring/stage_activation_slot.h"
 
-TEST(CupCommands, UnbuiltCommandsStayDisabled) {
-  TMainForm form;
+namespace {
+
+class CupCommandsTest : public DocumentTest {
+ protected:
+  // A stage of class "Лазер" with the participants' names, places and points.
+  int AddStage(const std::string& name, const std::vector<std::vector<std::string>>& results,
+               const std::string& coefficient = "1") {
+    StageRowInput in;
+    in.name = name;
+    in.type = REG_TYPE_SPORT;
+    in.classRows = {{"Лазер", "1", "Laser", "", "3", coefficient, "", ""}};
+    for (const auto& r : results) in.results.push_back({"Лазер", r[0], r[1], r[2], r[3], "", "", "", "", "", "", "", ""});
+    return WriteStageRow(form, -1, in);
+  }
+  std::vector<std::string> Standings() {
+    std::vector<std::string> rows;
+    TAdvStringGrid* g = form.CurClassGrid;
+    for (int r = g->FixedRows(); r < g->RowCount() - g->FixedFooters(); ++r)
+      rows.push_back(Cell(g, COL_FIO, r) + " " + Cell(g, COL_POINTS, r) + " " + Cell(g, COL_PLACE, r));
+    return rows;
+  }
+};
+
+TEST_F(CupCommandsTest, StagesAreIncludedMergedTotalledAndExcluded) {
+  NewRegatta(REGATTA_KIND_KUBOK);
   BindCupCommands(form);
-  EXPECT_TRUE(CupMenus(form).empty());
-  for (GridCommandSlot slot : {RegataAddSlot, RegataEditSlot, RegataActivateSlot})
-    EXPECT_FALSE(form.HasGridCommand(slot)) << slot.Name;
+  AddClass("Лазер");
+  ASSERT_TRUE(form.HasGridCommand(RegataActivateSlot));
+  const int first = AddStage("Этап 1", {{"RUS 1", "иванов", "1", "3"}, {"RUS 2", "Петров", "2", "2"}});
+  const int second = AddStage("Этап 2", {{"RUS 2", "ПЕТРОВ", "1", "3"}, {"RUS 3", "Сидоров", "2", "2"}}, "2");
+
+  form.RaceActivate(nullptr, first, -1, true, false, false);
+  EXPECT_TRUE(IsActiveRace(form.RacesGrid->Cells(COL_RACEBUTTON, first)));
+  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
+  EXPECT_EQ(Standings(), (std::vector<std::string>{"Иванов 3 1", "Петров 2 2"}));
+
+  form.RaceActivate(nullptr, second, -1, true, false, false);
+  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
+  // Петров is found again whatever the case of his name.
+  EXPECT_EQ(Standings(), (std::vector<std::string>{"Петров 5 1", "Иванов 3 2", "Сидоров 2 3"}));
+  ASSERT_TRUE(form.SetClassParams(form.CurClassPage));
+  EXPECT_EQ(form.RaceCount, 2);
+  EXPECT_EQ(FirstLine(Cell(form.CurClassGrid, form.FirstRaceCol + form.ColsPerRace, ROW_RACENAME)), "Этап 2");
+
+  // Excluding asks first; No changes nothing, Yes removes the stage's group.
+  presenter.AnswerMessage(mrNo);
+  form.RaceActivate(nullptr, first, -1, true, false, false);
+  EXPECT_TRUE(IsActiveRace(form.RacesGrid->Cells(COL_RACEBUTTON, first)));
+  presenter.AnswerMessage(mrYes);
+  form.RaceActivate(nullptr, first, -1, true, false, false);
+  EXPECT_FALSE(IsActiveRace(form.RacesGrid->Cells(COL_RACEBUTTON, first)));
+  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
+  EXPECT_EQ(Standings(), (std::vector<std::string>{"Петров 3 1", "Сидоров 2 2", "Иванов 0 3"}));
 }
+
+TEST_F(CupCommandsTest, RacesMenuOfACupLeadsToTheStageCommandsOnly) {
+  NewRegatta(REGATTA_KIND_KUBOK);
+  BindCupCommands(form);
+  AddClass("Лазер");
+  const MenuDecl menu = RacesMenu(form);
+  std::vector<std::string> enabled;
+  for (const CommandDecl& entry : menu.Items)
+    if (!entry.Separator && entry.IsEnabled && entry.IsEnabled()) enabled.push_back(entry.Caption);
+  EXPECT_EQ(enabled, (std::vector<std::string>{"Добавить гонку...", "Вставить гонку...", "Изменить гонку..."}));
+  // Adding from the menu opens the stage dialog, not the race dialog.
+  presenter.AnswerModal([](TForm& dialog) {
+    auto& stage = dynamic_cast<TRegatsForm&>(dialog);
+    EXPECT_EQ(stage.Caption, "Добавление этапа");
+    stage.RegataName->SetText("Этап 1");
+    return stage.ConfirmButton->Enabled ? mrOk : mrCancel;
+  });
+  menu.Items[0].Run();
+  EXPECT_EQ(form.RacesGrid->Cells(COL_RACENAME, form.RacesGrid->FixedRows()), "Этап 1");
+  EXPECT_EQ(presenter.modalForms, std::vector<std::string>{"RegatsForm"});
+}
+
+}  // namespace

@@ -10,11 +10,13 @@
 #include <filesystem>
 
 #include "core/program_folders.h"
+#include "core/cp1251.h"
 #include "dictionaries/dictionary_commands.h"
 #include "dictionary_test_files.h"
 #include "document/main_form.h"
 #include "local_http_server.h"
 #include "platform/grid_table.h"
+#include "platform/progress_form.h"
 #include "platform/scripted_presenter.h"
 #include "scratch_folder.h"
 #include "settings/setup_form.h"
@@ -147,6 +149,78 @@ INSTANTIATE_TEST_SUITE_P(
                    "Ошибка создания файла"}),
     [](const ::testing::TestParamInfo<FailedCase>& info) { return std::string(info.param.name); });
 
+// The server's bytes are decoded into the program's code page by the
+// charset it declares, by a byte-order mark or as valid UTF-8; bytes that do
+// not fit the charset named, or one the program does not know, are said and
+// change nothing.
+TEST_F(CertificateDownloadTest, TheAnswerIsDecodedByItsCharset) {
+  const std::string utf8 = Cp1251ToUtf8(kCertificates);
+  struct Case {
+    const char* name;
+    std::string body, contentType;
+    bool good;
+  } cases[] = {
+      {"declared utf-8", utf8, "text/csv; charset=UTF-8", true},
+      {"declared quoted", utf8, "text/csv; charset=\"utf-8\"", true},
+      {"byte-order mark", "\xEF\xBB\xBF" + utf8, "text/csv", true},
+      {"valid utf-8 undeclared", utf8, "", true},
+      {"declared cp1251", kCertificates, "text/csv; charset=windows-1251", true},
+      {"undeclared cp1251", kCertificates, "", true},
+      {"cp1251 declared as utf-8", kCertificates, "text/csv; charset=utf-8", false},
+      {"unknown charset", utf8, "text/csv; charset=x-unknown", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    presenter.plainMessages.clear();
+    WriteText(DownloadedCertificatePath(), kOldFile);
+    form.ORCFileName->SetText("старый.csv");
+    form.OrcDataGrid->LoadFromCSVText(kOldFile);
+    form.IsChanged->SetChecked(false);
+    const std::string type = c.contentType.empty() ? "" : "Content-Type: " + c.contentType + "\r\n";
+    LocalHttpServer server([&](const std::string&) { return LocalHttpServer::Answer("200 OK", c.body, type); });
+    Download(server.Url("/orc.csv"));
+    if (c.good) {
+      EXPECT_TRUE(presenter.plainMessages.empty());
+      EXPECT_EQ(FileText(DownloadedCertificatePath()), kCertificates);
+      EXPECT_EQ(form.OrcDataGrid->Cells(1, 2), "Волна, вторая");
+    } else {
+      EXPECT_EQ(OnlyMessage().rfind("Ошибка создания файла\n", 0), 0u);
+      ExpectOldCertificates();
+    }
+  }
+}
+
+// The download runs off the window thread with the progress window's
+// cancel button; a cancelled download says nothing and changes nothing.
+TEST_F(CertificateDownloadTest, ADownloadCanBeCancelledFromTheProgressWindow) {
+  LocalHttpServer server([](const std::string&) { return std::nullopt; });
+  bool offered = false;
+  Connection cancel = ProgressForm().OnUpdate.Connect([&](const TProgressForm& p, bool) {
+    if (!p.Visible || !p.CanCancel) return;
+    offered = true;
+    EXPECT_EQ(p.CancelCaption, "Прервать");
+    ProgressForm().Cancel();
+  });
+  Download(server.Url("/orc.csv"));
+  EXPECT_TRUE(offered);
+  EXPECT_TRUE(presenter.plainMessages.empty());
+  EXPECT_FALSE(ProgressForm().Visible);
+  EXPECT_FALSE(ProgressForm().CanCancel);
+  ExpectOldCertificates();
+}
+
+// A server that sends a byte now and then is cut off by the low-speed
+// limit with a message, long before the whole time-out.
+TEST_F(CertificateDownloadTest, ATricklingServerIsCutOffWithAMessage) {
+  DownloadLimits().TotalTimeoutMs = 60000;
+  DownloadLimits().LowSpeedSeconds = 1;
+  LocalHttpServer server([](const std::string&) { return LocalHttpServer::Answer("200 OK", kCertificates); });
+  server.ByteInterval = std::chrono::milliseconds(300);
+  Download(server.Url("/orc.csv"));
+  EXPECT_NE(OnlyMessage().find("слишком медленно"), std::string::npos) << Cp1251ToUtf8(OnlyMessage());
+  ExpectOldCertificates();
+}
+
 // A file the download cannot write (a folder stands at its name): the old
 // name and grid stay.
 TEST_F(CertificateDownloadTest, AFileThatCannotBeWrittenIsSaid) {
@@ -239,16 +313,19 @@ TEST(CertificateDownloadText, NetworkFailuresAreNamedByTheirText) {
     HttpOutcome outcome;
     const char* error;
     const char* head;
+    std::string said;  // the error line as shown
   };
-  for (const Case& c : {Case{HttpOutcome::HttpError, "HTTP/1.1 404 Not Found", "Ошибка подключения (http)"},
-                        Case{HttpOutcome::NetworkError, "server said 404", "На сайте ORC не найден файл RUS"},
-                        Case{HttpOutcome::NetworkError, "connect: Network is unreachable", "Ошибка доступа в интернет"},
-                        Case{HttpOutcome::TimedOut, "Operation timed out", "Ошибка подключения (indy)"}}) {
+  for (const Case& c : {Case{HttpOutcome::HttpError, "HTTP/1.1 404 Not Found", "Ошибка подключения (http)", "HTTP/1.1 404 Not Found"},
+                        Case{HttpOutcome::NetworkError, "server said 404", "На сайте ORC не найден файл RUS", "server said 404"},
+                        Case{HttpOutcome::NetworkError, "connect: Network is unreachable", "Ошибка доступа в интернет",
+                             "connect: Network is unreachable"},
+                        Case{HttpOutcome::TimedOut, "Operation timed out", "Ошибка подключения (indy)",
+                             "сервер не ответил вовремя или передает данные слишком медленно (Operation timed out)"}}) {
     HttpResponse r;
     r.Outcome = c.outcome;
     r.Error = c.error;
     EXPECT_EQ(DownloadFailureText(r, "http://a/b", "Прокси сервер : p:1"),
-              std::string(c.head) + "\nтекст ошибки : " + c.error + "\nадрес : http://a/b\nПрокси сервер : p:1");
+              std::string(c.head) + "\nтекст ошибки : " + c.said + "\nадрес : http://a/b\nПрокси сервер : p:1");
   }
 }
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "dictionaries/dictionary_test_files.h"
 #include "dictionaries/yacht_form.h"
 #include "platform/grid_table.h"
@@ -97,6 +100,26 @@ TEST(CertificateLoader, CertificatesUpdateTheirYachtOrFillABlankRowThenAppend) {
   EXPECT_EQ(f.Cell(ycName, 5), "Вега");
   EXPECT_EQ(f.dic.YachtsGrid.Cells(0, 5), "4");
   EXPECT_TRUE(f.dic.YachtsChanged);
+}
+
+// A country's certificates (30,000, about 850 KB), each a new yacht, each a
+// row the loader adds: a file this size took seconds when every added row
+// moved all the others; it takes a fraction of a second now. The bound is
+// far above the linear cost, also under the sanitizers, and far below the
+// quadratic one.
+TEST(CertificateLoader, ThirtyThousandNewYachtsLoadWithinAFewSeconds) {
+  constexpr int kCount = 30000;
+  std::string text = "SAILNUMB,NAME,TYPE,GPH\r\n";
+  for (int n = 0; n < kCount; ++n)
+    text += "RUS " + std::to_string(100000 + n) + ",Яхта " + std::to_string(n) + ",X-41,612." + std::to_string(n % 10) +
+            "\r\n";
+  CertificateFixture f;
+  const auto start = std::chrono::steady_clock::now();
+  f.Load(text);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(f.dic.YachtsGrid.LastDataRow(), f.dic.YachtsGrid.FirstDataRow() + kCount - 1);
+  EXPECT_EQ(f.Cell(ycName, f.dic.YachtsGrid.LastDataRow()), "Яхта " + std::to_string(kCount - 1));
+  EXPECT_LT(seconds, 3.0);
 }
 
 // Columns are found by name in any order, case and padding, and with the

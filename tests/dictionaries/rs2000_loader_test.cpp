@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <cstdlib>
 
 #include "dictionaries/workbook_reader.h"
@@ -14,6 +16,13 @@
 #include "strict_presenter.h"
 
 namespace {
+
+// The most memory this process has held, in kilobytes.
+long PeakKilobytes() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
 
 std::string Workbook(const std::string& name) {
   const char* root = std::getenv("TILLER_TEST_DATA");
@@ -77,6 +86,35 @@ TEST(WorkbookReader, DamagedCutOrForeignFilesAreRefusedAndLeaveTheGrid) {
   }
 }
 
+// Workbooks made to harm the reader: one claims 65536 x 256 cells in 5.6 KB
+// (the library makes room for all of them before anything can refuse it),
+// one has 8 bytes changed so that the library crashes. Both are read in the
+// child: here they are a message, and this process's memory stays as it was.
+TEST(WorkbookReader, HostileWorkbooksAreAMessageAndCostThisProcessNothing) {
+  const struct {
+    const char* name;
+    const char* error;
+  } cases[] = {
+      {"rs2000_huge_claim.xls", "лист книги слишком велик"},
+      {"rs2000_crash.xls", "файл книги поврежден или слишком велик"},
+  };
+  for (const auto& c : cases) {
+    TAdvStringGrid grid("ExcelGrid", 2, 2);
+    grid.SetCells(1, 1, "old");
+    const long peakBefore = PeakKilobytes();
+    std::string error;
+    EXPECT_FALSE(ReadWorkbookFirstSheet(Workbook(c.name), grid, error)) << c.name;
+    EXPECT_EQ(error, c.error) << c.name;
+    EXPECT_EQ(grid.Cells(1, 1), "old") << c.name;
+    EXPECT_EQ(grid.RowCount(), 2) << c.name;
+    EXPECT_LT(PeakKilobytes() - peakBefore, 32 * 1024) << c.name;
+  }
+  // The reader still reads a sound workbook after them.
+  TAdvStringGrid grid("ExcelGrid", 1, 1);
+  std::string error;
+  EXPECT_TRUE(ReadWorkbookFirstSheet(Workbook("rs2000_good.xls"), grid, error)) << error;
+}
+
 TEST(Rs2000Loader, WorkbookYachtsUpdateTheirRowsFillBlankRowsAndAppend) {
   RsWindow w;
   w.Load(Workbook("rs2000_good.xls"));
@@ -119,7 +157,7 @@ TEST(Rs2000Loader, MissingRequiredColumnIsNamedAndNothingChanges) {
 }
 
 TEST(Rs2000Loader, UnreadableWorkbookIsReportedAndChangesNothing) {
-  for (const std::string name : {"rs2000_cut.xls", "rs2000_foreign.xls"}) {
+  for (const std::string name : {"rs2000_cut.xls", "rs2000_foreign.xls", "rs2000_crash.xls"}) {
     RsWindow w;
     const std::string before = w.form->YachtsGrid->SaveToCSVText();
     w.Load(Workbook(name), true);

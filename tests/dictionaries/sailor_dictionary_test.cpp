@@ -107,6 +107,30 @@ TEST(SailorDictionary, UnknownMissingColumnIsAppendedAfterTheWarning) {
   EXPECT_EQ(dic.GetCoaches(), "");
 }
 
+// Any text file at the dictionary's name is not a dictionary: it is kept,
+// and a save asks and keeps it under a backup name.
+TEST(SailorDictionary, AFileThatIsNoDictionaryIsKeptAndNotSavedOverUnasked) {
+  SailorFixture f;
+  const std::string text = "Покупки,Цена\r\nхлеб,40\r\n";
+  WriteText(f.path, text);
+  f.presenter.AnswerMessage(mrOk);
+  TSailorDictionary dic;
+  dic.CreateSailorsDic(f.path);
+  ASSERT_EQ(f.presenter.messages.size(), 1u);
+  EXPECT_NE(f.presenter.messages[0].text.find("не является справочником яхтсменов"), std::string::npos);
+  EXPECT_EQ(dic.FileState, DictionaryFileState::Unread);
+  EXPECT_EQ(dic.SailorsGrid.Cells(dic.Column(scName), 0), "ФиО");
+  EXPECT_EQ(dic.SailorsGrid.Cells(dic.Column(scName), 1), "");
+
+  f.presenter.AnswerMessage(mrCancel);
+  EXPECT_FALSE(dic.SaveButtonClick());
+  EXPECT_EQ(FileText(f.path), text);
+  f.presenter.AnswerMessage(mrYes);
+  EXPECT_TRUE(dic.SaveButtonClick());
+  EXPECT_EQ(FileText(f.path + ".bak"), text);
+  EXPECT_EQ(FileText(f.path).rfind("NN,", 0), 0u);
+}
+
 TEST(SailorDictionary, SaveDropsBlankRowsLockOnlyRowsIncluded) {
   SailorFixture f;
   TSailorDictionary dic;

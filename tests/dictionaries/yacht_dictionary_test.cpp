@@ -169,6 +169,26 @@ TEST(YachtDictionary, DamagedFileIsKeptUnlessTheUserAgreesAndThenBackedUp) {
   EXPECT_TRUE(dic.SaveButtonClick()) << "the file is the program's own now: no question";
 }
 
+TEST(YachtDictionary, AFileThatIsNoDictionaryIsKeptAndNotSavedOverUnasked) {
+  YachtFixture f;
+  const std::string text = "Покупки,Цена\r\nхлеб,40\r\n";
+  WriteText(f.path, text);
+  f.presenter.AnswerMessage(mrOk);
+  TYachtDictionary dic;
+  dic.CreateYachtsDic(f.path);
+  ASSERT_EQ(f.presenter.messages.size(), 1u);
+  EXPECT_NE(f.presenter.messages[0].text.find("не является справочником яхт"), std::string::npos);
+  EXPECT_EQ(dic.FileState, DictionaryFileState::Unread);
+  EXPECT_EQ(dic.YachtsGrid.ColCount(), 71);
+
+  f.presenter.AnswerMessage(mrCancel);
+  EXPECT_FALSE(dic.SaveButtonClick());
+  EXPECT_EQ(FileText(f.path), text);
+  f.presenter.AnswerMessage(mrYes);
+  EXPECT_TRUE(dic.SaveButtonClick());
+  EXPECT_EQ(FileText(f.path + ".bak"), text);
+}
+
 TEST(YachtDictionary, UnreadableFileGivesAnEmptyDictionaryAndIsNotSavedOver) {
   YachtFixture f;
   std::filesystem::create_directory(NativePath(f.path));  // there, but no file to read

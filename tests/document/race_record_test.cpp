@@ -267,6 +267,33 @@ TEST_F(RaceRecordTest, CupStageHeaderShowsTheClassMapping) {
   EXPECT_EQ(RaceHeaderText(form, 1, true, "Лазер"), Lines({"Этап 1", "рейтинг 1"}));
 }
 
+// Both forms of a stage's class cell give the same mapping; names are
+// compared whole, so a class whose name begins another finds only its own.
+TEST(StageClassParamsTest, BothCellFormsGiveTheSameMappingByWholeNames) {
+  StageClassParams a, ab;
+  a.used = ab.used = "1";
+  a.stageClass = "Лазер";
+  a.coefficient = "2";
+  ab.stageClass = "Laser Radial";
+  ab.condition = "ж";
+  ab.coefficient = "=points*2";
+  ab.formula = "К*<полученное место>";
+  ab.sourceRace = "Финал";
+  for (bool everyClass : {true, false}) {
+    const std::string cell = ComposeRaceClassesCell({{"A", a.Entry("A")}, {"A B", ab.Entry("A B")}}, everyClass);
+    StageClassParams found;
+    ASSERT_TRUE(GetStageClassParams(cell, "A B", found)) << everyClass;
+    EXPECT_EQ(found.Entry("A B"), ab.Entry("A B"));
+    ASSERT_TRUE(GetStageClassParams(cell, "A", found));
+    EXPECT_EQ(found.Entry("A"), a.Entry("A"));
+    found.count = "stale";
+    EXPECT_FALSE(GetStageClassParams(cell, "B", found));
+    EXPECT_EQ(found.Entry("B"), StageClassParams().Entry("B"));
+  }
+  StageClassParams none;
+  EXPECT_FALSE(GetStageClassParams("", "A", none));
+}
+
 // --- the state column
 
 TEST_F(RaceRecordTest, StateButtonFollowsTheRaceState) {

@@ -444,6 +444,10 @@ TEST_F(RegattaFileDamage, FailedWriteKeepsTheOldFileAndSaysSo) {
   EXPECT_FALSE(form.SaveRegatta(target));
   ASSERT_EQ(presenter.plainMessages.size(), 1u);
   EXPECT_NE(presenter.plainMessages[0].find("Невозможно записать файл"), std::string::npos);
+  // The folder is what takes no new file: the message names it.
+  const std::string& said = presenter.plainMessages[0];
+  EXPECT_NE(said.find(" в папку " + dir), std::string::npos) << said;
+  EXPECT_EQ(said.find(" в папку " + target), std::string::npos) << said;
   EXPECT_TRUE(form.IsChanged->Checked());
   EXPECT_EQ(Bytes(target), "old contents\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(native), {}), 1);

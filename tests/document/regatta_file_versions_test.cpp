@@ -98,6 +98,13 @@ TEST_F(OldRegattaFiles, FileWithoutVersionGetsSexColumnAndOldRaceKeys) {
   EXPECT_EQ(form.RacesGrid->Cells(COL_CLASSES, row), "Лазер;");
 }
 
+TEST(VersionWarningTest, TheFilesVersionTextShowsAsText) {
+  const std::string text = VersionWarningText("1.9 <font size=7 color=red>big</font><a href=\"x\">link</a>", "");
+  EXPECT_EQ(text.find("<font"), std::string::npos) << text;
+  EXPECT_EQ(text.find("<a "), std::string::npos) << text;
+  EXPECT_NE(text.find("1.9 &lt;font size=7 color=red&gt;big"), std::string::npos) << text;
+}
+
 TEST_F(OldRegattaFiles, Version19GetsTheFederationIdOnly) {
   Load("sport_1_9.rgd");
   const std::string warning = Warning();

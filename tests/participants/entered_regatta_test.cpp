@@ -19,11 +19,11 @@
 #include "races/race_slots.h"
 #include "scoring/scoring_commands.h"
 #include "sailor_command_fixture.h"
+#include "class_grid_cells.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
-using GridCells = std::vector<Strings>;
 
 class EnteredRegattaTest : public SailorCommandTest {
  protected:
@@ -93,26 +93,6 @@ class EnteredRegattaTest : public SailorCommandTest {
       form.RunGridCommand(RaceActivateSlot, r);
       EXPECT_TRUE(IsActiveRace(races->Cells(COL_RACEBUTTON, r))) << r;
     }
-  }
-
-  // Every cell of every class grid, by class name.
-  std::map<std::string, GridCells> ClassGrids() {
-    std::map<std::string, GridCells> grids;
-    const Strings names = form.ClassNames;
-    for (const std::string& name : names) {
-      if (!form.SelectClassPage(name, false, "")) {
-        ADD_FAILURE() << "no page " << Cp1251ToUtf8(name);
-        continue;
-      }
-      const TAdvStringGrid* grid = form.CurClassGrid;
-      GridCells& cells = grids[name];
-      for (int r = 0; r < grid->RowCount(); ++r) {
-        Strings row;
-        for (int c = 0; c < grid->ColCount(); ++c) row.push_back(grid->Cells(c, r));
-        cells.push_back(std::move(row));
-      }
-    }
-    return grids;
   }
 
   // --- the same regatta as its file holds it
@@ -220,7 +200,7 @@ TEST_F(EnteredRegattaTest, ARegattaEnteredOnScreenScoresAsTheSameRegattaReadFrom
   AddRaceThroughDialog("1", kRace1);
   AddRaceThroughDialog("2", kRace2);
   IncludeRaces();
-  const std::map<std::string, GridCells> entered = ClassGrids();
+  const ClassGridCells entered = ReadClassGrids(form);
 
   // --- the same regatta written as its file holds it, saved and read back
   NewRegatta(REGATTA_KIND_SPORT);
@@ -247,21 +227,10 @@ TEST_F(EnteredRegattaTest, ARegattaEnteredOnScreenScoresAsTheSameRegattaReadFrom
   NewRegatta(REGATTA_KIND_SPORT);
   ASSERT_TRUE(form.LoadRegatta(file, 0, false));
   IncludeRaces();
-  const std::map<std::string, GridCells> read = ClassGrids();
+  const ClassGridCells read = ReadClassGrids(form);
 
   ASSERT_EQ(entered.size(), 2u);
-  for (const auto& [name, cells] : entered) {
-    const auto other = read.find(name);
-    ASSERT_NE(other, read.end()) << Cp1251ToUtf8(name);
-    ASSERT_EQ(cells.size(), other->second.size()) << Cp1251ToUtf8(name) << ": rows";
-    for (size_t r = 0; r < cells.size(); ++r) {
-      ASSERT_EQ(cells[r].size(), other->second[r].size()) << Cp1251ToUtf8(name) << ": columns";
-      for (size_t c = 0; c < cells[r].size(); ++c) {
-        EXPECT_EQ(Cp1251ToUtf8(cells[r][c]), Cp1251ToUtf8(other->second[r][c]))
-            << Cp1251ToUtf8(name) << " cell " << c << "," << r;
-      }
-    }
-  }
+  ExpectSameClassGrids(entered, read);
   // Both were scored: the winner of Лазер has his place.
   ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
   EXPECT_FALSE(IsBlank(form.CurClassGrid->Cells(COL_PLACE, form.CurClassGrid->FixedRows())));

@@ -6,6 +6,8 @@
 #include "core/class_columns.h"
 #include "participants/import_form.h"
 #include "platform/grid_table.h"
+#include "core/text.h"
+#include "platform/cell_controls.h"
 #include "sailor_command_fixture.h"
 
 namespace {
@@ -107,6 +109,29 @@ TEST_F(ImportTest, ListsTheFilesParticipantsMappedOntoTheRegattasClasses) {
   EXPECT_EQ(Cell(COL_SAIL, 2), "303");
   EXPECT_EQ(laser->LastDataRow(), DataRow(2));
   EXPECT_TRUE(form.IsChanged->Checked());
+}
+
+TEST_F(ImportTest, AnExtraScoringNameWithMarkupCharactersStaysOneBox) {
+  // A name with quotes and angle brackets, as another regatta's file may
+  // hold: it must not end the box's ID early or open a tag.
+  const std::string name = "Кубок \"Б\"> <i>";
+  NewRegatta(REGATTA_KIND_SPORT);
+  laser = AddClass("ЛАЗЕР", "", name + FILEWRAPDELIMITER);
+  form.createclassesinfo();
+  ASSERT_TRUE(form.SelectClassPage("ЛАЗЕР", true, ""));
+  form.CreateYachtsList("", "", "", "", 0, false, false, -1, "");
+  Import([&](TImportForm& d) {
+    d.RegataFile->SetText(file);
+    ASSERT_TRUE(d.LoadResults());
+    const int first = RowOfSail(d, "101");
+    ASSERT_GT(first, 0);
+    const std::vector<TCellControl> boxes = ParseCellControls(d.ImportGrid->Cells(icToDops, first));
+    ASSERT_EQ(boxes.size(), 1u) << d.ImportGrid->Cells(icToDops, first);
+    EXPECT_EQ(boxes[0].Label, EscapeHtml(name));
+    EXPECT_FALSE(d.DopTicked(first, name));
+    ASSERT_TRUE(d.ImportGrid->ToggleCellControl(icToDops, first, boxes[0].Id));
+    EXPECT_TRUE(d.DopTicked(first, name));
+  });
 }
 
 TEST_F(ImportTest, DuplicateRowsAreSkippedAndNamedOnceAndStayTicked) {

@@ -23,10 +23,9 @@ TEST(ParticipantCommands, EntriesFollowTheirSlots) {
     if (!item.Separator) {
       EXPECT_TRUE(item.IsEnabled()) << item.Caption;
     }
-  for (GridCommandSlot slot : {ClassAddSlot, ClassEditSlot, ClassDelSlot, SailorAddSlot, SailorEditSlot, SailorDelSlot, SailorCopySlot, SailorImportSlot})
+  for (GridCommandSlot slot : {ClassAddSlot, ClassEditSlot, ClassDelSlot, SailorAddSlot, SailorEditSlot, SailorDelSlot,
+                               SailorCopySlot, SailorImportSlot, YachtEditSlot})
     EXPECT_TRUE(form.HasGridCommand(slot)) << slot.Name;
-  for (GridCommandSlot slot : {YachtEditSlot})
-    EXPECT_FALSE(form.HasGridCommand(slot)) << slot.Name;
 
   // An entry runs what its slot holds.
   int added = 0;

@@ -127,6 +127,38 @@ TEST_F(SailorCommandTest, LabelsAndStatusNameWhatIsMissing) {
   EXPECT_EQ(laser->LastDataRow(), DataRow(0));
 }
 
+// With bow numbers on, a bow number names one boat in the whole regatta:
+// one already used in another class is refused; with them off the same
+// sail number in another class is another boat.
+TEST_F(SailorCommandTest, ABowNumberOfAnotherClassIsRefusedWhenBowNumbersAreOn) {
+  TAdvStringGrid* finn = AddClass("Финн");
+  SetEntry(finn, 0, "RUS", "7", "7", "Финнов");
+  ASSERT_TRUE(form.SelectClassPage("Лазер", true, ""));
+  const struct {
+    bool bowNumbers;
+    const char* bow;
+    bool accepted;
+  } cases[] = {{true, "7", false}, {true, " 7 ", false}, {true, "8", true}, {false, "7", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.bowNumbers ? "bow numbers, bow " : "sail numbers, bow ") + c.bow);
+    form.BowNumbers->SetChecked(c.bowNumbers);
+    AnswerSailor(
+        [&c](TAddSailorForm& d) {
+          EXPECT_EQ(d.Class->Text(), "Лазер");
+          Type(d, 0, 0, "Лазеров");
+          d.Country->SetText("RUS");
+          d.SailNum->SetText("7");
+          d.BowNum->SetText(c.bow);
+          EXPECT_EQ(d.Append->Enabled, c.accepted);
+          if (!c.accepted) {
+            EXPECT_NE(d.Error->Caption.find("Финн"), std::string::npos) << d.Error->Caption;
+          }
+        },
+        false);
+    form.RunGridCommand(SailorAddSlot);
+  }
+}
+
 TEST_F(SailorCommandTest, ARegattaWithoutClassesNamesTheMissingClass) {
   NewRegatta(REGATTA_KIND_SPORT);
   AnswerSailor(

@@ -192,11 +192,15 @@ TEST(DateField, LeavingItKeepsADateOrBlankAndPutsAnythingElseBack) {
       {"16.06.2026", true, "16.06.2026"},
       {"31.02.2026", false, "16.06.2026"},  // back to the last date, not the first
       {"", true, ""},
-      {"xyz", false, ""},
+      {"xyz", false, "16.06.2026"},  // a cleared field still knows its last date
   };
   for (const Case& c : cases) {
     field.SetText(c.typed);
     EXPECT_EQ(field.KeepDate(), c.kept) << c.typed;
     EXPECT_EQ(field.Text(), c.after) << c.typed;
   }
+  TPlannerDatePicker never("RegEndDat");
+  never.SetText("xyz");
+  EXPECT_FALSE(never.KeepDate());
+  EXPECT_EQ(never.Text(), "") << "a field that never held a date goes back to blank";
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "local_http_server.h"
 
 namespace {
@@ -73,6 +75,37 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The server takes the request and never answers: the test's short time-out
 // ends the request, the server notices the client leave.
+// A server that sends a byte now and then would hold the request for the
+// whole time-out: the low-speed limit ends it after its window instead.
+TEST(HttpClientTest, AServerThatTricklesIsCutOffByTheLowSpeedLimit) {
+  LocalHttpServer server([](const std::string&) { return LocalHttpServer::Answer("200 OK", std::string(4096, 'x')); });
+  server.ByteInterval = std::chrono::milliseconds(200);
+  HttpRequest request = RequestFor(server.Url("/slow.csv"));
+  request.TotalTimeoutMs = 60000;
+  request.LowSpeedSeconds = 1;
+  const auto start = std::chrono::steady_clock::now();
+  const HttpResponse r = HttpGet(request);
+  EXPECT_EQ(r.Outcome, HttpOutcome::TimedOut) << r.Error;
+  EXPECT_TRUE(r.Body.empty());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+}
+
+// The caller's progress answer ends a request that is waiting on a silent
+// server; the progress it saw is the bytes received so far.
+TEST(HttpClientTest, AProgressAnswerOfFalseCancelsTheRequest) {
+  LocalHttpServer server([](const std::string&) { return std::nullopt; });
+  HttpRequest request = RequestFor(server.Url("/hang.csv"));
+  int asked = 0;
+  request.Progress = [&](std::size_t received, std::size_t) {
+    EXPECT_EQ(received, 0u);
+    return ++asked < 3;
+  };
+  const HttpResponse r = HttpGet(request);
+  EXPECT_EQ(r.Outcome, HttpOutcome::Cancelled) << r.Error;
+  EXPECT_EQ(asked, 3);
+  EXPECT_TRUE(r.Body.empty());
+}
+
 TEST(HttpClientTest, AServerThatNeverAnswersRunsIntoTheTimeOut) {
   LocalHttpServer server([](const std::string&) { return std::nullopt; });
   HttpRequest request = RequestFor(server.Url("/hang.csv"));

@@ -11,6 +11,7 @@
 #include "qt/form_view.h"
 #include "qt/qtext.h"
 #include "qt_app.h"
+#include "tick_by_space.h"
 
 namespace {
 
@@ -117,4 +118,23 @@ TEST(CheckListView, AListThatGoesLeavesAnEmptyView) {
   EXPECT_EQ(view.count(), 0);
   view.resize(300, 200);
   view.Pull();
+}
+
+// A list filled with unticked items, as the program fills the class lists of
+// a race saved for one class or of a printout.
+TEST(CheckListView, ItemsThatStartUntickedShowABoxAndTakeATick) {
+  TestApp();
+  ListForm form;
+  form.list->Clear();
+  form.list->AddItem("Лазер");
+  form.list->AddItem("Финн");
+  FormView view(form);
+  view.show();
+  auto* list = view.findChild<CheckListView*>(QStringLiteral("Columns"));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->count(), 2);
+  form.list->AddItem("Оптимист");  // one more after the view is up
+  ASSERT_EQ(list->count(), 3);
+  for (int row = 0; row < 3; ++row) TickBySpace(list, *form.list, row);
+  EXPECT_EQ(form.clicks, (std::vector<int>{0, 1, 2}));
 }

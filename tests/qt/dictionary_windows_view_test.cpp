@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QMouseEvent>
 #include <memory>
 
+#include "dictionaries/sailor_form.h"
 #include "dictionaries/yacht_form.h"
 #include "dictionaries/dictionary_test_files.h"
 #include "platform/controls.h"
@@ -149,6 +151,52 @@ TEST_F(YachtWindowFixture, CtrlTabLeavesTheGridForTheButtonsThatSave) {
   TDicYachtForm again(form->Dic->YachtsFileName);
   EXPECT_EQ(again.YachtsGrid->Cells(again.Dic->NameCol(), 2), "Дельта");
   presenter.CloseModeless(*form);
+}
+
+// Ctrl+S in the sailors window saves the dictionary, the name still being
+// typed into a cell included.
+TEST(SailorWindow, CtrlSSavesTheDictionaryWithTheCellBeingTyped) {
+  TestApp();
+  ScratchFolder scratch;
+  MemoryLayoutStore layouts;
+  SetLayoutRegistry(&layouts);
+  const std::string path = scratch.Path("sailors.list");
+  {
+    TSailorDictionary dic;
+    dic.CreateSailorsDic(path);
+    dic.SailorsGrid.SetRowCount(2);
+    dic.SailorsGrid.SetCells(dic.NameCol(), 1, "Петров");
+    dic.RenumberRows();
+    ASSERT_TRUE(dic.SaveButtonClick());
+  }
+  {
+    QtPresenter presenter;
+    ScopedPresenter scope(presenter);
+    TDicSailorsForm form(path);
+    presenter.ShowModeless(form);
+    ModelessWindow* window = presenter.Modeless().WindowOf(form);
+    ASSERT_NE(window, nullptr);
+    auto* grid = window->findChild<GridView*>(QStringLiteral("SailorsGrid"));
+    ASSERT_NE(grid, nullptr);
+    grid->setFocus();
+    const QModelIndex cell = grid->model()->index(1, form.Dic->NameCol());
+    grid->setCurrentIndex(cell);
+    grid->edit(cell);
+    QApplication::processEvents();
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor, grid) << "the cell's editor is open";
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    ASSERT_NE(line, nullptr);
+    line->setText(ToQ("Иванов"));
+    PressKeys(editor, Qt::Key_S, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(form.Dic->SailorsChanged) << "saved";
+    presenter.CloseModeless(form);
+  }
+  TDicSailorsForm again(path);
+  EXPECT_EQ(again.SailorsGrid->Cells(again.Dic->NameCol(), 1), "Иванов");
+  SetLayoutRegistry(nullptr);
 }
 
 // Select mode from the keyboard: the grid has the keys, the yacht asked

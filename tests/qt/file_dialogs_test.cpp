@@ -101,3 +101,37 @@ TEST(FileDialogs, TheChoosersListShowsItsColumnsWhole) {
   }
   EXPECT_LE(header->length(), list->viewport()->width());
 }
+
+// Qt's own chooser names folders and files in Russian.
+TEST(FileDialogs, TheChoosersListNamesKindsInRussian) {
+  TestApp();
+  ScratchFolder scratch;
+  const QString folder = QString::fromStdString(scratch.Root().string());
+  ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("archive")));
+  QFile file(QDir(folder).filePath(QStringLiteral("autumn.rgd")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  QFileDialog dialog(nullptr, QStringLiteral("Open"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  UseRussianTypeNames(dialog);
+  dialog.setDirectory(folder);
+  dialog.show();
+  auto* files = dialog.findChild<QFileSystemModel*>();
+  ASSERT_NE(files, nullptr);
+  const auto typeOf = [&](const QString& name) {
+    return files->index(QDir(folder).filePath(name), 2).data().toString();
+  };
+  // The kinds are read by a worker: wait, a bounded number of times.
+  for (int waits = 0; waits < 20 && (typeOf(QStringLiteral("archive")).isEmpty() ||
+                                     typeOf(QStringLiteral("autumn.rgd")).isEmpty());
+       ++waits) {
+    QEventLoop loop;
+    QObject::connect(files, &QFileSystemModel::directoryLoaded, &loop, &QEventLoop::quit);
+    QObject::connect(files, &QAbstractItemModel::dataChanged, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);  // a bound only
+    loop.exec();
+  }
+  EXPECT_EQ(typeOf(QStringLiteral("archive")), ToQ("Папка"));
+  EXPECT_EQ(typeOf(QStringLiteral("autumn.rgd")), ToQ("Файл RGD"));
+}
+

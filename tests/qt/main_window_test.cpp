@@ -8,6 +8,8 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QFile>
 #include <QMouseEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,11 +18,15 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QSplitter>
+#include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include "core/cell_marks.h"
 #include "core/class_columns.h"
@@ -584,6 +590,125 @@ TEST_F(ClassPageTest, EveryToolButtonIsReachableAt1024) {
   }
   window->pages()->setCurrentIndex(2);
   EXPECT_EQ(Action(form->AddButton)->toolTip(), ToQ("Добавить участника..."));
+}
+
+// The parameters page is reached from the pages' tabs with one Tab, not
+// through every tool button, and Tab leaves the regatta's name for the next
+// field instead of typing into it.
+TEST_F(ClassPageTest, TabGoesFromThePagesTabsIntoTheParametersAndOnFromTheName) {
+  window->activateWindow();
+  window->pages()->setCurrentIndex(0);
+  QApplication::processEvents();
+  auto* bar = window->findChild<QToolBar*>(QStringLiteral("ButtonsBar"));
+  ASSERT_NE(bar, nullptr);
+  for (QToolButton* button : bar->findChildren<QToolButton*>())
+    EXPECT_FALSE(button->focusPolicy() & Qt::TabFocus) << button->toolTip().toStdString();
+
+  window->pages()->tabBar()->setFocus();
+  PressKeys(window->pages()->tabBar(), Qt::Key_Tab, Qt::NoModifier);
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  EXPECT_TRUE(window->pages()->widget(0)->isAncestorOf(focus)) << focus->objectName().toStdString();
+
+  auto* name = window->findChild<QPlainTextEdit*>(QStringLiteral("RegName"));
+  ASSERT_NE(name, nullptr);
+  name->setFocus();
+  const QString before = name->toPlainText();
+  PressKeys(name, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+  EXPECT_EQ(name->toPlainText(), before) << "no tab typed into the name";
+  EXPECT_NE(QApplication::focusWidget(), name) << "Tab moves on";
+  EXPECT_TRUE(window->pages()->widget(0)->isAncestorOf(QApplication::focusWidget()));
+}
+
+// The help page names menu commands as «menu» → «command»: each one it
+// names is in the window's menus under that caption.
+TEST_F(ClassPageTest, TheHelpPageNamesOnlyCommandsTheMenusHold) {
+  // The page as the program ships it: the build puts it beside the programs.
+  QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/TillerScores.htm"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+  const QString page = QString::fromUtf8(file.readAll()).simplified();
+  const auto plain = [](QString text) { return text.remove(QLatin1Char('&')).remove(QStringLiteral("...")).trimmed(); };
+  static const QRegularExpression named(QStringLiteral("«([^»]+)» → «([^»]+)»"));
+  int found = 0;
+  for (auto it = named.globalMatch(page); it.hasNext(); ++found) {
+    const auto match = it.next();
+    const QString menuName = match.captured(1), command = match.captured(2);
+    QMenu* menu = nullptr;
+    for (QAction* top : window->menuBar()->actions())
+      if (plain(top->text()) == menuName) menu = top->menu();
+    ASSERT_NE(menu, nullptr) << "no menu " << menuName.toStdString();
+    emit menu->aboutToShow();  // a menu listed anew as it opens
+    bool held = false;
+    for (QAction* action : menu->actions()) held = held || plain(action->text()) == command;
+    EXPECT_TRUE(held) << menuName.toStdString() << " holds no " << command.toStdString();
+  }
+  EXPECT_GT(found, 0) << "the page names commands";
+}
+
+// Every key shown in a menu or on a tool button acts once: no key is bound
+// twice where the window takes it, and a key a grid handles itself runs
+// its one command for the grid that has the keys.
+TEST_F(ClassPageTest, EachShortcutActsOnceForThePlaceThatHasTheKeys) {
+  std::map<QString, std::vector<std::string>> taken;
+  std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+    emit menu->aboutToShow();
+    for (QAction* action : menu->actions()) {
+      if (action->menu()) walk(action->menu());
+      if (!action->shortcut().isEmpty() && action->shortcutContext() != Qt::WidgetShortcut)
+        taken[action->shortcut().toString()].push_back(action->text().toStdString());
+    }
+  };
+  for (QAction* top : window->menuBar()->actions())
+    if (top->menu()) walk(top->menu());
+  auto* bar = window->findChild<QToolBar*>(QStringLiteral("ButtonsBar"));
+  ASSERT_NE(bar, nullptr);
+  for (QAction* action : bar->actions())
+    if (!action->shortcut().isEmpty() && action->shortcutContext() != Qt::WidgetShortcut &&
+        std::find(taken[action->shortcut().toString()].begin(), taken[action->shortcut().toString()].end(),
+                  action->text().toStdString()) == taken[action->shortcut().toString()].end())
+      taken[action->shortcut().toString()].push_back(action->text().toStdString());
+  for (QShortcut* shortcut : window->findChildren<QShortcut*>())
+    taken[shortcut->key().toString()].push_back("shortcut " + shortcut->objectName().toStdString());
+  for (const auto& [key, owners] : taken) {
+    std::string names;
+    for (const std::string& name : owners) names += name + "; ";
+    EXPECT_EQ(owners.size(), 1u) << key.toStdString() << " is bound to " << names;
+  }
+
+  std::vector<std::string> ran;
+  for (GridCommandSlot slot : {SailorDelSlot, SailorCopySlot, RaceDelSlot, RaceActivateSlot})
+    form->GridCommands.Set(slot, [&ran, slot](int) { ran.push_back(std::string(slot.Name)); });
+  window->RunCommand([this] {
+    TAdvStringGrid* races = form->RacesGrid;
+    races->SetCells(COL_RACENAME, races->FixedRows(), "Гонка 1");
+    TAdvStringGrid* grid = form->CurClassGrid;
+    grid->SetCells(COL_SAIL, grid->FixedRows(), "7");
+  });
+  window->activateWindow();
+  const struct {
+    int page;
+    const TAdvStringGrid* grid;
+    Qt::Key key;
+    std::string_view command;
+  } cases[] = {
+      {2, form->CurClassGrid, Qt::Key_Delete, SailorDelSlot.Name},
+      {2, form->CurClassGrid, Qt::Key_C, SailorCopySlot.Name},
+      {1, form->RacesGrid, Qt::Key_Delete, RaceDelSlot.Name},
+      {1, form->RacesGrid, Qt::Key_Return, RaceActivateSlot.Name},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.command));
+    window->pages()->setCurrentIndex(c.page);
+    QApplication::processEvents();
+    GridView* view = ViewOf(c.grid);
+    ASSERT_NE(view, nullptr);
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(c.grid->FixedRows(), c.grid->FixedCols()));
+    ran.clear();
+    PressKeys(view, c.key, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(ran, std::vector<std::string>{std::string(c.command)});
+  }
 }
 
 // The push buttons a view draws, where and with what caption.

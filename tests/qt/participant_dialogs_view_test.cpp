@@ -17,6 +17,7 @@
 #include "core/cell_marks.h"
 #include "dictionaries/dictionaries_state.h"
 #include "document/main_form.h"
+#include "empty_regatta_fixture.h"
 #include "document/race_columns.h"
 #include "participants/copy_form.h"
 #include "participants/import_form.h"
@@ -33,18 +34,10 @@
 
 namespace {
 
-class ParticipantDialogsView : public ::testing::Test {
+class ParticipantDialogsView : public EmptyRegattaFixture {
  protected:
-  ScratchProgramFolder scratch;
-  ScriptedPresenter presenter;
-  ScopedPresenter scope{presenter};
-  TSetupForm settings;
-  TMainForm main;
   void SetUp() override {
-    TestApp();
-    main.ClearAllData(true, true, true);
-    main.RegTypeSet(REGATTA_KIND_SPORT);
-    main.RegattaPageControl->Visible = true;
+    StartRegatta(REGATTA_KIND_SPORT);
     main.AddClassPage("Лазер", "", "Юниоры" + FILEWRAPDELIMITER + "Ветераны" + FILEWRAPDELIMITER, "", "", "", "", 0,
                       false, "", "", "");
     main.createclassesinfo();

@@ -17,6 +17,7 @@
 #include "qt/qt_presenter.h"
 #include "qt/qtext.h"
 #include "qt_app.h"
+#include "run_tool.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -51,12 +52,9 @@ PrintRequest PdfRequest(const std::string& path, std::vector<const TAdvStringGri
 
 // What a poppler tool says of the file, as text.
 QString Poppler(const QString& tool, const std::string& pdf, QStringList options = {}) {
-  QProcess process;
   options << QString::fromStdString(NativePath(pdf).string());
   if (tool == QLatin1String("pdftotext")) options << QStringLiteral("-");
-  process.start(tool, options);
-  EXPECT_TRUE(process.waitForFinished(-1)) << tool.toStdString();
-  return QString::fromUtf8(process.readAllStandardOutput());
+  return QString::fromUtf8(RunTool(tool, options));
 }
 
 int PageCount(const std::string& pdf) {
@@ -65,6 +63,20 @@ int PageCount(const std::string& pdf) {
 }
 
 }  // namespace
+
+// The print dialog offers the job's name as the PDF's file name: it holds
+// no quotes, slashes or dots.
+TEST(PrintOutput, TheJobIsNamedByTheTitleMadeSafeForAFileName) {
+  const struct {
+    const char* title;
+    const char* name;
+  } cases[] = {
+      {"Регата \"Осень\" - итоги", "Регата Осень - итоги"},
+      {"Кубок г.Москвы / финал", "Кубок гМосквы финал"},
+      {"  ", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FromQ(PrintDocumentName(c.title)), c.name) << c.title;
+}
 
 TEST(PrintOutput, PdfHoldsTitleEveryRowOfEachGridAndFooter) {
   TestApp();
@@ -187,12 +199,9 @@ namespace {
 // The pixels of the first page of a PDF that are clearly red.
 int RedPixels(const std::string& pdf, const ScratchFolder& scratch) {
   const std::string stem = scratch.Path("page");
-  QProcess process;
-  process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
-                                              QStringLiteral("-singlefile"),
-                                              QString::fromStdString(NativePath(pdf).string()),
-                                              QString::fromStdString(NativePath(stem).string())});
-  EXPECT_TRUE(process.waitForFinished(-1));
+  RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                       QStringLiteral("-singlefile"), QString::fromStdString(NativePath(pdf).string()),
+                                       QString::fromStdString(NativePath(stem).string())});
   const QImage page(QString::fromStdString(NativePath(stem + ".png").string()));
   EXPECT_FALSE(page.isNull());
   int red = 0;

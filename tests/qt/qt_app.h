@@ -10,6 +10,11 @@
 #include "qt/application.h"
 #include "qt/tiller_application.h"
 
+// Qt's own entry for a key the window system hands over: the shortcuts of
+// the focused window are tried first. Exported by QtGui.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
+
 inline QApplication& TestApp() {
   static int argc = 1;
   static char name[] = "tests_qt";
@@ -51,5 +56,15 @@ inline void PressKey(QWidget* widget, Qt::Key key) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
   QApplication::sendEvent(widget, &press);
   QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+  QApplication::sendEvent(widget, &release);
+}
+
+// A key with its modifiers as the window system delivers it: a shortcut of
+// the window takes it first, else the widget gets it.
+inline void PressKeys(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text = {}) {
+  if (qt_sendShortcutOverrideEvent(widget, 0, key, modifiers, text, false, 1)) return;
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
   QApplication::sendEvent(widget, &release);
 }

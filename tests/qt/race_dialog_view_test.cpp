@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
+#include <cstdlib>
 #include <vector>
 
 #include "core/presenter.h"
@@ -29,6 +30,7 @@
 #include "document/participant_index.h"
 #include "document/yacht.h"
 #include "qt_app.h"
+#include "tick_by_space.h"
 #include "races/race_class_grid.h"
 #include "races/race_form.h"
 #include "races/select_double_form.h"
@@ -258,6 +260,32 @@ TEST(RaceDialogView, AClickOnTheAllClassesTickGoesToTheModel) {
   result = d->Show();
   EXPECT_EQ(result, mrCancel);
   EXPECT_EQ(presenter.messages.size(), 1u);
+}
+
+// A race saved for one class opens with the others unticked: a scorer
+// gives one of them back with Space.
+TEST(RaceDialogView, AClassLeftOutIsTickedBackWithTheKeyboard) {
+  TestApp();
+  OnScreen presenter;
+  ScopedPresenter scope(presenter);
+  auto dialog = Dialog(false);
+  dialog->RaceClasses->Clear();
+  dialog->RaceClasses->AddItem("(Все)");
+  dialog->RaceClasses->AddItem("Laser", true);
+  dialog->RaceClasses->AddItem("Finn");
+  TRaceForm* d = dialog.get();
+  WhenModalShown([d](QWidget* modal) {
+    auto* list = modal->findChild<QListWidget*>(QStringLiteral("RaceClasses"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 3);
+    TickBySpace(list, *d->RaceClasses, 2);
+    EXPECT_TRUE(d->RaceClasses->Item(1).Checked) << "the class already in keeps its tick";
+    if (const char* folder = std::getenv("TILLER_SHOTS"))
+      modal->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/race-dialog-class-ticked-back.png"));
+    PressKey(modal, Qt::Key_Escape);
+  });
+  presenter.AnswerMessage(mrYes);
+  EXPECT_EQ(d->Show(), mrCancel);
 }
 
 TEST(RaceDialogView, AFleetIsTickedInTheClassGridByClickAndBySpace) {
@@ -522,6 +550,57 @@ TEST(SameNumberChoiceView, TheTickMovedByKeysShowsAndIsTheOneTaken) {
   EXPECT_EQ(shownCurrent, 1);
   EXPECT_EQ(shownTicks, (std::vector<Qt::CheckState>{Qt::Unchecked, Qt::Checked, Qt::Unchecked}));
   EXPECT_EQ(choice.LastTicked(), shownCurrent);
+}
+
+// Enter takes the current line and closes the choice with it; Escape
+// closes it with none, from the list or from the button.
+TEST(SameNumberChoiceView, EnterTakesTheCurrentLineAndEscapeCancels) {
+  TestApp();
+  ScriptedPresenter presenter;
+  ScopedPresenter scope(presenter);
+  const struct {
+    const char* name;
+    Qt::Key key;
+    bool fromButton;
+    int result;
+    int ticked;
+  } cases[] = {
+      {"Enter in the list", Qt::Key_Return, false, mrOk, 1},
+      {"Escape in the list", Qt::Key_Escape, false, mrCancel, -1},
+      {"Escape on the button", Qt::Key_Escape, true, mrCancel, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TSelectDoubleForm choice;
+    for (const char* yacht : {"RUS 7 Иванов", "RUS 7 Петров"}) choice.AddYacht(yacht, false);
+    choice.Preselect(0);
+    bool stillOpen = false;
+    WhenModalShown([&](QWidget* modal) {
+      auto* grid = modal->findChild<GridView*>(QStringLiteral("DoubleYachts"));
+      auto* ok = modal->findChild<QPushButton*>(QStringLiteral("Exit"));
+      ASSERT_TRUE(grid && ok);
+      grid->setFocus();
+      PressKey(grid, Qt::Key_Down);
+      if (c.fromButton) ok->setFocus();
+      if (c.key == Qt::Key_Return && std::getenv("TILLER_SHOTS"))
+        modal->grab().save(QString::fromLocal8Bit(std::getenv("TILLER_SHOTS")) +
+                           QStringLiteral("/same-number-choice-before-enter.png"));
+      PressKey(QApplication::focusWidget(), c.key);
+      QApplication::processEvents();
+      stillOpen = modal->isVisible();
+      if (stillOpen) modal->close();
+    });
+    int result = 0;
+    {
+      CommandScope lookUp;
+      result = RunFormDialog(choice, nullptr);
+    }
+    EXPECT_FALSE(stillOpen) << "the key left the choice open";
+    EXPECT_EQ(result, c.result);
+    if (c.result == mrOk) {
+      EXPECT_EQ(choice.LastTicked(), c.ticked);
+    }
+  }
 }
 
 }  // namespace

@@ -11,15 +11,14 @@
 #include "qt/qtext.h"
 #include "qt_app.h"
 #include "races/race_form.h"
+#include "run_tool.h"
 #include "scratch_folder.h"
 
 namespace {
 
 QString PdfText(const std::string& pdf) {
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"), {QString::fromStdString(NativePath(pdf).string()), QStringLiteral("-")});
-  EXPECT_TRUE(process.waitForFinished(-1));
-  return QString::fromUtf8(process.readAllStandardOutput());
+  return QString::fromUtf8(
+      RunTool(QStringLiteral("pdftotext"), {QString::fromStdString(NativePath(pdf).string()), QStringLiteral("-")}));
 }
 
 TEST(RaceProtocolPrint, PdfHoldsTheTitleEveryRowAndTheSignatures) {

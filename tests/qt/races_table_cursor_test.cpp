@@ -6,6 +6,7 @@
 #include "core/fixed_words.h"
 #include "core/keywords.h"
 #include "core/races_columns.h"
+#include "qt/message_dialog.h"
 #include "document/race_record.h"
 #include "platform/grid_table.h"
 #include "races/protocol_cells.h"
@@ -32,7 +33,7 @@ struct RacesTableTest : ClassPageTest {
       races->SetCells(COL_RACENAME, row, "Гонка 1");
       races->SetCells(COL_CLASSES, row, "Лазер");
       for (int col : {COL_ZONE, COL_START, COL_FINISH}) races->SetCells(col, row, ComposeProtocolCell(finish, 1));
-      SetRaceStateButton(form, row, NOTACTIVE_RACE, true);
+      SetRaceStateButton(*form, row, NOTACTIVE_RACE, true);
       form->SetRacesGridColsRows();
     });
     return row;
@@ -79,6 +80,48 @@ TEST_F(RacesTableTest, IncludingOrTakingOutARaceLeavesTheCursorOnTheCellItWasOn)
       EXPECT_EQ(window->pages()->currentIndex(), 1);
     }
   }
+}
+
+// The questions asked on the way are real windows, answered with Enter.
+struct AskedOnScreen : ScriptedPresenter {
+  int asked = 0;
+  MessageAnswer ShowMessage(const MessageRequest& request) override {
+    ++asked;
+    WhenModalShown([](QWidget* modal) {
+      QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : modal;
+      PressKey(focus, Qt::Key_Return);
+    });
+    MessageDialog dialog(request, QApplication::activeWindow());
+    return dialog.Run();
+  }
+};
+
+// Once a question about the race is answered, the races table has the keys
+// again on the same row: the next Enter or arrow is the scorer's next step
+// there, not somewhere else.
+TEST_F(RacesTableTest, TheRacesTableKeepsTheKeysAfterAQuestionIsAnswered) {
+  const int row = AddRace();
+  window->activateWindow();
+  window->pages()->setCurrentIndex(1);
+  QApplication::processEvents();
+  GridView* view = ViewOf(form->RacesGrid);
+  ASSERT_NE(view, nullptr);
+  view->setFocus();
+  view->setCurrentIndex(view->model()->index(row, COL_RACENAME));
+  AskedOnScreen questions;
+  ScopedPresenter asking(questions);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round == 0 ? "included" : "taken out");
+    Toggle(view, false);
+    // The window manager gives the window back its activation once the
+    // question is gone.
+    window->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), view);
+    EXPECT_EQ(view->currentIndex().row(), row);
+  }
+  EXPECT_GE(questions.asked, 1) << "taking the race out asks first";
+  EXPECT_FALSE(IsActiveRace(form->RacesGrid->Cells(COL_RACEBUTTON, row)));
 }
 
 }  // namespace

@@ -94,4 +94,24 @@ TEST(RegattaKindDialog, EnterOnAFocusedKindButtonChoosesThatKind) {
   }
 }
 
+// A dialog opened from a window stands over that window, not in a corner
+// of the screen.
+TEST(RegattaKindDialog, OpensOverTheWindowItIsAskedFrom) {
+  TestApp();
+  QtPresenter presenter;
+  ScopedPresenter scope(presenter);
+  QWidget owner;
+  owner.setGeometry(300, 200, 600, 400);
+  owner.show();
+  QPoint centre;
+  WhenModalShown([&](QWidget* modal) {
+    centre = modal->geometry().center();
+    static_cast<QDialog*>(modal)->reject();
+  });
+  TRegTypeForm form;
+  RunFormDialog(form, &owner);
+  EXPECT_LE((centre - owner.geometry().center()).manhattanLength(), 40)
+      << "at " << centre.x() << "," << centre.y();
+}
+
 }  // namespace

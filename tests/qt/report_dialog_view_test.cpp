@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "main_window_fixture.h"
+#include "tick_by_space.h"
 #include "platform/controls.h"
 #include "qt/form_dialog.h"
 #include "reports/report_commands.h"
@@ -83,6 +84,38 @@ TEST_F(ReportDialogViewTest, EveryKindFitsTheSmallScreen) {
     }
     CheckFits(c.slot, std::string("reports2-") + c.shot);
   }
+}
+
+// With two classes neither starts ticked: a scorer ticks the class to
+// print with Space, whichever it is (this kind prints one class at a time,
+// so ticking the other moves the tick).
+TEST_F(ReportDialogViewTest, AClassIsTickedForThePrintoutWithTheKeyboard) {
+  NewRegatta(1);
+  window->RunCommand([this] {
+    form->AddClassPage("Лазер", "", "", "", "", "", "", 0, false, "", "", "");
+    form->AddClassPage("Финн", "", "", "", "", "", "", 0, false, "", "", "");
+  });
+  std::vector<std::vector<std::string>> ticked;
+  presenter.AnswerModal([&](TForm& model) {
+    auto* classes = model.Find<TCheckListBox>("PrintClasses");
+    FormDialog dialog(model, window.get());
+    dialog.show();
+    for (int round = 0; round < 5; ++round) QApplication::processEvents();
+    auto* list = dialog.findChild<QListWidget*>(QStringLiteral("PrintClasses"));
+    EXPECT_TRUE(classes && list);
+    if (!classes || !list) return static_cast<int>(mrCancel);
+    for (int i = classes->Count() - 1; i >= 0; --i) {
+      TickBySpace(list, *classes, i);
+      ticked.emplace_back();
+      for (int k = 0; k < classes->Count(); ++k)
+        if (classes->Item(k).Checked) ticked.back().push_back(classes->Item(k).Text);
+    }
+    if (const char* folder = std::getenv("TILLER_SHOTS"))
+      dialog.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/report-dialog-class-ticked.png"));
+    return static_cast<int>(mrCancel);
+  });
+  form->RunGridCommand(OfficialResultsSlot);
+  EXPECT_EQ(ticked, (std::vector<std::vector<std::string>>{{"Финн"}, {"Лазер"}}));
 }
 
 TEST_F(ReportDialogViewTest, ADoubleClickOnTheTitleOpensItsEdit) {

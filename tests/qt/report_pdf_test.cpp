@@ -23,17 +23,16 @@
 #include "qt/print_output.h"
 #include "qt/qtext.h"
 #include "qt_app.h"
+#include "run_tool.h"
 #include "reports/report_fixture.h"
 #include "scoring/scoring_fixture.h"
 
 namespace {
 
 QString PdfText(const std::string& pdf) {
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(NativePath(pdf).string()),
-                                               QStringLiteral("-")});
-  EXPECT_TRUE(process.waitForFinished(-1));
-  return QString::fromUtf8(process.readAllStandardOutput());
+  return QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"),
+                                                                   QString::fromStdString(NativePath(pdf).string()),
+                                                                   QStringLiteral("-")}));
 }
 
 // The words of the first page of a PDF with their boxes, as poppler lays
@@ -45,12 +44,10 @@ struct PdfWord {
 };
 
 std::vector<PdfWord> PdfWords(const std::string& pdf) {
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
-                                               QStringLiteral("-l"), QStringLiteral("1"),
-                                               QString::fromStdString(NativePath(pdf).string()), QStringLiteral("-")});
-  EXPECT_TRUE(process.waitForFinished(-1));
-  const QString html = QString::fromUtf8(process.readAllStandardOutput());
+  const QString html = QString::fromUtf8(RunTool(
+      QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                    QStringLiteral("1"), QString::fromStdString(NativePath(pdf).string()),
+                                    QStringLiteral("-")}));
   static const QRegularExpression word(QStringLiteral(
       "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
   std::vector<PdfWord> words;
@@ -86,7 +83,7 @@ class ReportPdfTest : public ReportFixture<ScoringTest> {
     BindReportCommands(form);
     AnswerDialog([&](TPrintForm& dialog) {
       if (change) change(dialog);
-      dialog.Find<TButton>("ViewButton")->Click();
+      dialog.ViewButton->Click();
       ASSERT_FALSE(presenter.printed.empty());
       // The recorded request keeps the cells, not the table: the table is
       // the dialog's, which is still open.
@@ -110,7 +107,7 @@ TEST_F(ReportPdfTest, OfficialResultsMatchTheClassGrid) {
   Recalc();
   form.RegName->SetLines({"Кубок <b>залива</b>"});
   const QStringList pages = PrintToPdf(OfficialResultsSlot, [](TPrintForm& dialog) {
-    dialog.Box("PointsInRacesCheck")->SetChecked(true);
+    dialog.PointsInRacesCheck->SetChecked(true);
   });
   ASSERT_EQ(pages.size(), 1);
   const QString text = pages[0];
@@ -156,8 +153,8 @@ TEST_F(ReportPdfTest, OnlyTheChosenPagesArePrintedWithTheirHeaders) {
   ASSERT_GE(all.size(), 3);
   const QString count = QString::number(all.size());
   const QStringList chosen = PrintToPdf(ReportSailorsSlot, [](TPrintForm& dialog) {
-    dialog.Spin("PageEnd")->SetValue(3);
-    dialog.Spin("PageBeg")->SetValue(2);
+    dialog.PageEnd->SetValue(3);
+    dialog.PageBeg->SetValue(2);
   });
   ASSERT_EQ(chosen.size(), 2);
   EXPECT_TRUE(chosen[0].contains(QStringLiteral("2/") + count));
@@ -169,7 +166,7 @@ TEST_F(ReportPdfTest, OnlyTheChosenPagesArePrintedWithTheirHeaders) {
 TEST_F(ReportPdfTest, StartProtocolStartsANewPageAtEachContinuation) {
   SportClass(9, 0);
   const QStringList pages = PrintToPdf(PrintStartProtocolSlot, [](TPrintForm& dialog) {
-    dialog.Spin("LinesOnPage")->SetValue(2);
+    dialog.LinesOnPage->SetValue(2);
   });
   ASSERT_GE(pages.size(), 2);
   EXPECT_TRUE(pages[0].contains(ToQ("Стартовый протокол")));
@@ -188,8 +185,8 @@ TEST_F(ReportPdfTest, EachRaceHeaderIsPrintedOverItsPlaceAndPoints) {
   SetPlaces({"3", "1", "2", "4"}, 2);
   Recalc();
   PrintToPdf(OfficialResultsSlot, [](TPrintForm& dialog) {
-    dialog.Box("PointsInRacesCheck")->SetChecked(true);
-    dialog.Find<TColorBox>("BorderColor")->SetSelected(clNavy);
+    dialog.PointsInRacesCheck->SetChecked(true);
+    dialog.BorderColor->SetSelected(clNavy);
     if (const char* folder = std::getenv("TILLER_SHOTS")) {
       FormDialog shown(dialog, nullptr);
       shown.resize(1000, 660);
@@ -199,10 +196,10 @@ TEST_F(ReportPdfTest, EachRaceHeaderIsPrintedOverItsPlaceAndPoints) {
     }
   });
   if (const char* folder = std::getenv("TILLER_SHOTS")) {
-    QProcess::execute(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-r"), QStringLiteral("110"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                       QString::fromStdString(NativePath(PdfPath()).string()),
-                       QString::fromLocal8Bit(folder) + QStringLiteral("/reports-preview")});
+    RunTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("110"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+             QString::fromStdString(NativePath(PdfPath()).string()),
+             QString::fromLocal8Bit(folder) + QStringLiteral("/reports-preview")});
   }
   const std::vector<PdfWord> words = PdfWords(PdfPath());
   const std::vector<PdfWord> places = WordsOf(words, ToQ("Место"));
@@ -214,9 +211,10 @@ TEST_F(ReportPdfTest, EachRaceHeaderIsPrintedOverItsPlaceAndPoints) {
     const std::vector<PdfWord> header = WordsOf(words, ToQ("гн." + std::to_string(race + 1)));
     ASSERT_EQ(header.size(), 1u);
     const size_t k = static_cast<size_t>(race);
-    // Centred over both columns: between the place's caption and the points'.
-    EXPECT_GT(header[0].Centre(), places[k].right);
-    EXPECT_LT(header[0].Centre(), points[k].left);
+    // Centred over both columns: between the place's caption and the
+    // points', each column as wide as its own caption.
+    EXPECT_GT(header[0].Centre(), places[k].Centre());
+    EXPECT_LT(header[0].Centre(), points[k].Centre());
     EXPECT_LT(header[0].bottom, places[k].top) << "above them";
   }
 }

@@ -10,6 +10,7 @@
 #include "document/subsystem_hooks.h"
 #include "platform/grid_table.h"
 #include "races/protocol_fixture.h"
+#include "races/protocol_lines.h"
 #include "races/race_processing_state.h"
 
 namespace {
@@ -224,6 +225,44 @@ TEST_F(SportProtocolTest, BowNumbersNameTheBoatWhateverTheOtherFields) {
       AddRace("Гонка 1", "Laser", {{}, {}, {ProtocolRow{"?", "?", "102"}, ProtocolRow{"", "", "100"}}, {}});
   Process("Laser", race);
   EXPECT_EQ(Places(race), (Strings{"2", ResultCodeTextDNC(), "1", ResultCodeTextDNC()}));
+}
+
+TEST_F(SportProtocolTest, EntriesSharingASailNumberKeepTheirResultsWhateverTheRowOrder) {
+  // "Яхтсмен 1" and a later entry share RUS 1; whichever row the last run
+  // left on top, the same entry takes the lines.
+  SetEntry(grid, 2, "RUS", "1", "102", "Борисов");
+  SetEntry(grid, 0, "RUS", "1", "100", "Андреев");
+  const int first = AddRace("Гонка 1", "Laser", {{}, {}, {Fin("2"), Fin("1")}, {}});
+  const int second = AddRace("Гонка 2", "Laser", {{}, {}, {Fin("1")}, {}});
+  auto placeOf = [&](int race, const std::string& name) {
+    for (int row = grid->FixedRows(); row <= grid->LastDataRow(); ++row)
+      if (grid->Cells(COL_FIO, row) == name) return grid->Cells(GroupOf(race), row);
+    return std::string("<no row>");
+  };
+  for (const bool reversed : {false, true}) {
+    if (reversed) grid->MoveRow(grid->FixedRows() + 2, grid->FixedRows());
+    ASSERT_EQ(grid->Cells(COL_FIO, grid->FixedRows()), reversed ? "Борисов" : "Андреев");
+    presenter.messages.clear();
+    {
+      ProtocolRunScope run(form);
+      Process("Laser", first);
+      Process("Laser", second);
+    }
+    EXPECT_EQ(placeOf(first, "Андреев"), "2") << reversed;
+    EXPECT_EQ(placeOf(first, "Борисов"), ResultCodeTextDNC()) << reversed;
+    EXPECT_EQ(placeOf(second, "Андреев"), "1") << reversed;
+    // Told once for the run, naming both entries, the one that takes the
+    // lines first.
+    ASSERT_EQ(presenter.messages.size(), 1u) << reversed;
+    const std::string& text = presenter.messages[0].text;
+    EXPECT_LT(text.find("RUS 1 Андреев"), text.find("RUS 1 Борисов")) << text;
+    EXPECT_EQ(text.find("Яхтсмен"), std::string::npos) << text;
+  }
+  // Every processing outside a run is a run of its own.
+  presenter.messages.clear();
+  Process("Laser", first);
+  Process("Laser", first);
+  EXPECT_EQ(presenter.messages.size(), 2u);
 }
 
 TEST_F(SportProtocolTest, RotationUsesTheBoatOfTheRace) {

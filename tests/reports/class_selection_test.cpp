@@ -46,7 +46,7 @@ class ClassSelectionTest : public ReportTest {
 };
 
 TEST_F(ClassSelectionTest, ClassesWithExtraRankings) {
-  auto common = [](TPrintForm& dialog) { dialog.Box("CommonTable")->SetChecked(true); };
+  auto common = [](TPrintForm& dialog) { dialog.CommonTable->SetChecked(true); };
   const struct {
     const char* what;
     bool commonTable;
@@ -70,18 +70,18 @@ TEST_F(ClassSelectionTest, ClassesWithExtraRankings) {
 TEST_F(ClassSelectionTest, OneClassAtATimeOrAnyNumber) {
   Clicks(ReportSailorsSlot, nullptr, {"A", "B"}, {"B"});
   AnswerDialog([](TPrintForm& dialog) {
-    ASSERT_TRUE(dialog.Box("AllClasses")->Visible);
+    ASSERT_TRUE(dialog.AllClasses->Visible);
     for (int i = 0; i < 3; ++i) dialog.PrintClasses->SetChecked(i, false);
-    dialog.Box("AllClasses")->SetChecked(false);
+    dialog.AllClasses->SetChecked(false);
     Click(dialog, "A");
     Click(dialog, "C");
     EXPECT_EQ(ReportTest::Items(dialog, true), (Texts{"A", "C"}));
-    EXPECT_FALSE(dialog.Box("AllClasses")->Checked());
+    EXPECT_FALSE(dialog.AllClasses->Checked());
     Click(dialog, "B");
-    EXPECT_TRUE(dialog.Box("AllClasses")->Checked()) << "the last unchecked item checks all";
+    EXPECT_TRUE(dialog.AllClasses->Checked()) << "the last unchecked item checks all";
     Click(dialog, "C");
-    EXPECT_FALSE(dialog.Box("AllClasses")->Checked());
-    dialog.Box("AllClasses")->SetChecked(true);
+    EXPECT_FALSE(dialog.AllClasses->Checked());
+    dialog.AllClasses->SetChecked(true);
     EXPECT_EQ(ReportTest::Items(dialog, true), (Texts{"A", "B", "C"}));
   });
   form.RunGridCommand(PrintWinersSlot);
@@ -89,13 +89,13 @@ TEST_F(ClassSelectionTest, OneClassAtATimeOrAnyNumber) {
 
 TEST_F(ClassSelectionTest, MergingKeepsOnlyTheFirstCheckedClass) {
   AnswerDialog([](TPrintForm& dialog) {
-    dialog.Box("CommonTable")->SetChecked(true);
+    dialog.CommonTable->SetChecked(true);
     Click(dialog, "A");
     Click(dialog, "C");
-    dialog.Box("CommonTable")->SetChecked(false);
+    dialog.CommonTable->SetChecked(false);
     EXPECT_EQ(ReportTest::Items(dialog, true), (Texts{"A"}));
-    dialog.Box("CommonTable")->SetChecked(true);
-    dialog.Edit("CommonClassName")->SetText("  Все  ");
+    dialog.CommonTable->SetChecked(true);
+    dialog.CommonClassName->SetText("  Все  ");
     EXPECT_EQ(dialog.SelectedClassesTitle, "Все");
   });
   form.RunGridCommand(OfficialResultsSlot);
@@ -130,7 +130,7 @@ TEST_F(ClassSelectionTest, UpAndDownMoveAClassWithItsRankings) {
 
 TEST_F(ClassSelectionTest, TitleCountsClassesNotRankings) {
   AnswerDialog([](TPrintForm& dialog) {
-    dialog.Box("CommonTable")->SetChecked(true);
+    dialog.CommonTable->SetChecked(true);
     Click(dialog, "A");
     Click(dialog, "B");
     EXPECT_EQ(dialog.SelectedMainClassCount, 2);

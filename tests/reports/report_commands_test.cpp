@@ -68,8 +68,8 @@ TEST_F(ReportTest, EveryMenuItemOpensTheDialogOfItsKind) {
                            k.Html),
                 std::tuple(c.expected.Official, c.expected.Preliminary, c.expected.List, c.expected.ListCommon,
                            c.expected.Winners, c.expected.StartProtocol, c.expected.Stat, c.expected.Html));
-      EXPECT_EQ(dialog.FindComponent("PrintButton")->Visible, !c.html);
-      EXPECT_EQ(dialog.FindComponent("PanelStatParams")->Visible, c.expected.Stat);
+      EXPECT_EQ(dialog.PrintButton->Visible, !c.html);
+      EXPECT_EQ(dialog.PanelStatParams->Visible, c.expected.Stat);
       EXPECT_EQ(dialog.SortOrder->Visible, (c.expected.List && !c.expected.Winners) || c.expected.StartProtocol);
     });
     form.ReportMenu->Find<TMenuItem>(c.item)->Click();
@@ -109,9 +109,9 @@ TEST_F(ReportTest, ChangedSettingsAreStoredWithoutPagesAndCopiesAndReadBack) {
   ReportSettingsFromFile = true;
   AnswerDialog([](TPrintForm& dialog) {
     EXPECT_FALSE(dialog.IsChanged->Checked()) << "set-up before showing is no change";
-    dialog.Box("CoachCheck")->SetChecked(false);
-    dialog.Radio("PrintRange")->SetChecked(true);
-    dialog.Spin("Copyes")->SetValue(3);
+    dialog.CoachCheck->SetChecked(false);
+    dialog.PrintRange->SetChecked(true);
+    dialog.Copyes->SetValue(3);
   });
   form.RunGridCommand(OfficialResultsSlot);
   ASSERT_EQ(writes.size(), 1u);
@@ -123,13 +123,13 @@ TEST_F(ReportTest, ChangedSettingsAreStoredWithoutPagesAndCopiesAndReadBack) {
   EXPECT_FALSE(ReportSettingsFromFile);
 
   AnswerDialog([](TPrintForm& dialog) {
-    EXPECT_FALSE(dialog.Box("CoachCheck")->Checked());
-    EXPECT_TRUE(dialog.Radio("PrintAll")->Checked());
-    EXPECT_EQ(dialog.Spin("Copyes")->Value(), 1);
-    EXPECT_TRUE(dialog.Radio("Landscape")->Checked()) << "results default to landscape";
+    EXPECT_FALSE(dialog.CoachCheck->Checked());
+    EXPECT_TRUE(dialog.PrintAll->Checked());
+    EXPECT_EQ(dialog.Copyes->Value(), 1);
+    EXPECT_TRUE(dialog.Landscape->Checked()) << "results default to landscape";
   });
   form.RunGridCommand(OfficialResultsSlot);
-  AnswerDialog([](TPrintForm& dialog) { EXPECT_TRUE(dialog.Box("CoachCheck")->Checked()) << "another kind"; });
+  AnswerDialog([](TPrintForm& dialog) { EXPECT_TRUE(dialog.CoachCheck->Checked()) << "another kind"; });
   form.RunGridCommand(ReportResultsSlot);
   EXPECT_EQ(writes.size(), 1u);
 }
@@ -143,26 +143,26 @@ TEST_F(ReportTest, RegattaFileSettingsWinUntilSettingsAreWritten) {
   ASSERT_TRUE(WriteFileAtomically(RegattaFileName, "[PrintListParams]\r\nRzrCheck=0\r\n"));
   ReportSettingsFromFile = true;
   AnswerDialog([](TPrintForm& dialog) {
-    EXPECT_FALSE(dialog.Box("RzrCheck")->Checked()) << "the regatta file wins";
-    EXPECT_FALSE(dialog.Box("TownCheck")->Checked()) << "keys it lacks come from the settings file";
-    EXPECT_TRUE(dialog.Radio("Portrait")->Checked()) << "lists default to portrait";
+    EXPECT_FALSE(dialog.RzrCheck->Checked()) << "the regatta file wins";
+    EXPECT_FALSE(dialog.TownCheck->Checked()) << "keys it lacks come from the settings file";
+    EXPECT_TRUE(dialog.Portrait->Checked()) << "lists default to portrait";
   });
   form.RunGridCommand(ReportSailorsSlot);
 
   // A failed write keeps the regatta file's settings in force.
   settingsWritable = false;
-  AnswerDialog([](TPrintForm& dialog) { dialog.Box("TeamCheck")->SetChecked(false); });
+  AnswerDialog([](TPrintForm& dialog) { dialog.TeamCheck->SetChecked(false); });
   form.RunGridCommand(ReportSailorsSlot);
   EXPECT_EQ(writes.size(), 1u);
   EXPECT_TRUE(ReportSettingsFromFile);
 
   settingsWritable = true;
-  AnswerDialog([](TPrintForm& dialog) { dialog.Box("TeamCheck")->SetChecked(false); });
+  AnswerDialog([](TPrintForm& dialog) { dialog.TeamCheck->SetChecked(false); });
   form.RunGridCommand(ReportSailorsSlot);
   EXPECT_FALSE(ReportSettingsFromFile);
   AnswerDialog([](TPrintForm& dialog) {
-    EXPECT_FALSE(dialog.Box("RzrCheck")->Checked()) << "what the dialog showed was stored";
-    EXPECT_FALSE(dialog.Box("TeamCheck")->Checked());
+    EXPECT_FALSE(dialog.RzrCheck->Checked()) << "what the dialog showed was stored";
+    EXPECT_FALSE(dialog.TeamCheck->Checked());
   });
   ASSERT_TRUE(WriteFileAtomically(RegattaFileName, "[PrintListParams]\r\nTeamCheck=1\r\n"));
   form.RunGridCommand(ReportSailorsSlot);
@@ -208,13 +208,13 @@ TEST_F(ReportTest, CruisingRegattaShowsGroupsAndTheirStartGroups) {
   BindReportCommands(form);
   AnswerDialog([](TPrintForm& dialog) {
     EXPECT_EQ(Items(dialog, false), (std::vector<std::string>{"ORC 1", "ORC 2", "Круиз"}));
-    EXPECT_FALSE(dialog.FindComponent("MultiLinesFIO")->Visible);
-    EXPECT_TRUE(dialog.Radio("RacesNamesInHeaders")->Checked());
-    EXPECT_EQ(dialog.FindComponent("GroupBoxClasses")->Caption, "Включить группы");
+    EXPECT_FALSE(dialog.MultiLinesFIO->Visible);
+    EXPECT_TRUE(dialog.RacesNamesInHeaders->Checked());
+    EXPECT_EQ(dialog.GroupBoxClasses->Caption, "Включить группы");
     EXPECT_EQ(dialog.StartGroupBox->Items, (std::vector<std::string>{"Утро", "День"}));
     dialog.StartGroupBox->SetText("Утро");
     EXPECT_EQ(Items(dialog, true), (std::vector<std::string>{"ORC 1", "ORC 2"}));
-    EXPECT_FALSE(dialog.Box("AllClasses")->Checked());
+    EXPECT_FALSE(dialog.AllClasses->Checked());
     dialog.StartGroupBox->SetText("Вечер");
     EXPECT_TRUE(Items(dialog, true).empty()) << "a start group no class has chooses nothing";
   });

@@ -6,6 +6,8 @@
 #include "core/file_write.h"
 #include "core/private_temp.h"
 #include "platform/grid_table.h"
+#include "core/text.h"
+#include "html5_check.h"
 #include "report_fixture.h"
 
 namespace {
@@ -50,7 +52,7 @@ TEST_F(ReportHtmlTest, ExportWritesTheChosenFileAndHandOffsUsePrivateFiles) {
   const std::string chosen = scratch.Path("отчет.html");
   presenter.AnswerFile(chosen);
   AnswerDialog([&](TPrintForm& dialog) {
-    dialog.Find<TButton>("ExportButton")->Click();
+    dialog.ExportButton->Click();
     for (const char* button : {"BrowserButton", "EditorButton", "ExcelButton"}) dialog.Find<TButton>(button)->Click();
   });
   form.RunGridCommand(HtmlOfficialSlot);
@@ -65,13 +67,80 @@ TEST_F(ReportHtmlTest, ExportWritesTheChosenFileAndHandOffsUsePrivateFiles) {
   }
 }
 
+// "в HTML" proposes the regatta's name, made safe for a file name; a hand-off
+// whose program does not start says so.
+TEST_F(ReportHtmlTest, ExportProposesTheRegattasSafeNameAndAProgramThatDoesNotStartIsTold) {
+  presenter.AnswerFile(std::nullopt);
+  presenter.AnswerMessage(mrOk);
+  presenter.openSucceeds = false;
+  AnswerDialog([&](TPrintForm& dialog) {
+    dialog.ExportButton->Click();
+    dialog.EditorButton->Click();
+  });
+  form.RunGridCommand(HtmlOfficialSlot);
+  ASSERT_EQ(presenter.fileChoices.size(), 1u);
+  const FileChoice& choice = presenter.fileChoices[0];
+  EXPECT_EQ(choice.fileName, SafeFileName("Кубок <b>залива</b> & друзей") + ".html");
+  EXPECT_EQ(choice.fileName.find_first_of("<>&/"), std::string::npos) << choice.fileName;
+  EXPECT_FALSE(choice.initialDir.empty());
+  ASSERT_EQ(presenter.messages.size(), 1u);
+  EXPECT_EQ(presenter.messages[0].text.rfind("Невозможно открыть файл", 0), 0u);
+  EXPECT_NE(presenter.messages[0].text.find(".doc"), std::string::npos);
+}
+
 TEST_F(ReportHtmlTest, AFileThatCannotBeWrittenIsToldAndNothingOpens) {
   presenter.AnswerFile(scratch.Path("нет такой папки/отчет.html"));
-  AnswerDialog([&](TPrintForm& dialog) { dialog.Find<TButton>("ExportButton")->Click(); });
+  AnswerDialog([&](TPrintForm& dialog) { dialog.ExportButton->Click(); });
   form.RunGridCommand(HtmlOfficialSlot);
   ASSERT_EQ(presenter.plainMessages.size(), 1u);
   EXPECT_EQ(presenter.plainMessages[0].rfind("Не создать файл", 0), 0u);
   EXPECT_TRUE(presenter.opened.empty());
+}
+
+// Every kind of HTML document, with and without the stylesheet, is a
+// document an HTML5 parser reads without an error: a doctype, a valid
+// generator tag, a body tag with no stray ";", a class break on a block
+// that browsers honour, and tables framed in the chosen border colour.
+TEST_F(ReportHtmlTest, EveryDocumentParsesAsHtml5WithItsOptionsHonoured) {
+  SetEntry(AddClass("Финн"), 0, "RUS", "3", "", "Сидоров");
+  const struct Case {
+    GridCommandSlot slot;
+    bool css, newPage;
+    TColor border;
+  } cases[] = {{HtmlOfficialSlot, true, true, clRed},   {HtmlOfficialSlot, false, true, clRed},
+               {HtmlPreliminarySlot, false, false, clBlack}, {HtmlListSlot, true, true, clBlack},
+               {HtmlListCommonSlot, false, false, clBlack}, {HtmlStatSlot, true, false, clBlack}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.slot.Name) + (c.css ? " css" : " plain"));
+    std::string html;
+    AnswerDialog([&](TPrintForm& dialog) {
+      dialog.UseCss->SetChecked(c.css);
+      dialog.ClassOnNewPage->SetChecked(c.newPage);
+      dialog.BorderColor->SetSelected(c.border);
+      for (int i = 0; i < dialog.PrintClasses->Count(); ++i)
+        if (!dialog.PrintClasses->Item(i).Checked) dialog.PrintClasses->ClickCheck(i);
+      const std::string path = scratch.Path("отчет.html");
+      ASSERT_TRUE(dialog.WriteHtmlReport(path));
+      html = Read(path);
+    });
+    form.RunGridCommand(c.slot);
+    EXPECT_EQ(html.rfind("<!DOCTYPE html>\r\n<html>", 0), 0u);
+    EXPECT_NE(html.find("<meta name=\"generator\" content=\"TillerScores, (version "), std::string::npos);
+    const size_t body = html.find("<body");
+    ASSERT_NE(body, std::string::npos);
+    EXPECT_EQ(html.substr(body, html.find('>', body) - body).find(';'), std::string::npos);
+    EXPECT_EQ(html.find("<br style"), std::string::npos);
+    if (c.newPage && c.slot.Name == HtmlOfficialSlot.Name) {
+      EXPECT_NE(html.find("<div style=\"break-before:page; page-break-before:always\"></div>"), std::string::npos);
+    }
+    if (c.border == clRed) {
+      EXPECT_NE(html.find(c.css ? ".reztabl {  border:1px #FF0000 solid;}" : "bordercolor=\"#FF0000\""),
+                std::string::npos);
+    }
+    const std::optional<std::string> errors = Html5Errors(html, scratch.Root());
+    if (!errors) GTEST_SKIP() << "python3 is not installed";
+    EXPECT_EQ(*errors, "") << html;
+  }
 }
 
 }  // namespace

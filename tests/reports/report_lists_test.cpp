@@ -45,7 +45,7 @@ TEST_F(ReportListTest, WinnersListThePlacesUpToTheLimitForEachRanking) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.onlyDops);
     Open(PrintWinersSlot, [&](TPrintForm& dialog) {
-      dialog.Box("OnlyDopWinners")->SetChecked(c.onlyDops);
+      dialog.OnlyDopWinners->SetChecked(c.onlyDops);
       const TAdvStringGrid& table = *dialog.PrintGrid;
       std::vector<std::string> numbers = Column(table, 0);
       // Heading rows name the block; they are shown as "" here.
@@ -69,7 +69,7 @@ TEST_F(ReportListTest, SummaryListOfCruisingGroupsListsAYachtOnce) {
     SetCell(g, COL_KOF, g->FixedRows(), std::string(group) == "ORC" ? "1,1" : "2,2");
   }
   Open(ReportListCommonSlot, [&](TPrintForm& dialog) {
-    dialog.Box("KofCheck")->SetChecked(true);
+    dialog.KofCheck->SetChecked(true);
     dialog.ParamsPageControl->SetActivePageIndex(1);
     const TAdvStringGrid& table = *dialog.PrintGrid;
     const ReportColumns& c = dialog.PrintCols;
@@ -86,7 +86,7 @@ TEST_F(ReportListTest, StartProtocolFillsTwoHalvesAndBreaksThePages) {
   // An entry known by its crew alone keeps its row.
   SetEntry(g, 5, "", "", "", "Без номера");
   Open(PrintStartProtocolSlot, [&](TPrintForm& dialog) {
-    dialog.Spin("LinesOnPage")->SetValue(2);
+    dialog.LinesOnPage->SetValue(2);
     dialog.SortOrder->SetText("Также как в таблице класса");
     const TAdvStringGrid& table = *dialog.PrintGrid;
     const StartColumns& s = dialog.StartCols;
@@ -98,7 +98,7 @@ TEST_F(ReportListTest, StartProtocolFillsTwoHalvesAndBreaksThePages) {
     EXPECT_EQ(rightHalf, (std::vector<std::string>{"3", "4", more, "№ пар.", "", ""}));
     EXPECT_EQ(table.Cells(s.Numbers, table.FixedRows() + 1), "2\r") << "numbers run down the left half";
     EXPECT_TRUE(dialog.IsContinuationRow(table.FixedRows() + 2));
-    dialog.Find<TButton>("ViewButton")->Click();
+    dialog.ViewButton->Click();
   });
   ASSERT_EQ(presenter.printed.size(), 1u);
   const PrintRequest& request = presenter.printed[0].request;
@@ -122,12 +122,12 @@ TEST_F(ReportListTest, PrintRequestCarriesTheChosenPagesAndFont) {
     presenter.fontAnswers.back()->Size = 12;
     presenter.fontAnswers.back()->Style = fsBold;
     Open(ReportSailorsSlot, [&](TPrintForm& dialog) {
-      dialog.Find<TButton>("FontButton")->Click();
+      dialog.FontButton->Click();
       if (c.range) {
-        dialog.Spin("PageBeg")->SetValue(c.from);
-        dialog.Spin("PageEnd")->SetValue(c.to);
+        dialog.PageBeg->SetValue(c.from);
+        dialog.PageEnd->SetValue(c.to);
       }
-      dialog.Find<TButton>("PrintButton")->Click();
+      dialog.PrintButton->Click();
     });
     ASSERT_FALSE(presenter.printed.empty());
     const PrintRequest& request = presenter.printed.back().request;

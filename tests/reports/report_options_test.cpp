@@ -32,19 +32,19 @@ class ReportOptionsTest : public ReportTest {
 TEST_F(ReportOptionsTest, DependentOptionsFollowTheirBoxes) {
   Dialog(OfficialResultsSlot, [](TPrintForm& dialog) {
     EXPECT_FALSE(dialog.IsChanged->Checked());
-    EXPECT_FALSE(dialog.FindComponent("PointsInRacesCommon")->Enabled);
-    dialog.Box("PointsInRacesCheck")->SetChecked(true);
-    EXPECT_TRUE(dialog.FindComponent("PointsInRacesCommon")->Enabled);
+    EXPECT_FALSE(dialog.PointsInRacesCommon->Enabled);
+    dialog.PointsInRacesCheck->SetChecked(true);
+    EXPECT_TRUE(dialog.PointsInRacesCommon->Enabled);
     EXPECT_TRUE(dialog.IsChanged->Checked());
-    for (const char* name : {"CoachCheck", "TownCheck", "TeamCheck"}) dialog.Box(name)->SetChecked(false);
-    EXPECT_FALSE(dialog.FindComponent("CoachTownTeamCommon")->Enabled);
-    EXPECT_FALSE(dialog.FindComponent("WeatherEveryRaceOnNewLine")->Enabled);
-    dialog.Box("PrintWeather")->SetChecked(true);
-    EXPECT_TRUE(dialog.FindComponent("WeatherEveryRaceOnNewLine")->Enabled);
-    EXPECT_FALSE(dialog.FindComponent("CommonClassName")->Visible);
-    dialog.Box("CommonTable")->SetChecked(true);
-    EXPECT_TRUE(dialog.FindComponent("CommonClassName")->Visible);
-    dialog.Box("UseBold")->SetChecked(false);
+    for (TCheckBox* box : {dialog.CoachCheck, dialog.TownCheck, dialog.TeamCheck}) box->SetChecked(false);
+    EXPECT_FALSE(dialog.CoachTownTeamCommon->Enabled);
+    EXPECT_FALSE(dialog.WeatherEveryRaceOnNewLine->Enabled);
+    dialog.PrintWeather->SetChecked(true);
+    EXPECT_TRUE(dialog.WeatherEveryRaceOnNewLine->Enabled);
+    EXPECT_FALSE(dialog.CommonClassName->Visible);
+    dialog.CommonTable->SetChecked(true);
+    EXPECT_TRUE(dialog.CommonClassName->Visible);
+    dialog.UseBold->SetChecked(false);
     EXPECT_EQ(dialog.HtmlBoldOpen + dialog.HtmlBoldClose + dialog.HtmlBoldStyle, "");
   });
 }
@@ -59,14 +59,14 @@ TEST_F(ReportOptionsTest, OptimalParametersDependOnTheScoringSystem) {
     form.RegScoresLinear->SetChecked(c.linear);
     if (!c.linear) form.RegScoresPremial->SetChecked(true);
     Dialog(OfficialResultsSlot, [&](TPrintForm& dialog) {
-      dialog.Box("PointsInRacesCheck")->SetChecked(true);
-      dialog.Box("SexCheck")->SetChecked(true);
-      dialog.Find<TButton>("OtimalButton")->Click();
-      EXPECT_EQ(dialog.Box("PointsInRacesCheck")->Checked(), c.pointsInRaces);
-      EXPECT_EQ(dialog.Box("PointsInRacesCommon")->Checked(), c.pointsCommon);
-      EXPECT_FALSE(dialog.Box("SexCheck")->Checked());
-      EXPECT_TRUE(dialog.Box("CrewDataCommon")->Checked());
-      EXPECT_EQ(dialog.Edit("RacesHeadersText")->Text(), "");
+      dialog.PointsInRacesCheck->SetChecked(true);
+      dialog.SexCheck->SetChecked(true);
+      dialog.OtimalButton->Click();
+      EXPECT_EQ(dialog.PointsInRacesCheck->Checked(), c.pointsInRaces);
+      EXPECT_EQ(dialog.PointsInRacesCommon->Checked(), c.pointsCommon);
+      EXPECT_FALSE(dialog.SexCheck->Checked());
+      EXPECT_TRUE(dialog.CrewDataCommon->Checked());
+      EXPECT_EQ(dialog.RacesHeadersText->Text(), "");
     });
   }
   EXPECT_EQ(ReportCaptionTexts().Place, "М") << "the short captions stay for later reports";
@@ -86,17 +86,17 @@ TEST_F(ReportOptionsTest, PageRangeStaysOrdered) {
   };
   for (const auto& c : cases) {
     Dialog(OfficialResultsSlot, [&](TPrintForm& dialog) {
-      TAdvSpinEdit* begin = dialog.Spin("PageBeg");
-      TAdvSpinEdit* end = dialog.Spin("PageEnd");
+      TAdvSpinEdit* begin = dialog.PageBeg;
+      TAdvSpinEdit* end = dialog.PageEnd;
       EXPECT_FALSE(begin->Enabled) << "all pages until a range is chosen";
       end->SetValue(c.end);
       begin->SetValue(c.begin);
       (c.changeBegin ? begin : end)->SetValue(c.value);
-      EXPECT_TRUE(dialog.Radio("PrintRange")->Checked());
+      EXPECT_TRUE(dialog.PrintRange->Checked());
       EXPECT_TRUE(begin->Enabled);
       EXPECT_EQ(std::pair(begin->Value(), end->Value()), std::pair(c.wantBegin, c.wantEnd));
       EXPECT_EQ(dialog.PageRange(3), std::pair(c.wantBegin, std::min(3, c.wantEnd))) << "cut at the last page";
-      dialog.Radio("PrintAll")->SetChecked(true);
+      dialog.PrintAll->SetChecked(true);
       EXPECT_FALSE(begin->Enabled);
       EXPECT_EQ(dialog.PageRange(3), std::pair(1, 3));
     });
@@ -110,16 +110,16 @@ TEST_F(ReportOptionsTest, ChosenFontIsStoredAndTheDefaultFollowsTheSettings) {
   chosen.Style = fsBold | fsItalic;
   presenter.fontAnswers.push_back(chosen);
   Dialog(OfficialResultsSlot, [&](TPrintForm& dialog) {
-    dialog.Find<TButton>("FontButton")->Click();
+    dialog.FontButton->Click();
     EXPECT_EQ(dialog.PrintFont->Text(), "Liberation Serif");
-    EXPECT_EQ(dialog.Spin("PrintFontSize")->Value(), 12);
-    EXPECT_EQ(dialog.Spin("PrintFontStyle")->Value(), fsBold | fsItalic);
+    EXPECT_EQ(dialog.PrintFontSize->Value(), 12);
+    EXPECT_EQ(dialog.PrintFontStyle->Value(), fsBold | fsItalic);
     EXPECT_EQ(dialog.PrintGrid->Font.Name, "Liberation Serif");
     EXPECT_TRUE(dialog.IsChanged->Checked());
   });
   Dialog(OfficialResultsSlot, [&](TPrintForm& dialog) {
     EXPECT_EQ(dialog.PrintFont->Text(), "Liberation Serif") << "stored with the section";
-    dialog.Find<TButton>("FontDefault")->Click();
+    dialog.FontDefault->Click();
     EXPECT_EQ(dialog.PrintFont->Text(), DEFAULT_TEXT);
     EXPECT_EQ(dialog.FontPanel->Font.Name, Settings().ReportFont->Font.Name);
   });

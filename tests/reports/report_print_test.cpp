@@ -41,7 +41,7 @@ class ReportPrintTest : public ReportFixture<ScoringTest> {
 };
 
 TEST_F(ReportPrintTest, PrintSendsTheTableWithItsTitleAndCopies) {
-  Press(OfficialResultsSlot, "PrintButton", [](TPrintForm& dialog) { dialog.Spin("Copyes")->SetValue(3); });
+  Press(OfficialResultsSlot, "PrintButton", [](TPrintForm& dialog) { dialog.Copyes->SetValue(3); });
   ASSERT_EQ(presenter.printed.size(), 1u) << "one printer dialog for every copy";
   const ScriptedPresenter::PrintedRequest& printed = presenter.printed[0];
   const PrintRequest& request = printed.request;
@@ -64,7 +64,7 @@ TEST_F(ReportPrintTest, PrintSendsTheTableWithItsTitleAndCopies) {
 }
 
 TEST_F(ReportPrintTest, PreviewOfPreliminaryResultsCarriesThePrintTime) {
-  Press(ReportResultsSlot, "ViewButton", [](TPrintForm& dialog) { dialog.Radio("Portrait")->SetChecked(true); });
+  Press(ReportResultsSlot, "ViewButton", [](TPrintForm& dialog) { dialog.Portrait->SetChecked(true); });
   ASSERT_EQ(presenter.printed.size(), 1u);
   const PrintRequest& request = presenter.printed[0].request;
   EXPECT_EQ(request.target, PrintTarget::Preview);
@@ -76,28 +76,59 @@ TEST_F(ReportPrintTest, PreviewOfPreliminaryResultsCarriesThePrintTime) {
 
 TEST_F(ReportPrintTest, BindingMarginWidensItsSideAndStopsCentring) {
   AnswerDialog([](TPrintForm& dialog) {
-    dialog.Radio("IndentLeft")->SetChecked(true);
-    dialog.Spin("IndentSize")->SetValue(0);
+    dialog.IndentLeft->SetChecked(true);
+    dialog.IndentSize->SetValue(0);
     EXPECT_TRUE(dialog.Print.Centered) << "a margin of 0 keeps the table centred";
-    dialog.Spin("IndentSize")->SetValue(15);
+    dialog.IndentSize->SetValue(15);
     EXPECT_FALSE(dialog.Print.Centered);
     EXPECT_EQ(dialog.Print.LeftSize, 150);
-    dialog.Find<TButton>("ViewButton")->Click();
+    dialog.ViewButton->Click();
   });
   form.RunGridCommand(OfficialResultsSlot);
   ASSERT_EQ(presenter.printed.size(), 1u);
   EXPECT_EQ(presenter.printed[0].request.marginLeftMm, 10 + 15);
+  EXPECT_FALSE(presenter.printed[0].request.centred);
+}
+
+// The page options reach the painter: fitting (with centring unless a
+// binding margin is set), the title on every page, centred and bold.
+TEST_F(ReportPrintTest, PageOptionsReachThePrintRequest) {
+  struct Case {
+    bool fit, titles, bold;
+    int margin;
+    bool centred;
+  };
+  for (const Case c : {Case{true, true, true, 0, true}, Case{false, false, false, 0, false},
+                       Case{true, false, true, 12, false}}) {
+    presenter.printed.clear();
+    AnswerDialog([c](TPrintForm& dialog) {
+      dialog.FitToPage->SetChecked(c.fit);
+      dialog.TitlesOnEveryPage->SetChecked(c.titles);
+      dialog.UseBold->SetChecked(c.bold);
+      dialog.IndentLeft->SetChecked(true);
+      dialog.IndentSize->SetValue(c.margin);
+      dialog.ViewButton->Click();
+    });
+    form.RunGridCommand(OfficialResultsSlot);
+    ASSERT_EQ(presenter.printed.size(), 1u);
+    const PrintRequest& request = presenter.printed[0].request;
+    EXPECT_EQ(request.fitToPage, c.fit) << c.margin;
+    EXPECT_EQ(request.centred, c.centred) << c.fit << " " << c.margin;
+    EXPECT_EQ(request.titleOnEveryPage, c.titles);
+    EXPECT_EQ(request.titleBold, c.bold);
+    EXPECT_TRUE(request.titleCentred);
+  }
 }
 
 TEST_F(ReportPrintTest, SignaturesStandOnTopSeparatedByBlankLines) {
   AnswerDialog([](TPrintForm& dialog) {
-    dialog.Box("SecretarSign")->SetChecked(false);
+    dialog.SecretarSign->SetChecked(false);
     const std::vector<std::string> expected = {" ", "Председатель ГК_____________/_____________/", " ",
                                                "Главный меритель_____________/_____________/", " "};
     EXPECT_EQ(dialog.ReportSignLines, expected);
     EXPECT_EQ(dialog.PrintGrid->Cells(0, 0),
               "\rПредседатель ГК_____________/_____________/\r\rГлавный меритель_____________/_____________/\r\r");
-    dialog.Radio("SignOneLine")->SetChecked(true);
+    dialog.SignOneLine->SetChecked(true);
     EXPECT_EQ(dialog.ReportSignLines[1],
               "Главный меритель_____________/_____________/    Председатель ГК_____________/_____________/    ");
   });
@@ -115,8 +146,8 @@ TEST_F(ReportEdgeTest, NothingToPrintPrintsNothing) {
   BindReportCommands(form);
   AnswerDialog([](TPrintForm& dialog) {
     EXPECT_EQ(dialog.PrintClasses->Count(), 0);
-    dialog.Find<TButton>("PrintButton")->Click();
-    dialog.Find<TButton>("ViewButton")->Click();
+    dialog.PrintButton->Click();
+    dialog.ViewButton->Click();
     EXPECT_FALSE(dialog.PrintGrid->Visible);
   });
   form.RunGridCommand(OfficialResultsSlot);
@@ -131,13 +162,13 @@ TEST_F(ReportEdgeTest, AClassWhosePageIsGoneIsSkippedWithItsMessage) {
   presenter.AnswerMessage(mrOk);
   AnswerDialog([](TPrintForm& dialog) {
     dialog.PrintClasses->AddItem("Финн", true);
-    dialog.Box("CommonTable")->SetChecked(true);
+    dialog.CommonTable->SetChecked(true);
     dialog.PrintClasses->SetChecked(0, true);
     dialog.PrintClasses->SetChecked(1, true);
     // Before the class that is there: a later class shows the table again.
     dialog.SelectedClass = 1;
-    dialog.Find<TButton>("UpButton")->Click();
-    dialog.Find<TButton>("ViewButton")->Click();
+    dialog.UpButton->Click();
+    dialog.ViewButton->Click();
   });
   form.RunGridCommand(OfficialResultsSlot);
   ASSERT_EQ(presenter.messages.size(), 1u);
@@ -163,7 +194,7 @@ TEST_F(ReportEdgeTest, WeatherWrapsAtTheWidestSignatureOrEveryRace) {
     const std::string label = "Погодные условия: ";
     const std::string r1 = "гн.1 - ветер 3 м/с; ", r2 = "гн.2 - ветер 5 м/с; ", r3 = "гн.3 - штиль; ";
     EXPECT_EQ(dialog.WeatherText(), label + "\r" + r1 + "\r" + r2 + "\r" + r3) << "one race a line";
-    dialog.Box("WeatherEveryRaceOnNewLine")->SetChecked(false);
+    dialog.WeatherEveryRaceOnNewLine->SetChecked(false);
     dialog.ReportWeatherLines = weather;  // the rebuild asked the races again
     dialog.ReportSignLines = {" ", std::string(label.size() + r1.size() + r2.size(), 'x'), " "};
     EXPECT_EQ(dialog.WeatherText(), label + r1 + r2 + "\r" + r3) << "as wide as the signature line";
@@ -182,7 +213,7 @@ TEST_F(ReportEdgeTest, StartProtocolFormAndClosingLine) {
   AnswerDialog([](TPrintForm& dialog) {
     EXPECT_EQ(dialog.StartProtocolLines.size(), 14u);
     EXPECT_NE(dialog.PrintGrid->Cells(0, 1).find("Судья на старте"), std::string::npos);
-    dialog.Find<TButton>("ViewButton")->Click();
+    dialog.ViewButton->Click();
   });
   form.RunGridCommand(PrintStartProtocolSlot);
   ASSERT_EQ(presenter.printed.size(), 1u);

@@ -7,6 +7,7 @@
 #include "core/rating_terms.h"
 #include "core/text.h"
 #include "platform/grid_table.h"
+#include "races/race_cells.h"
 #include "report_fixture.h"
 
 namespace {
@@ -48,7 +49,7 @@ TEST_F(ReportFeatureTest, CommonTableMakesRoomForTheClassWithMostRaces) {
   TAdvStringGrid* five = SportClassOf("Лазер", 2, 5);
   TAdvStringGrid* three = SportClassOf("Финн", 2, 3);
   Open(OfficialResultsSlot, [&](TPrintForm& dialog) {
-    dialog.Box("CommonTable")->SetChecked(true);
+    dialog.CommonTable->SetChecked(true);
     for (int i = 0; i < dialog.PrintClasses->Count(); ++i)
       if (!dialog.PrintClasses->Item(i).Checked) dialog.PrintClasses->ClickCheck(i);
     dialog.ParamsPageControl->SetActivePageIndex(1);
@@ -74,8 +75,8 @@ TEST_F(ReportFeatureTest, FleetColumnIsTakenEvenWhenTheClassHasNoFleets) {
   NewRegatta(REGATTA_KIND_SPORT);
   SportClassOf("Лазер", 2, 1);
   Open(ReportSailorsSlot, [&](TPrintForm& dialog) {
-    dialog.Box("ShowFleet")->SetChecked(true);
-    dialog.Box("CoachCheck")->SetChecked(true);
+    dialog.ShowFleet->SetChecked(true);
+    dialog.CoachCheck->SetChecked(true);
     const ReportColumns& c = dialog.PrintCols;
     ASSERT_GE(c.Fleet, 0);
     EXPECT_EQ(c.Fleet, c.Name + 1);
@@ -100,7 +101,8 @@ TEST_F(ReportFeatureTest, CruisingResultsShowTimesCrewAndCoefficients) {
   g->SetCells(form.FirstRaceCol, row, "1");
   g->SetCells(form.FirstRaceCol + 2, row, CellOf({"1,5", "1,25"}));
   Open(OfficialResultsSlot, [&](TPrintForm& dialog) {
-    for (const char* name : {"CrewCheck", "KofCheck", "TimeFormatCheck", "CTETCheck"}) dialog.Box(name)->SetChecked(true);
+    for (TCheckBox* box : {dialog.CrewCheck, dialog.KofCheck, dialog.TimeFormatCheck, dialog.CTETCheck})
+      box->SetChecked(true);
     const TAdvStringGrid& table = *dialog.PrintGrid;
     const ReportColumns& c = dialog.PrintCols;
     const int r = table.FixedRows();
@@ -110,6 +112,31 @@ TEST_F(ReportFeatureTest, CruisingResultsShowTimesCrewAndCoefficients) {
     EXPECT_EQ(c.LastRace - c.FirstRace + 1, 2) << "place and times";
     EXPECT_EQ(table.Cells(c.LastRace, r), Trim("1,5\r=" + DurationText(1.5) + "\r1,25\r=" + DurationText(1.25)));
   });
+}
+
+// The scoring writes a cruising penalty note into the footer's value,
+// joined from the yacht column on: the report, printed and HTML, carries it.
+TEST_F(ReportFeatureTest, CruisingPenaltyNoteReachesThePrintedAndHtmlTable) {
+  NewRegatta(REGATTA_KIND_OFFSHORE);
+  TAdvStringGrid* g = AddClass("ORC", GroupParams(CALCTYPE_RS2000));
+  AddRaceGroup("R_1");
+  SetEntry(g, 0, "RUS", "7");
+  g->SetCells(COL_PLACE, g->FixedRows(), "1");
+  const int corrections = form.AddFooterRow(RACE_CORRECTIONS_FOOTER, -1);
+  form.AddFooterRow("Гонка 1", -1);
+  ASSERT_GE(corrections, 0);
+  form.setgridcell(g, COL_YACHT, corrections, "RUS 7: +10% за неотметку знака", false);
+  ASSERT_TRUE(form.SetClassParams(form.CurClassPage));
+  for (GridCommandSlot slot : {OfficialResultsSlot, HtmlOfficialSlot})
+    Open(slot, [&](TPrintForm& dialog) {
+      const TAdvStringGrid& table = *dialog.PrintGrid;
+      const int row = RowOfCell(table, 0, RACE_CORRECTIONS_FOOTER);
+      ASSERT_GE(row, 0);
+      EXPECT_EQ(table.Cells(std::max(dialog.PrintCols.Name, 1), row), "RUS 7: +10% за неотметку знака");
+      if (dialog.ReportHtml) {
+        EXPECT_NE(dialog.HtmlTable().find("за неотметку знака"), std::string::npos);
+      }
+    });
 }
 
 TEST_F(ReportFeatureTest, ParticipantListSortsByTheChosenColumnOrFallsBackToNames) {
@@ -127,7 +154,7 @@ TEST_F(ReportFeatureTest, ParticipantListSortsByTheChosenColumnOrFallsBackToName
   for (const auto& k : cases) {
     SCOPED_TRACE(k.order);
     Open(ReportSailorsSlot, [&](TPrintForm& dialog) {
-      dialog.Box("SailNumCheck")->SetChecked(true);
+      dialog.SailNumCheck->SetChecked(true);
       dialog.SortOrder->SetText(k.order);
       const TAdvStringGrid& table = *dialog.PrintGrid;
       std::vector<std::string> names;
@@ -149,7 +176,7 @@ TEST_F(ReportFeatureTest, AHandEditStaysWithItsSailorThroughSortsAndClassChoices
   SetEntry(other, 0, "RUS", "5", "", "Фомин");
   Open(ReportSailorsSlot, [&](TPrintForm& dialog) {
     TAdvStringGrid& table = *dialog.PrintGrid;
-    dialog.Box("SailNumCheck")->SetChecked(true);
+    dialog.SailNumCheck->SetChecked(true);
     dialog.PrintClasses->ClickCheck(0);
     dialog.ParamsPageControl->SetActivePageIndex(1);
     const int name = dialog.PrintCols.Name;
@@ -169,7 +196,7 @@ TEST_F(ReportFeatureTest, AHandEditStaysWithItsSailorThroughSortsAndClassChoices
     dialog.PrintClasses->ClickCheck(0);
     EXPECT_GE(RowOfCell(table, name, "Борисов\r(капитан)"), 0) << "and it comes back with its sailor";
     // A change of columns drops the cell edits.
-    dialog.Box("TownCheck")->SetChecked(!dialog.Box("TownCheck")->Checked());
+    dialog.TownCheck->SetChecked(!dialog.TownCheck->Checked());
     EXPECT_GE(RowOfCell(table, name, "Борисов"), 0);
   });
 }
@@ -218,7 +245,7 @@ TEST_F(ReportFeatureTest, CellsAndTheTitleAreEditedThroughTheirDialog) {
     table.PopupMenu->Items(1)->Click();
     EXPECT_EQ(dialog.ReportTitleLines, (std::vector<std::string>{"Мой заголовок", "вторая строка"}));
     // A rebuild keeps both.
-    dialog.Box("EqualRowHeight")->SetChecked(true);
+    dialog.EqualRowHeight->SetChecked(true);
     EXPECT_EQ(table.Cells(name, row), "Андреев А.\rкапитан");
     EXPECT_EQ(dialog.ReportTitleLines, (std::vector<std::string>{"Мой заголовок", "вторая строка"}));
     // The popup names the cell it edits.

@@ -72,7 +72,7 @@ TEST_F(ReportFrameTest, RaceHeadersSpanTheirColumnsAndOtherHeadersBothRows) {
   } cases[] = {{"band over the races", false, 1}, {"race over place and points", true, 2}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.name);
-    Open(OfficialResultsSlot, [&](TPrintForm& dialog) { dialog.Box("PointsInRacesCheck")->SetChecked(k.points); },
+    Open(OfficialResultsSlot, [&](TPrintForm& dialog) { dialog.PointsInRacesCheck->SetChecked(k.points); },
          [&](TPrintForm& dialog, TAdvStringGrid& table) {
            const ReportColumns& c = dialog.PrintCols;
            const int upper = PrintTitleRows, lower = PrintTitleRows + 1;
@@ -111,8 +111,8 @@ TEST_F(ReportFrameTest, ALongRaceHeaderIsSharedByTheColumnsItSpans) {
   Open(
       OfficialResultsSlot,
       [](TPrintForm& dialog) {
-        dialog.Box("PointsInRacesCheck")->SetChecked(true);
-        dialog.Radio("RacesNamesInHeaders")->SetChecked(true);
+        dialog.PointsInRacesCheck->SetChecked(true);
+        dialog.RacesNamesInHeaders->SetChecked(true);
       },
       [&](TPrintForm& dialog, TAdvStringGrid& table) {
         const int place = dialog.PrintCols.FirstRace;
@@ -130,9 +130,9 @@ TEST_F(ReportFrameTest, TitleRowsHaveNoBordersAndTheSignaturesBelowOnlyALineAbov
   Open(
       OfficialResultsSlot,
       [](TPrintForm& dialog) {
-        dialog.Find<TColorBox>("BorderColor")->SetSelected(clRed);
-        dialog.Radio("SignOnBottom")->SetChecked(true);
-        dialog.Box("UmpairSign")->SetChecked(true);
+        dialog.BorderColor->SetSelected(clRed);
+        dialog.SignOnBottom->SetChecked(true);
+        dialog.UmpairSign->SetChecked(true);
       },
       [&](TPrintForm& dialog, TAdvStringGrid& table) {
         ASSERT_GT(dialog.PrintSignRow, table.FixedRows());
@@ -197,8 +197,8 @@ TEST_F(ReportFrameTest, HtmlTableMarksDiscardsAndJoinsCellsAsPrinted) {
   const std::string css = Html(
       OfficialResultsSlot,
       [](TPrintForm& dialog) {
-        dialog.Box("UseCss")->SetChecked(true);
-        dialog.Box("PointsInRacesCheck")->SetChecked(true);
+        dialog.UseCss->SetChecked(true);
+        dialog.PointsInRacesCheck->SetChecked(true);
       },
       &nameCaption);
   ASSERT_FALSE(nameCaption.empty());
@@ -214,11 +214,11 @@ TEST_F(ReportFrameTest, HtmlTableMarksDiscardsAndJoinsCellsAsPrinted) {
   EXPECT_EQ(Count(css, "<tr class=e>"), 2u);
 
   const std::string plain = Html(OfficialResultsSlot, [](TPrintForm& dialog) {
-    dialog.Box("UseCss")->SetChecked(false);
-    dialog.Box("AllCellsNoWrap")->SetChecked(false);
-    dialog.Box("PointsInRacesCheck")->SetChecked(false);
-    dialog.Box("HtmlColor")->SetChecked(true);
-    dialog.Box("UseBold")->SetChecked(true);
+    dialog.UseCss->SetChecked(false);
+    dialog.AllCellsNoWrap->SetChecked(false);
+    dialog.PointsInRacesCheck->SetChecked(false);
+    dialog.HtmlColor->SetChecked(true);
+    dialog.UseBold->SetChecked(true);
   });
   EXPECT_NE(plain.find("<td align=\"center\">" + discard + "</td>"), std::string::npos);
   EXPECT_NE(plain.find("<th bgcolor=\"#FDFEE4\" colspan=3>Гонки</th>"), std::string::npos) << plain;
@@ -229,16 +229,18 @@ TEST_F(ReportFrameTest, HtmlTableMarksDiscardsAndJoinsCellsAsPrinted) {
 TEST_F(ReportFrameTest, HtmlBodyCellsLoseTheirPaddingHandMarksAndHiddenTails) {
   ScoredClass();
   const std::string html = Html(ReportSailorsSlot, [&](TPrintForm& dialog) {
-    dialog.Box("UseCss")->SetChecked(true);
+    dialog.UseCss->SetChecked(true);
     TAdvStringGrid& table = *dialog.PrintGrid;
     const int row = table.FixedRows(), name = dialog.PrintCols.Name;
     dialog.SetReportCellEdit(name, row, "", "Гонщик!" + HIDEDELIMITER + "скрыто");
     dialog.SetReportCellEdit(name, row + 1, "", " \rА \rБ\r ");
-    dialog.Box("EqualRowHeight")->SetChecked(true);
+    dialog.EqualRowHeight->SetChecked(true);
   });
   EXPECT_NE(html.find("<td class=f>Гонщик</td>"), std::string::npos) << html;
   EXPECT_EQ(html.find("скрыто"), std::string::npos);
-  EXPECT_NE(html.find("<td class=f>АБ</td>"), std::string::npos) << "padding lines and their breaks go";
+  // Only the lines that are one blank are padding; "А " and "Б" are two
+  // words of the name, never joined into one.
+  EXPECT_NE(html.find("<td class=f>А <br>Б</td>"), std::string::npos) << "padding lines and their breaks go";
 }
 
 TEST_F(ReportFrameTest, ADoubleClickOnTheTitleEditsIt) {

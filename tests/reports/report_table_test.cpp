@@ -86,8 +86,8 @@ TEST_F(ReportTableTest, RacePointsSeparateOrWithThePlace) {
     SCOPED_TRACE(k.common);
     Official(
         [&](TPrintForm& dialog) {
-          dialog.Box("PointsInRacesCheck")->SetChecked(k.points);
-          dialog.Box("PointsInRacesCommon")->SetChecked(k.common);
+          dialog.PointsInRacesCheck->SetChecked(k.points);
+          dialog.PointsInRacesCommon->SetChecked(k.common);
         },
         [&](TPrintForm& dialog, TAdvStringGrid& table) {
           const ReportColumns& c = dialog.PrintCols;
@@ -111,11 +111,12 @@ TEST_F(ReportTableTest, CrewDataMergedIntoOneColumnLineByLine) {
   SetCell(g, COL_ID, RowOf(1), "11\r22");
   Official(
       [](TPrintForm& dialog) {
-        for (const char* name : {"BdCheck", "RzrCheck", "CoachCheck", "TownCheck", "TeamCheck"})
-          dialog.Box(name)->SetChecked(false);
-        dialog.Box("SexCheck")->SetChecked(true);
-        dialog.Box("IDCheck")->SetChecked(true);
-        dialog.Box("CrewDataCommon")->SetChecked(true);
+        for (TCheckBox* box :
+             {dialog.BdCheck, dialog.RzrCheck, dialog.CoachCheck, dialog.TownCheck, dialog.TeamCheck})
+          box->SetChecked(false);
+        dialog.SexCheck->SetChecked(true);
+        dialog.IDCheck->SetChecked(true);
+        dialog.CrewDataCommon->SetChecked(true);
       },
       [&](TPrintForm& dialog, TAdvStringGrid& table) {
         const ReportColumns& c = dialog.PrintCols;
@@ -170,7 +171,7 @@ TEST_F(ReportTableTest, OneChosenExtraRankingStandsInForThePlace) {
     SCOPED_TRACE(c.replace);
     Official(
         [&](TPrintForm& dialog) {
-          dialog.Box("SingleDopReplaceMainPlace")->SetChecked(c.replace);
+          dialog.SingleDopReplaceMainPlace->SetChecked(c.replace);
           for (int i = 0; i < dialog.PrintClasses->Count(); ++i)
             if (dialog.PrintClasses->Item(i).Text == veterans) dialog.PrintClasses->ClickCheck(i);
           ASSERT_EQ(Items(dialog, true), (std::vector<std::string>{"Лазер", juniors}));

@@ -200,6 +200,25 @@ TEST_F(CruisingRaceStageTest, PkgPlacesBeyondTheAdmittedScoreOne) {
   EXPECT_TRUE(Said("RUS 3 Charlie"));
 }
 
+TEST_F(CruisingRaceStageTest, NamesFromTheFileShowAsTextInStageMessages) {
+  const std::string painted = "<font size=7 color=red>Charlie</font><a href=\"x\">";
+  MakeGroup(CALCTYPE_CTET, "1");
+  AddRace(Record("2"));
+  Yacht(0, "1", "Alfa", "1");
+  Yacht(1, "2", "Bravo", "1,5");
+  Yacht(2, "3", painted, "1,8");
+  // Places beyond the admitted two name the yacht; more yachts in the race
+  // than admitted list those marked DNC.
+  Stage(Stats(2));
+  TScoringRun run = Run();
+  run.DncYachtList = "\"" + painted + "\", 9\n";
+  CruisingRaceStage(run, col, Stats(3));
+  ASSERT_TRUE(Said("RUS 3 " + EscapeHtml(painted))) << ::testing::PrintToString(Messages());
+  ASSERT_TRUE(Said("\"" + EscapeHtml(painted) + "\", 9")) << ::testing::PrintToString(Messages());
+  EXPECT_FALSE(Said("<font")) << ::testing::PrintToString(Messages());
+  EXPECT_FALSE(Said("<a href")) << ::testing::PrintToString(Messages());
+}
+
 TEST_F(CruisingRaceStageTest, OwnTableGroupTakesItsPointsFromTheTable) {
   FillOwnPointsTable(settings, {{"1", "0"}, {"2", "4", "*2"}, {"3", "5", "x1"}, {"dnc", OWN_INCLASS1}});
   MakeGroup(CALCTYPE_CTET, "5");

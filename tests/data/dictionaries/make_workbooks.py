@@ -35,3 +35,16 @@ workbook(
 )
 # Without RoundB and the optional UpWind, DownWind and Olimp columns.
 workbook("rs2000_no_roundb.xls", ["SailNumber", "BoatName", "RoundA", "LoopA", "LoopB"], [["RUS 1", "A", 1, 2, 3]])
+
+# Two hostile copies of rs2000_good.xls: eight bytes at 2638 set to 0xFF make
+# the workbook library crash while opening it; the first sheet's DIMENSION
+# record (at 1791) claiming 65536 rows of 256 columns makes it set aside
+# room for all of them.
+good = bytearray(open("rs2000_good.xls", "rb").read())
+crash = bytearray(good)
+crash[2638:2646] = b"\xff" * 8
+open("rs2000_crash.xls", "wb").write(crash)
+huge = bytearray(good)
+huge[1791 + 4:1791 + 18] = (0).to_bytes(4, "little") + (65536).to_bytes(4, "little") + (0).to_bytes(2, "little") + \
+    (256).to_bytes(2, "little") + (0).to_bytes(2, "little")
+open("rs2000_huge_claim.xls", "wb").write(huge)

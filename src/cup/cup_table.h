@@ -1,0 +1,52 @@
+#pragma once
+// A cup class as the merge and the totals see it: its participants, each
+// with identity cells and a place and points cell per included stage, and
+// the stages with what the totals need of them. The class grid is read into
+// this table and written back from it.
+#include <string>
+#include <vector>
+
+#include "cup/identity_key.h"
+
+struct CupStage {
+  std::string name;             // the first line of the stage's header
+  bool neverDiscarded = false;  // "Да" in the stage's discard column
+  float coefficient = 0;        // decides ties
+};
+
+struct CupEntry {
+  std::string country, sail, fio, birth, rank, sex, crew, coach, town, team;
+  std::string total, place;
+  std::vector<std::string> places, points;  // one per stage
+  int number = 0;  // the running number before a recalculation
+};
+
+struct CupTable {
+  std::vector<CupStage> stages;
+  std::vector<CupEntry> entries;
+
+  // Adds a stage column group at `at` (empty cells in every entry).
+  void InsertStage(size_t at, CupStage stage);
+};
+
+struct StageMergeOptions {
+  IdentityRule rule = IdentityRule::SportName;
+  bool cruising = false;    // the stage was a cruising regatta
+  bool commonCrew = false;  // crews of the stages are joined
+  bool namesUpper = false;  // helmsmen's surnames in capitals
+};
+
+// Writes the stored result lines of cup class `cupClass` into stage group
+// `stage`: its cells are cleared first (typed ones stay); each line finds
+// its participant by its key, else the first entry without a name, else a
+// new entry. Keys are hashed once, so the merge costs no search per line.
+void MergeStage(CupTable& table, size_t stage, const std::string& cupClass, std::string_view protocolCell,
+                const StageMergeOptions& options);
+
+// The key by which the merge finds a participant: of a stored line's
+// fields (field 1 first) and of an entry.
+IdentityKey MergeKeyOfLine(IdentityRule rule, const std::vector<std::string>& fields);
+IdentityKey MergeKeyOfEntry(IdentityRule rule, const CupEntry& entry);
+
+// Whether the cell was typed by the user: such cells are never overwritten.
+bool IsTypedCell(const std::string& cell);

@@ -1,0 +1,120 @@
+// The stage commands of a cup: adding and editing a stage through the stage
+// dialog, which is made for each use and read back before it goes.
+#include <cmath>
+
+#include "core/constants.h"
+#include "core/datetime.h"
+#include "core/keywords.h"
+#include "core/presenter.h"
+#include "core/text.h"
+#include "core/time_text.h"
+#include "cup/cup_class_grid.h"
+#include "cup/stage_form.h"
+#include "cup/stage_row.h"
+#include "document/main_form.h"
+#include "document/race_record.h"
+
+namespace {
+
+bool IsDataRow(const TAdvStringGrid& g, int row) { return row >= g.FixedRows() && row < g.RowCount(); }
+
+// The names of the stages, but for the one in row `except`.
+std::vector<std::string> StageNames(TMainForm& form, int except) {
+  std::vector<std::string> names;
+  TAdvStringGrid* races = form.RacesGrid;
+  for (int r = races->FixedRows(); r < races->RowCount(); ++r)
+    if (r != except && !IsBlank(races->Cells(COL_RACENAME, r))) names.push_back(Trim(races->Cells(COL_RACENAME, r)));
+  return names;
+}
+
+// One mapping row a cup class, unused, with what the stored cell gives.
+void FillClasses(TMainForm& form, TRegatsForm& d, const std::string& classesCell) {
+  TAdvStringGrid* g = d.RegataClasses;
+  g->SetRowCount(g->FixedRows() + std::max<int>(1, static_cast<int>(form.ClassNames.size())));
+  for (size_t i = 0; i < form.ClassNames.size(); ++i) {
+    const int r = g->FixedRows() + static_cast<int>(i);
+    const std::string& name = form.ClassNames[i];
+    StageClassParams p;
+    const bool found = GetStageClassParams(classesCell, name, p);
+    const std::string cells[] = {name, found ? p.used : "0", p.stageClass, p.condition, p.count,
+                                 p.coefficient, p.formula, p.sourceRace};
+    for (int c = 0; c < 8; ++c) g->SetCells(c, r, cells[c]);
+  }
+}
+
+StageRowInput InputOf(const TRegatsForm& d) {
+  StageRowInput in;
+  in.name = d.RegataName->Text();
+  in.date = FormatRegattaDate(d.RegataDate->Date());
+  in.note = d.RegataNote->Text();
+  in.file = d.RegataFile->Text();
+  in.type = d.RegataType->Text();
+  in.neverDiscarded = d.RegataDoNotOut->Checked();
+  in.classRows = d.ClassRows();
+  in.results = d.ResultRows();
+  return in;
+}
+
+// The headers of the stage's column groups in every cup class, renamed.
+void RenewStageHeaders(TMainForm& form, int row, const std::string& oldName) {
+  for (const std::string& name : form.ClassNames) {
+    if (!form.SelectClassPage(name, false, "") || !form.SetClassParams(form.CurClassPage) || form.RaceCount <= 0)
+      continue;
+    for (int c = form.FirstRaceCol; c <= form.LastRaceCol; c += form.ColsPerRace)
+      if (!IsBlank(oldName) && FirstLine(form.getgridcell(form.CurClassGrid, c, ROW_RACENAME)) == oldName)
+        form.setgridcell(form.CurClassGrid, c, ROW_RACENAME, RaceHeaderText(form, row, true, name), false);
+  }
+}
+
+}  // namespace
+
+void RegataAddExecute(TMainForm& form) {
+  TRegatsForm d(form);
+  d.Caption = "Добавление этапа";
+  d.ConfirmButton->Caption = "Добавить этап";
+  d.OtherNames = StageNames(form, -1);
+  d.RegataDate->SetDate(std::floor(Now()));
+  FillClasses(form, d, "");
+  d.ParamChange();
+  d.Showing = true;
+  if (d.ShowModal() != mrOk) return;
+  WriteStageRow(form, -1, InputOf(d));
+  form.IsChanged->SetChecked(true);
+  form.SaveTemp();
+}
+
+void RegataEditExecute(TMainForm& form) {
+  TAdvStringGrid* races = form.RacesGrid;
+  const int row = races->Row();
+  if (!IsDataRow(*races, row)) return;
+  if (IsBlank(races->Cells(COL_RACENAME, row))) {
+    RegataAddExecute(form);
+    return;
+  }
+  const std::string oldName = FirstLine(races->Cells(COL_RACENAME, row));
+  TRegatsForm d(form);
+  d.Caption = "Изменение этапа";
+  d.ConfirmButton->Caption = "Изменить этап";
+  d.OtherNames = StageNames(form, row);
+  d.RegataName->SetText(races->Cells(COL_RACENAME, row));
+  const std::string date = Trim(races->Cells(COL_RACEDATE, row));
+  d.RegataDate->SetDate(IsBlank(date) ? std::floor(Now()) : ParseDateTime(date));
+  d.RegataNote->SetText(Trim(races->Cells(COL_NOTE, row)));
+  d.RegataFile->SetText(Trim(races->Cells(COL_FILE, row)));
+  d.RegataType->SetText(Trim(races->Cells(COL_REGTYPE, row)));
+  d.RegataDoNotOut->SetChecked(races->Cells(COL_VIBROS, row) == "Да");
+  FillClasses(form, d, races->Cells(COL_CLASSES, row));
+  d.SetResultRows(ReadStageProtocol(races->Cells(COL_RESULTS, row)));
+  d.ParamChange();
+  d.Showing = true;
+  if (d.ShowModal() != mrOk) return;
+
+  const bool held = IsActiveRace(races->Cells(COL_RACEBUTTON, row));
+  const bool again = held && d.RegataToRecalc->Checked();
+  if (again) RegataActivate(form, row, 0, false, false);
+  WriteStageRow(form, row, InputOf(d));
+  if (!again) RenewStageHeaders(form, row, oldName);
+  if (again) RegataActivate(form, row, 1, true, false);
+  form.IsChanged->SetChecked(true);
+  form.SaveTemp();
+}

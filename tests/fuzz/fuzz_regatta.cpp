@@ -1,0 +1,24 @@
+// The regatta reader on any bytes: it never crashes, and a file it reads
+// is written and read back to the same bytes.
+#include "document/main_form.h"
+#include "fuzz_scratch.h"
+#include "shell/attach_subsystems.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static FuzzScratch scratch;
+  static TMainForm* form = [] {
+    auto* made = new TMainForm;
+    AttachSubsystems(*made);
+    return made;
+  }();
+  const std::string path = scratch.Write("input.rgd", data, size);
+  if (!form->LoadRegatta(path, 0, false)) return 0;
+  const std::string first = scratch.Path("first.rgd"), second = scratch.Path("second.rgd");
+  Require(form->SaveRegatta(first));
+  form->FinishFileWrites();
+  Require(form->LoadRegatta(first, 0, false));
+  Require(form->SaveRegatta(second));
+  form->FinishFileWrites();
+  Require(Bytes(first) == Bytes(second));
+  return 0;
+}
