@@ -13,6 +13,12 @@
 #include "document/race_record.h"
 #include "platform/message_form.h"
 #include "races/race_processing_state.h"
+#include "platform/grid_table.h"
+#include "core/rating_terms.h"
+#include "core/races_columns.h"
+#include "core/fixed_words.h"
+#include "core/class_columns.h"
+#include "core/cell_marks.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "participants/class_commands.h"
 #include "platform/message_form.h"
 #include "races/race_commands_state.h"
+#include "platform/grid_table.h"
 
 namespace {
 

@@ -34,9 +34,7 @@ TFleetsCell DialogFleets(const TAddClassForm& dialog) {
 
 bool RunClassDialog(TAddClassForm& dialog) {
   dialog.ParamChange();
-  AddClassForm = &dialog;
   const int result = dialog.Run();
-  AddClassForm = nullptr;
   if (result != mrOk) return false;
   dialog.ParamChange();
   return dialog.Append->Enabled;

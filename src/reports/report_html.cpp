@@ -21,6 +21,7 @@
 #include "platform/window_layout.h"
 #include "reports/print_form.h"
 #include "reports/report_text.h"
+#include "core/colours.h"
 
 namespace {
 

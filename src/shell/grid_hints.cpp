@@ -15,6 +15,7 @@
 #include "document/participant_index.h"
 #include "document/race_record.h"
 #include "shell/grid_hints.h"
+#include "platform/grid_table.h"
 
 namespace {
 

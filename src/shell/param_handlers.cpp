@@ -6,6 +6,7 @@
 #include "document/regatta_writer.h"
 #include "platform/change_handlers.h"
 #include "platform/message_form.h"
+#include "platform/grid_table.h"
 
 void TMainForm::BindParamHandlers() {
   for (TComponent* c : std::initializer_list<TComponent*>{RegName, RegPlace, ORCFileName, ShortLines, ColumnsOffList,

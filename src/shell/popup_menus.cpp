@@ -15,6 +15,7 @@
 #include "participants/participant_slots.h"
 #include "races/race_slots.h"
 #include "shell/tool_button_command.h"
+#include "platform/grid_table.h"
 
 namespace {
 
