@@ -6,6 +6,7 @@
 #include "core/cp1251.h"
 #include "core/result_codes.h"
 #include "core/text.h"
+#include "core/cell_marks.h"
 
 void CupTable::InsertStage(size_t at, CupStage stage) {
   at = std::min(at, stages.size());
@@ -43,6 +44,11 @@ IdentityKey MergeKeyOfEntry(IdentityRule rule, const CupEntry& e) {
     case IdentityRule::CruisingYacht: case IdentityRule::SportBow: case IdentityRule::SportName: break;
   }
   return IdentityKey({FirstLineOf(e.fio)});
+}
+
+std::string RecasedHelmName(const std::string& name, bool surnamesUpper) {
+  const std::string recased = CapitalizeWords(Cp1251LowerCase(name));
+  return surnamesUpper ? CapitalizeSurnames(recased) : recased;
 }
 
 namespace {
@@ -139,10 +145,7 @@ void MergeStage(CupTable& table, size_t stage, const std::string& cupClass, std:
     }
     CupEntry& e = table.entries[at];
     std::string name = f[2];
-    if (!options.cruising) {
-      name = CapitalizeWords(Cp1251LowerCase(name));
-      if (options.namesUpper) name = CapitalizeSurnames(name);
-    }
+    if (!options.cruising) name = RecasedHelmName(name, options.namesUpper);
     Put(e.sail, f[1]);
     Put(e.fio, name);
     if (!options.cruising) {
