@@ -1,9 +1,11 @@
 #include "exchange/vfps_form.h"
 
+#include "core/colours.h"
 #include "core/cp1251.h"
 #include "core/presenter.h"
 #include "core/text.h"
 #include "document/main_form.h"
+#include "exchange/exchange_state.h"
 #include "exchange/percent_encoding.h"
 #include "exchange/vfps_competition.h"
 #include "exchange/vfps_regatta.h"
@@ -38,13 +40,6 @@ std::vector<std::string> TextLines(const std::string& text) {
 }
 
 }  // namespace
-
-TVfpsTransport::TVfpsTransport() : MaxBytes(kVfpsMaxAnswerBytes) {}
-
-TVfpsTransport& VfpsTransport() {
-  static TVfpsTransport transport;
-  return transport;
-}
 
 bool VfpsAddresses(const std::string& base, const std::string& regId, std::string& getUrl, std::string& postUrl,
                    std::string& error) {
@@ -145,7 +140,7 @@ void TLoadVFPS::FormActivate() {
 }
 
 HttpRequest TLoadVFPS::Request(const std::string& url) const {
-  const TVfpsTransport& t = VfpsTransport();
+  const TVfpsTransport& t = main_.State<TExchangeState>().Transport;
   HttpRequest r;
   r.Url = url;
   r.Headers = {"Accept: text/html, */*", "Accept-Charset: win-1251"};

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/colours.h"
+#include "core/colour.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/grid_table.h"
@@ -18,18 +18,6 @@ class TMainForm;
 
 // What the dialog does when it is shown.
 enum class TVfpsJob { Buttons, Get, Post };
-
-// How requests to the service are made; tests shorten the limits and name
-// their own certificate authority.
-struct TVfpsTransport {
-  long ConnectTimeoutMs = 20000;
-  long TotalTimeoutMs = 120000;
-  long LowSpeedSeconds = 15;
-  std::size_t MaxBytes;
-  std::string CaFile;
-  TVfpsTransport();
-};
-TVfpsTransport& VfpsTransport();
 
 class TLoadVFPS : public TForm {
  public:

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "core/cp1251.h"
 #include "core/text.h"
 #include "core/time_text.h"

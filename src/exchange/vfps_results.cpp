@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/fixed_words.h"
 #include "core/text.h"
 #include "document/cell_text.h"
 #include "document/main_form.h"
 #include "exchange/xml_text.h"
+#include "platform/grid_table.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "exchange/xml_text.h"
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "core/cp1251.h"
 #include "exchange/vfps_competition.h"
 

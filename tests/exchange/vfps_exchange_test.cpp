@@ -8,13 +8,18 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/constants.h"
 #include "core/cp1251.h"
 #include "core/file_write.h"
+#include "core/fixed_words.h"
+#include "core/rating_terms.h"
 #include "core/time_text.h"
 #include "document/document_fixture.h"
 #include "document/recovery_copy.h"
 #include "document/regatta_file_state.h"
+#include "exchange/exchange_state.h"
 #include "exchange/vfps_commands.h"
 #include "exchange/vfps_form.h"
 #include "exchange/vfps_results.h"
@@ -45,14 +50,13 @@ class VfpsExchangeTest : public DocumentTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(LocalCertificates::Get().Made) << "openssl could not make the test certificates";
-    kept_ = VfpsTransport();
-    VfpsTransport().CaFile = Site().CertFile;
-    VfpsTransport().ConnectTimeoutMs = 5000;
-    VfpsTransport().TotalTimeoutMs = 20000;
+    Transport().CaFile = Site().CertFile;
+    Transport().ConnectTimeoutMs = 5000;
+    Transport().TotalTimeoutMs = 20000;
     settings.VFPS_Username->SetText("judge");
     settings.VFPS_Password->SetText(kPassword);
   }
-  void TearDown() override { VfpsTransport() = kept_; }
+  TVfpsTransport& Transport() { return form.State<TExchangeState>().Transport; }
 
   void UseServer(const LocalHttpServer& server) { settings.VfpsServiceBase->SetText(server.Url("/api")); }
   void UseProxy(const LocalHttpServer& proxy) {
@@ -124,7 +128,6 @@ class VfpsExchangeTest : public DocumentTest {
   // Made on first use, never while the tests are only listed.
   static const LocalTlsFiles& Site() { return LocalCertificates::Get().Site; }
   static const LocalTlsFiles& Stranger() { return LocalCertificates::Get().Stranger; }
-  TVfpsTransport kept_;
 };
 
 TEST_F(VfpsExchangeTest, TheCompetitionBecomesANewUnnamedSportRegatta) {
@@ -212,8 +215,8 @@ TEST_P(VfpsLoadFailureTest, IsReportedAndLeavesTheRegattaAsItWas) {
   UseServer(server);
   if (c.plainBase) settings.VfpsServiceBase->SetText("http://127.0.0.1:" + std::to_string(server.Port()));
   if (c.refused) settings.VfpsServiceBase->SetText("https://127.0.0.1:1");
-  VfpsTransport().MaxBytes = 4000;
-  VfpsTransport().TotalTimeoutMs = 1500;
+  Transport().MaxBytes = 4000;
+  Transport().TotalTimeoutMs = 1500;
   OpenCruisingRegatta();
   form.IsChanged->SetChecked(false);
   const std::string before = Snapshot();
