@@ -38,7 +38,10 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$tree" -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DTILLER_FUZZ=ON -DTILLER_GUI=OFF -DTILLER_TESTS=OFF -DTILLER_BENCH=OFF "${launcher[@]}" >/dev/null
-cmake --build "$out/build" -j "$(nproc)" --target "fuzz_$name"
+targets=("fuzz_$name")
+[ "$name" = build ] && targets=($(cd tests/fuzz && ls fuzz_*.cpp | sed 's/\.cpp$//'))
+cmake --build "$out/build" -j "${JOBS:-4}" --target "${targets[@]}"
+[ "$name" = build ] && exit 0
 
 seeds=()
 case $name in
