@@ -43,12 +43,16 @@ targets=("fuzz_$name")
 cmake --build "$out/build" -j "${JOBS:-4}" --target "${targets[@]}"
 [ "$name" = build ] && exit 0
 
+# The seeds: the small fixtures of tests/data and the files of
+# tests/fuzz/seeds (regattas of the test generator, see make_seeds.cpp).
 seeds=()
 case $name in
-  regatta | recalculation | import) seeds=("$root"/tests/data/regatta_files/*.rgd) ;;
-  dictionaries | certificates | settings | csv) seeds=("$root"/tests/fuzz/seeds/"$name"/*) ;;
+  regatta | recalculation | import)
+    seeds=("$root"/tests/data/regatta_files/*.rgd "$root"/tests/data/scoring_cases/*.rgd "$root"/tests/fuzz/seeds/regatta/*) ;;
+  certificates) seeds=("$root"/tests/fuzz/seeds/certificates/* "$root"/tests/data/certificates/*) ;;
+  dictionaries | settings | csv) seeds=("$root"/tests/fuzz/seeds/"$name"/*) ;;
 esac
-[ "$name" = csv ] && seeds+=("$root"/tests/fuzz/seeds/certificates/*)
+[ "$name" = csv ] && seeds+=("$root"/tests/fuzz/seeds/certificates/* "$root"/tests/data/certificates/*)
 cp -n "${seeds[@]}" "$out/corpus/$name/" 2>/dev/null || true
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:allocator_may_return_null=1}
