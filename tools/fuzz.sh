@@ -55,6 +55,9 @@ esac
 [ "$name" = csv ] && seeds+=("$root"/tests/fuzz/seeds/certificates/* "$root"/tests/data/certificates/*)
 cp -n "${seeds[@]}" "$out/corpus/$name/" 2>/dev/null || true
 
+# The program flushes every file it saves to disk: a scratch folder in
+# memory keeps that from being most of a run.
+[ -z "${TMPDIR:-}" ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:allocator_may_return_null=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 cd "$out/findings/$name"
