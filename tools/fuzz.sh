@@ -14,7 +14,8 @@ seconds=${2:-600}
 root=$PWD
 out=${FUZZ_DIR:-$root/build-fuzz}
 tree=$out/tree
-mkdir -p "$tree" "$out/corpus/$name" "$out/findings/$name"
+mkdir -p "$tree"
+[ "$name" = build ] || mkdir -p "$out/corpus/$name" "$out/findings/$name"
 
 # Clang compiles only UTF-8 text to UTF-8 literals: it builds from a copy of
 # the sources in cp1251 (characters cp1251 lacks occur only in comments).
