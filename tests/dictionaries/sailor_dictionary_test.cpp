@@ -107,6 +107,25 @@ TEST(SailorDictionary, UnknownMissingColumnIsAppendedAfterTheWarning) {
   EXPECT_EQ(dic.GetCoaches(), "");
 }
 
+// A header cell naming two columns is the first one's; the other is
+// appended after the warning, never sharing it.
+TEST(SailorDictionary, AHeaderNamingTwoColumnsGivesItToOneOnly) {
+  SailorFixture f;
+  WriteText(f.path, kStandardHeader.substr(0, kStandardHeader.find(",Город")) + ",Город и команда\r\n"
+                    "1,,Иванов,,м,1990,,,,,,,,Самара Ветер\r\n");
+  f.presenter.AnswerMessage(mrOk);
+  TSailorDictionary dic;
+  dic.CreateSailorsDic(f.path);
+  ASSERT_EQ(f.presenter.messages.size(), 1u);
+  EXPECT_NE(f.presenter.messages[0].text.find("[Команда]"), std::string::npos);
+  EXPECT_EQ(dic.Column(scTown), 13);
+  EXPECT_EQ(dic.Column(scTeam), 14);
+  dic.SailorsGrid.SetRow(1);
+  dic.SailorsGrid.SetCells(dic.Column(scTeam), 1, "Ветер");
+  EXPECT_EQ(dic.GetTowns(), "Самара Ветер");
+  EXPECT_EQ(dic.GetTeams(), "Ветер");
+}
+
 // Any text file at the dictionary's name is not a dictionary: it is kept,
 // and a save asks and keeps it under a backup name.
 TEST(SailorDictionary, AFileThatIsNoDictionaryIsKeptAndNotSavedOverUnasked) {
