@@ -2,11 +2,13 @@
 # Builds one fuzz target of tests/fuzz with clang (libFuzzer,
 # AddressSanitizer, UndefinedBehaviorSanitizer) and runs it.
 #   tools/fuzz.sh NAME SECONDS     e.g. tools/fuzz.sh regatta 600
+#   tools/fuzz.sh build            builds every target, runs none
 # NAME is the file's name without "fuzz_": regatta, recalculation,
-# dictionaries, certificates, import, settings, csv. The corpus grows in
-# build-fuzz/corpus/NAME (seeded from tests/data and tests/fuzz/seeds);
-# inputs that crash or break a check are kept in build-fuzz/findings/NAME.
-# The folder is FUZZ_DIR when set.
+# dictionaries, certificates, import, settings, csv. The build uses JOBS
+# cores (4 unless set). The corpus grows in build-fuzz/corpus/NAME (seeded
+# from tests/data and tests/fuzz/seeds); inputs that crash or break a check
+# are kept in build-fuzz/findings/NAME, and build-fuzz/build/fuzz_NAME FILE
+# runs one again. The folder is FUZZ_DIR when set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 name=${1:?"usage: tools/fuzz.sh NAME SECONDS"}
