@@ -14,6 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string path = scratch.Write("input.rgd", data, size);
   if (!form->LoadRegatta(path, 0, false)) return 0;
   const std::string first = scratch.Path("first.rgd"), second = scratch.Path("second.rgd");
+  // As in the regatta target: the passes start from the regatta as saved.
+  Require(form->SaveRegatta(scratch.Path("checked.rgd")));
   form->AllResultsProtoRecalc(nullptr);
   Require(form->SaveRegatta(first));
   form->AllResultsProtoRecalc(nullptr);
