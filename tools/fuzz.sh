@@ -35,6 +35,14 @@ for top in ["src", "app", "tests/fuzz", "data", "CMakeLists.txt", "layers.txt"]:
         if path.endswith((".cpp", ".h")):
             data = data.decode("utf-8").encode("cp1251", "replace")
         open(copy, "wb").write(data)
+    # A source removed since the last copy goes from the copy too, or the
+    # build would still find it.
+    if os.path.isdir(top):
+        for d, _, fs in os.walk(os.path.join(tree, top)):
+            for f in fs:
+                copy = os.path.join(d, f)
+                if not os.path.exists(os.path.relpath(copy, tree)):
+                    os.remove(copy)
 PY
 
 launcher=()
