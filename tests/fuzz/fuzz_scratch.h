@@ -13,6 +13,7 @@
 
 #include "core/constants.h"
 #include "core/file_write.h"
+#include "core/program_folders.h"
 #include "document/document_globals.h"
 #include "document/regatta_file_state.h"
 
