@@ -69,12 +69,16 @@ void TSailorDictionary::Init() {
 void TSailorDictionary::LocateColumns() {
   std::vector<std::string> headers;
   for (int c = 0; c < SailorsGrid.ColCount(); ++c) headers.push_back(Cp1251UpperCase(SailorsGrid.CellView(c, 0)));
+  // A column is one entry's: a header naming two (say "Город и команда")
+  // goes to the first, or writing one would overwrite the other.
+  std::vector<bool> taken(headers.size(), false);
   for (SailorColumnEntry& entry : SailorsColumns) {
     const std::string key = Cp1251UpperCase(entry.Header);
     for (int c = 0; c < static_cast<int>(headers.size()); ++c)
-      if (headers[static_cast<size_t>(c)].find(key) != std::string::npos) {
+      if (!taken[static_cast<size_t>(c)] && headers[static_cast<size_t>(c)].find(key) != std::string::npos) {
         entry.Index = c;
         entry.Located = true;
+        taken[static_cast<size_t>(c)] = true;
         break;
       }
   }

@@ -10,7 +10,8 @@
 //
 // Reading takes the separator from the first two records (see
 // DetectSeparator); a quoted field runs to the next single double quote, and
-// a line break inside the quotes belongs to the field.
+// a line break inside the quotes belongs to the field. A 0x0B reads as CR LF,
+// inside quotes or not.
 #include <algorithm>
 #include <array>
 
@@ -149,11 +150,19 @@ bool ParseCsv(const std::string& text, char separator, long long maxFields,
       i += c == '\n' ? 1 : 2;
     } else {
       // The rest of an unquoted field in one step: quotes inside it are
-      // its own characters.
+      // its own characters. A 0x0B is the cell line break here too: left
+      // as it is, the cell would read back changed once written quoted.
       size_t end = i + 1;
       while (end < n && !endsField(end)) ++end;
-      field.append(text, i, end - i);
-      i = end;
+      while (i < end) {
+        const size_t at = static_cast<size_t>(std::find(text.begin() + i, text.begin() + end, kSoftBreak) - text.begin());
+        field.append(text, i, at - i);
+        i = at;
+        if (i < end) {
+          field += "\r\n";
+          ++i;
+        }
+      }
     }
   }
   if (rowOpen) {

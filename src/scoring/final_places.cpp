@@ -86,10 +86,13 @@ void SortByTotals(TScoringRun& run, bool higherIsBetter) {
   grid->SortByColumn(COL_POINTS, !higherIsBetter);
   grid->SortSettings.Column = -1;
   // A total that is no number (a note, a code) has no place among the
-  // numbers: in either direction it goes after them, in its order.
+  // numbers: in either direction it goes after them, in its order. So does
+  // a typed one that starts as a number ("12 снят"): it gets no place, and
+  // among the numbers it would take a place number from the boats after it.
   const int rows = LastRow(run) - FirstRow(run) + 1;
   for (int i = 0, row = FirstRow(run); i < rows; ++i) {
-    if (ReadsAsNumber(UnmarkDiscarded(grid->Cells(COL_POINTS, row))))
+    const std::string total = grid->Cells(COL_POINTS, row);
+    if (ReadsAsNumber(UnmarkDiscarded(total)) && !HasNonNumericChars(total))
       ++row;
     else
       grid->MoveRow(row, LastRow(run));

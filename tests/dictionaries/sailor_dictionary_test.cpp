@@ -90,21 +90,40 @@ TEST(SailorDictionary, HeadersMatchByContainmentIgnoringCase) {
 }
 
 // A column that is neither found nor one of the later ones is named in a
-// warning and appended, so it never takes another column's place.
-TEST(SailorDictionary, UnknownMissingColumnIsAppendedAfterTheWarning) {
-  SailorFixture f;
-  WriteText(f.path, kStandardHeader.substr(0, kStandardHeader.find(",Тренер")) + ",Город,Команда\r\n"
-                    "1,,Иванов,,м,1990,,,,,,,Самара,Ветер\r\n");
-  f.presenter.AnswerMessage(mrOk);
-  TSailorDictionary dic;
-  dic.CreateSailorsDic(f.path);
-  ASSERT_EQ(f.presenter.messages.size(), 1u);
-  EXPECT_NE(f.presenter.messages[0].text.find("[Тренер]"), std::string::npos);
-  EXPECT_EQ(dic.Column(scCoach), 14);
-  EXPECT_EQ(dic.SailorsGrid.Cells(14, 0), "Тренер");
-  dic.SailorsGrid.SetRow(1);
-  EXPECT_EQ(dic.GetTowns(), "Самара");
-  EXPECT_EQ(dic.GetCoaches(), "");
+// warning and appended, so it never takes another column's place; nor does
+// it share one whose header names it too: that column is the first one's.
+TEST(SailorDictionary, AMissingColumnIsAppendedAfterTheWarning) {
+  struct Case {
+    const char* what;
+    std::string header, row;
+    SailorColumn appended;
+    const char* name;
+    std::string towns;
+  };
+  const std::string upToCoach = kStandardHeader.substr(0, kStandardHeader.find(",Тренер"));
+  const std::string upToTown = kStandardHeader.substr(0, kStandardHeader.find(",Город"));
+  const Case cases[] = {
+      {"no such column", upToCoach + ",Город,Команда", "1,,Иванов,,м,1990,,,,,,,Самара,Ветер", scCoach, "Тренер",
+       "Самара"},
+      {"one header for two", upToTown + ",Город и команда", "1,,Иванов,,м,1990,,,,,,,,Самара Ветер", scTeam, "Команда",
+       "Самара Ветер"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SailorFixture f;
+    WriteText(f.path, c.header + "\r\n" + c.row + "\r\n");
+    f.presenter.AnswerMessage(mrOk);
+    TSailorDictionary dic;
+    dic.CreateSailorsDic(f.path);
+    ASSERT_EQ(f.presenter.messages.size(), 1u);
+    EXPECT_NE(f.presenter.messages[0].text.find("[" + std::string(c.name) + "]"), std::string::npos);
+    EXPECT_EQ(dic.Column(c.appended), 14);
+    EXPECT_NE(dic.Column(scTown), 14);
+    EXPECT_EQ(dic.SailorsGrid.Cells(14, 0), c.name);
+    EXPECT_EQ(dic.SailorsGrid.Cells(14, 1), "");
+    dic.SailorsGrid.SetRow(1);
+    EXPECT_EQ(dic.GetTowns(), c.towns);
+  }
 }
 
 // Any text file at the dictionary's name is not a dictionary: it is kept,

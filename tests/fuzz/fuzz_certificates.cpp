@@ -10,6 +10,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static FuzzScratch scratch;
   const std::string text(reinterpret_cast<const char*>(data), size);
+  // Each input starts from an empty dictionary: what the last one saved
+  // would grow with every run and make a finding depend on the runs before.
+  std::error_code ignored;
+  std::filesystem::remove(scratch.Path("offshore.list"), ignored);
   TYachtDictionary dic;
   dic.CreateYachtsDic(scratch.Path("offshore.list"));
   std::string error;

@@ -1,6 +1,7 @@
 // The participant import on any file: the dialog lists what it can read,
 // never crashes, and adding the listed rows leaves a regatta that saves.
 #include "document/main_form.h"
+#include "document/race_columns.h"
 #include "fuzz_scratch.h"
 #include "participants/import_form.h"
 #include "shell/attach_subsystems.h"

@@ -7,11 +7,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 
 #include "core/constants.h"
 #include "core/file_write.h"
+#include "core/program_folders.h"
 #include "document/document_globals.h"
 #include "document/regatta_file_state.h"
 
@@ -31,8 +33,10 @@ class FuzzScratch {
   std::string Path(const std::string& name) const { return root_ + "/" + name; }
   // The input as the file `name`; its path.
   std::string Write(const std::string& name, const std::uint8_t* data, std::size_t size) const {
+    // A plain write: the safe write's flush to disk would be most of a run.
     const std::string path = Path(name);
-    WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(data), size));
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
+                                                                  static_cast<std::streamsize>(size));
     return path;
   }
 

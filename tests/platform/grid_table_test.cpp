@@ -701,6 +701,7 @@ TEST(GridTable, CsvReadingTakesAwkwardFieldsWhole) {
       {"a\rb,c\r\n", {{"a\rb", "c"}}},
       {"\"\",\"\"x,\"\"\"a\"\r\n", {{"", "x", "\"a"}}},
       {"\"a\"\"b\",\"x\x0By\"\r\n", {{"a\"b", "x\r\ny"}}},
+      {"a\x0B" "b,c\r\n", {{"a\r\nb", "c"}}},  // unquoted, the same line break
       {"\"a\"\",b\r\n", {{"a\",b\r\n"}}},  // an open quote runs to the end
       {"a,b,c\r\nd\r\n", {{"a", "b", "c"}, {"d", "", ""}}},
       {"a,\n,b", {{"a", ""}, {"", "b"}}},
@@ -716,6 +717,27 @@ TEST(GridTable, CsvReadingTakesAwkwardFieldsWhole) {
     for (size_t r = 0; r < c.rows.size(); ++r)
       for (size_t col = 0; col < c.rows[r].size(); ++col)
         EXPECT_EQ(grid.Cells(static_cast<int>(col), static_cast<int>(r)), c.rows[r][col]) << c.text;
+  }
+}
+
+// Any text once read is written so that it reads back to the same cells and
+// is then written the same again, whatever the writer must quote for the
+// separator to be found.
+TEST(GridTable, CsvTextReadAndWrittenReadsBackTheSame) {
+  const std::vector<std::string> texts{
+      "e\",--\x0B,-",  // a 0x0B in a field the writer quotes only for its "-"
+  };
+  for (const std::string& text : texts) {
+    TAdvStringGrid grid("g", 1, 1);
+    ASSERT_TRUE(grid.LoadFromCSVText(text)) << text;
+    const std::string written = grid.SaveToCSVText();
+    TAdvStringGrid back("h", 1, 1);
+    ASSERT_TRUE(back.LoadFromCSVText(written)) << text;
+    ASSERT_EQ(back.RowCount(), grid.RowCount()) << text;
+    ASSERT_EQ(back.ColCount(), grid.ColCount()) << text;
+    for (int r = 0; r < grid.RowCount(); ++r)
+      for (int c = 0; c < grid.ColCount(); ++c) EXPECT_EQ(back.Cells(c, r), grid.Cells(c, r)) << text;
+    EXPECT_EQ(back.SaveToCSVText(), written) << text;
   }
 }
 

@@ -1,8 +1,11 @@
 // Sorting a class grid by a header click.
+#include <map>
+
 #include "class_grid_fixture.h"
 #include "core/class_columns.h"
 #include "core/rating_terms.h"
 #include "platform/grid_table.h"
+#include "scoring/run_stages.h"
 
 namespace {
 
@@ -88,6 +91,29 @@ TEST_F(GridSortTest, SortingByRunningNumbersRemembersNoColumn) {
   MakeClass(REGATTA_KIND_SPORT, 2, {});
   grid->ClickSort(COL_NN);
   EXPECT_EQ(grid->SortSettings.Column, -1);
+}
+
+// A total typed by hand that starts as a number ("1l0", "1 снят") sorts with
+// the class grid's own order among the numbers, yet gets no place: it takes
+// no place number from the boats after it, on the first run as on the next.
+TEST_F(GridSortTest, ATypedTotalStartingAsANumberTakesNoPlaceNumberInARun) {
+  for (const std::string typed : {"1l0", "1 снят"}) {
+    SCOPED_TRACE(typed);
+    MakeClass(REGATTA_KIND_SPORT, 4, {"R_1"});
+    const std::vector<std::string> race{"2", "1", "3", "4"};
+    Fill(RaceCol(0), race);
+    Fill(RaceCol(0, 1), race);
+    Put(COL_POINTS, Row(0), typed);  // sail 1, the row above sail 2's total 1
+    for (int pass = 0; pass < 2; ++pass) {
+      TScoringRun run{form, *grid, -2, {}, false};
+      CalcSportTotals(run);
+      std::map<std::string, std::string> places;
+      for (int r = grid->FirstDataRow(); r <= grid->LastDataRow(); ++r)
+        places[grid->Cells(COL_SAIL, r)] = grid->Cells(COL_PLACE, r);
+      EXPECT_EQ(places, (std::map<std::string, std::string>{{"1", "-"}, {"2", "1"}, {"3", "2"}, {"4", "3"}}))
+          << "pass " << pass + 1;
+    }
+  }
 }
 
 }  // namespace
