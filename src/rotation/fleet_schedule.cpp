@@ -81,6 +81,25 @@ TScheduleRows GenerateFleetSchedule(const TScheduleInput& in) {
   const std::string startPrefix = IsBlank(in.startPrefix) ? "_" : in.startPrefix;
   const std::string groupPrefix = IsBlank(in.groupPrefix) ? "" : in.groupPrefix;
 
+  // Every fleet in every start: a group race is one start of them all.
+  if (perStart >= fleetCount) {
+    for (int r = 1; r < rows; ++r) {
+      const bool keptRow = in.kept && r < static_cast<int>(in.kept->size());
+      for (int k = 0; k < perStart; ++k) {
+        const int col = FIRST_FLEET_COL + k * colsPerFleet;
+        const std::vector<std::string>* old = keptRow ? &(*in.kept)[static_cast<size_t>(r)] : nullptr;
+        const std::string fleet = old ? (col < static_cast<int>(old->size()) ? (*old)[static_cast<size_t>(col)] : "")
+                                  : k < fleetCount ? in.fleets[static_cast<size_t>(k)]
+                                                   : "";
+        cell(col, r) = fleet;
+        if (in.rotation) cell(col + 1, r) = fleet;
+      }
+      cell(1, r) = startPrefix + std::to_string(r);
+      cell(0, r) = groupPrefix + std::to_string(r);
+    }
+    return table;
+  }
+
   const int perGroup = fleetCount / perStart;
   std::vector<std::string> order = in.fleets;
   std::vector<std::string> started;
