@@ -241,15 +241,11 @@ void TFleetForm::FormShow() {
     for (int r = 0; r < stored->RowCount(); ++r)
       for (int c = 0; c < stored->ColCount(); ++c) CircleGrid->SetCells(c, r, stored->CellView(c, r));
   ColsPerFleet = rotation ? 2 : 1;
-  if (!rotation && CircleGrid->RowCount() > 1) {
-    int row = 1;
-    for (int examined = 0; examined < 99 && row < CircleGrid->RowCount(); ++examined) {
-      if (IsFleetRow(row))
-        ++row;
-      else
-        CircleGrid->RemoveRows(row, 1);
-    }
-  }
+  // Without rotation a table has no participant rows: those a table kept
+  // from a class that rotated boats go, however long the table.
+  if (!rotation)
+    for (int row = CircleGrid->RowCount() - 1; row >= 1; --row)
+      if (!IsFleetRow(row)) CircleGrid->RemoveRows(row, 1);
   // A table is stored with its group race count in its first cell; a class
   // that never stored one keeps the defaults.
   const int rows = CircleGrid->RowCount(), cols = CircleGrid->ColCount();

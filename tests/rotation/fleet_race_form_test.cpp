@@ -79,6 +79,25 @@ TEST_F(FleetRaceFormTest, InputsStartFromTheFleetCountOrTheStoredTable) {
   }
 }
 
+TEST_F(FleetRaceFormTest, ATableShownWithoutRotationKeepsOnlyItsStarts) {
+  AddFleetClass("Optimist", {"A", "B", "C", "D"}, {"Иванов"});
+  // 120 starts, each followed by a participant row repeating its labels.
+  TAdvStringGrid& stored = *form.CurFleetGrid;
+  stored.SetColCount(5);
+  stored.SetRowCount(241);
+  stored.SetCells(0, 0, "60");
+  for (int s = 0; s < 120; ++s)
+    for (int r : {1 + 2 * s, 2 + 2 * s}) {
+      stored.SetCells(0, r, std::to_string(s / 2 + 1));
+      stored.SetCells(1, r, "старт_" + std::to_string(s + 1));
+      stored.SetCells(2, r, r % 2 ? "A" : "Иванов");
+    }
+  TFleetForm dialog(form);
+  dialog.FormShow();
+  ASSERT_EQ(dialog.CircleGrid->RowCount(), 121);
+  for (int r = 1; r <= 120; ++r) EXPECT_EQ(dialog.CircleGrid->Cells(2, r), "A") << r;
+}
+
 TEST_F(FleetRaceFormTest, EvenFleetsMakeARacePerGroupRaceAndSaveAgainInPlace) {
   AddFleetClass("Optimist", {"A", "B", "C", "D"}, {"Иванов"});
   form.RacesGrid->SetRowCount(form.RacesGrid->FixedRows() + 1);
