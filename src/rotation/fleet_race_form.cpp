@@ -154,9 +154,18 @@ TFleetForm::TFleetForm(TMainForm& main) : TForm("FleetForm", "TFleetForm"), main
   CircleGrid->OnGetCellColor = [this](TAdvStringGrid*, int row, int col, TGridDrawState, TBrush& brush, TFont&) {
     CircleGridGetCellColor(row, col, brush);
   };
-  CircleGrid->OnGetCellBorder = [](TAdvStringGrid*, int, int, TPen& pen, TCellBorders& borders) {
-    borders = cbLeft | cbTop | cbRight | cbBottom;
-    pen.Width = 1;
+  // Group races are framed: a cell draws the sides of its frame, in the
+  // frame's pen (on screen one pen a cell; on paper each side its own).
+  CircleGrid->OnGetCellBorder = [this](TAdvStringGrid*, int row, int col, TPen& pen, TCellBorders& borders) {
+    TPen sides[4];
+    CircleGridGetCellBorderProp(row, col, sides[0], sides[1], sides[2], sides[3]);
+    const TCellBorders flags[4] = {cbLeft, cbTop, cbRight, cbBottom};
+    borders = 0;
+    for (int i = 3; i >= 0; --i)
+      if (sides[i].Width > 0) {
+        borders |= flags[i];
+        pen = sides[i];
+      }
   };
   CircleGrid->OnGetCellBorderProp = [this](TAdvStringGrid*, int row, int col, TPen& left, TPen& top, TPen& right,
                                            TPen& bottom) { CircleGridGetCellBorderProp(row, col, left, top, right, bottom); };

@@ -184,6 +184,64 @@ TEST_F(FleetRaceFormTest, AStartsFleetListLeavesOutItsOtherFleets) {
   });
 }
 
+// The sides of a cell's frame as "LTRB", a side drawn as its colour's
+// letter (b blue, r red) and "." when not drawn.
+std::string Frame(const TFleetForm& d, int row, int col) {
+  TPen pens[4];
+  d.CircleGridGetCellBorderProp(row, col, pens[0], pens[1], pens[2], pens[3]);
+  std::string sides;
+  for (const TPen& pen : pens) sides += pen.Width == 0 ? '.' : pen.Color == clBlue ? 'b' : pen.Color == clRed ? 'r' : '?';
+  return sides;
+}
+
+TEST_F(FleetRaceFormTest, GroupRacesAreFramedInTheirColours) {
+  const struct {
+    Strings fleets;
+    std::vector<std::pair<std::pair<int, int>, std::string>> frames;  // (row, col): LTRB
+  } cases[] = {
+      // Even: each group race boxed, odd numbers in blue, even in red.
+      {{"A", "B", "C", "D"}, {{{1, 2}, "bb.."}, {{1, 3}, ".bb."}, {{2, 3}, "..bb"}, {{3, 2}, "rr.."}, {{4, 2}, "r..r"}}},
+      // Odd: the shared start "1-2" between the two group races.
+      {{"A", "B", "C"}, {{{1, 2}, "bb.."}, {{2, 2}, "b.bb"}, {{2, 3}, "rrr."}, {{3, 3}, "..rr"}}},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(n);
+    AddFleetClass("Класс" + std::to_string(++n), c.fleets, {"Иванов"});
+    TFleetForm d(form);
+    d.FormShow();
+    d.NumGroupRaces->SetValue(2);
+    d.RecalcButton->Click();
+    for (const auto& [cell, frame] : c.frames)
+      EXPECT_EQ(Frame(d, cell.first, cell.second), frame) << cell.first << "," << cell.second;
+    // Labels and the header have no frame.
+    EXPECT_EQ(Frame(d, 1, 1), "....");
+    EXPECT_EQ(Frame(d, 0, 2), "....");
+  }
+}
+
+TEST_F(FleetRaceFormTest, TheClassListButtonOpensTheTableOfItsClass) {
+  AddFleetClass("Optimist", {"A", "B"}, {"Иванов"});
+  AddFleetClass("Finn", {}, {"Ким"}, true);
+  AddFleetClass("Laser", {"C", "D"}, {"Ли"});
+  const struct {
+    const char* name;
+    const char* dialog;
+  } cases[] = {{"Optimist", "FleetForm"}, {"Finn", "FormCircle"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int row = -1;
+    for (int r = form.RegClasses->FixedRows(); r < form.RegClasses->RowCount(); ++r)
+      if (form.RegClasses->Cells(COL_CLASS, r) == c.name) row = r;
+    presenter.AnswerModal([](TForm&) { return static_cast<int>(mrCancel); });
+    form.RegClasses->OnButtonClick(form.RegClasses, COL_DIVISION, row);
+    ASSERT_FALSE(presenter.modalForms.empty());
+    EXPECT_EQ(presenter.modalForms.back(), c.dialog);
+    EXPECT_EQ(form.CurClassName, c.name);
+    EXPECT_EQ(form.RegClasses->Row(), row);
+  }
+}
+
 class FleetRotationTest : public FleetRaceFormTest {
  protected:
   void SetUp() override {
