@@ -145,6 +145,13 @@ int main() {
   std::vector<double> oursRate, paperRate;
   long long oursAttempts = 0, paperAttempts = 0;
   int filled = 0;
+  TScheduleInput input;
+  for (int f = 0; f < kFleets; ++f) input.fleets.push_back("Флот " + std::to_string(f + 1));
+  input.starts = ProposedStartCount(kFleets, 2, kGroupRaces);
+  input.startPrefix = "старт_";
+  // One untimed schedule first: the first run pays for the memory it is
+  // the first to touch.
+  GenerateFleetSchedule(input);
   for (int round = 0; round < kRounds; ++round) {
     SeedRandomGenerator(static_cast<unsigned>(round + 1));
     TBoatTable boats = FirstRace();
@@ -167,13 +174,12 @@ int main() {
     int paperFilled = 0;
     if (!Check(table, paperFilled)) return 1;
 
-    TScheduleInput input;
-    for (int f = 0; f < kFleets; ++f) input.fleets.push_back("Флот " + std::to_string(f + 1));
-    input.starts = ProposedStartCount(kFleets, 2, kGroupRaces);
-    input.startPrefix = "старт_";
+    // A schedule takes well under a millisecond: a round times a hundred.
+    constexpr int kSchedules = 100;
+    TScheduleRows schedule;
     start = ThreadSeconds();
-    const TScheduleRows schedule = GenerateFleetSchedule(input);
-    schedules.push_back(ThreadSeconds() - start);
+    for (int n = 0; n < kSchedules; ++n) schedule = GenerateFleetSchedule(input);
+    schedules.push_back((ThreadSeconds() - start) / kSchedules);
     if (!CheckSchedule(schedule)) {
       std::printf("FAILED: a group race of the schedule misses a fleet or holds one twice\n");
       return 1;
