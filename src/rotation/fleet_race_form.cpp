@@ -65,9 +65,11 @@ TFleetForm::TFleetForm(TMainForm& main) : TForm("FleetForm", "TFleetForm"), main
   NumRaces = Spin(params, "NumRaces", "Необходимое число стартов");
   NumRaces->PlaceAt(0, 2);
   Prefix = params->Add<TEdit>("Prefix", "Префикс номера старта");
+  Prefix->SizeHint = {10, 12, 0};
   Prefix->PlaceAt(1, 0);
   Prefix->SetText("старт_");
   GroupPrefix = params->Add<TEdit>("GroupPrefix", "Префикс номера гонки");
+  GroupPrefix->SizeHint = {10, 12, 0};
   GroupPrefix->PlaceAt(1, 1);
   NewFleetInNewFullCircle = params->Add<TCheckBox>("NewFleetInNewFullCircle", "Каждый новый цикл начинать с нового флота");
   NewFleetInNewFullCircle->PlaceAt(2, 0, 1, 2);
@@ -86,14 +88,17 @@ TFleetForm::TFleetForm(TMainForm& main) : TForm("FleetForm", "TFleetForm"), main
   middle->Layout.Kind = TLayoutKind::Splitter;
   middle->Place.Stretch = 1;
   CircleGrid = middle->Add<TAdvStringGrid>("CircleGrid", 4, 2);
-  CircleGrid->SizeHint = {50, 80, 14};
+  CircleGrid->SizeHint = {50, 0, 14};
   CircleGrid->Place.Stretch = 1;
   CircleGrid->EditInPlace = true;
   PanelYachts = middle->Add<TPanel>("PanelYachts");
-  PanelYachts->Add<TLabel>("YachtsNote", "<P align=\"center\">Номера яхт.<br>На каждой строке один номер.</P>");
+  PanelYachts->Layout.Kind = TLayoutKind::Grid;
+  PanelYachts->Layout.RowStretch = {0, 1};
+  PanelYachts->Add<TLabel>("YachtsNote", "<P align=\"center\">Номера яхт.<br>На каждой строке один номер.</P>")
+      ->PlaceAt(0, 0);
   YachtsMemo = PanelYachts->Add<TMemo>("YachtsMemo");
   YachtsMemo->SizeHint = {8, 12, 10};
-  YachtsMemo->Place.Stretch = 1;
+  YachtsMemo->PlaceAt(1, 0);
 
   TPanel* buttons = Add<TPanel>("PanelButtons");
   buttons->Layout.Kind = TLayoutKind::Row;
@@ -271,6 +276,7 @@ void TFleetForm::FormShow() {
     if (cols >= 5) GroupPrefix->SetText(CircleGrid->Cells(4, 0));
   }
   FormedGroupRaces = saved ? NumGroupRaces->Value() : 0;
+  if (!saved) CircleGrid->SetRowCount(2);
   CircleGrid->SetColCount(NumFleetsInRace->Value() * ColsPerFleet + FIRST_FLEET_COL);
   CircleGrid->SetRowCount(std::max(2, CircleGrid->RowCount()));
   CircleGrid->SetFixedCols(FIRST_FLEET_COL);

@@ -23,7 +23,7 @@ TFleetsForm::TFleetsForm(TMainForm& main) : TForm("FleetsForm", "TFleetsForm"), 
   Caption = "Распределение по флотам";
   KeepsLayout = true;
   FleetsGrid = Add<TAdvStringGrid>("FleetsGrid", 4, 1);
-  FleetsGrid->SizeHint = {60, 90, 15};
+  FleetsGrid->SizeHint = {60, 0, 15};
   FleetsGrid->Place.Stretch = 1;
   DelFleet = Add<TButton>("DelFleet", "Удалить текущее распределение");
   DelFleet->OnClick = [this](TComponent&) { DelFleetClick(); };

@@ -89,7 +89,7 @@ TFormCircle::TFormCircle(TMainForm& main) : TForm("FormCircle", "TFormCircle"), 
   IsRaces->Font.Style = fsBold;
 
   CircleGrid = Add<TAdvStringGrid>("CircleGrid", 3, 2);
-  CircleGrid->SizeHint = {50, 90, 16};
+  CircleGrid->SizeHint = {50, 0, 16};
   CircleGrid->Place.Stretch = 1;
   CircleGrid->EditInPlace = true;
 

@@ -1,6 +1,7 @@
 // The fleet race table and the boat-rotation table on paper and handed to
 // a word processor or a browser.
 #include "core/presenter.h"
+#include "core/text.h"
 #include "document/main_form.h"
 #include "rotation/fleet_colours.h"
 #include "rotation/fleet_race_form.h"
@@ -74,6 +75,8 @@ void TFleetForm::CircleGridGetCellBorderProp(int row, int col, TPen& left, TPen&
   const TAdvStringGrid& g = *CircleGrid;
   if (row < 1 || col < FIRST_FLEET_COL) return;
   const std::string group = g.Cells(0, row);
+  // A row of no group race (a table not made yet) has no frame.
+  if (IsBlank(group)) return;
   const std::string above = row > 1 ? g.Cells(0, row - 1) : std::string();
   const std::string below = row + 1 < g.RowCount() ? g.Cells(0, row + 1) : std::string();
   const bool shared = group.find('-') != std::string::npos;

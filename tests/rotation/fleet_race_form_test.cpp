@@ -214,9 +214,11 @@ TEST_F(FleetRaceFormTest, GroupRacesAreFramedInTheirColours) {
     d.RecalcButton->Click();
     for (const auto& [cell, frame] : c.frames)
       EXPECT_EQ(Frame(d, cell.first, cell.second), frame) << cell.first << "," << cell.second;
-    // Labels and the header have no frame.
+    // Labels, the header and a row of no group race have no frame.
     EXPECT_EQ(Frame(d, 1, 1), "....");
     EXPECT_EQ(Frame(d, 0, 2), "....");
+    d.CircleGrid->SetCells(0, 1, "");
+    EXPECT_EQ(Frame(d, 1, 2), "....");
   }
 }
 
