@@ -23,7 +23,7 @@ TFleetsForm::TFleetsForm(TMainForm& main) : TForm("FleetsForm", "TFleetsForm"), 
   Caption = "Распределение по флотам";
   KeepsLayout = true;
   FleetsGrid = Add<TAdvStringGrid>("FleetsGrid", 4, 1);
-  FleetsGrid->SizeHint = {60, 0, 15};
+  FleetsGrid->SizeHint = {100, 0, 15};
   FleetsGrid->Place.Stretch = 1;
   DelFleet = Add<TButton>("DelFleet", "Удалить текущее распределение");
   DelFleet->OnClick = [this](TComponent&) { DelFleetClick(); };
@@ -51,6 +51,10 @@ void TFleetsForm::ReadStore() {
   FleetsGrid->SetRowCount(std::max(1, store.RowCount()));
   for (int r = 0; r < store.RowCount(); ++r)
     for (int c = 0; c < store.ColCount(); ++c) FleetsGrid->SetCells(c, r, store.CellView(c, r));
+  // A cleared store has no headers over the participant's columns.
+  const char* const headers[] = {"Класс", "Страна", "Парус", "Участник"};
+  for (int c = 0; c < FIRST_FLEET_VARIANT_COL && c < FleetsGrid->ColCount(); ++c)
+    if (IsBlank(FleetsGrid->CellView(c, 0))) FleetsGrid->SetCells(c, 0, headers[c]);
   FleetsGrid->SetFixedCols(std::min(store.FixedCols(), FleetsGrid->ColCount() - 1));
   FleetsGrid->SetFixedRows(std::min(store.FixedRows(), FleetsGrid->RowCount() - 1));
   FleetsGrid->SetCol(std::clamp(col, 0, FleetsGrid->ColCount() - 1));

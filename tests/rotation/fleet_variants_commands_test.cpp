@@ -232,6 +232,8 @@ TEST_F(FleetVariantsCommandsTest, TheWindowFollowsAClearedRegatta) {
   NewRegatta(REGATTA_KIND_SPORT);
   EXPECT_EQ(window.FleetsGrid->ColCount(), 4);
   EXPECT_EQ(window.FleetsGrid->Cells(0, 1), "");
+  // The participant's columns keep their headers in the window.
+  EXPECT_EQ(window.FleetsGrid->Cells(2, 0), "Парус");
   for (int i = 0; i < form.FleetsSelectMenu->Count(); ++i) EXPECT_FALSE(form.FleetsSelectMenu->Items(i)->Visible);
 }
 
