@@ -145,9 +145,11 @@ TEST_F(RotationWindowTest, TheDialogsFitTheScreen) {
   {
     window->RunCommand([this] { form->SelectClassPage("Финн", true, ""); });
     TFormCircle model(*form);
+    model.NumCircles->SetValue(3);
+    model.EvenCircles->SetItemIndex(2);
     FormDialog dialog(model);
-    ExpectDialogFits(dialog, {"NumRaces", "NumCircles", "OddCircles", "EvenCircles", "RecalcButton", "ClearButton",
-                              "CircleGrid", "PrintprotocolButton", "MsWordButton", "SaveButton"});
+    ExpectDialogFits(dialog, {"NumRaces", "NumCircles", "RandCount", "OddCircles", "EvenCircles", "RecalcButton",
+                              "ClearButton", "CircleGrid", "PrintprotocolButton", "MsWordButton", "SaveButton"});
   }
   {
     TFleetsForm model(*form);
