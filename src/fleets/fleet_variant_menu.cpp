@@ -34,5 +34,5 @@ void SelectFleetVariant(TMainForm& form, const TMenuItem& item) {
   const std::string name = ReplaceAll(item.Caption, "&", "");
   form.CurFleetVariant = name;
   form.setfleetvariant(name, form.CurClassName);
-  form.IsChanged->SetChecked(true);
+  form.SaveTemp();
 }

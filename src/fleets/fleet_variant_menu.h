@@ -7,6 +7,6 @@ class TMenuItem;
 // Lists every variant of the store in the form's FleetsSelectMenu, in column
 // order, the one in use ticked; spare items are hidden.
 void CreateFleetsSelectMenu(TMainForm& form);
-// Applies the item's variant to the current class and marks the regatta
-// changed.
+// Applies the item's variant to the current class, marks the regatta
+// changed and writes the recovery copy.
 void SelectFleetVariant(TMainForm& form, const TMenuItem& item);

@@ -59,6 +59,15 @@ struct RotationWindowTest : MainWindowTest {
       presenter.AnswerModal([](TForm&) { return static_cast<int>(mrCancel); });
     }
   }
+  // The fleet race table of two group races, boats handed out (the class's
+  // participants have no fleet yet, which the distribution reports).
+  void Generate(TFleetForm& model) {
+    model.FormShow();
+    model.NumGroupRaces->SetValue(2);
+    presenter.AnswerMessage(mrOk);
+    model.YachtsMemo->SetLines({"11", "12", "13", "14"});
+    model.RecalcButton->Click();
+  }
   size_t Asked() const { return presenter.messages.size() + presenter.modalForms.size() + presenter.modelessShown.size(); }
 };
 
@@ -132,11 +141,7 @@ TEST_F(RotationWindowTest, ASavedVariantIsListedInTheSubmenuAndChosenThere) {
 TEST_F(RotationWindowTest, TheDialogsFitTheScreen) {
   {
     TFleetForm model(*form);
-    model.FormShow();
-    model.NumGroupRaces->SetValue(2);
-    presenter.AnswerMessage(mrOk);
-    model.YachtsMemo->SetLines({"11", "12", "13", "14"});
-    model.RecalcButton->Click();
+    Generate(model);
     FormDialog dialog(model);
     ExpectDialogFits(dialog, {"NumGroupRaces", "NumFleetsInRace", "NumRaces", "Prefix", "GroupPrefix", "HideBoats",
                               "RecalcButton", "YachtsButton", "CircleGrid", "YachtsMemo", "MsWordButton",
@@ -172,11 +177,7 @@ TEST_F(RotationWindowTest, BothTablesPrintToPdfWithTheirTitles) {
   QtPresenter printer;
   {
     TFleetForm model(*form);
-    model.FormShow();
-    model.NumGroupRaces->SetValue(2);
-    presenter.AnswerMessage(mrOk);
-    model.YachtsMemo->SetLines({"11", "12", "13", "14"});
-    model.RecalcButton->Click();
+    Generate(model);
     PrintRequest request = model.PrintRequestOf();
     request.target = PrintTarget::PdfFile;
     request.pdfPath = scratch.Path("fleets.pdf");

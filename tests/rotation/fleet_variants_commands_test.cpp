@@ -169,7 +169,9 @@ TEST_F(FleetVariantsCommandsTest, TheSubmenuListsTheVariantsAndAppliesTheChosenO
   EXPECT_EQ(shown[0]->Caption, "Первый");
   EXPECT_FALSE(shown[0]->Checked);
   EXPECT_TRUE(shown[1]->Checked);
+  form.IsChanged->SetChecked(false);
   shown[0]->Click();
+  EXPECT_TRUE(form.IsChanged->Checked());
   EXPECT_EQ(form.CurFleetVariant, "Первый");
   EXPECT_EQ(FleetColumn(grid), (Strings{"A", "B", "A", "B", "A"}));
   EXPECT_TRUE(shown[0]->Checked);
