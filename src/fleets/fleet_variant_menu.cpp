@@ -4,6 +4,7 @@
 
 #include "core/text.h"
 #include "document/main_form.h"
+#include "platform/grid_table.h"
 #include "fleets/fleet_variants.h"
 #include "platform/menus.h"
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/cell_marks.h"
+#include "core/fixed_words.h"
 #include "core/constants.h"
 #include "core/file_write.h"
 #include "core/presenter.h"
@@ -19,6 +21,7 @@
 #include "platform/window_layout.h"
 #include "reports/print_form.h"
 #include "reports/report_text.h"
+#include "core/colours.h"
 
 namespace {
 

@@ -2,11 +2,13 @@
 
 #include <string>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/presenter.h"
 #include "core/random_pick.h"
 #include "core/text.h"
 #include "document/main_form.h"
+#include "platform/grid_table.h"
 #include "platform/message_form.h"
 #include "rotation/fleet_variant_commands.h"
 

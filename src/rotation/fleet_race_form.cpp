@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/races_columns.h"
 #include "core/presenter.h"
 #include "core/random_pick.h"
 #include "core/text.h"

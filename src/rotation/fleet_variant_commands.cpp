@@ -1,9 +1,11 @@
 #include "rotation/fleet_variant_commands.h"
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/presenter.h"
 #include "core/text.h"
 #include "document/main_form.h"
+#include "platform/grid_table.h"
 #include "fleets/fleet_variants.h"
 #include "platform/message_form.h"
 #include "rotation/fleets_window.h"

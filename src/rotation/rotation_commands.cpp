@@ -3,6 +3,7 @@
 #include <string>
 
 #include "document/main_form.h"
+#include "platform/grid_table.h"
 #include "fleets/fleet_variant_menu.h"
 #include "platform/menus.h"
 #include "rotation/fleet_distribution.h"

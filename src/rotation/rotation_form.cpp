@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <numeric>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/colours.h"
 #include "core/cp1251.h"
 #include "core/presenter.h"
 #include "core/text.h"

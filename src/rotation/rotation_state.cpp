@@ -1,8 +1,7 @@
 #include "rotation/rotation_state.h"
 
-#include <map>
-
 #include "document/main_form.h"
+#include "platform/grid_table.h"
 #include "fleets/fleet_variant_menu.h"
 #include "rotation/fleets_window.h"
 
@@ -22,18 +21,4 @@ TFleetsForm& TRotationState::FleetsWindow() {
   return *window_;
 }
 
-TRotationState& RotationState(TMainForm& form) {
-  // One state per living form, dropped when the form's window goes.
-  struct Entry {
-    std::unique_ptr<TRotationState> state;
-    Connection gone;
-  };
-  static std::map<const TMainForm*, Entry> states;
-  auto found = states.find(&form);
-  if (found != states.end()) return *found->second.state;
-  Entry& entry = states[&form];
-  entry.state = std::make_unique<TRotationState>(form);
-  const TMainForm* key = &form;
-  entry.gone = form.Window->Destroyed.Connect([key] { states.erase(key); });
-  return *entry.state;
-}
+TRotationState& RotationState(TMainForm& form) { return form.State<TRotationState>(); }

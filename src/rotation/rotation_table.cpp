@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "core/random_pick.h"
 #include "core/text.h"
 

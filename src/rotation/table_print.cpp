@@ -5,6 +5,7 @@
 #include "core/report_translation.h"
 #include "core/text.h"
 #include "document/main_form.h"
+#include "platform/grid_table.h"
 #include "platform/message_form.h"
 
 namespace {

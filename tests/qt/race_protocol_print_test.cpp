@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "core/file_write.h"
+#include "platform/grid_table.h"
 #include "qt/qt_presenter.h"
 #include "qt/qtext.h"
 #include "qt_app.h"

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/fixed_words.h"
+#include "core/races_columns.h"
 #include "document/class_row_cells.h"
 #include "document/document_fixture.h"
 #include "platform/menus.h"
