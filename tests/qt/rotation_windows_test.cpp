@@ -6,6 +6,7 @@
 
 #include <QProcess>
 
+#include "core/class_columns.h"
 #include "core/random_pick.h"
 #include "dialog_fit.h"
 #include "document/class_row_cells.h"
