@@ -12,6 +12,7 @@
 #include "document/main_form.h"
 #include "fleets/fleet_variants.h"
 #include "platform/message_form.h"
+#include "platform/progress_form.h"
 #include "platform/window_layout.h"
 #include "races/rotation_warning.h"
 #include "settings/setup_form.h"
@@ -252,16 +253,33 @@ bool TFormCircle::RecalcButtonClick() {
   fill.evenCircles = RuleOf(EvenCircles);
   fill.attempts = RandCount->Value();
   BreakRequested = false;
-  fill.breakRequested = [this] {
-    const bool stop = BreakRequested;
-    BreakRequested = false;
+  const bool random = fill.oddCircles == TRotationRule::Random || fill.evenCircles == TRotationRule::Random;
+  // A random fill with a large budget can run long: the progress window
+  // shows it and its "Прервать" ends the race in work, as the dialog's own
+  // button does.
+  TProgressForm& progress = ProgressForm();
+  if (random) {
+    BreakButton->Visible = BreakButton->Enabled = true;
+    progress.Caption = "Таблица пересадок";
+    progress.Header1.Caption = "Случайное заполнение таблицы пересадок";
+    progress.Header2.Caption.clear();
+    progress.Header3.Caption.clear();
+    BeginProgress();
+    progress.CanCancel = true;
+    progress.Repaint(true);
+  }
+  fill.breakRequested = [this, &progress, asked = 0]() mutable {
+    if (++asked % 1000 == 0) progress.Repaint(false);
+    const bool stop = BreakRequested || progress.CancelRequested;
+    BreakRequested = progress.CancelRequested = false;
     return stop;
   };
-  const bool random = fill.oddCircles == TRotationRule::Random || fill.evenCircles == TRotationRule::Random;
-  if (random) BreakButton->Visible = BreakButton->Enabled = true;
   const TRotationResult result = FillRotationTable(boats, fill);
   SetBoats(boats);
-  if (random) BreakButton->Visible = BreakButton->Enabled = false;
+  if (random) {
+    EndProgress();
+    BreakButton->Visible = BreakButton->Enabled = false;
+  }
   Changed = true;
   CircleGridFormat();
   SetBusyCursor(false);

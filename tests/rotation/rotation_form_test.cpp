@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/progress_form.h"
 #include "rotation/fleet_distribution.h"
 #include "rotation/rotation_fixture.h"
 
@@ -124,6 +125,28 @@ TEST_F(RotationFormTest, ARotationClassKeepsItsSavedFleetsWhenItsBoatsAreSaved) 
   const size_t before = presenter.messages.size();
   form.setfleetvariant("День1,", "Laser");
   EXPECT_EQ(presenter.messages.size(), before);
+}
+
+TEST_F(RotationFormTest, TheProgressWindowsBreakEndsAHopelessRandomRace) {
+  // Two participants without a boat: no random race can be completed, and
+  // the budget is vast; every race is broken off from the progress window.
+  SetCell(grid, COL_SAIL, grid->FixedRows(), "");
+  SetCell(grid, COL_SAIL, grid->FixedRows() + 1, "");
+  Bind("Optimist");
+  int updates = 0;
+  Connection cancel = ProgressForm().OnUpdate.Connect([&updates](const TProgressForm&, bool) {
+    ++updates;
+    ProgressForm().Cancel();
+  });
+  Open([](TFormCircle& d) {
+    d.OddCircles->SetItemIndex(2);
+    d.RandCount->SetValue(2000000000);
+    EXPECT_TRUE(d.RecalcButtonClick());
+    EXPECT_FALSE(d.BreakButton->Visible);
+    return static_cast<int>(mrCancel);
+  });
+  EXPECT_GT(updates, 0);
+  EXPECT_FALSE(ProgressForm().Visible);
 }
 
 TEST_F(RotationFormTest, AClassWithoutRotationIsRefused) {
