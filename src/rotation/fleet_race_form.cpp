@@ -287,11 +287,13 @@ void TFleetForm::FormShow() {
   if (YachtsMemo->Lines().empty()) {
     std::vector<std::string> boats;
     TAdvStringGrid* grid = main_.CurClassGrid;
-    for (int r = grid->FixedRows(); r <= grid->LastDataRow(); ++r)
-      for (std::string_view boat : SplitCharMode(main_.getgridcell(grid, COL_SAIL, r), APPENDDELIMITER)) {
+    for (int r = grid->FixedRows(); r <= grid->LastDataRow(); ++r) {
+      const std::string sails = main_.getgridcell(grid, COL_SAIL, r);
+      for (std::string_view boat : SplitCharMode(sails, APPENDDELIMITER)) {
         const std::string trimmed = Trim(boat);
         if (!trimmed.empty() && trimmed != "-" && !Contains(boats, trimmed)) boats.push_back(trimmed);
       }
+    }
     YachtsMemo->SetLines(boats);
   }
   NumGroupRacesChange();
