@@ -1,6 +1,7 @@
 #include <chrono>
 #include <random>
 
+#include "core/random_pick.h"
 #include "core/text.h"
 
 namespace {
@@ -28,3 +29,11 @@ void ShuffleList(std::vector<std::string>& list) {
     std::swap(list[i - 1], list[pick(generator)]);
   }
 }
+
+std::size_t RandomIndex(std::size_t count) {
+  if (count == 0) return 0;
+  std::uniform_int_distribution<std::size_t> pick(0, count - 1);
+  return pick(Generator());
+}
+
+void SeedRandomGenerator(unsigned seed) { Generator().seed(seed); }

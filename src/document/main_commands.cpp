@@ -19,16 +19,18 @@ void TMainForm::CreateCommands() {
   AllResultsCalcProt = ResultsMenu->Add<TMenuItem>("AllResultsCalcProt");
   PShortLines = w->Add<TMenuItem>("PShortLines");
 
+  // The fleets menu of the main menu, and the fleet items of the class
+  // grid's popup (the rotation commands give them their captions).
   FleetsMenu = w->Add<TMenuItem>("FleetsMenu");
   CircleCalc = FleetsMenu->Add<TMenuItem>("CircleCalc");
-  CircleTableItem = FleetsMenu->Add<TMenuItem>("CircleTableItem");
   CircleFleetCalc = FleetsMenu->Add<TMenuItem>("CircleFleetCalc");
-  CircleFleetTableItem = FleetsMenu->Add<TMenuItem>("CircleFleetTableItem");
-  ClassFleetRandomItem = FleetsMenu->Add<TMenuItem>("ClassFleetRandomItem");
-  ClassFleetCircleItem = FleetsMenu->Add<TMenuItem>("ClassFleetCircleItem");
   FleetsSelectMenu = FleetsMenu->Add<TMenuItem>("FleetsSelectMenu");
-  FleetsGridSave = FleetsMenu->Add<TMenuItem>("FleetsGridSave");
-  FleetsGridShow = FleetsMenu->Add<TMenuItem>("FleetsGridShow");
+  CircleTableItem = ClassGridMenu->Add<TMenuItem>("CircleTableItem");
+  CircleFleetTableItem = ClassGridMenu->Add<TMenuItem>("CircleFleetTableItem");
+  ClassFleetRandomItem = ClassGridMenu->Add<TMenuItem>("ClassFleetRandomItem");
+  ClassFleetCircleItem = ClassGridMenu->Add<TMenuItem>("ClassFleetCircleItem");
+  FleetsGridSave = ClassGridMenu->Add<TMenuItem>("FleetsGridSave");
+  FleetsGridShow = ClassGridMenu->Add<TMenuItem>("FleetsGridShow");
   CreateChartItem = w->Add<TMenuItem>("CreateChartItem");
 
   ThisResultsRecalcButton = w->Add<TSpeedButton>("ThisResultsRecalcButton");

@@ -8,8 +8,11 @@
 #include "core/cell_marks.h"
 #include "core/class_columns.h"
 #include "core/fixed_words.h"
+#include "core/keywords.h"
+#include "core/races_columns.h"
 #include "core/text.h"
 #include "document/main_form.h"
+#include "fleets/fleet_variant_menu.h"
 #include "platform/grid_table.h"
 #include "platform/message_form.h"
 
@@ -91,6 +94,7 @@ void TMainForm::setfleetvariant(const std::string& variants, const std::string& 
                              "e", 0);
   }
   setgridcell(grid, COL_FLEET, ROW_RACENAME, CurFleetVariant, false);
+  CreateFleetsSelectMenu(*this);
 }
 
 bool TMainForm::findfleetvariant(const std::string& variants) {
@@ -99,4 +103,30 @@ bool TMainForm::findfleetvariant(const std::string& variants) {
   if (FindFleetVariantColumn(*FleetsGrid, variants) >= 0) return true;
   SayNoVariant(ReplaceAll(variants, PARDELIMITER, " "));
   return false;
+}
+
+void RewriteFleetVariantRows(TMainForm& form, const std::string& className, const std::string& oldCountry,
+                             const std::string& oldSail, const std::string& country, const std::string& sail,
+                             const std::string& crew) {
+  TAdvStringGrid& variants = *form.FleetsGrid;
+  if (variants.ColCount() < FIRST_FLEET_VARIANT_COL) return;
+  for (int r = 1; r < variants.RowCount(); ++r) {
+    if (variants.Cells(0, r) != className || variants.Cells(1, r) != oldCountry || variants.Cells(2, r) != oldSail)
+      continue;
+    variants.SetCells(1, r, country);
+    variants.SetCells(2, r, sail);
+    variants.SetCells(3, r, crew);
+  }
+}
+
+TVariantRaces RacesUsingVariant(TMainForm& form, const std::string& variant) {
+  TVariantRaces races;
+  const TAdvStringGrid* grid = form.RacesGrid;
+  const std::string named = APPENDDELIMITER + variant + APPENDDELIMITER;
+  for (int r = grid->FixedRows(); r < grid->RowCount(); ++r) {
+    if ((APPENDDELIMITER + grid->Cells(COL_RACEFLEETVARIANT, r) + APPENDDELIMITER).find(named) == std::string::npos)
+      continue;
+    (IsActiveRace(grid->CellView(0, r)) ? races.held : races.other) += grid->Cells(COL_RACENAME, r);
+  }
+  return races;
 }

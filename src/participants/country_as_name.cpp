@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "document/main_form.h"
 #include "document/race_record.h"
+#include "fleets/fleet_variants.h"
 #include "participants/entry_keys.h"
 #include "participants/sailor_commands.h"
 #include "platform/message_form.h"

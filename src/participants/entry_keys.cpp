@@ -5,6 +5,7 @@
 #include "core/races_columns.h"
 #include "core/text.h"
 #include "document/main_form.h"
+#include "fleets/fleet_variants.h"
 #include "participants/class_renames.h"
 #include "settings/setup_form.h"
 
@@ -32,20 +33,6 @@ void RewriteProtocolKeys(TMainForm& form, const std::string& oldKey, const std::
       const std::string renamed = ReplaceProtocolKey(cell, oldKey, newKey);
       if (renamed != cell) races->SetCells(col, r, renamed);
     }
-}
-
-void RewriteFleetVariantRows(TMainForm& form, const std::string& className, const std::string& oldCountry,
-                             const std::string& oldSail, const std::string& country, const std::string& sail,
-                             const std::string& crew) {
-  TAdvStringGrid& variants = *form.FleetsGrid;
-  if (variants.ColCount() < 4) return;
-  for (int r = 1; r < variants.RowCount(); ++r) {
-    if (variants.Cells(0, r) != className || variants.Cells(1, r) != oldCountry || variants.Cells(2, r) != oldSail)
-      continue;
-    variants.SetCells(1, r, country);
-    variants.SetCells(2, r, sail);
-    variants.SetCells(3, r, crew);
-  }
 }
 
 TEntryBefore EntryBefore(TMainForm& form, int row) {

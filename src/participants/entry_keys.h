@@ -17,12 +17,6 @@ std::string ComposeEntryKey(bool cruising, bool bowNumbers, const std::string& c
 // newKey instead (zone, start, finish and protest protocols).
 void RewriteProtocolKeys(TMainForm& form, const std::string& oldKey, const std::string& newKey);
 
-// The saved fleet-variant rows of the participant (class, old country and
-// old sail) take the new country, sail and crew.
-void RewriteFleetVariantRows(TMainForm& form, const std::string& className, const std::string& oldCountry,
-                             const std::string& oldSail, const std::string& country, const std::string& sail,
-                             const std::string& crew);
-
 // What a participant row was before it is rewritten, and what follows from
 // the rewrite: the new key in the protocols, the fleet variants kept matching.
 struct TEntryBefore {

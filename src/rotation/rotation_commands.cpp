@@ -1,5 +1,87 @@
 #include "rotation/rotation_commands.h"
 
+#include <string>
+
+#include "document/main_form.h"
+#include "platform/grid_table.h"
+#include "fleets/fleet_variant_menu.h"
+#include "platform/menus.h"
+#include "rotation/fleet_distribution.h"
+#include "rotation/fleet_race_form.h"
+#include "rotation/fleet_variant_commands.h"
+#include "rotation/rotation_form.h"
+#include "rotation/rotation_state.h"
+
+namespace {
+
+// The spare radio items the variants submenu starts with; a store of more
+// variants adds items of its own.
+constexpr int kSpareVariantItems = 20;
+
+void Bind(TMenuItem* item, const std::string& caption, std::function<void()> run) {
+  item->Caption = caption;
+  item->OnClick = [run = std::move(run)](TMenuItem&) { run(); };
+}
+
+TMenuItem* AddItem(TMenuItem* menu, const std::string& name, const std::string& caption, std::function<void()> run) {
+  TMenuItem* item = menu->Add<TMenuItem>(name);
+  Bind(item, caption, std::move(run));
+  return item;
+}
+
+}  // namespace
+
 std::vector<MenuDecl> RotationMenus(TMainForm&) { return {}; }
 
-void BindRotationCommands(TMainForm&) {}
+void BindRotationCommands(TMainForm& form) {
+  TMainForm* f = &form;
+  const std::string rotationTable = "Таблица пересадок...", fleetTable = "Таблица гонок флотов...",
+                    random = "Распределить по флотам случайным образом...",
+                    cyclic = "Распределить по флотам с учетом текущей сортировки...",
+                    saved = "Сохранённые распределения по флотам";
+  auto openRotation = [f] { CircleCalcClick(*f); };
+  auto openFleetTable = [f] { CircleFleetCalcClick(*f); };
+  auto distributeRandom = [f] { ClassFleetRandomClick(*f); };
+  auto distributeCyclic = [f] { ClassFleetCircleItemClick(*f); };
+  auto save = [f] { SaveFleets(*f); };
+  auto show = [f] { FleetsGridShowClick(*f); };
+
+  // The main menu.
+  TMenuItem* menu = form.FleetsMenu;
+  Bind(form.CircleCalc, rotationTable, openRotation);
+  Bind(form.CircleFleetCalc, fleetTable, openFleetTable);
+  AddItem(menu, "FleetsRandom", random, distributeRandom);
+  AddItem(menu, "FleetsCircleItem", cyclic, distributeCyclic);
+  AddItem(menu, "FleetsSnake", "Распределить по флотам \"змейкой\" как любит ассоциация класса Оптимист",
+          [f] { FleetsSnakeClick(*f); });
+  AddItem(menu, "FleetsSave", "Сохранить текущее распределение по флотам...", save);
+  AddItem(menu, "FleetsSHow", saved, show);
+  // The variants submenu last but one, as the scorer looks for it beside
+  // the distributions.
+  menu->MoveChild(form.FleetsSelectMenu, menu->Count() - 1);
+  Bind(form.FleetsSelectMenu, "Показать распределение по флотам", [f] { FleetsSelectMenuClick(*f); });
+  for (int i = 1; i <= kSpareVariantItems; ++i) {
+    TMenuItem* spare = form.FleetsSelectMenu->Add<TMenuItem>("FleetVariant" + std::to_string(i), std::to_string(i));
+    spare->Visible = spare->Enabled = false;
+  }
+
+  // The class grid's popup: its fleet items after a dividing line.
+  TMenuItem* popup = form.ClassGridMenu;
+  popup->Add<TMenuItem>("FleetsPopupLine", "-");
+  for (TMenuItem* item : {form.CircleTableItem, form.CircleFleetTableItem, form.ClassFleetRandomItem,
+                          form.ClassFleetCircleItem, form.FleetsGridSave, form.FleetsGridShow})
+    popup->MoveChild(item, popup->Count() - 1);
+  Bind(form.CircleTableItem, rotationTable, openRotation);
+  Bind(form.CircleFleetTableItem, fleetTable, openFleetTable);
+  Bind(form.ClassFleetRandomItem, random, distributeRandom);
+  Bind(form.ClassFleetCircleItem, cyclic, distributeCyclic);
+  Bind(form.FleetsGridSave, "Сохранить текущее распределение оп флотам", save);
+  Bind(form.FleetsGridShow, saved, show);
+
+  // The button of a class's fleets cell in the class list.
+  form.RegClasses->OnButtonClick = [f](TAdvStringGrid*, int col, int row) { RegClassesButtonClick(*f, col, row); };
+
+  // The submenu and the variants window follow the store from now on.
+  RotationState(form);
+  CreateFleetsSelectMenu(form);
+}

@@ -1,0 +1,24 @@
+#include "rotation/rotation_state.h"
+
+#include "document/main_form.h"
+#include "platform/grid_table.h"
+#include "fleets/fleet_variant_menu.h"
+#include "rotation/fleets_window.h"
+
+TRotationState::TRotationState(TMainForm& form) : form_(form) {
+  // The store changes in place (a variant saved or deleted, a regatta
+  // cleared or read): the submenu and the window follow it.
+  storeChanged_ = form.FleetsGrid->OnModelChanged.Connect([this] {
+    CreateFleetsSelectMenu(form_);
+    if (window_) window_->ReadStore();
+  });
+}
+
+TRotationState::~TRotationState() = default;
+
+TFleetsForm& TRotationState::FleetsWindow() {
+  if (!window_) window_ = std::make_unique<TFleetsForm>(form_);
+  return *window_;
+}
+
+TRotationState& RotationState(TMainForm& form) { return form.State<TRotationState>(); }

@@ -1,0 +1,59 @@
+// The fleet tables, boat sequences and saved variants this subsystem
+// writes survive a save and a load byte for byte.
+#include <gtest/gtest.h>
+
+#include "core/random_pick.h"
+#include "core/file_write.h"
+#include "rotation/fleet_distribution.h"
+#include "rotation/fleet_race_form.h"
+#include "rotation/rotation_fixture.h"
+
+namespace {
+
+class RotationFileTest : public RotationTest {};
+
+TEST_F(RotationFileTest, TablesSequencesAndVariantsReadBackAsWritten) {
+  SeedRandomGenerator(5);
+  TAdvStringGrid* grid = AddFleetClass("Optimist", {"A|#FF0000", "B|#00FF00", "C", "D"},
+                                       {"a1", "b1", "c1", "d1", "a2", "b2", "c2", "d2"}, true);
+  Answer(mrYes);
+  AnswerName("День1");
+  Answer(mrOk);
+  ClassFleetCircleItemClick(form);
+  ASSERT_EQ(Cell(grid, COL_FLEET, grid->FixedRows()), "A");
+  Bind("Optimist");
+  Answer(mrYes);
+  presenter.AnswerModal([](TForm& dialog) {
+    auto& d = static_cast<TFleetForm&>(dialog);
+    d.YachtsMemo->SetLines({"11", "12", "13", "14", "15"});
+    d.NumGroupRaces->SetValue(2);
+    d.RecalcButton->Click();
+    d.SaveButton->Click();
+    return d.ModalResult;
+  });
+  CircleFleetCalcClick(form);
+  ASSERT_EQ(FieldCount(Cell(grid, COL_SAIL, grid->FixedRows()), ","), 4);
+
+  // As a file that was saved and opened again would have them.
+  grid->AutoNumberCol(COL_NN);
+  form.IsChanged->SetChecked(false);
+  const std::string first = scratch.Path("first.rgd"), second = scratch.Path("second.rgd");
+  ASSERT_TRUE(form.SaveRegatta(first));
+  ASSERT_TRUE(form.LoadRegatta(first, 0, false));
+  ASSERT_TRUE(form.SaveRegatta(second));
+  std::string a, b;
+  ASSERT_TRUE(ReadFileBytes(first, a, 1u << 24));
+  ASSERT_TRUE(ReadFileBytes(second, b, 1u << 24));
+  EXPECT_TRUE(a == b) << "the second file differs from the first";
+  EXPECT_NE(a.find("FleetTable"), std::string::npos);
+  EXPECT_NE(a.find("CurrentFleetVariant=День1"), std::string::npos);
+
+  // The loaded variant still finds every participant by its new sail cell.
+  Bind("Optimist");
+  const size_t before = presenter.messages.size();
+  form.setfleetvariant("День1,", "Optimist");
+  EXPECT_EQ(presenter.messages.size(), before);
+  EXPECT_EQ(Cell(form.CurClassGrid, COL_FLEET, form.CurClassGrid->FixedRows()), "A");
+}
+
+}  // namespace
