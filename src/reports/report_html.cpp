@@ -4,6 +4,7 @@
 // the program's own mark-up is written as mark-up.
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 #include "core/constants.h"
 #include "core/file_write.h"
@@ -19,6 +20,7 @@
 #include "platform/window_layout.h"
 #include "reports/print_form.h"
 #include "reports/report_text.h"
+#include "reports/statistics_report.h"
 
 namespace {
 
@@ -67,19 +69,28 @@ std::string TPrintForm::HtmlStyleSheet() const {
   std::string css = "<style>\n";
   css += " body   { " + size(HeaderFontSize, HeaderFontSizeType) + "color:#000000; background-color:#FFFFFF" + font + "}\n";
   css += " table  { " + size(TableFontSize, TableFontSizeType) + "border:1px solid; border-collapse:collapse;}\n";
-  css += " th { " + std::string(Offshore ? nowrap : "") + " border:1px solid " +
-         (colours ? " color:#000000; background-color:#FDFEE4; " : "; ") + "vertical-align:top; " + padding +
-         (UseBold->Checked() ? "" : "font-weight:normal;") + "}\n";
-  css += " td { " + nowrap + " border:1px solid " + (colours ? " color:#000000; " : "; ") +
-         "vertical-align:center; text-align:center; " + padding + "}\n";
+  const std::string colourText = colours ? " color:#000000; background-color:#FDFEE4; " : "; ";
+  const std::string boldness = UseBold->Checked() ? "" : "font-weight:normal;";
+  css += std::string(Offshore ? " th   { " + nowrap : " th {") + " border:1px solid " + colourText + "vertical-align:top; " +
+         padding + boldness + "}\n";
+  css += std::string(Offshore ? " td  { " : " td { ") + nowrap + " border:1px solid " +
+         (colours ? " color:#000000; " : "; ") + "vertical-align:center; text-align:center; " + padding + "}\n";
   css += " p      { " + colour(" color:#000099; ") + " }\n";
   css += "  .e    { " + colour(" background-color:#F2F9FF; ") + " }\n";
+  css += "  .y    { " + colour(" background-color:#F2F9FF; ") + " }\n";
+  css += "  .w    { " + colour(" color:#CCFFFF; ") + " }\n";
+  css += "  .ex   { " + colour(" color:#FFFFCC; ") + " }\n";
+  css += "  .h    { " + HtmlBoldStyle + "}\n";
   css += "  .ce   { text-align:center;}\n  .lf   { text-align:left;}\n  .rg   { text-align:right;}\n";
+  css += "  .b    { " + HtmlBoldStyle + " }\n";
   css += "  .off   { " + colour(" color:#999999; ") + "}\n";
   css += "  .pl   { " + colour(" color:#000099; ") + HtmlBoldStyle + " }\n";
   css += "  .po   { " + colour(" color:#000099; ") + "font-weight:normal;}\n";
+  css += "  .pn   { font-weight:normal;}\n";
   css += "  .f    { " + colour(" color:#000099; ") + " text-align:left;" + HtmlBoldStyle + "}\n";
+  css += "  .bl   { " + colour(" color:#000099; ") + HtmlBoldStyle + "}\n";
   css += "  .reztabl {  border:1px " + HtmlBorderColour() + " solid;}\n";
+  css += "  .hiddentabl { border:none #FFFFFF none; vertical-align:top}\n";
   css += "  .footer {  font-size:9px; color:#000000; background-color:#FFFFFF; " + font + " }";
   return css + "\n</style>\n";
 }
@@ -271,18 +282,33 @@ bool TPrintForm::WriteHtmlReport(const std::string& fileName) {
     return block + "</p>\n";
   };
   std::string weather;
+  auto titleLines = [&] {
+    std::string paragraph = "\n<p" + ce + ">" + HtmlBoldOpen + "\n";
+    for (size_t i = 0; i < ReportTitleLines.size(); ++i)
+      paragraph += "  " + std::string(i ? "<br>" : "") + HtmlText(ReportTitleLines[i]) + "\n";
+    return paragraph + HtmlBoldClose + "</p>\n";
+  };
   std::string titleParagraph;
+  // The statistics are gathered over the walk and written after it: a
+  // title and the tallies, no signatures, class headings or tables.
+  std::unique_ptr<StatTallies> statistics;
+  if (ReportStat) {
+    statistics = std::make_unique<StatTallies>();
+    titleParagraph = titleLines();
+    html += titleParagraph;
+  }
   int built = 0;
   const std::vector<TCheckListItem> items = PrintClasses->Items();
   for (const TCheckListItem& item : items) {
     if (IsDopItem(item.Text) || !item.Checked) continue;
     if (built > 0 && (On(CommonTable) || ReportWinners || ReportListCommon)) continue;
+    if (statistics) {
+      GatherStatistics(*this, item.Text, *statistics);
+      continue;
+    }
     if (!BuildReportTable(item.Text)) continue;
     if (built == 0) {
-      titleParagraph = "\n<p" + ce + ">" + HtmlBoldOpen + "\n";
-      for (size_t i = 0; i < ReportTitleLines.size(); ++i)
-        titleParagraph += "  " + std::string(i ? "<br>" : "") + HtmlText(ReportTitleLines[i]) + "\n";
-      titleParagraph += HtmlBoldClose + "</p>\n";
+      titleParagraph = titleLines();
       if (SignOnTop->Checked() && !SignNone->Checked()) titleParagraph += signs(false);
       html += titleParagraph;
       if (Kind.IsResults() && !ReportWeatherLines.empty()) {
@@ -295,8 +321,7 @@ bool TPrintForm::WriteHtmlReport(const std::string& fileName) {
       if (built > 1) {
         html += "\n<p>&nbsp;</p>\n";
         if (ClassOnNewPage->Checked()) {
-          // A block element: browsers break pages before blocks only.
-          html += "\n<div style=\"break-before:page; page-break-before:always\"></div>";
+          html += kHtmlPageBreak;
           if (TitlesOnEveryPage->Checked()) html += titleParagraph;
         }
       }
@@ -308,7 +333,8 @@ bool TPrintForm::WriteHtmlReport(const std::string& fileName) {
     }
     html += HtmlTable();
   }
-  if (SignOnBottom->Checked()) html += signs(true);
+  if (statistics) html += StatisticsReport(*this, *statistics, titleParagraph);
+  if (SignOnBottom->Checked() && !statistics) html += signs(true);
   if (lists) html += "</div>\n";
   if (On(TextAboutMe)) {
     html += "<br><hr>\n<font class=footer>\n";
