@@ -710,6 +710,16 @@ QWidget* FormView::MakeStatusBar(TStatusBar* bar, QWidget* parent) {
 }
 
 QWidget* FormView::MakeImage(TImage* image, QWidget* parent) {
+  if (image->Scrolls) {
+    auto* area = new QScrollArea(parent);
+    area->setAlignment(Qt::AlignCenter);
+    auto* widget = new ImageView(*image);
+    widget->ScrollIn(area);
+    area->setWidget(widget);
+    widget->Pull();
+    Bind(*image, area, [widget] { widget->Pull(); });
+    return area;
+  }
   auto* widget = new ImageView(*image, parent);
   Bind(*image, widget, [widget] { widget->Pull(); });
   return widget;
