@@ -134,8 +134,9 @@ class TPrintForm : public TForm, public TReportControls {
   void ViewButtonClick();
 
   // HTML output: the document written to the file (false, with the
-  // message, when it could not be written), shown in the browser.
-  bool WriteHtmlReport(const std::string& fileName);
+  // message, when it could not be written), shown in the browser; the
+  // progress window counts the classes when asked.
+  bool WriteHtmlReport(const std::string& fileName, bool showProgress = false);
   std::string HtmlStyleSheet() const;
   // The report table as an HTML table, every cell's text escaped.
   std::string HtmlTable() const;

@@ -15,7 +15,9 @@
 #include "document/main_form.h"
 #include "document/recovery_copy.h"
 #include "document/regatta_file_keys.h"
+#include "document/progress_steps.h"
 #include "platform/message_form.h"
+#include "platform/progress_form.h"
 #include "platform/web_browser.h"
 #include "platform/window_layout.h"
 #include "reports/print_form.h"
@@ -246,9 +248,26 @@ std::string TPrintForm::HtmlTable() const {
   return html + "</table>\n";
 }
 
-bool TPrintForm::WriteHtmlReport(const std::string& fileName) {
+bool TPrintForm::WriteHtmlReport(const std::string& fileName, bool showProgress) {
   SetBusyCursor(true);
   PrinterSetParams();
+  int steps = 0, done = 0;
+  for (const TCheckListItem& item : PrintClasses->Items()) steps += item.Checked && !IsDopItem(item.Text);
+  // Building a class table may run a progress of its own (the recovery
+  // copy of a sorted class): the document's progress is put back before
+  // every class.
+  auto progress = [&] {
+    if (!showProgress) return;
+    if (!ProgressForm().Visible)
+      BeginStepProgress("Выполнение...", "Подготовка HTML документа", EscapeHtml(fileName), "", steps);
+    TProgressForm& p = ProgressForm();
+    p.Header1.Caption = "Подготовка HTML документа";
+    p.Header2.Caption = EscapeHtml(fileName);
+    p.Header3.Caption.clear();
+    p.ProgressBar.Max = steps;
+    p.SetProgress(done);
+  };
+  progress();
   const bool css = UseCss->Checked();
   const std::string ce = css ? " class=ce" : " align=\"center\"";
   const std::string lf = css ? " class=lf" : " align=\"left\"";
@@ -302,6 +321,8 @@ bool TPrintForm::WriteHtmlReport(const std::string& fileName) {
   for (const TCheckListItem& item : items) {
     if (IsDopItem(item.Text) || !item.Checked) continue;
     if (built > 0 && (On(CommonTable) || ReportWinners || ReportListCommon)) continue;
+    ++done;
+    progress();
     if (statistics) {
       GatherStatistics(*this, item.Text, *statistics);
       continue;
@@ -333,6 +354,8 @@ bool TPrintForm::WriteHtmlReport(const std::string& fileName) {
     }
     html += HtmlTable();
   }
+  // The summary list's one table is closed after the walk.
+  if (ReportListCommon && built > 0) html += "\n";
   if (statistics) html += StatisticsReport(*this, *statistics, titleParagraph);
   if (SignOnBottom->Checked() && !statistics) html += signs(true);
   if (lists) html += "</div>\n";
@@ -346,6 +369,7 @@ bool TPrintForm::WriteHtmlReport(const std::string& fileName) {
   html += "</body>\n</html>\n";
   const std::string onDisk = ReplaceAll(html, "\n", "\r\n", false);
   const bool written = WriteFileAtomically(fileName, onDisk);
+  if (showProgress) EndProgress();
   SetBusyCursor(false);
   if (!written) {
     CurrentPresenter().ShowPlainMessage("Не создать файл\n<" + fileName + ">");
@@ -370,14 +394,14 @@ void TPrintForm::ExportButtonClick() {
   const char* home = std::getenv("HOME");
   choice.initialDir = home && *home ? std::string(home) : ProgramFolder();
   const std::optional<std::string> path = CurrentPresenter().ChooseSaveFile(choice);
-  if (path) WriteHtmlReport(*path);
+  if (path) WriteHtmlReport(*path, true);
 }
 
 // The document goes to another program from a file of the run's private
 // folder, which no one else can read or plant.
 void TPrintForm::HandOff(const std::string& suffix) {
   const std::string file = suffix == ".html" ? ReportHtmlFile() : NewPrivateTempFile(suffix);
-  if (file.empty() || !WriteHtmlReport(file)) return;
+  if (file.empty() || !WriteHtmlReport(file, true)) return;
   if (!CurrentPresenter().OpenExternal(file))
     MessageForm().SayMessage("Невозможно открыть файл\n\n<b>" + EscapeHtml(file) +
                                  "</b>\n\nНа вашем компьютере нет программы для работы с файлами данного типа",
