@@ -33,6 +33,7 @@
 #include "core/file_write.h"
 #include "dictionaries/sailor_form.h"
 #include "dictionaries/yacht_form.h"
+#include "platform/grid_table.h"
 
 namespace {
 

@@ -33,6 +33,9 @@
 #include "shell/attach_subsystems.h"
 #include "shell/edit_form.h"
 #if __has_include("platform/write_queue.h")
+#include "core/program_folders.h"
+#include "core/races_columns.h"
+#include "platform/grid_table.h"
 #include "platform/write_queue.h"
 #define TILLER_WRITES_ON_A_WORKER 1
 #endif

@@ -41,7 +41,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/constants.h"
+#include "core/program_folders.h"
 #include "core/file_write.h"
 #include "document/document_globals.h"
 #include "document/main_form.h"

@@ -30,6 +30,7 @@
 #include "reports/print_form.h"
 #include "reports/report_commands.h"
 #include "shell/attach_subsystems.h"
+#include "core/program_folders.h"
 
 namespace {
 

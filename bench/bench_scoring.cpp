@@ -29,11 +29,15 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/fixed_words.h"
+#include "core/races_columns.h"
 #include "document/document_globals.h"
 #include "document/main_form.h"
 #include "document/race_columns.h"
 #include "large_regatta.h"
+#include "platform/grid_table.h"
 #include "races/protocol_cache_memory.h"
 #include "races/protocol_cells.h"
 

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "child_run.h"
+#include "core/program_folders.h"
 #include "document/document_globals.h"
 #include "large_regatta.h"
 #include "qt/application.h"

@@ -5,10 +5,14 @@
 #include <cstdio>
 #include <string>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/fixed_words.h"
+#include "core/races_columns.h"
 #include "document/document_globals.h"
 #include "document/main_form.h"
 #include "document/race_columns.h"
+#include "platform/grid_table.h"
 
 struct Shape {
   const char* name;

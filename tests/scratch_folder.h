@@ -19,8 +19,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/constants.h"
 #include "core/cp1251.h"
+#include "core/program_folders.h"
 #include "document/regatta_file_state.h"
 
 class ScratchFolder {

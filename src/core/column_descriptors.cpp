@@ -1,6 +1,7 @@
 #include "core/column_descriptors.h"
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 
 namespace {
 

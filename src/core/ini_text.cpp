@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <unordered_map>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/colours.h"
 #include "core/cp1251.h"
 #include "core/text.h"
 

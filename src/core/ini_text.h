@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/colours.h"
+#include "core/colour.h"
 
 class IniText {
  public:

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "core/cp1251.h"
 #include "core/ini_text.h"
 #include "core/text.h"
@@ -87,4 +87,3 @@ IniText IniView::SectionText(std::string_view name) const {
   }
   return IniText(std::move(lines));
 }
-

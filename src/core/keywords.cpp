@@ -3,8 +3,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "core/constants.h"
 #include "core/cp1251.h"
+#include "core/fixed_words.h"
+#include "core/rating_terms.h"
 #include "core/text.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/colours.h"
+#include "core/colour.h"
 
 class TForm;
 class TAdvStringGrid;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "core/cp1251.h"
 #include "core/text.h"
 #include "core/presenter.h"

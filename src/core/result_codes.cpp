@@ -5,8 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "core/cp1251.h"
+#include "core/rating_terms.h"
 #include "core/text.h"
 
 namespace {

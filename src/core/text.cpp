@@ -8,7 +8,7 @@
 #include <thread>
 #include <unordered_set>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "core/cp1251.h"
 
 namespace {
@@ -16,7 +16,6 @@ namespace {
 bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 
 bool InSet(char c, std::string_view set) { return set.find(c) != std::string_view::npos; }
-
 
 bool UseCharMode(std::string_view separator, bool charMode) { return separator.size() < 2 || charMode; }
 

@@ -13,6 +13,12 @@
 #include "document/race_record.h"
 #include "platform/message_form.h"
 #include "races/race_processing_state.h"
+#include "platform/grid_table.h"
+#include "core/rating_terms.h"
+#include "core/races_columns.h"
+#include "core/fixed_words.h"
+#include "core/class_columns.h"
+#include "core/cell_marks.h"
 
 namespace {
 
@@ -150,7 +156,7 @@ void KubokCalcProtocol(TMainForm& form, const std::string& cupClass, bool, const
   MergeStage(table, stage, cupClass, form.getgridcell(races, COL_RESULTS, stageRow), options);
   WriteCupTable(form, table);
   form.SetClassgridColsRows();
-  form.RaceProcessing().RecalcRaceNumber = static_cast<int>(stage) + 1;
+  form.State<TRaceProcessingState>().RecalcRaceNumber = static_cast<int>(stage) + 1;
 }
 
 void KubokResultsRecalc(TMainForm& form, TComponent*, bool) {

@@ -6,6 +6,7 @@
 #include "core/cp1251.h"
 #include "core/result_codes.h"
 #include "core/text.h"
+#include "core/cell_marks.h"
 
 void CupTable::InsertStage(size_t at, CupStage stage) {
   at = std::min(at, stages.size());

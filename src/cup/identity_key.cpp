@@ -3,6 +3,7 @@
 #include "core/constants.h"
 #include "core/cp1251.h"
 #include "document/cup_identity.h"
+#include "core/cell_marks.h"
 
 IdentityRule IdentityRuleOf(const TMainForm& form, const std::string& cupClass, bool cruising) {
   if (cruising) {

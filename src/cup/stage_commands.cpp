@@ -13,6 +13,8 @@
 #include "cup/stage_row.h"
 #include "document/main_form.h"
 #include "document/race_record.h"
+#include "core/races_columns.h"
+#include "core/class_columns.h"
 
 namespace {
 

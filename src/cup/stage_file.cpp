@@ -14,6 +14,7 @@
 #include "core/text.h"
 #include "document/regatta_file_lines.h"
 #include "document/regatta_read_ahead.h"
+#include "core/cell_marks.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "document/main_form.h"
 #include "document/recovery_copy.h"
 #include "platform/message_form.h"
+#include "core/rating_terms.h"
 
 namespace {
 

@@ -13,6 +13,8 @@
 #include "cup/stage_file.h"
 #include "cup/stage_row.h"
 #include "platform/message_form.h"
+#include "core/class_columns.h"
+#include "core/cell_marks.h"
 
 namespace {
 

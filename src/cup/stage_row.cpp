@@ -6,6 +6,10 @@
 #include "core/time_text.h"
 #include "document/main_form.h"
 #include "document/race_record.h"
+#include "platform/grid_table.h"
+#include "core/races_columns.h"
+#include "core/fixed_words.h"
+#include "core/cell_marks.h"
 
 std::string StageProtocolText(const std::vector<std::vector<std::string>>& results) {
   std::string lines;

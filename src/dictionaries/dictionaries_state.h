@@ -9,6 +9,7 @@
 class TMainForm;
 
 struct TDictionariesState {
+  explicit TDictionariesState(TMainForm& owner) : Owner(&owner) {}
   // The form whose dictionaries these are (the windows merge its regatta).
   TMainForm* Owner = nullptr;
   std::unique_ptr<TDicYachtForm> Yachts;

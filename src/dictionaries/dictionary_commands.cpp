@@ -7,12 +7,6 @@
 #include "document/main_form.h"
 #include "platform/message_form.h"
 
-TDictionariesState& TMainForm::Dictionaries() {
-  TDictionariesState& state = dictionaries_.Get();
-  state.Owner = this;
-  return state;
-}
-
 TDicYachtForm& TDictionariesState::YachtForm() {
   if (!Yachts) {
     Yachts = std::make_unique<TDicYachtForm>();
@@ -45,16 +39,16 @@ std::vector<CommandDecl> DictionaryToolButtons(TMainForm& f) {
 
 // The yacht window in edit mode, beside the main window.
 void ShowYachtDictionary(TMainForm& f) {
-  TDicYachtForm& form = f.Dictionaries().YachtForm();
+  TDicYachtForm& form = f.State<TDictionariesState>().YachtForm();
   form.Select->SetChecked(false);
   form.FormShow(f.WindowWidth, f.WindowHeight);
   CurrentPresenter().ShowModeless(form);
 }
 
-void ShowSailorDictionary(TMainForm& f) { CurrentPresenter().ShowModeless(f.Dictionaries().SailorsForm()); }
+void ShowSailorDictionary(TMainForm& f) { CurrentPresenter().ShowModeless(f.State<TDictionariesState>().SailorsForm()); }
 
 bool PickYachtFromDictionary(TMainForm& f) {
-  TDicYachtForm& form = f.Dictionaries().YachtForm();
+  TDicYachtForm& form = f.State<TDictionariesState>().YachtForm();
   form.Select->SetChecked(true);
   form.FormShow();
   const bool picked = form.ShowModal() == mrOk;
@@ -76,7 +70,7 @@ bool MayDropDictionary(const std::string& name, const std::string& file, const s
 }  // namespace
 
 bool QueryUnsavedDictionaries(TMainForm& f) {
-  TDictionariesState& state = f.Dictionaries();
+  TDictionariesState& state = f.State<TDictionariesState>();
   if (state.Sailors && state.Sailors->Dic->SailorsChanged &&
       !MayDropDictionary("Справочник яхтсменов", state.Sailors->Dic->SailorsFileName,
                          [&state] { return state.Sailors->Dic->SaveButtonClick(); }))

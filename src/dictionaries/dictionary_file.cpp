@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/constants.h"
 #include "core/file_write.h"
 #include "core/presenter.h"
+#include "core/program_folders.h"
 #include "core/text.h"
 #include "document/recovery_copy.h"
 #include "platform/grid_table.h"

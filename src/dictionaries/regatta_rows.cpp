@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "document/main_form.h"
+#include "platform/grid_table.h"
 #include "platform/progress_form.h"
 
 void ForEachRegattaRow(TMainForm& main, const std::function<bool(const std::string&)>& takes,

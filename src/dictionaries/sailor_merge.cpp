@@ -8,7 +8,7 @@
 #include <optional>
 #include <set>
 
-#include "core/constants.h"
+#include "core/class_columns.h"
 #include "core/cp1251.h"
 #include "core/text.h"
 #include "dictionaries/regatta_rows.h"

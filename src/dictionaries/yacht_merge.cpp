@@ -2,8 +2,10 @@
 // each participant row's yacht, recognised by sail number and name, updates
 // its dictionary row or fills a new one with its identity, certificate data
 // and the coefficients its group's rating method keeps.
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/keywords.h"
+#include "core/rating_terms.h"
 #include "core/text.h"
 #include "core/time_text.h"
 #include "dictionaries/regatta_rows.h"

@@ -2,7 +2,8 @@
 
 #include <unordered_set>
 
-#include "core/constants.h"
+#include "core/class_columns.h"
+#include "core/races_columns.h"
 #include "core/decimal_point.h"
 #include "core/result_codes.h"
 #include "core/text.h"

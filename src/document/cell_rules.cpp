@@ -1,7 +1,7 @@
 // Display and key rules of the class grids and number edits.
 #include <initializer_list>
 
-#include "core/constants.h"
+#include "core/class_columns.h"
 #include "document/cell_access.h"
 #include "document/main_form.h"
 #include "platform/grid_table.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "core/byte_scan.h"
-#include "core/constants.h"
+#include "core/cell_marks.h"
 
 // Both line breaks are single bytes, so the text keeps its length and is
 // converted where it stands.

@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "document/grid_sizing.h"
 #include "document/main_form.h"
+#include "platform/grid_table.h"
 
 namespace {
 

@@ -4,15 +4,18 @@
 #include <unordered_map>
 #include <utility>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/cp1251.h"
 #include "core/keywords.h"
+#include "core/races_columns.h"
 #include "core/report_translation.h"
 #include "core/text.h"
 #include "document/cell_text.h"
 #include "document/grid_sizing.h"
 #include "document/main_form.h"
 #include "document/race_record.h"
+#include "platform/grid_table.h"
 
 namespace {
 

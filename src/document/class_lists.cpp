@@ -1,6 +1,6 @@
 #include "document/class_lists.h"
 
-#include "core/constants.h"
+#include "core/rating_terms.h"
 #include "document/main_form.h"
 
 namespace {

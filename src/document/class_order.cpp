@@ -1,7 +1,7 @@
 // The order of the classes: the rows of the class list, and the tab pages
 // and class name lists that follow them.
-#include "core/constants.h"
 #include "document/main_form.h"
+#include "platform/grid_table.h"
 
 void TMainForm::MoveClassRow(int from, int to) {
   TAdvStringGrid* list = RegClasses;

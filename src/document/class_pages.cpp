@@ -4,7 +4,10 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/rating_terms.h"
+#include "core/class_columns.h"
+#include "core/races_columns.h"
 #include "core/cp1251.h"
 #include "core/keywords.h"
 #include "core/result_codes.h"

@@ -1,10 +1,14 @@
 #include "document/class_row_cells.h"
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/cp1251.h"
+#include "core/fixed_words.h"
+#include "core/rating_terms.h"
 #include "core/text.h"
 #include "document/cell_text.h"
 #include "document/main_form.h"
+#include "platform/grid_table.h"
 
 namespace {
 

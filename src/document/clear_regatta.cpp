@@ -1,12 +1,15 @@
 // A new or cleared regatta, and the class lists of the main window.
 #include "document/clear_regatta.h"
 
-#include "core/constants.h"
+#include "core/class_columns.h"
 #include "core/datetime.h"
+#include "core/fixed_words.h"
+#include "core/races_columns.h"
 #include "core/text.h"
 #include "document/document_globals.h"
 #include "document/main_form.h"
 #include "document/race_record.h"
+#include "platform/grid_table.h"
 
 void ClearControls(TComponent& container) {
   for (const auto& child : container.Children()) {

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "core/column_descriptors.h"
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/races_columns.h"
 #include "core/text.h"
 #include "document/cell_access.h"
 #include "document/columns_form.h"

@@ -2,8 +2,8 @@
 // program's own rules by regatta kind, and the short-lines view.
 #include <algorithm>
 
+#include "core/class_columns.h"
 #include "core/column_descriptors.h"
-#include "core/constants.h"
 #include "document/cell_access.h"
 #include "document/grid_sizing.h"
 #include "document/main_form.h"

@@ -1,9 +1,10 @@
 #include "document/cup_identity.h"
 
-#include "core/constants.h"
+#include "core/class_columns.h"
 #include "core/cp1251.h"
 #include "document/class_row_cells.h"
 #include "document/main_form.h"
+#include "platform/grid_table.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // page (class list included) and the races page.
 #include "document/document_globals.h"
 #include "document/main_form.h"
+#include "platform/grid_table.h"
 
 bool RegattaReady = false;
 int ClassPageCounter = 0;

@@ -8,7 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "document/main_form.h"

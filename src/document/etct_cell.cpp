@@ -3,7 +3,7 @@
 // index (its CT) first; a group scored by arrival, or one that takes its ET
 // from other groups, keeps the ET alone. A third line, written by ORC
 // scoring, explains the result.
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "core/keywords.h"
 #include "core/text.h"
 #include "document/class_lists.h"

@@ -2,7 +2,7 @@
 // Saving never destroys the old file (the writer renames a finished file
 // over it); a failed save keeps the file name, the changed mark and the
 // recovery copy, and the recent-files list changes only after a success.
-#include "core/constants.h"
+#include "core/races_columns.h"
 #include "core/file_write.h"
 #include "core/paths.h"
 #include "core/ini_text.h"

@@ -5,6 +5,7 @@
 #include "core/result_codes.h"
 #include "document/race_columns.h"
 #include "document/subsystem_hooks.h"
+#include "platform/grid_table.h"
 #include "settings/setup_form.h"
 
 namespace {
@@ -55,7 +56,7 @@ SubsystemHooks& Subsystems() {
 
 // The document's own parts only, in this order; the subsystems attach their
 // commands and handlers afterwards (AttachSubsystems in the shell).
-TMainForm::TMainForm() {
+TMainForm::TMainForm() : FleetsGrid(std::make_unique<TAdvStringGrid>("FleetsGrid", 4, 1)) {
   LiveForms().Born(this);
   CreateDocumentControls();
   CreateFileCommands();

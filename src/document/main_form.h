@@ -16,7 +16,7 @@
 #include "document/params_controls.h"
 #include "document/yacht_list.h"
 #include "platform/controls.h"
-#include "platform/grid_table.h"
+#include "platform/grid_types.h"
 #include "platform/menus.h"
 
 // The texts put before and after the name of every race added from
@@ -28,11 +28,8 @@ struct AddedRaceNames {
 using AddedRaceNamesQuestion = std::function<std::optional<AddedRaceNames>()>;
 
 class FileWriteQueue;
-struct TGridPositions;
+class TAdvStringGrid;
 struct TParticipantIndex;
-struct TRaceProcessingState;
-struct TRaceCommandsState;
-struct TDictionariesState;
 struct TRaceRowInput;
 
 // The parameter-page controls come from TParamsControls (params_controls.h).
@@ -42,6 +39,10 @@ class TMainForm : public TParamsControls {
   ~TMainForm();
   TMainForm(const TMainForm&) = delete;
   TMainForm& operator=(const TMainForm&) = delete;
+
+  // The state and long-lived windows of a subsystem above the document,
+  // defined in the subsystem's folder (document/owned_state.h).
+  template <class T> T& State() const { return subsystemStates_.Get<T>(const_cast<TMainForm&>(*this)); }
 
   // --- document: cell access (src/document)
   // Every cell access of the document. A negative column counts from the
@@ -189,10 +190,10 @@ class TMainForm : public TParamsControls {
   // The saved fleet distributions of a sport regatta (the fleet-variants
   // window's grid: row 0 headers, four fixed columns once filled) and the
   // one in use.
-  std::unique_ptr<TAdvStringGrid> FleetsGrid = std::make_unique<TAdvStringGrid>("FleetsGrid", 4, 1);
+  std::unique_ptr<TAdvStringGrid> FleetsGrid;
   std::string CurFleetVariant = "-1";
 
-  // --- races: race record, ET/CT, certificates (src/races)
+  // --- race records and ET/CT cells (src/document), rating certificates (src/races)
   // Races looked up by name: the first row whose whole COL_RACENAME equals it.
   std::string GetFleetVariant(const std::string& raceName);
   bool is_DoNotOutRace(const std::string& raceName);
@@ -396,7 +397,7 @@ class TMainForm : public TParamsControls {
   void RestoreStartPosition();
 
  public:
-  // --- settings (src/shell)
+  // --- settings file and language file (src/shell)
   // The settings file and the language file (settings_file.cpp,
   // language_file.cpp). SaveSetup (declared above) writes the whole file
   // once, through a temporary file, then the language file; SaveSetupFile
@@ -415,7 +416,6 @@ class TMainForm : public TParamsControls {
   void LoadLang();
   void SetFonts();
   void SetupItemClick();
-  void setediting() {}
 
   // Help, rule viewers, about box, templates and links (help_viewers.cpp).
   // OpenAnyFile opens a document in the user's program; a path without a
@@ -437,9 +437,6 @@ class TMainForm : public TParamsControls {
   TMenuItem* DopDocsMenu = nullptr;
   void createdocsmenu();
 
- public:
-
- public:
   // --- class grid display and events (src/shell)
   // Colours and borders of the class grids and the races grid's state
   // column, asked cell by cell while the view paints (grid_colours.cpp).
@@ -478,8 +475,6 @@ class TMainForm : public TParamsControls {
   void EditCellClick();
 
   // Remembered cursors, page keys, clicks and keys (grid_events.cpp).
-  // The cursors and the last regatta's start position (shell/grid_positions.h).
-  TGridPositions& GridPositions();
   void StoreClassGridPos(int col, int row);
   void RestoreClassGridPos();
   void storeracesgridpos(int col, int row);
@@ -532,18 +527,16 @@ class TMainForm : public TParamsControls {
   void RacesGridRightClickCell(TAdvStringGrid* Sender, int ARow, int ACol);
   void RegClassesRightClickCell(TAdvStringGrid* Sender, int ARow, int ACol);
 
-  // --- Protocol cells and protocol processing (src/races) ---
-  // RecalcRaceNumber and the rest of what processing hands to the next run.
-  TRaceProcessingState& RaceProcessing();
+  // --- protocol processing (src/races)
   // Turns the protocols of races-table row `raceRow` into the race column
   // group of the class (the current class page): one pass per fleet entry of
   // the class in the race, `racePart` the "-"-part of the race's series
   // (1 without series). A cup regatta hands the call to the cup. Leaves the
-  // group's ordinal in RaceProcessing().RecalcRaceNumber.
+  // group's ordinal in State<TRaceProcessingState>().RecalcRaceNumber.
   void CalcProtocol(const std::string& className, bool activate, int racePart, const std::string& caption,
                     int raceRow);
 
-  // --- Fleets and saved fleet variants (src/cup) ---
+  // --- fleets and saved fleet variants (src/fleets)
   // Whether some class of the list sails in fleets.
   bool Is_Regata_With_Fleets();
   // Applies to the current class grid the first saved fleet distribution the
@@ -553,7 +546,7 @@ class TMainForm : public TParamsControls {
   // reports the missing variant.
   bool findfleetvariant(const std::string& variants);
 
-  // --- The recalculation run and sport race points (src/scoring) ---
+  // --- the recalculation run and points systems (src/scoring)
   // Whether a cruising group's scoring-system code (its COL_CALCPOINTS cell)
   // names the system: 1 ПКГ, 2 linear, 3 linear with 0.75 for the first
   // place, 4 premial, 5 own table; a blank code takes the regatta default
@@ -569,11 +562,8 @@ class TMainForm : public TParamsControls {
   // handed to the cup's totals (recalc_run.cpp).
   void ResultsRecalc(TComponent* Sender, bool recalcRacePoints);
 
-  // --- Scoring commands and race activation (src/scoring, src/races) ---
-  // Commands on races-table rows (races/race_row_commands.cpp); the state
-  // of the races-table commands: hooks and the last weather entered.
-  TRaceCommandsState& RaceCommands();
-  TDictionariesState& Dictionaries();
+  // --- races-table commands (src/races), scoring commands and race activation (src/scoring)
+  // Commands on races-table rows (races/race_row_commands.cpp).
   void RaceDelExecute(TComponent* sender);
   void RaceDoubleExecute(TComponent* sender);
   void RacesGridRowMove(TComponent* sender, int row, bool& allow);
@@ -606,12 +596,6 @@ class TMainForm : public TParamsControls {
   void AllResultsProtoRecalcClick(TComponent* Sender);
   void QuickRecalc(TComponent* Sender);
   void AllProtoRecalc(TComponent* Sender);
-  void RegScoresLinearClick(TComponent* Sender) { AllProtoRecalc(Sender); }
-  void RegScoresPremialClick(TComponent* Sender) { AllProtoRecalc(Sender); }
-  void RegScoresOwnClick(TComponent* Sender) { AllProtoRecalc(Sender); }
-  void RegScoresSciraClick(TComponent* Sender) { AllProtoRecalc(Sender); }
-  void RegScoresIdniyraClick(TComponent* Sender) { AllProtoRecalc(Sender); }
-  void RegScoresIdniyraLinearClick(TComponent* Sender) { AllProtoRecalc(Sender); }
   void RegScoresLinear75Click(TComponent* Sender);
   void CalcPointsChange(TComponent* Sender);
 
@@ -620,14 +604,9 @@ class TMainForm : public TParamsControls {
   // tool buttons (popup_menus.cpp).
   void CreateGridEvents();
   friend void AttachSubsystems(TMainForm& form);
-  TOwnedState<TGridPositions> gridPositions_;
   TOwnedState<TParticipantIndex> participantIndex_;
   TOwnedState<FileWriteQueue> fileWrites_;
-  // State of the subsystems above the document, each in its own class
-  // (one line per subsystem, kept in this order).
-  TOwnedState<TRaceProcessingState> raceProcessing_;
-  TOwnedState<TRaceCommandsState> raceCommands_;
-  TOwnedState<TDictionariesState> dictionaries_;
+  TSubsystemStates subsystemStates_;
 };
 
 // Whether the form is the newest one alive: the texts written where no form

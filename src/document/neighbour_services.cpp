@@ -1,7 +1,9 @@
 // What the file commands, the re-formatting and the column rules need of
 // subsystems that are not built yet, in the least form that keeps their
 // callers right: the apply button of the country option, and the cup's stage test.
-#include "core/constants.h"
+#include "core/rating_terms.h"
+#include "core/class_columns.h"
+#include "core/races_columns.h"
 #include "core/keywords.h"
 #include "core/text.h"
 #include "document/document_globals.h"

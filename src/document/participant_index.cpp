@@ -4,7 +4,8 @@
 #include <span>
 #include <unordered_set>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/cp1251.h"
 #include "core/text.h"
 #include "document/cell_access.h"

@@ -10,7 +10,7 @@
 #include "document/subsystem_hooks.h"
 #include "settings/setup_form.h"
 #include "core/keywords.h"
-#include "core/constants.h"
+#include "core/races_columns.h"
 
 // With automatic recalculation on (or forced) the scoring runs now over the
 // widest scope asked; otherwise the scope is collected in the two pending

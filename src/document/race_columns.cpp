@@ -3,7 +3,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/races_columns.h"
 #include "platform/grid_table.h"
 
 namespace {

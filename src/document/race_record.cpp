@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/fixed_words.h"
+#include "core/races_columns.h"
 #include "core/keywords.h"
 #include "core/text.h"
 #include "document/cell_access.h"

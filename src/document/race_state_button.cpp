@@ -2,11 +2,13 @@
 // text, and the action button that includes, excludes or adds a race.
 #include <algorithm>
 
-#include "core/constants.h"
+#include "core/fixed_words.h"
 #include "core/keywords.h"
+#include "core/races_columns.h"
 #include "core/text.h"
 #include "document/main_form.h"
 #include "document/race_record.h"
+#include "platform/grid_table.h"
 
 void SetRaceStateButton(TMainForm& form, int row, const std::string& state, bool create) {
   TAdvStringGrid* grid = form.RacesGrid;

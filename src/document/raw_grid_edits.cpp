@@ -2,10 +2,11 @@
 // row, and restore the standard column headers.
 #include <array>
 
-#include "core/constants.h"
+#include "core/class_columns.h"
 #include "core/text.h"
 #include "document/main_form.h"
 #include "core/presenter.h"
+#include "platform/grid_table.h"
 #include "platform/message_form.h"
 
 namespace {

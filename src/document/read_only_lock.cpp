@@ -1,7 +1,6 @@
 // The lock that keeps a regatta file from being saved over. It travels
 // with the file: a locked file opens locked.
 #include "core/text.h"
-#include "core/constants.h"
 #include "document/main_form.h"
 #include "document/regatta_file_state.h"
 #include "core/presenter.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/constants.h"
+#include "core/program_folders.h"
 #include "core/cp1251.h"
 #include "core/file_write.h"
 #include "core/paths.h"

@@ -1,7 +1,9 @@
 // Document-wide re-formatting: result codes, surnames, yacht names and the
 // weather in race headers, rewritten in every class at once or left
 // pending behind "Применить".
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/races_columns.h"
 #include "core/cp1251.h"
 #include "core/result_codes.h"
 #include "core/text.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <algorithm>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "core/text.h"
 
 std::string RaceSectionName(int number) { return SECTION_RACE_PREFIX + std::to_string(number); }

@@ -1,7 +1,8 @@
 #include "document/regatta_file_lines.h"
 
 #include "core/byte_scan.h"
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/ini_view.h"
 #include "core/text.h"
 #include "document/regatta_file_keys.h"

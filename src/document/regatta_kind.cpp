@@ -3,9 +3,10 @@
 // table.
 #include <initializer_list>
 
-#include "core/constants.h"
+#include "core/class_columns.h"
 #include "document/main_form.h"
 #include "document/race_columns.h"
+#include "platform/grid_table.h"
 
 namespace {
 

@@ -4,11 +4,16 @@
 #include <unordered_set>
 
 #include "core/byte_scan.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/constants.h"
 #include "core/cp1251.h"
+#include "core/fixed_words.h"
 #include "core/ini_text.h"
 #include "core/ini_view.h"
 #include "core/parallel_for.h"
+#include "core/races_columns.h"
+#include "core/rating_terms.h"
 #include "core/text.h"
 #include "document/cell_text.h"
 #include "document/race_columns.h"
@@ -489,4 +494,3 @@ std::string StageRegattaFile(const IniView& ini, const IniText& top, StagedFile&
   file.races = StageRaces(ini, kind, oldCruising);
   return {};
 }
-

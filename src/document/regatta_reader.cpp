@@ -11,7 +11,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/fixed_words.h"
+#include "core/class_columns.h"
+#include "core/races_columns.h"
 #include "core/cp1251.h"
 #include "core/file_buffer.h"
 #include "core/file_write.h"
@@ -33,6 +36,7 @@
 #include "document/stored_row.h"
 #include "document/version_conversions.h"
 #include "platform/control_store.h"
+#include "platform/grid_table.h"
 #include "platform/grid_text.h"
 #include "core/presenter.h"
 #include "document/race_columns.h"

@@ -8,6 +8,9 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/races_columns.h"
 #include "core/constants.h"
 #include "core/cp1251.h"
 #include "core/file_write.h"

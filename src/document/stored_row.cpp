@@ -7,7 +7,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "core/result_codes.h"
 #include "document/cell_access.h"
 

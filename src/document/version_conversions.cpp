@@ -2,10 +2,12 @@
 
 #include <initializer_list>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/report_translation.h"
 #include "core/text.h"
 #include "document/main_form.h"
+#include "platform/grid_table.h"
 #include "platform/grid_text.h"
 
 namespace {

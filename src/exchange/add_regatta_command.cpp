@@ -14,10 +14,8 @@ namespace {
 
 std::optional<AddedRaceNames> AskAddedRaceNames() {
   auto dialog = std::make_unique<TAddRegattaForm>();
-  AddRegattaForm = dialog.get();
   const int result = dialog->ShowModal();
   AddedRaceNames names{dialog->Prefix->Text(), dialog->Suffix->Text()};
-  AddRegattaForm = nullptr;
   if (result != mrOk && result != mrYes) return std::nullopt;
   return names;
 }

@@ -2,8 +2,6 @@
 
 #include "core/presenter.h"
 
-TAddRegattaForm* AddRegattaForm = nullptr;
-
 namespace {
 constexpr int kEnterKey = 13;
 }

@@ -20,6 +20,3 @@ class TAddRegattaForm : public TForm {
   // with OK while Append is enabled.
   void FormKeyDown(int& key, TShiftState shift);
 };
-
-// The instance in use (each use makes a fresh one).
-extern TAddRegattaForm* AddRegattaForm;

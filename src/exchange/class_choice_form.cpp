@@ -5,8 +5,6 @@
 #include "core/text.h"
 #include "core/presenter.h"
 
-TSelectClassForm* SelectClassForm = nullptr;
-
 TSelectClassForm::TSelectClassForm(const std::vector<std::string>& classNames) : TForm("SelectClassForm") {
   Caption = "Выбор класса";
   ClassText = Add<TLabel>("ClassText");
@@ -26,13 +24,11 @@ void TSelectClassForm::SelectedClassChange() { Append->Enabled = !IsBlank(Select
 
 std::string ChooseClassForImport(const std::string& importedClass, const std::vector<std::string>& classNames) {
   auto form = std::make_unique<TSelectClassForm>(classNames);
-  SelectClassForm = form.get();
   form->ClassText->Caption += "<P align=\"center\">Для импортируемого класса <br><b>" + importedClass +
                               "</b><br>не найдено соответствия в классах регаты.<br><br>Укажите куда добавлять "
                               "участников этого класса.</P>";
   const int result = form->ShowModal();
   std::string answer = form->SelectedClass->Text();
-  SelectClassForm = nullptr;
   if (result != mrOk || IsBlank(answer)) return {};
   return answer;
 }

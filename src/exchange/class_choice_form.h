@@ -22,8 +22,6 @@ class TSelectClassForm : public TForm {
   void SelectedClassChange();
 };
 
-extern TSelectClassForm* SelectClassForm;
-
 // Asks where the participants of the imported class go. The answer is the
 // chosen (or typed) class name; empty means: skip the class.
 std::string ChooseClassForImport(const std::string& importedClass, const std::vector<std::string>& classNames);

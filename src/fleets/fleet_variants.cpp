@@ -5,9 +5,12 @@
 #include <string>
 #include <unordered_map>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/fixed_words.h"
 #include "core/text.h"
 #include "document/main_form.h"
+#include "platform/grid_table.h"
 #include "platform/message_form.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Adding classes: a fresh dialog for every class until the user cancels.
 #include <memory>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "core/presenter.h"
 #include "core/text.h"
 #include "document/class_row_cells.h"

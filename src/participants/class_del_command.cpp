@@ -1,12 +1,13 @@
 // Deleting a class with its page, participants and results, after a
 // question. The races table and the saved fleet variants keep its name.
-#include "core/constants.h"
+#include "core/class_columns.h"
 #include "core/presenter.h"
 #include "core/text.h"
 #include "document/main_form.h"
 #include "participants/class_commands.h"
 #include "platform/message_form.h"
 #include "races/race_commands_state.h"
+#include "platform/grid_table.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ void ClassDelExecute(TMainForm& form) {
   if (row < list->FixedRows() || row >= list->RowCount()) return;
   const std::string name = list->Cells(COL_CLASS, row);
   if (IsBlank(name)) {
-    if (form.RaceCommands().Beep) form.RaceCommands().Beep();
+    if (form.State<TRaceCommandsState>().Beep) form.State<TRaceCommandsState>().Beep();
     return;
   }
   const int shownBefore = form.RegattaPageControl->ActivePageIndex();

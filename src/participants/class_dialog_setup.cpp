@@ -1,5 +1,6 @@
 #include "participants/class_dialog_setup.h"
 
+#include "core/class_columns.h"
 #include "core/constants.h"
 #include "core/presenter.h"
 #include "core/text.h"
@@ -33,9 +34,7 @@ TFleetsCell DialogFleets(const TAddClassForm& dialog) {
 
 bool RunClassDialog(TAddClassForm& dialog) {
   dialog.ParamChange();
-  AddClassForm = &dialog;
   const int result = dialog.Run();
-  AddClassForm = nullptr;
   if (result != mrOk) return false;
   dialog.ParamChange();
   return dialog.Append->Enabled;

@@ -5,9 +5,11 @@
 // fleet table, the fleet variants and the races' fleet lists.
 #include <memory>
 
-#include "core/constants.h"
+#include "core/class_columns.h"
 #include "core/keywords.h"
 #include "core/presenter.h"
+#include "core/races_columns.h"
+#include "core/rating_terms.h"
 #include "core/text.h"
 #include "document/class_row_cells.h"
 #include "document/cup_identity.h"

@@ -2,17 +2,16 @@
 // texts read back from them.
 #include "participants/class_form.h"
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "core/cp1251.h"
 #include "core/default_lists.h"
 #include "core/presenter.h"
+#include "core/rating_terms.h"
 #include "core/text.h"
 #include "document/cup_identity.h"
 #include "document/main_form.h"
 #include "platform/form_build.h"
 #include "settings/setup_form.h"
-
-TAddClassForm* AddClassForm = nullptr;
 
 namespace {
 

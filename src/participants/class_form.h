@@ -179,8 +179,5 @@ class TAddClassForm : public TForm {
   bool discardsTouched_ = false;
 };
 
-// The instance in use (each use makes a fresh one).
-extern TAddClassForm* AddClassForm;
-
 // The third column of a removed extra scoring.
 inline const std::string DOP_REMOVED_TEXT = "БУДЕТ УДАЛЕН";

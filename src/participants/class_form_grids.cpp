@@ -4,6 +4,7 @@
 // never hand one entry's data to another.
 #include <algorithm>
 
+#include "core/colours.h"
 #include "core/presenter.h"
 #include "core/text.h"
 #include "participants/class_form.h"

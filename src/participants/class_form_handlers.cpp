@@ -1,6 +1,6 @@
 // The class dialog's handlers: the name check, the recalculation marks, the
 // scoring hint and the keys of the form.
-#include "core/constants.h"
+#include "core/colours.h"
 #include "core/presenter.h"
 #include "core/text.h"
 #include "document/main_form.h"
@@ -108,5 +108,5 @@ void TAddClassForm::FormKeyDown(int& key, TShiftState shift) {
 }
 
 void TAddClassForm::Beep() {
-  if (main_.RaceCommands().Beep) main_.RaceCommands().Beep();
+  if (main_.State<TRaceCommandsState>().Beep) main_.State<TRaceCommandsState>().Beep();
 }

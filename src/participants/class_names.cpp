@@ -1,6 +1,6 @@
 #include "participants/class_names.h"
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "core/cp1251.h"
 #include "core/text.h"
 

@@ -1,6 +1,6 @@
 #include "participants/class_renames.h"
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "core/text.h"
 
 std::string ReplaceSemicolonItem(const std::string& text, const std::string& oldName, const std::string& newName) {

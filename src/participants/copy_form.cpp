@@ -1,10 +1,8 @@
 #include "participants/copy_form.h"
 
-#include "core/colours.h"
+#include "core/colour.h"
 #include "core/presenter.h"
 #include "core/text.h"
-
-TCopyForm* CopyForm = nullptr;
 
 namespace {
 constexpr int kEscapeKey = 27;

@@ -20,5 +20,3 @@ class TCopyForm : public TForm {
   void CopyRacesClick();
   void CopyResultsClick();
 };
-
-extern TCopyForm* CopyForm;

@@ -3,7 +3,7 @@
 // variants follow, so they keep pointing at the same participants.
 #include <algorithm>
 
-#include "core/constants.h"
+#include "core/class_columns.h"
 #include "core/presenter.h"
 #include "core/text.h"
 #include "document/main_form.h"

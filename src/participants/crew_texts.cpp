@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/text.h"
 #include "platform/grid_table.h"
 

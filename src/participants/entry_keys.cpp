@@ -1,6 +1,8 @@
 #include "participants/entry_keys.h"
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/races_columns.h"
 #include "core/text.h"
 #include "document/main_form.h"
 #include "participants/class_renames.h"

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/colours.h"
 #include "core/cp1251.h"
 #include "core/text.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/colours.h"
+#include "core/colour.h"
 
 // The nine colour words, in the order fleets are added: "Красный",
 // "Желтый", "Зеленый", "Синий", "Черный", "Оранжевый", "Фиолетовый",

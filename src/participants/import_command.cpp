@@ -2,7 +2,7 @@
 // through the sailor dialog, shown for each row or not.
 #include <memory>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "core/presenter.h"
 #include "core/text.h"
 #include "document/main_form.h"
@@ -53,7 +53,6 @@ std::unique_ptr<TAddSailorForm> DialogFor(TMainForm& form, TImportForm& import, 
 
 void ImportItemClick(TMainForm& form) {
   auto import = std::make_unique<TImportForm>(form);
-  ImportForm = import.get();
   while (import->ShowModal() == mrOk) {
     TAdvStringGrid* grid = import->ImportGrid;
     const bool interactive = import->Interactive->Checked();
@@ -68,7 +67,6 @@ void ImportItemClick(TMainForm& form) {
       if (!active || grid->Cells(icToClass, r) != active->Caption)
         form.SelectClassPage(grid->Cells(icToClass, r), true, "");
       std::unique_ptr<TAddSailorForm> dialog = DialogFor(form, *import, r);
-      AddSailorForm = dialog.get();
       bool write = true;
       if (interactive) {
         write = dialog->ShowModal() == mrOk;
@@ -89,7 +87,6 @@ void ImportItemClick(TMainForm& form) {
         added = true;
         form.CreateYachtsList("", "", "", "", 0, false, false, -1, "");
       }
-      AddSailorForm = nullptr;
       if (stop) break;
     }
     // A pass that wrote nothing leaves the regatta unchanged and unsaved.
@@ -105,5 +102,4 @@ void ImportItemClick(TMainForm& form) {
     import->ParamChange();
     if (!import->FilterHasConditions()) break;
   }
-  ImportForm = nullptr;
 }

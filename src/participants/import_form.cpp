@@ -6,7 +6,8 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/cp1251.h"
 #include "core/file_write.h"
 #include "core/ini_text.h"
@@ -21,8 +22,6 @@
 #include "platform/form_build.h"
 #include "platform/message_form.h"
 #include "platform/progress_form.h"
-
-TImportForm* ImportForm = nullptr;
 
 ImportClassChoice& ImportClassChoiceHook() {
   static ImportClassChoice hook;

@@ -72,5 +72,3 @@ class TImportForm : public TForm {
   TMainForm& main_;
   int ticked_ = 0;
 };
-
-extern TImportForm* ImportForm;

@@ -6,6 +6,7 @@
 #include "participants/participant_slots.h"
 #include "participants/sailor_commands.h"
 #include "participants/yacht_commands.h"
+#include "platform/grid_table.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 // the user cancels.
 #include <memory>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/presenter.h"
 #include "core/text.h"
 #include "document/main_form.h"
@@ -38,7 +39,6 @@ namespace {
 // One pass of the sport path; false when the user cancelled.
 bool AddOneSailor(TMainForm& form) {
   auto dialog = std::make_unique<TAddSailorForm>(form);
-  AddSailorForm = dialog.get();
   dialog->Caption = "Добавление участника";
   dialog->Append->Caption = "Добавить участника";
   TAdvStringGrid* grid = form.CurClassGrid;
@@ -59,7 +59,6 @@ bool AddOneSailor(TMainForm& form) {
   dialog->CountryCheck->SetChecked(false);
   dialog->ParamChange();
   const int result = dialog->ShowModal();
-  AddSailorForm = nullptr;
   if (result != mrOk) return false;
   // The crew texts are made again, and whoever confirmed, values the
   // dialog refuses are not written.

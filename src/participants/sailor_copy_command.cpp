@@ -2,7 +2,8 @@
 // totals as qualification columns of the target.
 #include <memory>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/presenter.h"
 #include "core/result_codes.h"
 #include "core/text.h"
@@ -164,7 +165,6 @@ void SailorCopyExecute(TMainForm& form) {
                      form.ColsPerRace, form.RaceCount};
   TTabSheet* page = form.RegattaPageControl->ActivePage();
   auto dialog = std::make_unique<TCopyForm>();
-  CopyForm = dialog.get();
   dialog->LabelCircle->Visible = form.CurCircle || form.IsOffshore();
   if (form.IsOffshore()) dialog->LabelCircle->Caption = kCruisingNotice;
   const TGridRect selection = grid->Selection();
@@ -186,7 +186,6 @@ void SailorCopyExecute(TMainForm& form) {
   for (const std::string& name : form.ClassNames)
     if (name != source.Name) dialog->CopyClass->Items.push_back(name);
   const int result = dialog->ShowModal();
-  CopyForm = nullptr;
   const std::string target = dialog->CopyClass->Text();
   if (result != mrOk || IsBlank(target) || target == source.Name) {
     if (page) form.SelectClassPage(page->Caption, true, "");

@@ -1,6 +1,7 @@
 // Deleting participants from the current class grid, one or a block, and
 // the rules of moving a participant row by dragging it.
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/presenter.h"
 #include "core/text.h"
 #include "document/cell_access.h"

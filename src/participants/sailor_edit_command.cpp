@@ -2,7 +2,8 @@
 // group of rows together (country, coach, town, team, extra scorings).
 #include <memory>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/presenter.h"
 #include "core/text.h"
 #include "document/main_form.h"
@@ -25,7 +26,6 @@ void EditOne(TMainForm& form, int row) {
   }
   TTabSheet* page = form.RegattaPageControl->ActivePage();
   auto dialog = std::make_unique<TAddSailorForm>(form);
-  AddSailorForm = dialog.get();
   dialog->Caption = "Изменение участника";
   SetSailorDialogHeaders(form, *dialog, true);
   dialog->PanelChange->Visible = false;
@@ -50,7 +50,6 @@ void EditOne(TMainForm& form, int row) {
   dialog->Append->Caption = "Изменить участника";
   dialog->ParamChange();
   const int result = dialog->ShowModal();
-  AddSailorForm = nullptr;
   if (result == mrOk) dialog->AppendClick();
   if (result == mrOk && dialog->Valid()) {
     // The dialog only shows the fleet: the participant keeps the one it has.
@@ -79,7 +78,6 @@ void EditGroup(TMainForm& form, int top, int bottom) {
   TAdvStringGrid* grid = form.CurClassGrid;
   TTabSheet* page = form.RegattaPageControl->ActivePage();
   auto dialog = std::make_unique<TAddSailorForm>(form);
-  AddSailorForm = dialog.get();
   TAddSailorForm& d = *dialog;
   d.Caption = "Изменение группы участников";
   d.PanelChange->Visible = true;
@@ -157,7 +155,6 @@ void EditGroup(TMainForm& form, int top, int bottom) {
   d.Append->Enabled = d.Append->Visible = true;
   SetSailorDialogHeaders(form, d, false);
   const int result = d.ShowModal();
-  AddSailorForm = nullptr;
   if (result != mrOk) {
     if (page) form.SelectClassPage(page->Caption, true, "");
     return;

@@ -1,8 +1,8 @@
 // The sailor dialog's controls, its validation and its confirmation.
 #include "participants/sailor_form.h"
 
-#include "core/colours.h"
-#include "core/constants.h"
+#include "core/class_columns.h"
+#include "core/colour.h"
 #include "core/text.h"
 #include "dictionaries/dictionaries_state.h"
 #include "document/class_row_cells.h"
@@ -12,7 +12,6 @@
 #include "participants/dialog_marks.h"
 #include "platform/form_build.h"
 
-TAddSailorForm* AddSailorForm = nullptr;
 int TAddSailorForm::RememberedClass = -1;
 
 namespace {
@@ -55,7 +54,7 @@ TAddSailorForm::TAddSailorForm(TMainForm& main) : TForm("AddSailorForm"), main_(
   ActiveControl = SailNum;
 }
 
-TSailorDictionary* TAddSailorForm::Dictionary() const { return main_.Dictionaries().SailorsForm().Dic.get(); }
+TSailorDictionary* TAddSailorForm::Dictionary() const { return main_.State<TDictionariesState>().SailorsForm().Dic.get(); }
 
 void TAddSailorForm::BuildTop() {
   PanelTop = Add<TPanel>("PanelTop");

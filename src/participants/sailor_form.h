@@ -125,6 +125,3 @@ class TAddSailorForm : public TForm {
   // Entry n of each list belongs to dictionary data row n.
   std::vector<std::string> dicNames_, dicYears_, dicTowns_, dicIds_;
 };
-
-// The instance in use (each use makes a fresh one).
-extern TAddSailorForm* AddSailorForm;

@@ -3,7 +3,6 @@
 // sailors dictionary.
 #include <algorithm>
 
-#include "core/constants.h"
 #include "core/default_lists.h"
 #include "core/text.h"
 #include "dictionaries/dictionaries_state.h"

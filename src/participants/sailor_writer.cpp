@@ -1,5 +1,6 @@
 // Writing a sport participant row from the sailor dialog.
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/cp1251.h"
 #include "core/text.h"
 #include "document/cell_access.h"

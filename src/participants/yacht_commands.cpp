@@ -17,6 +17,8 @@
 #include "platform/window_layout.h"
 #include "platform/message_form.h"
 #include "races/rating_certificates.h"
+#include "core/class_columns.h"
+#include "core/cell_marks.h"
 
 namespace {
 

@@ -82,9 +82,9 @@ TAddYachtForm::TAddYachtForm(TMainForm& main) : TForm("AddYachtForm"), main_(mai
   ParamsChange(this);
 }
 
-TSailorDictionary* TAddYachtForm::SailorDictionary() const { return main_.Dictionaries().SailorsForm().Dic.get(); }
+TSailorDictionary* TAddYachtForm::SailorDictionary() const { return main_.State<TDictionariesState>().SailorsForm().Dic.get(); }
 
-TYachtDictionary* TAddYachtForm::YachtDictionary() const { return main_.Dictionaries().YachtForm().Dic.get(); }
+TYachtDictionary* TAddYachtForm::YachtDictionary() const { return main_.State<TDictionariesState>().YachtForm().Dic.get(); }
 
 void TAddYachtForm::BuildParams() {
   ParamsGroupBox = Add<TGroupBox>("ParamsGroupBox", "Параметры яхты");

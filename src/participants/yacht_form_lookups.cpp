@@ -13,6 +13,7 @@
 #include "participants/yacht_form.h"
 #include "platform/grid_editing.h"
 #include "settings/setup_form.h"
+#include "core/certificate_columns.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void FillPlainLookup(TAdvEdit& edit, const std::vector<std::string>& used, std::
 }  // namespace
 
 void TAddYachtForm::FoundButtonClick() {
-  TDicYachtForm& window = main_.Dictionaries().YachtForm();
+  TDicYachtForm& window = main_.State<TDictionariesState>().YachtForm();
   TYachtDictionary& dic = *window.Dic;
   window.Select->SetChecked(true);
   dic.Edit("YachtSail") = Trim(YachtSail->Text());

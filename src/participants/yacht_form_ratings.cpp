@@ -13,6 +13,8 @@
 #include "platform/form_build.h"
 #include "platform/message_form.h"
 #include "settings/setup_form.h"
+#include "core/rating_terms.h"
+#include "core/certificate_columns.h"
 
 namespace {
 

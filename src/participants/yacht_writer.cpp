@@ -1,5 +1,6 @@
 // Writing a cruising yacht into one scoring group.
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/cp1251.h"
 #include "core/keywords.h"
 #include "core/text.h"

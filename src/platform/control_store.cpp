@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "core/datetime.h"
 #include "core/text.h"
 #include "core/time_text.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/colours.h"
+#include "core/colour.h"
 #include "core/datetime.h"
 #include "platform/form.h"
 

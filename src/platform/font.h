@@ -4,7 +4,7 @@
 // size, styles). The Qt face turns it into a real font.
 #include <string>
 
-#include "core/colours.h"
+#include "core/colour.h"
 
 // Font styles, a bit set.
 enum TFontStyle : int { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/colours.h"
+#include "core/colour.h"
 #include "platform/font.h"
 #include "platform/signal.h"
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "core/cp1251.h"
 #include "core/text.h"
 #include "platform/grid_table.h"

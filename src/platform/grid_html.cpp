@@ -4,7 +4,7 @@
 // reads as mark-up is escaped, and only a line break inside a cell (the
 // cell line break, CR LF or LF) becomes <br>. The page says it is cp1251,
 // as the texts are written as they are.
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "core/file_write.h"
 #include "core/html_attribute.h"
 #include "core/text.h"

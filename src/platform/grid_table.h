@@ -22,8 +22,6 @@
 
 class TMenuItem;
 
-// How a column is compared when the grid sorts by it.
-enum TSortStyle : int { ssAutomatic, ssAlphabetic, ssNumeric, ssRaw };
 // How the grid's sort compares two cells in a style of its own (ssRaw
 // compares as ssAutomatic): -1, 0 or 1.
 int CompareGridCells(const std::string& a, const std::string& b, TSortStyle style);
@@ -35,28 +33,6 @@ std::string GridSortKey(std::string_view cell, TSortStyle style);
 void AppendSortKeyText(std::string& key, std::string_view text);
 // Appends a number to a key in eight bytes: numbers keep their order.
 void AppendSortKeyNumber(std::string& key, double value);
-
-// Options of Find, a bit set.
-enum TFindOption : int {
-  fnMatchCase = 1,           // compare letter case
-  fnMatchFull = 2,           // the whole cell must match
-  fnIncludeFixed = 4,        // search the fixed rows and columns as well
-  fnAutoGoto = 8,            // move the current cell to the match
-  fnDirectionLeftRight = 16  // walk row by row; otherwise column by column
-};
-using TFindParams = int;
-
-struct TSortSettings {
-  int Column = -1;  // column last sorted by; -1 none
-  bool Show = false;  // draw the sort indicator in the header
-  bool AutoFormat = true;
-  bool Full = true;
-  bool FixedCols = false;
-  bool Ascending = true;
-  int SortRow = 0;  // header row that shows the indicator
-  std::string UpGlyph;
-  std::string DownGlyph;
-};
 
 class TAdvStringGrid : public TComponent {
  public:

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "core/text.h"
 #include "platform/grid_table.h"
 

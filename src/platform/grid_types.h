@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/colours.h"
+#include "core/colour.h"
 #include "platform/font.h"
 
 struct TBrush {
@@ -91,4 +91,29 @@ enum class TGridRequest {
   Key,         // a key-down and key-up of the Windows key code given
   ShowEditor,  // open the in-place editor on the cell already opened
   HideEditor,  // commit the editor's text and close it
+};
+
+// How a column is compared when the grid sorts by it.
+enum TSortStyle : int { ssAutomatic, ssAlphabetic, ssNumeric, ssRaw };
+
+// Options of Find, a bit set.
+enum TFindOption : int {
+  fnMatchCase = 1,           // compare letter case
+  fnMatchFull = 2,           // the whole cell must match
+  fnIncludeFixed = 4,        // search the fixed rows and columns as well
+  fnAutoGoto = 8,            // move the current cell to the match
+  fnDirectionLeftRight = 16  // walk row by row; otherwise column by column
+};
+using TFindParams = int;
+
+struct TSortSettings {
+  int Column = -1;  // column last sorted by; -1 none
+  bool Show = false;  // draw the sort indicator in the header
+  bool AutoFormat = true;
+  bool Full = true;
+  bool FixedCols = false;
+  bool Ascending = true;
+  int SortRow = 0;  // header row that shows the indicator
+  std::string UpGlyph;
+  std::string DownGlyph;
 };

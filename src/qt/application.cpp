@@ -12,7 +12,7 @@
 #include <exception>
 #include <memory>
 
-#include "core/constants.h"
+#include "core/program_folders.h"
 #include "document/main_form.h"
 #include "qt/help_window.h"
 #include "qt/main_window.h"
@@ -52,9 +52,9 @@ int RunWindows(const std::vector<std::string>& args) {
   TMainForm form;
   AttachSubsystems(form);
   // A click on a races-table row that holds no race.
-  form.RaceCommands().Beep = [] { QApplication::beep(); };
+  form.State<TRaceCommandsState>().Beep = [] { QApplication::beep(); };
   // The race dialog's finish clock.
-  form.RaceCommands().Timers = QtTimers();
+  form.State<TRaceCommandsState>().Timers = QtTimers();
   form.FormCreate(args, FromQ(DefaultProgramFolder()));
   QDir().mkpath(ToQ(MainPath));
   QtPresenter presenter;

@@ -2,7 +2,7 @@
 // The desktop's colour and font choosers for the program's colours and fonts.
 #include <optional>
 
-#include "core/colours.h"
+#include "core/colour.h"
 #include "platform/font.h"
 
 class QWidget;

@@ -12,7 +12,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include "core/constants.h"
+#include "core/program_folders.h"
 #include "qt/qtext.h"
 
 QString ToQtNameFilter(const std::string& filter) {

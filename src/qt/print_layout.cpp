@@ -11,6 +11,7 @@
 #include "qt/grid_model.h"
 #include "qt/qt_look.h"
 #include "qt/qtext.h"
+#include "core/cell_marks.h"
 
 namespace {
 

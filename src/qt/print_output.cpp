@@ -19,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "core/file_write.h"
 #include "core/text.h"
 #include "platform/grid_table.h"

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPalette>
 
+#include "core/colours.h"
 #include "qt/qtext.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QFont>
 
-#include "core/colours.h"
+#include "core/colour.h"
 #include "platform/font.h"
 
 // System colours come from the application palette, so the program follows

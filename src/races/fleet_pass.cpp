@@ -1,9 +1,11 @@
 #include "races/fleet_pass.h"
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/races_columns.h"
 #include "core/text.h"
 #include "document/main_form.h"
 #include "document/race_record.h"
+#include "platform/grid_table.h"
 
 namespace {
 

@@ -2,8 +2,9 @@
 
 #include <array>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "core/cp1251.h"
+#include "core/fixed_words.h"
 #include "core/text.h"
 
 namespace {

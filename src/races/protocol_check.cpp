@@ -5,7 +5,8 @@
 
 #include <algorithm>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/fixed_words.h"
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "document/participant_index.h"

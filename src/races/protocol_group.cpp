@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/keywords.h"
+#include "core/races_columns.h"
 #include "core/text.h"
 #include "document/main_form.h"
 #include "document/race_record.h"
+#include "platform/grid_table.h"
 #include "races/race_cells.h"
 
 namespace {

@@ -4,10 +4,12 @@
 
 #include "races/protocol_cache_memory.h"
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "core/cp1251.h"
+#include "core/races_columns.h"
 #include "document/main_form.h"
 #include "document/race_columns.h"
+#include "platform/grid_table.h"
 #include "races/race_processing_state.h"
 
 namespace {
@@ -143,12 +145,12 @@ std::shared_ptr<const RaceProtocolLines> ProtocolLinesCache::Race(int row) {
 }
 
 std::shared_ptr<const RaceProtocolLines> SplitRaceProtocols(TMainForm& form, int row) {
-  if (ProtocolLinesCache* cache = form.RaceProcessing().Protocols.get()) return cache->Race(row);
+  if (ProtocolLinesCache* cache = form.State<TRaceProcessingState>().Protocols.get()) return cache->Race(row);
   return std::make_shared<const RaceProtocolLines>(*form.RacesGrid, row);
 }
 
 ProtocolRunScope::ProtocolRunScope(TMainForm& form) : form_(form) {
-  TRaceProcessingState& state = form.RaceProcessing();
+  TRaceProcessingState& state = form.State<TRaceProcessingState>();
   if (state.Protocols || !form.RacesGrid) return;
   state.Protocols = std::make_unique<ProtocolLinesCache>(*form.RacesGrid);
   owner_ = true;
@@ -156,8 +158,9 @@ ProtocolRunScope::ProtocolRunScope(TMainForm& form) : form_(form) {
 
 ProtocolRunScope::~ProtocolRunScope() {
   if (!owner_) return;
-  form_.RaceProcessing().Protocols.reset();
-  form_.RaceProcessing().SharedKeysTold.clear();
+  TRaceProcessingState& state = form_.State<TRaceProcessingState>();
+  state.Protocols.reset();
+  state.SharedKeysTold.clear();
 }
 
 std::size_t ProtocolCachePeakBytes() { return peakBytes; }

@@ -16,9 +16,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/cp1251.h"
+#include "core/fixed_words.h"
 #include "core/keywords.h"
+#include "core/races_columns.h"
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "core/time_text.h"
@@ -247,7 +250,7 @@ bool ProtocolPass::EntryBefore(int a, int b) const {
 void ProtocolPass::TellSharedKeys() {
   std::string text;
   for (auto& [key, rows] : shared_) {
-    if (!form_.RaceProcessing().SharedKeysTold.insert(className_ + PARDELIMITER + key).second) continue;
+    if (!form_.State<TRaceProcessingState>().SharedKeysTold.insert(className_ + PARDELIMITER + key).second) continue;
     std::sort(rows.begin(), rows.end(), [this](int a, int b) { return EntryBefore(a, b); });
     text += "<br>";
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -627,11 +630,11 @@ void TMainForm::CalcProtocol(const std::string& className, bool activate, int ra
                                 getgridcell(RacesGrid, COL_RACEFLEET, raceRow));
   if (entries.empty()) entries.emplace_back();
   // Outside a scoring run every processing is a run of its own.
-  const bool inRun = RaceProcessing().Protocols != nullptr;
+  const bool inRun = State<TRaceProcessingState>().Protocols != nullptr;
   for (size_t i = 0; i < entries.size(); ++i) {
     ProtocolPass pass(*this, className, activate, std::max(1, racePart), caption, raceRow, fleets, entries[i]);
     const int ordinal = pass.Run();
-    if (i == 0 && ordinal > 0) RaceProcessing().RecalcRaceNumber = ordinal;
+    if (i == 0 && ordinal > 0) State<TRaceProcessingState>().RecalcRaceNumber = ordinal;
   }
-  if (!inRun) RaceProcessing().SharedKeysTold.clear();
+  if (!inRun) State<TRaceProcessingState>().SharedKeysTold.clear();
 }

@@ -4,7 +4,6 @@
 // title lines of a printed protocol.
 #include <algorithm>
 
-#include "core/constants.h"
 #include "core/report_translation.h"
 #include "core/text.h"
 #include "document/yacht.h"

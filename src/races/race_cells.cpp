@@ -1,6 +1,8 @@
 #include "races/race_cells.h"
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/rating_terms.h"
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "document/cell_access.h"

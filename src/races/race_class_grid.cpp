@@ -3,10 +3,14 @@
 // with the fleets' check controls and the distribution variant.
 #include "races/race_class_grid.h"
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/cp1251.h"
+#include "core/fixed_words.h"
+#include "core/races_columns.h"
 #include "core/text.h"
 #include "document/main_form.h"
+#include "platform/grid_table.h"
 
 std::string FleetControl(const std::string& fleet, bool on) {
   return "<CONTROL CONTROLVALUE=\"" + std::string(on ? "TRUE" : "FALSE") + "\" TYPE=\"CHECK\" WIDTH=\"15\" ID=\"" +
@@ -58,7 +62,6 @@ std::vector<std::string> FleetsOn(const std::string& cell) {
   return on;
 }
 
-
 bool HasItem(const std::string& list, const std::string& item, bool ignoreCase) {
   std::string text = ReplaceAll(ReplaceAll(list, PARDELIMITER, ";"), WRAPDELIMITER, ";");
   for (std::string_view part : SplitCharMode(text, ";")) {
@@ -67,7 +70,6 @@ bool HasItem(const std::string& list, const std::string& item, bool ignoreCase) 
   }
   return false;
 }
-
 
 // The class and fleet grid of a sport regatta with fleets; row -1 for a new race.
 void CreateClassRaceGrid(TMainForm& form, int raceRow, TAdvStringGrid* grid) {

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <memory>
 
-#include "core/constants.h"
+#include "core/fixed_words.h"
+#include "core/class_columns.h"
+#include "core/races_columns.h"
 #include "core/cp1251.h"
 #include "core/keywords.h"
 #include "core/presenter.h"
@@ -91,8 +93,8 @@ TRaceFormContext RaceFormContext(TMainForm& form) {
   c.Regatta.End = form.RegEndDat->Text();
   c.Regatta.Umpire = form.RegUmpair->Text();
   c.Regatta.Secretary = form.RegSecretar->Text();
-  c.Timers = form.RaceCommands().Timers;
-  c.Clock = form.RaceCommands().Clock;
+  c.Timers = form.State<TRaceCommandsState>().Timers;
+  c.Clock = form.State<TRaceCommandsState>().Clock;
   return c;
 }
 
@@ -207,7 +209,7 @@ std::unique_ptr<TRaceForm> MakeDialog(TMainForm& form, const std::string& title,
   dialog->ActiveControl = dialog->RaceName;
   TRaceForm* raw = dialog.get();
   dialog->OnWeatherButton = [&form, raw] {
-    RunWeatherDialog(*raw->RaceWeather, form.RaceCommands().LastWeather);
+    RunWeatherDialog(*raw->RaceWeather, form.State<TRaceCommandsState>().LastWeather);
   };
   return dialog;
 }
@@ -245,7 +247,7 @@ void RenameRaceHeaders(TMainForm& form, const std::string& oldId, int row) {
 }
 
 void Activate(TMainForm& form, int row, int direction, bool recalc, bool save, bool temporary) {
-  const auto& activate = form.RaceCommands().Activate;
+  const auto& activate = form.State<TRaceCommandsState>().Activate;
   if (activate) activate(form, nullptr, row, direction, recalc, save, temporary);
 }
 
@@ -301,7 +303,7 @@ void RaceAddExecute(TMainForm& form) {
   FillRaceNames(form, -1);
   auto dialog = MakeDialog(form, "Добавление гонки", "Добавить гонку");
   // Today's date alone: the start time belongs to the groups.
-  const TDateTime now = form.RaceCommands().Clock ? form.RaceCommands().Clock() : Now();
+  const TDateTime now = form.State<TRaceCommandsState>().Clock ? form.State<TRaceCommandsState>().Clock() : Now();
   dialog->RaceDate->SetText(FormatRegattaDate(std::floor(now)));
   form.CreateYachtsList("", "", "", "", races->RowCount(), false, true, races->RowCount(), "");
   FillRaceParticipants(form, *dialog, -1);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "core/constants.h"
 #include "core/presenter.h"
 #include "core/text.h"
 #include "platform/message_form.h"

@@ -2,7 +2,7 @@
 // cells the processing fills, red letters for a row that names no entry,
 // the running clock in red, and a sport row in its yacht's fleet colour.
 #include "core/colours.h"
-#include "core/constants.h"
+#include "core/fixed_words.h"
 #include "core/text.h"
 #include "document/participant_index.h"
 #include "document/yacht.h"

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include "core/constants.h"
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "document/participant_index.h"

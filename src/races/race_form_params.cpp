@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/constants.h"
 #include "core/keywords.h"
 #include "core/presenter.h"
+#include "core/rating_terms.h"
 #include "core/text.h"
 #include "core/time_text.h"
 #include "platform/message_form.h"

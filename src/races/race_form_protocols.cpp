@@ -3,8 +3,9 @@
 // of the penalty column, the keys, and reading and loading their rows.
 #include <algorithm>
 
-#include "core/constants.h"
+#include "core/fixed_words.h"
 #include "core/presenter.h"
+#include "core/rating_terms.h"
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "core/time_text.h"

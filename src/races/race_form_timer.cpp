@@ -4,7 +4,6 @@
 // double click stamps a row's finish with the moment.
 #include <cmath>
 
-#include "core/constants.h"
 #include "core/text.h"
 #include "core/time_text.h"
 #include "races/race_form.h"

@@ -1,7 +1,9 @@
 // Commands on the rows of the races table that need no race dialog:
 // deletion, duplication, row moves, the qualification-race deletion of a
 // class grid and the races-grid hint.
-#include "core/constants.h"
+#include "core/fixed_words.h"
+#include "core/class_columns.h"
+#include "core/races_columns.h"
 #include "core/keywords.h"
 #include "core/result_codes.h"
 #include "core/text.h"
@@ -14,18 +16,16 @@
 #include "races/race_group_cells.h"
 #include "races/rotation_warning.h"
 
-TRaceCommandsState& TMainForm::RaceCommands() { return raceCommands_.Get(); }
-
 namespace {
 
 bool IsDataRow(const TAdvStringGrid* grid, int row) { return row >= grid->FixedRows() && row < grid->RowCount(); }
 
 void Beep(TMainForm& form) {
-  if (form.RaceCommands().Beep) form.RaceCommands().Beep();
+  if (form.State<TRaceCommandsState>().Beep) form.State<TRaceCommandsState>().Beep();
 }
 
 void Activate(TMainForm& form, TComponent* sender, int row, int direction, bool recalc, bool save, bool temporary) {
-  const auto& activate = form.RaceCommands().Activate;
+  const auto& activate = form.State<TRaceCommandsState>().Activate;
   if (activate) activate(form, sender, row, direction, recalc, save, temporary);
 }
 

@@ -2,8 +2,10 @@
 // the fleet race schedule (NewRace).
 #include <algorithm>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/fixed_words.h"
 #include "core/keywords.h"
+#include "core/races_columns.h"
 #include "core/text.h"
 #include "core/time_text.h"
 #include "document/main_form.h"

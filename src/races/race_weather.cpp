@@ -2,12 +2,13 @@
 
 #include <vector>
 
-#include "core/constants.h"
 #include "core/keywords.h"
+#include "core/races_columns.h"
 #include "core/report_translation.h"
 #include "core/text.h"
 #include "document/main_form.h"
 #include "document/race_record.h"
+#include "platform/grid_table.h"
 #include "races/race_commands_state.h"
 
 namespace {
@@ -70,7 +71,7 @@ std::string WeatherReportText(std::string_view text, bool bold, bool withLabels)
 }
 
 void TMainForm::WeatherInfo(std::vector<std::string>& lines, bool bold, bool withLabels) {
-  const TRaceCommandsState& state = RaceCommands();
+  const TRaceCommandsState& state = State<TRaceCommandsState>();
   const bool names = state.RacesNamesInHeaders && state.RacesNamesInHeaders();
   const std::string headerText = state.RacesHeadersText ? state.RacesHeadersText() : std::string();
   const std::string className = CurClassPage ? CurClassPage->Caption : CurClassName;

@@ -1,6 +1,7 @@
 #include "races/races_menu.h"
 
 #include "document/main_form.h"
+#include "platform/grid_table.h"
 #include "races/race_slots.h"
 
 // The add, insert and edit commands open the race dialog; the others run on

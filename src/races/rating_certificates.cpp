@@ -8,8 +8,10 @@
 #include <iterator>
 #include <vector>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/certificate_columns.h"
 #include "core/keywords.h"
+#include "core/rating_terms.h"
 #include "core/text.h"
 #include "document/main_form.h"
 #include "platform/grid_table.h"

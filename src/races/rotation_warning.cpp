@@ -2,6 +2,7 @@
 
 #include "document/main_form.h"
 #include "document/race_record.h"
+#include "platform/grid_table.h"
 #include "platform/message_form.h"
 
 void WarnRotationChanged(const TMainForm& form, bool flag) {

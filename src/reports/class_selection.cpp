@@ -3,7 +3,7 @@
 // not, and the page range to print.
 #include <algorithm>
 
-#include "core/constants.h"
+#include "core/class_columns.h"
 #include "core/text.h"
 #include "document/main_form.h"
 #include "platform/grid_table.h"

@@ -1,7 +1,8 @@
 #include "reports/create_report.h"
 
-#include "core/constants.h"
+#include "core/class_columns.h"
 #include "core/file_write.h"
+#include "core/fixed_words.h"
 #include "core/ini_text.h"
 #include "core/text.h"
 #include "document/main_form.h"

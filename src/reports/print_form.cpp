@@ -1,6 +1,6 @@
 #include "reports/print_form.h"
 
-#include "core/constants.h"
+#include "core/fixed_words.h"
 #include "core/text.h"
 #include "document/main_form.h"
 

@@ -1,6 +1,6 @@
 // The report dialog's set-up per report kind and the handlers that keep its
 // options consistent and rebuild the document.
-#include "core/constants.h"
+#include "core/fixed_words.h"
 #include "core/presenter.h"
 #include "core/text.h"
 #include "document/main_form.h"

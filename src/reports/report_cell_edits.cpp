@@ -5,7 +5,7 @@
 
 #include "platform/controls.h"
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "core/presenter.h"
 #include "core/text.h"
 #include "platform/menus.h"

@@ -71,11 +71,11 @@ std::vector<CommandDecl> ReportToolButtons(TMainForm& f) {
 void BindReportCommands(TMainForm& f) {
   // The weather lines name races as the open report's headers do; without
   // a report, by the header text's default and the race number.
-  f.RaceCommands().RacesNamesInHeaders = [] {
+  f.State<TRaceCommandsState>().RacesNamesInHeaders = [] {
     const TPrintForm* dialog = OpenReportDialog();
     return dialog && dialog->RacesNamesInHeaders->Checked();
   };
-  f.RaceCommands().RacesHeadersText = [] {
+  f.State<TRaceCommandsState>().RacesHeadersText = [] {
     const TPrintForm* dialog = OpenReportDialog();
     return dialog ? dialog->RacesHeadersText->Text() : std::string("гн.");
   };

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "core/cell_marks.h"
+#include "core/fixed_words.h"
 #include "core/constants.h"
 #include "core/file_write.h"
 #include "core/presenter.h"
@@ -23,6 +25,7 @@
 #include "reports/print_form.h"
 #include "reports/report_text.h"
 #include "reports/statistics_report.h"
+#include "core/colours.h"
 
 namespace {
 

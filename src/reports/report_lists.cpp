@@ -1,7 +1,8 @@
 // What the participant lists, the summary list and the winners report do
 // differently from results: the winners' blocks and places, and the summary
 // list's yachts entered in several scoring groups.
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/keywords.h"
 #include "core/text.h"
 #include "document/main_form.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "core/file_write.h"
 #include "core/presenter.h"
 #include "core/private_temp.h"

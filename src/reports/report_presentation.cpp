@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "core/cell_marks.h"
 #include "core/colours.h"
-#include "core/constants.h"
 #include "core/default_lists.h"
 #include "core/result_codes.h"
 #include "core/text.h"

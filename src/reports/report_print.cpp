@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/cell_marks.h"
 #include "core/constants.h"
 #include "core/datetime.h"
+#include "core/fixed_words.h"
 #include "core/presenter.h"
 #include "core/report_translation.h"
 #include "core/text.h"

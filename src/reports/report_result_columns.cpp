@@ -3,7 +3,9 @@
 // grid's footer rows below the participants.
 #include <algorithm>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/fixed_words.h"
 #include "core/keywords.h"
 #include "core/result_codes.h"
 #include "core/text.h"

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <map>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/report_translation.h"
 #include "core/text.h"
 #include "document/error_mark.h"

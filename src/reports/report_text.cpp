@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "core/report_translation.h"
 #include "core/result_codes.h"
 #include "core/text.h"

@@ -3,7 +3,8 @@
 // where each new page starts.
 #include <algorithm>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/text.h"
 #include "document/main_form.h"
 #include "reports/report_builder.h"

@@ -8,7 +8,8 @@
 
 #include <algorithm>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/cp1251.h"
 #include "core/datetime.h"
 #include "core/text.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/constants.h"
+#include "core/class_columns.h"
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "core/time_text.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "core/keywords.h"
 #include "core/text.h"
 #include "core/time_text.h"
@@ -146,4 +146,3 @@ TEtResult ElapsedFromCorrected(const TCtRace& race, const TCtYacht& yacht, const
                    ".</b><br>ЕТ принято равным СТ." + CtWhere(race, &yacht);
   return result;
 }
-

@@ -1,6 +1,7 @@
 #include "scoring/cruising_cells.h"
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/keywords.h"
 #include "core/result_codes.h"
 #include "core/text.h"

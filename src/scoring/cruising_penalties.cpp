@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/presenter.h"
 #include "core/result_codes.h"
 #include "core/text.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "core/keywords.h"
 #include "core/result_codes.h"
 #include "core/text.h"

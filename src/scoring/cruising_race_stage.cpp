@@ -3,9 +3,11 @@
 #include <cmath>
 #include <functional>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/keywords.h"
 #include "core/presenter.h"
+#include "core/races_columns.h"
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "core/time_text.h"

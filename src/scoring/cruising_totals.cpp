@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/constants.h"
+#include "core/class_columns.h"
 #include "core/keywords.h"
 #include "core/result_codes.h"
 #include "core/text.h"

@@ -7,7 +7,8 @@
 #include <bit>
 #include <cstdint>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "document/cell_access.h"

@@ -4,7 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "core/constants.h"
+#include "core/fixed_words.h"
+#include "core/class_columns.h"
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "document/cell_access.h"

@@ -6,8 +6,9 @@
 #include <limits>
 #include <string>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "core/keywords.h"
+#include "core/rating_terms.h"
 #include "core/text.h"
 #include "core/time_text.h"
 #include "races/rating_certificates.h"
@@ -15,7 +16,6 @@
 #include "scoring/orc_curves.h"
 
 namespace {
-
 
 // Time-on-distance values show with one decimal, time-on-time factors with four.
 std::string TodText(float value) { return FloatToStrDigits(1, value); }

@@ -5,7 +5,10 @@
 // one start out takes its whole series out.
 #include <algorithm>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/fixed_words.h"
+#include "core/class_columns.h"
+#include "core/races_columns.h"
 #include "core/keywords.h"
 #include "core/result_codes.h"
 #include "core/text.h"
@@ -33,7 +36,6 @@ std::string SeriesPart(const std::string& series, int n) { return Trim(ExtractFi
 bool HoldsNoClasses(const std::string& cell) {
   return IsBlank(DeleteChars(std::string(WRAPDELIMITER) + PARDELIMITER + "\n", cell));
 }
-
 
 bool IsMissingProtocol(const std::string& cell) { return IsBlank(cell) || PosText(NET_TEXT, cell) > 0; }
 
@@ -82,7 +84,7 @@ void TMainForm::RaceActivate(TComponent* sender, int row, int direction, bool re
 
   const std::string state = getgridcell(races, COL_RACEBUTTON, row);
   if (IsBlank(state)) {
-    if (RaceCommands().Beep) RaceCommands().Beep();
+    if (State<TRaceCommandsState>().Beep) State<TRaceCommandsState>().Beep();
     finish();
     return;
   }

@@ -9,12 +9,14 @@
 #include <utility>
 #include <vector>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/cp1251.h"
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "core/time_text.h"
 #include "document/main_form.h"
+#include "platform/grid_table.h"
 #include "platform/message_form.h"
 #include "platform/progress_form.h"
 #include "races/race_cells.h"
@@ -33,7 +35,6 @@ using System = TSportPointsSystem;
 const double kNoValue = StrToFloatLenient(BADRESULT);
 
 bool Checked(const TCheckableControl* control) { return control && control->Checked(); }
-
 
 // What one race column group is scored with.
 struct RaceContext {

@@ -1,7 +1,10 @@
 #include "scoring/race_stage_params.h"
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/fixed_words.h"
 #include "core/keywords.h"
+#include "core/races_columns.h"
 #include "core/text.h"
 #include "document/cell_access.h"
 #include "document/main_form.h"

@@ -1,9 +1,12 @@
 #include "scoring/race_statistics.h"
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/fixed_words.h"
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "document/main_form.h"
+#include "platform/grid_table.h"
 #include "platform/progress_form.h"
 #include "races/race_cells.h"
 #include "scoring/cell_values.h"

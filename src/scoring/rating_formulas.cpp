@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "core/constants.h"
 #include "core/keywords.h"
+#include "core/rating_terms.h"
 #include "core/text.h"
 #include "core/time_text.h"
 #include "races/rating_certificates.h"

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/constants.h"
+#include "core/class_columns.h"
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "core/time_text.h"
@@ -60,7 +60,6 @@ std::vector<char> RowsWithEntry(const TMainForm& form, const TAdvStringGrid& gri
   for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) rows[row] = RunRowHasEntry(form, grid, row);
   return rows;
 }
-
 
 // A class without races: places and numeric totals become "-".
 void NoRaces(TMainForm& form, TAdvStringGrid& grid) {
@@ -125,7 +124,7 @@ void StartProgress(TMainForm& form, const TAdvStringGrid& grid, TComponent* send
   p.Caption = ProgressCaption(sender);
   p.Header1.Caption = "Пересчет результатов <" + (form.CurClassPage ? form.CurClassPage->Caption : std::string()) + ">";
   if (form.IsOffshore())
-    p.Header2.Caption = form.RaceProcessing().RecalcRaceNumber >= 0
+    p.Header2.Caption = form.State<TRaceProcessingState>().RecalcRaceNumber >= 0
                             ? "полный пересчет с расчетом CT и начислением очков за места,"
                             : "";
   else
@@ -187,7 +186,7 @@ void TMainForm::ResultsRecalc(TComponent* Sender, bool recalcRacePoints) {
   SayErrors(false);
 
   const bool offshore = IsOffshore();
-  int& recalcRaceNumber = RaceProcessing().RecalcRaceNumber;
+  int& recalcRaceNumber = State<TRaceProcessingState>().RecalcRaceNumber;
   const bool racePoints = recalcRacePoints && !(offshore && recalcRaceNumber < 0);
   const std::vector<int> groups = RaceGroups(*this, grid);
   int scored = 0;

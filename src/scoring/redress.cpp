@@ -4,7 +4,8 @@
 // the values of the earlier ones.
 #include <cmath>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "core/time_text.h"

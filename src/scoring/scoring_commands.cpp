@@ -3,13 +3,15 @@
 // recalculation after option changes and the points-system handlers.
 #include <algorithm>
 
-#include "core/constants.h"
+#include "core/class_columns.h"
+#include "core/races_columns.h"
 #include "core/keywords.h"
 #include "core/text.h"
 #include "document/document_globals.h"
 #include "document/main_form.h"
 #include "document/race_record.h"
 #include "document/subsystem_hooks.h"
+#include "platform/grid_table.h"
 #include "platform/change_handlers.h"
 #include "platform/message_form.h"
 #include "platform/progress_form.h"
@@ -97,7 +99,7 @@ bool TMainForm::ResultsProtoRecalc(TComponent* Sender) {
     for (int r = grid->FixedRows(); r < grid->RowCount() - grid->FixedFooters(); ++r)
       if (!IsBlank(remembered) && ParticipantAt(*this, grid, r) == remembered) grid->SetRow(r);
   }
-  RaceProcessing().RecalcRaceNumber = 0;
+  State<TRaceProcessingState>().RecalcRaceNumber = 0;
   ResultsRecalcClick(Sender);
   IsChanged->SetChecked(true);
   if (ownProgress) {
@@ -186,7 +188,7 @@ void OnClickOf(Item* item, std::function<void(TComponent*)> run) {
 
 void BindScoringCommands(TMainForm& f) {
   Subsystems().RecalculateNow = RecalculateNow;
-  f.RaceCommands().Activate = [](TMainForm& form, TComponent* sender, int row, int direction, bool recalc, bool save,
+  f.State<TRaceCommandsState>().Activate = [](TMainForm& form, TComponent* sender, int row, int direction, bool recalc, bool save,
                                  bool temporary) {
     form.RaceActivate(sender, row, direction, recalc, save, temporary);
   };

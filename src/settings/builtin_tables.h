@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/colours.h"
+#include "core/colour.h"
 
 // Which of the skin buttons work for an element.
 enum class SkinButtons { FontOnly, BackgroundOnly, ColourOnly, All };

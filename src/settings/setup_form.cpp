@@ -3,7 +3,6 @@
 // kept exactly.
 #include "settings/setup_form.h"
 
-#include "core/constants.h"
 #include "core/default_lists.h"
 #include "core/newest_alive.h"
 #include "core/text.h"
@@ -15,7 +14,6 @@
 namespace {
 
 TSetupForm* g_settings = nullptr;
-
 
 std::function<void(TimeTextSettings&)>& RegattaTimeTextFiller() {
   static std::function<void(TimeTextSettings&)> filler;

@@ -2,7 +2,8 @@
 // closing, the list pages, the row commands of its grids and the templates.
 #include <algorithm>
 
-#include "core/constants.h"
+#include "core/rating_terms.h"
+#include "core/program_folders.h"
 #include "core/cp1251.h"
 #include "core/default_lists.h"
 #include "core/paths.h"

@@ -3,7 +3,7 @@
 // and the first contents of the own scoring and templates grids.
 #include <algorithm>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "core/text.h"
 #include "core/presenter.h"
 #include "platform/message_form.h"

@@ -2,7 +2,8 @@
 // one cell, a block of cells, a column title (optionally for every class)
 // or the comment of a race footer row, each through the edit dialog.
 // Nothing is validated: whatever the user types is written.
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/text.h"
 #include "document/cell_access.h"
 #include "document/main_form.h"
@@ -87,7 +88,7 @@ void EditRaceComment(TMainForm& form, TAdvStringGrid* grid, int row) {
 }
 
 void EditOneCell(TMainForm& form, TAdvStringGrid* grid) {
-  const TGridPositions& cursor = form.GridPositions();
+  const TGridPositions& cursor = form.State<TGridPositions>();
   const int col = cursor.ClassGridCol, row = cursor.ClassGridRow;
   TEditForm dialog;
   if (!AskText(dialog, "Изменение ячейки", {"<br><b>Измените содержимое ячейки"},
@@ -117,7 +118,7 @@ void EditBlock(TMainForm& form, TAdvStringGrid* grid) {
                      ">Ячейки имеют различающиеся значения</font>");
   TEditForm dialog;
   if (!AskText(dialog, "Изменение группы ячеек", header,
-               MemoLinesOf(form.getgridcell(grid, form.GridPositions().ClassGridCol, form.GridPositions().ClassGridRow),
+               MemoLinesOf(form.getgridcell(grid, form.State<TGridPositions>().ClassGridCol, form.State<TGridPositions>().ClassGridRow),
                            false)))
     return;
   const std::string text = CellOfMemo(*dialog.EditMemo);

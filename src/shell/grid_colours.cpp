@@ -6,8 +6,9 @@
 // change (document/error_mark.cpp).
 #include "shell/grid_colours.h"
 
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/colours.h"
-#include "core/constants.h"
 #include "core/keywords.h"
 #include "core/result_codes.h"
 #include "core/text.h"

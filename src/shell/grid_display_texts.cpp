@@ -2,7 +2,9 @@
 // short forms of multi-line cells, mark-up of race headers and of yacht and
 // cup names, the races grid's first lines and the class list's captions.
 // Only the drawn text changes; the stored cell is never written.
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/races_columns.h"
 #include "core/text.h"
 #include "document/cell_access.h"
 #include "document/main_form.h"
@@ -23,7 +25,6 @@ std::string BoldFirstLine(const std::string& text) {
 }
 
 }  // namespace
-
 
 void TMainForm::ClassGridDisplText(TAdvStringGrid* Sender, int ACol, int ARow, std::string& Value) {
   if (MainFormClosing) return;

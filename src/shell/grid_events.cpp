@@ -4,8 +4,11 @@
 // subsystems are reached through GridCommands.
 #include <algorithm>
 
-#include "core/colours.h"
-#include "core/constants.h"
+#include "core/colour.h"
+#include "core/cell_marks.h"
+#include "core/fixed_words.h"
+#include "core/class_columns.h"
+#include "core/races_columns.h"
 #include "core/text.h"
 #include "document/cell_text.h"
 #include "cup/stage_slots.h"
@@ -61,23 +64,23 @@ GridCommandSlot ToolButtonCommand(const TMainForm& f, const TSpeedButton* button
 // --- remembered cursors
 
 void TMainForm::StoreClassGridPos(int col, int row) {
-  TGridPositions& pos = GridPositions();
+  TGridPositions& pos = State<TGridPositions>();
   Store(CurClassGrid, col, row, pos.ClassGridCol, pos.ClassGridRow);
 }
 
 void TMainForm::RestoreClassGridPos() {
   if (!CurClassGrid) return;
-  TGridPositions& pos = GridPositions();
+  TGridPositions& pos = State<TGridPositions>();
   Restore(CurClassGrid, pos.ClassGridCol, pos.ClassGridRow, CurClassGrid->RowCount() - CurClassGrid->FixedFooters() - 1);
 }
 
 void TMainForm::storeracesgridpos(int col, int row) {
-  TGridPositions& pos = GridPositions();
+  TGridPositions& pos = State<TGridPositions>();
   Store(RacesGrid, col, row, pos.RacesGridCol, pos.RacesGridRow);
 }
 
 void TMainForm::restoreracesgridpos() {
-  TGridPositions& pos = GridPositions();
+  TGridPositions& pos = State<TGridPositions>();
   Restore(RacesGrid, pos.RacesGridCol, pos.RacesGridRow, RacesGrid->RowCount() - 1);
   if (IsSport()) {
     RacesGrid->SplitColumnCells(COL_RACEGROUP);
@@ -86,12 +89,12 @@ void TMainForm::restoreracesgridpos() {
 }
 
 void TMainForm::storeregclassespos(int col, int row) {
-  TGridPositions& pos = GridPositions();
+  TGridPositions& pos = State<TGridPositions>();
   Store(RegClasses, col, row, pos.RegClassesCol, pos.RegClassesRow);
 }
 
 void TMainForm::restoreregclassespos() {
-  TGridPositions& pos = GridPositions();
+  TGridPositions& pos = State<TGridPositions>();
   Restore(RegClasses, pos.RegClassesCol, pos.RegClassesRow, RegClasses->RowCount() - 1);
 }
 
@@ -133,7 +136,7 @@ void TMainForm::ClassClickCell(TAdvStringGrid*, int ARow, int ACol) {
   if (!grid || !IsDataRow(grid, ARow)) return;
   if (ACol >= 0 && ACol < grid->FixedCols()) {
     grid->SelectRows(ARow, 1);
-    StoreClassGridPos(GridPositions().ClassGridCol, ARow);
+    StoreClassGridPos(State<TGridPositions>().ClassGridCol, ARow);
   } else {
     StoreClassGridPos(ACol, ARow);
   }
@@ -320,5 +323,3 @@ void TMainForm::BindGridDisplayEvents(TAdvStringGrid* grid) {
   grid->OnKeyPress = [this](G* s, char& k) { ClassGridKeyPress(s, k); };
   grid->OnExit = [this](G* s) { GridExit(s); };
 }
-
-TGridPositions& TMainForm::GridPositions() { return gridPositions_.Get(); }

@@ -4,8 +4,10 @@
 // Every text taken from the document is escaped before it joins the mark-up.
 #include <cmath>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/keywords.h"
+#include "core/races_columns.h"
 #include "core/text.h"
 #include "core/time_text.h"
 #include "document/class_lists.h"
@@ -13,6 +15,7 @@
 #include "document/participant_index.h"
 #include "document/race_record.h"
 #include "shell/grid_hints.h"
+#include "platform/grid_table.h"
 
 namespace {
 

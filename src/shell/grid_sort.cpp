@@ -5,7 +5,8 @@
 // keeps such rows in their order.
 #include <tuple>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/default_lists.h"
 #include "core/result_codes.h"
 #include "core/text.h"

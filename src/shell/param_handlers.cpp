@@ -1,11 +1,12 @@
 // Change handlers of the regatta parameter fields on the regatta page.
-#include "core/constants.h"
+#include "core/races_columns.h"
 #include "core/text.h"
 #include "document/document_globals.h"
 #include "document/main_form.h"
 #include "document/regatta_writer.h"
 #include "platform/change_handlers.h"
 #include "platform/message_form.h"
+#include "platform/grid_table.h"
 
 void TMainForm::BindParamHandlers() {
   for (TComponent* c : std::initializer_list<TComponent*>{RegName, RegPlace, ORCFileName, ShortLines, ColumnsOffList,

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/races_columns.h"
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "document/main_form.h"
@@ -13,6 +15,7 @@
 #include "participants/participant_slots.h"
 #include "races/race_slots.h"
 #include "shell/tool_button_command.h"
+#include "platform/grid_table.h"
 
 namespace {
 

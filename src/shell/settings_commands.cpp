@@ -1,6 +1,5 @@
 // The main window's side of the settings: writing and reading the settings
 // file, the settings command and applying the look to the window.
-#include "core/constants.h"
 #include "core/file_write.h"
 #include "core/text.h"
 #include "core/time_text.h"
@@ -96,7 +95,6 @@ bool TMainForm::SaveSetupFile() {
   const bool secretsKept = StoreSecrets(Settings(), ProgramSecrets());
   Settings().UpdateSecretNote(secretsKept && ProgramSecrets().Persistent());
   if (!WriteSettingsLines(path, ComposeSettingsFile(std::move(file), Settings(), this))) return false;
-  setediting();
   return SaveLang();
 }
 

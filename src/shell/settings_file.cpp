@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "core/cp1251.h"
 #include "core/file_write.h"
 #include "core/paths.h"
@@ -17,7 +17,6 @@
 #include "shell/startup.h"
 
 namespace {
-
 
 std::string Header(const std::string& section) { return "[" + section + "]"; }
 

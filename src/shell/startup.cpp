@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/constants.h"
+#include "core/program_folders.h"
 #include "core/decimal_point.h"
 #include "core/cp1251.h"
 #include "core/file_write.h"
@@ -156,7 +156,7 @@ void TMainForm::ReadStartupSettings() {
     std::string last = IniReadString(ini, "LastRegatta", "FileName", "");
     if (IsBlank(last)) last = IniReadString(ini, "LastRegatta", "LastRegatta", "");
     RegattaFileName = ProgramRelativeFile(last, MainPath);
-    TGridPositions& saved = GridPositions();
+    TGridPositions& saved = State<TGridPositions>();
     saved.SavedPage = IniReadInt(ini, "LastRegatta", "PageNum", -1);
     saved.SavedClassRow = IniReadInt(ini, "LastRegatta", "ClassRow", -1);
     saved.SavedClassCol = IniReadInt(ini, "LastRegatta", "ClassCol", -1);
@@ -190,7 +190,7 @@ void TMainForm::FormActivate() {
         "Размер экрана мал", 0);
   }
 
-  TGridPositions& saved = GridPositions();
+  TGridPositions& saved = State<TGridPositions>();
   saved.SavedPage = saved.SavedClassRow = saved.SavedClassCol = saved.SavedRacesRow = saved.SavedRacesCol = -1;
   while (HistoryMenu->Count() > 0) HistoryMenu->RemoveChild(HistoryMenu->Items(0));
   ReadStartupSettings();
@@ -217,7 +217,7 @@ void TMainForm::FormActivate() {
 }
 
 void TMainForm::RestoreStartPosition() {
-  const TGridPositions& saved = GridPositions();
+  const TGridPositions& saved = State<TGridPositions>();
   const int page = RegattaPageControl->ActivePageIndex();
   if (page >= 2) {
     const TTabSheet* active = RegattaPageControl->ActivePage();

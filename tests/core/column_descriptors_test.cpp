@@ -6,7 +6,8 @@
 #include <iterator>
 #include <vector>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 
 namespace {
 

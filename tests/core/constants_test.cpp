@@ -1,4 +1,8 @@
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/fixed_words.h"
+#include "core/races_columns.h"
+#include "core/rating_terms.h"
 
 #include <gtest/gtest.h>
 

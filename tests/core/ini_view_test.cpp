@@ -6,7 +6,6 @@
 #include <cstring>
 #include <memory>
 
-#include "core/constants.h"
 #include "core/file_buffer.h"
 #include "core/ini_text.h"
 #include "core/ini_view.h"

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/constants.h"
+#include "core/certificate_columns.h"
+#include "core/fixed_words.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "core/presenter.h"
 
 namespace {

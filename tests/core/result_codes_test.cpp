@@ -4,7 +4,9 @@
 
 #include <vector>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/fixed_words.h"
+#include "core/rating_terms.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 
 namespace {
 

@@ -15,6 +15,8 @@
 #include "document/document_fixture.h"
 #include "races/races_menu.h"
 #include "scoring/stage_activation_slot.h"
+#include "core/rating_terms.h"
+#include "core/races_columns.h"
 
 namespace {
 

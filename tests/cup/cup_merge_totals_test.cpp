@@ -8,6 +8,7 @@
 #include "cup/cup_table.h"
 #include "cup/cup_totals.h"
 #include "cup/stage_row.h"
+#include "core/cell_marks.h"
 
 namespace {
 

@@ -9,11 +9,13 @@
 
 #include <filesystem>
 
+#include "core/program_folders.h"
 #include "core/cp1251.h"
 #include "dictionaries/dictionary_commands.h"
 #include "dictionary_test_files.h"
 #include "document/main_form.h"
 #include "local_http_server.h"
+#include "platform/grid_table.h"
 #include "platform/progress_form.h"
 #include "platform/scripted_presenter.h"
 #include "scratch_folder.h"

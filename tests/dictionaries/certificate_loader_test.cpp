@@ -8,6 +8,7 @@
 
 #include "dictionaries/dictionary_test_files.h"
 #include "dictionaries/yacht_form.h"
+#include "platform/grid_table.h"
 #include "platform/progress_form.h"
 #include "platform/scripted_presenter.h"
 #include "scratch_folder.h"

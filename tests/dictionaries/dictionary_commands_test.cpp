@@ -14,8 +14,10 @@
 #include "dictionaries/certificate_download.h"
 #include "document/subsystem_hooks.h"
 
+#include "core/program_folders.h"
 #include "document/main_form.h"
 #include "dictionaries/dictionaries_state.h"
+#include "platform/grid_table.h"
 #include "platform/scripted_presenter.h"
 #include "scratch_folder.h"
 #include "strict_presenter.h"
@@ -61,7 +63,7 @@ TEST_F(DictionaryCommands, YachtWindowOpensBesideTheMainWindowFromTheUserFolder)
   BindDictionaryCommands(form);
   DictionariesMenu(form).Items[1].Run();
   ASSERT_EQ(presenter.modelessShown, std::vector<std::string>{"DicYachtForm"});
-  TDicYachtForm& window = form.Dictionaries().YachtForm();
+  TDicYachtForm& window = form.State<TDictionariesState>().YachtForm();
   EXPECT_EQ(window.Dic->YachtsFileName, scratch.Path("user/offshore.list"));
   EXPECT_FALSE(window.AcceptButton->Visible);
 }
@@ -69,7 +71,7 @@ TEST_F(DictionaryCommands, YachtWindowOpensBesideTheMainWindowFromTheUserFolder)
 TEST_F(DictionaryCommands, SailorsWindowOpensBesideTheMainWindowOnce) {
   BindDictionaryCommands(form);
   DictionaryToolButtons(form)[0].Run();
-  TDicSailorsForm& window = form.Dictionaries().SailorsForm();
+  TDicSailorsForm& window = form.State<TDictionariesState>().SailorsForm();
   window.Dic->SailorsGrid.SetCells(window.Dic->NameCol(), 1, "Иванов");
   DictionariesMenu(form).Items[0].Run();
   EXPECT_EQ(presenter.modelessShown, (std::vector<std::string>{"DicSailorsForm", "DicSailorsForm"}));
@@ -102,8 +104,8 @@ TEST_F(DictionaryCommands, QuittingAsksAboutEachChangedDictionary) {
     DictionariesMenu(form).Items[0].Run();
     DictionariesMenu(form).Items[1].Run();
     EXPECT_TRUE(form.FormCloseQuery()) << "nothing changed: nothing to ask";
-    TDicSailorsForm& sailors = form.Dictionaries().SailorsForm();
-    TDicYachtForm& yachts = form.Dictionaries().YachtForm();
+    TDicSailorsForm& sailors = form.State<TDictionariesState>().SailorsForm();
+    TDicYachtForm& yachts = form.State<TDictionariesState>().YachtForm();
     sailors.SailorsGrid->SetCells(sailors.Dic->NameCol(), 1, "Иванов");
     yachts.YachtsGrid->SetCells(yachts.Dic->NameCol(), 2, "Ника");
     for (int answer : c.answers) presenter.AnswerMessage(answer);
@@ -119,7 +121,7 @@ TEST_F(DictionaryCommands, QuittingAsksAboutEachChangedDictionary) {
 TEST_F(DictionaryCommands, QuittingStaysOpenWhenTheSaveFails) {
   std::filesystem::create_directories(NativePath(UserProgramPath));
   ShowSailorDictionary(form);
-  TDicSailorsForm& sailors = form.Dictionaries().SailorsForm();
+  TDicSailorsForm& sailors = form.State<TDictionariesState>().SailorsForm();
   sailors.SailorsGrid->SetCells(sailors.Dic->NameCol(), 1, "Иванов");
   std::filesystem::create_directories(NativePath(sailors.Dic->SailorsFileName));  // in the way of the file
   presenter.AnswerMessage(mrYes);
@@ -135,7 +137,7 @@ TEST_F(DictionaryCommands, EditModeOpensAtMostOfTheMainWindowPickingAtItsOwnSize
   form.WindowWidth = 1001;
   form.WindowHeight = 703;
   DictionariesMenu(form).Items[1].Run();
-  TDicYachtForm& window = form.Dictionaries().YachtForm();
+  TDicYachtForm& window = form.State<TDictionariesState>().YachtForm();
   EXPECT_EQ(window.ShowWidth, 950);
   EXPECT_EQ(window.ShowHeight, 667);
 

@@ -10,6 +10,7 @@
 
 #include "dictionaries/workbook_reader.h"
 #include "dictionaries/yacht_form.h"
+#include "platform/grid_table.h"
 #include "platform/scripted_presenter.h"
 #include "scratch_folder.h"
 #include "strict_presenter.h"

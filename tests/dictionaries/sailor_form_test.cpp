@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "dictionaries/dictionary_sort.h"
+#include "platform/grid_table.h"
 #include "platform/scripted_presenter.h"
 #include "scratch_folder.h"
 #include "strict_presenter.h"

@@ -2,9 +2,12 @@
 // regattas built here.
 #include <gtest/gtest.h>
 
+#include "core/class_columns.h"
+#include "core/fixed_words.h"
 #include "dictionaries/sailor_form.h"
 #include "document/columns_form.h"
 #include "document/document_fixture.h"
+#include "platform/grid_table.h"
 #include "strict_presenter.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "dictionaries/dictionary_sort.h"
 #include "dictionaries/dictionary_test_files.h"
+#include "platform/grid_table.h"
 #include "platform/scripted_presenter.h"
 #include "scratch_folder.h"
 #include "strict_presenter.h"

@@ -2,8 +2,10 @@
 // from regattas built here.
 #include <gtest/gtest.h>
 
+#include "core/class_columns.h"
 #include "dictionaries/yacht_form.h"
 #include "document/document_fixture.h"
+#include "platform/grid_table.h"
 #include "strict_presenter.h"
 
 namespace {

@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/races_columns.h"
 #include "document/main_form.h"
 #include "platform/grid_fixture.h"
+#include "platform/grid_table.h"
 #include "platform/scripted_presenter.h"
 #include "core/decimal_point.h"
 #include "core/time_text.h"

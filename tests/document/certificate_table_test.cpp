@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/file_write.h"
+#include "platform/grid_table.h"
 #include "regatta_file_fixture.h"
 
 namespace {

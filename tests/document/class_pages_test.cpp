@@ -1,6 +1,11 @@
 // Class pages: adding, binding the current class, selecting and deleting.
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/fixed_words.h"
+#include "core/rating_terms.h"
 #include "document/regatta_file_state.h"
 #include "document_fixture.h"
+#include "platform/grid_table.h"
 #include "strict_presenter.h"
 
 namespace {

@@ -1,7 +1,12 @@
 // A cleared regatta: the defaults of a new regatta and what it keeps.
+#include "core/class_columns.h"
 #include "core/datetime.h"
+#include "core/fixed_words.h"
+#include "core/races_columns.h"
+#include "core/rating_terms.h"
 #include "document/clear_regatta.h"
 #include "document_fixture.h"
+#include "platform/grid_table.h"
 
 namespace {
 

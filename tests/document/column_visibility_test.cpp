@@ -3,9 +3,14 @@
 // dialog's select-all boxes.
 #include <algorithm>
 
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/column_descriptors.h"
+#include "core/races_columns.h"
+#include "core/rating_terms.h"
 #include "document/columns_form.h"
 #include "document/regatta_file_fixture.h"
+#include "platform/grid_table.h"
 
 namespace {
 

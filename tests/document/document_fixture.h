@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "document/document_globals.h"
 #include "document/main_form.h"
+#include "platform/grid_table.h"
 #include "platform/scripted_presenter.h"
 #include "settings/setup_form.h"
 #include "document/race_columns.h"

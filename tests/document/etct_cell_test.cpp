@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/cell_marks.h"
+#include "core/rating_terms.h"
 #include "document/races_fixture.h"
 
 namespace {

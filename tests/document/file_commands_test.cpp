@@ -6,13 +6,18 @@
 
 #include <filesystem>
 
+#include "core/class_columns.h"
+#include "core/fixed_words.h"
 #include "core/ini_text.h"
+#include "core/program_folders.h"
+#include "core/races_columns.h"
 #include "core/text.h"
 #include "document/recovery_copy.h"
 #include "document/regatta_file_fixture.h"
 #include "document/regatta_file_keys.h"
 #include "document/regatta_kind_form.h"
 #include "document/regatta_writer.h"
+#include "platform/grid_table.h"
 #include "strict_presenter.h"
 
 namespace {

@@ -1,5 +1,8 @@
 // Footer rows of a cruising class grid.
+#include "core/class_columns.h"
+#include "core/rating_terms.h"
 #include "document_fixture.h"
+#include "platform/grid_table.h"
 
 namespace {
 

@@ -1,8 +1,13 @@
 // The participant index: the same-yacht rule, the rebuild and the labels.
 #include <map>
 
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/fixed_words.h"
+#include "core/rating_terms.h"
 #include "document_fixture.h"
 #include "document/participant_index.h"
+#include "platform/grid_table.h"
 #include "strict_presenter.h"
 
 namespace {

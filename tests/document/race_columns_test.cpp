@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/races_columns.h"
 #include "document/races_fixture.h"
+#include "platform/grid_table.h"
 #include "strict_presenter.h"
 
 namespace {

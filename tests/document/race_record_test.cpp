@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/cell_marks.h"
+#include "core/fixed_words.h"
+#include "core/races_columns.h"
+#include "core/rating_terms.h"
 #include "document/races_fixture.h"
+#include "platform/grid_table.h"
 
 namespace {
 

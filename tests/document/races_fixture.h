@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/races_columns.h"
 #include "core/text.h"
 #include "document/main_form.h"
+#include "platform/grid_table.h"
 #include "platform/scripted_presenter.h"
 #include "document/race_columns.h"
 #include "scratch_folder.h"

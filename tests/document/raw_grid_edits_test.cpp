@@ -1,6 +1,9 @@
 // Raw edits of a class grid: the kind of data a column holds, inserting and
 // deleting columns and rows after a confirmation, restoring the headers.
+#include "core/class_columns.h"
+#include "core/rating_terms.h"
 #include "document/regatta_file_fixture.h"
+#include "platform/grid_table.h"
 
 namespace {
 

@@ -12,12 +12,16 @@
 #include <functional>
 #include <new>
 
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/constants.h"
 #include "core/text.h"
 #include "document/regatta_file_fixture.h"
 #include "document/recovery_copy.h"
 #include "document/regatta_read_ahead.h"
 #include "document/regatta_writer.h"
 #include "document/subsystem_hooks.h"
+#include "platform/grid_table.h"
 
 namespace {
 

@@ -7,11 +7,17 @@
 #include <filesystem>
 #include <string>
 
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/cp1251.h"
 #include "core/file_write.h"
+#include "core/fixed_words.h"
+#include "core/races_columns.h"
+#include "core/rating_terms.h"
 #include "core/result_codes.h"
 #include "document/document_fixture.h"
 #include "document/regatta_file_state.h"
+#include "platform/grid_table.h"
 
 class RegattaFileTest : public DocumentTest {
  protected:

@@ -5,8 +5,10 @@
 
 #include <functional>
 
+#include "core/cell_marks.h"
 #include "core/text.h"
 #include "document/regatta_file_fixture.h"
+#include "platform/grid_table.h"
 
 namespace {
 

@@ -2,12 +2,17 @@
 // every regatta kind, and the file has the documented layout.
 #include <gtest/gtest.h>
 
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/decimal_point.h"
+#include "core/fixed_words.h"
 #include "core/ini_text.h"
 #include "core/keywords.h"
+#include "core/races_columns.h"
 #include "document/regatta_file_fixture.h"
 #include "document/regatta_file_keys.h"
 #include "document/regatta_writer.h"
+#include "platform/grid_table.h"
 #include "platform/write_queue.h"
 #include "strict_presenter.h"
 

@@ -2,10 +2,15 @@
 // version needs, and the older keys of the races table.
 #include <gtest/gtest.h>
 
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/decimal_point.h"
+#include "core/races_columns.h"
+#include "core/rating_terms.h"
 #include "core/text.h"
 #include "document/regatta_file_fixture.h"
 #include "document/version_conversions.h"
+#include "platform/grid_table.h"
 
 namespace {
 

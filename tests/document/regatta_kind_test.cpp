@@ -1,7 +1,12 @@
 // The three regatta kinds: the class list, the races table and the layout
 // of a new class grid.
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/keywords.h"
+#include "core/races_columns.h"
+#include "core/rating_terms.h"
 #include "document_fixture.h"
+#include "platform/grid_table.h"
 #include "strict_presenter.h"
 
 namespace {

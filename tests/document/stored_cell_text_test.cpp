@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "document/cell_text.h"
 #include "document/regatta_file_keys.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "core/decimal_point.h"
 #include "document_fixture.h"
 

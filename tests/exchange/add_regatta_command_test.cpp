@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "core/races_columns.h"
 #include "document/regatta_file_fixture.h"
 #include "exchange/add_regatta_form.h"
+#include "platform/grid_table.h"
 
 namespace {
 

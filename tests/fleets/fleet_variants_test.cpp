@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "document/document_fixture.h"
+#include "platform/grid_table.h"
 
 namespace {
 

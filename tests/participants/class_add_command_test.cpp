@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "class_command_fixture.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/fixed_words.h"
+#include "core/rating_terms.h"
+#include "platform/grid_table.h"
 
 namespace {
 

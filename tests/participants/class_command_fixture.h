@@ -4,10 +4,12 @@
 #include <functional>
 #include <string>
 
+#include "core/class_columns.h"
 #include "document/regatta_file_fixture.h"
 #include "participants/class_form.h"
 #include "participants/participant_commands.h"
 #include "participants/participant_slots.h"
+#include "platform/grid_table.h"
 #include "strict_presenter.h"
 
 class ClassCommandTest : public RegattaFileTest {

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "class_command_fixture.h"
+#include "core/class_columns.h"
+#include "core/races_columns.h"
+#include "core/rating_terms.h"
+#include "platform/grid_table.h"
 #include "races/race_commands_state.h"
 
 namespace {
@@ -60,7 +64,7 @@ TEST_F(ClassDelTest, DeclinedChangesNothingAndTheOnlyClassEmptiesItsRow) {
 
   // A row without a name only beeps.
   int beeps = 0;
-  form.RaceCommands().Beep = [&beeps] { ++beeps; };
+  form.State<TRaceCommandsState>().Beep = [&beeps] { ++beeps; };
   form.RegClasses->SetRow(form.RegClasses->FixedRows());
   form.RunGridCommand(ClassDelSlot);
   EXPECT_EQ(beeps, 1);

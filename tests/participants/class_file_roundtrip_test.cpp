@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "class_command_fixture.h"
+#include "core/class_columns.h"
+#include "platform/grid_table.h"
 
 namespace {
 

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 
+#include "core/colours.h"
 #include "document/document_fixture.h"
+#include "platform/grid_table.h"
 #include "strict_presenter.h"
 
 namespace {

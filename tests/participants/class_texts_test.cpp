@@ -2,7 +2,7 @@
 // races table's lists and records, and the fleet colour words.
 #include <gtest/gtest.h>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "participants/class_names.h"
 #include "participants/class_renames.h"
 #include "participants/fleet_colours.h"

@@ -2,6 +2,10 @@
 // the protocols and fleet variants follow them.
 #include <gtest/gtest.h>
 
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/races_columns.h"
+#include "platform/grid_table.h"
 #include "sailor_command_fixture.h"
 #include "settings/setup_form.h"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "platform/grid_table.h"
 
 namespace {

@@ -7,8 +7,13 @@
 
 #include <map>
 
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/cp1251.h"
+#include "core/fixed_words.h"
 #include "core/keywords.h"
+#include "core/races_columns.h"
+#include "platform/grid_table.h"
 #include "races/race_dialog_commands.h"
 #include "races/race_form.h"
 #include "races/race_slots.h"

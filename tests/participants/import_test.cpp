@@ -2,8 +2,11 @@
 // the files it refuses, and the rows the command adds.
 #include <gtest/gtest.h>
 
-#include "core/text.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "participants/import_form.h"
+#include "platform/grid_table.h"
+#include "core/text.h"
 #include "platform/cell_controls.h"
 #include "sailor_command_fixture.h"
 

@@ -2,6 +2,9 @@
 // texts and marks, and the dialog's checks.
 #include <gtest/gtest.h>
 
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "platform/grid_table.h"
 #include "sailor_command_fixture.h"
 
 namespace {

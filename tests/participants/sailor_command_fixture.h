@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "class_command_fixture.h"
+#include "core/cell_marks.h"
 #include "core/file_write.h"
+#include "core/races_columns.h"
 #include "document/recovery_copy.h"
 #include "dictionaries/dictionaries_state.h"
 #include "participants/copy_form.h"
 #include "participants/sailor_form.h"
+#include "platform/grid_table.h"
 
 class SailorCommandTest : public ClassCommandTest {
  protected:
@@ -87,7 +90,7 @@ class SailorCommandTest : public ClassCommandTest {
     races->SetCells(COL_RACENAME, row, "Гонка " + std::to_string(row));
     return row;
   }
-  TSailorDictionary& Dictionary() { return *form.Dictionaries().SailorsForm().Dic; }
+  TSailorDictionary& Dictionary() { return *form.State<TDictionariesState>().SailorsForm().Dic; }
   // A dictionary sailor in data row n.
   void AddDictionarySailor(int n, const std::vector<std::pair<SailorColumn, std::string>>& cells) {
     TSailorDictionary& dic = Dictionary();

@@ -2,7 +2,10 @@
 // either option their races or their totals as qualification columns.
 #include <gtest/gtest.h>
 
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/result_codes.h"
+#include "platform/grid_table.h"
 #include "sailor_command_fixture.h"
 
 namespace {

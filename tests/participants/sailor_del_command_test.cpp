@@ -1,6 +1,9 @@
 // Deleting participants (one, a block, the last one) and moving their rows.
 #include <gtest/gtest.h>
 
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "platform/grid_table.h"
 #include "sailor_command_fixture.h"
 
 namespace {

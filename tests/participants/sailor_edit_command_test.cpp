@@ -2,6 +2,10 @@
 // changed key reaches the stored protocols and the saved fleet variants.
 #include <gtest/gtest.h>
 
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/races_columns.h"
+#include "platform/grid_table.h"
 #include "sailor_command_fixture.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "core/cp1251.h"
 #include "dictionaries/dictionaries_state.h"
 #include "participants/yacht_form.h"
+#include "core/certificate_columns.h"
 
 class YachtCommandTest : public ClassCommandTest {
  protected:

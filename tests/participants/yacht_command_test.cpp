@@ -8,6 +8,7 @@
 #include "participants/yacht_entry.h"
 #include "races/rating_certificates.h"
 #include "yacht_command_fixture.h"
+#include "core/certificate_columns.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "core/datetime.h"
 #include "document/certificate_table.h"
 #include "yacht_command_fixture.h"
+#include "core/certificate_columns.h"
 
 namespace {
 
@@ -266,7 +267,7 @@ TEST_F(YachtFormTest, AMissingCertificateFileLeavesTheLookUpWithNothingToFind) {
 }
 
 TEST_F(YachtFormTest, AYachtFromTheDictionaryBringsTheRatingsOfTheCheckedMethodsOnly) {
-  TYachtDictionary& dic = *form.Dictionaries().YachtForm().Dic;
+  TYachtDictionary& dic = *form.State<TDictionariesState>().YachtForm().Dic;
   TAdvStringGrid& grid = dic.YachtsGrid;
   const int row = grid.FirstDataRow();
   const auto put = [&](const char* edit, const std::string& value) { grid.SetCells(dic.ColumnOfEdit(edit), row, value); };

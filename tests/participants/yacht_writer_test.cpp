@@ -2,7 +2,12 @@
 // group's form, the key carried into the protocols, finding and removing it.
 #include <gtest/gtest.h>
 
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/races_columns.h"
+#include "core/rating_terms.h"
 #include "participants/yacht_entry.h"
+#include "platform/grid_table.h"
 #include "sailor_command_fixture.h"
 
 namespace {

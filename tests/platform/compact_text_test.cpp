@@ -2,6 +2,7 @@
 // way a text is put in, copied, moved or dropped must give the same bytes
 // back and leave nothing behind (the sanitizer build checks the heap).
 #include "platform/compact_text.h"
+#include "platform/grid_table.h"
 
 #include <gtest/gtest.h>
 

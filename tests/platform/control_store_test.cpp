@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "core/datetime.h"
 #include "platform/controls.h"
 

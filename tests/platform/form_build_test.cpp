@@ -1,4 +1,5 @@
 #include "platform/form_build.h"
+#include "platform/grid_table.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "platform/grid_table.h"
 
 namespace {

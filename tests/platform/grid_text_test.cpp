@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "platform/grid_fixture.h"
+#include "platform/grid_table.h"
 
 namespace {
 

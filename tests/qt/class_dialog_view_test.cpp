@@ -16,6 +16,7 @@
 #include "document/race_columns.h"
 #include "participants/class_form.h"
 #include "participants/fleet_colours.h"
+#include "platform/grid_table.h"
 #include "platform/scripted_presenter.h"
 #include "qt/command_path.h"
 #include "qt/form_dialog.h"

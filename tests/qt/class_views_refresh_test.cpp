@@ -16,7 +16,11 @@
 #include "qt/progress_window.h"
 #include "races/protocol_cells.h"
 
+#include "core/class_columns.h"
+#include "core/fixed_words.h"
+#include "core/races_columns.h"
 #include "main_window_fixture.h"
+#include "platform/grid_table.h"
 
 namespace {
 

@@ -3,7 +3,9 @@
 // each command, whichever page the command ran from.
 #include <gtest/gtest.h>
 
+#include "core/class_columns.h"
 #include "main_window_fixture.h"
+#include "platform/grid_table.h"
 #include "qt/grid_delegate.h"
 
 namespace {

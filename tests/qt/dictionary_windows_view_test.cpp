@@ -13,6 +13,7 @@
 #include "dictionaries/yacht_form.h"
 #include "dictionaries/dictionary_test_files.h"
 #include "platform/controls.h"
+#include "platform/grid_table.h"
 #include "platform/scripted_presenter.h"
 #include "platform/window_layout.h"
 #include "qt/form_dialog.h"

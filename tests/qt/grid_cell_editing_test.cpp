@@ -15,6 +15,7 @@
 
 #include "platform/controls.h"
 #include "platform/grid_editing.h"
+#include "platform/grid_table.h"
 #include "qt/form_view.h"
 #include "qt/grid_model.h"
 #include "qt/grid_view.h"

@@ -11,6 +11,7 @@
 
 #include "platform/cell_controls.h"
 #include "platform/grid_fixture.h"
+#include "platform/grid_table.h"
 #include "qt/command_path.h"
 #include "qt/grid_delegate.h"
 #include "qt/grid_model.h"

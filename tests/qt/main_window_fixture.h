@@ -20,10 +20,10 @@
 #include <QToolButton>
 #include <algorithm>
 #include <filesystem>
-#include "core/constants.h"
 #include "core/cp1251.h"
 #include "core/file_write.h"
 #include "document/main_form.h"
+#include "platform/grid_table.h"
 #include "shell/attach_subsystems.h"
 #include "document/regatta_file_state.h"
 #include "document/regatta_writer.h"

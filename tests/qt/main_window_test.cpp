@@ -28,7 +28,10 @@
 #include <filesystem>
 #include <map>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/races_columns.h"
+#include "core/program_folders.h"
 #include "core/cp1251.h"
 #include "core/file_write.h"
 #include "document/main_form.h"
@@ -50,6 +53,7 @@
 #include "shell/startup.h"
 
 #include "main_window_fixture.h"
+#include "platform/grid_table.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <fstream>
 
+#include "platform/grid_table.h"
 #include "qt/cell_paint_cache.h"
 #include "qt/grid_model.h"
 #include "qt/form_view.h"

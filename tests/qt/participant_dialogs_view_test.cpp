@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "core/cell_marks.h"
 #include "dictionaries/dictionaries_state.h"
 #include "document/main_form.h"
 #include "empty_regatta_fixture.h"
@@ -21,6 +22,7 @@
 #include "participants/copy_form.h"
 #include "participants/import_form.h"
 #include "participants/sailor_form.h"
+#include "platform/grid_table.h"
 #include "platform/scripted_presenter.h"
 #include "qt/form_dialog.h"
 #include "qt/grid_model.h"
@@ -45,7 +47,7 @@ class ParticipantDialogsView : public EmptyRegattaFixture {
   // as a scorer starts a look-up; gives the cell's line edit, null if none.
   // The sailors dictionary holds these sailors (name, year, sail), one a row.
   void KnownSailors(const std::vector<std::array<const char*, 3>>& sailors) {
-    TSailorDictionary& dic = *main.Dictionaries().SailorsForm().Dic;
+    TSailorDictionary& dic = *main.State<TDictionariesState>().SailorsForm().Dic;
     dic.SailorsGrid.SetRowCount(static_cast<int>(sailors.size()) + 1);
     for (size_t i = 0; i < sailors.size(); ++i) {
       const int row = static_cast<int>(i) + 1;
@@ -119,7 +121,6 @@ TEST_F(ParticipantDialogsView, TheCrewLookUpOpensAfterOneCharacterAndFillsTheRow
   EXPECT_EQ(form.CrewGrid->Cells(1, 1), "2001");
   EXPECT_EQ(form.SailNum->Text(), "77");
 }
-
 
 // Picked from the list with the keys, as a scorer picks it, the sailor
 // fills the crew row at once: the choice itself ends the cell's edit.

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/presenter.h"
+#include "platform/grid_table.h"
 #include "platform/scripted_presenter.h"
 #include "platform/window_layout.h"
 #include "qt/command_path.h"

@@ -6,7 +6,8 @@
 #include <QString>
 
 #include "core/file_write.h"
-#include "core/constants.h"
+#include "core/fixed_words.h"
+#include "platform/grid_table.h"
 #include "qt/grid_model.h"
 #include "qt/qt_presenter.h"
 #include "qt/qtext.h"

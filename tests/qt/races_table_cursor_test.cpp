@@ -2,9 +2,13 @@
 // commands run on a race.
 #include "main_window_fixture.h"
 
+#include "core/class_columns.h"
+#include "core/fixed_words.h"
 #include "core/keywords.h"
+#include "core/races_columns.h"
 #include "qt/message_dialog.h"
 #include "document/race_record.h"
+#include "platform/grid_table.h"
 #include "races/protocol_cells.h"
 
 namespace {

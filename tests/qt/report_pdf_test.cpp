@@ -13,9 +13,12 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/file_write.h"
 #include "core/result_codes.h"
 #include "core/text.h"
+#include "platform/grid_table.h"
 #include "qt/form_dialog.h"
 #include "qt/print_output.h"
 #include "qt/qtext.h"

@@ -7,7 +7,9 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include "core/class_columns.h"
 #include "main_window_fixture.h"
+#include "platform/grid_table.h"
 #include "platform/progress_form.h"
 #include "qt/command_path.h"
 #include "qt/progress_window.h"

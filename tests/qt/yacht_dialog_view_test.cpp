@@ -23,6 +23,8 @@
 #include "scratch_folder.h"
 #include "settings/setup_form.h"
 #include "tab_walk.h"
+#include "core/rating_terms.h"
+#include "core/cell_marks.h"
 
 namespace {
 

@@ -2,9 +2,13 @@
 // times, non-finishers, footer rows and combined groups.
 #include <gtest/gtest.h>
 
+#include "core/cell_marks.h"
+#include "core/races_columns.h"
+#include "core/rating_terms.h"
 #include "core/result_codes.h"
 #include "core/time_text.h"
 #include "document/participant_index.h"
+#include "platform/grid_table.h"
 #include "races/protocol_fixture.h"
 
 namespace {

@@ -2,7 +2,11 @@
 // each filling the rows of its own fleets.
 #include <gtest/gtest.h>
 
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/races_columns.h"
 #include "core/result_codes.h"
+#include "platform/grid_table.h"
 #include "races/fleet_pass.h"
 #include "races/protocol_fixture.h"
 #include "races/race_processing_state.h"
@@ -48,7 +52,7 @@ TEST_F(FleetProtocolTest, EachStartFillsItsOwnFleet) {
   EXPECT_EQ(Places(race), (Strings{"1", "1", "2", "2"}));
   EXPECT_EQ(Cell(grid, COL_FLEET, grid->FixedRows() + 1), "Жёлтый");
   EXPECT_EQ(Cell(grid, COL_FLEET, ROW_RACENAME), "День1");
-  EXPECT_EQ(form.RaceProcessing().RecalcRaceNumber, 1);
+  EXPECT_EQ(form.State<TRaceProcessingState>().RecalcRaceNumber, 1);
   EXPECT_TRUE(presenter.messages.empty());
 
   const auto before = Snapshot(grid);

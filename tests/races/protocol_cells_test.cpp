@@ -4,8 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "core/datetime.h"
+#include "core/fixed_words.h"
 #include "document/race_record.h"
 #include "races/protocol_elapsed.h"
 

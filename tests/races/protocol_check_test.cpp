@@ -7,7 +7,8 @@
 
 #include <memory>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/fixed_words.h"
 #include "document/yacht.h"
 #include "platform/grid_table.h"
 

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/constants.h"
+#include "core/fixed_words.h"
+#include "core/races_columns.h"
 #include "document/document_fixture.h"
 #include "document/race_record.h"
+#include "platform/grid_table.h"
 #include "races/protocol_cells.h"
 #include "races/race_cells.h"
 

@@ -3,7 +3,9 @@
 // never reads a protocol as it was before an edit.
 #include <gtest/gtest.h>
 
+#include "core/races_columns.h"
 #include "core/result_codes.h"
+#include "platform/grid_table.h"
 #include "races/protocol_fixture.h"
 #include "races/protocol_lines.h"
 #include "races/race_processing_state.h"
@@ -74,12 +76,12 @@ TEST_F(ProtocolLinesTest, ClassLinesAskedFirstKeepEachProtocolApart) {
 TEST_F(ProtocolLinesTest, ARunReadsTheProtocolAsEditedDuringIt) {
   const int race = AddRace("Гонка 1", "Laser;Finn", {{}, {}, {{"Laser", "RUS", "1"}, {"Laser", "RUS", "2"}}, {}}, 2);
   ProtocolRunScope scope(form);
-  ASSERT_NE(form.RaceProcessing().Protocols, nullptr);
+  ASSERT_NE(form.State<TRaceProcessingState>().Protocols, nullptr);
   {
     // A nested run keeps the outer run's split protocols.
     ProtocolRunScope nested(form);
   }
-  ASSERT_NE(form.RaceProcessing().Protocols, nullptr);
+  ASSERT_NE(form.State<TRaceProcessingState>().Protocols, nullptr);
   Process("Laser", race);
   EXPECT_EQ(Places(race), (Strings{"1", "2", ResultCodeTextDNC()}));
 
@@ -93,9 +95,9 @@ TEST_F(ProtocolLinesTest, ARunReadsTheProtocolAsEditedDuringIt) {
 TEST_F(ProtocolLinesTest, TheRunsSplitProtocolsEndWithIt) {
   {
     ProtocolRunScope scope(form);
-    EXPECT_NE(form.RaceProcessing().Protocols, nullptr);
+    EXPECT_NE(form.State<TRaceProcessingState>().Protocols, nullptr);
   }
-  EXPECT_EQ(form.RaceProcessing().Protocols, nullptr);
+  EXPECT_EQ(form.State<TRaceProcessingState>().Protocols, nullptr);
 }
 
 }  // namespace

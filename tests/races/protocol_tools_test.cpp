@@ -12,6 +12,7 @@
 #include "core/private_temp.h"
 #include "core/result_codes.h"
 #include "document/participant_index.h"
+#include "platform/grid_table.h"
 #include "races/protocol_fixture.h"
 #include "races/race_dialog_commands.h"
 #include "races/race_form.h"

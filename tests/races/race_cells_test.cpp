@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/fixed_words.h"
+#include "core/rating_terms.h"
 #include "core/result_codes.h"
 #include "document/race_record.h"
 #include "document/races_fixture.h"
+#include "platform/grid_table.h"
 
 namespace {
 

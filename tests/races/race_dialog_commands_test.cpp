@@ -2,9 +2,15 @@
 // scripted presenter filling the dialog as a scorer would.
 #include <gtest/gtest.h>
 
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/fixed_words.h"
 #include "core/keywords.h"
+#include "core/races_columns.h"
+#include "core/rating_terms.h"
 #include "core/result_codes.h"
 #include "core/time_text.h"
+#include "platform/grid_table.h"
 #include "races/protocol_fixture.h"
 #include "races/race_class_grid.h"
 #include "races/race_commands_state.h"
@@ -23,7 +29,7 @@ constexpr int kRetry = 4;
 class RaceDialogCommandsTest : public ProtocolTest {
  protected:
   void SetUp() override {
-    form.RaceCommands().Activate = [this](TMainForm&, TComponent*, int row, int direction, bool recalc, bool,
+    form.State<TRaceCommandsState>().Activate = [this](TMainForm&, TComponent*, int row, int direction, bool recalc, bool,
                                           bool temporary) {
       activations.push_back({row, direction, recalc, temporary});
       // What activation leaves behind that the edit relies on: the state.

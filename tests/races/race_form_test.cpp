@@ -5,10 +5,11 @@
 
 #include <memory>
 
-#include "core/constants.h"
+#include "core/rating_terms.h"
 #include "core/presenter.h"
 #include "core/result_codes.h"
 #include "core/time_text.h"
+#include "platform/grid_table.h"
 #include "platform/scripted_presenter.h"
 #include "races/race_form.h"
 #include "races/time_limit.h"

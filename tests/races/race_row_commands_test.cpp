@@ -2,8 +2,13 @@
 // deletion and the races-grid hint.
 #include <gtest/gtest.h>
 
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/fixed_words.h"
 #include "core/keywords.h"
+#include "core/races_columns.h"
 #include "core/result_codes.h"
+#include "platform/grid_table.h"
 #include "races/protocol_fixture.h"
 #include "races/race_commands_state.h"
 
@@ -17,8 +22,8 @@ class RaceRowCommandsTest : public ProtocolTest {
     NewRegatta(REGATTA_KIND_SPORT);
     SportClass("Finn", 2);
     SportClass("Laser", 2);
-    form.RaceCommands().Beep = [this] { ++beeps; };
-    form.RaceCommands().Activate = [this](TMainForm&, TComponent*, int row, int direction, bool, bool, bool) {
+    form.State<TRaceCommandsState>().Beep = [this] { ++beeps; };
+    form.State<TRaceCommandsState>().Activate = [this](TMainForm&, TComponent*, int row, int direction, bool, bool, bool) {
       activations.push_back({row, direction});
     };
   }

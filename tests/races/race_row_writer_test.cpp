@@ -2,7 +2,11 @@
 // schedule; the weather text and the report weather lines.
 #include <gtest/gtest.h>
 
+#include "core/cell_marks.h"
+#include "core/fixed_words.h"
 #include "core/keywords.h"
+#include "core/races_columns.h"
+#include "platform/grid_table.h"
 #include "races/protocol_fixture.h"
 #include "races/race_commands_state.h"
 #include "races/race_row_input.h"
@@ -162,7 +166,7 @@ TEST_F(RaceRowWriterTest, WeatherLinesOfTheHeldRacesOfTheClass) {
   NewRegatta(REGATTA_KIND_SPORT);
   SportClass("Finn", 2);
   SportClass("Laser", 2);
-  form.RaceCommands().RacesHeadersText = [] { return std::string("Гонка "); };
+  form.State<TRaceCommandsState>().RacesHeadersText = [] { return std::string("Гонка "); };
   const int r1 = AddRace("R1", "Laser", {});
   const int r2 = AddRace("R2", "Laser", {});
   const int r3 = AddRace("R3", "Laser", {});
@@ -179,7 +183,7 @@ TEST_F(RaceRowWriterTest, WeatherLinesOfTheHeldRacesOfTheClass) {
   form.WeatherInfo(lines, false, false);
   // Race 2 has no weather but still counts; race 4 is not held.
   EXPECT_EQ(lines, (Strings{"Гонка 1, Гонка 3", "NW,5м/с"}));
-  form.RaceCommands().RacesNamesInHeaders = [] { return true; };
+  form.State<TRaceCommandsState>().RacesNamesInHeaders = [] { return true; };
   form.WeatherInfo(lines, false, false);
   EXPECT_EQ(lines, (Strings{"R1, R3", "NW,5м/с"}));
 }

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/certificate_columns.h"
 #include "platform/grid_table.h"
 #include "platform/scripted_presenter.h"
 #include "races/rating_certificates.h"

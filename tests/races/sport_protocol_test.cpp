@@ -2,8 +2,13 @@
 // penalties, non-finishers and markers, hand-typed cells, repetition.
 #include <gtest/gtest.h>
 
+#include "core/cell_marks.h"
+#include "core/fixed_words.h"
+#include "core/races_columns.h"
+#include "core/rating_terms.h"
 #include "core/result_codes.h"
 #include "document/subsystem_hooks.h"
+#include "platform/grid_table.h"
 #include "races/protocol_fixture.h"
 #include "races/protocol_lines.h"
 #include "races/race_processing_state.h"
@@ -42,7 +47,7 @@ TEST_F(SportProtocolTest, FinishOrderWithAndWithoutTheFirstLineOfABoat) {
   form.UseFirstFinishPlace->SetChecked(true);
   Process("Laser", race);
   EXPECT_EQ(Places(race), (Strings{"1", "2", "3", ResultCodeTextDNC()}));
-  EXPECT_EQ(form.RaceProcessing().RecalcRaceNumber, 1);
+  EXPECT_EQ(form.State<TRaceProcessingState>().RecalcRaceNumber, 1);
 }
 
 // The race is found in the form's own races table and its group in the
@@ -203,10 +208,10 @@ TEST_F(SportProtocolTest, GroupsFollowTheOrderOfTheRaces) {
   const int r3 = AddRace("Гонка 3", "(Все)", {{}, {}, {Fin("3")}, {}});
   Process("Laser", r1);
   Process("Laser", r3);
-  EXPECT_EQ(form.RaceProcessing().RecalcRaceNumber, 2);
+  EXPECT_EQ(form.State<TRaceProcessingState>().RecalcRaceNumber, 2);
   // Race 2, processed last, goes between the groups of races 1 and 3.
   Process("Laser", r2);
-  EXPECT_EQ(form.RaceProcessing().RecalcRaceNumber, 2);
+  EXPECT_EQ(form.State<TRaceProcessingState>().RecalcRaceNumber, 2);
   EXPECT_LT(GroupOf(r1), GroupOf(r2));
   EXPECT_LT(GroupOf(r2), GroupOf(r3));
   EXPECT_EQ(Places(r2)[1], "1");

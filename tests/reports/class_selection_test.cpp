@@ -3,6 +3,8 @@
 // order of the classes.
 #include <gtest/gtest.h>
 
+#include "core/cell_marks.h"
+#include "core/fixed_words.h"
 #include "document/race_columns.h"
 #include "report_fixture.h"
 

@@ -3,6 +3,9 @@
 // is stored back in the kind's section, and nothing else is.
 #include <gtest/gtest.h>
 
+#include "core/cell_marks.h"
+#include "core/fixed_words.h"
+#include "core/rating_terms.h"
 #include "document/race_columns.h"
 #include "report_fixture.h"
 

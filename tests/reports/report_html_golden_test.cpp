@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "core/file_write.h"
+#include "core/rating_terms.h"
 #include "core/text.h"
 #include "document/regatta_file_keys.h"
 #include "html5_check.h"

@@ -5,6 +5,7 @@
 
 #include "core/file_write.h"
 #include "core/private_temp.h"
+#include "platform/grid_table.h"
 #include "core/text.h"
 #include "html5_check.h"
 #include "platform/progress_form.h"

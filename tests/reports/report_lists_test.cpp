@@ -3,7 +3,10 @@
 // and what the print request carries of the dialog's print options.
 #include <gtest/gtest.h>
 
+#include "core/class_columns.h"
+#include "core/rating_terms.h"
 #include "core/text.h"
+#include "platform/grid_table.h"
 #include "report_fixture.h"
 
 namespace {

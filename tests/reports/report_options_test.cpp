@@ -2,6 +2,7 @@
 // options that depend on others, the page range and the report font.
 #include <gtest/gtest.h>
 
+#include "core/fixed_words.h"
 #include "document/race_columns.h"
 #include "report_fixture.h"
 

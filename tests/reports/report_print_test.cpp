@@ -3,7 +3,9 @@
 // dialog shows.
 #include <gtest/gtest.h>
 
+#include "core/constants.h"
 #include "document/race_columns.h"
+#include "platform/grid_table.h"
 #include "report_fixture.h"
 #include "scoring/scoring_fixture.h"
 

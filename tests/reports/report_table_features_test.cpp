@@ -3,7 +3,10 @@
 // coefficients, the fleet column, transliteration and the sort box.
 #include <gtest/gtest.h>
 
+#include "core/class_columns.h"
+#include "core/rating_terms.h"
 #include "core/text.h"
+#include "platform/grid_table.h"
 #include "races/race_cells.h"
 #include "report_fixture.h"
 

@@ -4,10 +4,11 @@
 // discard marks and joins, and the title edited by a double click.
 #include <gtest/gtest.h>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "core/file_write.h"
 #include "core/result_codes.h"
 #include "core/text.h"
+#include "platform/grid_table.h"
 #include "report_fixture.h"
 #include "scoring/scoring_fixture.h"
 

@@ -3,8 +3,12 @@
 // class grid holds, in the columns the options ask for.
 #include <gtest/gtest.h>
 
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/fixed_words.h"
 #include "core/result_codes.h"
 #include "core/text.h"
+#include "platform/grid_table.h"
 #include "report_fixture.h"
 #include "scoring/scoring_fixture.h"
 

@@ -8,6 +8,7 @@
 
 #include "core/datetime.h"
 #include "core/file_write.h"
+#include "core/rating_terms.h"
 #include "core/text.h"
 #include "html5_check.h"
 #include "report_fixture.h"

@@ -2,9 +2,13 @@
 // nor read: processing its protocols and scoring it finds each yacht's own
 // main group, takes that group's race values, asks a missing value once a
 // race for each own group, and applies the control time per own group.
+#include "core/class_columns.h"
 #include "core/presenter.h"
+#include "core/races_columns.h"
+#include "core/rating_terms.h"
 #include "core/result_codes.h"
 #include "core/text.h"
+#include "platform/grid_table.h"
 #include "races/protocol_fixture.h"
 
 namespace {

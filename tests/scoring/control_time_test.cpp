@@ -1,8 +1,13 @@
 // The control time of a cruising race: the limit text and the DNF of the
 // yachts beyond it.
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/races_columns.h"
+#include "core/rating_terms.h"
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "cruising_fixture.h"
+#include "platform/grid_table.h"
 #include "scoring/control_time.h"
 
 namespace {

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "certificate_texts.h"
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/rating_terms.h"
 #include "core/time_text.h"
 #include "scoring/corrected_time.h"
 

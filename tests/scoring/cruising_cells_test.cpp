@@ -1,9 +1,13 @@
 // The closing steps of a cruising race: the ПКГ bonus, the distance
 // coefficient, the display form of the ET/CT cells and the footer rows.
+#include "core/class_columns.h"
+#include "core/races_columns.h"
+#include "core/rating_terms.h"
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "core/time_text.h"
 #include "cruising_fixture.h"
+#include "platform/grid_table.h"
 #include "races/race_cells.h"
 
 namespace {

@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/cp1251.h"
+#include "core/races_columns.h"
 #include "document/document_fixture.h"
 #include "document/race_record.h"
+#include "platform/grid_table.h"
 #include "scoring/run_stages.h"
 
 class CruisingTest : public DocumentTest {

@@ -1,7 +1,11 @@
 // Penalties of a cruising race from its protest protocol.
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/rating_terms.h"
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "cruising_fixture.h"
+#include "platform/grid_table.h"
 #include "scoring/cruising_penalties.h"
 
 namespace {

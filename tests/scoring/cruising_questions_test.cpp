@@ -2,9 +2,12 @@
 // goes on, Cancel stops the stage and empties the race and the totals, but
 // keeps what the scorer typed.
 #include "certificate_texts.h"
+#include "core/class_columns.h"
 #include "core/presenter.h"
+#include "core/rating_terms.h"
 #include "core/text.h"
 #include "cruising_fixture.h"
+#include "platform/grid_table.h"
 
 namespace {
 

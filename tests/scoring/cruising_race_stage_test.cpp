@@ -1,8 +1,14 @@
 // The cruising race stage of one race column group: race parameters and
 // their messages, the yacht pass, places and points.
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/fixed_words.h"
+#include "core/races_columns.h"
+#include "core/rating_terms.h"
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "cruising_fixture.h"
+#include "platform/grid_table.h"
 #include "scoring/cruising_points.h"
 #include "scoring/race_stage_params.h"
 #include "scoring_fixture.h"

@@ -1,7 +1,10 @@
 // A whole recalculation of a cruising group: the race stage after protocol
 // processing, then plain runs that redo only the totals and places.
+#include "core/class_columns.h"
+#include "core/rating_terms.h"
 #include "core/text.h"
 #include "cruising_fixture.h"
+#include "platform/grid_table.h"
 #include "races/race_processing_state.h"
 
 namespace {
@@ -15,7 +18,7 @@ class CruisingRunTest : public CruisingTest {
     Yacht(1, "2", "Bravo", "2,1", "", "0");
     Yacht(2, "3", "Charlie", "2,2", "", "0");
     Yacht(3, "4", "Delta", "3", "", "0");  // beyond the control time
-    form.RaceProcessing().RecalcRaceNumber = 0;
+    form.State<TRaceProcessingState>().RecalcRaceNumber = 0;
     form.ResultsRecalc(nullptr, true);
   }
   std::vector<std::string> RaceCells() {
@@ -28,7 +31,7 @@ class CruisingRunTest : public CruisingTest {
 
 TEST_F(CruisingRunTest, PlainRunsKeepTheRaceValues) {
   Scored();
-  EXPECT_EQ(form.RaceProcessing().RecalcRaceNumber, -1);
+  EXPECT_EQ(form.State<TRaceProcessingState>().RecalcRaceNumber, -1);
   EXPECT_EQ(grid->Cells(COL_PLACE, RowOf("1")), "1");
   EXPECT_EQ(Points("1"), "1,50");
   EXPECT_EQ(Place("2"), "3/2");

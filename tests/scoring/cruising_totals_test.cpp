@@ -1,7 +1,10 @@
 // Series totals and final places of a cruising group.
+#include "core/class_columns.h"
+#include "core/rating_terms.h"
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "cruising_fixture.h"
+#include "platform/grid_table.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/cell_marks.h"
 #include "core/result_codes.h"
+#include "platform/grid_table.h"
 #include "scoring/discards.h"
 #include "series_fixture.h"
 

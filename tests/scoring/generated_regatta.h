@@ -9,7 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/fixed_words.h"
+#include "core/races_columns.h"
+#include "core/rating_terms.h"
 #include "core/result_codes.h"
+#include "platform/grid_table.h"
 #include "races/protocol_fixture.h"
 #include "scoring_fixture.h"
 

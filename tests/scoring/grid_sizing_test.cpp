@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "document/grid_sizing.h"
 #include "platform/grid_table.h"
 

@@ -2,8 +2,13 @@
 // table's state buttons, and the recalculation commands around them.
 #include <gtest/gtest.h>
 
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/fixed_words.h"
 #include "core/keywords.h"
+#include "core/races_columns.h"
 #include "document/regatta_writer.h"
+#include "platform/grid_table.h"
 #include "races/protocol_fixture.h"
 #include "races/race_commands_state.h"
 #include "races/race_slots.h"
@@ -19,7 +24,7 @@ class RaceActivationTest : public ProtocolTest {
     NewRegatta(REGATTA_KIND_SPORT);
     SportClass("Laser", 3);
     BindScoringCommands(form);
-    form.RaceCommands().Beep = [this] { ++beeps; };
+    form.State<TRaceCommandsState>().Beep = [this] { ++beeps; };
   }
   static ProtocolRow Fin(const std::string& sail) { return {"Laser", "RUS", sail}; }
   // A race not yet held, with every protocol present.

@@ -3,8 +3,14 @@
 // points, modifiers, the own points table, medal and final races.
 #include "scoring_fixture.h"
 
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/fixed_words.h"
+#include "core/races_columns.h"
+#include "core/rating_terms.h"
 #include "core/text.h"
 #include "document/error_mark.h"
+#include "platform/grid_table.h"
 
 namespace {
 

@@ -5,7 +5,10 @@
 
 #include <memory>
 
+#include "core/cell_marks.h"
+#include "core/rating_terms.h"
 #include "core/result_codes.h"
+#include "platform/grid_table.h"
 #include "scoring/race_statistics.h"
 
 namespace {

@@ -4,8 +4,13 @@
 // after saving and loading) changes nothing.
 #include "scoring_fixture.h"
 
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/fixed_words.h"
+#include "core/rating_terms.h"
 #include "core/text.h"
 #include "document/subsystem_hooks.h"
+#include "platform/grid_table.h"
 #include "platform/menus.h"
 #include "platform/progress_form.h"
 #include "scoring/closing_steps.h"
@@ -92,13 +97,13 @@ TEST_F(RecalcRunTest, GridWithoutDataRowsIsLeftAlone) {
   SportClass(1, 1);
   grid->RemoveRows(grid->FirstDataRow(), grid->LastDataRow() - grid->FirstDataRow() + 1);
   form.IsChanged->SetChecked(false);
-  form.RaceProcessing().RecalcRaceNumber = 3;
+  form.State<TRaceProcessingState>().RecalcRaceNumber = 3;
   grid->SetCells(COL_PERROR, ROW_ERROR, "Ошибки");
   const Cells before = Snapshot();
   Recalc();
   EXPECT_EQ(Snapshot(), before);
   EXPECT_FALSE(form.IsChanged->Checked());
-  EXPECT_EQ(form.RaceProcessing().RecalcRaceNumber, 3);
+  EXPECT_EQ(form.State<TRaceProcessingState>().RecalcRaceNumber, 3);
 }
 
 TEST_F(RecalcRunTest, CupRegattaIsHandedToTheCupTotals) {
@@ -122,7 +127,7 @@ TEST_F(RecalcRunTest, CupRegattaIsHandedToTheCupTotals) {
 TEST_F(RecalcRunTest, ProgressWindowAndRaceNumber) {
   SportClass(2, 1);
   SetPlaces({"1", "2"});
-  form.RaceProcessing().RecalcRaceNumber = 1;
+  form.State<TRaceProcessingState>().RecalcRaceNumber = 1;
   TMenuItem item("ThisResultsRecalc", "Текущий класс: пересчет");
   form.ResultsRecalc(&item, true);
   const TProgressForm& p = ProgressForm();
@@ -132,7 +137,7 @@ TEST_F(RecalcRunTest, ProgressWindowAndRaceNumber) {
   EXPECT_EQ(p.Header3.Caption, "пересчет выбросов, суммы очков и итоговых мест");
   EXPECT_LE(p.ProgressBar.Position, p.ProgressBar.Max);
   EXPECT_FALSE(p.Visible);
-  EXPECT_EQ(form.RaceProcessing().RecalcRaceNumber, -1);
+  EXPECT_EQ(form.State<TRaceProcessingState>().RecalcRaceNumber, -1);
 
   // Without race points the points cells stay as they are.
   SetPoints(1, "");

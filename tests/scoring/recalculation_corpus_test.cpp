@@ -12,7 +12,9 @@
 #include <fstream>
 #include <map>
 
+#include "core/class_columns.h"
 #include "generated_regatta.h"
+#include "platform/grid_table.h"
 
 namespace {
 

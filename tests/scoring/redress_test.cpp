@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/cell_marks.h"
+#include "core/fixed_words.h"
 #include "core/result_codes.h"
 #include "scoring/run_stages.h"
 #include "series_fixture.h"

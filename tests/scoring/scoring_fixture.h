@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "core/constants.h"
+#include "core/class_columns.h"
+#include "core/fixed_words.h"
+#include "core/races_columns.h"
 #include "core/result_codes.h"
 #include "document/document_fixture.h"
+#include "platform/grid_table.h"
 #include "races/race_processing_state.h"
 
 // Fills the settings' own points table: rows of result, points, modifier.

@@ -4,9 +4,13 @@
 // run rewrites (codes, penalties, redress, a race nobody finished, rows
 // without an entry, a race taken back from held and a locked one, which
 // processing passes over).
+#include "core/class_columns.h"
 #include "core/cp1251.h"
 #include "core/file_write.h"
+#include "core/fixed_words.h"
+#include "core/races_columns.h"
 #include "generated_regatta.h"
+#include "platform/grid_table.h"
 
 namespace {
 

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/constants.h"
+#include "core/class_columns.h"
+#include "core/races_columns.h"
 #include "document/document_fixture.h"
+#include "platform/grid_table.h"
 #include "scoring/run_stages.h"
 
 class SeriesTest : public DocumentTest {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/class_columns.h"
+#include "core/fixed_words.h"
 #include "core/result_codes.h"
+#include "platform/grid_table.h"
 #include "scoring_fixture.h"
 
 namespace {

@@ -3,7 +3,10 @@
 #include <functional>
 #include <map>
 
+#include "core/class_columns.h"
+#include "core/fixed_words.h"
 #include "core/result_codes.h"
+#include "platform/grid_table.h"
 #include "series_fixture.h"
 
 namespace {

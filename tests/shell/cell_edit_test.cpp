@@ -1,6 +1,9 @@
 // Free-text editing of class-grid cells, blocks, column titles and race
 // comments.
 #include "class_grid_fixture.h"
+#include "core/class_columns.h"
+#include "core/rating_terms.h"
+#include "platform/grid_table.h"
 #include "shell/edit_form.h"
 
 namespace {

@@ -3,7 +3,9 @@
 // settings store, for the tests of the class grids' display and events.
 #include <string>
 
+#include "core/races_columns.h"
 #include "document/document_fixture.h"
+#include "platform/grid_table.h"
 #include "settings/setup_form.h"
 #include "shell/attach_subsystems.h"
 

@@ -1,7 +1,7 @@
 // The edit dialog and the regatta-kind dialog, answered by a script.
 #include <gtest/gtest.h>
 
-#include "core/constants.h"
+#include "core/cell_marks.h"
 #include "platform/scripted_presenter.h"
 #include "shell/edit_form.h"
 #include "document/regatta_kind_form.h"

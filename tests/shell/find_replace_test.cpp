@@ -1,5 +1,7 @@
 // Find and replace over the class grids and a dictionary's grid.
 #include "class_grid_fixture.h"
+#include "core/class_columns.h"
+#include "platform/grid_table.h"
 #include "shell/find_replace.h"
 
 namespace {

@@ -1,8 +1,13 @@
 // Cell colours, fonts and borders of the class grids, by skin, fleet, race
 // kind and error.
 #include "class_grid_fixture.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/fixed_words.h"
+#include "core/races_columns.h"
 #include "core/result_codes.h"
 #include "document/error_mark.h"
+#include "platform/grid_table.h"
 #include "shell/grid_colours.h"
 
 namespace {

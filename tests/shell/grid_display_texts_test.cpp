@@ -1,7 +1,12 @@
 // What the grids show of their cells, and the hints over class-grid cells.
 #include "class_grid_fixture.h"
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/races_columns.h"
+#include "core/rating_terms.h"
 #include "core/time_text.h"
 #include "document/race_record.h"
+#include "platform/grid_table.h"
 
 namespace {
 

@@ -1,8 +1,12 @@
 // Clicks, keys, remembered cursors, tool buttons and popup menus of the
 // main window's grids.
 #include "class_grid_fixture.h"
+#include "core/class_columns.h"
+#include "core/fixed_words.h"
+#include "core/races_columns.h"
 #include "cup/stage_slots.h"
 #include "participants/participant_slots.h"
+#include "platform/grid_table.h"
 #include "races/race_slots.h"
 #include "scoring/stage_activation_slot.h"
 #include "shell/grid_positions.h"
@@ -79,7 +83,7 @@ TEST_F(GridEventsTest, RememberedRowIsClampedToTheDataRows) {
   ShowClassPage();
   form.RestoreClassGridPos();
   EXPECT_EQ(grid->Row(), grid->LastDataRow());
-  EXPECT_EQ(form.GridPositions().ClassGridRow, grid->LastDataRow());
+  EXPECT_EQ(form.State<TGridPositions>().ClassGridRow, grid->LastDataRow());
   EXPECT_EQ(grid->Col(), COL_FIO);
 }
 
@@ -91,7 +95,7 @@ TEST_F(GridEventsTest, FirstRaceRowCanBeSelectedByItsFixedCell) {
   form.RacesGridClickCell(races, races->FixedRows(), 1);
   EXPECT_EQ(races->Selection().Top, races->FixedRows());
   EXPECT_EQ(races->Selection().Right, races->ColCount() - 1);
-  EXPECT_EQ(form.GridPositions().RacesGridRow, races->FixedRows());
+  EXPECT_EQ(form.State<TGridPositions>().RacesGridRow, races->FixedRows());
 }
 
 TEST_F(GridEventsTest, ClassGridPopupOffersSingleOrGroupCaptions) {

@@ -1,5 +1,8 @@
 // Sorting a class grid by a header click.
 #include "class_grid_fixture.h"
+#include "core/class_columns.h"
+#include "core/rating_terms.h"
+#include "platform/grid_table.h"
 
 namespace {
 

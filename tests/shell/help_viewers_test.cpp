@@ -1,6 +1,7 @@
 // Help pages, opening documents, the templates menu and the about box.
 #include <filesystem>
 
+#include "platform/grid_table.h"
 #include "reports/documents_menu.h"
 #include "settings_fixture.h"
 #include "shell/help_viewers.h"

@@ -1,8 +1,12 @@
 // Pending recalculation and the document-wide re-formatting: deferred
 // behind "Применить" with automatic recalculation off, applied at once when
 // forced, and written into every class.
+#include "core/class_columns.h"
+#include "core/races_columns.h"
+#include "core/rating_terms.h"
 #include "core/result_codes.h"
 #include "document/regatta_file_fixture.h"
+#include "platform/grid_table.h"
 #include "shell/attach_subsystems.h"
 
 namespace {

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/cell_marks.h"
+#include "core/rating_terms.h"
 #include "core/text.h"
 #include "platform/control_store.h"
+#include "platform/grid_table.h"
 #include "settings_fixture.h"
 #include "strict_presenter.h"
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <unistd.h>
 
-#include "core/constants.h"
 #include "core/cp1251.h"
 #include "core/file_write.h"
 #include "core/ini_text.h"

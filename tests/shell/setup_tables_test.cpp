@@ -2,6 +2,7 @@
 // dictionary and the language columns, and the language file.
 #include "core/report_translation.h"
 #include "core/text.h"
+#include "platform/grid_table.h"
 #include "settings_fixture.h"
 #include "strict_presenter.h"
 

@@ -6,9 +6,11 @@
 
 #include "core/decimal_point.h"
 #include "core/ini_text.h"
+#include "core/program_folders.h"
 #include "core/time_text.h"
 #include "document/recovery_copy.h"
 #include "document/regatta_file_fixture.h"
+#include "platform/grid_table.h"
 #include "shell/attach_subsystems.h"
 #include "shell/startup.h"
 #include "strict_presenter.h"

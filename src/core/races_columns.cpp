@@ -1,7 +1,4 @@
-#include "core/constants.h"
-
-std::string MainPath;
-std::string UserProgramPath;
+#include "core/races_columns.h"
 
 int COL_RACEBUTTON = 0;
 int COL_RACEGROUP = 1;

@@ -1,0 +1,4 @@
+#include "core/program_folders.h"
+
+std::string MainPath;
+std::string UserProgramPath;
