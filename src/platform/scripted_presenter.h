@@ -38,6 +38,8 @@ class ScriptedPresenter : public Presenter {
   // picture drawn (plain grey).
   int pictureWidth = 640, pictureHeight = 480;
   std::vector<std::pair<int, int>> pictures;
+  // A painter of the toolkit's to draw them instead (no size: measure).
+  std::function<std::optional<Picture>(const PrintRequest&, int width, int height)> paintPicture;
   std::vector<std::string> modelessShown;  // form names, every request
   std::vector<std::string> modelessClosed;
   std::vector<TColor> colourChoices;       // the initial colour of each

@@ -52,8 +52,11 @@ void ImageView::Show() {
     clear();
     return;
   }
-  if (stretch && width() > 0 && height() > 0)
-    setPixmap(picture_.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  // In a pane the picture fits the pane's view, which the label, sized by
+  // its picture, would otherwise never shrink below.
+  const QSize room = area_ ? area_->viewport()->size() : size();
+  if (stretch && room.width() > 0 && room.height() > 0)
+    setPixmap(picture_.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
   else
     setPixmap(picture_);
 }
