@@ -1,6 +1,7 @@
 #include "cup/cup_commands.h"
 
 #include "cup/cup_class_grid.h"
+#include "cup/cup_option_handlers.h"
 #include "cup/stage_form.h"
 #include "cup/stage_slots.h"
 #include "document/main_form.h"
@@ -10,6 +11,7 @@
 std::vector<MenuDecl> CupMenus(TMainForm&) { return {}; }
 
 void BindCupCommands(TMainForm& form) {
+  BindCupOptionHandlers(form);
   form.GridCommands.Set(RegataAddSlot, [&form](int) { RegataAddExecute(form); });
   form.GridCommands.Set(RegataEditSlot, [&form](int) { RegataEditExecute(form); });
   // The action button of a stage row includes or excludes it, asking first.

@@ -46,6 +46,11 @@ IdentityKey MergeKeyOfEntry(IdentityRule rule, const CupEntry& e) {
   return IdentityKey({FirstLineOf(e.fio)});
 }
 
+std::string RecasedHelmName(const std::string& name, bool surnamesUpper) {
+  const std::string recased = CapitalizeWords(Cp1251LowerCase(name));
+  return surnamesUpper ? CapitalizeSurnames(recased) : recased;
+}
+
 namespace {
 
 std::string RecasedName(const std::string& name) { return CapitalizeWords(Cp1251LowerCase(name)); }
@@ -140,10 +145,7 @@ void MergeStage(CupTable& table, size_t stage, const std::string& cupClass, std:
     }
     CupEntry& e = table.entries[at];
     std::string name = f[2];
-    if (!options.cruising) {
-      name = CapitalizeWords(Cp1251LowerCase(name));
-      if (options.namesUpper) name = CapitalizeSurnames(name);
-    }
+    if (!options.cruising) name = RecasedHelmName(name, options.namesUpper);
     Put(e.sail, f[1]);
     Put(e.fio, name);
     if (!options.cruising) {

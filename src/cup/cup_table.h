@@ -48,5 +48,9 @@ void MergeStage(CupTable& table, size_t stage, const std::string& cupClass, std:
 IdentityKey MergeKeyOfLine(IdentityRule rule, const std::vector<std::string>& fields);
 IdentityKey MergeKeyOfEntry(IdentityRule rule, const CupEntry& entry);
 
+// A sport helmsman's name as the cup shows it: each word capitalised, the
+// surnames wholly in capitals when the cup's option asks for it.
+std::string RecasedHelmName(const std::string& name, bool surnamesUpper);
+
 // Whether the cell was typed by the user: such cells are never overwritten.
 bool IsTypedCell(const std::string& cell);

@@ -330,8 +330,6 @@ class TMainForm : public TParamsControls {
   void ClassDownButtonClick();
   void RegClassesRowMoved(int fromIndex, int toIndex);
 
- private:
-  void CreateFileCommands();
   // Visits every class in class-list order as the current class, then
   // binds and shows the page that was active before.
   // With a header the progress window runs, its bar restarted per class.
@@ -342,6 +340,9 @@ class TMainForm : public TParamsControls {
   // Rewrites one cell of every participant row of the current class grid,
   // a step of the progress bar each.
   void RewriteEntryCells(int col, bool keepTyped, const std::function<std::string(const std::string&)>& rewrite);
+
+ private:
+  void CreateFileCommands();
   // A re-formatting that waits (automatic recalculation off and not forced)
   // lights "Применить" (with `needClasses` only when the class list holds
   // classes) and marks the regatta changed; true when it waits.

@@ -3,8 +3,11 @@
 // excludes it again; the stage dialog's commands are not there yet, so the
 // entries that lead to them stay disabled.
 #include "cup/cup_commands.h"
+#include "cup/cup_option_handlers.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "core/keywords.h"
 #include "core/text.h"
@@ -92,6 +95,52 @@ TEST_F(CupCommandsTest, RacesMenuOfACupLeadsToTheStageCommandsOnly) {
   menu.Items[0].Run();
   EXPECT_EQ(form.RacesGrid->Cells(COL_RACENAME, form.RacesGrid->FixedRows()), "Этап 1");
   EXPECT_EQ(presenter.modalForms, std::vector<std::string>{"RegatsForm"});
+}
+
+// The cup's name option re-cases the helmsmen of classes with sport stages
+// at once; a class whose stages are all cruising regattas keeps its names.
+TEST_F(CupCommandsTest, SurnamesInCapitalsRecaseEveryClassWithSportStages) {
+  NewRegatta(REGATTA_KIND_KUBOK);
+  BindCupCommands(form);
+  AddClass("Лазер");
+  const int stage = AddStage("Этап 1", {{"RUS 1", "иванов иван", "1", "3"}});
+  form.RaceActivate(nullptr, stage, -1, true, false, false);
+  form.KubokNamesUpper->SetChecked(true);
+  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
+  EXPECT_EQ(Standings(), std::vector<std::string>{"ИВАНОВ Иван 3 1"});
+  form.KubokNamesUpper->SetChecked(false);
+  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
+  EXPECT_EQ(Standings(), std::vector<std::string>{"Иванов Иван 3 1"});
+
+  form.RacesGrid->SetCells(COL_REGTYPE, stage, REG_TYPE_OFFSHORE);
+  form.KubokNamesUpper->SetChecked(true);
+  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
+  EXPECT_EQ(Standings(), std::vector<std::string>{"Иванов Иван 3 1"});
+}
+
+// The re-numbering option and each identity rule act only when the stages
+// are loaded again, which the scorer is told on every change of an open
+// regatta; a file being read changes them silently.
+TEST_F(CupCommandsTest, IdentityOptionsWarnThatStagesMustBeLoadedAgain) {
+  NewRegatta(REGATTA_KIND_KUBOK);
+  BindCupCommands(form);
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"KubokRecalcPlaces", [this] { form.KubokRecalcPlaces->SetChecked(!form.KubokRecalcPlaces->Checked()); }},
+      {"KubokSportUniqFioBd", [this] { form.KubokSportUniqFioBd->SetChecked(true); }},
+      {"KubokOffshoreUniqYacht", [this] { form.KubokOffshoreUniqYacht->SetChecked(true); }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    presenter.messages.clear();
+    change();
+    ASSERT_EQ(presenter.messages.size(), 1u);
+    EXPECT_NE(presenter.messages[0].text.find("необходимо открыть каждый этап"), std::string::npos);
+  }
+  form.RegattaPageControl->Visible = false;
+  presenter.messages.clear();
+  form.KubokRecalcPlaces->SetChecked(!form.KubokRecalcPlaces->Checked());
+  form.KubokSportUniqSail->SetChecked(true);
+  EXPECT_TRUE(presenter.messages.empty());
 }
 
 }  // namespace
