@@ -87,6 +87,13 @@ struct PrintRequest {
   std::string pdfPath;  // the file written for PrintTarget::PdfFile
 };
 
+// A document drawn as one picture: rows of red, green and blue bytes, top
+// to bottom.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgb;
+};
+
 class Presenter {
  public:
   virtual ~Presenter() = default;
@@ -102,6 +109,14 @@ class Presenter {
   // Prints, previews or writes a PDF; false when nothing was output
   // (cancelled, no printer, the file not written).
   virtual bool Print(const PrintRequest& request) = 0;
+  // The size in pixels of the request drawn as one picture (its title
+  // above its grids, all at their own size, no pages), and the picture
+  // itself drawn shrunk into `width` x `height`; nothing where no picture
+  // can be drawn.
+  virtual std::optional<Picture> MeasurePicture(const PrintRequest&) { return std::nullopt; }
+  virtual std::optional<Picture> PaintPicture(const PrintRequest&, int /*width*/, int /*height*/) {
+    return std::nullopt;
+  }
   // Shows a window that stays beside the main window without blocking it:
   // one window a form, a second request raises it, the program's end
   // closes it. The form must outlive the window (a long-lived store).

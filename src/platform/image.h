@@ -20,6 +20,9 @@ class TImage : public TComponent {
   bool Stretch = false;
   // Centred in the control, else at its top left.
   bool Center = true;
+  // Shown in a scrolled pane that a drag with the mouse pans while the
+  // picture is not stretched.
+  bool Scrolls = false;
 
  private:
   std::string file_;

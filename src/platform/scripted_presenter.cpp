@@ -82,6 +82,18 @@ bool ScriptedPresenter::Print(const PrintRequest& request) {
   return printSucceeds;
 }
 
+std::optional<Picture> ScriptedPresenter::MeasurePicture(const PrintRequest& request) {
+  if (paintPicture) return paintPicture(request, 0, 0);
+  return Picture{pictureWidth, pictureHeight, {}};
+}
+
+std::optional<Picture> ScriptedPresenter::PaintPicture(const PrintRequest& request, int width, int height) {
+  pictures.emplace_back(width, height);
+  if (width <= 0 || height <= 0) return std::nullopt;
+  if (paintPicture) return paintPicture(request, width, height);
+  return Picture{width, height, std::vector<unsigned char>(static_cast<size_t>(width) * height * 3, 0xC0)};
+}
+
 void ScriptedPresenter::ShowModeless(TForm& form) { modelessShown.push_back(form.Name); }
 
 void ScriptedPresenter::CloseModeless(TForm& form) { modelessClosed.push_back(form.Name); }

@@ -34,6 +34,12 @@ class ScriptedPresenter : public Presenter {
     std::vector<std::vector<std::vector<std::string>>> grids;  // grid, row, cell
   };
   std::vector<PrintedRequest> printed;
+  // The size a document's picture has unshrunk, and the size of every
+  // picture drawn (plain grey).
+  int pictureWidth = 640, pictureHeight = 480;
+  std::vector<std::pair<int, int>> pictures;
+  // A painter of the toolkit's to draw them instead (no size: measure).
+  std::function<std::optional<Picture>(const PrintRequest&, int width, int height)> paintPicture;
   std::vector<std::string> modelessShown;  // form names, every request
   std::vector<std::string> modelessClosed;
   std::vector<TColor> colourChoices;       // the initial colour of each
@@ -64,6 +70,8 @@ class ScriptedPresenter : public Presenter {
   std::optional<std::string> ChooseFolder(const std::string& title, const std::string& initialDir) override;
   bool OpenExternal(const std::string& pathOrUrl) override;
   bool Print(const PrintRequest& request) override;
+  std::optional<Picture> MeasurePicture(const PrintRequest& request) override;
+  std::optional<Picture> PaintPicture(const PrintRequest& request, int width, int height) override;
   void ShowModeless(TForm& form) override;
   void CloseModeless(TForm& form) override;
   std::optional<TColor> ChooseColour(TColor initial) override;

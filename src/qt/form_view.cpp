@@ -339,8 +339,20 @@ void FormView::BuildColumn(TComponent& container, QWidget* host, const std::vect
   auto* fields = new QFormLayout;
   layout->addLayout(fields);
   QHBoxLayout* buttons = nullptr;
+  bool anyStretch = false;
   for (TComponent* child : shown) {
     TComponent& control = *child;
+    // A control that asks for the spare height (a document view, a
+    // picture) takes it; the fields after it go on below.
+    if (control.Place.Stretch > 0 && !dynamic_cast<TButton*>(&control)) {
+      QWidget* widget = MakeCaptioned(control, host);
+      if (!widget) continue;
+      layout->addWidget(widget, control.Place.Stretch);
+      anyStretch = true;
+      fields = new QFormLayout;
+      layout->addLayout(fields);
+      continue;
+    }
     if (dynamic_cast<TButton*>(&control)) {
       if (!buttons) {
         buttons = new QHBoxLayout;
@@ -361,7 +373,7 @@ void FormView::BuildColumn(TComponent& container, QWidget* host, const std::vect
   if (buttons) layout->addLayout(buttons);
   // Pages of one page control share the height of the tallest; a shorter
   // page keeps its controls at the top instead of stretching them.
-  if (container.ClassName() == "TTabSheet" && &container != &root_) layout->addStretch(1);
+  if (container.ClassName() == "TTabSheet" && &container != &root_ && !anyStretch) layout->addStretch(1);
   if (&container == &root_) layout->addStretch(0);
 }
 
@@ -710,6 +722,16 @@ QWidget* FormView::MakeStatusBar(TStatusBar* bar, QWidget* parent) {
 }
 
 QWidget* FormView::MakeImage(TImage* image, QWidget* parent) {
+  if (image->Scrolls) {
+    auto* area = new QScrollArea(parent);
+    area->setAlignment(Qt::AlignCenter);
+    auto* widget = new ImageView(*image);
+    widget->ScrollIn(area);
+    area->setWidget(widget);
+    widget->Pull();
+    Bind(*image, area, [widget] { widget->Pull(); });
+    return area;
+  }
   auto* widget = new ImageView(*image, parent);
   Bind(*image, widget, [widget] { widget->Pull(); });
   return widget;

@@ -4,6 +4,9 @@
 // picture.
 #include <QLabel>
 #include <QPixmap>
+#include <QPoint>
+
+class QScrollArea;
 
 #include "platform/signal.h"
 
@@ -16,9 +19,16 @@ class ImageView : public QLabel {
   void Pull();
   // The picture loaded; null when none shows.
   const QPixmap& Picture() const { return picture_; }
+  // The pane the view scrolls in, when the model asks for one.
+  void ScrollIn(QScrollArea* area) { area_ = area; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // A drag with the left button pans the pane while the picture is shown
+  // at its own size.
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void Show();
@@ -26,4 +36,7 @@ class ImageView : public QLabel {
   Connection gone_;
   QString file_;
   QPixmap picture_;
+  QScrollArea* area_ = nullptr;
+  QPoint dragFrom_;
+  bool dragging_ = false;
 };

@@ -10,7 +10,9 @@
 #include <QTemporaryFile>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QImage>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -41,13 +43,13 @@ void AddLines(QTextCursor& cursor, const std::vector<std::string>& lines) {
 }
 
 // Lines of text as a block of the page's width.
-std::unique_ptr<QTextDocument> TextBlock(const std::vector<std::string>& lines, QPrinter& printer, const QFont& font,
-                                         qreal width, bool centred, bool bold) {
+std::unique_ptr<QTextDocument> TextBlock(const std::vector<std::string>& lines, QPaintDevice& device,
+                                         const QFont& font, qreal width, bool centred, bool bold) {
   if (lines.empty()) return nullptr;
   auto document = std::make_unique<QTextDocument>();
   AddNamedPictures(*document);
   document->setDocumentMargin(0);
-  document->documentLayout()->setPaintDevice(&printer);
+  document->documentLayout()->setPaintDevice(&device);
   QFont shown = font;
   if (bold) shown.setBold(true);
   document->setDefaultFont(shown);
@@ -194,7 +196,10 @@ bool WritePdf(const PrintRequest& request) {
 
 }  // namespace
 
-bool PaintPrintRequest(const PrintRequest& request, QPrinter& printer) {
+namespace {
+
+// The font the request names, or the default one.
+QFont RequestFont(const PrintRequest& request) {
   QFont font = QTextDocument().defaultFont();
   if (!request.fontName.empty()) {
     font = QFont(ToQ(request.fontName));
@@ -204,6 +209,63 @@ bool PaintPrintRequest(const PrintRequest& request, QPrinter& printer) {
     font.setUnderline(request.fontStyle & 4);
     font.setStrikeOut(request.fontStyle & 8);
   }
+  return font;
+}
+
+}  // namespace
+
+std::optional<Picture> PaintRequestPicture(const PrintRequest& request, int width, int height) {
+  // Laid out on a screen's pixels: the picture is the table as the eye
+  // meets it on screen.
+  QImage probe(1, 1, QImage::Format_RGB888);
+  const QFont font = RequestFont(request);
+  std::vector<std::unique_ptr<PrintedTable>> tables;
+  qreal naturalWidth = 1;
+  for (const TAdvStringGrid* grid : request.grids) {
+    if (!grid) continue;
+    tables.push_back(std::make_unique<PrintedTable>(*grid, probe, 1e7, false, false));
+    naturalWidth = std::max(naturalWidth, tables.back()->Width());
+  }
+  const auto title = TextBlock(request.titleLines, probe, font, naturalWidth, request.titleCentred, request.titleBold);
+  const qreal gap = QFontMetricsF(font, &probe).lineSpacing();
+  qreal naturalHeight = title ? title->size().height() : 0;
+  for (const auto& table : tables) {
+    if (naturalHeight > 0) naturalHeight += gap;
+    for (int r = 0; r < table->RowCount(); ++r) naturalHeight += table->RowHeight(r);
+  }
+  Picture picture{static_cast<int>(std::ceil(naturalWidth)), std::max(1, static_cast<int>(std::ceil(naturalHeight))), {}};
+  if (width <= 0 || height <= 0) return picture;
+
+  QImage image(width, height, QImage::Format_RGB888);
+  image.fill(Qt::white);
+  QPainter painter;
+  if (!painter.begin(&image)) return std::nullopt;
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.scale(width / static_cast<qreal>(picture.width), height / static_cast<qreal>(picture.height));
+  qreal top = 0;
+  if (title) {
+    DrawBlock(painter, *title, 0);
+    top = title->size().height();
+  }
+  for (const auto& table : tables) {
+    if (top > 0) top += gap;
+    std::vector<int> rows(static_cast<size_t>(table->RowCount()));
+    for (int r = 0; r < table->RowCount(); ++r) rows[static_cast<size_t>(r)] = r;
+    table->Draw(painter, rows, top);
+    for (int r = 0; r < table->RowCount(); ++r) top += table->RowHeight(r);
+  }
+  painter.end();
+  picture.width = width;
+  picture.height = height;
+  picture.rgb.resize(static_cast<size_t>(width) * height * 3);
+  for (int y = 0; y < height; ++y)
+    std::copy_n(image.constScanLine(y), static_cast<size_t>(width) * 3, picture.rgb.begin() + static_cast<ptrdiff_t>(y) * width * 3);
+  return picture;
+}
+
+bool PaintPrintRequest(const PrintRequest& request, QPrinter& printer) {
+  const QFont font = RequestFont(request);
   // A line above the text of every page for its number.
   const int numberHeight = request.pageNumbers ? QFontMetrics(font, &printer).height() * 3 / 2 : 0;
   const qreal width = printer.width(), height = printer.height() - numberHeight;

@@ -18,6 +18,11 @@ bool RunPrintRequest(const PrintRequest& request, QWidget* owner);
 // could not be painted on.
 bool PaintPrintRequest(const PrintRequest& request, QPrinter& printer);
 
+// The request drawn as one picture: its title above its grids, every row,
+// no pages. With no size it is only measured (its size at one pixel a
+// screen pixel, no pixels); with one, drawn shrunk or stretched into it.
+std::optional<Picture> PaintRequestPicture(const PrintRequest& request, int width, int height);
+
 // The name a print job goes by, which the print dialog also offers as the
 // PDF file's name: the job's title without the marks a file name cannot or
 // should not hold (quotes, slashes, dots), blanks run together.

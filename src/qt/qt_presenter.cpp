@@ -50,6 +50,15 @@ bool QtPresenter::OpenExternal(const std::string& pathOrUrl) { return OpenInUser
 
 bool QtPresenter::Print(const PrintRequest& request) { return RunPrintRequest(request, Owner()); }
 
+std::optional<Picture> QtPresenter::MeasurePicture(const PrintRequest& request) {
+  return PaintRequestPicture(request, 0, 0);
+}
+
+std::optional<Picture> QtPresenter::PaintPicture(const PrintRequest& request, int width, int height) {
+  if (width <= 0 || height <= 0) return std::nullopt;
+  return PaintRequestPicture(request, width, height);
+}
+
 ModelessWindows& QtPresenter::Modeless() {
   if (!modeless_) modeless_ = std::make_unique<ModelessWindows>();
   return *modeless_;

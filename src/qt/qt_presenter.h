@@ -20,6 +20,8 @@ class QtPresenter : public Presenter {
   std::optional<std::string> ChooseFolder(const std::string& title, const std::string& initialDir) override;
   bool OpenExternal(const std::string& pathOrUrl) override;
   bool Print(const PrintRequest& request) override;
+  std::optional<Picture> MeasurePicture(const PrintRequest& request) override;
+  std::optional<Picture> PaintPicture(const PrintRequest& request, int width, int height) override;
   void ShowModeless(TForm& form) override;
   void CloseModeless(TForm& form) override;
   std::optional<TColor> ChooseColour(TColor initial) override;

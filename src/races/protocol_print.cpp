@@ -37,7 +37,9 @@ PrintRequest TRaceForm::ProtocolPrintRequest() const {
 void TRaceForm::PrintprotocolButtonClick() {
   if (!CurrentProtocolGrid) return;
   CurrentProtocolGrid->CloseEditor();
+  printing_ = true;
   CurrentPresenter().Print(ProtocolPrintRequest());
+  printing_ = false;
 }
 
 void TRaceForm::EditorButtonClick() {

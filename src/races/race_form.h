@@ -297,6 +297,8 @@ class TRaceForm : public TForm {
   std::string enteredCellText_;
   // A value was typed into the protocol cell being left.
   bool protocolKeyTyped_ = false;
+  // While the protocol is printed: no "(авто)" placeholder.
+  bool printing_ = false;
   std::string enteredGroupCellText_;
 };
 

@@ -189,7 +189,12 @@ void TRaceForm::SetupProtocolGrid(TAdvStringGrid* grid, const std::vector<std::s
   grid->OnKeyDown = [this](TAdvStringGrid* g, int& key, TShiftState shift) { ProtocolKey(g, key, shift); };
   grid->OnRowMoved = [](TAdvStringGrid* g, int, int) { g->AutoNumberCol(0); };
   grid->OnGetDisplText = [this](TAdvStringGrid* g, int col, int row, std::string& value) {
-    if (value.empty() && ShowsAutoText(g, col, row)) value = AUTO_TEXT;
+    // "(авто)" marks on screen what the program will fill in; paper shows
+    // the value or a blank.
+    if (printing_)
+      value = value == AUTO_TEXT ? std::string() : value;
+    else if (value.empty() && ShowsAutoText(g, col, row))
+      value = AUTO_TEXT;
   };
   grid->OnGetCellColor = [this](TAdvStringGrid* g, int row, int col, TGridDrawState, TBrush& brush, TFont& font) {
     ProtocolGetCellColor(g, row, col, brush, font);

@@ -341,9 +341,23 @@ void TPrintForm::CreateControls() {
   WebBrowser = webPanel->Add<TWebBrowser>("WebBrowser");
   WebBrowser->Place.Stretch = 1;
 
-  // The picture's size.
-  Number(jpegSheet, JpegWidth, "JpegWidth", "Ширина", 1, 99999, 800);
-  Number(jpegSheet, JpegHeight, "JpegHeight", "Высота", 1, 99999, 600);
+  // The picture page.
+  jpegSheet->Layout.Kind = TLayoutKind::Column;
+  TComponent* jpegBar = Row(jpegSheet, "PanelJpegButtons");
+  Put<TButton>(jpegBar, RefreshJpegButton, "RefreshJpegButton", "Обновить");
+  Number(jpegBar, JpegWidth, "JpegWidth", "Ширина", 1, 99999, 800);
+  Number(jpegBar, JpegHeight, "JpegHeight", "Высота", 1, 99999, 600);
+  Put<TCheckBox>(jpegBar, ShrinkButton, "ShrinkButton", "Показать рисунок целиком");
+  Put<TButton>(jpegBar, SaveButton, "SaveButton", "Сохранить...");
+  JpegNote = jpegSheet->Add<TLabel>("JpegNote");
+  JpegPicture = jpegSheet->Add<TImage>("JpegPicture");
+  JpegPicture->Place.Stretch = 1;
+  JpegPicture->Center = false;
+  JpegPicture->Scrolls = true;
+  RefreshJpegButton->OnClick = [this](TComponent&) { CreateJpeg(); };
+  JpegWidth->OnChange = JpegHeight->OnChange = [this](TComponent&) { CreateJpeg(); };
+  ShrinkButton->OnChange = [this](TComponent&) { ShrinkButtonClick(); };
+  SaveButton->OnClick = [this](TComponent&) { SaveButtonClick(); };
 
   // Flags the program keeps; stored with the rest, never read back.
   TComponent* flags = this->Add<TPanel>("PanelFlags");

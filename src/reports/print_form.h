@@ -10,7 +10,9 @@
 #include "platform/check_list.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "core/presenter.h"
 #include "platform/grid_table.h"
+#include "platform/image.h"
 #include "platform/menus.h"
 #include "platform/web_browser.h"
 #include "reports/report_controls.h"
@@ -132,8 +134,9 @@ class TPrintForm : public TForm, public TReportControls {
   void ViewButtonClick();
 
   // HTML output: the document written to the file (false, with the
-  // message, when it could not be written), shown in the browser.
-  bool WriteHtmlReport(const std::string& fileName);
+  // message, when it could not be written), shown in the browser; the
+  // progress window counts the classes when asked.
+  bool WriteHtmlReport(const std::string& fileName, bool showProgress = false);
   std::string HtmlStyleSheet() const;
   // The report table as an HTML table, every cell's text escaped.
   std::string HtmlTable() const;
@@ -149,6 +152,23 @@ class TPrintForm : public TForm, public TReportControls {
   void HandOff(const std::string& suffix);
   // The HTML file this dialog shows its document in.
   const std::string& ReportHtmlFile();
+
+  // The print request of the report table as printed and previewed.
+  PrintRequest ReportPrintRequest(PrintTarget target, int copies) const;
+
+  // The picture page: the report table drawn as one JPEG picture (shrunk
+  // within a bound on its pixels, which JpegNote then tells), made again
+  // on entering the page only after a change, shown whole or at its own
+  // size, saved where the user says.
+  void CreateJpeg();
+  void JpegSheetEnter();
+  void ShrinkButtonClick();
+  void SaveButtonClick();
+  TImage* JpegPicture = nullptr;
+  TLabel* JpegNote = nullptr;
+  // The JPEG bytes of the picture shown, and the most pixels it may have.
+  std::string JpegBytes;
+  long long MaxJpegPixels = 16'000'000;
 
   // Hand edits.
   void SetReportCellEdit(int col, int row, std::string key, const std::string& text);
@@ -255,6 +275,8 @@ class TPrintForm : public TForm, public TReportControls {
 
   bool showing_ = false;
   bool building_ = false;
+  bool makingJpeg_ = false;
+  std::string jpegFile_;
   std::string reportHtmlFile_;
   std::unique_ptr<TMenuItem> gridMenu_;
   std::unique_ptr<TMenuItem> headerMenu_;

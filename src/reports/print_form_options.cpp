@@ -163,7 +163,8 @@ void TPrintForm::FormCreate() {
     PrintClassesClick();
   };
   ParamsPageControl->OnChange = [this](TComponent&) {
-    if (ParamsPageControl->ActivePageIndex() == 1) PrintClassesClick();
+    if (ParamsPageControl->ActivePageIndex() >= 1) PrintClassesClick();
+    if (ParamsPageControl->ActivePageIndex() == 2) JpegSheetEnter();
   };
   OnKeyDown = [this](int& key, int) {
     if (key == 27) ModalResult = mrCancel;

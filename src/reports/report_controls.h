@@ -95,6 +95,9 @@ struct TReportControls {
   TRadioButton *IndentLeft = nullptr, *IndentRight = nullptr, *IndentBottom = nullptr, *IndentTop = nullptr;
   TAdvSpinEdit* IndentSize = nullptr;
 
-  // The picture's size.
+  // The picture page: its size, the refresh and save buttons, and the
+  // toggle that fits the picture into the page.
   TAdvSpinEdit *JpegWidth = nullptr, *JpegHeight = nullptr;
+  TButton *RefreshJpegButton = nullptr, *SaveButton = nullptr;
+  TCheckBox* ShrinkButton = nullptr;
 };

@@ -4,6 +4,7 @@
 // the program's own mark-up is written as mark-up.
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 #include "core/cell_marks.h"
 #include "core/fixed_words.h"
@@ -16,11 +17,14 @@
 #include "document/main_form.h"
 #include "document/recovery_copy.h"
 #include "document/regatta_file_keys.h"
+#include "document/progress_steps.h"
 #include "platform/message_form.h"
+#include "platform/progress_form.h"
 #include "platform/web_browser.h"
 #include "platform/window_layout.h"
 #include "reports/print_form.h"
 #include "reports/report_text.h"
+#include "reports/statistics_report.h"
 #include "core/colours.h"
 
 namespace {
@@ -70,19 +74,28 @@ std::string TPrintForm::HtmlStyleSheet() const {
   std::string css = "<style>\n";
   css += " body   { " + size(HeaderFontSize, HeaderFontSizeType) + "color:#000000; background-color:#FFFFFF" + font + "}\n";
   css += " table  { " + size(TableFontSize, TableFontSizeType) + "border:1px solid; border-collapse:collapse;}\n";
-  css += " th { " + std::string(Offshore ? nowrap : "") + " border:1px solid " +
-         (colours ? " color:#000000; background-color:#FDFEE4; " : "; ") + "vertical-align:top; " + padding +
-         (UseBold->Checked() ? "" : "font-weight:normal;") + "}\n";
-  css += " td { " + nowrap + " border:1px solid " + (colours ? " color:#000000; " : "; ") +
-         "vertical-align:center; text-align:center; " + padding + "}\n";
+  const std::string colourText = colours ? " color:#000000; background-color:#FDFEE4; " : "; ";
+  const std::string boldness = UseBold->Checked() ? "" : "font-weight:normal;";
+  css += std::string(Offshore ? " th   { " + nowrap : " th {") + " border:1px solid " + colourText + "vertical-align:top; " +
+         padding + boldness + "}\n";
+  css += std::string(Offshore ? " td  { " : " td { ") + nowrap + " border:1px solid " +
+         (colours ? " color:#000000; " : "; ") + "vertical-align:center; text-align:center; " + padding + "}\n";
   css += " p      { " + colour(" color:#000099; ") + " }\n";
   css += "  .e    { " + colour(" background-color:#F2F9FF; ") + " }\n";
+  css += "  .y    { " + colour(" background-color:#F2F9FF; ") + " }\n";
+  css += "  .w    { " + colour(" color:#CCFFFF; ") + " }\n";
+  css += "  .ex   { " + colour(" color:#FFFFCC; ") + " }\n";
+  css += "  .h    { " + HtmlBoldStyle + "}\n";
   css += "  .ce   { text-align:center;}\n  .lf   { text-align:left;}\n  .rg   { text-align:right;}\n";
+  css += "  .b    { " + HtmlBoldStyle + " }\n";
   css += "  .off   { " + colour(" color:#999999; ") + "}\n";
   css += "  .pl   { " + colour(" color:#000099; ") + HtmlBoldStyle + " }\n";
   css += "  .po   { " + colour(" color:#000099; ") + "font-weight:normal;}\n";
+  css += "  .pn   { font-weight:normal;}\n";
   css += "  .f    { " + colour(" color:#000099; ") + " text-align:left;" + HtmlBoldStyle + "}\n";
+  css += "  .bl   { " + colour(" color:#000099; ") + HtmlBoldStyle + "}\n";
   css += "  .reztabl {  border:1px " + HtmlBorderColour() + " solid;}\n";
+  css += "  .hiddentabl { border:none #FFFFFF none; vertical-align:top}\n";
   css += "  .footer {  font-size:9px; color:#000000; background-color:#FFFFFF; " + font + " }";
   return css + "\n</style>\n";
 }
@@ -238,9 +251,26 @@ std::string TPrintForm::HtmlTable() const {
   return html + "</table>\n";
 }
 
-bool TPrintForm::WriteHtmlReport(const std::string& fileName) {
+bool TPrintForm::WriteHtmlReport(const std::string& fileName, bool showProgress) {
   SetBusyCursor(true);
   PrinterSetParams();
+  int steps = 0, done = 0;
+  for (const TCheckListItem& item : PrintClasses->Items()) steps += item.Checked && !IsDopItem(item.Text);
+  // Building a class table may run a progress of its own (the recovery
+  // copy of a sorted class): the document's progress is put back before
+  // every class.
+  auto progress = [&] {
+    if (!showProgress) return;
+    if (!ProgressForm().Visible)
+      BeginStepProgress("Выполнение...", "Подготовка HTML документа", EscapeHtml(fileName), "", steps);
+    TProgressForm& p = ProgressForm();
+    p.Header1.Caption = "Подготовка HTML документа";
+    p.Header2.Caption = EscapeHtml(fileName);
+    p.Header3.Caption.clear();
+    p.ProgressBar.Max = steps;
+    p.SetProgress(done);
+  };
+  progress();
   const bool css = UseCss->Checked();
   const std::string ce = css ? " class=ce" : " align=\"center\"";
   const std::string lf = css ? " class=lf" : " align=\"left\"";
@@ -274,18 +304,35 @@ bool TPrintForm::WriteHtmlReport(const std::string& fileName) {
     return block + "</p>\n";
   };
   std::string weather;
+  auto titleLines = [&] {
+    std::string paragraph = "\n<p" + ce + ">" + HtmlBoldOpen + "\n";
+    for (size_t i = 0; i < ReportTitleLines.size(); ++i)
+      paragraph += "  " + std::string(i ? "<br>" : "") + HtmlText(ReportTitleLines[i]) + "\n";
+    return paragraph + HtmlBoldClose + "</p>\n";
+  };
   std::string titleParagraph;
+  // The statistics are gathered over the walk and written after it: a
+  // title and the tallies, no signatures, class headings or tables.
+  std::unique_ptr<StatTallies> statistics;
+  if (ReportStat) {
+    statistics = std::make_unique<StatTallies>();
+    titleParagraph = titleLines();
+    html += titleParagraph;
+  }
   int built = 0;
   const std::vector<TCheckListItem> items = PrintClasses->Items();
   for (const TCheckListItem& item : items) {
     if (IsDopItem(item.Text) || !item.Checked) continue;
     if (built > 0 && (On(CommonTable) || ReportWinners || ReportListCommon)) continue;
+    ++done;
+    progress();
+    if (statistics) {
+      GatherStatistics(*this, item.Text, *statistics);
+      continue;
+    }
     if (!BuildReportTable(item.Text)) continue;
     if (built == 0) {
-      titleParagraph = "\n<p" + ce + ">" + HtmlBoldOpen + "\n";
-      for (size_t i = 0; i < ReportTitleLines.size(); ++i)
-        titleParagraph += "  " + std::string(i ? "<br>" : "") + HtmlText(ReportTitleLines[i]) + "\n";
-      titleParagraph += HtmlBoldClose + "</p>\n";
+      titleParagraph = titleLines();
       if (SignOnTop->Checked() && !SignNone->Checked()) titleParagraph += signs(false);
       html += titleParagraph;
       if (Kind.IsResults() && !ReportWeatherLines.empty()) {
@@ -298,8 +345,7 @@ bool TPrintForm::WriteHtmlReport(const std::string& fileName) {
       if (built > 1) {
         html += "\n<p>&nbsp;</p>\n";
         if (ClassOnNewPage->Checked()) {
-          // A block element: browsers break pages before blocks only.
-          html += "\n<div style=\"break-before:page; page-break-before:always\"></div>";
+          html += kHtmlPageBreak;
           if (TitlesOnEveryPage->Checked()) html += titleParagraph;
         }
       }
@@ -311,7 +357,10 @@ bool TPrintForm::WriteHtmlReport(const std::string& fileName) {
     }
     html += HtmlTable();
   }
-  if (SignOnBottom->Checked()) html += signs(true);
+  // The summary list's one table is closed after the walk.
+  if (ReportListCommon && built > 0) html += "\n";
+  if (statistics) html += StatisticsReport(*this, *statistics, titleParagraph);
+  if (SignOnBottom->Checked() && !statistics) html += signs(true);
   if (lists) html += "</div>\n";
   if (On(TextAboutMe)) {
     html += "<br><hr>\n<font class=footer>\n";
@@ -323,6 +372,7 @@ bool TPrintForm::WriteHtmlReport(const std::string& fileName) {
   html += "</body>\n</html>\n";
   const std::string onDisk = ReplaceAll(html, "\n", "\r\n", false);
   const bool written = WriteFileAtomically(fileName, onDisk);
+  if (showProgress) EndProgress();
   SetBusyCursor(false);
   if (!written) {
     CurrentPresenter().ShowPlainMessage("Не создать файл\n<" + fileName + ">");
@@ -347,14 +397,14 @@ void TPrintForm::ExportButtonClick() {
   const char* home = std::getenv("HOME");
   choice.initialDir = home && *home ? std::string(home) : ProgramFolder();
   const std::optional<std::string> path = CurrentPresenter().ChooseSaveFile(choice);
-  if (path) WriteHtmlReport(*path);
+  if (path) WriteHtmlReport(*path, true);
 }
 
 // The document goes to another program from a file of the run's private
 // folder, which no one else can read or plant.
 void TPrintForm::HandOff(const std::string& suffix) {
   const std::string file = suffix == ".html" ? ReportHtmlFile() : NewPrivateTempFile(suffix);
-  if (file.empty() || !WriteHtmlReport(file)) return;
+  if (file.empty() || !WriteHtmlReport(file, true)) return;
   if (!CurrentPresenter().OpenExternal(file))
     MessageForm().SayMessage("Невозможно открыть файл\n\n<b>" + EscapeHtml(file) +
                                  "</b>\n\nНа вашем компьютере нет программы для работы с файлами данного типа",

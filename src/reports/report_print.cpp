@@ -282,6 +282,10 @@ PrintRequest MakeRequest(const TPrintForm& dialog, PrintTarget target, int copie
 
 }  // namespace
 
+PrintRequest TPrintForm::ReportPrintRequest(PrintTarget target, int copies) const {
+  return MakeRequest(*this, target, copies);
+}
+
 void TPrintForm::PrintButtonClick() {
   ParamsPageControl->SetActivePageIndex(1);
   PrintClassesClick();

@@ -20,3 +20,6 @@ std::string CleanCommaList(const std::string& text);
 // The text broken at its blanks into lines of at most `width` characters
 // (a longer word keeps a line of its own).
 std::string WrapAtBlanks(const std::string& text, size_t width);
+// The HTML that starts a new printed page: a block element, since browsers
+// break pages before blocks only.
+inline constexpr const char* kHtmlPageBreak = "\n<div style=\"break-before:page; page-break-before:always\"></div>";

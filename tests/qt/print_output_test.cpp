@@ -239,3 +239,36 @@ TEST(PrintOutput, CellBordersFollowTheGridsBorderHooks) {
   ASSERT_TRUE(presenter.Print(PdfRequest(pdf, {grid.get()})));
   EXPECT_EQ(RedPixels(pdf, scratch), 0);
 }
+
+// The picture of a request: measured at its own size (a longer table is a
+// taller picture), then drawn into the size asked, its text in dark pixels
+// and the rest white.
+TEST(PrintOutput, APictureIsMeasuredThenDrawnIntoTheSizeAsked) {
+  TestApp();
+  auto shortGrid = Protocol({{"Место", "Яхта"}, {"1", "Ветер"}});
+  auto longGrid = Protocol({{"Место", "Яхта"}, {"1", "Ветер"}, {"2", "Чайка"}, {"3", "Буревестник"}});
+  QtPresenter presenter;
+  PrintRequest request = PdfRequest("", {shortGrid.get()});
+  const std::optional<Picture> small = presenter.MeasurePicture(request);
+  request.grids = {longGrid.get()};
+  const std::optional<Picture> tall = presenter.MeasurePicture(request);
+  ASSERT_TRUE(small && tall);
+  EXPECT_TRUE(small->rgb.empty()) << "measured, not drawn";
+  EXPECT_GT(small->width, 20);
+  EXPECT_GT(tall->height, small->height);
+  EXPECT_GE(tall->width, small->width);
+
+  const std::optional<Picture> drawn = presenter.PaintPicture(request, tall->width / 2, tall->height / 2);
+  ASSERT_TRUE(drawn);
+  EXPECT_EQ(std::pair(drawn->width, drawn->height), std::pair(tall->width / 2, tall->height / 2));
+  ASSERT_EQ(drawn->rgb.size(), static_cast<size_t>(drawn->width) * drawn->height * 3);
+  size_t dark = 0, white = 0;
+  for (size_t i = 0; i + 2 < drawn->rgb.size(); i += 3) {
+    const int sum = drawn->rgb[i] + drawn->rgb[i + 1] + drawn->rgb[i + 2];
+    dark += sum < 200;
+    white += sum == 3 * 255;
+  }
+  EXPECT_GT(dark, 50u) << "text and frames";
+  EXPECT_GT(white, dark) << "on white";
+  EXPECT_FALSE(presenter.PaintPicture(request, 0, 10)) << "no size, no picture";
+}

@@ -6,7 +6,9 @@
 #include <QString>
 
 #include "core/file_write.h"
+#include "core/fixed_words.h"
 #include "platform/grid_table.h"
+#include "qt/grid_model.h"
 #include "qt/qt_presenter.h"
 #include "qt/qtext.h"
 #include "qt_app.h"
@@ -56,6 +58,56 @@ TEST(RaceProtocolPrint, PdfHoldsTheTitleEveryRowAndTheSignatures) {
   for (int n = 1; n <= 40; ++n) EXPECT_TRUE(text.contains(QString::number(100 + n))) << n;
   EXPECT_LT(text.indexOf(ToQ("Гонка 4")), text.indexOf(QStringLiteral("101")));
   EXPECT_LT(text.indexOf(QStringLiteral("140")), text.indexOf(ToQ("Председатель ГК")));
+}
+
+// A place and points the program will fill in show "(авто)" on screen;
+// the printed protocol, printed as the button prints it, shows a blank.
+TEST(RaceProtocolPrint, TheAutoPlaceholderIsNeverPrinted) {
+  TestApp();
+  ScratchFolder scratch;
+  TRaceFormContext c;
+  c.Timers = [](int intervalMs, bool singleShot) -> std::unique_ptr<Timer> {
+    return std::make_unique<ManualTimer>(intervalMs, singleShot);
+  };
+  TRaceForm dialog(std::move(c));
+  for (const char* name : {"(Все)", "Laser"}) dialog.RaceClasses->AddItem(name, true);
+  TAdvStringGrid* finish = dialog.FinishProtocol;
+  finish->SetCells(1, 1, "Laser");
+  finish->SetCells(2, 1, "RUS");
+  finish->SetCells(3, 1, "177");
+  // A second row whose place holds the placeholder as text, as a protocol
+  // kept by an older version may.
+  finish->SetCells(1, 2, "Laser");
+  finish->SetCells(2, 2, "RUS");
+  finish->SetCells(3, 2, "178");
+  finish->SetCells(4, 2, AUTO_TEXT);
+  dialog.ProtocolEnter(finish);
+  bool shown = false;
+  GridModel model(*finish);
+  for (int col = 0; col < finish->ColCount(); ++col) shown = shown || model.DisplayText(1, col) == AUTO_TEXT;
+  ASSERT_TRUE(shown) << "the fixture shows the placeholder on screen";
+
+  // The button's print, sent to a PDF instead of the preview.
+  struct ToPdf : QtPresenter {
+    std::string path;
+    bool Print(const PrintRequest& request) override {
+      PrintRequest file = request;
+      file.target = PrintTarget::PdfFile;
+      file.pdfPath = path;
+      return QtPresenter::Print(file);
+    }
+  } presenter;
+  presenter.path = scratch.Path("protocol.pdf");
+  SetPresenter(&presenter);
+  dialog.PrintprotocolButtonClick();
+  SetPresenter(nullptr);
+  const QString text = PdfText(presenter.path);
+  EXPECT_TRUE(text.contains(QStringLiteral("177"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("178"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(ToQ(AUTO_TEXT))) << text.toStdString();
+  bool shownAgain = false;
+  for (int col = 0; col < finish->ColCount(); ++col) shownAgain = shownAgain || model.DisplayText(1, col) == AUTO_TEXT;
+  EXPECT_TRUE(shownAgain) << "the screen shows the placeholder again after the print";
 }
 
 }  // namespace

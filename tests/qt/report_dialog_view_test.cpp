@@ -11,7 +11,12 @@
 #include "main_window_fixture.h"
 #include "tick_by_space.h"
 #include "platform/controls.h"
+#include "core/class_columns.h"
 #include "qt/form_dialog.h"
+#include "qt/image_view.h"
+#include "qt/print_output.h"
+#include "qt/web_view.h"
+#include "reports/print_form.h"
 #include "reports/report_commands.h"
 
 namespace {
@@ -149,6 +154,94 @@ TEST_F(ReportDialogViewTest, ADoubleClickOnTheTitleOpensItsEdit) {
   // The new title is shown at once, the typed mark-up as text.
   EXPECT_TRUE(shownTitle.contains(QStringLiteral("&lt;b&gt;"))) << shownTitle.toStdString();
   EXPECT_TRUE(shownTitle.contains(ToQ("Итоги"))) << shownTitle.toStdString();
+}
+
+// The picture page at 1024x700: the table drawn as one picture, shown at
+// its own size in a pane a drag with the mouse pans, or whole once
+// "Показать рисунок целиком" is ticked (then a drag pans nothing).
+TEST_F(ReportDialogViewTest, ThePicturePageShowsTheTableWholeOrPannedByADrag) {
+  presenter.paintPicture = PaintRequestPicture;
+  OneClassRegatta(1);
+  window->RunCommand([this] {
+    TAdvStringGrid* grid = form->CurClassGrid;
+    for (int n = 0; n < 40; ++n) {
+      const int row = grid->FixedRows() + n;
+      if (grid->RowCount() - grid->FixedFooters() <= row) grid->InsertRows(grid->RowCount() - grid->FixedFooters(), 1);
+      grid->SetCells(COL_COUNTRY, row, "RUS");
+      grid->SetCells(COL_SAIL, row, std::to_string(100 + n));
+      grid->SetCells(COL_FIO, row, "Участник с длинной фамилией номер " + std::to_string(n + 1));
+    }
+  });
+  presenter.AnswerModal([this](TForm& model) {
+    auto& report = dynamic_cast<TPrintForm&>(model);
+    FormDialog dialog(model, window.get());
+    dialog.show();
+    dialog.resize(kScreenWidth, kScreenHeight - kTitleBar);
+    for (int round = 0; round < 5; ++round) QApplication::processEvents();
+    report.ParamsPageControl->SetActivePageIndex(2);
+    for (int round = 0; round < 10; ++round) QApplication::processEvents();
+    auto* view = dialog.findChild<ImageView*>();
+    EXPECT_NE(view, nullptr);
+    if (!view) return static_cast<int>(mrCancel);
+    auto* pane = qobject_cast<QScrollArea*>(view->parentWidget()->parentWidget());
+    EXPECT_NE(pane, nullptr);
+    if (!pane) return static_cast<int>(mrCancel);
+    EXPECT_EQ(view->Picture().size(), QSize(report.JpegWidth->Value(), report.JpegHeight->Value()));
+    EXPECT_GT(pane->verticalScrollBar()->maximum(), 0) << "a long table runs below the pane";
+    EXPECT_GT(pane->height(), 400) << "the picture takes the page's height";
+    if (const char* folder = std::getenv("TILLER_SHOTS"))
+      dialog.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/report-picture-own-size.png"));
+
+    auto drag = [&](QPoint from, QPoint to) {
+      QMouseEvent press(QEvent::MouseButtonPress, from, view->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+      QApplication::sendEvent(view, &press);
+      QMouseEvent move(QEvent::MouseMove, to, view->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(view, &move);
+      QMouseEvent release(QEvent::MouseButtonRelease, to, view->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                          Qt::NoModifier);
+      QApplication::sendEvent(view, &release);
+      for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    };
+    drag(QPoint(100, 300), QPoint(100, 100));
+    EXPECT_EQ(pane->verticalScrollBar()->value(), 200) << "dragged up by 200 pixels";
+    if (const char* folder = std::getenv("TILLER_SHOTS"))
+      dialog.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/report-picture-panned.png"));
+
+    report.ShrinkButton->SetChecked(true);
+    for (int round = 0; round < 5; ++round) QApplication::processEvents();
+    EXPECT_EQ(pane->verticalScrollBar()->maximum(), 0) << "whole: nothing to scroll";
+    EXPECT_LE(view->pixmap().height(), pane->viewport()->height());
+    drag(QPoint(100, 300), QPoint(100, 100));
+    EXPECT_EQ(pane->verticalScrollBar()->value(), 0);
+    if (const char* folder = std::getenv("TILLER_SHOTS"))
+      dialog.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/report-picture-whole.png"));
+    return static_cast<int>(mrCancel);
+  });
+  form->RunGridCommand(OfficialResultsSlot);
+}
+
+// The HTML page at 1024x700: the document takes the page's height.
+TEST_F(ReportDialogViewTest, TheHtmlDocumentTakesThePagesHeight) {
+  OneClassRegatta(1);
+  presenter.AnswerModal([this](TForm& model) {
+    FormDialog dialog(model, window.get());
+    dialog.show();
+    dialog.resize(kScreenWidth, kScreenHeight - kTitleBar);
+    for (int round = 0; round < 10; ++round) QApplication::processEvents();
+    auto* page = dynamic_cast<TPrintForm&>(model).ParamsPageControl;
+    page->SetActivePageIndex(1);
+    for (int round = 0; round < 10; ++round) QApplication::processEvents();
+    auto* browser = dialog.findChild<WebView*>();
+    EXPECT_NE(browser, nullptr);
+    if (browser) {
+      EXPECT_GT(browser->height(), (kScreenHeight - kTitleBar) / 2) << browser->height();
+    }
+    if (const char* folder = std::getenv("TILLER_SHOTS"))
+      dialog.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/report-dialog-html-1024x700.png"));
+    return static_cast<int>(mrCancel);
+  });
+  form->RunGridCommand(HtmlOfficialSlot);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/grid_table.h"
 #include "core/text.h"
 #include "html5_check.h"
+#include "platform/progress_form.h"
 #include "report_fixture.h"
 
 namespace {
@@ -86,6 +87,33 @@ TEST_F(ReportHtmlTest, ExportProposesTheRegattasSafeNameAndAProgramThatDoesNotSt
   ASSERT_EQ(presenter.messages.size(), 1u);
   EXPECT_EQ(presenter.messages[0].text.rfind("Невозможно открыть файл", 0), 0u);
   EXPECT_NE(presenter.messages[0].text.find(".doc"), std::string::npos);
+}
+
+// A document saved or handed off counts its classes in the progress window,
+// which is gone when the document is written.
+TEST_F(ReportHtmlTest, ASavedDocumentShowsItsProgressByClass) {
+  SetEntry(AddClass("Финн"), 0, "RUS", "3", "", "Сидоров");
+  const std::string chosen = scratch.Path("отчет.html");
+  presenter.AnswerFile(chosen);
+  std::vector<std::pair<int, int>> seen;
+  std::string header;
+  Connection watch = ProgressForm().OnUpdate.Connect([&](const TProgressForm& p, bool) {
+    if (!p.Visible || p.Header1.Caption != "Подготовка HTML документа") return;
+    header = p.Header2.Caption;
+    seen.emplace_back(p.ProgressBar.Position, p.ProgressBar.Max);
+  });
+  AnswerDialog([&](TPrintForm& dialog) {
+    for (int i = 0; i < dialog.PrintClasses->Count(); ++i)
+      if (!dialog.PrintClasses->Item(i).Checked) dialog.PrintClasses->ClickCheck(i);
+    seen.clear();
+    dialog.ExportButton->Click();
+  });
+  form.RunGridCommand(HtmlOfficialSlot);
+  EXPECT_EQ(header, chosen) << "the file named";
+  ASSERT_FALSE(seen.empty());
+  for (const std::pair<int, int>& step : {std::pair(1, 2), std::pair(2, 2)})
+    EXPECT_NE(std::find(seen.begin(), seen.end(), step), seen.end()) << step.first << " of " << step.second;
+  EXPECT_FALSE(ProgressForm().Visible);
 }
 
 TEST_F(ReportHtmlTest, AFileThatCannotBeWrittenIsToldAndNothingOpens) {
