@@ -8,7 +8,10 @@
 // with finish and start protocols, and a grid-dense one without protocols)
 // it prints the first load over the split, and the save (the program's
 // own: the bytes made, written, flushed and renamed over the file) over the
-// split. Then the class scaling: the first
+// split, and the load's peak memory over the file's size. The same for a
+// regatta of many small classes (500 classes x 20 entries x 10 races), whose
+// first load per megabyte is then set over the protocol-heavy one's (the
+// small-class scaling). Then the class scaling: the first
 // load per class of a realistic class (150 entries x 40 races with
 // protocols) at 160 classes over the same at 20 classes.
 //
@@ -112,6 +115,15 @@ int ChildFirstLoad(const char* path) {
   bool loaded = false;
   const double seconds = SecondsOf([&] { loaded = form.LoadRegatta(path, 0, false); });
   std::printf("%.6f %d\n", seconds, loaded && LoadsAsWritten(form, path) ? 1 : 0);
+  return 0;
+}
+
+// The peak memory a first load adds to the process, in kB as "seconds".
+int ChildLoadMemory(const char* path) {
+  const long empty = PeakKilobytes();
+  TMainForm form;
+  const bool loaded = form.LoadRegatta(path, 0, false);
+  std::printf("%ld %d\n", PeakKilobytes() - empty, loaded ? 1 : 0);
   return 0;
 }
 
@@ -248,6 +260,31 @@ void MeasureFixture(const Programs& programs, const std::string& path, const cha
   PrintLine("save+flush/split ratio", Scaled(save, 1 / split), compare ? &saveBefore : nullptr);
   PrintLine("  floor: split in a fresh process/split ratio", Scaled(freshSplit, 1 / split), nullptr);
   PrintLine("  floor: atomic write and flush of the bytes/split ratio", Scaled(writeFlush, 1 / split), nullptr);
+  // Peak memory of the load over the file's size, net of the empty process.
+  Figures memory, memoryBefore;
+  RepeatBoth(programs, {"--load-memory", path}, std::max(1, runs / 2), memory, memoryBefore);
+  const double kbPerFile = 1024 / size;
+  memoryBefore = Scaled(memoryBefore, kbPerFile);
+  PrintLine("memory/file", Scaled(memory, kbPerFile), compare ? &memoryBefore : nullptr);
+}
+
+// The median first load of a fixture, in seconds per megabyte of its file.
+Figures LoadPerMegabyte(const std::string& program, const std::string& path, int runs) {
+  const double megabytes = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
+  return Scaled(Repeat(program, {"--first-load", path}, runs), 1 / megabytes);
+}
+
+// The first load per megabyte of many small classes over that of the
+// protocol-heavy regatta, pairing the runs: near 1 when a load is linear in
+// its classes.
+Figures SmallClassScaling(const std::string& program, const std::string& heavy, const std::string& small, int runs) {
+  const Figures perHeavy = LoadPerMegabyte(program, heavy, runs);
+  const Figures perSmall = LoadPerMegabyte(program, small, runs);
+  Figures ratio;
+  ratio.failed = perHeavy.failed || perSmall.failed;
+  for (std::size_t i = 0; i < perHeavy.values.size() && i < perSmall.values.size(); ++i)
+    ratio.values.push_back(perSmall.values[i] / perHeavy.values[i]);
+  return ratio;
 }
 
 // The first load per class at 160 classes over that at 20, pairing the runs.
@@ -270,6 +307,7 @@ int main(int argc, char** argv) {
   if (args.size() == 7 && args[1] == "--make")
     return ChildMake(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), args[5] == "1", argv[6]);
   if (args.size() == 3 && args[1] == "--first-load") return ChildFirstLoad(argv[2]);
+  if (args.size() == 3 && args[1] == "--load-memory") return ChildLoadMemory(argv[2]);
   if (args.size() == 3 && args[1] == "--save-flush") return ChildSaveFlush(argv[2]);
   if (args.size() == 3 && args[1] == "--fresh-split") return ChildFreshSplit(argv[2]);
   if (args.size() == 3 && args[1] == "--write-flush") return ChildWriteFlush(argv[2]);
@@ -289,9 +327,15 @@ int main(int argc, char** argv) {
   ::setenv("HOME", folder.c_str(), 1);
   std::filesystem::current_path(scratch);
 
-  MeasureFixture(programs, MakeFixture(programs.now, folder, kProtocolHeavy.name, kProtocolHeavy),
-                 kProtocolHeavy.name, runs);
+  const std::string heavy = MakeFixture(programs.now, folder, kProtocolHeavy.name, kProtocolHeavy);
+  MeasureFixture(programs, heavy, kProtocolHeavy.name, runs);
   MeasureFixture(programs, MakeFixture(programs.now, folder, kGridDense.name, kGridDense), kGridDense.name, runs);
+  const std::string smallClasses = MakeFixture(programs.now, folder, kSmallClasses.name, kSmallClasses);
+  MeasureFixture(programs, smallClasses, kSmallClasses.name, runs);
+  const Figures smallScaling = SmallClassScaling(programs.now, heavy, smallClasses, runs);
+  Figures smallScalingBefore;
+  if (!programs.before.empty()) smallScalingBefore = SmallClassScaling(programs.before, heavy, smallClasses, runs);
+  PrintLine("small-class scaling", smallScaling, programs.before.empty() ? nullptr : &smallScalingBefore);
 
   const Shape realistic{"classes", 20, 150, 40, true};
   Shape many = realistic;

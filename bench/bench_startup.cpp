@@ -1,7 +1,9 @@
 // How long the program takes from the start of its process to its main
 // window, offscreen: with nothing to open, and with the large regatta named
 // on the command line (then until the regatta is shown). Beside them, the
-// floor: a bare Qt main window made by this benchmark in the same run.
+// floor in the same run: a bare Qt main window made by a separate program
+// linked to Qt Widgets alone (bare_window, built beside this benchmark), so
+// that it pays none of the program's own linking.
 //
 // Every figure is a fresh process: this program run again in a child mode,
 // which starts the program as its main() does, timed from before the fork
@@ -100,15 +102,6 @@ int ChildProgram(int argc, char** argv) {
   return RunApplication(count, args.data());
 }
 
-int ChildBare(int argc, char** argv) {
-  qAddPreRoutine(InstallProbe);
-  QApplication app(argc, argv);
-  QMainWindow window;
-  window.resize(1024, 700);
-  window.show();
-  return QApplication::exec();
-}
-
 int ChildMake(const char* path) {
   MainPath = std::filesystem::current_path().string() + "/";
   TMainForm form;
@@ -177,10 +170,11 @@ void PrintLine(const char* label, const Figures& now, const Figures* before) {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv, argv + argc);
   if (argc >= 2 && args[1] == "--program") return ChildProgram(argc, argv);
-  if (argc == 2 && args[1] == "--bare") return ChildBare(argc, argv);
   if (argc == 3 && args[1] == "--make") return ChildMake(argv[2]);
 
   const std::string now = std::filesystem::canonical("/proc/self/exe").string();
+  // The floor: the bare window program built beside this benchmark.
+  const std::string bareProgram = (std::filesystem::path(now).parent_path() / "bare_window").string();
   std::string before;
   int runs = 7;
   for (std::size_t i = 1; i + 1 < args.size(); i += 2) {
@@ -206,7 +200,7 @@ int main(int argc, char** argv) {
       into.failed = into.failed || one.failed;
       into.values.insert(into.values.end(), one.values.begin(), one.values.end());
     };
-    add(bare, now, {"--bare"});
+    add(bare, bareProgram, {});
     add(empty, now, {"--program"});
     add(loaded, now, {"--program", regatta});
     if (!before.empty()) {
@@ -217,9 +211,16 @@ int main(int argc, char** argv) {
   const bool compare = !before.empty();
   PrintLine("start to window", empty, compare ? &emptyBefore : nullptr);
   PrintLine("start to window with the regatta", loaded, compare ? &loadedBefore : nullptr);
-  PrintLine("bare window", bare, nullptr);
-  if (!bare.values.empty() && !empty.values.empty())
-    std::printf("start to window/bare window: %.2f\n", empty.Median() / bare.Median());
+  PrintLine("bare program", bare, nullptr);
+  const auto ratio = [&](const char* label, const Figures& figures, const Figures& before) {
+    if (bare.failed || bare.values.empty() || figures.failed || figures.values.empty()) return;
+    std::printf("%s/bare program: %.2f", label, figures.Median() / bare.Median());
+    if (compare && !before.failed && !before.values.empty())
+      std::printf("; before: %.2f", before.Median() / bare.Median());
+    std::printf("\n");
+  };
+  ratio("start to window", empty, emptyBefore);
+  ratio("start to window with the regatta", loaded, loadedBefore);
 
   std::error_code ignored;
   std::filesystem::remove_all(scratch, ignored);

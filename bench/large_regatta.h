@@ -22,6 +22,8 @@ struct Shape {
 
 constexpr Shape kProtocolHeavy{"protocol-heavy", 20, 150, 40, true};
 constexpr Shape kGridDense{"grid-dense", 20, 300, 90, false};
+// Many small classes: a file of the protocol-heavy one's size in 500 classes.
+constexpr Shape kSmallClasses{"small-classes", 500, 20, 10, true};
 
 inline void BuildLargeRegatta(TMainForm& form, const Shape& shape = kProtocolHeavy) {
   form.ClearAllData(true, true, true);

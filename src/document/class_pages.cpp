@@ -136,7 +136,10 @@ TTabSheet* TMainForm::AddClassPage(const std::string& name, const std::string& p
     setgridcell(RegClasses, COL_DOP, row, StoredLinesToCell(extraScorings), false);
   }
   CurShortName = getgridcell(RegClasses, COL_SHORT, row);
-  RegClasses->AutoSizeRows(false, 0);
+  // A file's load lists the classes once after its last class
+  // (ClassPagesLoaded): done here for each, a file of many classes would
+  // load in time growing with the square of their number.
+  if (!loading) RegClasses->AutoSizeRows(false, 0);
 
   auto* page = RegattaPageControl->Add<TTabSheet>("", name);
   page->Font.Charset = Window->Font.Charset;
@@ -144,8 +147,10 @@ TTabSheet* TMainForm::AddClassPage(const std::string& name, const std::string& p
   const std::string number = std::to_string(ClassPageCounter);
   page->Name = kClassPage + number;
   CurClassPage = page;
-  createselectmenu();
-  createclassesinfo();
+  if (!loading) {
+    createselectmenu();
+    createclassesinfo();
+  }
 
   CurFleetGrid = page->Add<TAdvStringGrid>(kFleetGrid + number);
   // Only a store of the fleet race table (its dialog shows it): the class
@@ -185,16 +190,18 @@ TTabSheet* TMainForm::AddClassPage(const std::string& name, const std::string& p
   }
   ReportMenu->Enabled = true;
   ResultsMenu->Enabled = true;
-  (void)loading;  // fonts and skins are applied by the view
   return page;
+}
+
+void TMainForm::ClassPagesLoaded() {
+  RegClasses->AutoSizeRows(false, 0);
+  createselectmenu();
+  createclassesinfo();
 }
 
 bool TMainForm::SetClassParams(TTabSheet* page) {
   if (!page) return false;
-  int index = -1;
-  for (int i = 0; i < RegattaPageControl->PageCount(); ++i)
-    if (RegattaPageControl->Page(i) == page) index = i;
-  if (index < 2) return false;
+  if (RegattaPageControl->PageIndexOf(page) < 2) return false;
 
   RaceCount = MainRaceCount = KvalRaceCount = MaxKvalResults = 0;
   CurClassPage = page;

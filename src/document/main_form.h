@@ -114,6 +114,10 @@ class TMainForm : public TParamsControls {
                           const std::string& fleets, const std::string& firstPlace, int colCount, bool loading,
                           const std::string& sailboard, const std::string& separateStarts,
                           const std::string& discards);
+  // A page added while loading (loading set) leaves the class list's row
+  // heights, the page menu and the class information to this, called once
+  // after the file's last class.
+  void ClassPagesLoaded();
   bool SetClassParams(TTabSheet* page);
   bool SelectClassPage(const std::string& name, bool activate, const std::string& extraText);
   TTabSheet* SelectPage(int index, TTabSheet* page, bool activate);

@@ -115,15 +115,19 @@ void RegattaLoader::LoadClasses(const VersionConversions& conversions, FileVersi
     if (staged.name != fileClass.name || staged.repeated) throw std::logic_error("class not read ahead");
     addedClasses_.push_back(fileClass.name);
     const int colCount = std::clamp(ReadInt(ini_, fileClass.name, KEY_COLCOUNT, 0), 0, kMaxGridColumns);
-    form_.AddClassPage(fileClass.name, fileClass.params, fileClass.extraScorings, fileClass.extraFirstPlaces,
-                       fileClass.calcPoints, fileClass.fleets, fileClass.firstPlace, colCount, true,
-                       fileClass.sailboard, fileClass.separate, fileClass.discards);
-    form_.SelectClassPage(fileClass.name, false, "");
+    TTabSheet* page = form_.AddClassPage(fileClass.name, fileClass.params, fileClass.extraScorings,
+                                         fileClass.extraFirstPlaces, fileClass.calcPoints, fileClass.fleets,
+                                         fileClass.firstPlace, colCount, true, fileClass.sailboard,
+                                         fileClass.separate, fileClass.discards);
+    // The page just added, bound as the current class without looking it up
+    // by its name among all the pages.
+    form_.SetClassParams(page);
     LoadClassRows(fileClass, staged, conversions, version);
-    form_.SelectClassPage(fileClass.name, false, "");
+    form_.SetClassParams(page);
     if (form_.CurClassGrid) form_.CurClassGrid->AutoNumberCol(COL_NN);
     present.insert(key(fileClass.name));
   }
+  form_.ClassPagesLoaded();
 }
 
 std::vector<char> RegattaLoader::ResultColumns(const TAdvStringGrid* grid) {
@@ -587,6 +591,8 @@ bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const A
       IsChanged->SetChecked(false);
       UpdateMainCaption();
     } else {
+      // The classes added before the failure are listed as a whole load's are.
+      ClassPagesLoaded();
       IsChanged->SetChecked(true);
     }
     const bool memory = dynamic_cast<const std::bad_alloc*>(&failure) != nullptr;

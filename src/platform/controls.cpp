@@ -10,12 +10,27 @@
 
 const std::vector<TTabSheet*>& TPageControl::Pages() const {
   if (pagesVersion_ != ChildrenVersion()) {
-    pages_.clear();
-    for (const auto& child : Children())
-      if (auto* page = dynamic_cast<TTabSheet*>(child.get())) pages_.push_back(page);
+    const auto& children = Children();
+    if (pagesOrderVersion_ != ChildrenOrderVersion() || childrenListed_ > children.size()) {
+      pages_.clear();
+      childrenListed_ = 0;
+    }
+    for (; childrenListed_ < children.size(); ++childrenListed_)
+      if (auto* page = dynamic_cast<TTabSheet*>(children[childrenListed_].get())) {
+        page->pageIndex_ = static_cast<int>(pages_.size());
+        pages_.push_back(page);
+      }
     pagesVersion_ = ChildrenVersion();
+    pagesOrderVersion_ = ChildrenOrderVersion();
   }
   return pages_;
+}
+
+int TPageControl::PageIndexOf(const TTabSheet* page) const {
+  if (!page || page->Parent != this) return -1;
+  const auto& pages = Pages();
+  const int index = page->pageIndex_;
+  return index >= 0 && index < static_cast<int>(pages.size()) && pages[index] == page ? index : -1;
 }
 
 int TPageControl::PageCount() const { return static_cast<int>(Pages().size()); }
@@ -39,9 +54,8 @@ void TPageControl::SetActivePageIndex(int index) {
 }
 
 void TPageControl::SetActivePage(const TTabSheet* page) {
-  const auto& pages = Pages();
-  const auto found = std::find(pages.begin(), pages.end(), page);
-  if (found != pages.end()) SetActivePageIndex(static_cast<int>(found - pages.begin()));
+  const int index = PageIndexOf(page);
+  if (index >= 0) SetActivePageIndex(index);
 }
 
 void TPageControl::MovePage(const TTabSheet* page, int index) {

@@ -33,6 +33,11 @@ class TTabSheet : public TComponent {
       : TComponent("TTabSheet", std::move(name), std::move(caption)) {}
   // A page whose tab is hidden is skipped when pages are switched in turn.
   bool TabVisible = true;
+
+ private:
+  friend class TPageControl;
+  // Its place among its control's pages when that control last listed them.
+  mutable int pageIndex_ = -1;
 };
 
 // Its pages are its TTabSheet children, in order.
@@ -45,6 +50,8 @@ class TPageControl : public TComponent {
   // -1 when there is no page.
   int ActivePageIndex() const;
   TTabSheet* ActivePage() const;
+  // The page index of one of its pages; -1 for a page of another control.
+  int PageIndexOf(const TTabSheet* page) const;
   // An index out of range leaves the active page as it is.
   void SetActivePageIndex(int index);
   void SetActivePage(const TTabSheet* page);
@@ -57,12 +64,16 @@ class TPageControl : public TComponent {
   void SelectNextPage(bool forward);
 
  private:
-  // The pages in order, rebuilt only after the children changed: page
-  // look-ups sit inside loops over pages.
+  // The pages in order, kept up to date as the children change: page
+  // look-ups sit inside loops over pages, and a file of many classes adds
+  // page after page, so pages added at the end are taken in without
+  // listing the others again.
   const std::vector<TTabSheet*>& Pages() const;
   int active_ = 0;
   mutable std::vector<TTabSheet*> pages_;
   mutable std::uint64_t pagesVersion_ = ~std::uint64_t{0};
+  mutable std::uint64_t pagesOrderVersion_ = ~std::uint64_t{0};
+  mutable std::size_t childrenListed_ = 0;
 };
 
 // --- static controls and buttons

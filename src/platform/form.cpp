@@ -34,6 +34,7 @@ bool TComponent::RemoveChild(const TComponent* child) {
       std::unique_ptr<TComponent> owned = std::move(*it);
       children_.erase(it);
       ++childrenVersion_;
+      ++childrenOrderVersion_;
       owned.reset();
       return true;
     }
@@ -50,6 +51,7 @@ bool TComponent::MoveChild(const TComponent* child, int index) {
   if (it < target) std::rotate(it, it + 1, target + 1);
   else std::rotate(target, it, it + 1);
   ++childrenVersion_;
+  ++childrenOrderVersion_;
   return true;
 }
 

@@ -147,6 +147,10 @@ class TComponent {
   // Changes whenever a child is added, removed or moved, so that a container
   // can keep derived lists of its children and rebuild them only then.
   std::uint64_t ChildrenVersion() const { return childrenVersion_; }
+  // Changes only when a child is removed or moved: while it stays, the
+  // children only grew at the end, and a derived list need only take in the
+  // new ones.
+  std::uint64_t ChildrenOrderVersion() const { return childrenOrderVersion_; }
   // Assigns a state field and reports the change when the value differs.
   template <class V, class U>
   void SetState(V& field, U&& value) {
@@ -159,6 +163,7 @@ class TComponent {
   std::string className_;
   std::vector<std::unique_ptr<TComponent>> children_;
   std::uint64_t childrenVersion_ = 0;
+  std::uint64_t childrenOrderVersion_ = 0;
   bool destroyedSent_ = false;
 };
 

@@ -287,23 +287,35 @@ TEST_F(RegattaFileDamage, AnyCutOfAFileLoadsOrIsRefusedAndRoundTrips) {
 // A load stopped half-way (out of memory while the second class is laid
 // out) leaves no half regatta under a file's name: a save would put it over
 // that file, and an edit over that file's recovery copy.
+// While it lives, binding the second class grid runs out of memory: a load
+// stops half-way through its classes.
+class SecondClassGridFails {
+ public:
+  SecondClassGridFails() {
+    Subsystems().BindClassGrid = [this](TMainForm&, TAdvStringGrid*) {
+      if (++bound_ == 2) throw std::bad_alloc();
+    };
+  }
+  ~SecondClassGridFails() { Subsystems().BindClassGrid = saved_; }
+  SecondClassGridFails(const SecondClassGridFails&) = delete;
+  SecondClassGridFails& operator=(const SecondClassGridFails&) = delete;
+
+ private:
+  std::function<void(TMainForm&, TAdvStringGrid*)> saved_ = Subsystems().BindClassGrid;
+  int bound_ = 0;
+};
+
 TEST_F(RegattaFileDamage, ALoadStoppedHalfWayLeavesNoHalfRegattaUnderAFilesName) {
   ASSERT_TRUE(form.LoadRegatta(goodPath, 0, false));
   ASSERT_EQ(RegattaFileName, goodPath);
   const std::string otherPath = Path("other.rgd");
   WriteBytes(otherPath, good);
 
-  struct HookGuard {
-    std::function<void(TMainForm&, TAdvStringGrid*)> saved = Subsystems().BindClassGrid;
-    ~HookGuard() { Subsystems().BindClassGrid = saved; }
-  } guard;
-  int bound = 0;
-  Subsystems().BindClassGrid = [&bound](TMainForm&, TAdvStringGrid*) {
-    if (++bound == 2) throw std::bad_alloc();
-  };
   presenter.messages.clear();
-  EXPECT_FALSE(form.LoadRegatta(otherPath, 0, false));
-  Subsystems().BindClassGrid = guard.saved;
+  {
+    SecondClassGridFails failing;
+    EXPECT_FALSE(form.LoadRegatta(otherPath, 0, false));
+  }
 
   ASSERT_EQ(presenter.messages.size(), 1u);
   EXPECT_NE(presenter.messages[0].text.find("не хватило памяти"), std::string::npos) << presenter.messages[0].text;
@@ -320,6 +332,44 @@ TEST_F(RegattaFileDamage, ALoadStoppedHalfWayLeavesNoHalfRegattaUnderAFilesName)
   const std::string again = Path("again.rgd");
   ASSERT_TRUE(form.SaveRegatta(again));
   EXPECT_EQ(Bytes(again), good);
+}
+
+// The page menu and the class information name the pages there are, after a
+// whole load and after an added file that stopped half-way alike.
+TEST_F(RegattaFileDamage, ThePageMenuAndClassNamesListTheLoadedPages) {
+  const auto expectListed = [this](const std::vector<std::string>& classes) {
+    const TPageControl& pages = *form.RegattaPageControl;
+    ASSERT_EQ(pages.PageCount(), static_cast<int>(classes.size()) + 2);
+    std::vector<std::string> classPages;
+    for (int i = 0; i < pages.PageCount(); ++i) {
+      if (i >= 2) classPages.push_back(pages.Page(i)->Caption);
+      ASSERT_LT(i, form.SelectMenu->Count());
+      EXPECT_EQ(form.SelectMenu->Items(i)->Caption, pages.Page(i)->Caption);
+      EXPECT_EQ(form.SelectMenu->Items(i)->Tag, i);
+      EXPECT_TRUE(form.SelectMenu->Items(i)->Visible);
+    }
+    for (int i = pages.PageCount(); i < form.SelectMenu->Count(); ++i)
+      EXPECT_FALSE(form.SelectMenu->Items(i)->Visible) << i;
+    EXPECT_EQ(classPages, classes);
+    EXPECT_EQ(form.ClassNames, classes);
+  };
+
+  NewRegatta(REGATTA_KIND_SPORT);
+  ASSERT_TRUE(form.LoadRegatta(goodPath, 0, false));
+  {
+    SCOPED_TRACE("whole load");
+    expectListed({"Лазер", "Оптимист"});
+  }
+
+  NewRegatta(REGATTA_KIND_SPORT);
+  {
+    SecondClassGridFails failing;
+    EXPECT_FALSE(form.LoadRegatta(goodPath, 0, true));
+  }
+  {
+    SCOPED_TRACE("added file stopped half-way");
+    expectListed({"Лазер", "Оптимист"});
+  }
 }
 
 // The address space this process takes now, from /proc/self/statm.

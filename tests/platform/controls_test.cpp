@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,76 @@ TEST(ControlsTest, MovingAPageReordersThePagesAndKeepsTheActiveOne) {
   pages.MovePage(stranger, 0);
   EXPECT_EQ(pages.PageCount(), 1);
   EXPECT_EQ(other.Page(0), stranger);
+}
+
+// The page list follows every change of the children, whether pages were
+// only added at the end since the last look-up or also removed and moved.
+TEST(ControlsTest, PagesAndTheirIndexesFollowAddsRemovesAndMoves) {
+  struct Case {
+    const char* what;
+    std::function<void(TPageControl&)> change;
+    std::vector<std::string> order;
+  };
+  const auto page = [](TPageControl& pages, const char* name) {
+    return static_cast<TTabSheet*>(pages.FindComponent(name));
+  };
+  const std::vector<Case> cases = {
+      {"added at the end", [](TPageControl& p) { p.Add<TTabSheet>("D"); }, {"A", "B", "C", "D"}},
+      {"a non-page added", [](TPageControl& p) { p.Add<TLabel>("L"); }, {"A", "B", "C"}},
+      {"removed, then added",
+       [&](TPageControl& p) {
+         p.RemoveChild(page(p, "A"));
+         p.Add<TTabSheet>("E");
+       },
+       {"B", "C", "E"}},
+      {"added, then removed",
+       [&](TPageControl& p) {
+         p.Add<TTabSheet>("E");
+         p.RemoveChild(page(p, "B"));
+       },
+       {"A", "C", "E"}},
+      {"moved, then added",
+       [&](TPageControl& p) {
+         p.MovePage(page(p, "C"), 0);
+         p.Add<TTabSheet>("E");
+       },
+       {"C", "A", "B", "E"}},
+      {"all removed", [&](TPageControl& p) {
+         for (const char* name : {"A", "B", "C"}) p.RemoveChild(page(p, name));
+       }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TPageControl pages("Pages");
+    for (const char* name : {"A", "B", "C"}) pages.Add<TTabSheet>(name);
+    // Looked up before the change, so the list is held when it comes.
+    ASSERT_EQ(pages.PageCount(), 3);
+    TTabSheet* removedLater = page(pages, "B");
+    ASSERT_EQ(pages.PageIndexOf(removedLater), 1);
+    c.change(pages);
+    std::vector<std::string> order;
+    for (int i = 0; i < pages.PageCount(); ++i) {
+      order.push_back(pages.Page(i)->Name);
+      EXPECT_EQ(pages.PageIndexOf(pages.Page(i)), i);
+    }
+    EXPECT_EQ(order, c.order);
+    EXPECT_EQ(pages.Page(static_cast<int>(order.size())), nullptr);
+  }
+
+  // A page of another control, or none, has no index here and is not made
+  // active.
+  TPageControl pages("Pages");
+  TPageControl other("Other");
+  pages.Add<TTabSheet>("A");
+  pages.Add<TTabSheet>("B");
+  pages.SetActivePageIndex(1);
+  TTabSheet* stranger = other.Add<TTabSheet>("X");
+  EXPECT_EQ(pages.PageIndexOf(stranger), -1);
+  EXPECT_EQ(pages.PageIndexOf(nullptr), -1);
+  pages.SetActivePage(stranger);
+  EXPECT_EQ(pages.ActivePageIndex(), 1);
+  pages.SetActivePage(pages.Page(0));
+  EXPECT_EQ(pages.ActivePageIndex(), 0);
 }
 
 TEST(ControlsTest, ButtonClickGivesTheFormItsResult) {
