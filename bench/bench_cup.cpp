@@ -21,6 +21,7 @@
 #include "cup/cup_table.h"
 #include "cup/cup_totals.h"
 #include "cup/stage_row.h"
+#include "run_figures.h"
 
 namespace {
 
@@ -42,22 +43,6 @@ std::string StageCell(int stage) {
                        ""});
     }
   return StageProtocolText(lines);
-}
-
-double ThreadSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-struct Figure {
-  double median = 0, spread = 0;
-};
-
-Figure Of(std::vector<double> runs) {
-  std::sort(runs.begin(), runs.end());
-  const double median = runs[runs.size() / 2];
-  return {median, median > 0 ? (runs.back() - runs.front()) / median : 0};
 }
 
 bool Check(const std::vector<CupTable>& tables) {

@@ -24,26 +24,11 @@
 #include "core/random_pick.h"
 #include "rotation/fleet_schedule.h"
 #include "rotation/rotation_table.h"
+#include "run_figures.h"
 
 namespace {
 
 constexpr int kParticipants = 40, kCircles = 3, kRounds = 5, kFleets = 20, kGroupRaces = 40;
-
-double ThreadSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-struct Figure {
-  double median = 0, spread = 0;
-};
-
-Figure Of(std::vector<double> runs) {
-  std::sort(runs.begin(), runs.end());
-  const double median = runs[runs.size() / 2];
-  return {median, median > 0 ? (runs.back() - runs.front()) / median : 0};
-}
 
 TBoatTable FirstRace() {
   TBoatTable boats(kParticipants, std::vector<std::string>(kParticipants * kCircles));
