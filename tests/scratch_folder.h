@@ -5,23 +5,16 @@
 // ScratchFolder makes a fresh folder of its own under the system's temporary
 // folder (a unique name, so parametrised tests and parallel runs never share
 // one) and removes it with everything inside when it goes.
-//
-// ScratchProgramFolder also makes that folder the program folder: it sets
-// MainPath and clears the paths of the open regatta, the recovery copy and
-// the settings file, and gives them all back as they were when it goes.
-// Other path globals a fixture changes are handed to Keep().
+// ScratchProgramFolder (scratch_program_folder.h) also makes it the program
+// folder.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
-#include <utility>
-#include <vector>
 
 #include "core/cp1251.h"
-#include "core/program_folders.h"
-#include "document/regatta_file_state.h"
 
 class ScratchFolder {
  public:
@@ -54,28 +47,4 @@ class ScratchFolder {
 
  private:
   std::filesystem::path root_;
-};
-
-class ScratchProgramFolder : public ScratchFolder {
- public:
-  ScratchProgramFolder() {
-    Keep(MainPath);
-    Keep(RegattaFileName);
-    Keep(TempFileName);
-    Keep(SetupFileName);
-    MainPath = Path("");
-  }
-  ~ScratchProgramFolder() {
-    for (auto it = kept_.rbegin(); it != kept_.rend(); ++it) *it->first = it->second;
-  }
-
-  // Remembers a path global as it is now and clears it; it is given back
-  // when the folder goes.
-  void Keep(std::string& global) {
-    kept_.emplace_back(&global, global);
-    global.clear();
-  }
-
- private:
-  std::vector<std::pair<std::string*, std::string>> kept_;
 };

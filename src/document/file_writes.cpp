@@ -5,7 +5,10 @@
 #include "document/main_form.h"
 #include "platform/write_queue.h"
 
-FileWriteQueue& TMainForm::FileWrites() { return fileWrites_.Get(); }
+FileWriteQueue& TMainForm::FileWrites() {
+  if (!fileWrites_) fileWrites_ = std::make_unique<FileWriteQueue>();
+  return *fileWrites_;
+}
 
 bool TMainForm::ReportFileWrites(const std::string& watched) {
   bool watchedWritten = true;

@@ -3,9 +3,13 @@
 #include "core/newest_alive.h"
 #include "core/report_translation.h"
 #include "core/result_codes.h"
+#include "document/grid_commands.h"
+#include "document/owned_state.h"
+#include "document/participant_index.h"
 #include "document/race_columns.h"
 #include "document/subsystem_hooks.h"
 #include "platform/grid_table.h"
+#include "platform/write_queue.h"
 #include "settings/setup_form.h"
 
 namespace {
@@ -56,7 +60,11 @@ SubsystemHooks& Subsystems() {
 
 // The document's own parts only, in this order; the subsystems attach their
 // commands and handlers afterwards (AttachSubsystems in the shell).
-TMainForm::TMainForm() : FleetsGrid(std::make_unique<TAdvStringGrid>("FleetsGrid", 4, 1)) {
+TMainForm::TMainForm()
+    : FleetsGrid(std::make_unique<TAdvStringGrid>("FleetsGrid", 4, 1)),
+      gridCommands_(std::make_unique<TGridCommands>()),
+      GridCommands(*gridCommands_),
+      subsystemStates_(std::make_unique<TSubsystemStates>()) {
   LiveForms().Born(this);
   CreateDocumentControls();
   CreateFileCommands();
@@ -84,3 +92,7 @@ void TMainForm::SaveHistory() {
   // Before start-up the settings file's place is not known yet.
   if (StartupDone && Subsystems().SaveHistory) Subsystems().SaveHistory(*this);
 }
+
+void TMainForm::RunGridCommand(GridCommandSlot slot, int arg) { GridCommands.Run(slot, arg); }
+
+bool TMainForm::HasGridCommand(GridCommandSlot slot) const { return GridCommands.Has(slot); }

@@ -8,13 +8,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
-#include "document/class_lists.h"
-#include "document/grid_commands.h"
-#include "document/owned_state.h"
 #include "document/params_controls.h"
-#include "document/yacht_list.h"
 #include "platform/controls.h"
 #include "platform/grid_types.h"
 #include "platform/menus.h"
@@ -29,6 +27,10 @@ using AddedRaceNamesQuestion = std::function<std::optional<AddedRaceNames>()>;
 
 class FileWriteQueue;
 class TAdvStringGrid;
+class TGridCommands;
+class TSubsystemStates;
+class clYacht;
+struct GridCommandSlot;
 struct TParticipantIndex;
 struct TRaceRowInput;
 
@@ -41,8 +43,9 @@ class TMainForm : public TParamsControls {
   TMainForm& operator=(const TMainForm&) = delete;
 
   // The state and long-lived windows of a subsystem above the document,
-  // defined in the subsystem's folder (document/owned_state.h).
-  template <class T> T& State() const { return subsystemStates_.Get<T>(const_cast<TMainForm&>(*this)); }
+  // defined in the subsystem's folder (document/owned_state.h): made at
+  // first use, from the form when its class takes one.
+  template <class T> T& State() const { return *static_cast<T*>(StateOf(typeid(T), &MakeState<T>)); }
 
   // --- document: cell access (src/document)
   // Every cell access of the document. A negative column counts from the
@@ -156,7 +159,7 @@ class TMainForm : public TParamsControls {
   int IsYacht(clYacht entry);
   int NumYachtsInGroup(const std::string& group);
   bool yachtsequal(const clYacht* a, clYacht b);
-  int findyacht(const TYachtList& list, clYacht entry);
+  int findyacht(const std::vector<clYacht*>& list, clYacht entry);
 
  private:
   void CreateDocumentControls();
@@ -514,11 +517,15 @@ class TMainForm : public TParamsControls {
 
   // Commands of other subsystems that grid events, popups and tool buttons
   // lead to (document/grid_commands.h); each subsystem registers its own.
-  TGridCommands GridCommands;
-  void RunGridCommand(GridCommandSlot slot, int arg = 0) { GridCommands.Run(slot, arg); }
+ private:
+  std::unique_ptr<TGridCommands> gridCommands_;
+
+ public:
+  TGridCommands& GridCommands;
+  void RunGridCommand(GridCommandSlot slot, int arg = 0);
   // Whether a subsystem has registered the command: the controls that lead
   // to it are enabled only then.
-  bool HasGridCommand(GridCommandSlot slot) const { return GridCommands.Has(slot); }
+  bool HasGridCommand(GridCommandSlot slot) const;
 
   // Popup menus of the three grids (popup_menus.cpp).
   TMenuItem *PSailorAdd = nullptr, *PSailorEdit = nullptr, *PSailorDel = nullptr, *PSailorCopy = nullptr,
@@ -609,9 +616,24 @@ class TMainForm : public TParamsControls {
   // tool buttons (popup_menus.cpp).
   void CreateGridEvents();
   friend void AttachSubsystems(TMainForm& form);
-  TOwnedState<TParticipantIndex> participantIndex_;
-  TOwnedState<FileWriteQueue> fileWrites_;
-  TSubsystemStates subsystemStates_;
+  // A state made for State<T>() and how it goes.
+  struct MadeState {
+    void* State;
+    void (*Drop)(void*);
+  };
+  template <class T> static MadeState MakeState(TMainForm& form) {
+    T* state;
+    if constexpr (std::is_constructible_v<T, TMainForm&>)
+      state = new T(form);
+    else
+      state = new T();
+    return {state, [](void* p) { delete static_cast<T*>(p); }};
+  }
+  void* StateOf(const std::type_info& type, MadeState (*make)(TMainForm&)) const;
+  // Made at first use (participant_index.cpp, file_writes.cpp).
+  mutable std::unique_ptr<TParticipantIndex> participantIndex_;
+  std::unique_ptr<FileWriteQueue> fileWrites_;
+  std::unique_ptr<TSubsystemStates> subsystemStates_;
 };
 
 // Whether the form is the newest one alive: the texts written where no form

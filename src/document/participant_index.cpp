@@ -60,7 +60,10 @@ void TParticipantIndex::Clear() {
     list->clear();
 }
 
-TParticipantIndex& TMainForm::ParticipantIndex() const { return participantIndex_.Get(); }
+TParticipantIndex& TMainForm::ParticipantIndex() const {
+  if (!participantIndex_) participantIndex_ = std::make_unique<TParticipantIndex>();
+  return *participantIndex_;
+}
 
 void TMainForm::ClearYachtsList() { ParticipantIndex().Clear(); }
 

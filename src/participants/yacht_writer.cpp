@@ -8,6 +8,7 @@
 #include "participants/entry_keys.h"
 #include "participants/yacht_entry.h"
 #include "settings/setup_form.h"
+#include "platform/grid_table.h"
 
 std::string& LastTmfR0() {
   static std::string value;

@@ -6,6 +6,7 @@
 #include "document/recovery_copy.h"
 #include "settings/setup_form.h"
 #include "platform/window_layout.h"
+#include "platform/grid_table.h"
 
 namespace {
 

@@ -14,8 +14,9 @@
 #include "core/text.h"
 #include "core/time_text.h"
 #include "platform/controls.h"
-#include "platform/grid_table.h"
 #include "settings/builtin_tables.h"
+
+class TAdvStringGrid;
 
 class TSetupForm : public TForm {
  public:

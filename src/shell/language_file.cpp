@@ -10,6 +10,7 @@
 #include "shell/settings_file.h"
 #include "settings/builtin_tables.h"
 #include "settings/setup_form.h"
+#include "platform/grid_table.h"
 
 namespace {
 

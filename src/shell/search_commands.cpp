@@ -1,5 +1,4 @@
 // Find and replace on the edit menu and the tool bar.
-#include "document/main_form.h"
 #include "shell/find_replace.h"
 #include "shell/window_commands.h"
 

@@ -15,6 +15,7 @@
 #include "settings/secret_store.h"
 #include "settings/setup_form.h"
 #include "shell/startup.h"
+#include "platform/grid_table.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "settings/skin.h"
 #include "platform/window_layout.h"
 #include "shell/grid_positions.h"
+#include "platform/grid_table.h"
 
 std::string LangFileName;
 bool OpenFileAtStart = false;

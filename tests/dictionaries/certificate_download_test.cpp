@@ -18,7 +18,7 @@
 #include "platform/grid_table.h"
 #include "platform/progress_form.h"
 #include "platform/scripted_presenter.h"
-#include "scratch_folder.h"
+#include "scratch_program_folder.h"
 #include "settings/setup_form.h"
 #include "strict_presenter.h"
 

@@ -19,7 +19,7 @@
 #include "dictionaries/dictionaries_state.h"
 #include "platform/grid_table.h"
 #include "platform/scripted_presenter.h"
-#include "scratch_folder.h"
+#include "scratch_program_folder.h"
 #include "strict_presenter.h"
 
 // A main form whose per-user folder is a scratch one, with a presenter that

@@ -4,6 +4,7 @@
 #include "core/fixed_words.h"
 #include "core/races_columns.h"
 #include "core/rating_terms.h"
+#include "document/class_lists.h"
 #include "document/clear_regatta.h"
 #include "document_fixture.h"
 #include "platform/grid_table.h"

@@ -15,7 +15,7 @@
 #include "platform/scripted_presenter.h"
 #include "settings/setup_form.h"
 #include "document/race_columns.h"
-#include "scratch_folder.h"
+#include "scratch_program_folder.h"
 
 class DocumentTest : public ::testing::Test {
  protected:

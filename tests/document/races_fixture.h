@@ -13,7 +13,7 @@
 #include "platform/grid_table.h"
 #include "platform/scripted_presenter.h"
 #include "document/race_columns.h"
-#include "scratch_folder.h"
+#include "scratch_program_folder.h"
 
 class RacesTest : public ::testing::Test {
  protected:

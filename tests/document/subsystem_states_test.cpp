@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "document/main_form.h"
-#include "document/owned_state.h"
 
 namespace {
 
@@ -26,11 +25,10 @@ struct TWeatherState {
 
 // Asks for the weather state while it is made, as a window that shows the
 // weather would.
-struct TNoForm {};
-TNoForm NoForm;
-TSubsystemStates* Store = nullptr;
 struct TForecastState {
-  TForecastState() : Weather(Store->Get<TWeatherState>(NoForm)) { Events().push_back("made forecast"); }
+  explicit TForecastState(TMainForm& form) : Weather(form.State<TWeatherState>()) {
+    Events().push_back("made forecast");
+  }
   ~TForecastState() { Events().push_back("gone forecast " + std::to_string(Weather.LastWind)); }
   TWeatherState& Weather;
 };
@@ -38,18 +36,16 @@ struct TForecastState {
 TEST(SubsystemStates, OneStateOfEachTypeMadeAtFirstUseAndGoneInReverse) {
   Events().clear();
   {
-    TSubsystemStates states;
-    Store = &states;
+    TMainForm form;
     EXPECT_TRUE(Events().empty()) << "nothing is made before it is asked for";
 
-    TForecastState& forecast = states.Get<TForecastState>(NoForm);
+    TForecastState& forecast = form.State<TForecastState>();
     EXPECT_EQ(Events(), (std::vector<std::string>{"made weather", "made forecast"}));
-    EXPECT_EQ(&forecast.Weather, &states.Get<TWeatherState>(NoForm)) << "the state made inside is the one kept";
+    EXPECT_EQ(&forecast.Weather, &form.State<TWeatherState>()) << "the state made inside is the one kept";
 
-    states.Get<TWeatherState>(NoForm).LastWind = 7;
-    EXPECT_EQ(&states.Get<TForecastState>(NoForm), &forecast);
+    form.State<TWeatherState>().LastWind = 7;
+    EXPECT_EQ(&form.State<TForecastState>(), &forecast);
     EXPECT_EQ(Events().size(), 2u) << "asking again makes nothing";
-    Store = nullptr;
   }
   // The forecast still reads the weather as it goes.
   EXPECT_EQ(Events(), (std::vector<std::string>{"made weather", "made forecast", "gone forecast 7", "gone weather"}));

@@ -7,7 +7,7 @@
 #include "document/main_form.h"
 #include "platform/scripted_presenter.h"
 #include "qt_app.h"
-#include "scratch_folder.h"
+#include "scratch_program_folder.h"
 #include "settings/setup_form.h"
 
 struct EmptyRegattaFixture : ::testing::Test {

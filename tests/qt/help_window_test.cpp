@@ -16,7 +16,7 @@
 #include "qt/qtext.h"
 #include "qt/web_view.h"
 #include "qt_app.h"
-#include "scratch_folder.h"
+#include "scratch_program_folder.h"
 #include "settings/setup_form.h"
 #include "shell/attach_subsystems.h"
 #include "shell/help_viewers.h"

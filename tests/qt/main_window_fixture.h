@@ -35,7 +35,7 @@
 #include "qt_app.h"
 #include "document/regatta_kind_form.h"
 #include "platform/window_layout.h"
-#include "scratch_folder.h"
+#include "scratch_program_folder.h"
 #include "shell/find_replace.h"
 #include "shell/startup.h"
 

@@ -13,7 +13,7 @@
 #include "platform/timer.h"
 #include "platform/window_layout.h"
 #include "qt/main_window.h"
-#include "scratch_folder.h"
+#include "scratch_program_folder.h"
 #include "shell/attach_subsystems.h"
 #include "shell/startup.h"
 #include "qt/qt_presenter.h"

@@ -19,7 +19,7 @@
 #include "shell/settings_file.h"
 #include "settings/setup_form.h"
 #include "shell/startup.h"
-#include "scratch_folder.h"
+#include "scratch_program_folder.h"
 
 class SettingsTest : public ::testing::Test {
  protected:
