@@ -14,6 +14,7 @@
 #include "platform/window_layout.h"
 #include "settings/builtin_tables.h"
 #include "settings/setup_form.h"
+#include "platform/grid_table.h"
 
 namespace {
 

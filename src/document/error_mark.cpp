@@ -14,6 +14,7 @@
 #include "core/text.h"
 #include "document/main_form.h"
 #include "settings/setup_form.h"
+#include "platform/grid_table.h"
 
 void TMainForm::SayErrors(bool on) {
   if (!CurClassGrid) return;

@@ -11,6 +11,7 @@
 #include "settings/setup_form.h"
 #include "document/race_record.h"
 #include "document/subsystem_hooks.h"
+#include "platform/grid_table.h"
 
 void TMainForm::CountryAsNameSet(TComponent* sender, bool force) {
   if (const auto& apply = Subsystems().CountryAsNameSet) {

@@ -11,6 +11,7 @@
 #include "settings/setup_form.h"
 #include "core/keywords.h"
 #include "core/races_columns.h"
+#include "platform/grid_table.h"
 
 // With automatic recalculation on (or forced) the scoring runs now over the
 // widest scope asked; otherwise the scope is collected in the two pending

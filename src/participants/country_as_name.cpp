@@ -14,6 +14,7 @@
 #include "platform/message_form.h"
 #include "platform/progress_form.h"
 #include "settings/setup_form.h"
+#include "platform/grid_table.h"
 
 void CountryAsNameClick(TMainForm& form) {
   if (!form.CountryAsName->Checked()) return;

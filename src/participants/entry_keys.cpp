@@ -8,6 +8,7 @@
 #include "fleets/fleet_variants.h"
 #include "participants/class_renames.h"
 #include "settings/setup_form.h"
+#include "platform/grid_table.h"
 
 std::string ComposeEntryKey(bool cruising, bool bowNumbers, const std::string& className, const std::string& country,
                             const std::string& sail, const std::string& bow) {

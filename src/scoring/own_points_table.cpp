@@ -10,6 +10,7 @@
 #include "platform/message_form.h"
 #include "scoring/run_stages.h"
 #include "settings/setup_form.h"
+#include "platform/grid_table.h"
 
 namespace {
 

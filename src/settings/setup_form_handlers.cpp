@@ -13,6 +13,7 @@
 #include "platform/grid_editing.h"
 #include "platform/message_form.h"
 #include "settings/setup_form.h"
+#include "platform/grid_table.h"
 
 namespace {
 

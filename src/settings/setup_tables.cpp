@@ -8,6 +8,7 @@
 #include "core/presenter.h"
 #include "platform/message_form.h"
 #include "settings/setup_form.h"
+#include "platform/grid_table.h"
 
 namespace {
 
