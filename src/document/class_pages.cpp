@@ -14,6 +14,7 @@
 #include "core/text.h"
 #include "document/cell_access.h"
 #include "document/cell_text.h"
+#include "document/class_list_rows.h"
 #include "document/class_row_cells.h"
 #include "document/document_globals.h"
 #include "document/main_form.h"
@@ -89,7 +90,7 @@ TTabSheet* TMainForm::AddClassPage(const std::string& name, const std::string& p
   // The class-list row: the first one without a name, or a new last row.
   int row = -1;
   for (int r = RegClasses->FixedRows(); r < RegClasses->RowCount(); ++r) {
-    if (IsBlank(getgridcell(RegClasses, COL_CLASS, r))) {
+    if (IsBlank(RegClasses->CellView(COL_CLASS, r))) {
       row = r;
       break;
     }
@@ -233,15 +234,14 @@ bool TMainForm::SetClassParams(TTabSheet* page) {
   const int baseRaceCol = IsOffshore() ? COL_SUMCTET + 1 : COL_PLACE + 1;
   FirstRaceCol = baseRaceCol;
 
-  for (int r = RegClasses->FixedRows(); r < RegClasses->RowCount(); ++r) {
-    if (RegClasses->CellView(COL_CLASS, r) != CurClassName) continue;
+  // The last class-list row that names the class gives its parameters.
+  if (const int r = State<TClassListRows>().RowOf(CurClassName); r >= 0) {
     CurShortName = getgridcell(RegClasses, COL_SHORT, r);
     if (IsOffshore()) {
       CurCalcType = getgridcell(RegClasses, COL_CALCTYPE, r);
       CurGroupType = getgridcell(RegClasses, COL_TYPE, r);
       CurCalcPoints = getgridcell(RegClasses, COL_CALCPOINTS, r);
     } else if (!IsKubok()) {
-      // A later row of the same name replaces what an earlier one gave.
       SplitToList(getgridcell(RegClasses, COL_DOP, r), CurDopNames, 0, "", false, true);
       FirstRaceCol = baseRaceCol + static_cast<int>(CurDopNames.size());
       CurDopBegPlaces.clear();

@@ -2,6 +2,7 @@
 // records, the distinct yachts among them and the auto-completion lists of
 // the participant dialogs. It copies cell texts; the grids stay the document.
 #include <span>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "core/cell_marks.h"
@@ -113,9 +114,21 @@ void TMainForm::CreateYachtsList(const std::string& className, const std::string
       {COL_ROLE, DistinctLines(participants.LookupRoles)},
       {COL_RZR, DistinctLines(participants.LookupRanks)},
   };
+  // Each class's page is found by its caption in one table made here, not by
+  // a walk over the pages a class: the first page of a caption is its page,
+  // as SelectClassPage finds it.
+  std::unordered_map<std::string_view, int> pageOfCaption;
+  for (int i = RegattaPageControl->PageCount() - 1; i >= 0; --i)
+    pageOfCaption[RegattaPageControl->Page(i)->Caption] = i;
   const std::vector<std::string> names = ClassNames;
   for (const std::string& name : names) {
-    if (!SelectClassPage(name, false, "")) continue;
+    const auto page = pageOfCaption.find(name);
+    if (page == pageOfCaption.end()) {
+      // Not there: SelectClassPage says so.
+      SelectClassPage(name, false, "");
+      continue;
+    }
+    if (IsBlank(name) || (page->second >= 2 && !SetClassParams(RegattaPageControl->Page(page->second)))) continue;
     TAdvStringGrid* grid = CurClassGrid;
     if (!grid) continue;
 

@@ -1,4 +1,6 @@
 // Class pages: adding, binding the current class, selecting and deleting.
+#include <functional>
+
 #include "core/cell_marks.h"
 #include "core/class_columns.h"
 #include "core/fixed_words.h"
@@ -120,6 +122,48 @@ TEST_F(DocumentTest, BindingReadsTheSportClassParameters) {
   ASSERT_TRUE(form.SelectClassPage("Оптимист", false, ""));
   EXPECT_EQ(form.CurFleets, (Lines{"Синий", "Желтый", "Белый"}));
   EXPECT_EQ(form.CurFleetCounts, (Lines{"1", "2", "0"}));
+}
+
+// A class is bound with the parameters of the last class-list row that
+// names it, whatever happened to the list since the last binding: a list
+// long enough that a class's row is not near its end.
+TEST_F(DocumentTest, BindingFollowsTheClassListThroughItsChanges) {
+  NewRegatta(REGATTA_KIND_SPORT);
+  const Lines names = {"A", "B", "C", "D", "E", "F", "G", "H"};
+  for (const std::string& name : names) AddClass(name, name + "-short");
+  const auto rowOf = [](const std::string& name) { return 1 + static_cast<int>(name[0] - 'A'); };
+  const auto shortOf = [this](const std::string& name) {
+    const int index = 2 + static_cast<int>(name[0] - 'A');
+    EXPECT_TRUE(form.SetClassParams(form.RegattaPageControl->Page(index)));
+    return form.CurShortName;
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::string name, expected;
+  };
+  const Step steps[] = {
+      {"first binding", [] {}, "B", "B-short"},
+      {"unchanged list", [] {}, "C", "C-short"},
+      {"a parameter changed", [&] { form.RegClasses->SetCells(COL_SHORT, rowOf("C"), "c2"); }, "C", "c2"},
+      {"renamed away: the caption", [&] { form.RegClasses->SetCells(COL_CLASS, rowOf("B"), "Z"); }, "B", "B"},
+      {"an earlier second row", [&] {
+         form.RegClasses->SetCells(COL_CLASS, rowOf("B"), "C");
+         form.RegClasses->SetCells(COL_SHORT, rowOf("B"), "c3");
+       }, "C", "c2"},
+      {"a later second row", [&] {
+         form.RegClasses->SetCells(COL_CLASS, rowOf("D"), "C");
+         form.RegClasses->SetCells(COL_SHORT, rowOf("D"), "c4");
+       }, "C", "c4"},
+      {"rows removed above", [&] { form.RegClasses->RemoveRows(rowOf("A"), 1); }, "F", "F-short"},
+      {"the later row removed", [&] { form.RegClasses->RemoveRows(rowOf("D") - 1, 1); }, "C", "c2"},
+      {"rows moved", [&] { form.RegClasses->MoveRow(form.RegClasses->RowCount() - 1, 1); }, "H", "H-short"},
+      {"a class added", [&] { AddClass("I", "I-short"); }, "G", "G-short"},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    EXPECT_EQ(shortOf(step.name), step.expected) << step.what;
+  }
 }
 
 TEST_F(DocumentTest, BindingWithoutAClassListRowUsesTheCaption) {

@@ -94,6 +94,25 @@ TEST_F(IndexTest, SportRegattaKeepsRepeatedSailsAndSkipsRowsWithoutSail) {
   EXPECT_EQ(form.RegattaPageControl->ActivePageIndex(), 0);
 }
 
+// The index lists the classes in the class list's order, whatever the order
+// of their pages; a listed class without a page is named and left out.
+TEST_F(IndexTest, ClassesAreListedInClassListOrderAndAMissingPageIsNamed) {
+  NewRegatta(REGATTA_KIND_SPORT);
+  for (const std::string name : {"A", "B", "C"}) SetEntry(AddClass(name), 0, "RUS", name + "1", "", "Иванов");
+  form.RegattaPageControl->MovePage(form.RegattaPageControl->Page(4), 2);
+  form.RegClasses->SetRowCount(form.RegClasses->RowCount() + 1);
+  form.RegClasses->SetCells(COL_CLASS, form.RegClasses->RowCount() - 1, "Без страницы");
+  form.createclassesinfo();
+  FailOnUnscripted(presenter);
+  presenter.AnswerMessage(mrOk);
+  form.CreateYachtsList("", "", "", "", 0, false, false, 0, "");
+  ASSERT_EQ(presenter.messages.size(), 1u);
+  EXPECT_EQ(presenter.messages[0].text, "Страница класса <b>Без страницы</b> не найдена\n");
+  Lines classes;
+  for (const auto& entry : form.ParticipantIndex().IndexAllEntries) classes.push_back(entry->ClassName + entry->Sail);
+  EXPECT_EQ(classes, (Lines{"AA1", "BB1", "CC1"}));
+}
+
 // The lookup lists over rows whose values repeat, alternate, are blank or
 // differ only in case and blanks, in two columns that share values, and
 // across classes; a row without a sail gives nothing.
