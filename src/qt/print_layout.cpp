@@ -3,8 +3,12 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QHash>
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <numeric>
+#include <tuple>
 
 #include "core/constants.h"
 #include "platform/grid_table.h"
@@ -59,19 +63,55 @@ void SetSides(PrintedCell& cell, TAdvStringGrid& grid, int row, int col, qreal l
 
 QStringList Words(const QString& line) { return line.split(QLatin1Char(' '), Qt::SkipEmptyParts); }
 
+// The widths of texts, measured once a font: a long series prints the same
+// places, points and codes thousands of times, and shaping a text is the
+// dear part of measuring it.
+class TextWidths {
+ public:
+  explicit TextWidths(QPaintDevice& device) : device_(device) {}
+
+  qreal Of(const QFont& font, const QString& text) {
+    Fonted& fonted = For(font);
+    const auto known = fonted.widths.constFind(text);
+    if (known != fonted.widths.constEnd()) return *known;
+    const qreal width = fonted.metrics.horizontalAdvance(text);
+    fonted.widths.insert(text, width);
+    return width;
+  }
+  const QFontMetricsF& Metrics(const QFont& font) { return For(font).metrics; }
+
+ private:
+  struct Fonted {
+    QFont font;
+    QFontMetricsF metrics;
+    QHash<QString, qreal> widths;
+  };
+  Fonted& For(const QFont& font) {
+    if (last_ && last_->font == font) return *last_;
+    for (const auto& fonted : fonts_)
+      if (fonted->font == font) return *(last_ = fonted.get());
+    fonts_.push_back(std::make_unique<Fonted>(Fonted{font, QFontMetricsF(font, &device_), {}}));
+    return *(last_ = fonts_.back().get());
+  }
+
+  QPaintDevice& device_;
+  std::vector<std::unique_ptr<Fonted>> fonts_;
+  Fonted* last_ = nullptr;
+};
+
 }  // namespace
 
-QStringList WrapWords(const QString& text, const QFontMetricsF& metrics, qreal width) {
+QStringList WrapWords(const QString& text, const std::function<qreal(const QString&)>& advance, qreal width) {
   QStringList lines;
   for (const QString& given : text.split(QLatin1Char('\n'))) {
-    if (metrics.horizontalAdvance(given) <= width) {
+    if (advance(given) <= width) {
       lines << given;
       continue;
     }
     QString line;
     for (const QString& word : Words(given)) {
       const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-      if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+      if (!line.isEmpty() && advance(longer) > width) {
         lines << line;
         line = word;
       } else {
@@ -81,6 +121,10 @@ QStringList WrapWords(const QString& text, const QFontMetricsF& metrics, qreal w
     lines << line;
   }
   return lines;
+}
+
+QStringList WrapWords(const QString& text, const QFontMetricsF& metrics, qreal width) {
+  return WrapWords(text, [&metrics](const QString& line) { return metrics.horizontalAdvance(line); }, width);
 }
 
 PrintedTable::PrintedTable(const TAdvStringGrid& grid, QPaintDevice& device, qreal pageWidth, bool fitToPage,
@@ -152,15 +196,20 @@ void PrintedTable::Measure(QPaintDevice& device, const std::vector<std::vector<Q
   // Each column at least as wide as its longest word, at most as its
   // longest line; a join across columns asks only room for its words.
   std::vector<qreal> least(colCount, 2 * padding_), most(colCount, 2 * padding_);
+  TextWidths measured(device);
   for (size_t r = 0; r < rows_.size(); ++r)
     for (size_t c = 0; c < colCount; ++c) {
       const PrintedCell& cell = cells_[r][c];
       if (cell.baseRow != static_cast<int>(r) || cell.baseCol != static_cast<int>(c)) continue;
-      const QFontMetricsF metrics(cell.font, &device);
       qreal word = 0, line = 0;
       for (const QString& given : texts[r][c].split(QLatin1Char('\n'))) {
-        line = std::max(line, metrics.horizontalAdvance(given));
-        for (const QString& part : Words(given)) word = std::max(word, metrics.horizontalAdvance(part));
+        line = std::max(line, measured.Of(cell.font, given));
+        const QStringList words = Words(given);
+        // A line of one word is its own longest word.
+        if (words.size() == 1 && words[0].size() == given.size())
+          word = std::max(word, line);
+        else
+          for (const QString& part : words) word = std::max(word, measured.Of(cell.font, part));
       }
       word += 2 * padding_;
       line += 2 * padding_;
@@ -199,8 +248,14 @@ void PrintedTable::Measure(QPaintDevice& device, const std::vector<std::vector<Q
     for (size_t c = 0; c < colCount; ++c) {
       PrintedCell& cell = cells_[r][c];
       if (cell.baseRow != static_cast<int>(r) || cell.baseCol != static_cast<int>(c)) continue;
-      const QFontMetricsF metrics(cell.font, &device);
-      cell.lines = WrapWords(texts[r][c], metrics, SpanWidth(cell) - 2 * padding_);
+      const QFontMetricsF& metrics = measured.Metrics(cell.font);
+      const auto advance = [&](const QString& text) { return measured.Of(cell.font, text); };
+      cell.lines = WrapWords(texts[r][c], advance, SpanWidth(cell) - 2 * padding_);
+      cell.lineWidths.clear();
+      for (const QString& line : cell.lines) cell.lineWidths.push_back(advance(line));
+      cell.ascent = metrics.ascent();
+      cell.lineSpacing = metrics.lineSpacing();
+      cell.textHeight = metrics.height();
       const qreal height = cell.lines.size() * metrics.lineSpacing() + 2 * padding_;
       if (cell.rowSpan == 1)
         heights_[r] = std::max(heights_[r], height);
@@ -224,6 +279,17 @@ void PrintedTable::Draw(QPainter& painter, const std::vector<int>& rows, qreal t
   for (size_t i = 0; i < rows.size(); ++i) ys[i + 1] = ys[i] + heights_[static_cast<size_t>(rows[i])];
   std::vector<qreal> xs(cols_.size() + 1, 0);
   for (size_t c = 0; c < cols_.size(); ++c) xs[c + 1] = xs[c] + widths_[c];
+  // The sides are gathered by pen and drawn last, each once: a side two
+  // cells share is one line, and no neighbour's background covers half of
+  // it. A pen or font is set only when it changes: every change is a
+  // state written into the printer's page.
+  std::map<std::pair<qreal, QRgb>, std::vector<QLineF>> sides;
+  auto side = [&sides](const PrintedSide& s, QPointF from, QPointF to) {
+    if (s.width > 0) sides[{s.width, s.colour.rgba()}].emplace_back(from, to);
+  };
+  const QFont* font = nullptr;
+  QColor pen;
+  bool penSet = false;
   for (size_t i = 0; i < rows.size(); ++i) {
     const int row = rows[i];
     for (size_t c = 0; c < cols_.size(); ++c) {
@@ -239,20 +305,47 @@ void PrintedTable::Draw(QPainter& painter, const std::vector<int>& rows, qreal t
         ++last;
       const QRectF box(xs[c], ys[i], xs[c + static_cast<size_t>(cell.colSpan)] - xs[c], ys[last + 1] - ys[i]);
       if (cell.background.isValid()) painter.fillRect(box, cell.background);
-      painter.setFont(cell.font);
-      painter.setPen(cell.foreground);
       const QRectF inside = box.adjusted(padding_, padding_, -padding_, -padding_);
-      painter.drawText(inside, static_cast<int>(cell.alignment) | Qt::TextDontClip, cell.lines.join(QLatin1Char('\n')));
-      auto line = [&painter](const PrintedSide& side, QPointF from, QPointF to) {
-        if (side.width <= 0) return;
-        painter.setPen(QPen(side.colour, side.width, Qt::SolidLine, Qt::FlatCap));
-        painter.drawLine(from, to);
-      };
-      line(cell.left, box.topLeft(), box.bottomLeft());
-      line(cell.top, box.topLeft(), box.topRight());
-      line(cell.right, box.topRight(), box.bottomRight());
-      line(cell.bottom, box.bottomLeft(), box.bottomRight());
+      const qreal block = cell.lines.size() * cell.lineSpacing - (cell.lineSpacing - cell.textHeight);
+      qreal y = inside.top();
+      if (cell.alignment & Qt::AlignBottom)
+        y = inside.bottom() - block;
+      else if (cell.alignment & Qt::AlignVCenter)
+        y = inside.top() + (inside.height() - block) / 2;
+      for (qsizetype k = 0; k < cell.lines.size(); ++k, y += cell.lineSpacing) {
+        const QString& text = cell.lines[k];
+        if (text.isEmpty()) continue;
+        const qreal width = cell.lineWidths[static_cast<size_t>(k)];
+        qreal x = inside.left();
+        if (cell.alignment & (Qt::AlignRight | Qt::AlignTrailing))
+          x = inside.right() - width;
+        else if (cell.alignment & Qt::AlignHCenter)
+          x = inside.left() + (inside.width() - width) / 2;
+        if (!font || !(*font == cell.font)) {
+          painter.setFont(cell.font);
+          font = &cell.font;
+        }
+        if (!penSet || pen != cell.foreground) {
+          painter.setPen(cell.foreground);
+          pen = cell.foreground;
+          penSet = true;
+        }
+        painter.drawText(QPointF(x, y + cell.ascent), text);
+      }
+      side(cell.left, box.topLeft(), box.bottomLeft());
+      side(cell.top, box.topLeft(), box.topRight());
+      side(cell.right, box.topRight(), box.bottomRight());
+      side(cell.bottom, box.bottomLeft(), box.bottomRight());
     }
+  }
+  for (auto& [look, lines] : sides) {
+    const auto order = [](const QLineF& a, const QLineF& b) {
+      return std::make_tuple(a.x1(), a.y1(), a.x2(), a.y2()) < std::make_tuple(b.x1(), b.y1(), b.x2(), b.y2());
+    };
+    std::sort(lines.begin(), lines.end(), order);
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    painter.setPen(QPen(QColor::fromRgba(look.second), look.first, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLines(lines.data(), static_cast<int>(lines.size()));
   }
   painter.restore();
 }

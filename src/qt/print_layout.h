@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QFont>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class QPaintDevice;
@@ -22,6 +23,8 @@ struct PrintedSide {
 
 struct PrintedCell {
   QStringList lines;  // the text wrapped to the cell's width
+  std::vector<qreal> lineWidths;  // each line's width, for its alignment
+  qreal ascent = 0, lineSpacing = 0, textHeight = 0;  // of its font
   QFont font;
   QColor foreground, background;
   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
@@ -68,5 +71,6 @@ class PrintedTable {
 
 // The text cut into lines no wider than `width` at its blanks only; its own
 // line breaks ("\n") are kept, and a word wider than `width` stands whole
-// on a line of its own.
+// on a line of its own. `advance` gives a text's width.
+QStringList WrapWords(const QString& text, const std::function<qreal(const QString&)>& advance, qreal width);
 QStringList WrapWords(const QString& text, const QFontMetricsF& metrics, qreal width);
