@@ -3,7 +3,9 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QGlyphRun>
 #include <QHash>
+#include <QTextLayout>
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -271,6 +273,31 @@ void PrintedTable::Measure(QPaintDevice& device, const std::vector<std::vector<Q
   }
 }
 
+const QList<QGlyphRun>& PrintedTable::Shaped(const QFont& font, const QString& text, QPaintDevice& device) const {
+  if (!shapedFont_ || !(*shapedFont_ == font)) {
+    auto known = std::find_if(shaped_.begin(), shaped_.end(), [&font](const auto& s) { return s.first == font; });
+    if (known == shaped_.end()) {
+      shaped_.emplace_back(font, QHash<QString, QList<QGlyphRun>>());
+      known = std::prev(shaped_.end());
+    }
+    shapedFont_ = &known->first;
+    shapedRuns_ = &known->second;
+  }
+  auto runs = shapedRuns_->find(text);
+  if (runs == shapedRuns_->end()) {
+    QTextLayout layout(text, font, &device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) line.setLineWidth(1e9);
+    layout.endLayout();
+    runs = shapedRuns_->insert(text, layout.glyphRuns());
+  }
+  return *runs;
+}
+
 void PrintedTable::Draw(QPainter& painter, const std::vector<int>& rows, qreal top) const {
   painter.save();
   painter.translate(left_, top);
@@ -287,7 +314,6 @@ void PrintedTable::Draw(QPainter& painter, const std::vector<int>& rows, qreal t
   auto side = [&sides](const PrintedSide& s, QPointF from, QPointF to) {
     if (s.width > 0) sides[{s.width, s.colour.rgba()}].emplace_back(from, to);
   };
-  const QFont* font = nullptr;
   QColor pen;
   bool penSet = false;
   for (size_t i = 0; i < rows.size(); ++i) {
@@ -321,16 +347,12 @@ void PrintedTable::Draw(QPainter& painter, const std::vector<int>& rows, qreal t
           x = inside.right() - width;
         else if (cell.alignment & Qt::AlignHCenter)
           x = inside.left() + (inside.width() - width) / 2;
-        if (!font || !(*font == cell.font)) {
-          painter.setFont(cell.font);
-          font = &cell.font;
-        }
         if (!penSet || pen != cell.foreground) {
           painter.setPen(cell.foreground);
           pen = cell.foreground;
           penSet = true;
         }
-        painter.drawText(QPointF(x, y + cell.ascent), text);
+        for (const QGlyphRun& run : Shaped(cell.font, text, *painter.device())) painter.drawGlyphRun(QPointF(x, y), run);
       }
       side(cell.left, box.topLeft(), box.bottomLeft());
       side(cell.top, box.topLeft(), box.topRight());
