@@ -101,6 +101,40 @@ class TextWidths {
   Fonted* last_ = nullptr;
 };
 
+// Cell sides as the fewest lines: a side two cells share once, and the
+// sides that continue one another along a row or down a column as one line.
+// Every side runs left to right or top to bottom.
+std::vector<QLineF> JoinedLines(std::vector<QLineF> sides) {
+  std::vector<QLineF> across, down, joined;
+  for (const QLineF& side : sides) (side.y1() == side.y2() ? across : down).push_back(side);
+  const auto join = [&joined](std::vector<QLineF>& lines, bool horizontal) {
+    // Along a line: its fixed coordinate, then where it starts.
+    const auto key = [horizontal](const QLineF& l) {
+      return horizontal ? std::make_tuple(l.y1(), l.x1(), l.x2()) : std::make_tuple(l.x1(), l.y1(), l.y2());
+    };
+    std::sort(lines.begin(), lines.end(), [&key](const QLineF& a, const QLineF& b) { return key(a) < key(b); });
+    for (const QLineF& line : lines) {
+      if (!joined.empty()) {
+        QLineF& last = joined.back();
+        const bool sameTrack = horizontal ? last.y1() == last.y2() && last.y1() == line.y1()
+                                          : last.x1() == last.x2() && last.x1() == line.x1();
+        const bool touches = horizontal ? line.x1() <= last.x2() : line.y1() <= last.y2();
+        if (sameTrack && touches) {
+          if (horizontal)
+            last.setP2(QPointF(std::max(last.x2(), line.x2()), last.y2()));
+          else
+            last.setP2(QPointF(last.x2(), std::max(last.y2(), line.y2())));
+          continue;
+        }
+      }
+      joined.push_back(line);
+    }
+  };
+  join(across, true);
+  join(down, false);
+  return joined;
+}
+
 }  // namespace
 
 QStringList WrapWords(const QString& text, const std::function<qreal(const QString&)>& advance, qreal width) {
@@ -361,13 +395,9 @@ void PrintedTable::Draw(QPainter& painter, const std::vector<int>& rows, qreal t
     }
   }
   for (auto& [look, lines] : sides) {
-    const auto order = [](const QLineF& a, const QLineF& b) {
-      return std::make_tuple(a.x1(), a.y1(), a.x2(), a.y2()) < std::make_tuple(b.x1(), b.y1(), b.x2(), b.y2());
-    };
-    std::sort(lines.begin(), lines.end(), order);
-    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    const std::vector<QLineF> joined = JoinedLines(std::move(lines));
     painter.setPen(QPen(QColor::fromRgba(look.second), look.first, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+    painter.drawLines(joined.data(), static_cast<int>(joined.size()));
   }
   painter.restore();
 }
