@@ -80,19 +80,25 @@ class TextWidths {
     fonted.widths.insert(text, width);
     return width;
   }
-  const QFontMetricsF& Metrics(const QFont& font) { return For(font).metrics; }
+  struct Lines {
+    qreal ascent, spacing, height;
+  };
+  const Lines& LinesOf(const QFont& font) { return For(font).lines; }
 
  private:
   struct Fonted {
     QFont font;
     QFontMetricsF metrics;
+    Lines lines;
     QHash<QString, qreal> widths;
   };
   Fonted& For(const QFont& font) {
     if (last_ && last_->font == font) return *last_;
     for (const auto& fonted : fonts_)
       if (fonted->font == font) return *(last_ = fonted.get());
-    fonts_.push_back(std::make_unique<Fonted>(Fonted{font, QFontMetricsF(font, &device_), {}}));
+    const QFontMetricsF metrics(font, &device_);
+    fonts_.push_back(std::make_unique<Fonted>(
+        Fonted{font, metrics, {metrics.ascent(), metrics.lineSpacing(), metrics.height()}, {}}));
     return *(last_ = fonts_.back().get());
   }
 
@@ -138,6 +144,8 @@ std::vector<QLineF> JoinedLines(std::vector<QLineF> sides) {
 }  // namespace
 
 QStringList WrapWords(const QString& text, const std::function<qreal(const QString&)>& advance, qreal width) {
+  // Most cells hold one line that fits.
+  if (!text.contains(QLatin1Char('\n')) && advance(text) <= width) return {text};
   QStringList lines;
   for (const QString& given : text.split(QLatin1Char('\n'))) {
     if (advance(given) <= width) {
@@ -238,15 +246,20 @@ void PrintedTable::Measure(QPaintDevice& device, const std::vector<std::vector<Q
       const PrintedCell& cell = cells_[r][c];
       if (cell.baseRow != static_cast<int>(r) || cell.baseCol != static_cast<int>(c)) continue;
       qreal word = 0, line = 0;
-      for (const QString& given : texts[r][c].split(QLatin1Char('\n'))) {
-        line = std::max(line, measured.Of(cell.font, given));
-        const QStringList words = Words(given);
-        // A line of one word is its own longest word.
-        if (words.size() == 1 && words[0].size() == given.size())
-          word = std::max(word, line);
+      const auto measure = [&](const QString& given) {
+        const qreal whole = measured.Of(cell.font, given);
+        line = std::max(line, whole);
+        // A line without a blank is its own longest word.
+        if (!given.contains(QLatin1Char(' ')))
+          word = std::max(word, whole);
         else
-          for (const QString& part : words) word = std::max(word, measured.Of(cell.font, part));
-      }
+          for (const QString& part : Words(given)) word = std::max(word, measured.Of(cell.font, part));
+      };
+      const QString& text = texts[r][c];
+      if (text.contains(QLatin1Char('\n')))
+        for (const QString& given : text.split(QLatin1Char('\n'))) measure(given);
+      else
+        measure(text);
       word += 2 * padding_;
       line += 2 * padding_;
       if (cell.colSpan == 1) {
@@ -284,15 +297,15 @@ void PrintedTable::Measure(QPaintDevice& device, const std::vector<std::vector<Q
     for (size_t c = 0; c < colCount; ++c) {
       PrintedCell& cell = cells_[r][c];
       if (cell.baseRow != static_cast<int>(r) || cell.baseCol != static_cast<int>(c)) continue;
-      const QFontMetricsF& metrics = measured.Metrics(cell.font);
+      const TextWidths::Lines& metrics = measured.LinesOf(cell.font);
       const auto advance = [&](const QString& text) { return measured.Of(cell.font, text); };
       cell.lines = WrapWords(texts[r][c], advance, SpanWidth(cell) - 2 * padding_);
       cell.lineWidths.clear();
       for (const QString& line : cell.lines) cell.lineWidths.push_back(advance(line));
-      cell.ascent = metrics.ascent();
-      cell.lineSpacing = metrics.lineSpacing();
-      cell.textHeight = metrics.height();
-      const qreal height = cell.lines.size() * metrics.lineSpacing() + 2 * padding_;
+      cell.ascent = metrics.ascent;
+      cell.lineSpacing = metrics.spacing;
+      cell.textHeight = metrics.height;
+      const qreal height = cell.lines.size() * metrics.spacing + 2 * padding_;
       if (cell.rowSpan == 1)
         heights_[r] = std::max(heights_[r], height);
       else
