@@ -3,8 +3,14 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QGlyphRun>
+#include <QHash>
+#include <QTextLayout>
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <numeric>
+#include <tuple>
 
 #include "core/constants.h"
 #include "platform/grid_table.h"
@@ -59,19 +65,97 @@ void SetSides(PrintedCell& cell, TAdvStringGrid& grid, int row, int col, qreal l
 
 QStringList Words(const QString& line) { return line.split(QLatin1Char(' '), Qt::SkipEmptyParts); }
 
+// The widths of texts, measured once a font: a long series prints the same
+// places, points and codes thousands of times, and shaping a text is the
+// dear part of measuring it.
+class TextWidths {
+ public:
+  explicit TextWidths(QPaintDevice& device) : device_(device) {}
+
+  qreal Of(const QFont& font, const QString& text) {
+    Fonted& fonted = For(font);
+    const auto known = fonted.widths.constFind(text);
+    if (known != fonted.widths.constEnd()) return *known;
+    const qreal width = fonted.metrics.horizontalAdvance(text);
+    fonted.widths.insert(text, width);
+    return width;
+  }
+  struct Lines {
+    qreal ascent, spacing, height;
+  };
+  const Lines& LinesOf(const QFont& font) { return For(font).lines; }
+
+ private:
+  struct Fonted {
+    QFont font;
+    QFontMetricsF metrics;
+    Lines lines;
+    QHash<QString, qreal> widths;
+  };
+  Fonted& For(const QFont& font) {
+    if (last_ && last_->font == font) return *last_;
+    for (const auto& fonted : fonts_)
+      if (fonted->font == font) return *(last_ = fonted.get());
+    const QFontMetricsF metrics(font, &device_);
+    fonts_.push_back(std::make_unique<Fonted>(
+        Fonted{font, metrics, {metrics.ascent(), metrics.lineSpacing(), metrics.height()}, {}}));
+    return *(last_ = fonts_.back().get());
+  }
+
+  QPaintDevice& device_;
+  std::vector<std::unique_ptr<Fonted>> fonts_;
+  Fonted* last_ = nullptr;
+};
+
+// Cell sides as the fewest lines: a side two cells share once, and the
+// sides that continue one another along a row or down a column as one line.
+// Every side runs left to right or top to bottom.
+std::vector<QLineF> JoinedLines(std::vector<QLineF> sides) {
+  std::vector<QLineF> across, down, joined;
+  for (const QLineF& side : sides) (side.y1() == side.y2() ? across : down).push_back(side);
+  const auto join = [&joined](std::vector<QLineF>& lines, bool horizontal) {
+    // Along a line: its fixed coordinate, then where it starts.
+    const auto key = [horizontal](const QLineF& l) {
+      return horizontal ? std::make_tuple(l.y1(), l.x1(), l.x2()) : std::make_tuple(l.x1(), l.y1(), l.y2());
+    };
+    std::sort(lines.begin(), lines.end(), [&key](const QLineF& a, const QLineF& b) { return key(a) < key(b); });
+    for (const QLineF& line : lines) {
+      if (!joined.empty()) {
+        QLineF& last = joined.back();
+        const bool sameTrack = horizontal ? last.y1() == last.y2() && last.y1() == line.y1()
+                                          : last.x1() == last.x2() && last.x1() == line.x1();
+        const bool touches = horizontal ? line.x1() <= last.x2() : line.y1() <= last.y2();
+        if (sameTrack && touches) {
+          if (horizontal)
+            last.setP2(QPointF(std::max(last.x2(), line.x2()), last.y2()));
+          else
+            last.setP2(QPointF(last.x2(), std::max(last.y2(), line.y2())));
+          continue;
+        }
+      }
+      joined.push_back(line);
+    }
+  };
+  join(across, true);
+  join(down, false);
+  return joined;
+}
+
 }  // namespace
 
-QStringList WrapWords(const QString& text, const QFontMetricsF& metrics, qreal width) {
+QStringList WrapWords(const QString& text, const std::function<qreal(const QString&)>& advance, qreal width) {
+  // Most cells hold one line that fits.
+  if (!text.contains(QLatin1Char('\n')) && advance(text) <= width) return {text};
   QStringList lines;
   for (const QString& given : text.split(QLatin1Char('\n'))) {
-    if (metrics.horizontalAdvance(given) <= width) {
+    if (advance(given) <= width) {
       lines << given;
       continue;
     }
     QString line;
     for (const QString& word : Words(given)) {
       const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-      if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+      if (!line.isEmpty() && advance(longer) > width) {
         lines << line;
         line = word;
       } else {
@@ -81,6 +165,10 @@ QStringList WrapWords(const QString& text, const QFontMetricsF& metrics, qreal w
     lines << line;
   }
   return lines;
+}
+
+QStringList WrapWords(const QString& text, const QFontMetricsF& metrics, qreal width) {
+  return WrapWords(text, [&metrics](const QString& line) { return metrics.horizontalAdvance(line); }, width);
 }
 
 PrintedTable::PrintedTable(const TAdvStringGrid& grid, QPaintDevice& device, qreal pageWidth, bool fitToPage,
@@ -152,16 +240,26 @@ void PrintedTable::Measure(QPaintDevice& device, const std::vector<std::vector<Q
   // Each column at least as wide as its longest word, at most as its
   // longest line; a join across columns asks only room for its words.
   std::vector<qreal> least(colCount, 2 * padding_), most(colCount, 2 * padding_);
+  TextWidths measured(device);
   for (size_t r = 0; r < rows_.size(); ++r)
     for (size_t c = 0; c < colCount; ++c) {
       const PrintedCell& cell = cells_[r][c];
       if (cell.baseRow != static_cast<int>(r) || cell.baseCol != static_cast<int>(c)) continue;
-      const QFontMetricsF metrics(cell.font, &device);
       qreal word = 0, line = 0;
-      for (const QString& given : texts[r][c].split(QLatin1Char('\n'))) {
-        line = std::max(line, metrics.horizontalAdvance(given));
-        for (const QString& part : Words(given)) word = std::max(word, metrics.horizontalAdvance(part));
-      }
+      const auto measure = [&](const QString& given) {
+        const qreal whole = measured.Of(cell.font, given);
+        line = std::max(line, whole);
+        // A line without a blank is its own longest word.
+        if (!given.contains(QLatin1Char(' ')))
+          word = std::max(word, whole);
+        else
+          for (const QString& part : Words(given)) word = std::max(word, measured.Of(cell.font, part));
+      };
+      const QString& text = texts[r][c];
+      if (text.contains(QLatin1Char('\n')))
+        for (const QString& given : text.split(QLatin1Char('\n'))) measure(given);
+      else
+        measure(text);
       word += 2 * padding_;
       line += 2 * padding_;
       if (cell.colSpan == 1) {
@@ -199,9 +297,15 @@ void PrintedTable::Measure(QPaintDevice& device, const std::vector<std::vector<Q
     for (size_t c = 0; c < colCount; ++c) {
       PrintedCell& cell = cells_[r][c];
       if (cell.baseRow != static_cast<int>(r) || cell.baseCol != static_cast<int>(c)) continue;
-      const QFontMetricsF metrics(cell.font, &device);
-      cell.lines = WrapWords(texts[r][c], metrics, SpanWidth(cell) - 2 * padding_);
-      const qreal height = cell.lines.size() * metrics.lineSpacing() + 2 * padding_;
+      const TextWidths::Lines& metrics = measured.LinesOf(cell.font);
+      const auto advance = [&](const QString& text) { return measured.Of(cell.font, text); };
+      cell.lines = WrapWords(texts[r][c], advance, SpanWidth(cell) - 2 * padding_);
+      cell.lineWidths.clear();
+      for (const QString& line : cell.lines) cell.lineWidths.push_back(advance(line));
+      cell.ascent = metrics.ascent;
+      cell.lineSpacing = metrics.spacing;
+      cell.textHeight = metrics.height;
+      const qreal height = cell.lines.size() * metrics.spacing + 2 * padding_;
       if (cell.rowSpan == 1)
         heights_[r] = std::max(heights_[r], height);
       else
@@ -216,6 +320,31 @@ void PrintedTable::Measure(QPaintDevice& device, const std::vector<std::vector<Q
   }
 }
 
+const QList<QGlyphRun>& PrintedTable::Shaped(const QFont& font, const QString& text, QPaintDevice& device) const {
+  if (!shapedFont_ || !(*shapedFont_ == font)) {
+    auto known = std::find_if(shaped_.begin(), shaped_.end(), [&font](const auto& s) { return s.first == font; });
+    if (known == shaped_.end()) {
+      shaped_.emplace_back(font, QHash<QString, QList<QGlyphRun>>());
+      known = std::prev(shaped_.end());
+    }
+    shapedFont_ = &known->first;
+    shapedRuns_ = &known->second;
+  }
+  auto runs = shapedRuns_->find(text);
+  if (runs == shapedRuns_->end()) {
+    QTextLayout layout(text, font, &device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) line.setLineWidth(1e9);
+    layout.endLayout();
+    runs = shapedRuns_->insert(text, layout.glyphRuns());
+  }
+  return *runs;
+}
+
 void PrintedTable::Draw(QPainter& painter, const std::vector<int>& rows, qreal top) const {
   painter.save();
   painter.translate(left_, top);
@@ -224,6 +353,16 @@ void PrintedTable::Draw(QPainter& painter, const std::vector<int>& rows, qreal t
   for (size_t i = 0; i < rows.size(); ++i) ys[i + 1] = ys[i] + heights_[static_cast<size_t>(rows[i])];
   std::vector<qreal> xs(cols_.size() + 1, 0);
   for (size_t c = 0; c < cols_.size(); ++c) xs[c + 1] = xs[c] + widths_[c];
+  // The sides are gathered by pen and drawn last, each once: a side two
+  // cells share is one line, and no neighbour's background covers half of
+  // it. A pen or font is set only when it changes: every change is a
+  // state written into the printer's page.
+  std::map<std::pair<qreal, QRgb>, std::vector<QLineF>> sides;
+  auto side = [&sides](const PrintedSide& s, QPointF from, QPointF to) {
+    if (s.width > 0) sides[{s.width, s.colour.rgba()}].emplace_back(from, to);
+  };
+  QColor pen;
+  bool penSet = false;
   for (size_t i = 0; i < rows.size(); ++i) {
     const int row = rows[i];
     for (size_t c = 0; c < cols_.size(); ++c) {
@@ -239,20 +378,39 @@ void PrintedTable::Draw(QPainter& painter, const std::vector<int>& rows, qreal t
         ++last;
       const QRectF box(xs[c], ys[i], xs[c + static_cast<size_t>(cell.colSpan)] - xs[c], ys[last + 1] - ys[i]);
       if (cell.background.isValid()) painter.fillRect(box, cell.background);
-      painter.setFont(cell.font);
-      painter.setPen(cell.foreground);
       const QRectF inside = box.adjusted(padding_, padding_, -padding_, -padding_);
-      painter.drawText(inside, static_cast<int>(cell.alignment) | Qt::TextDontClip, cell.lines.join(QLatin1Char('\n')));
-      auto line = [&painter](const PrintedSide& side, QPointF from, QPointF to) {
-        if (side.width <= 0) return;
-        painter.setPen(QPen(side.colour, side.width, Qt::SolidLine, Qt::FlatCap));
-        painter.drawLine(from, to);
-      };
-      line(cell.left, box.topLeft(), box.bottomLeft());
-      line(cell.top, box.topLeft(), box.topRight());
-      line(cell.right, box.topRight(), box.bottomRight());
-      line(cell.bottom, box.bottomLeft(), box.bottomRight());
+      const qreal block = cell.lines.size() * cell.lineSpacing - (cell.lineSpacing - cell.textHeight);
+      qreal y = inside.top();
+      if (cell.alignment & Qt::AlignBottom)
+        y = inside.bottom() - block;
+      else if (cell.alignment & Qt::AlignVCenter)
+        y = inside.top() + (inside.height() - block) / 2;
+      for (qsizetype k = 0; k < cell.lines.size(); ++k, y += cell.lineSpacing) {
+        const QString& text = cell.lines[k];
+        if (text.isEmpty()) continue;
+        const qreal width = cell.lineWidths[static_cast<size_t>(k)];
+        qreal x = inside.left();
+        if (cell.alignment & (Qt::AlignRight | Qt::AlignTrailing))
+          x = inside.right() - width;
+        else if (cell.alignment & Qt::AlignHCenter)
+          x = inside.left() + (inside.width() - width) / 2;
+        if (!penSet || pen != cell.foreground) {
+          painter.setPen(cell.foreground);
+          pen = cell.foreground;
+          penSet = true;
+        }
+        for (const QGlyphRun& run : Shaped(cell.font, text, *painter.device())) painter.drawGlyphRun(QPointF(x, y), run);
+      }
+      side(cell.left, box.topLeft(), box.bottomLeft());
+      side(cell.top, box.topLeft(), box.topRight());
+      side(cell.right, box.topRight(), box.bottomRight());
+      side(cell.bottom, box.bottomLeft(), box.bottomRight());
     }
+  }
+  for (auto& [look, lines] : sides) {
+    const std::vector<QLineF> joined = JoinedLines(std::move(lines));
+    painter.setPen(QPen(QColor::fromRgba(look.second), look.first, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLines(joined.data(), static_cast<int>(joined.size()));
   }
   painter.restore();
 }

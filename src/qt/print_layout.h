@@ -7,7 +7,11 @@
 // break between them.
 #include <QColor>
 #include <QFont>
+#include <QGlyphRun>
+#include <QHash>
 #include <QStringList>
+#include <functional>
+#include <list>
 #include <vector>
 
 class QPaintDevice;
@@ -22,6 +26,8 @@ struct PrintedSide {
 
 struct PrintedCell {
   QStringList lines;  // the text wrapped to the cell's width
+  std::vector<qreal> lineWidths;  // each line's width, for its alignment
+  qreal ascent = 0, lineSpacing = 0, textHeight = 0;  // of its font
   QFont font;
   QColor foreground, background;
   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
@@ -57,6 +63,9 @@ class PrintedTable {
 
  private:
   void Measure(QPaintDevice& device, const std::vector<std::vector<QString>>& texts, qreal pageWidth, bool fitToPage);
+  // A line of text shaped once a font and device: a long series prints the
+  // same places and points on every page.
+  const QList<QGlyphRun>& Shaped(const QFont& font, const QString& text, QPaintDevice& device) const;
   qreal SpanWidth(const PrintedCell& cell) const;
 
   std::vector<int> rows_, cols_;
@@ -64,9 +73,13 @@ class PrintedTable {
   std::vector<qreal> widths_, heights_;
   qreal padding_ = 0, lineWidth_ = 1, width_ = 0, scale_ = 1, left_ = 0;
   int fixedRows_ = 0;
+  mutable std::list<std::pair<QFont, QHash<QString, QList<QGlyphRun>>>> shaped_;
+  mutable const QFont* shapedFont_ = nullptr;
+  mutable QHash<QString, QList<QGlyphRun>>* shapedRuns_ = nullptr;
 };
 
 // The text cut into lines no wider than `width` at its blanks only; its own
 // line breaks ("\n") are kept, and a word wider than `width` stands whole
-// on a line of its own.
+// on a line of its own. `advance` gives a text's width.
+QStringList WrapWords(const QString& text, const std::function<qreal(const QString&)>& advance, qreal width);
 QStringList WrapWords(const QString& text, const QFontMetricsF& metrics, qreal width);

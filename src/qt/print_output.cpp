@@ -240,7 +240,8 @@ std::optional<Picture> PaintRequestPicture(const PrintRequest& request, int widt
   image.fill(Qt::white);
   QPainter painter;
   if (!painter.begin(&image)) return std::nullopt;
-  painter.setRenderHint(QPainter::Antialiasing);
+  // Smooth letters, crisp frames: a frame line shrunk below a pixel stays
+  // a whole pixel instead of fading to grey.
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.scale(width / static_cast<qreal>(picture.width), height / static_cast<qreal>(picture.height));
   qreal top = 0;

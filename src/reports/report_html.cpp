@@ -44,11 +44,17 @@ std::string HtmlText(const std::string& text) {
 std::string BodyCellText(const std::string& stored) {
   std::string text;
   size_t start = 0;
+  bool first = true;
   for (bool more = true; more;) {
     const size_t end = stored.find(WRAPDELIMITER, start);
     more = end != std::string::npos;
     const std::string line = stored.substr(start, more ? end - start : std::string::npos);
-    if (line != " ") text += (text.empty() ? "" : WRAPDELIMITER) + line;
+    // Empty lines are kept, leading ones too: they are the text's own
+    // spacing (a winners' heading stands two lines below the rows above).
+    if (line != " ") {
+      text += (first ? "" : WRAPDELIMITER) + line;
+      first = false;
+    }
     start = end + WRAPDELIMITER.size();
   }
   return VisibleCellPart(DeleteChars(OWN_SMB, text));
@@ -241,6 +247,14 @@ std::string TPrintForm::HtmlTable() const {
       const std::string text = BodyCellText(grid.Cells(col, r));
       const Look look = bodyLook(col, text);
       std::string shown = HtmlText(col == c.Crew && Offshore ? ReplaceAll(text, TEXTDELIMITER, ",", false) : text);
+      // A winners' block heading: the program's words, then the class in
+      // bold.
+      if (ReportWinners && col == 0 &&
+          std::find(WinnerHeadingRows.begin(), WinnerHeadingRows.end(), r) != WinnerHeadingRows.end()) {
+        const size_t at = text.find(" : ");
+        if (at != std::string::npos)
+          shown = HtmlText(text.substr(0, at + 3)) + HtmlBoldOpen + HtmlText(text.substr(at + 3)) + HtmlBoldClose;
+      }
       if (IsBlank(shown)) shown = "&nbsp;";
       const std::string colour = col == c.Fleet && On(ShowFleetColor) ? fleetColour(text) : "";
       html += "      <td" + spans + (col == 0 ? std::string() : look.attributes) + colour + ">" + look.open + shown +
@@ -323,7 +337,8 @@ bool TPrintForm::WriteHtmlReport(const std::string& fileName, bool showProgress)
   const std::vector<TCheckListItem> items = PrintClasses->Items();
   for (const TCheckListItem& item : items) {
     if (IsDopItem(item.Text) || !item.Checked) continue;
-    if (built > 0 && (On(CommonTable) || ReportWinners || ReportListCommon)) continue;
+    // One table holds every ticked class of these: it is written once.
+    if (built > 0 && (On(CommonTable) || ReportWinners || ReportListCommon || ReportStartProtocol)) continue;
     ++done;
     progress();
     if (statistics) {
@@ -350,7 +365,8 @@ bool TPrintForm::WriteHtmlReport(const std::string& fileName, bool showProgress)
         }
       }
       const std::string caption = ReportText(Offshore ? "Зачетная группа" : "Класс") + ": ";
-      const std::string name = On(CommonTable) ? SelectedClassesTitle : "\"" + item.Text + "\"";
+      const std::string name =
+          On(CommonTable) || ReportStartProtocol ? SelectedClassesTitle : "\"" + item.Text + "\"";
       html += "\n<p" + (lists ? ce : lf) + ">" + caption + HtmlBoldOpen + "<span>" + EscapeHtml(name) + "</span>" +
               HtmlBoldClose + "</p>\n";
       if (PrintWeatherBeforeEveryClass->Checked() && Kind.IsResults()) html += weather;

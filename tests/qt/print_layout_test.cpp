@@ -5,6 +5,8 @@
 // title heads every page.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -162,6 +164,60 @@ TEST(PrintLayout, WordsDecideTheColumnsAndFittingShrinksTheWholeTable) {
   const PrintedTable small(*narrow, printer, page * 10, true, true);
   EXPECT_DOUBLE_EQ(small.Scale(), 1) << "never stretched";
   EXPECT_LT(small.Width(), page * 10);
+}
+
+// The frame is drawn as the cells' sides say, however the lines are
+// gathered: a side the hooks take from one cell leaves a gap in the line
+// along its row, and the cells around it keep theirs; text is drawn where
+// its cell is, in the alignment the cell has.
+TEST(PrintLayout, FrameLinesStopWhereACellHasNoSide) {
+  TestApp();
+  TAdvStringGrid grid("frame", 3, 1);
+  grid.SetFixedCols(0);
+  grid.SetFixedRows(0);
+  for (int c = 0; c < 3; ++c) grid.SetCells(c, 0, "8888");
+  // Red sides; the middle cell has none above or below.
+  grid.OnGetCellBorder = [](TAdvStringGrid*, int, int col, TPen& pen, TCellBorders& sides) {
+    pen.Color = clRed;
+    if (col == 1) sides = cbLeft | cbRight;
+  };
+  QImage image(400, 100, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  const PrintedTable table(grid, image, 400, false, false);
+  QPainter painter(&image);
+  table.Draw(painter, {0}, 10);
+  painter.end();
+  // Red pixels between x0 and x1 in the pixel rows around y, where a line
+  // of a pixel on the boundary y lands.
+  const auto red = [&image](int x0, int x1, int y) {
+    int most = 0;
+    for (int row = y - 1; row <= y + 1; ++row) {
+      int count = 0;
+      for (int x = x0; x < x1; ++x) {
+        const QColor pixel = image.pixelColor(x, row);
+        count += pixel.red() > 200 && pixel.green() < 100;
+      }
+      most = std::max(most, count);
+    }
+    return most;
+  };
+  const int w0 = static_cast<int>(table.ColumnWidth(0)), w1 = static_cast<int>(table.ColumnWidth(1));
+  const int top = 10, bottom = qRound(10 + table.RowHeight(0));
+  for (const int y : {top, bottom}) {
+    EXPECT_GT(red(2, w0 - 2, y), w0 / 2) << "the first cell keeps its side at " << y;
+    EXPECT_EQ(red(w0 + 2, w0 + w1 - 2, y), 0) << "no line across the middle cell at " << y;
+    EXPECT_GT(red(w0 + w1 + 2, w0 + w1 + static_cast<int>(table.ColumnWidth(2)) - 2, y), 0)
+        << "the last cell keeps its side at " << y;
+  }
+  // Each cell's text inside it: dark pixels in every column between the
+  // lines.
+  for (int c = 0, x = 0; c < 3; x += static_cast<int>(table.ColumnWidth(c)), ++c) {
+    int dark = 0;
+    for (int y = top + 2; y < bottom - 2; ++y)
+      for (int px = x + 2; px < x + static_cast<int>(table.ColumnWidth(c)) - 2; ++px)
+        dark += qGray(image.pixel(px, y)) < 100;
+    EXPECT_GT(dark, 5) << "text of cell " << c;
+  }
 }
 
 }  // namespace

@@ -268,7 +268,8 @@ TEST(PrintOutput, APictureIsMeasuredThenDrawnIntoTheSizeAsked) {
     dark += sum < 200;
     white += sum == 3 * 255;
   }
-  EXPECT_GT(dark, 50u) << "text and frames";
+  // Each frame line is drawn once, shared by the cells on either side.
+  EXPECT_GT(dark, 40u) << "text and frames";
   EXPECT_GT(white, dark) << "on white";
   EXPECT_FALSE(presenter.PaintPicture(request, 0, 10)) << "no size, no picture";
 }

@@ -1,7 +1,8 @@
 // The HTML documents of the reports, byte for byte against documents kept
 // under tests/data/reports: results with and without the stylesheet over
-// several classes, the lists, the winners, the start protocol and the
-// statistics of a sport and a cruising regatta. Each also parses as HTML5.
+// several classes, with and without races, the lists, the winners, the
+// start protocol and the statistics of a sport and a cruising regatta.
+// Each also parses as HTML5.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,17 +10,19 @@
 
 #include "core/file_write.h"
 #include "core/rating_terms.h"
+#include "core/result_codes.h"
 #include "core/text.h"
 #include "document/regatta_file_keys.h"
 #include "html5_check.h"
 #include "report_fixture.h"
+#include "scoring/scoring_fixture.h"
 
 namespace {
 
-class ReportGoldenTest : public ReportTest {
+class ReportGoldenTest : public ReportFixture<ScoringTest> {
  protected:
   void SetUp() override {
-    ReportTest::SetUp();
+    ReportFixture<ScoringTest>::SetUp();
     BindReportCommands(form);
   }
 
@@ -30,6 +33,10 @@ class ReportGoldenTest : public ReportTest {
 
   void Regatta(int kind) {
     NewRegatta(kind);
+    Names();
+  }
+
+  void Names() {
     form.RegName->SetLines({"Кубок залива"});
     form.RegPlace->SetText("Сестрорецк");
     form.RegBegDat->SetText("01.07.2026");
@@ -51,6 +58,24 @@ class ReportGoldenTest : public ReportTest {
     Member(finn, 0, COL_SEX, {"Ж"});
     Member(finn, 0, COL_RZR, {"КМС"});
     Member(finn, 0, COL_COACH, {"Орлов"});
+  }
+
+  // "Лазер": four boats over three races, scored, the worst race of each
+  // dropped and one "dnf"; "Финн": two boats placed by hand.
+  void ScoredClasses() {
+    SportClass(4, 3);
+    Names();
+    form.RegOutRace[0]->SetValue(3);
+    SetPlaces({"1", "2", "3", "4"}, 0);
+    SetPlaces({"2", "1", "3", ResultCodeTextDNF()}, 1);
+    SetPlaces({"3", "1", "2", "4"}, 2);
+    Member(grid, 0, COL_TOWN, {"г. Москва"});
+    Recalc();
+    TAdvStringGrid* finn = AddClass("Финн");
+    SetEntry(finn, 0, "RUS", "3", "", "Сидорова Анна");
+    SetEntry(finn, 1, "EST", "12", "", "Петров Пётр");
+    finn->SetCells(COL_PLACE, finn->FixedRows(), "1");
+    finn->SetCells(COL_PLACE, finn->FixedRows() + 1, "2");
   }
 
   void CruisingGroups() {
@@ -85,18 +110,24 @@ class ReportGoldenTest : public ReportTest {
   }
 
   // The document of the command with the options `set`; every class ticked.
-  std::string Document(GridCommandSlot slot, const std::function<void(TPrintForm&)>& set) {
+  // A printed report's document is the one its "в HTML" button saves.
+  std::string Document(GridCommandSlot slot, const std::function<void(TPrintForm&)>& set, bool button = false) {
     std::string html;
+    const std::string path = scratch.Path("отчет.html");
     AnswerDialog([&](TPrintForm& dialog) {
       for (int i = 0; i < dialog.PrintClasses->Count(); ++i)
         if (!dialog.PrintClasses->Item(i).Checked && !IsDopItem(dialog.PrintClasses->Item(i).Text))
           dialog.PrintClasses->ClickCheck(i);
       if (set) set(dialog);
-      const std::string path = scratch.Path("отчет.html");
-      ASSERT_TRUE(dialog.WriteHtmlReport(path));
-      ASSERT_TRUE(ReadFileBytes(path, html, 1 << 20));
+      if (button) {
+        presenter.AnswerFile(path);
+        dialog.ExportButton->Click();
+      } else {
+        ASSERT_TRUE(dialog.WriteHtmlReport(path));
+      }
     });
     form.RunGridCommand(slot);
+    EXPECT_TRUE(ReadFileBytes(path, html, 1 << 20)) << "no document written";
     return html;
   }
 
@@ -139,6 +170,49 @@ TEST_F(ReportGoldenTest, SportDocuments) {
         dialog.WorldNewPage->SetChecked(!c.css);
       }
     });
+    ExpectGolden(c.golden, html);
+  }
+}
+
+// Race columns: place and points under a header spanning both, or the
+// places alone under a band of races; a discard marked, a code as typed.
+TEST_F(ReportGoldenTest, ResultsWithRaces) {
+  const struct {
+    const char* golden;
+    bool css, points;
+  } cases[] = {{"results_races_css.html", true, true}, {"results_races_plain.html", false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.golden);
+    ScoredClasses();
+    const std::string html = Document(HtmlOfficialSlot, [&](TPrintForm& dialog) {
+      dialog.UseCss->SetChecked(c.css);
+      dialog.HtmlColor->SetChecked(c.css);
+      dialog.PointsInRacesCheck->SetChecked(c.points);
+    });
+    ExpectGolden(c.golden, html);
+  }
+}
+
+// No menu command asks for these two as HTML: the printed report's
+// dialog saves them through its "в HTML" button.
+TEST_F(ReportGoldenTest, WinnersAndStartProtocolThroughTheDialogsHtmlButton) {
+  const struct {
+    const char* golden;
+    GridCommandSlot slot;
+    bool css;
+    size_t finnClassCells;
+  } cases[] = {{"winners_css.html", PrintWinersSlot, true, 0},
+               {"winners_plain.html", PrintWinersSlot, false, 0},
+               {"start_protocol_plain.html", PrintStartProtocolSlot, false, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.golden);
+    ScoredClasses();
+    const std::string html = Document(
+        c.slot, [&](TPrintForm& dialog) { dialog.UseCss->SetChecked(c.css); }, true);
+    // One table of every ticked class, written once: each boat stands once.
+    size_t finns = 0;
+    for (size_t at = html.find(">Финн</td>"); at != std::string::npos; at = html.find(">Финн</td>", at + 1)) ++finns;
+    EXPECT_EQ(finns, c.finnClassCells);
     ExpectGolden(c.golden, html);
   }
 }

@@ -234,6 +234,7 @@ TEST_F(ReportFrameTest, HtmlBodyCellsLoseTheirPaddingHandMarksAndHiddenTails) {
     const int row = table.FixedRows(), name = dialog.PrintCols.Name;
     dialog.SetReportCellEdit(name, row, "", "Гонщик!" + HIDEDELIMITER + "скрыто");
     dialog.SetReportCellEdit(name, row + 1, "", " \rА \rБ\r ");
+    dialog.SetReportCellEdit(name, row + 2, "", "\rВ");
     dialog.EqualRowHeight->SetChecked(true);
   });
   EXPECT_NE(html.find("<td class=f>Гонщик</td>"), std::string::npos) << html;
@@ -241,6 +242,7 @@ TEST_F(ReportFrameTest, HtmlBodyCellsLoseTheirPaddingHandMarksAndHiddenTails) {
   // Only the lines that are one blank are padding; "А " and "Б" are two
   // words of the name, never joined into one.
   EXPECT_NE(html.find("<td class=f>А <br>Б</td>"), std::string::npos) << "padding lines and their breaks go";
+  EXPECT_NE(html.find("<td class=f><br>В</td>"), std::string::npos) << "an empty first line is the text's own";
 }
 
 TEST_F(ReportFrameTest, ADoubleClickOnTheTitleEditsIt) {
