@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/controls.h"
+#include "platform/key_target.h"
 #include "core/presenter.h"
 #include "qt/command_path.h"
 #include "qt/form_view.h"
@@ -185,6 +186,12 @@ bool FormDialog::eventFilter(QObject* watched, QEvent* event) {
   int key = WindowsKeyCode(keyEvent->key());
   if (key == 0) return false;
   form_.ModalResult = 0;
+  // A form that asks is told which of its controls the key goes to.
+  if (auto* target = dynamic_cast<TKeyTarget*>(&form_)) {
+    target->KeyTarget = nullptr;
+    for (QWidget* w = widget; w && w != this && !target->KeyTarget; w = w->parentWidget())
+      if (!w->objectName().isEmpty()) target->KeyTarget = form_.FindComponent(FromQ(w->objectName()));
+  }
   // Whatever the handler changed shows before the dialog perhaps closes.
   form_.OnKeyDown(key, KeyShiftState(keyEvent->modifiers()));
   PullAll();
