@@ -75,7 +75,7 @@ TRegatsForm::TRegatsForm(TMainForm& main)
                        "<P align=\"center\"><B>Задайте параметры классов, результаты которых выбираются из файла "
                        "этапа</B></P>");
   RegataClasses = classes->Add<TAdvStringGrid>("RegataClasses", kClassCols, 2);
-  RegataClasses->SizeHint.VisibleRows = 3;
+  RegataClasses->SizeHint.VisibleRows = 4;
   TPanel* results = grids->Add<TPanel>("PanelResults");
   results->Place.Stretch = 1;
   TPanel* resultButtons = results->Add<TPanel>("ResultButtons");
@@ -84,25 +84,26 @@ TRegatsForm::TRegatsForm(TMainForm& main)
   LoadResultsButton->Hint = "Загрузить результаты регаты из файла";
   CalcButton = resultButtons->Add<TButton>("CalcButton", "Пересчитать очки");
   CalcButton->Hint = "Пересчитывает очки за место, в зависимости от коэффициента регаты";
-  resultButtons->Add<TLabel>("HTMLStaticText2", "<P align=\"center\"><B>Результаты этапа</B></P>")->Place.Stretch = 1;
-  // Drawn with their hints; the one shown turns to the other arrangement.
-  HDesignButton = resultButtons->Add<TButton>("HDesignButton");
-  HDesignButton->Hint = "Расположить таблицы горизонтально";
-  HDesignButton->Visible = false;
-  VDesignButton = resultButtons->Add<TButton>("VDesignButton");
-  VDesignButton->Hint = "Расположить таблицы вертикально";
+  results->Add<TLabel>("HTMLStaticText2", "<P align=\"center\"><B>Результаты этапа</B></P>");
   FinishProtocol = results->Add<TAdvStringGrid>("FinishProtocol", kResultCols, 2);
-  FinishProtocol->SizeHint.VisibleRows = 6;
+  FinishProtocol->SizeHint.VisibleRows = 8;
   FinishProtocol->Place.Stretch = 1;
   results->Add<TLabel>("StatusHTMLStaticText", "<B>Ctrl+Insert</B>-вставить строку, <B>Ctrl+Delete</B>-удалить строку");
 
-  TPanel* bottom = Add<TPanel>("PanelButtons");
-  bottom->Layout.Kind = TLayoutKind::Row;
-  LabelErr = bottom->Add<TLabel>("LabelErr", "Этап с таким названием уже существует!");
+  LabelErr = Add<TLabel>("LabelErr", "Этап с таким названием уже существует!");
   LabelErr->Font.Color = clRed;
   LabelErr->Font.Style = fsBold;
   LabelErr->Visible = false;
-  LabelErr->Place.Stretch = 1;
+  TPanel* bottom = Add<TPanel>("PanelButtons");
+  bottom->Layout.Kind = TLayoutKind::Row;
+  // Drawn with their hints; the one shown turns to the other arrangement.
+  // They stand apart from the grids, which then need no room for them.
+  HDesignButton = bottom->Add<TButton>("HDesignButton");
+  HDesignButton->Hint = "Расположить таблицы горизонтально";
+  HDesignButton->Visible = false;
+  VDesignButton = bottom->Add<TButton>("VDesignButton");
+  VDesignButton->Hint = "Расположить таблицы вертикально";
+  bottom->Add<TLabel>("ButtonsGap")->Place.Stretch = 1;
   // Closes with OK itself, once the name is checked again.
   ConfirmButton = bottom->Add<TButton>("ConfirmButton", "Добавить регату");
   ConfirmButton->Enabled = false;

@@ -159,6 +159,13 @@ void FormDialog::showEvent(QShowEvent* event) {
   QTimer::singleShot(0, this, [this] { FocusActiveControl(); });
 }
 
+void FormDialog::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  // A dialog whose controls came to need more room (grids placed side by
+  // side) grew to the right and down: it is kept on the screen.
+  if (isVisible()) QTimer::singleShot(0, this, [this] { FitOnScreen(*this); });
+}
+
 void FormDialog::FocusActiveControl() {
   if (!form_.ActiveControl) return;
   QWidget* active = view_->findChild<QWidget*>(ToQ(form_.ActiveControl->Name));

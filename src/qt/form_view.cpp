@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -278,8 +279,30 @@ void FormView::PullAll() {
     const auto* button = dynamic_cast<const TButton*>(binding.component);
     const bool silent = button && !button->OnClick && button->ModalResult == 0;
     binding.widget->setEnabled(binding.component->Enabled && !silent);
+    ShowFontMarks(*binding.component, *binding.widget);
   }
   pulling_ = false;
+}
+
+void FormView::ShowFontMarks(const TComponent& control, QWidget& widget) {
+  // A label or button whose model marks it (a red or bold font: a step
+  // still to take, a message) shows the mark; one whose mark went back to
+  // the plain font looks as it was built.
+  if (!qobject_cast<QLabel*>(&widget) && !qobject_cast<QPushButton*>(&widget)) return;
+  const bool coloured = control.Font.Color != clWindowText && control.Font.Color != clBtnText;
+  const bool bold = (control.Font.Style & fsBold) != 0;
+  const bool marked = widget.property("tillerFontMark").toBool();
+  if (!coloured && !bold && !marked) return;
+  widget.setProperty("tillerFontMark", coloured || bold);
+  QPalette palette = widget.parentWidget() ? widget.parentWidget()->palette() : widget.palette();
+  if (coloured) {
+    palette.setColor(QPalette::WindowText, ToQColor(control.Font.Color));
+    palette.setColor(QPalette::ButtonText, ToQColor(control.Font.Color));
+  }
+  widget.setPalette(palette);
+  QFont font = widget.font();
+  font.setBold(bold);
+  widget.setFont(font);
 }
 
 void FormView::Build(TComponent& container, QWidget* host) {

@@ -69,6 +69,8 @@ class FormView : public QWidget {
   void BuildLine(TComponent& container, QWidget* host, const std::vector<TComponent*>& shown);
   void BuildGrid(TComponent& container, QWidget* host, const std::vector<TComponent*>& shown);
   void BuildSplitter(TComponent& container, QWidget* host, const std::vector<TComponent*>& shown);
+  // A red or bold font the model gives a label or a button.
+  static void ShowFontMarks(const TComponent& control, QWidget& widget);
   // A splitter the program turns and sizes while the form is shown.
   void SteerSplitter(TSplitPanel& panel, QSplitter* split);
   // The control's widget, with its caption as a label before it when the

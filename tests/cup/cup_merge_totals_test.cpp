@@ -47,6 +47,8 @@ TEST(CupMerge, IdentityRulesFindTheSameParticipantAcrossStages) {
       {IdentityRule::SportSail, false, {Line("RUS 1", "Иванов", "1", "5")}, {Line("RUS1", "Петров", "2", "4")}, 1},
       {IdentityRule::SportNameBirth, false, {Line("1", "Иванов", "1", "5", "1990")},
        {Line("1", "Иванов", "2", "4", "1991")}, 2},
+      // Parts are compared one by one, never as one joined text.
+      {IdentityRule::SportNameBirth, false, {Line("1", "Ива", "1", "5", "нов")}, {Line("1", "Иван", "2", "4", "ов")}, 2},
       // The same skipper on two yachts: one row by skipper, two by yacht and skipper.
       {IdentityRule::CruisingSkipper, true, {Line("1", "Ветер", "1", "5", "", "Петров;1980")},
        {Line("2", "Бриз", "2", "4", "", "Петров")}, 1},
