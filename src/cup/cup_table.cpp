@@ -1,6 +1,7 @@
 #include "cup/cup_table.h"
 
 #include <array>
+#include <cstdint>
 #include <unordered_map>
 
 #include "core/constants.h"
@@ -76,7 +77,9 @@ void FoldKey(IdentityRule rule, const KeySource& s, std::string& key) {
     const size_t from = key.size();
     for (char c : k.part[i])
       if (c != ' ') key += lower[static_cast<unsigned char>(c)];
-    for (size_t n = key.size() - from, b = 0; b < sizeof n; ++b, n >>= 8) key += static_cast<char>(n & 0xFF);
+    // Four bytes of length keep a usual key within the text's own room.
+    auto n = static_cast<std::uint32_t>(key.size() - from);
+    for (size_t b = 0; b < sizeof n; ++b, n >>= 8) key += static_cast<char>(n & 0xFF);
   }
 }
 
@@ -121,10 +124,12 @@ void AddCrewLines(std::string_view crew, std::vector<std::string_view>& lines) {
   }
 }
 
-std::string MergedCrew(std::string_view old, std::string_view added, bool common) {
-  std::vector<std::string_view> lines;
+// The lists are the caller's, reused from line to line.
+std::string MergedCrew(std::string_view old, std::string_view added, bool common,
+                       std::vector<std::string_view>& lines, std::vector<std::string_view>& fresh) {
+  lines.clear();
+  fresh.clear();
   if (common && !IsBlank(old)) AddCrewLines(old, lines);
-  std::vector<std::string_view> fresh;
   AddCrewLines(added, fresh);
   for (std::string_view line : fresh) {
     bool present = false;
@@ -217,6 +222,7 @@ void MergeStage(CupTable& table, size_t stage, const std::string& cupClass, std:
   // on their first field. The fields' texts are reused from line to line.
   std::vector<std::string> f(12);
   f[0] = cupClass;
+  std::vector<std::string_view> crewLines, addedLines;
   for (std::string_view rest = protocolCell; !rest.empty();) {
     const size_t lineEnd = rest.find(WRAPDELIMITER[0]);
     const std::string_view line = rest.substr(0, lineEnd);
@@ -251,7 +257,7 @@ void MergeStage(CupTable& table, size_t stage, const std::string& cupClass, std:
       Put(e.rank, f[6]);
       Put(e.sex, f[7]);
     }
-    if (!IsTypedCell(e.crew)) keyCells |= Put(e.crew, MergedCrew(e.crew, f[8], options.commonCrew));
+    if (!IsTypedCell(e.crew)) keyCells |= Put(e.crew, MergedCrew(e.crew, f[8], options.commonCrew, crewLines, addedLines));
     Put(e.coach, f[9]);
     Put(e.town, f[10]);
     Put(e.team, f[11]);
