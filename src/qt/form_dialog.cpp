@@ -37,12 +37,13 @@ QSize FrameExtent(const QWidget& window) {
 // inside: a size or place kept from a larger screen never hides the
 // window's edges or its buttons. Only the size is read back later, never
 // the place, so opening and closing it again and again leaves it still.
-void FitOnScreen(QWidget& window) {
+// Without `cut` the window is only moved.
+void FitOnScreen(QWidget& window, bool cut = true) {
   const QScreen* screen = window.screen();
   if (!screen) return;
   const QRect area = screen->availableGeometry();
   const QSize frame = FrameExtent(window);
-  window.resize(window.size().boundedTo(area.size() - frame));
+  if (cut) window.resize(window.size().boundedTo(area.size() - frame));
   const QSize outer = window.size() + frame;
   const QPoint at = window.pos();
   const int x = std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width()));
@@ -162,8 +163,8 @@ void FormDialog::showEvent(QShowEvent* event) {
 void FormDialog::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   // A dialog whose controls came to need more room (grids placed side by
-  // side) grew to the right and down: it is kept on the screen.
-  if (isVisible()) QTimer::singleShot(0, this, [this] { FitOnScreen(*this); });
+  // side) grew to the right and down: it is moved back onto the screen.
+  if (isVisible()) QTimer::singleShot(0, this, [this] { FitOnScreen(*this, false); });
 }
 
 void FormDialog::FocusActiveControl() {
