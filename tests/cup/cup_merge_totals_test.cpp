@@ -92,6 +92,18 @@ TEST(CupMerge, RowsCellsAndCrews) {
   EXPECT_EQ(t.entries[0].crew, "Петрова;");
 }
 
+// Only the lines whose first field is the class are taken, wherever the
+// class's name stands in the cell.
+TEST(CupMerge, LinesOfTheClassAreFoundAmongOthers) {
+  CupTable t = TableOf(1);
+  const std::string cell = "Other¶RUS 9¶K¶1¶5¶" + WRAPDELIMITER + "  K ¶RUS 1¶Иванов¶2¶4¶" + WRAPDELIMITER +
+                           "KK¶RUS 2¶Петров¶3¶3¶" + WRAPDELIMITER + "K¶RUS 3¶Сидоров¶1¶6";
+  MergeStage(t, 0, "K", cell, StageMergeOptions{});
+  EXPECT_EQ(Names(t), (V{"Иванов", "Сидоров"}));
+  ASSERT_EQ(t.entries.size(), 2u);
+  EXPECT_EQ(t.entries[1].points[0], "6") << "the last line, with no break after it";
+}
+
 // Totals of three participants over the given stage places and points.
 CupTable Scored(const std::vector<std::vector<std::pair<std::string, std::string>>>& results,
                 const CupTotalsOptions& options, std::vector<CupStage> stages = {}) {
