@@ -1,12 +1,14 @@
 #include "core/text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <chrono>
 #include <climits>
 #include <filesystem>
 #include <thread>
 #include <unordered_set>
+#include <utility>
 
 #include "core/cell_marks.h"
 #include "core/cp1251.h"
@@ -345,15 +347,20 @@ std::string Transliterate(std::string_view text, const std::vector<TranslitRow>&
 }
 
 std::string CapitalizeWords(std::string_view text, std::string_view extraDelims) {
-  std::string delims = std::string(extraDelims) + " .!?\n-/" + WRAPDELIMITER;
+  // The word breaks as a table: names are recased by the thousand.
+  std::array<bool, 256> breaks{};
+  for (std::string_view set : {extraDelims, std::string_view(" .!?\n-/"), std::string_view(WRAPDELIMITER)})
+    for (char c : set) breaks[static_cast<unsigned char>(c)] = true;
+  const std::array<unsigned char, 256>& upper = Cp1251UpperTable();
   std::string result(text);
   for (size_t i = 0; i < result.size(); ++i)
-    if (i == 0 || InSet(text[i - 1], delims)) result[i] = Cp1251Upper(result[i]);
-  // Region and yacht-club abbreviations stay lower-case.
-  result = ReplaceAll(result, " ОБЛ.", " обл.");
-  result = ReplaceAll(result, " Обл.", " обл.");
-  result = ReplaceAll(result, " Я/к", " я/к");
-  result = ReplaceAll(result, " Я.К", " я/к");
+    if (i == 0 || breaks[static_cast<unsigned char>(text[i - 1])])
+      result[i] = static_cast<char>(upper[static_cast<unsigned char>(result[i])]);
+  // Region and yacht-club abbreviations stay lower-case (looked for only in
+  // a text that has them: names are recased by the thousand).
+  for (const auto& [abbreviation, lower] : {std::pair<std::string_view, std::string_view>{" ОБЛ.", " обл."},
+                                            {" Обл.", " обл."}, {" Я/к", " я/к"}, {" Я.К", " я/к"}})
+    if (result.find(abbreviation) != std::string::npos) result = ReplaceAll(result, abbreviation, lower);
   return result;
 }
 

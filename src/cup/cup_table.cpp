@@ -1,5 +1,7 @@
 #include "cup/cup_table.h"
 
+#include <array>
+#include <cstdint>
 #include <unordered_map>
 
 #include "core/constants.h"
@@ -21,30 +23,77 @@ void CupTable::InsertStage(size_t at, CupStage stage) {
 
 bool IsTypedCell(const std::string& cell) { return HasOwnMark(cell); }
 
-IdentityKey MergeKeyOfLine(IdentityRule rule, const std::vector<std::string>& fields) {
-  auto field = [&](size_t n) { return n - 1 < fields.size() ? fields[n - 1] : std::string(); };
-  switch (rule) {
-    case IdentityRule::CruisingYachtSkipper: return IdentityKey({FirstLineOf(field(3)), SkipperOf(field(9))});
-    case IdentityRule::CruisingSkipper: return IdentityKey({SkipperOf(field(9))});
-    case IdentityRule::CruisingSail: case IdentityRule::SportSail: return IdentityKey({field(2)});
-    case IdentityRule::CruisingSailYacht: return IdentityKey({field(2), FirstLineOf(field(3))});
-    case IdentityRule::SportNameBirth: return IdentityKey({FirstLineOf(field(3)), FirstLineOf(field(6))});
-    case IdentityRule::CruisingYacht: case IdentityRule::SportBow: case IdentityRule::SportName: break;
-  }
-  return IdentityKey({FirstLineOf(field(3))});
+namespace {
+
+// What a merge key is made of, in a stored line and in an entry alike.
+struct KeySource {
+  std::string_view sail, name, birth, crew;
+};
+
+std::string_view FirstLineView(std::string_view text) { return text.substr(0, text.find(WRAPDELIMITER[0])); }
+
+std::string_view SkipperView(std::string_view crew) {
+  const std::string_view line = FirstLineView(crew);
+  return line.substr(0, line.find(';'));
 }
 
-IdentityKey MergeKeyOfEntry(IdentityRule rule, const CupEntry& e) {
+// The parts of the key by the rule (one or two of them).
+struct KeyParts {
+  std::string_view part[2];
+  int count = 1;
+};
+
+KeyParts PartsOf(IdentityRule rule, const KeySource& s) {
   switch (rule) {
-    case IdentityRule::CruisingYachtSkipper: return IdentityKey({FirstLineOf(e.fio), SkipperOf(e.crew)});
-    case IdentityRule::CruisingSkipper: return IdentityKey({SkipperOf(e.crew)});
-    case IdentityRule::CruisingSail: case IdentityRule::SportSail: return IdentityKey({e.sail});
-    case IdentityRule::CruisingSailYacht: return IdentityKey({e.sail, FirstLineOf(e.fio)});
-    case IdentityRule::SportNameBirth: return IdentityKey({FirstLineOf(e.fio), FirstLineOf(e.birth)});
+    case IdentityRule::CruisingYachtSkipper: return {{FirstLineView(s.name), SkipperView(s.crew)}, 2};
+    case IdentityRule::CruisingSkipper: return {{SkipperView(s.crew)}, 1};
+    case IdentityRule::CruisingSail: case IdentityRule::SportSail: return {{s.sail}, 1};
+    case IdentityRule::CruisingSailYacht: return {{s.sail, FirstLineView(s.name)}, 2};
+    case IdentityRule::SportNameBirth: return {{FirstLineView(s.name), FirstLineView(s.birth)}, 2};
     case IdentityRule::CruisingYacht: case IdentityRule::SportBow: case IdentityRule::SportName: break;
   }
-  return IdentityKey({FirstLineOf(e.fio)});
+  return {{FirstLineView(s.name)}, 1};
 }
+
+IdentityKey KeyOf(IdentityRule rule, const KeySource& s) {
+  const KeyParts k = PartsOf(rule, s);
+  std::vector<std::string> parts;
+  for (int i = 0; i < k.count; ++i) parts.emplace_back(k.part[i]);
+  return IdentityKey(std::move(parts));
+}
+
+// The key folded as IdentityKey folds it, into one reused text: each part
+// lower-cased without blanks and closed by its length, so texts are equal
+// exactly when the keys are equal part by part.
+void FoldKey(IdentityRule rule, const KeySource& s, std::string& key) {
+  static const std::array<char, 256> lower = [] {
+    std::array<char, 256> table{};
+    for (int c = 0; c < 256; ++c) table[static_cast<size_t>(c)] = Cp1251Lower(static_cast<char>(c));
+    return table;
+  }();
+  key.clear();
+  const KeyParts k = PartsOf(rule, s);
+  for (int i = 0; i < k.count; ++i) {
+    const size_t from = key.size();
+    for (char c : k.part[i])
+      if (c != ' ') key += lower[static_cast<unsigned char>(c)];
+    // Four bytes of length keep a usual key within the text's own room.
+    auto n = static_cast<std::uint32_t>(key.size() - from);
+    for (size_t b = 0; b < sizeof n; ++b, n >>= 8) key += static_cast<char>(n & 0xFF);
+  }
+}
+
+KeySource SourceOfLine(const std::vector<std::string>& f) { return {f[1], f[2], f[5], f[8]}; }
+KeySource SourceOfEntry(const CupEntry& e) { return {e.sail, e.fio, e.birth, e.crew}; }
+
+}  // namespace
+
+IdentityKey MergeKeyOfLine(IdentityRule rule, const std::vector<std::string>& fields) {
+  auto field = [&](size_t n) { return n - 1 < fields.size() ? std::string_view(fields[n - 1]) : std::string_view(); };
+  return KeyOf(rule, {field(2), field(3), field(6), field(9)});
+}
+
+IdentityKey MergeKeyOfEntry(IdentityRule rule, const CupEntry& e) { return KeyOf(rule, SourceOfEntry(e)); }
 
 std::string RecasedHelmName(const std::string& name, bool surnamesUpper) {
   const std::string recased = CapitalizeWords(Cp1251LowerCase(name));
@@ -53,38 +102,95 @@ std::string RecasedHelmName(const std::string& name, bool surnamesUpper) {
 
 namespace {
 
-std::string RecasedName(const std::string& name) { return CapitalizeWords(Cp1251LowerCase(name)); }
+std::string RecasedName(std::string_view name) { return CapitalizeWords(Cp1251LowerCase(name)); }
 
-std::vector<std::string> CrewLines(const std::string& crew) {
-  std::vector<std::string> lines;
-  const std::string text = ReplaceAll(crew, TEXTDELIMITER, WRAPDELIMITER);
-  const int count = FieldCount(text, WRAPDELIMITER);
-  for (int i = 1; i <= count; ++i) {
-    std::string line = Trim(ExtractField(text, WRAPDELIMITER, i));
-    if (!line.empty()) lines.push_back(std::move(line));
-  }
-  return lines;
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (Cp1251Lower(a[i]) != Cp1251Lower(b[i])) return false;
+  return true;
 }
 
-std::string MergedCrew(const std::string& old, const std::string& added, bool common) {
-  std::vector<std::string> lines = common && !IsBlank(old) ? CrewLines(old) : std::vector<std::string>();
-  for (std::string& line : CrewLines(added)) {
+// The non-blank lines of a crew text, trimmed; "|" ends a line as a line
+// break does.
+void AddCrewLines(std::string_view crew, std::vector<std::string_view>& lines) {
+  const char breaks[] = {TEXTDELIMITER[0], WRAPDELIMITER[0], '\0'};
+  for (size_t from = 0; from <= crew.size();) {
+    size_t end = crew.find_first_of(breaks, from);
+    if (end == std::string_view::npos) end = crew.size();
+    const std::string_view line = TrimmedView(crew.substr(from, end - from));
+    if (!line.empty()) lines.push_back(line);
+    from = end + 1;
+  }
+}
+
+// The lists are the caller's, reused from line to line.
+std::string MergedCrew(std::string_view old, std::string_view added, bool common,
+                       std::vector<std::string_view>& lines, std::vector<std::string_view>& fresh) {
+  lines.clear();
+  fresh.clear();
+  if (common && !IsBlank(old)) AddCrewLines(old, lines);
+  AddCrewLines(added, fresh);
+  for (std::string_view line : fresh) {
     bool present = false;
-    for (const std::string& have : lines) present = present || Cp1251LowerCase(have) == Cp1251LowerCase(line);
-    if (!present) lines.push_back(std::move(line));
+    for (size_t i = 0; i < lines.size() && !present; ++i) present = SameIgnoringCase(lines[i], line);
+    if (!present) lines.push_back(line);
   }
   std::string text;
   for (size_t i = 0; i < lines.size(); ++i) {
     const size_t semicolon = lines[i].find(';');
-    const std::string rest = semicolon == std::string::npos ? std::string() : lines[i].substr(semicolon + 1);
-    text += (i ? WRAPDELIMITER : "") + RecasedName(lines[i].substr(0, semicolon)) + ";" + rest;
+    if (i) text += WRAPDELIMITER;
+    text += RecasedName(lines[i].substr(0, semicolon));
+    text += ';';
+    if (semicolon != std::string_view::npos) text += lines[i].substr(semicolon + 1);
   }
   return text;
 }
 
-void Put(std::string& cell, const std::string& value) {
-  if (!IsBlank(value) && !IsTypedCell(cell)) cell = value;
+// Writes the value unless it is blank or the cell typed; whether the cell
+// changed.
+bool Put(std::string& cell, const std::string& value) {
+  if (IsBlank(value) || IsTypedCell(cell) || cell == value) return false;
+  cell = value;
+  return true;
 }
+
+// The fields of a stored line of the class, trimmed, into `f` (twelve, the
+// class first); false for a line of another class or of no participant.
+bool ReadLine(std::string_view line, const std::string& cupClass, std::vector<std::string>& f) {
+  // Most lines are of other classes: a line that starts with no blank is
+  // passed over as soon as it differs from the class name.
+  if (!line.empty() && static_cast<unsigned char>(line[0]) > ' ' && !line.starts_with(cupClass)) return false;
+  const size_t firstEnd = line.find(PARDELIMITER[0]);
+  if (firstEnd == std::string_view::npos) return false;
+  const std::string_view first = line.substr(0, firstEnd);
+  if (first != cupClass && TrimmedView(first) != cupClass) return false;
+  size_t count = 1;
+  for (std::string_view fields = line.substr(firstEnd + 1); count < f.size(); ++count) {
+    const size_t end = fields.find(PARDELIMITER[0]);
+    const std::string_view field = TrimmedView(fields.substr(0, end));
+    if (field.find(TEXTDELIMITER[0]) == std::string_view::npos)
+      f[count].assign(field);
+    else
+      f[count] = ReplaceAll(field, TEXTDELIMITER, WRAPDELIMITER);
+    if (end == std::string_view::npos) {
+      ++count;
+      break;
+    }
+    fields.remove_prefix(end + 1);
+  }
+  // A line of fewer than three fields holds no participant.
+  if (count < 3) return false;
+  for (size_t i = count; i < f.size(); ++i) f[i].clear();
+  return true;
+}
+
+// Folded keys of the entries, found by a folded text without copying it.
+struct FoldedHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>()(key); }
+};
+using EntryIndex = std::unordered_map<std::string, size_t, FoldedHash, std::equal_to<>>;
 
 }  // namespace
 
@@ -92,7 +198,14 @@ void MergeStage(CupTable& table, size_t stage, const std::string& cupClass, std:
                 const StageMergeOptions& options) {
   const size_t stages = table.stages.size();
   if (stage >= stages) return;
-  std::unordered_map<IdentityKey, size_t, IdentityKeyHash> rows;
+  EntryIndex rows;
+  rows.reserve(table.entries.size() * 2);
+  std::string key;
+  // An entry is found by the key it has once a line is written into it.
+  auto index = [&](size_t at) {
+    FoldKey(options.rule, SourceOfEntry(table.entries[at]), key);
+    if (rows.find(std::string_view(key)) == rows.end()) rows.emplace(key, at);
+  };
   std::vector<size_t> unnamed;
   for (size_t i = 0; i < table.entries.size(); ++i) {
     CupEntry& e = table.entries[i];
@@ -100,36 +213,27 @@ void MergeStage(CupTable& table, size_t stage, const std::string& cupClass, std:
     e.points.resize(stages);
     if (!IsTypedCell(e.places[stage])) e.places[stage].clear();
     if (!IsTypedCell(e.points[stage])) e.points[stage].clear();
-    rows.emplace(MergeKeyOfEntry(options.rule, e), i);
+    index(i);
     if (IsBlank(e.fio)) unnamed.push_back(i);
   }
   size_t nextUnnamed = 0;
 
   // One pass over the stored lines; lines of other classes are passed over
-  // on their first field.
+  // on their first field. The fields' texts are reused from line to line.
+  std::vector<std::string> f(12);
+  f[0] = cupClass;
+  std::vector<std::string_view> crewLines, addedLines;
   for (std::string_view rest = protocolCell; !rest.empty();) {
     const size_t lineEnd = rest.find(WRAPDELIMITER[0]);
     const std::string_view line = rest.substr(0, lineEnd);
     rest.remove_prefix(lineEnd == std::string_view::npos ? rest.size() : lineEnd + 1);
-    const size_t firstEnd = line.find(PARDELIMITER[0]);
-    if (firstEnd == std::string_view::npos || TrimmedView(line.substr(0, firstEnd)) != cupClass) continue;
-    std::vector<std::string> f{cupClass};
-    for (std::string_view fields = line.substr(firstEnd + 1); f.size() < 12;) {
-      const size_t end = fields.find(PARDELIMITER[0]);
-      const std::string_view field = TrimmedView(fields.substr(0, end));
-      f.push_back(field.find(TEXTDELIMITER[0]) == std::string_view::npos
-                      ? std::string(field)
-                      : ReplaceAll(field, TEXTDELIMITER, WRAPDELIMITER));
-      if (end == std::string_view::npos) break;
-      fields.remove_prefix(end + 1);
-    }
-    // A line of fewer than three fields holds no participant.
-    if (f.size() < 3) continue;
-    f.resize(12);
+    if (!ReadLine(line, cupClass, f)) continue;
 
-    const IdentityKey key = MergeKeyOfLine(options.rule, f);
+    FoldKey(options.rule, SourceOfLine(f), key);
     size_t at = 0;
-    if (const auto found = rows.find(key); found != rows.end()) {
+    const auto found = rows.find(std::string_view(key));
+    const bool known = found != rows.end();
+    if (known) {
       at = found->second;
     } else {
       while (nextUnnamed < unnamed.size() && !IsBlank(table.entries[unnamed[nextUnnamed]].fio)) ++nextUnnamed;
@@ -144,21 +248,21 @@ void MergeStage(CupTable& table, size_t stage, const std::string& cupClass, std:
       }
     }
     CupEntry& e = table.entries[at];
-    std::string name = f[2];
-    if (!options.cruising) name = RecasedHelmName(name, options.namesUpper);
-    Put(e.sail, f[1]);
-    Put(e.fio, name);
+    // The cells a key is made of: an entry whose key may have changed is
+    // found by its new key too.
+    bool keyCells = Put(e.sail, f[1]);
+    keyCells |= Put(e.fio, options.cruising ? f[2] : RecasedHelmName(f[2], options.namesUpper));
     if (!options.cruising) {
-      Put(e.birth, f[5]);
+      keyCells |= Put(e.birth, f[5]);
       Put(e.rank, f[6]);
       Put(e.sex, f[7]);
     }
-    Put(e.crew, MergedCrew(e.crew, f[8], options.commonCrew));
+    if (!IsTypedCell(e.crew)) keyCells |= Put(e.crew, MergedCrew(e.crew, f[8], options.commonCrew, crewLines, addedLines));
     Put(e.coach, f[9]);
     Put(e.town, f[10]);
     Put(e.team, f[11]);
     Put(e.places[stage], f[3]);
     Put(e.points[stage], f[4]);
-    rows.emplace(MergeKeyOfEntry(options.rule, e), at);
+    if (!known || keyCells) index(at);
   }
 }

@@ -448,16 +448,22 @@ TCalcul::Node* TCalcul::getfactor() {
   return factor;
 }
 
+void TCalcul::SetClockVariables() {
+  const double now = clock_();
+  SetVariable("date", "\"" + MDateToStr(now) + "\"");
+  SetVariable("now", "\"" + MDateTimeToStr(now) + "\"");
+  SetVariable("time", "\"" + MTimeToStr(now) + "\"");
+}
+
 int TCalcul::Test(const std::string& text, bool standardVariables) {
   FreeTree();
+  treeKept_ = false;
+  ++parses_;
   calcError_ = false;
   calcErrorText_.clear();
-  if (standardVariables) {
-    const double now = clock_();
-    SetVariable("date", "\"" + MDateToStr(now) + "\"");
-    SetVariable("now", "\"" + MDateTimeToStr(now) + "\"");
-    SetVariable("time", "\"" + MTimeToStr(now) + "\"");
-  }
+  if (standardVariables) SetClockVariables();
+  const size_t variablesBefore = variables_.size();
+  const long stepsBefore = budget_->steps;
   depth_ = 0;
   prevTok_ = curTok_ = kStart;
   pos_ = 0;
@@ -475,7 +481,23 @@ int TCalcul::Test(const std::string& text, bool standardVariables) {
     return -1;
   }
   root_->type = resultType_;
+  parsedAssignments_.assign(variables_.begin() + static_cast<std::ptrdiff_t>(variablesBefore), variables_.end());
+  parseSteps_ = budget_->steps - stepsBefore;
   return static_cast<int>(nodes_.size());
+}
+
+void TCalcul::Reparse() {
+  calcError_ = false;
+  calcErrorText_.clear();
+  SetClockVariables();
+  // Assignments are noted among the variables as their text is read.
+  variables_.insert(variables_.end(), parsedAssignments_.begin(), parsedAssignments_.end());
+  budget_->steps += parseSteps_;
+  if (budget_->steps > kMaxSteps) throw FormulaFault();
+  // Evaluation types the nodes as it goes (a variable by the value it holds
+  // then): a tree evaluated again starts from the parse's types.
+  for (const std::unique_ptr<Node>& node : nodes_) node->type = 0;
+  root_->type = resultType_;
 }
 
 std::string TCalcul::Evaluate() {
@@ -483,8 +505,14 @@ std::string TCalcul::Evaluate() {
   resultType_ = Formula.find('"') != std::string::npos ? kStringType : kNumberType;
   while (!Formula.empty() && (Formula.back() == ' ' || Formula.back() == ';')) Formula.pop_back();
   try {
-    const std::string text = Formula.find(',') != std::string::npos ? Separ(Formula) : Formula;
-    if (Test(text, true) < 0) return "";
+    if (treeKept_ && root_ && Formula == parsedFormula_) {
+      Reparse();
+    } else {
+      const std::string text = Formula.find(',') != std::string::npos ? Separ(Formula) : Formula;
+      if (Test(text, true) < 0) return "";
+      parsedFormula_ = Formula;
+      treeKept_ = true;
+    }
     std::string value = calctree(root_);
     if (calcError_) return "";
     resultType_ = root_->type;
@@ -496,6 +524,9 @@ std::string TCalcul::Evaluate() {
 }
 
 std::string TCalcul::Calc() {
+  // Each evaluation has the whole budget: an evaluator used for many rows
+  // must not run out of it on the thousandth.
+  ownBudget_ = Budget{};
   std::string value = Evaluate();
   if (calcError_) return "";
   if (resultType_ == kStringType && !Enclosed(value)) value = "\"" + value + "\"";

@@ -38,8 +38,12 @@ class TCalcul {
   unsigned char ResultType() const { return resultType_; }
 
   // Evaluates Formula with the variables; the result (a string in double
-  // quotes), or the empty text with CalcError set.
+  // quotes), or the empty text with CalcError set. The same formula as the
+  // last one parsed is not parsed again: its tree is evaluated afresh, with
+  // the same value, type and message as a new parse would give.
   std::string Calc();
+  // How many formulas were parsed (evaluating one again adds none).
+  long Parses() const { return parses_; }
   // Parses the text; the node count, or -1 with the error set.
   int Test(const std::string& text, bool standardVariables);
   // Records the first error; an empty message stands for "Неверная формула".
@@ -52,7 +56,7 @@ class TCalcul {
   // Tests fix the clock; by default it is the local time of day.
   void SetClock(Clock clock) { clock_ = std::move(clock); }
 
-  // The bounds of one evaluation, nested ones included.
+  // The bounds of one evaluation (each Calc), nested ones included.
   static constexpr int kMaxFrames = 400;
   static constexpr int kMaxNested = 32;
   static constexpr long kMaxSteps = 100'000;
@@ -79,6 +83,10 @@ class TCalcul {
 
   TCalcul(Budget& budget, Clock clock);
   std::string Evaluate();
+  // Makes the last parse's tree ready to be evaluated again: the clock's
+  // variables, the assignments the parse recorded, node types unset.
+  void Reparse();
+  void SetClockVariables();
   std::string EvaluateNested(const std::string& text, unsigned char& type);
 
   void gettoken();
@@ -115,6 +123,14 @@ class TCalcul {
   std::vector<std::unique_ptr<Node>> nodes_;
   std::vector<std::string> variables_;
   std::vector<std::string> arguments_;
+
+  // The last formula parsed, while its tree is kept; what its parse put
+  // among the variables and charged to the budget.
+  std::string parsedFormula_;
+  bool treeKept_ = false;
+  std::vector<std::string> parsedAssignments_;
+  long parseSteps_ = 0;
+  long parses_ = 0;
 
   Budget ownBudget_;
   Budget* budget_;

@@ -79,7 +79,9 @@ void RegataAddExecute(TMainForm& form) {
   FillClasses(form, d, "");
   d.ParamChange();
   d.Showing = true;
-  if (d.ShowModal() != mrOk) return;
+  const int result = d.ShowModal();
+  d.FormRegistry(false);
+  if (result != mrOk) return;
   WriteStageRow(form, -1, InputOf(d));
   form.IsChanged->SetChecked(true);
   form.SaveTemp();
@@ -109,7 +111,9 @@ void RegataEditExecute(TMainForm& form) {
   d.SetResultRows(ReadStageProtocol(races->Cells(COL_RESULTS, row)));
   d.ParamChange();
   d.Showing = true;
-  if (d.ShowModal() != mrOk) return;
+  const int result = d.ShowModal();
+  d.FormRegistry(false);
+  if (result != mrOk) return;
 
   const bool held = IsActiveRace(races->Cells(COL_RACEBUTTON, row));
   const bool again = held && d.RegataToRecalc->Checked();

@@ -8,12 +8,16 @@
 #include "core/file_write.h"
 #include "core/presenter.h"
 #include "core/text.h"
+#include "cup/cup_state.h"
 #include "cup/stage_points.h"
 #include "cup/stage_results.h"
 #include "cup/stage_row.h"
 #include "document/main_form.h"
 #include "document/recovery_copy.h"
+#include "platform/menus.h"
 #include "platform/message_form.h"
+#include "platform/progress_form.h"
+#include "platform/split_panel.h"
 #include "core/rating_terms.h"
 
 namespace {
@@ -34,7 +38,8 @@ void Mark(TButton* button, bool on) {
 
 }  // namespace
 
-TRegatsForm::TRegatsForm(TMainForm& main) : TForm("RegatsForm"), main_(main) {
+TRegatsForm::TRegatsForm(TMainForm& main)
+    : TForm("RegatsForm"), main_(main), file_(main.State<TCupState>().StageFileRead) {
   Caption = "Добавление регаты";
   TPanel* top = Add<TPanel>("PanelTop");
   top->Layout.Kind = TLayoutKind::Grid;
@@ -61,15 +66,16 @@ TRegatsForm::TRegatsForm(TMainForm& main) : TForm("RegatsForm"), main_(main) {
   FileClassesList->SizeHint.VisibleRows = 2;
   FileClassesList->PlaceAt(3, 0, 1, 4);
 
-  TPanel* grids = Add<TPanel>("PanelBottom");
-  grids->Layout.Kind = TLayoutKind::VSplitter;
+  // One above the other until the kept layout says otherwise.
+  TSplitPanel* grids = PanelBottom = Add<TSplitPanel>("PanelBottom", false);
   grids->Place.Stretch = 1;
   TPanel* classes = grids->Add<TPanel>("PanelClasses");
+  PanelClasses = classes;
   classes->Add<TLabel>("HTMLStaticText1",
                        "<P align=\"center\"><B>Задайте параметры классов, результаты которых выбираются из файла "
                        "этапа</B></P>");
   RegataClasses = classes->Add<TAdvStringGrid>("RegataClasses", kClassCols, 2);
-  RegataClasses->SizeHint.VisibleRows = 3;
+  RegataClasses->SizeHint.VisibleRows = 4;
   TPanel* results = grids->Add<TPanel>("PanelResults");
   results->Place.Stretch = 1;
   TPanel* resultButtons = results->Add<TPanel>("ResultButtons");
@@ -78,19 +84,26 @@ TRegatsForm::TRegatsForm(TMainForm& main) : TForm("RegatsForm"), main_(main) {
   LoadResultsButton->Hint = "Загрузить результаты регаты из файла";
   CalcButton = resultButtons->Add<TButton>("CalcButton", "Пересчитать очки");
   CalcButton->Hint = "Пересчитывает очки за место, в зависимости от коэффициента регаты";
-  resultButtons->Add<TLabel>("HTMLStaticText2", "<P align=\"center\"><B>Результаты этапа</B></P>");
+  results->Add<TLabel>("HTMLStaticText2", "<P align=\"center\"><B>Результаты этапа</B></P>");
   FinishProtocol = results->Add<TAdvStringGrid>("FinishProtocol", kResultCols, 2);
-  FinishProtocol->SizeHint.VisibleRows = 6;
+  FinishProtocol->SizeHint.VisibleRows = 8;
   FinishProtocol->Place.Stretch = 1;
   results->Add<TLabel>("StatusHTMLStaticText", "<B>Ctrl+Insert</B>-вставить строку, <B>Ctrl+Delete</B>-удалить строку");
 
-  TPanel* bottom = Add<TPanel>("PanelButtons");
-  bottom->Layout.Kind = TLayoutKind::Row;
-  LabelErr = bottom->Add<TLabel>("LabelErr", "Этап с таким названием уже существует!");
+  LabelErr = Add<TLabel>("LabelErr", "Этап с таким названием уже существует!");
   LabelErr->Font.Color = clRed;
   LabelErr->Font.Style = fsBold;
   LabelErr->Visible = false;
-  LabelErr->Place.Stretch = 1;
+  TPanel* bottom = Add<TPanel>("PanelButtons");
+  bottom->Layout.Kind = TLayoutKind::Row;
+  // Drawn with their hints; the one shown turns to the other arrangement.
+  // They stand apart from the grids, which then need no room for them.
+  HDesignButton = bottom->Add<TButton>("HDesignButton");
+  HDesignButton->Hint = "Расположить таблицы горизонтально";
+  HDesignButton->Visible = false;
+  VDesignButton = bottom->Add<TButton>("VDesignButton");
+  VDesignButton->Hint = "Расположить таблицы вертикально";
+  bottom->Add<TLabel>("ButtonsGap")->Place.Stretch = 1;
   // Closes with OK itself, once the name is checked again.
   ConfirmButton = bottom->Add<TButton>("ConfirmButton", "Добавить регату");
   ConfirmButton->Enabled = false;
@@ -116,6 +129,11 @@ TRegatsForm::TRegatsForm(TMainForm& main) : TForm("RegatsForm"), main_(main) {
   ViewButton->OnClick = [this](TComponent&) { ViewButtonClick(); };
   LoadResultsButton->OnClick = [this](TComponent&) { LoadResults(); };
   CalcButton->OnClick = [this](TComponent&) { CalcButtonClick(); };
+  HDesignButton->OnClick = [this](TComponent&) { HDesignButtonClick(); };
+  VDesignButton->OnClick = [this](TComponent&) { HDesignButtonClick(); };
+  grids->OnSplitterMoved = [this] { HSplitterMoved(); };
+  OnShow = [this] { FormShow(); };
+  OnKeyDown = [this](int& key, int shift) { FormKeyDown(key, shift); };
   ConfirmButton->OnClick = [this](TComponent&) { ConfirmButtonClick(); };
   OnCloseQuery = [this](int result) {
     if (result == mrOk || !Changed) return true;
@@ -123,6 +141,18 @@ TRegatsForm::TRegatsForm(TMainForm& main) : TForm("RegatsForm"), main_(main) {
                                     "Данные этапа были изменены", 1) == mrYes;
   };
   BindGrids();
+  BindProtocolMenu();
+}
+
+TRegatsForm::~TRegatsForm() = default;
+
+void TRegatsForm::FormShow() {
+  Changed = false;
+  FinishProtocol->AutoSizeColumns(false, 4);
+  FinishProtocol->AutoSizeRows(false, 0);
+  FinishProtocol->SetCol(1);
+  FormRegistry(true);
+  LoadClasses();
 }
 
 void TRegatsForm::BindGrids() {
@@ -161,6 +191,12 @@ void TRegatsForm::BindGrids() {
     if (col == 4 || col == 5) SetReloadNeeded(CalcButton, true);
   };
   RegataClasses->OnEditingDone = [this](TAdvStringGrid*, int, int) { ParamChange(); };
+  RegataClasses->OnGetAlignment = [](TAdvStringGrid*, int, int col, TAlignment& h, TVAlignment&) {
+    h = col == 0 || col == 2 ? taLeftJustify : taCenter;
+  };
+  RegataClasses->OnGetCellColor = [](TAdvStringGrid* g, int row, int col, TGridDrawState, TBrush&, TFont& font) {
+    if (col == 0 && row >= g->FixedRows()) font.Style |= fsBold;
+  };
 
   FinishProtocol->SetFixedRows(1);
   FinishProtocol->SetFixedCols(1);
@@ -177,6 +213,19 @@ void TRegatsForm::BindGrids() {
     for (const std::string& name : used) grid->AddComboString(name);
   };
   FinishProtocol->OnEditingDone = [this](TAdvStringGrid*, int, int) { ParamChange(); };
+  FinishProtocol->OnGetAlignment = [](TAdvStringGrid* g, int row, int col, TAlignment& h, TVAlignment&) {
+    h = row < g->FixedRows() || col == 0 || (col >= 4 && col <= 8) ? taCenter : taLeftJustify;
+  };
+  FinishProtocol->RowMoving = true;
+  FinishProtocol->OnRowMoved = [this](TAdvStringGrid* g, int, int) {
+    g->AutoNumberCol(0);
+    ParamChange();
+  };
+  FinishProtocol->OnKeyDown = [this](TAdvStringGrid*, int& key, TShiftState shift) { ProtocolKey(key, shift); };
+  for (TAdvStringGrid* grid : {RegataClasses, FinishProtocol}) {
+    grid->Navigation.AdvanceOnEnter = true;
+    grid->Navigation.CursorWalkEditor = true;
+  }
 }
 
 std::vector<std::vector<std::string>> TRegatsForm::ClassRows() const {
@@ -304,6 +353,21 @@ bool TRegatsForm::LoadResults() {
   StageLoadOptions options;
   options.recalcPlaces = main_.KubokRecalcPlaces && main_.KubokRecalcPlaces->Checked();
   options.rule = [this](const std::string& c) { return RuleOf(c); };
+  TProgressForm& progress = ProgressForm();
+  progress.Caption = "Загрузка этапа";
+  progress.Header1.Caption = "Загрузка этапа";
+  progress.Header2.Caption = file_.path;
+  progress.Header3.Caption = "Загрузка данных ";
+  BeginProgress();
+  options.onClass = [&progress](const std::string& stageClass, const std::string& cupClass, size_t lines) {
+    progress.Header3.Caption = "Загрузка <" + stageClass + "> для <" + cupClass + ">";
+    progress.ProgressBar.Min = 0;
+    progress.ProgressBar.Position = 0;
+    progress.ProgressBar.Step = 1;
+    progress.ProgressBar.Max = static_cast<int>(std::max<size_t>(lines, 1));
+    progress.Repaint(true);
+  };
+  options.onLine = [&progress] { progress.ProgressNext(1); };
   const auto results = LoadStageResults(file_, classes, options);
   // The counts go back to the mapping rows, the results replace the table.
   size_t next = 0;
@@ -312,6 +376,8 @@ bool TRegatsForm::LoadResults() {
   SetResultRows(results);
   SetReloadNeeded(LoadResultsButton, false);
   CalcButtonClick();
+  EndProgress();
+  FinishProtocol->AutoSizeColumns(false, 4);
   return true;
 }
 

@@ -3,6 +3,7 @@
 // each cup class maps onto a class of the stage file (RegataClasses), and
 // the stage results as they will be stored with their cup points
 // (FinishProtocol). The stage commands make one for each use.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,17 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/grid_table.h"
+#include "platform/grid_types.h"
+#include "platform/key_target.h"
 
 class TMainForm;
+class TMenuItem;
+class TSplitPanel;
 
-class TRegatsForm : public TForm {
+class TRegatsForm : public TForm, public TKeyTarget {
  public:
   explicit TRegatsForm(TMainForm& main);
+  ~TRegatsForm() override;
 
   TEdit* RegataName = nullptr;
   TDateTimePicker* RegataDate = nullptr;
@@ -39,6 +45,17 @@ class TRegatsForm : public TForm {
   TEdit* RegataType = nullptr;
   TCheckBox* NeedReload = nullptr;
   TCheckBox* RegataToRecalc = nullptr;
+  // The two grids side by side or one above the other: the splitter
+  // between them, the mapping panel first, and the button that turns to
+  // the other arrangement (one of the two shows).
+  TSplitPanel* PanelBottom = nullptr;
+  TPanel* PanelClasses = nullptr;
+  TButton* HDesignButton = nullptr;
+  TButton* VDesignButton = nullptr;
+  // The results grid's menu; its delete entry names the current row.
+  std::unique_ptr<TMenuItem> FinishProtocolMenu;
+  TMenuItem* FinishProtocolInsertRow = nullptr;
+  TMenuItem* FinishProtocolDeleteRow = nullptr;
 
   // The other stages' names: a name among them cannot be confirmed.
   std::vector<std::string> OtherNames;
@@ -54,6 +71,9 @@ class TRegatsForm : public TForm {
   void ConfirmButtonClick();
   void OpenButtonClick();
   void ViewButtonClick();
+  // Shown: no change yet, the results sized, the kept layout, and the
+  // stage file's classes read.
+  void FormShow();
   bool LoadClasses();
   bool LoadResults();
   // The stage points; false (and the mark kept) after a failing formula.
@@ -65,8 +85,28 @@ class TRegatsForm : public TForm {
   // Puts result rows into FinishProtocol (at least one, empty, data row).
   void SetResultRows(const std::vector<std::vector<std::string>>& rows);
 
+  // --- layout (stage_form_layout.cpp)
+  bool SideBySide() const;
+  // Turns to the other arrangement (both design buttons).
+  void HDesignButtonClick();
+  // The user dragged the splitter: the panel's size is kept at once.
+  void HSplitterMoved();
+  // Saves or restores the place, the size and the arrangement.
+  void FormRegistry(bool restore);
+
+  // --- the results grid's keys and menu (stage_form_keys.cpp)
+  void ProtocolKey(int& key, TShiftState shift);
+  void ProtocolMenuPopup();
+  void InsertResultRow();
+  void DeleteResultRow();
+  // Escape typed in the name, note, file or date field closes at once.
+  void FormKeyDown(int& key, TShiftState shift);
+
  private:
   void BindGrids();
+  void BindProtocolMenu();
+  // Side by side (true) or one above the other, with the panel's kept size.
+  void Arrange(bool sideBySide);
   std::string StagePath() const;
   // Reads the stage file into file_; a refused file is reported and file_ kept.
   bool ReadFile();
@@ -75,7 +115,8 @@ class TRegatsForm : public TForm {
 
   TMainForm& main_;
   TCalcul calc_;
-  StageFile file_;
+  // The stage file read last, kept by the cup for the open regatta.
+  StageFile& file_;
   bool validating_ = false;
 };
 

@@ -239,7 +239,9 @@ std::vector<std::vector<std::string>> LoadStageResults(const StageFile& file,
     for (const auto& row : results)
       if (row[0] == c) keys.insert(StageRowKey(rule, row));
     int count = 0;
+    if (options.onClass) options.onClass(s, c, section->rows.size());
     for (size_t r = 0; r < section->rows.size(); ++r) {
+      if (options.onLine) options.onLine();
       auto cell = [&](int col) { return Trim(section->Cell(r, col)); };
       const std::string country = cell(COL_COUNTRY);
       std::string sail = IsBlank(country) ? cell(COL_SAIL) : country + " " + cell(COL_SAIL);

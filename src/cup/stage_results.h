@@ -18,6 +18,10 @@ struct StageLoadOptions {
   std::function<IdentityRule(const std::string& cupClass)> rule;
   // The year a helmsman without a birth year counts as born in.
   int currentYear = 2024;
+  // Progress: a class's table about to be read (stage class, cup class and
+  // its number of lines), then each line of it.
+  std::function<void(const std::string& stageClass, const std::string& cupClass, size_t lines)> onClass;
+  std::function<void()> onLine;
 };
 
 // Reads the results of every class row whose use cell is "1" (rows of the

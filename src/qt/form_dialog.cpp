@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/controls.h"
+#include "platform/key_target.h"
 #include "core/presenter.h"
 #include "qt/command_path.h"
 #include "qt/form_view.h"
@@ -36,12 +37,13 @@ QSize FrameExtent(const QWidget& window) {
 // inside: a size or place kept from a larger screen never hides the
 // window's edges or its buttons. Only the size is read back later, never
 // the place, so opening and closing it again and again leaves it still.
-void FitOnScreen(QWidget& window) {
+// Without `cut` the window is only moved.
+void FitOnScreen(QWidget& window, bool cut = true) {
   const QScreen* screen = window.screen();
   if (!screen) return;
   const QRect area = screen->availableGeometry();
   const QSize frame = FrameExtent(window);
-  window.resize(window.size().boundedTo(area.size() - frame));
+  if (cut) window.resize(window.size().boundedTo(area.size() - frame));
   const QSize outer = window.size() + frame;
   const QPoint at = window.pos();
   const int x = std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width()));
@@ -158,6 +160,13 @@ void FormDialog::showEvent(QShowEvent* event) {
   QTimer::singleShot(0, this, [this] { FocusActiveControl(); });
 }
 
+void FormDialog::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  // A dialog whose controls came to need more room (grids placed side by
+  // side) grew to the right and down: it is moved back onto the screen.
+  if (isVisible()) QTimer::singleShot(0, this, [this] { FitOnScreen(*this, false); });
+}
+
 void FormDialog::FocusActiveControl() {
   if (!form_.ActiveControl) return;
   QWidget* active = view_->findChild<QWidget*>(ToQ(form_.ActiveControl->Name));
@@ -185,6 +194,12 @@ bool FormDialog::eventFilter(QObject* watched, QEvent* event) {
   int key = WindowsKeyCode(keyEvent->key());
   if (key == 0) return false;
   form_.ModalResult = 0;
+  // A form that asks is told which of its controls the key goes to.
+  if (auto* target = dynamic_cast<TKeyTarget*>(&form_)) {
+    target->KeyTarget = nullptr;
+    for (QWidget* w = widget; w && w != this && !target->KeyTarget; w = w->parentWidget())
+      if (!w->objectName().isEmpty()) target->KeyTarget = form_.FindComponent(FromQ(w->objectName()));
+  }
   // Whatever the handler changed shows before the dialog perhaps closes.
   form_.OnKeyDown(key, KeyShiftState(keyEvent->modifiers()));
   PullAll();

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -32,6 +33,7 @@
 #include "platform/grid_editing.h"
 #include "platform/grid_table.h"
 #include "platform/image.h"
+#include "platform/split_panel.h"
 #include "platform/status_bar.h"
 #include "platform/web_browser.h"
 #include "core/presenter.h"
@@ -277,8 +279,30 @@ void FormView::PullAll() {
     const auto* button = dynamic_cast<const TButton*>(binding.component);
     const bool silent = button && !button->OnClick && button->ModalResult == 0;
     binding.widget->setEnabled(binding.component->Enabled && !silent);
+    ShowFontMarks(*binding.component, *binding.widget);
   }
   pulling_ = false;
+}
+
+void FormView::ShowFontMarks(const TComponent& control, QWidget& widget) {
+  // A label or button whose model marks it (a red or bold font: a step
+  // still to take, a message) shows the mark; one whose mark went back to
+  // the plain font looks as it was built.
+  if (!qobject_cast<QLabel*>(&widget) && !qobject_cast<QPushButton*>(&widget)) return;
+  const bool coloured = control.Font.Color != clWindowText && control.Font.Color != clBtnText;
+  const bool bold = (control.Font.Style & fsBold) != 0;
+  const bool marked = widget.property("tillerFontMark").toBool();
+  if (!coloured && !bold && !marked) return;
+  widget.setProperty("tillerFontMark", coloured || bold);
+  QPalette palette = widget.parentWidget() ? widget.parentWidget()->palette() : widget.palette();
+  if (coloured) {
+    palette.setColor(QPalette::WindowText, ToQColor(control.Font.Color));
+    palette.setColor(QPalette::ButtonText, ToQColor(control.Font.Color));
+  }
+  widget.setPalette(palette);
+  QFont font = widget.font();
+  font.setBold(bold);
+  widget.setFont(font);
 }
 
 void FormView::Build(TComponent& container, QWidget* host) {
@@ -419,6 +443,40 @@ void FormView::BuildSplitter(TComponent& container, QWidget* host, const std::ve
     split->addWidget(widget);
     split->setStretchFactor(split->count() - 1, child->Place.Stretch);
   }
+  if (auto* steered = dynamic_cast<TSplitPanel*>(&container)) SteerSplitter(*steered, split);
+}
+
+void FormView::SteerSplitter(TSplitPanel& panel, QSplitter* split) {
+  // The pane size last given or read: the program's own value is applied
+  // once, not again at every refresh over what the user dragged since.
+  auto shown = std::make_shared<QSize>();
+  auto along = [split](const QSize& size) { return split->orientation() == Qt::Horizontal ? size.width() : size.height(); };
+  Bind(panel, split, [&panel, split, shown, along] {
+    const Qt::Orientation orientation = panel.SideBySide() ? Qt::Horizontal : Qt::Vertical;
+    const QSize wanted(panel.FirstPaneWidth, panel.FirstPaneHeight);
+    if (split->orientation() == orientation && wanted == *shown) return;
+    split->setOrientation(orientation);
+    const int first = along(wanted);
+    // Not on screen yet: the size is given at the first refresh once shown.
+    if (first > 0 && !split->isVisible()) return;
+    *shown = wanted;
+    QList<int> sizes = split->sizes();
+    if (first <= 0 || sizes.size() < 2) return;
+    const int total = along(split->contentsRect().size()) - (split->count() - 1) * split->handleWidth();
+    const int size = total > 200 ? std::clamp(first, 100, total - 100) : first;
+    sizes[0] = size;
+    sizes[1] = std::max(0, total - size);
+    for (int i = 2; i < sizes.size(); ++i) sizes[i] = 0;
+    split->setSizes(sizes);
+  });
+  connect(split, &QSplitter::splitterMoved, this, [this, &panel, split, shown] {
+    if (pulling_ || !split->widget(0)) return;
+    const QSize size = split->widget(0)->size();
+    panel.FirstPaneWidth = size.width();
+    panel.FirstPaneHeight = size.height();
+    *shown = size;
+    if (panel.OnSplitterMoved) RunThrough(runner_, [&panel] { panel.OnSplitterMoved(); });
+  });
 }
 
 QWidget* FormView::MakeWidget(TComponent& control, QWidget* parent, bool& labelled) {

@@ -12,6 +12,7 @@
 #include "qt/command_path.h"
 
 class QLabel;
+class QSplitter;
 class TAdvSpinEdit;
 class TAdvStringGrid;
 class TButton;
@@ -19,6 +20,7 @@ class TCheckListBox;
 class TColorBox;
 class TComboBox;
 class TComponent;
+class TSplitPanel;
 class TCustomCheckBox;
 class TCustomEdit;
 class TCustomRadioButton;
@@ -67,6 +69,10 @@ class FormView : public QWidget {
   void BuildLine(TComponent& container, QWidget* host, const std::vector<TComponent*>& shown);
   void BuildGrid(TComponent& container, QWidget* host, const std::vector<TComponent*>& shown);
   void BuildSplitter(TComponent& container, QWidget* host, const std::vector<TComponent*>& shown);
+  // A red or bold font the model gives a label or a button.
+  static void ShowFontMarks(const TComponent& control, QWidget& widget);
+  // A splitter the program turns and sizes while the form is shown.
+  void SteerSplitter(TSplitPanel& panel, QSplitter* split);
   // The control's widget, with its caption as a label before it when the
   // control has none of its own; nullptr for a control with nothing to show.
   QWidget* MakeCaptioned(TComponent& control, QWidget* parent);

@@ -47,6 +47,8 @@ TEST(CupMerge, IdentityRulesFindTheSameParticipantAcrossStages) {
       {IdentityRule::SportSail, false, {Line("RUS 1", "Иванов", "1", "5")}, {Line("RUS1", "Петров", "2", "4")}, 1},
       {IdentityRule::SportNameBirth, false, {Line("1", "Иванов", "1", "5", "1990")},
        {Line("1", "Иванов", "2", "4", "1991")}, 2},
+      // Parts are compared one by one, never as one joined text.
+      {IdentityRule::SportNameBirth, false, {Line("1", "Ива", "1", "5", "нов")}, {Line("1", "Иван", "2", "4", "ов")}, 2},
       // The same skipper on two yachts: one row by skipper, two by yacht and skipper.
       {IdentityRule::CruisingSkipper, true, {Line("1", "Ветер", "1", "5", "", "Петров;1980")},
        {Line("2", "Бриз", "2", "4", "", "Петров")}, 1},
@@ -88,6 +90,18 @@ TEST(CupMerge, RowsCellsAndCrews) {
   options.commonCrew = false;
   MergeStage(t, 1, "K", Protocol({Line("RUS 1", "Иванов Иван", "1", "5", "", "Петрова")}), options);
   EXPECT_EQ(t.entries[0].crew, "Петрова;");
+}
+
+// Only the lines whose first field is the class are taken, wherever the
+// class's name stands in the cell.
+TEST(CupMerge, LinesOfTheClassAreFoundAmongOthers) {
+  CupTable t = TableOf(1);
+  const std::string cell = "Other¶RUS 9¶K¶1¶5¶" + WRAPDELIMITER + "  K ¶RUS 1¶Иванов¶2¶4¶" + WRAPDELIMITER +
+                           "KK¶RUS 2¶Петров¶3¶3¶" + WRAPDELIMITER + "K¶RUS 3¶Сидоров¶1¶6";
+  MergeStage(t, 0, "K", cell, StageMergeOptions{});
+  EXPECT_EQ(Names(t), (V{"Иванов", "Сидоров"}));
+  ASSERT_EQ(t.entries.size(), 2u);
+  EXPECT_EQ(t.entries[1].points[0], "6") << "the last line, with no break after it";
 }
 
 // Totals of three participants over the given stage places and points.

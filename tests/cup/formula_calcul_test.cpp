@@ -314,3 +314,58 @@ TEST(FormulaLanguage, PathologicalFormulasEndQuicklyInAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+// One evaluator given each row's variables in turn, as the stage points
+// give a class's rows, against a new evaluator for every row.
+TEST(FormulaLanguage, AFormulaEvaluatedAgainGivesWhatAFreshParseGives) {
+  const char* const formulas[] = {
+      "v",           "v+1",          "v|\"!\"",           "int(v)",       "eval(v)",     "x:=v; x",
+      "x:=v*2; x+w", "iff(v,\"a\",1)", "delete(v,1,1)",     "length(v)",    "date",        "w:=1; freevar(\"v\"); v",
+  };
+  const char* const rows[] = {"v=2\nw=1", "v=\"ab\"\nw=1", "v=\nw=1", "v=\"1+\"\nw=1", "v=3.5\nw=1", "w=1",
+                              "v=\"12\"\nw=\"x\"", "v=7\nw=2"};
+  auto clock = [] { return EncodeStampDate(2024, 5, 8) + 0.5; };
+  for (const char* formula : formulas) {
+    SCOPED_TRACE(std::string("formula: ") + formula);
+    TCalcul reused;
+    reused.SetClock(clock);
+    for (const char* row : rows) {
+      SCOPED_TRACE(std::string("row: ") + row);
+      TCalcul fresh;
+      fresh.SetClock(clock);
+      for (TCalcul* calc : {&reused, &fresh}) {
+        calc->SetVariables(row);
+        calc->Formula = formula;
+      }
+      const std::string value = reused.Calc();
+      EXPECT_EQ(value, fresh.Calc());
+      EXPECT_EQ(reused.CalcError(), fresh.CalcError());
+      EXPECT_EQ(reused.CalcErrorText(), fresh.CalcErrorText());
+      if (!fresh.CalcError()) {
+        EXPECT_EQ(reused.ResultType(), fresh.ResultType());
+      }
+      EXPECT_EQ(reused.GetVariables(), fresh.GetVariables());
+    }
+    EXPECT_EQ(reused.Parses(), 1) << "every row but the first reused the tree";
+  }
+}
+
+TEST(FormulaLanguage, EachEvaluationHasTheWholeBudget) {
+  // The bound is on one evaluation: an evaluator that scores a long stage
+  // row by row must not start failing part way.
+  TCalcul calc;
+  calc.Formula = "points*2+place-1";
+  for (int row = 0; row < 30000; ++row) {
+    calc.SetVariables("points=" + std::to_string(row) + "\nplace=1");
+    ASSERT_EQ(calc.Calc(), std::to_string(2 * row)) << "row " << row << ": " << calc.CalcErrorText();
+  }
+  // ... while one evaluation still meets it.
+  calc.Formula = "x:=\"a\"; x:=x|x; x:=x|x; x:=x|x; x:=x|x; x:=x|x; x:=x|x; x:=x|x; x:=x|x; x:=x|x; x:=x|x; "
+                 "x:=x|x; x:=x|x; x:=x|x; x:=x|x; length(x)";
+  EXPECT_EQ(calc.Calc(), "");
+  EXPECT_EQ(calc.CalcErrorText(), kBadFormula);
+}
+
+}  // namespace

@@ -6,6 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "cup/cup_state.h"
+#include "platform/menus.h"
+#include "platform/progress_form.h"
+#include "platform/split_panel.h"
+#include "platform/window_layout.h"
+
 #include "core/keywords.h"
 #include "core/text.h"
 #include "cup/cup_commands.h"
@@ -195,6 +201,169 @@ TEST_F(StageFormTest, EditingAnIncludedStageMergesItAgain) {
   EXPECT_EQ(form.RaceCount, 1);
   EXPECT_EQ(FirstLine(form.CurClassGrid->Cells(form.FirstRaceCol, ROW_RACENAME)), "Первый этап");
   EXPECT_EQ(form.CurClassGrid->Cells(COL_POINTS, form.CurClassGrid->FixedRows()), "6");
+}
+
+// Key codes as the window system sends them.
+constexpr int kEscape = 27, kDown = 40, kInsert = 45, kDelete = 46;
+
+// The arrangement of the grids comes back as it was left; a dialog never
+// kept opens one above the other.
+TEST_F(StageFormTest, TheGridsOpenInTheArrangementLeftLastTime) {
+  LayoutRegistry().EraseAll();
+  bool sideBySide = true;
+  presenter.AnswerModal([&](TForm& dialog) {
+    auto& d = dynamic_cast<TRegatsForm&>(dialog);
+    sideBySide = d.SideBySide();
+    EXPECT_TRUE(d.VDesignButton->Visible);
+    EXPECT_FALSE(d.HDesignButton->Visible);
+    // Turned side by side, with the panel dragged to 300 pixels.
+    d.VDesignButton->Click();
+    EXPECT_TRUE(d.SideBySide());
+    EXPECT_TRUE(d.HDesignButton->Visible);
+    EXPECT_FALSE(d.VDesignButton->Visible);
+    d.PanelBottom->FirstPaneWidth = 300;
+    d.PanelBottom->FirstPaneHeight = 250;
+    d.PanelBottom->OnSplitterMoved();
+    return static_cast<int>(mrCancel);
+  });
+  form.RunGridCommand(RegataAddSlot);
+  EXPECT_FALSE(sideBySide);
+  EXPECT_EQ(LayoutRegistry().Read("RegatsForm", "Horizontal"), 0);
+  EXPECT_EQ(LayoutRegistry().Read("RegatsForm", "PanelClassesWidthV"), 300);
+  EXPECT_EQ(LayoutRegistry().Read("RegatsForm", "PanelClassesHeightV"), 250);
+
+  presenter.AnswerModal([&](TForm& dialog) {
+    auto& d = dynamic_cast<TRegatsForm&>(dialog);
+    EXPECT_TRUE(d.SideBySide());
+    EXPECT_EQ(d.PanelBottom->FirstPaneWidth, 300);
+    // Back one above the other: the height kept for that arrangement.
+    LayoutRegistry().Write("RegatsForm", "PanelClassesHeightH", 180);
+    d.HDesignButton->Click();
+    EXPECT_FALSE(d.SideBySide());
+    EXPECT_EQ(d.PanelBottom->FirstPaneHeight, 180);
+    return static_cast<int>(mrCancel);
+  });
+  form.RunGridCommand(RegataAddSlot);
+  EXPECT_EQ(LayoutRegistry().Read("RegatsForm", "Horizontal"), 1) << "closing keeps the arrangement";
+  LayoutRegistry().EraseAll();
+}
+
+// The results grid's keys: rows appended, inserted and removed with their
+// running numbers, the only row emptied but kept.
+TEST_F(StageFormTest, ResultGridKeysAddAndRemoveRows) {
+  TRegatsForm d(form);
+  d.SetResultRows({{"Лазер", "RUS 1", "Иванов"}, {"Лазер", "RUS 2", "Петров"}});
+  TAdvStringGrid* g = d.FinishProtocol;
+  auto press = [&](int row, int key, TShiftState shift) {
+    g->SetRow(row);
+    int code = key;
+    g->OnKeyDown(g, code, shift);
+    EXPECT_EQ(code, 0) << "the key is used up";
+  };
+  auto names = [&] {
+    V cells;
+    for (int r = 1; r < g->RowCount(); ++r) cells.push_back(g->Cells(0, r) + ":" + g->Cells(3, r));
+    return cells;
+  };
+  press(2, kDown, 0);
+  EXPECT_EQ(names(), (V{"1:Иванов", "2:Петров", "3:"}));
+  EXPECT_EQ(g->Row(), 3);
+  press(2, kInsert, ssCtrl);
+  EXPECT_EQ(names(), (V{"1:Иванов", "2:", "3:Петров", "4:"}));
+  press(1, kInsert, 0);
+  EXPECT_EQ(names(), (V{"1:", "2:Иванов", "3:", "4:Петров", "5:"}));
+  press(4, kDelete, ssCtrl);
+  EXPECT_EQ(names(), (V{"1:", "2:Иванов", "3:", "4:"}));
+  EXPECT_EQ(g->Row(), 4);
+  EXPECT_TRUE(d.Changed);
+  for (int i = 0; i < 3; ++i) press(1, kDelete, ssCtrl);
+  EXPECT_EQ(names(), (V{"1:"}));
+  g->SetCells(3, 1, "Сидоров");
+  press(1, kDelete, ssCtrl);
+  EXPECT_EQ(names(), (V{"1:"})) << "the only row is emptied, never removed";
+  // Keys the grid leaves alone go on.
+  int other = kDown;
+  g->OnKeyDown(g, other, ssShift);
+  EXPECT_EQ(other, kDown);
+}
+
+// The menu names the row its delete entry would remove, and removes it.
+TEST_F(StageFormTest, ResultMenuNamesAndRemovesTheClickedRow) {
+  TRegatsForm d(form);
+  d.SetResultRows({{"Лазер", "RUS 1", "Иванов"}, {"Лазер", "RUS 2", "Петров"}});
+  TAdvStringGrid* g = d.FinishProtocol;
+  ASSERT_EQ(g->PopupMenu, d.FinishProtocolMenu.get());
+  g->OnRightClickCell(g, 2, 3);
+  EXPECT_EQ(d.FinishProtocolDeleteRow->Caption, "Удалить строку <Лазер RUS 2 Петров...>");
+  d.FinishProtocolDeleteRow->Click();
+  EXPECT_EQ(g->RowCount(), 2);
+  EXPECT_EQ(g->Cells(3, 1), "Иванов");
+  d.FinishProtocolInsertRow->Click();
+  EXPECT_EQ(g->Cells(3, 2), "Иванов");
+  EXPECT_EQ(g->Cells(0, 2), "2");
+}
+
+// Escape typed in a field drops the edits without asking; in the results
+// grid it asks first when anything changed.
+TEST_F(StageFormTest, EscapeClosesAtOnceFromAFieldButAsksFromTheResults) {
+  const struct {
+    const char* target;
+    int answer;
+    int closedWith;
+    size_t questions;
+  } cases[] = {
+      {"RegataName", 0, mrCancel, 0},
+      {"RegataNote", 0, mrCancel, 0},
+      {"FinishProtocol", mrCancel, 0, 1},
+      {"FinishProtocol", mrYes, mrCancel, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    presenter.messages.clear();
+    TRegatsForm d(form);
+    d.Showing = true;
+    d.RegataName->SetText("Этап");
+    ASSERT_TRUE(d.Changed);
+    d.ModalResult = 0;
+    if (c.answer) presenter.AnswerMessage(c.answer);
+    int key = kEscape;
+    d.KeyTarget = d.FindComponent(c.target);
+    d.OnKeyDown(key, 0);
+    if (key != 0) d.FinishProtocol->OnKeyDown(d.FinishProtocol, key, 0);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(d.ModalResult, c.closedWith);
+    EXPECT_EQ(presenter.messages.size(), c.questions);
+  }
+}
+
+// Loading a stage shows its progress class by class and ends it; the file
+// read stays with the cup for the next dialog's lists.
+TEST_F(StageFormTest, LoadingShowsProgressAndTheFileReadStaysForTheNextDialog) {
+  std::vector<std::string> headers;
+  bool shownWhileLoading = false;
+  Connection watch = ProgressForm().OnUpdate.Connect([&](const TProgressForm& p, bool) {
+    headers.push_back(p.Header3.Caption);
+    shownWhileLoading = shownWhileLoading || p.Visible;
+  });
+  presenter.AnswerModal([&](TForm& dialog) {
+    auto& d = dynamic_cast<TRegatsForm&>(dialog);
+    presenter.AnswerFile(stagePath);
+    d.OpenButton->Click();
+    return static_cast<int>(mrCancel);
+  });
+  form.RunGridCommand(RegataAddSlot);
+  EXPECT_TRUE(shownWhileLoading);
+  EXPECT_FALSE(ProgressForm().Visible);
+  EXPECT_NE(std::find(headers.begin(), headers.end(), "Загрузка <Лазер> для <Лазер>"), headers.end());
+  EXPECT_EQ(form.State<TCupState>().StageFileRead.classes, V{"Лазер"});
+
+  TRegatsForm next(form);
+  TAdvStringGrid* g = next.RegataClasses;
+  TEditorType type = edNormal;
+  g->ClearComboString();
+  g->OnGetEditorType(g, 2, 1, type);
+  EXPECT_EQ(type, edComboEdit);
+  EXPECT_EQ(g->ComboStrings(), V{"Лазер"});
 }
 
 }  // namespace

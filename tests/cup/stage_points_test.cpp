@@ -115,4 +115,19 @@ TEST_F(StagePoints, AClassFormulaThatFailsStopsTooButOneOfRowVariablesIsNotEvalu
   EXPECT_EQ(presenter.plainMessages.size(), 1u);
 }
 
+// A coefficient formula is parsed once for the rows of a class, and each row
+// still gets its own points.
+TEST_F(StagePoints, ACoefficientFormulaIsParsedOncePerClass) {
+  std::vector<StageResultRow> rows;
+  for (int i = 1; i <= 50; ++i) rows.push_back({"A", std::to_string(i), std::to_string(i * 3), ""});
+  for (int i = 1; i <= 50; ++i) rows.push_back({"B", std::to_string(i), std::to_string(i), ""});
+  ASSERT_TRUE(CalcStagePoints(
+      calc, rows, {{"A", "50", "=points*2", kStageFormulaDefault}, {"B", "50", "=place+k", kStageFormulaDefault}}, 0));
+  EXPECT_EQ(calc.Parses(), 2);
+  EXPECT_EQ(rows[0].points, "6");
+  EXPECT_EQ(rows[49].points, "300");
+  EXPECT_EQ(rows[50].points, "1") << "k is 0 for a formula of the row variables";
+  EXPECT_EQ(rows[99].points, "50");
+}
+
 }  // namespace
