@@ -54,6 +54,8 @@ void TRaceForm::BuildErrors(TComponent* parent) {
                            "Prot", "Stat", "Row", "Col", "Sail"};
   for (int c = 0; c < err_col::Count; ++c) g->SetCells(c, 0, headers[c]);
   g->HideColumns(err_col::Prot, err_col::Col);
+  // A finding is a sentence: it wraps at the panel's edge, whatever its width.
+  g->SetColumnWordWrap(err_col::Message, true);
   g->Visible = false;
   g->OnGetCellColor = [this](TAdvStringGrid*, int row, int col, TGridDrawState, TBrush&, TFont& font) {
     ErrorsGridGetCellColor(row, col, font);
@@ -143,7 +145,6 @@ void TRaceForm::PublishFindings(const std::vector<TProtocolFinding>& findings) {
   ErrorsCount4->Caption = std::to_string(counts[4]);
   ErrorsCount3->Caption = std::to_string(counts[3]);
   for (TLabel* label : {ErrorsLabel, WarningsLabel, ErrorsCount5, ErrorsCount4, ErrorsCount3}) label->Changed();
-  if (any) g->AutoSizeCol(err_col::Message);
   SetShown(TestButton, !AutoTest->Checked());
 }
 
