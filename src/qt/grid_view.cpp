@@ -339,7 +339,11 @@ void GridView::FitWrappedColumns() {
 }
 
 void GridView::ApplyWrappedSizes() {
-  if (fitHeights_.empty()) return;
+  // Once wrapped, the rows are sized back to the grid's heights when the
+  // wrap ends.
+  const bool wrapping = !fitHeights_.empty();
+  if (!wrapping && !wrapSized_) return;
+  wrapSized_ = wrapping;
   std::vector<QTableView*> views{this};
   views.insert(views.end(), parts_.begin(), parts_.end());
   for (QTableView* view : views) {

@@ -109,6 +109,7 @@ class GridView : public QTableView {
   std::array<QTableView*, kPartCount> parts_{};
   std::vector<int> fitWidths_;  // by column, from MeasureTexts and FitWrappedColumns
   std::vector<int> fitHeights_;  // by row, from FitWrappedColumns
+  bool wrapSized_ = false;       // rows were last sized for wrapped texts
   bool syncing_ = false;
   int dragFrom_ = -1;  // the row a drag of a fixed cell began on
   int dragCol_ = -1;   // the column a drag of a header cell began on
