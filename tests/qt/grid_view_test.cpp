@@ -421,7 +421,7 @@ TEST(GridViewWrap, AWrappingColumnFillsTheViewAndItsRowsGrowWithTheirText) {
   grid.SetColumnWordWrap(1, false);
   QApplication::processEvents();
   EXPECT_EQ(view.rowHeight(2), grid.DefaultRowHeight);
-  EXPECT_GT(view.horizontalScrollBar()->maximum(), 0);
+  EXPECT_GT(view.columnWidth(1), view.viewport()->width());
 }
 
 // The class grids' race header after a race is included: its name bold,

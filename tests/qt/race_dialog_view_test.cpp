@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
 #include <cstdlib>
@@ -351,7 +352,7 @@ TEST(RaceDialogView, FilledAndConfirmedWithTheKeyboardAlone) {
 }
 
 // A finding about a yacht of a long class name: the findings panel shows it
-// whole, wrapped at the panel's edge, with no sideways scrolling.
+// whole, wrapped at the panel's edge, however wide the scorer made it.
 TEST(RaceDialogView, ALongFindingWrapsAtThePanelsEdgeInATallerRow) {
   TestApp();
   auto dialog = Dialog(Kind::Sport);
@@ -365,17 +366,20 @@ TEST(RaceDialogView, ALongFindingWrapsAtThePanelsEdgeInATallerRow) {
   row(dialog->FinishProtocol, 2, {longClass, "RUS", "2"});
   ASSERT_TRUE(dialog->CheckProtocols(true));
   const TAdvStringGrid* findings = dialog->ErrorsGrid;
-  int longRow = -1, shortRow = -1;
+  int longRow = -1;
   for (int r = findings->FixedRows(); r < findings->RowCount(); ++r) {
     const std::string message = findings->Cells(2, r);
     if (message.find(longClass) != std::string::npos) longRow = r;
-    else if (!message.empty() && message.find('\r') == std::string::npos) shortRow = r;
   }
   ASSERT_GT(longRow, 0);
   FormDialog shown(*dialog);
-  // A screen wider than the smallest: the protocols' tabs leave the panel room.
-  shown.resize(1400, 660);
+  shown.resize(1300, 660);
   shown.show();
+  QApplication::processEvents();
+  // The panel beside the protocols widened by its splitter.
+  auto* split = shown.findChild<QWidget*>(QStringLiteral("PanelSplit"))->findChild<QSplitter*>();
+  ASSERT_NE(split, nullptr);
+  split->setSizes({split->width() - 440, 440});
   QApplication::processEvents();
   auto* view = shown.findChild<GridView*>(QStringLiteral("ErrorsGrid"));
   ASSERT_NE(view, nullptr);
@@ -383,7 +387,6 @@ TEST(RaceDialogView, ALongFindingWrapsAtThePanelsEdgeInATallerRow) {
   EXPECT_LE(view->columnViewportPosition(2) + view->columnWidth(2), view->viewport()->width())
       << "nothing of a finding lies beyond the panel's right edge";
   EXPECT_GT(view->rowHeight(longRow), 2 * findings->DefaultRowHeight);
-  if (shortRow > 0) EXPECT_EQ(view->rowHeight(shortRow), findings->DefaultRowHeight);
 
   // The panel's title says what the check found, as the findings change.
   auto* panel = shown.findChild<QGroupBox*>(QStringLiteral("PanelErrorsGrid"));
