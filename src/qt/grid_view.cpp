@@ -511,10 +511,9 @@ void GridView::showEvent(QShowEvent* event) {
 
 void GridView::resizeEvent(QResizeEvent* event) {
   QTableView::resizeEvent(event);
-  // Wrapped texts take the new width: their column and rows are sized again.
-  // A change still to be read is sized when it is read.
-  const bool pending = refreshTimer_.isActive() || refreshWaiting_ || stale_;
-  if (grid_ && !pending && event->size().width() != event->oldSize().width() && HasWrappingColumn()) {
+  // Wrapped texts take the new width: their column and rows are sized again,
+  // also while a dialog's command holds back the grid's other changes.
+  if (grid_ && event->size().width() != event->oldSize().width() && HasWrappingColumn()) {
     FitWrappedColumns();
     ApplyWrappedSizes();
   }

@@ -411,10 +411,18 @@ TEST(GridViewWrap, AWrappingColumnFillsTheViewAndItsRowsGrowWithTheirText) {
   EXPECT_GT(tall, 3 * grid.DefaultRowHeight);
   EXPECT_EQ(view.part(GridView::kLeft)->rowHeight(2), tall) << "the frozen number column lines up";
 
-  // A wider view needs fewer lines, and nothing scrolls sideways still.
-  view.resize(840, 400);
+  // A wider view needs fewer lines, and nothing scrolls sideways still;
+  // also while a command (a dialog shown by one) holds back a change.
+  {
+    CommandScope running;
+    grid.SetCells(2, 1, "8");
+    QApplication::processEvents();
+    view.resize(840, 400);
+    QApplication::processEvents();
+    EXPECT_LT(view.rowHeight(2), tall);
+    EXPECT_LE(view.columnViewportPosition(2) + view.columnWidth(2), view.viewport()->width());
+  }
   QApplication::processEvents();
-  EXPECT_LT(view.rowHeight(2), tall);
   EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
 
   // Without the wrap the text is one line again, as long as it is.
