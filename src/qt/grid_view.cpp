@@ -261,7 +261,9 @@ void GridView::MeasureTexts() {
   const bool all = grid_->RowCount() <= kSmallTable;
   auto fit = [this](int row, int col) {
     // A wrapping column is as wide as the view lets it be, not as its longest line.
-    if (grid_->IsHiddenColumn(col) || grid_->ColumnWordWrap(col) || grid_->HasButton(col, row) || grid_->CellView(col, row).empty()) return;
+    if (grid_->IsHiddenColumn(col) || grid_->ColumnWordWrap(col) || grid_->HasButton(col, row) ||
+        grid_->CellView(col, row).empty())
+      return;
     if (grid_->IsMergedCell(col, row)) return;  // a join spreads over several columns
     int& width = fitWidths_[static_cast<size_t>(col)];
     width = std::max(width, delegate_->ShownWidth(row, col));
@@ -322,10 +324,13 @@ void GridView::FitWrappedColumns() {
     }
     used += ShownColWidth(col);
   }
+  // The columns share what is left; the last one takes the odd pixels.
+  const int count = static_cast<int>(wrapping.size());
   const int spare = std::max(0, room - used);
-  for (size_t i = 0; i < wrapping.size(); ++i) {
-    const int share = spare / static_cast<int>(wrapping.size()) + (i + 1 == wrapping.size() ? spare % static_cast<int>(wrapping.size()) : 0);
-    fitWidths_[static_cast<size_t>(wrapping[i])] = grid_->ColWidths(wrapping[i]) + share;
+  for (int i = 0; i < count; ++i) {
+    const int col = wrapping[static_cast<size_t>(i)];
+    const int share = spare / count + (i + 1 == count ? spare % count : 0);
+    fitWidths_[static_cast<size_t>(col)] = grid_->ColWidths(col) + share;
   }
   fitHeights_.assign(static_cast<size_t>(grid_->RowCount()), 0);
   for (int row = 0; row < grid_->RowCount(); ++row) {
