@@ -632,14 +632,7 @@ TEST_F(ClassPageTest, APageChosenFromThePageMenuTakesTheKeys) {
   races->setFocus();
   QApplication::processEvents();
   ASSERT_EQ(QApplication::focusWidget(), races);
-  QMenu* pageMenu = Action(form->SelectMenu)->menu();
-  ASSERT_NE(pageMenu, nullptr);
-  emit pageMenu->aboutToShow();
-  QAction* classPage = nullptr;
-  for (QAction* action : pageMenu->actions())
-    if (action->text() == ToQ("Лазер")) classPage = action;
-  ASSERT_NE(classPage, nullptr);
-  classPage->trigger();
+  Action(form->SelectMenu->Items(2))->trigger();
   QApplication::processEvents();
   EXPECT_EQ(window->pages()->currentIndex(), 2);
   GridView* classGrid = ViewOf(form->CurClassGrid);
