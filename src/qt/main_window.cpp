@@ -143,14 +143,10 @@ void MainWindow::RunCommand(const std::function<void()>& command) {
 }
 
 void MainWindow::KeepFocus(QWidget* before, int page) {
-  if (pages_ && pages_->currentIndex() != page) {
-    KeysToThePageShown();
-    return;
-  }
   // A command that ends on the page it started on leaves the keys where the
   // scorer had them: a question answered or the pages turned on the way
   // (a recalculation goes through the class pages) do not move them.
-  if (!before || before->window() != this || !pages_) return;
+  if (!before || before->window() != this || !pages_ || pages_->currentIndex() != page) return;
   if (QApplication::activeModalWidget() || !before->isVisible() || !before->isEnabled()) return;
   // A command that gave the keys to a place of its own (a band it opened)
   // keeps it that way.
@@ -159,23 +155,6 @@ void MainWindow::KeepFocus(QWidget* before, int page) {
   const bool lost = !now || !now->isVisible() || now == pages_->tabBar() ||
                     (pages_->isAncestorOf(now) && !(pages_->currentWidget() && pages_->currentWidget()->isAncestorOf(now)));
   if (lost) before->setFocus(Qt::OtherFocusReason);
-}
-
-void MainWindow::KeysToThePageShown() {
-  // A command that ends on another page (the page menu) gives that page's
-  // grid the keys when they were left on the page it hid or on the tabs,
-  // so that Insert or Enter acts on the page in view.
-  QWidget* shown = pages_->currentWidget();
-  QWidget* now = QApplication::focusWidget();
-  if (!shown || QApplication::activeModalWidget() || (now && now->window() != this)) return;
-  const bool lost = !now || !now->isVisible() || now == pages_->tabBar() ||
-                    (pages_->isAncestorOf(now) && !shown->isAncestorOf(now));
-  if (!lost) return;
-  for (GridView* view : shown->findChildren<GridView*>())
-    if (view->isVisible() && view->HasGrid()) {
-      view->setFocus(Qt::OtherFocusReason);
-      return;
-    }
 }
 
 ActionRunner MainWindow::Runner() {

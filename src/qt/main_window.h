@@ -64,7 +64,6 @@ class MainWindow : public QMainWindow {
   // Gives the keys back to the widget that had them when a command began,
   // once it ends on the same page with the keys lost or gone elsewhere.
   void KeepFocus(QWidget* before, int page);
-  void KeysToThePageShown();
   struct Binding {
     QAction* action;
     TComponent* model;

@@ -620,33 +620,6 @@ TEST_F(ClassPageTest, TabGoesFromThePagesTabsIntoTheParametersAndOnFromTheName) 
   EXPECT_TRUE(window->pages()->widget(0)->isAncestorOf(QApplication::focusWidget()));
 }
 
-// A page chosen from the page menu takes the keys from the page it hides,
-// so that Insert acts on the page in view; turning pages on the tabs
-// themselves leaves the keys there.
-TEST_F(ClassPageTest, APageChosenFromThePageMenuTakesTheKeys) {
-  window->activateWindow();
-  window->pages()->setCurrentIndex(1);
-  QApplication::processEvents();
-  GridView* races = ViewOf(form->RacesGrid);
-  ASSERT_NE(races, nullptr);
-  races->setFocus();
-  QApplication::processEvents();
-  ASSERT_EQ(QApplication::focusWidget(), races);
-  Action(form->SelectMenu->Items(2))->trigger();
-  QApplication::processEvents();
-  EXPECT_EQ(window->pages()->currentIndex(), 2);
-  GridView* classGrid = ViewOf(form->CurClassGrid);
-  ASSERT_NE(classGrid, nullptr);
-  EXPECT_EQ(QApplication::focusWidget(), classGrid);
-
-  QTabBar* tabs = window->pages()->tabBar();
-  tabs->setFocus();
-  PressKeys(tabs, Qt::Key_Left, Qt::NoModifier);
-  QApplication::processEvents();
-  EXPECT_EQ(window->pages()->currentIndex(), 1);
-  EXPECT_EQ(QApplication::focusWidget(), tabs);
-}
-
 // A start with no regatta to reopen, and a new regatta, give the keys to
 // the regatta's name: the scorer types it first, not blind through the tabs.
 TEST_F(MainWindowTest, TheKeysStartInTheNameOfANewRegatta) {
