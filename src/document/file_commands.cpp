@@ -142,6 +142,8 @@ void TMainForm::FileNew() {
   RegattaReady = true;
   SelectMenu->Enabled = true;
   SelectPage(0, nullptr, true);
+  // The scorer types the new regatta's name first, not blind through the tabs.
+  FocusRequest = RegName;
 
   TempFileName = ProgramFolder() + UNNAMED_RECOVERY_COPY;
   DropRecoveryCopy();

@@ -60,6 +60,7 @@ void TAdvStringGrid::SetColCount(int count) {
   for (GridRow& row : rows_) row.cells.resize(static_cast<size_t>(count));
   colWidths_.resize(static_cast<size_t>(count), DefaultColWidth);
   colEditors_.resize(static_cast<size_t>(count));
+  colWrap_.resize(static_cast<size_t>(count), 0);
   if (count < old) ShiftMerges(false, count, count - old);
   ClampCursor();
   Changed();
@@ -195,6 +196,16 @@ void TAdvStringGrid::SetRowHeights(int row, int height) {
   Changed();
 }
 
+void TAdvStringGrid::SetColumnWordWrap(int col, bool wrap) {
+  if (col < 0 || col >= colCount_ || ColumnWordWrap(col) == wrap) return;
+  colWrap_[static_cast<size_t>(col)] = wrap;
+  Changed();
+}
+
+bool TAdvStringGrid::ColumnWordWrap(int col) const {
+  return col >= 0 && col < colCount_ && colWrap_[static_cast<size_t>(col)] != 0;
+}
+
 void TAdvStringGrid::HideColumns(int fromCol, int toCol) {
   for (int c = std::max(fromCol, 0); c <= std::min(toCol, colCount_ - 1); ++c) SetColWidths(c, 0);
 }
@@ -243,6 +254,7 @@ void TAdvStringGrid::InsertCols(int col, int count) {
   ShiftExtras(col, count);
   colWidths_.insert(colWidths_.begin() + col, static_cast<size_t>(count), DefaultColWidth);
   colEditors_.insert(colEditors_.begin() + col, static_cast<size_t>(count), TCellEditor{});
+  colWrap_.insert(colWrap_.begin() + col, static_cast<size_t>(count), 0);
   colCount_ += count;
   ShiftMerges(false, col, count);
   Changed();
@@ -259,6 +271,7 @@ void TAdvStringGrid::RemoveCols(int col, int count) {
     }
     colWidths_.assign(1, DefaultColWidth);
     colEditors_.assign(1, TCellEditor{});
+    colWrap_.assign(1, 0);
     colCount_ = 1;
     merges_.clear();
   } else {
@@ -266,6 +279,7 @@ void TAdvStringGrid::RemoveCols(int col, int count) {
     for (GridRow& row : rows_) row.cells.erase(row.cells.begin() + col, row.cells.begin() + col + count);
     colWidths_.erase(colWidths_.begin() + col, colWidths_.begin() + col + count);
     colEditors_.erase(colEditors_.begin() + col, colEditors_.begin() + col + count);
+    colWrap_.erase(colWrap_.begin() + col, colWrap_.begin() + col + count);
     colCount_ -= count;
     ShiftMerges(false, col, -count);
   }
@@ -315,6 +329,7 @@ bool TAdvStringGrid::MoveCol(int fromCol, int toCol) {
   }
   MoveItem(colWidths_, fromCol, toCol);
   MoveItem(colEditors_, fromCol, toCol);
+  MoveItem(colWrap_, fromCol, toCol);
   col_ = AfterMove(col_, fromCol, toCol);
   selection_.Left = selection_.Right = col_;
   Changed();

@@ -117,6 +117,12 @@ class TAdvStringGrid : public TComponent {
   bool IsHiddenColumn(int col) const { return ColWidths(col) <= 1; }
   bool IsHiddenRow(int row) const { return RowHeights(row) <= 0; }
   void HideColumns(int fromCol, int toCol);
+  // A column whose texts wrap at word boundaries: on screen its texts take
+  // as many lines as its width needs and each row is as tall as its
+  // wrapped text; the column takes whatever width the view has beside the
+  // other columns (never less than its own). Off unless set.
+  void SetColumnWordWrap(int col, bool wrap);
+  bool ColumnWordWrap(int col) const;
   int DefaultColWidth = kDefaultColWidth;
   int DefaultRowHeight = kDefaultRowHeight;
 
@@ -429,4 +435,5 @@ class TAdvStringGrid : public TComponent {
   TPoint editorCell_{-1, -1};
   TCellEditor editor_;
   std::vector<TCellEditor> colEditors_;  // by column, kept in step like the widths
+  std::vector<char> colWrap_;            // the same, for SetColumnWordWrap
 };

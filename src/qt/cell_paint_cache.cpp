@@ -11,7 +11,7 @@
 namespace {
 
 std::unique_ptr<MarkupDocument> LayOutRichText(const QString& html, const QFont& font, const QColor& colour,
-                                              Qt::Alignment alignment, int width) {
+                                              Qt::Alignment alignment, int width, bool wrap) {
   // Draws what the text says and fetches nothing a text names.
   auto document = std::make_unique<MarkupDocument>();
   document->setDefaultFont(font);
@@ -20,7 +20,7 @@ std::unique_ptr<MarkupDocument> LayOutRichText(const QString& html, const QFont&
   if (html.contains(QLatin1String("<img"), Qt::CaseInsensitive)) AddNamedPictures(*document);
   QTextOption option;
   option.setAlignment(alignment & Qt::AlignHorizontal_Mask);
-  option.setWrapMode(QTextOption::NoWrap);
+  option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
   document->setDefaultTextOption(option);
   // A text measured is laid out in no colour.
   if (width >= 0)
@@ -43,7 +43,7 @@ std::size_t CellPaintCache::Hash::operator()(const FontKey& key) const {
 }
 
 std::size_t CellPaintCache::Hash::operator()(const TextKey& key) const {
-  return qHashMulti(0, key.text, key.font, key.colour, key.alignment, key.width);
+  return qHashMulti(0, key.text, key.font, key.colour, key.alignment, key.width, key.wrap);
 }
 
 const QFont& CellPaintCache::Font(const TFont& font) {
@@ -66,13 +66,12 @@ const QStaticText& CellPaintCache::PlainText(const QString& text, const QFont& f
 }
 
 MarkupDocument& CellPaintCache::RichText(const QString& html, const QFont& font, const QColor& colour,
-                                        Qt::Alignment alignment, int width) {
-  TextKey key{html, font, colour.rgba(), static_cast<int>(alignment & Qt::AlignHorizontal_Mask),
-              width};
+                                        Qt::Alignment alignment, int width, bool wrap) {
+  TextKey key{html, font, colour.rgba(), static_cast<int>(alignment & Qt::AlignHorizontal_Mask), width, wrap};
   const auto found = rich_.find(key);
   if (found != rich_.end()) return *found->second;
   if (rich_.size() >= kMaxRichTexts) rich_.clear();
-  auto document = LayOutRichText(html, font, colour, alignment, width);
+  auto document = LayOutRichText(html, font, colour, alignment, width, wrap);
   return *rich_.emplace(std::move(key), std::move(document)).first->second;
 }
 

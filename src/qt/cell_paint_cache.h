@@ -32,12 +32,14 @@ class CellPaintCache {
   const QFont& Font(const TFont& font);
   // A one-line text shaped in `font`, ready to draw with that font.
   const QStaticText& PlainText(const QString& text, const QFont& font);
-  // Rich text laid out without wrapping, `width` wide, in `font` and
-  // `colour` with the horizontal part of `alignment`; with `width` -1 it is
-  // as wide as it needs, for measuring (the colour then does not count).
+  // Rich text laid out `width` wide, in `font` and `colour` with the
+  // horizontal part of `alignment`; with `width` -1 it is as wide as it
+  // needs, for measuring (the colour then does not count). Lines break
+  // only where the text breaks them, unless `wrap`: then also at word
+  // boundaries (inside a word longer than the width, anywhere).
   // The document loads nothing a text names.
   MarkupDocument& RichText(const QString& html, const QFont& font, const QColor& colour, Qt::Alignment alignment,
-                           int width);
+                           int width, bool wrap = false);
   void Clear();
 
   // Entries kept at most per kind; one more empties that kind.
@@ -59,6 +61,7 @@ class CellPaintCache {
     QRgb colour = 0;
     int alignment = 0;
     int width = 0;
+    bool wrap = false;
     bool operator==(const TextKey&) const = default;
   };
   struct Hash {

@@ -576,12 +576,21 @@ QWidget* FormView::MakeGrid(TAdvStringGrid* grid, QWidget* parent) {
 
 QWidget* FormView::MakeContainer(TComponent& control, QWidget* parent) {
   QWidget* host;
-  if (control.ClassName() == "TGroupBox")
-    host = new QGroupBox(ToQ(control.Caption), parent);
-  else
+  std::function<void()> pull;
+  if (control.ClassName() == "TGroupBox") {
+    auto* box = new QGroupBox(ToQ(control.Caption), parent);
+    // The program retitles a box as its contents change (the findings
+    // panel says whether there is anything to find).
+    pull = [box, &control] {
+      const QString title = ToQ(control.Caption);
+      if (box->title() != title) box->setTitle(title);
+    };
+    host = box;
+  } else {
     host = new QWidget(parent);
+  }
   Build(control, host);
-  Bind(control, host, nullptr);
+  Bind(control, host, std::move(pull));
   return host;
 }
 

@@ -43,9 +43,13 @@ QRect VisiblePart(const QRect& cell, const QStyleOptionViewItem& option) {
   return view ? cell.intersected(view->viewport()->rect()) : cell;
 }
 
+// The cell's text as rich text: a plain one escaped, so it shows as itself.
+QString RichTextOf(const CellLook& look) { return look.rich ? look.text : look.text.toHtmlEscaped(); }
+
 void DrawRichText(QPainter* painter, const QRect& area, const QRect& visible, const CellLook& look,
-                  CellPaintCache& cache) {
-  QTextDocument& document = cache.RichText(look.text, look.font, look.foreground, look.alignment, area.width());
+                  CellPaintCache& cache, bool wrap) {
+  QTextDocument& document =
+      cache.RichText(RichTextOf(look), look.font, look.foreground, look.alignment, area.width(), wrap);
   const qreal height = document.size().height();
   qreal top = area.top();
   if (look.alignment & Qt::AlignVCenter) top += (area.height() - height) / 2;
@@ -238,8 +242,8 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
       }
     }
     painter->restore();
-  } else if (look.rich)
-    DrawRichText(painter, textArea, visible, look, model_.PaintCache());
+  } else if (look.rich || grid.ColumnWordWrap(col))
+    DrawRichText(painter, textArea, visible, look, model_.PaintCache(), grid.ColumnWordWrap(col));
   else
     DrawPlainText(painter, textArea, look, model_.PaintCache());
   DrawBorders(painter, cell, look);
@@ -274,6 +278,17 @@ int GridDelegate::ShownWidth(int row, int col) const {
   if (grid.SortSettings.Show && row == grid.SortSettings.SortRow && model_.IsFixedCell(row, col))
     width += kSortMark + kSortGap;
   return width;
+}
+
+int GridDelegate::WrappedHeight(int row, int col, int width) const {
+  if (!model_.HasGrid()) return 0;
+  const CellLook look = model_.Look(row, col, 0);
+  if (look.text.isEmpty()) return 0;
+  // The text area of a painted cell: padded at the sides, a pixel above and below.
+  const int textWidth = std::max(1, width - 2 * kPadding);
+  QTextDocument& document =
+      model_.PaintCache().RichText(RichTextOf(look), look.font, look.foreground, look.alignment, textWidth, true);
+  return static_cast<int>(std::ceil(document.size().height())) + 2;
 }
 
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {

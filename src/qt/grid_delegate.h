@@ -23,6 +23,9 @@ class GridDelegate : public QStyledItemDelegate {
   // The width the cell needs to show its whole text as painted (font,
   // lines, mark-up, check box and the sort mark of a header counted).
   int ShownWidth(int row, int col) const;
+  // The height the cell needs to show its whole text wrapped at word
+  // boundaries in a column `width` wide (0 for an empty cell).
+  int WrappedHeight(int row, int col, int width) const;
   // Where the tick box of the cell's check control `index` is drawn in the
   // cell's rectangle; empty when the cell has no such control.
   QRect ControlBox(const QRect& cell, int row, int col, int index) const;

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QScrollBar>
+#include <QStyle>
 
 #include "qt/grid_delegate.h"
 #include "qt/grid_model.h"
@@ -258,7 +260,10 @@ void GridView::MeasureTexts() {
   fitWidths_.assign(static_cast<size_t>(grid_->ColCount()), 0);
   const bool all = grid_->RowCount() <= kSmallTable;
   auto fit = [this](int row, int col) {
-    if (grid_->IsHiddenColumn(col) || grid_->HasButton(col, row) || grid_->CellView(col, row).empty()) return;
+    // A wrapping column is as wide as the view lets it be, not as its longest line.
+    if (grid_->IsHiddenColumn(col) || grid_->ColumnWordWrap(col) || grid_->HasButton(col, row) ||
+        grid_->CellView(col, row).empty())
+      return;
     if (grid_->IsMergedCell(col, row)) return;  // a join spreads over several columns
     int& width = fitWidths_[static_cast<size_t>(col)];
     width = std::max(width, delegate_->ShownWidth(row, col));
@@ -290,17 +295,81 @@ void GridView::MeasureLongestTexts(const std::function<void(int, int)>& fit) {
     if (longestRow[static_cast<size_t>(col)] >= 0) fit(longestRow[static_cast<size_t>(col)], col);
 }
 
+int GridView::ShownRowHeight(int row) const {
+  const int height = grid_->RowHeights(row);
+  if (height <= 0 || row >= static_cast<int>(fitHeights_.size())) return height;
+  return std::max(height, fitHeights_[static_cast<size_t>(row)]);
+}
+
+bool GridView::HasWrappingColumn() const {
+  if (!grid_) return false;
+  for (int col = 0; col < grid_->ColCount(); ++col)
+    if (grid_->ColumnWordWrap(col) && !grid_->IsHiddenColumn(col)) return true;
+  return false;
+}
+
+void GridView::FitWrappedColumns() {
+  fitHeights_.clear();
+  if (!HasWrappingColumn() || fitWidths_.size() != static_cast<size_t>(grid_->ColCount())) return;
+  // The scroll bar's room is kept whether or not it shows: rows that grow
+  // may bring it, and the texts must not be wrapped again for it.
+  const int room = width() - 2 * frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  int used = 0;
+  std::vector<int> wrapping;
+  for (int col = 0; col < grid_->ColCount(); ++col) {
+    if (grid_->IsHiddenColumn(col)) continue;
+    if (grid_->ColumnWordWrap(col)) {
+      wrapping.push_back(col);
+      fitWidths_[static_cast<size_t>(col)] = 0;
+    }
+    used += ShownColWidth(col);
+  }
+  // The columns share what is left; the last one takes the odd pixels.
+  const int count = static_cast<int>(wrapping.size());
+  const int spare = std::max(0, room - used);
+  for (int i = 0; i < count; ++i) {
+    const int col = wrapping[static_cast<size_t>(i)];
+    const int share = spare / count + (i + 1 == count ? spare % count : 0);
+    fitWidths_[static_cast<size_t>(col)] = grid_->ColWidths(col) + share;
+  }
+  fitHeights_.assign(static_cast<size_t>(grid_->RowCount()), 0);
+  for (int row = 0; row < grid_->RowCount(); ++row) {
+    if (grid_->IsHiddenRow(row)) continue;
+    for (const int col : wrapping) {
+      if (grid_->IsMergedCell(col, row) || grid_->HasButton(col, row) || grid_->CellView(col, row).empty()) continue;
+      int& height = fitHeights_[static_cast<size_t>(row)];
+      height = std::max(height, delegate_->WrappedHeight(row, col, ShownColWidth(col)));
+    }
+  }
+}
+
+void GridView::ApplyWrappedSizes() {
+  // Once wrapped, the rows are sized back to the grid's heights when the
+  // wrap ends.
+  const bool wrapping = !fitHeights_.empty();
+  if (!wrapping && !wrapSized_) return;
+  wrapSized_ = wrapping;
+  std::vector<QTableView*> views{this};
+  views.insert(views.end(), parts_.begin(), parts_.end());
+  for (QTableView* view : views) {
+    for (int col = 0; col < grid_->ColCount(); ++col)
+      if (grid_->ColumnWordWrap(col) && !grid_->IsHiddenColumn(col)) view->setColumnWidth(col, ShownColWidth(col));
+    for (int row = 0; row < grid_->RowCount(); ++row)
+      if (!grid_->IsHiddenRow(row)) view->setRowHeight(row, ShownRowHeight(row));
+  }
+}
+
 int GridView::HeaderHeight() const {
   int height = 0;
   if (!grid_) return height;
-  for (int row = 0; row < std::min(grid_->FixedRows(), grid_->RowCount()); ++row) height += std::max(0, grid_->RowHeights(row));
+  for (int row = 0; row < std::min(grid_->FixedRows(), grid_->RowCount()); ++row) height += std::max(0, ShownRowHeight(row));
   return height;
 }
 
 int GridView::FooterHeight() const {
   int height = 0;
   if (!grid_) return height;
-  for (int row = grid_->LastDataRow() + 1; row < grid_->RowCount(); ++row) height += std::max(0, grid_->RowHeights(row));
+  for (int row = grid_->LastDataRow() + 1; row < grid_->RowCount(); ++row) height += std::max(0, ShownRowHeight(row));
   return height;
 }
 
@@ -367,6 +436,7 @@ void GridView::ApplyLayout() {
   const int fixedCols = grid_->FixedCols();
   const int firstFooter = grid_->LastDataRow() + 1;
   MeasureTexts();
+  FitWrappedColumns();
   std::vector<QTableView*> views{this};
   views.insert(views.end(), parts_.begin(), parts_.end());
   // Each part hides what another part shows, so that its scroll positions
@@ -393,6 +463,7 @@ void GridView::ApplyLayout() {
     for (const TGridRect& merge : grid_->MergedCells())
       view->setSpan(merge.Top, merge.Left, merge.Bottom - merge.Top + 1, merge.Right - merge.Left + 1);
   }
+  ApplyWrappedSizes();
 }
 
 void GridView::PlaceParts() {
@@ -445,6 +516,12 @@ void GridView::showEvent(QShowEvent* event) {
 
 void GridView::resizeEvent(QResizeEvent* event) {
   QTableView::resizeEvent(event);
+  // Wrapped texts take the new width: their column and rows are sized again,
+  // also while a dialog's command holds back the grid's other changes.
+  if (grid_ && event->size().width() != event->oldSize().width() && HasWrappingColumn()) {
+    FitWrappedColumns();
+    ApplyWrappedSizes();
+  }
   PlaceParts();
   SyncScroll();
   if (grid_ && grid_->Width != width()) {

@@ -84,6 +84,15 @@ class GridView : public QTableView {
   // needs more for the texts measured.
   int ShownColWidth(int col) const;
   void MeasureTexts();
+  // The row's height on screen: the grid's, taller where a wrapping
+  // column's text needs more lines.
+  int ShownRowHeight(int row) const;
+  bool HasWrappingColumn() const;
+  // Gives the wrapping columns the width the view has beside the other
+  // columns and measures the rows their wrapped texts need.
+  void FitWrappedColumns();
+  // Puts those widths and heights on every part of the view.
+  void ApplyWrappedSizes();
   // Measures, through `fit`, the longest data text of each column.
   void MeasureLongestTexts(const std::function<void(int, int)>& fit);
   int HeaderHeight() const;
@@ -98,7 +107,9 @@ class GridView : public QTableView {
   GridModel* model_;
   GridDelegate* delegate_;
   std::array<QTableView*, kPartCount> parts_{};
-  std::vector<int> fitWidths_;  // by column, from MeasureTexts
+  std::vector<int> fitWidths_;  // by column, from MeasureTexts and FitWrappedColumns
+  std::vector<int> fitHeights_;  // by row, from FitWrappedColumns
+  bool wrapSized_ = false;       // rows were last sized for wrapped texts
   bool syncing_ = false;
   int dragFrom_ = -1;  // the row a drag of a fixed cell began on
   int dragCol_ = -1;   // the column a drag of a header cell began on

@@ -1,5 +1,7 @@
 #include "qt/markup_filter.h"
 
+#include <algorithm>
+
 #include <QRegularExpression>
 #include <QStringList>
 #include <QUrl>
@@ -34,6 +36,15 @@ QString Unquoted(const QString& value) {
   return value;
 }
 
+// A font size in points, at most kMaxFontPoints; 0 unless it is digits only.
+constexpr int kMaxFontPoints = 72;
+int FontPoints(const QString& value) {
+  if (value.isEmpty() || value.size() > 3) return 0;
+  for (const QChar c : value)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return 0;
+  return std::min(value.toInt(), kMaxFontPoints);
+}
+
 // The tag between "<" and ">" as the program's own mark-up would write it;
 // empty when it is not the program's own. As in HTML, a name follows "<"
 // (or "</") at once: "a < b" is no tag.
@@ -56,6 +67,14 @@ QString OwnTagText(const QString& inside) {
     if (closing || !tag->attributes.contains(name)) return {};
     // A picture is one of the named ones, never a file or an address.
     if (name == QLatin1String("src") && NamedPicture(value).isNull()) return {};
+    // The program's font sizes are points; a renderer reads a bare size as
+    // the HTML scale of 1 to 7, where 8 is its largest and 6 twice the text.
+    if (name == QLatin1String("size")) {
+      const int points = FontPoints(value);
+      if (points <= 0) return {};
+      written += QStringLiteral(" style=\"font-size:%1pt\"").arg(points);
+      continue;
+    }
     written += QLatin1Char(' ') + name + QLatin1String("=\"") + value.toHtmlEscaped() + QLatin1Char('"');
   }
   if (!closing && tag->attributes.contains(QLatin1String("src")) && !written.contains(QLatin1String(" src=")))

@@ -21,6 +21,7 @@ constexpr int Number = 0, Protocol = 1, Message = 2, Prot = 3, Stat = 4, Row = 5
 }
 
 constexpr int kSlowCheckMs = 500;
+constexpr int kShortColumnWidth = 16;
 
 }  // namespace
 
@@ -54,6 +55,11 @@ void TRaceForm::BuildErrors(TComponent* parent) {
                            "Prot", "Stat", "Row", "Col", "Sail"};
   for (int c = 0; c < err_col::Count; ++c) g->SetCells(c, 0, headers[c]);
   g->HideColumns(err_col::Prot, err_col::Col);
+  // A finding is a sentence: it wraps at the panel's edge. The short
+  // columns beside it leave it all the room they can: each is as wide as
+  // its texts (the view widens a column to what it shows).
+  g->SetColumnWordWrap(err_col::Message, true);
+  for (int c : {err_col::Number, err_col::Protocol, err_col::Sail}) g->SetColWidths(c, kShortColumnWidth);
   g->Visible = false;
   g->OnGetCellColor = [this](TAdvStringGrid*, int row, int col, TGridDrawState, TBrush&, TFont& font) {
     ErrorsGridGetCellColor(row, col, font);
@@ -143,7 +149,6 @@ void TRaceForm::PublishFindings(const std::vector<TProtocolFinding>& findings) {
   ErrorsCount4->Caption = std::to_string(counts[4]);
   ErrorsCount3->Caption = std::to_string(counts[3]);
   for (TLabel* label : {ErrorsLabel, WarningsLabel, ErrorsCount5, ErrorsCount4, ErrorsCount3}) label->Changed();
-  if (any) g->AutoSizeCol(err_col::Message);
   SetShown(TestButton, !AutoTest->Checked());
 }
 

@@ -213,6 +213,10 @@ void TMainForm::FormActivate() {
     RegattaFileName.clear();  // stays empty when the load fails
     if (LoadRegatta(path, saved.SavedPage, false)) RestoreStartPosition();
   }
+  // Without a regatta to go back to, the keys start where a file opened on
+  // its regatta page would put them.
+  if (!FocusRequest && RegattaPageControl->ActivePageIndex() == 0)
+    FocusRequest = RegName->Lines().empty() ? static_cast<TComponent*>(RegName) : RegClasses;
   ShowRegattaControls(true);
   UpdateMainCaption();
 }

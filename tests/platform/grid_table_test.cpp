@@ -99,7 +99,7 @@ TEST(GridTable, DraggedRowsMoveOnlyBetweenDataRowsAndWhenAllowed) {
 
 // A column dragged by its header takes its cells, width, editor and extras
 // along; fixed columns stay, and the current column follows its column.
-TEST(GridTable, DraggedColumnsCarryTheirCellsWidthsAndEditors) {
+TEST(GridTable, DraggedColumnsCarryTheirCellsWidthsEditorsAndWrap) {
   struct Case {
     const char* what;
     bool colMoving;
@@ -120,6 +120,7 @@ TEST(GridTable, DraggedColumnsCarryTheirCellsWidthsAndEditors) {
     grid.ColMoving = c.colMoving;
     grid.SetColWidths(1, 111);
     grid.SetColumnEditor(1, edNumeric);
+    grid.SetColumnWordWrap(1, true);
     grid.AddCheckBox(1, 2, true);
     grid.SetCol(1);
     std::vector<int> told;
@@ -130,6 +131,7 @@ TEST(GridTable, DraggedColumnsCarryTheirCellsWidthsAndEditors) {
     const int at = c.at;
     EXPECT_EQ(grid.ColWidths(at), 111) << c.what;
     EXPECT_EQ(grid.ColumnEditor(at).Type, edNumeric) << c.what;
+    for (int col = 0; col < grid.ColCount(); ++col) EXPECT_EQ(grid.ColumnWordWrap(col), col == at) << c.what;
     EXPECT_TRUE(grid.HasCheckBox(at, 2)) << c.what;
     EXPECT_EQ(grid.Col(), at) << c.what;
     EXPECT_EQ(told, (moved ? std::vector<int>{c.from, c.to} : std::vector<int>{})) << c.what;
@@ -376,19 +378,27 @@ TEST(GridTable, InsertRowCellsAddsAPreparedRow) {
   EXPECT_EQ(grid.RowCount(), 2) << "no row goes in outside the grid";
 }
 
-TEST(GridTable, InsertAndRemoveColumnsCarryWidths) {
+TEST(GridTable, InsertAndRemoveColumnsCarryWidthsAndWrap) {
   TAdvStringGrid grid("g", 4, 2);
   LabelCells(grid);
   grid.SetColWidths(2, 0);
+  grid.SetColumnWordWrap(3, true);
   grid.InsertCols(1, 1);
   EXPECT_EQ(grid.ColCount(), 5);
   EXPECT_EQ(grid.Cells(1, 1), "");
   EXPECT_EQ(grid.Cells(3, 1), "2:1");
   EXPECT_TRUE(grid.IsHiddenColumn(3));
+  EXPECT_TRUE(grid.ColumnWordWrap(4));
+  EXPECT_FALSE(grid.ColumnWordWrap(1)) << "an inserted column does not wrap";
   grid.RemoveCols(0, 2);
   EXPECT_EQ(grid.Cells(0, 0), "1:0");
   EXPECT_TRUE(grid.IsHiddenColumn(1));
   EXPECT_EQ(grid.ColCount(), 3);
+  EXPECT_TRUE(grid.ColumnWordWrap(2));
+  grid.SetColCount(2);
+  grid.SetColCount(3);
+  EXPECT_FALSE(grid.ColumnWordWrap(2)) << "a column added again starts without wrap";
+  EXPECT_FALSE(grid.ColumnWordWrap(3)) << "outside the grid";
 }
 
 TEST(GridTable, HiddenMeansWidthOneOrLessAndHeightZero) {
@@ -874,6 +884,8 @@ TEST(GridTable, ReportsEveryChangeOfContentsOrLayout) {
       {"same width", [](TAdvStringGrid& g) { g.SetColWidths(1, TAdvStringGrid::kDefaultColWidth); }, false},
       {"height", [](TAdvStringGrid& g) { g.SetRowHeights(1, 40); }, true},
       {"hide", [](TAdvStringGrid& g) { g.HideColumns(2, 3); }, true},
+      {"word wrap", [](TAdvStringGrid& g) { g.SetColumnWordWrap(1, true); }, true},
+      {"no word wrap again", [](TAdvStringGrid& g) { g.SetColumnWordWrap(1, false); }, false},
       {"auto size", [](TAdvStringGrid& g) { g.AutoSizeCol(1); }, true},
       {"insert rows", [](TAdvStringGrid& g) { g.InsertRows(1, 1); }, true},
       {"remove rows", [](TAdvStringGrid& g) { g.RemoveRows(1, 1); }, true},

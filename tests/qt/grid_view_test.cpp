@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <memory>
 #include <tuple>
 
@@ -380,6 +382,74 @@ TEST_F(GridFixture, ColumnsWidenToShowTheirHeadersInTheScreenFont) {
   grid.SetColWidths(7, 1);
   view.Refresh();
   EXPECT_TRUE(view.isColumnHidden(7));  // a hidden column stays hidden
+}
+
+// A findings list: a number, a wrapping message, a sail number.
+TEST(GridViewWrap, AWrappingColumnFillsTheViewAndItsRowsGrowWithTheirText) {
+  TestApp();
+  TAdvStringGrid grid{"findings", 3, 4};
+  grid.SetFixedRows(1);
+  grid.SetFixedCols(1);
+  grid.SetColumnWordWrap(1, true);
+  std::string sentence;
+  for (int i = 0; i < 12; ++i) sentence += "яхта RUS 7 нет в стартовом протоколе ";
+  grid.SetCells(1, 0, "Описание");
+  grid.SetCells(1, 1, "коротко");
+  grid.SetCells(1, 2, sentence);
+  grid.SetCells(2, 2, "7");
+  GridView view(grid);
+  view.resize(420, 400);
+  view.show();
+  QApplication::processEvents();
+  // Nothing is cut at the right edge: the message takes the width left and
+  // breaks its lines there.
+  EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
+  EXPECT_GT(view.columnWidth(1), grid.ColWidths(1));
+  EXPECT_LE(view.columnViewportPosition(2) + view.columnWidth(2), view.viewport()->width());
+  EXPECT_EQ(view.rowHeight(1), grid.DefaultRowHeight) << "a short text keeps its one line";
+  const int tall = view.rowHeight(2);
+  EXPECT_GT(tall, 3 * grid.DefaultRowHeight);
+  EXPECT_EQ(view.part(GridView::kLeft)->rowHeight(2), tall) << "the frozen number column lines up";
+
+  // A wider view needs fewer lines, and nothing scrolls sideways still;
+  // also while a command (a dialog shown by one) holds back a change.
+  {
+    CommandScope running;
+    grid.SetCells(2, 1, "8");
+    QApplication::processEvents();
+    view.resize(840, 400);
+    QApplication::processEvents();
+    EXPECT_LT(view.rowHeight(2), tall);
+    EXPECT_LE(view.columnViewportPosition(2) + view.columnWidth(2), view.viewport()->width());
+  }
+  QApplication::processEvents();
+  EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
+
+  // Without the wrap the text is one line again, as long as it is.
+  grid.SetColumnWordWrap(1, false);
+  QApplication::processEvents();
+  EXPECT_EQ(view.rowHeight(2), grid.DefaultRowHeight);
+  EXPECT_GT(view.columnWidth(1), view.viewport()->width());
+}
+
+// The class grids' race header after a race is included: its name bold,
+// the time columns' caption below it in a font of 8 points.
+TEST_F(GridFixture, ASmallFontLineOfARaceHeaderFitsTheRowSizedForIt) {
+  grid.FixedFont.Size = 8;
+  grid.SetColWidths(5, 200);
+  grid.SetCells(5, 0, "<P align=\"center\"><B>Гонка 1</FONT></B>\r<FONT size=\"8\">ET/CT</P>");
+  grid.AutoSizeRow(0);
+  GridView view(grid);
+  view.show();
+  QApplication::processEvents();
+  const CellLook look = view.gridModel().Look(0, 5, 0);
+  ASSERT_TRUE(look.rich);
+  QTextDocument& drawn =
+      view.gridModel().PaintCache().RichText(look.text, look.font, look.foreground, look.alignment, 200);
+  EXPECT_LE(drawn.size().height(), view.part(GridView::kTop)->rowHeight(0));
+  QTextCursor second(&drawn);
+  second.setPosition(drawn.toPlainText().indexOf(QStringLiteral("ET")) + 1);
+  EXPECT_EQ(second.charFormat().font().pointSize(), 8);
 }
 
 TEST_F(GridFixture, HeaderClickSortsThroughTheGrid) {

@@ -620,6 +620,20 @@ TEST_F(ClassPageTest, TabGoesFromThePagesTabsIntoTheParametersAndOnFromTheName) 
   EXPECT_TRUE(window->pages()->widget(0)->isAncestorOf(QApplication::focusWidget()));
 }
 
+// A start with no regatta to reopen, and a new regatta, give the keys to
+// the regatta's name: the scorer types it first, not blind through the tabs.
+TEST_F(MainWindowTest, TheKeysStartInTheNameOfANewRegatta) {
+  window->activateWindow();
+  QApplication::processEvents();
+  auto* name = window->findChild<QPlainTextEdit*>(QStringLiteral("RegName"));
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), name) << "at a start with nothing to reopen";
+  window->pages()->tabBar()->setFocus();
+  NewRegatta(1);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), name) << "after a new regatta";
+}
+
 // The help page names menu commands as «menu» → «command»: each one it
 // names is in the window's menus under that caption.
 TEST_F(ClassPageTest, TheHelpPageNamesOnlyCommandsTheMenusHold) {

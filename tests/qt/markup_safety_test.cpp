@@ -54,7 +54,11 @@ TEST(OwnMarkupOnly, KeepsTheProgramsTagsAndShowsEveryOtherTagAsText) {
   for (const Case& c : {
            Case{"<b>a</b><br><i>b</i>", "<b>a</b><br><i>b</i>"},
            Case{"<P align=\"center\"><FONT size=\"8\" color=clRed>x</FONT></P>",
-                "<p align=\"center\"><font size=\"8\" color=\"clRed\">x</font></p>"},
+                "<p align=\"center\"><font style=\"font-size:8pt\" color=\"clRed\">x</font></p>"},
+           Case{"<FONT size=\"6\">crew", "<font style=\"font-size:6pt\">crew"},
+           Case{"<font size=96>x", "<font style=\"font-size:72pt\">x"},
+           Case{"<font size=\"+1\">x", "&lt;font size=\"+1\"&gt;x"},
+           Case{"<font size=\"1e9\">x", "&lt;font size=\"1e9\"&gt;x"},
            Case{"<img src=\"WARNING\">", "<img src=\"WARNING\">"},
            Case{"<img src=\"file:///dev/zero\">", "&lt;img src=\"file:///dev/zero\"&gt;"},
            Case{"<IMG SRC=/etc/hostname>", "&lt;IMG SRC=/etc/hostname&gt;"},

@@ -4,6 +4,7 @@
 // keyboard alone.
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
@@ -12,6 +13,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
 #include <cstdlib>
@@ -346,6 +349,54 @@ TEST(RaceDialogView, FilledAndConfirmedWithTheKeyboardAlone) {
   });
   EXPECT_EQ(RunFormDialog(*dialog, nullptr), mrOk);
   EXPECT_EQ(dialog->RaceName->Text(), "Гонка 2");
+}
+
+// A finding about a yacht of a long class name: the findings panel shows it
+// whole, wrapped at the panel's edge, however wide the scorer made it.
+TEST(RaceDialogView, ALongFindingWrapsAtThePanelsEdgeInATallerRow) {
+  TestApp();
+  auto dialog = Dialog(Kind::Sport);
+  std::string longClass;
+  for (int i = 0; i < 8; ++i) longClass += "Очень длинное имя класса ";
+  auto row = [](TAdvStringGrid* grid, int r, const std::vector<std::string>& cells) {
+    for (size_t c = 0; c < cells.size(); ++c) grid->SetCells(static_cast<int>(c) + 1, r, cells[c]);
+  };
+  row(dialog->StartProtocol, 1, {"Laser", "RUS", "1"});
+  row(dialog->FinishProtocol, 1, {"Laser", "RUS", "1"});
+  row(dialog->FinishProtocol, 2, {longClass, "RUS", "2"});
+  ASSERT_TRUE(dialog->CheckProtocols(true));
+  const TAdvStringGrid* findings = dialog->ErrorsGrid;
+  int longRow = -1;
+  for (int r = findings->FixedRows(); r < findings->RowCount(); ++r) {
+    const std::string message = findings->Cells(2, r);
+    if (message.find(longClass) != std::string::npos) longRow = r;
+  }
+  ASSERT_GT(longRow, 0);
+  FormDialog shown(*dialog);
+  shown.resize(1300, 660);
+  shown.show();
+  QApplication::processEvents();
+  // The panel beside the protocols widened by its splitter.
+  auto* split = shown.findChild<QWidget*>(QStringLiteral("PanelSplit"))->findChild<QSplitter*>();
+  ASSERT_NE(split, nullptr);
+  split->setSizes({split->width() - 440, 440});
+  QApplication::processEvents();
+  auto* view = shown.findChild<GridView*>(QStringLiteral("ErrorsGrid"));
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->isVisible());
+  EXPECT_LE(view->columnViewportPosition(2) + view->columnWidth(2), view->viewport()->width())
+      << "nothing of a finding lies beyond the panel's right edge";
+  EXPECT_GT(view->rowHeight(longRow), 2 * findings->DefaultRowHeight);
+
+  // The panel's title says what the check found, as the findings change.
+  auto* panel = shown.findChild<QGroupBox*>(QStringLiteral("PanelErrorsGrid"));
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->title(), QString()) << "no claim of a clean protocol over its findings";
+  for (TAdvStringGrid* grid : {dialog->StartProtocol, dialog->FinishProtocol})
+    grid->ClearRows(grid->FixedRows(), grid->RowCount() - grid->FixedRows());
+  EXPECT_FALSE(dialog->CheckProtocols(true));
+  QApplication::processEvents();
+  EXPECT_EQ(FromQ(panel->title()), "Нет ошибок в протоколах");
 }
 
 // Keys typed into the focused widget, as a scorer types them.
