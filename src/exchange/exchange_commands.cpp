@@ -18,4 +18,8 @@ std::vector<MenuDecl> ExchangeMenus(TMainForm& form) {
   return {menu};
 }
 
-void BindExchangeCommands(TMainForm& form) { BindAddRegattaCommand(form); }
+void BindExchangeCommands(TMainForm& form) {
+  BindAddRegattaCommand(form);
+  // The regatta page's button beside the federation code: the menu's load.
+  form.LoadFromVFPS->OnClick = [&form](TComponent&) { LoadFromVFPSClick(form); };
+}

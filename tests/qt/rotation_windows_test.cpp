@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <map>
 
 #include "core/class_columns.h"
 #include "core/random_pick.h"
@@ -120,6 +121,40 @@ TEST_F(RotationWindowTest, EveryFleetItemOfTheMenuAndThePopupShowsItsCaptionAndW
   popup->close();
   EXPECT_EQ(fleetItems, 5);
   EXPECT_FALSE(presenter.modelessShown.empty());
+}
+
+// A class that rotates boats without fleets opens its table from the
+// "Флоты" menu; the commands that need fleets are offered there greyed.
+TEST_F(RotationWindowTest, TheRotationClassOpensItsTableFromTheFleetsMenu) {
+  window->RunCommand([this] { form->SelectClassPage("Финн", true, ""); });
+  QMenu* menu = FleetsMenu();
+  ASSERT_NE(menu, nullptr);
+  emit menu->aboutToShow();
+  EXPECT_TRUE(window->ActionOf(form->FleetsMenu)->isEnabled());
+  std::map<QString, bool> enabled;
+  for (QAction* action : menu->actions())
+    if (!action->isSeparator() && action->isVisible()) enabled[action->text()] = action->isEnabled();
+  EXPECT_TRUE(enabled[ToQ("Таблица пересадок...")]);
+  for (const char* caption : {"Таблица гонок флотов...", "Распределить по флотам случайным образом...",
+                              "Сохранить текущее распределение по флотам...", "Сохранённые распределения по флотам"})
+    EXPECT_FALSE(enabled[ToQ(caption)]) << caption;
+
+  presenter.AnswerModal([](TForm&) { return static_cast<int>(mrCancel); });
+  window->ActionOf(form->CircleCalc)->trigger();
+  EXPECT_EQ(presenter.modalForms, std::vector<std::string>{"FormCircle"});
+}
+
+// "Распределение по флотам" of the dictionaries menu shows the variants
+// window, whatever page is current.
+TEST_F(RotationWindowTest, TheDictionariesMenuShowsTheVariantsWindow) {
+  window->RunCommand([this] { form->SelectPage(0, nullptr, true); });
+  QAction* item = nullptr;
+  for (QAction* action : window->findChildren<QAction*>(QStringLiteral("Fleets"))) item = action;
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text(), ToQ("Распределение по флотам"));
+  ASSERT_TRUE(item->isEnabled());
+  item->trigger();
+  EXPECT_EQ(presenter.modelessShown, std::vector<std::string>{"FleetsForm"});
 }
 
 TEST_F(RotationWindowTest, ASavedVariantIsListedInTheSubmenuAndChosenThere) {
