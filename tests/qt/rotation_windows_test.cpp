@@ -4,14 +4,18 @@
 // with their title lines.
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QProcess>
+#include <functional>
 #include <map>
+#include <memory>
 
 #include "core/class_columns.h"
 #include "core/random_pick.h"
 #include "dialog_fit.h"
 #include "document/class_row_cells.h"
 #include "main_window_fixture.h"
+#include "qt/form_dialog.h"
 #include "qt/qt_presenter.h"
 #include "rotation/fleet_race_form.h"
 #include "rotation/fleet_variant_commands.h"
@@ -172,6 +176,55 @@ TEST_F(RotationWindowTest, ASavedVariantIsListedInTheSubmenuAndChosenThere) {
   for (QAction* action : select->actions()) captions << action->text();
   EXPECT_EQ(captions, QStringList{ToQ("Утро")});
   EXPECT_TRUE(select->actions()[0]->isChecked());
+}
+
+// Escape in a cell's editor takes the typing back and leaves the table
+// open; a second Escape closes the dialog.
+TEST_F(RotationWindowTest, EscapeInACellEditorKeepsTheTableOpen) {
+  const struct {
+    const char* name;
+    const char* page;
+    std::function<std::unique_ptr<TForm>(TMainForm&)> make;
+    TAdvStringGrid* (*grid)(TForm&);
+  } dialogs[] = {
+      {"fleet race table", "Оптимист",
+       [this](TMainForm& main) {
+         auto model = std::make_unique<TFleetForm>(main);
+         Generate(*model);
+         return model;
+       },
+       [](TForm& f) { return static_cast<TFleetForm&>(f).CircleGrid; }},
+      {"rotation table", "Финн", [](TMainForm& main) { return std::make_unique<TFormCircle>(main); },
+       [](TForm& f) { return static_cast<TFormCircle&>(f).CircleGrid; }},
+  };
+  for (const auto& d : dialogs) {
+    SCOPED_TRACE(d.name);
+    window->RunCommand([this, &d] { form->SelectClassPage(d.page, true, ""); });
+    std::unique_ptr<TForm> model = d.make(*form);
+    TAdvStringGrid* grid = d.grid(*model);
+    grid->SetCol(2);
+    grid->SetRow(1);
+    bool opened = false, keptOpen = false, editorClosed = false;
+    WhenModalShown([&](QWidget* dialog) {
+      QApplication::processEvents();
+      for (GridView* view : dialog->findChildren<GridView*>())
+        if (view->HasGrid() && &view->grid() == grid) view->setFocus();
+      PressKeys(QApplication::focusWidget(), Qt::Key_F2, Qt::NoModifier);
+      QApplication::processEvents();
+      opened = grid->EditorVisible();
+      PressKeys(QApplication::focusWidget(), Qt::Key_Escape, Qt::NoModifier);
+      QApplication::processEvents();
+      keptOpen = dialog->isVisible();
+      editorClosed = !grid->EditorVisible();
+      PressKeys(QApplication::focusWidget(), Qt::Key_Escape, Qt::NoModifier);
+      QApplication::processEvents();
+      if (dialog->isVisible()) static_cast<QDialog*>(dialog)->done(99);
+    });
+    EXPECT_EQ(RunFormDialog(*model, window.get()), static_cast<int>(mrCancel));
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(keptOpen);
+    EXPECT_TRUE(editorClosed);
+  }
 }
 
 TEST_F(RotationWindowTest, TheDialogsFitTheScreen) {

@@ -10,6 +10,7 @@
 #include "document/class_row_cells.h"
 #include "participants/participant_slots.h"
 #include "platform/grid_table.h"
+#include "platform/window_layout.h"
 #include "races/race_slots.h"
 #include "scoring/stage_activation_slot.h"
 #include "shell/grid_positions.h"
@@ -180,7 +181,14 @@ TEST_F(GridEventsTest, AnOpenedRegattaHasItsClassListButtons) {
   for (int row = form.RegClasses->FixedRows(); row < form.RegClasses->RowCount(); ++row)
     form.RegClasses->RemoveButton(COL_DIVISION, row);
 
-  ASSERT_TRUE(form.LoadRegatta(path, 0, false));
+  // A screen font wider than the grid's rule of thumb.
+  Screen().TextWidth = [](const std::string& text, bool) { return static_cast<int>(text.size()) * 11; };
+  const bool loaded = form.LoadRegatta(path, 0, false);
+  Screen().TextWidth = nullptr;
+  ASSERT_TRUE(loaded);
+  // The column takes the widest caption line ("Открыть(Создать)", 16
+  // characters) in that font.
+  EXPECT_GE(form.RegClasses->ColWidths(COL_DIVISION), 16 * 11);
   std::map<std::string, std::string> buttons;
   for (int row = form.RegClasses->FixedRows(); row < form.RegClasses->RowCount(); ++row)
     buttons[form.RegClasses->Cells(COL_CLASS, row)] =
