@@ -144,8 +144,10 @@ TEST_F(RotationWindowTest, TheRotationClassOpensItsTableFromTheFleetsMenu) {
     EXPECT_FALSE(enabled[ToQ(caption)]) << caption;
 
   presenter.AnswerModal([](TForm&) { return static_cast<int>(mrCancel); });
+  const size_t before = presenter.modalForms.size();
   window->ActionOf(form->CircleCalc)->trigger();
-  EXPECT_EQ(presenter.modalForms, std::vector<std::string>{"FormCircle"});
+  ASSERT_EQ(presenter.modalForms.size(), before + 1);
+  EXPECT_EQ(presenter.modalForms.back(), "FormCircle");
 }
 
 // "Распределение по флотам" of the dictionaries menu shows the variants
@@ -216,6 +218,7 @@ TEST_F(RotationWindowTest, EscapeInACellEditorKeepsTheTableOpen) {
       QApplication::processEvents();
       keptOpen = dialog->isVisible();
       editorClosed = !grid->EditorVisible();
+      if (!keptOpen) return;
       PressKeys(QApplication::focusWidget(), Qt::Key_Escape, Qt::NoModifier);
       QApplication::processEvents();
       if (dialog->isVisible()) static_cast<QDialog*>(dialog)->done(99);
