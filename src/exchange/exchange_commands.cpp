@@ -1,5 +1,6 @@
 #include "exchange/exchange_commands.h"
 
+#include "document/main_form.h"
 #include "exchange/add_regatta_command.h"
 #include "exchange/vfps_commands.h"
 
