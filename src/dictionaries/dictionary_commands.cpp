@@ -5,6 +5,7 @@
 #include "dictionaries/certificate_download.h"
 #include "dictionaries/dictionaries_state.h"
 #include "document/main_form.h"
+#include "fleets/fleet_slots.h"
 #include "platform/message_form.h"
 
 TDicYachtForm& TDictionariesState::YachtForm() {
@@ -24,10 +25,12 @@ TDicSailorsForm& TDictionariesState::SailorsForm() {
 }
 
 MenuDecl DictionariesMenu(TMainForm& f) {
+  CommandDecl fleets = SlotCommand(f.GridCommands, FleetsWindowSlot, "Распределение по флотам");
+  fleets.Name = "Fleets";
   return {"",
           "С&правочники",
           {SlotCommand(f.GridCommands, DicSailorsSlot, "Справочник спортсменов..."),
-           SlotCommand(f.GridCommands, DicYachtsSlot, "Справочник крейсерских яхт...")},
+           SlotCommand(f.GridCommands, DicYachtsSlot, "Справочник крейсерских яхт..."), fleets},
           nullptr,
           false};
 }

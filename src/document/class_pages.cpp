@@ -473,5 +473,6 @@ void TMainForm::RegattaPageControlChange() {
                                                                FleetsSelectMenu, FleetsGridSave, FleetsGridShow})
     action->Enabled = fleets;
   CreateChartItem->Enabled = classPage && IsOffshore() && IsCalcTypeOrcByPlot(CurCalcType);
-  FleetsMenu->Enabled = classPage && !CurFleets.empty();
+  // The menu also holds the rotation table of a class without fleets.
+  FleetsMenu->Enabled = classPage && (!CurFleets.empty() || circle);
 }

@@ -29,6 +29,8 @@ struct TParamsControls {
   TComboBox* RegLanguage = nullptr;
   TCheckBox* RegInternational = nullptr;
   TAdvEdit* RegId = nullptr;
+  // Loads the competition of RegId from the federation's site.
+  TButton* LoadFromVFPS = nullptr;
   TRadioGroup* ScoresType = nullptr;
   TRadioButton *RegScoresLinear = nullptr, *RegScoresLinear75 = nullptr, *RegScoresPremial = nullptr,
                *RegScoresOwn = nullptr, *RegScoresScira = nullptr, *RegScoresIdniyra = nullptr,

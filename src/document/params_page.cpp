@@ -29,6 +29,8 @@ void TMainForm::CreateParamsControls() {
   RegLanguage = s->Add<TComboBox>("RegLanguage", "Язык отчетов");
   RegInternational = Hidden(s->Add<TCheckBox>("RegInternational", "Международная (отчеты на английском)"));
   RegId = s->Add<TAdvEdit>("RegId", "Код регаты в календаре ВФПС");
+  LoadFromVFPS = s->Add<TButton>("LoadFromVFPS", "загрузить с сайта ВФПС");
+  LoadFromVFPS->Hint = "Все яхты участвующие в гонке, будут внесены в протокол";
 
   s = SportScoreSystem = ParamsPages->Add<TTabSheet>("SportScoreSystem", "Система зачета");
   TPanel* scores = AddChoice(s, ScoresType, "ScoresType", "Система подсчета очков", "ScoresTypePanel");

@@ -34,6 +34,7 @@
 #include "document/regatta_read_ahead.h"
 #include "document/regatta_writer.h"
 #include "document/stored_row.h"
+#include "document/subsystem_hooks.h"
 #include "document/version_conversions.h"
 #include "platform/control_store.h"
 #include "platform/grid_table.h"
@@ -375,6 +376,9 @@ void RegattaLoader::LoadFleets() {
   ProgressForm().Header3.Caption = "Загрузка распределений по флотам";
   const std::vector<std::string_view>& lines = LinesOf(ini_, SECTION_FLEETS);
   if (lines.empty()) return;
+  // Known before the store fills, so whatever follows the store (the
+  // variants submenu's tick) sees the variant in use.
+  form_.CurFleetVariant = std::string(ini_.Value(SECTION_FLEETS, KEY_CURRENT_FLEET_VARIANT).value_or("-1"));
   TAdvStringGrid& fleets = *form_.FleetsGrid;
   fleets.Clear();
   fleets.SetFixedRows(0);
@@ -393,7 +397,6 @@ void RegattaLoader::LoadFleets() {
     if (fleets.ColCount() > 4) fleets.SetFixedCols(4);
     if (fleets.RowCount() > 1) fleets.SetFixedRows(1);
   }
-  form_.CurFleetVariant = std::string(ini_.Value(SECTION_FLEETS, KEY_CURRENT_FLEET_VARIANT).value_or("-1"));
 }
 
 std::string RecoveryQuestion(const std::string& copy, const std::string& path) {
@@ -581,6 +584,7 @@ bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const A
     NoteClassGridErrors(*this);
     CreateYachtsList("", "", "", "", 0, false, false, -1, "");
     if (add) createclassesinfo();
+    if (Subsystems().SetClassListButtons) Subsystems().SetClassListButtons(*this);
   } catch (const std::exception& failure) {
     EndProgress();
     if (!add) {

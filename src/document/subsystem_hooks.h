@@ -30,6 +30,13 @@ struct SubsystemHooks {
   // protocols (the participants commands install it); same arguments as
   // TMainForm::CountryAsNameSet.
   std::function<void(TMainForm&, TComponent* sender, bool force)> CountryAsNameSet;
+  // Puts the class list's fleet and rotation-table buttons in the fleets
+  // cells (the shell installs it): after a regatta is read, and after one
+  // is built from the federation's entries.
+  std::function<void(TMainForm&)> SetClassListButtons;
+  // Applies the settings' fonts and skins to the window and every class
+  // grid again (the shell installs it).
+  std::function<void(TMainForm&)> ApplyFonts;
   // Asked when the program quits, after the regatta: the subsystems' own
   // unsaved work (the dictionaries). False keeps the program open.
   std::function<bool(TMainForm&)> MayQuit;

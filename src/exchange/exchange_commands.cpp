@@ -1,5 +1,6 @@
 #include "exchange/exchange_commands.h"
 
+#include "document/main_form.h"
 #include "exchange/add_regatta_command.h"
 #include "exchange/vfps_commands.h"
 
@@ -18,4 +19,8 @@ std::vector<MenuDecl> ExchangeMenus(TMainForm& form) {
   return {menu};
 }
 
-void BindExchangeCommands(TMainForm& form) { BindAddRegattaCommand(form); }
+void BindExchangeCommands(TMainForm& form) {
+  BindAddRegattaCommand(form);
+  // The regatta page's button beside the federation code: the menu's load.
+  form.LoadFromVFPS->OnClick = [&form](TComponent&) { LoadFromVFPSClick(form); };
+}

@@ -5,6 +5,7 @@
 #include "document/document_globals.h"
 #include "document/main_form.h"
 #include "document/regatta_file_state.h"
+#include "document/subsystem_hooks.h"
 #include "exchange/vfps_form.h"
 #include "platform/message_form.h"
 #include "settings/setup_form.h"
@@ -41,9 +42,9 @@ void LoadFromVFPSClick(TMainForm& form) {
   dialog.ShowModal();
   // A failed exchange left the regatta as it was.
   if (!dialog.Loaded()) return;
-  // Fonts and the class-list buttons follow when the window catches up
-  // after the command, as after opening a file.
   form.SetRacesGridColsRows();
+  if (Subsystems().ApplyFonts) Subsystems().ApplyFonts(form);
+  if (Subsystems().SetClassListButtons) Subsystems().SetClassListButtons(form);
   form.CreateYachtsList("", "", "", "", 0, false, false, 0, "");
   form.IsChanged->SetChecked(true);
   form.ReportsIsChanged->SetChecked(true);

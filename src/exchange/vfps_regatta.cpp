@@ -88,16 +88,20 @@ void BuildVfpsRegatta(TMainForm& form, const TVfpsCompetition& competition) {
   }
   form.createclassesinfo();
 
-  std::string skipped;
+  // Each entry left out gets its own message, in the answer's order, once
+  // the regatta is whole and its recovery copy written.
+  std::vector<std::string> skipped;
   std::unique_ptr<TAddSailorForm> dialog;
   for (const TVfpsEntry& entry : competition.Entries) {
     if (IsBlank(entry.Class)) {
-      skipped += "Для яхты " + EntryName(entry) + " не задан класс, в котором она участвует<br>";
+      skipped.push_back("Для яхты " + EntryName(entry) + " не задан класс, в котором она участвует");
       continue;
     }
     const std::string page = PageOf(classes, entry.Class);
     if (page.empty()) {
-      skipped += "Для яхты " + EntryName(entry) + " не найден класс - <b>" + EscapeHtml(entry.Class) + "</b><br>";
+      std::string text = "Страница класса <b>" + EscapeHtml(entry.Class) + "</b> не найдена\n";
+      text += "Для яхты " + EntryName(entry) + " не найден класс - <b>" + EscapeHtml(entry.Class) + "</b>";
+      skipped.push_back(text);
       continue;
     }
     // One dialog model for all entries, made once the classes are there.
@@ -115,5 +119,5 @@ void BuildVfpsRegatta(TMainForm& form, const TVfpsCompetition& competition) {
   form.DropRecoveryCopy();
   form.IsChanged->SetChecked(true);
   form.SaveTemp();
-  if (!skipped.empty()) MessageForm().SayMessage("Участники не внесены в протокол:<br><br>" + skipped, "e", 0);
+  for (const std::string& text : skipped) MessageForm().SayMessage(text, "e", 0);
 }

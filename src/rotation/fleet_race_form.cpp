@@ -135,7 +135,8 @@ TFleetForm::TFleetForm(TMainForm& main) : TForm("FleetForm", "TFleetForm"), main
   MsWordButton->OnClick = [this](TComponent&) { MsWordButtonClick(); };
   BrowserButton->OnClick = [this](TComponent&) { BrowserButtonClick(); };
   OnKeyDown = [this](int& key, int) {
-    if (key == 27) {
+    // Escape in a cell's editor only takes the typing back.
+    if (key == 27 && !CircleGrid->EditorVisible()) {
       key = 0;
       ModalResult = mrCancel;
     }

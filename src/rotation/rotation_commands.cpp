@@ -4,11 +4,13 @@
 
 #include "document/main_form.h"
 #include "platform/grid_table.h"
+#include "fleets/fleet_slots.h"
 #include "fleets/fleet_variant_menu.h"
 #include "platform/menus.h"
 #include "rotation/fleet_distribution.h"
 #include "rotation/fleet_race_form.h"
 #include "rotation/fleet_variant_commands.h"
+#include "rotation/fleets_window.h"
 #include "rotation/rotation_form.h"
 #include "rotation/rotation_state.h"
 
@@ -23,9 +25,14 @@ void Bind(TMenuItem* item, const std::string& caption, std::function<void()> run
   item->OnClick = [run = std::move(run)](TMenuItem&) { run(); };
 }
 
-TMenuItem* AddItem(TMenuItem* menu, const std::string& name, const std::string& caption, std::function<void()> run) {
+// A main-menu item that works on a class's fleets, usable while its
+// popup twin is: the page change enables the twin for classes with fleets,
+// and the menu also opens for a rotation class that has none.
+TMenuItem* AddItem(TMenuItem* menu, const std::string& name, const std::string& caption, std::function<void()> run,
+                   const TMenuItem* twin) {
   TMenuItem* item = menu->Add<TMenuItem>(name);
   Bind(item, caption, std::move(run));
+  item->CommandReady = [twin] { return twin->Enabled; };
   return item;
 }
 
@@ -50,12 +57,12 @@ void BindRotationCommands(TMainForm& form) {
   TMenuItem* menu = form.FleetsMenu;
   Bind(form.CircleCalc, rotationTable, openRotation);
   Bind(form.CircleFleetCalc, fleetTable, openFleetTable);
-  AddItem(menu, "FleetsRandom", random, distributeRandom);
-  AddItem(menu, "FleetsCircleItem", cyclic, distributeCyclic);
+  AddItem(menu, "FleetsRandom", random, distributeRandom, form.ClassFleetRandomItem);
+  AddItem(menu, "FleetsCircleItem", cyclic, distributeCyclic, form.ClassFleetCircleItem);
   AddItem(menu, "FleetsSnake", "Распределить по флотам \"змейкой\" как любит ассоциация класса Оптимист",
-          [f] { FleetsSnakeClick(*f); });
-  AddItem(menu, "FleetsSave", "Сохранить текущее распределение по флотам...", save);
-  AddItem(menu, "FleetsSHow", saved, show);
+          [f] { FleetsSnakeClick(*f); }, form.ClassFleetCircleItem);
+  AddItem(menu, "FleetsSave", "Сохранить текущее распределение по флотам...", save, form.FleetsGridSave);
+  AddItem(menu, "FleetsSHow", saved, show, form.FleetsGridShow);
   // The variants submenu last but one, as the scorer looks for it beside
   // the distributions.
   menu->MoveChild(form.FleetsSelectMenu, menu->Count() - 1);
@@ -77,6 +84,10 @@ void BindRotationCommands(TMainForm& form) {
   Bind(form.ClassFleetCircleItem, cyclic, distributeCyclic);
   Bind(form.FleetsGridSave, "Сохранить текущее распределение оп флотам", save);
   Bind(form.FleetsGridShow, saved, show);
+
+  // The dictionaries menu's "Распределение по флотам": the variants window
+  // whatever the page.
+  form.GridCommands.Set(FleetsWindowSlot, [f](int) { ShowFleetsWindow(*f); });
 
   // The button of a class's fleets cell in the class list.
   form.RegClasses->OnButtonClick = [f](TAdvStringGrid*, int col, int row) { RegClassesButtonClick(*f, col, row); };

@@ -127,7 +127,8 @@ TFormCircle::TFormCircle(TMainForm& main) : TForm("FormCircle", "TFormCircle"), 
   };
   OnCloseQuery = [this](int result) { return result == mrOk || FormCloseQuery(); };
   OnKeyDown = [this](int& key, int) {
-    if (key == 27) {
+    // Escape in a cell's editor only takes the typing back.
+    if (key == 27 && !CircleGrid->EditorVisible()) {
       key = 0;
       if (FormCloseQuery()) ModalResult = mrCancel;
     }

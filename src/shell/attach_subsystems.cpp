@@ -25,6 +25,8 @@ void AttachSubsystems(TMainForm& form) {
     main.BindGridDisplayEvents(grid);
     BindParticipantGridEvents(main, grid);
   };
+  hooks.SetClassListButtons = [](TMainForm& main) { main.SetRegClasesButton(); };
+  hooks.ApplyFonts = [](TMainForm& main) { main.SetFonts(); };
   hooks.MayQuit = [](TMainForm& main) { return QueryUnsavedDictionaries(main); };
   // The class name comes from the imported file: shown as text.
   ImportClassChoiceHook() = [](const std::string& fileClass, const std::vector<std::string>& names) {

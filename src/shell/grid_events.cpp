@@ -14,6 +14,7 @@
 #include "cup/stage_slots.h"
 #include "document/main_form.h"
 #include "participants/participant_slots.h"
+#include "platform/window_layout.h"
 #include "races/race_slots.h"
 #include "shell/find_replace.h"
 #include "shell/grid_positions.h"
@@ -24,6 +25,8 @@ namespace {
 
 constexpr int kTab = 9, kEnter = 13, kPageUp = 33, kPageDown = 34, kLeft = 37, kRight = 39, kInsert = 45,
               kDelete = 46, kF2 = 113, kCopyKey = 'C';
+// What a push button's frame and margins add to its caption's width.
+constexpr int kButtonFrame = 16;
 
 TShiftState Modifiers(TShiftState shift) { return shift & (ssShift | ssAlt | ssCtrl); }
 
@@ -286,9 +289,12 @@ void TMainForm::SetRegClasesButton() {
     if (caption.empty()) continue;
     const int captionLines = FieldCount(caption, "\n");
     const int height = std::max(RegClasses->RowHeights(row), 20 * captionLines);
-    const int width = TAdvStringGrid::TextWidth(ExtractField(caption, "\n", 1));
+    // Its widest line in the screen's font, with room for the button's frame.
+    int width = 0;
+    for (int line = 1; line <= captionLines; ++line)
+      width = std::max(width, MeasureText(ExtractField(caption, "\n", line), false) + kButtonFrame);
     RegClasses->SetRowHeights(row, height);
-    RegClasses->SetColWidths(COL_DIVISION, width + 5);
+    RegClasses->SetColWidths(COL_DIVISION, std::max(RegClasses->ColWidths(COL_DIVISION), width + 5));
     RegClasses->AddButton(COL_DIVISION, row, width + 5, height - 5, caption);
   }
 }

@@ -16,6 +16,7 @@
 
 #include "core/program_folders.h"
 #include "document/main_form.h"
+#include "fleets/fleet_slots.h"
 #include "dictionaries/dictionaries_state.h"
 #include "platform/grid_table.h"
 #include "platform/scripted_presenter.h"
@@ -41,22 +42,26 @@ class DictionaryCommands : public ::testing::Test {
 TEST_F(DictionaryCommands, EntriesFollowTheirSlots) {
   const MenuDecl menu = DictionariesMenu(form);
   const std::vector<CommandDecl> buttons = DictionaryToolButtons(form);
-  ASSERT_EQ(menu.Items.size(), 2u);
+  ASSERT_EQ(menu.Items.size(), 3u);
   ASSERT_EQ(buttons.size(), 2u);
-  for (const CommandDecl* entry : {&menu.Items[0], &menu.Items[1], &buttons[0], &buttons[1]})
+  for (const CommandDecl* entry : {&menu.Items[0], &menu.Items[1], &menu.Items[2], &buttons[0], &buttons[1]})
     EXPECT_FALSE(entry->IsEnabled()) << entry->Caption;
   BindDictionaryCommands(form);
   for (const CommandDecl* entry : {&menu.Items[0], &menu.Items[1], &buttons[0], &buttons[1]})
     EXPECT_TRUE(entry->IsEnabled()) << entry->Caption;
+  // The fleet variants are the rotation commands' to fill in.
+  EXPECT_FALSE(menu.Items[2].IsEnabled());
+  EXPECT_EQ(menu.Items[2].Caption, "Распределение по флотам");
 
   std::vector<std::string> opened;
   form.GridCommands.Set(DicSailorsSlot, [&opened](int) { opened.push_back("sailors"); });
   form.GridCommands.Set(DicYachtsSlot, [&opened](int) { opened.push_back("yachts"); });
-  for (const CommandDecl* entry : {&menu.Items[0], &menu.Items[1], &buttons[0], &buttons[1]}) {
+  form.GridCommands.Set(FleetsWindowSlot, [&opened](int) { opened.push_back("fleets"); });
+  for (const CommandDecl* entry : {&menu.Items[0], &menu.Items[1], &menu.Items[2], &buttons[0], &buttons[1]}) {
     ASSERT_TRUE(entry->IsEnabled()) << entry->Caption;
     entry->Run();
   }
-  EXPECT_EQ(opened, (std::vector<std::string>{"sailors", "yachts", "sailors", "yachts"}));
+  EXPECT_EQ(opened, (std::vector<std::string>{"sailors", "yachts", "fleets", "sailors", "yachts"}));
 }
 
 TEST_F(DictionaryCommands, YachtWindowOpensBesideTheMainWindowFromTheUserFolder) {

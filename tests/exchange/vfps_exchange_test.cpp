@@ -15,10 +15,13 @@
 #include "core/file_write.h"
 #include "core/fixed_words.h"
 #include "core/rating_terms.h"
+#include "core/text.h"
 #include "core/time_text.h"
 #include "document/document_fixture.h"
 #include "document/recovery_copy.h"
 #include "document/regatta_file_state.h"
+#include "document/subsystem_hooks.h"
+#include "exchange/exchange_commands.h"
 #include "exchange/exchange_state.h"
 #include "exchange/vfps_commands.h"
 #include "exchange/vfps_form.h"
@@ -135,8 +138,18 @@ TEST_F(VfpsExchangeTest, TheCompetitionBecomesANewUnnamedSportRegatta) {
   LocalHttpServer server([&](const std::string&) { return LocalHttpServer::Answer("200 OK", xml); }, &Site());
   UseServer(server);
   OpenCruisingRegatta();
-  presenter.AnswerMessage(mrOk);  // the entries left out
+  presenter.AnswerMessage(mrOk);  // the two entries left out
+  presenter.AnswerMessage(mrOk);
+  // The window's look and the class list's buttons follow the new regatta.
+  std::vector<std::string> refreshed;
+  Subsystems().ApplyFonts = [&refreshed](TMainForm& f) { refreshed.push_back("fonts " + JoinList(f.ClassNames, ",")); };
+  Subsystems().SetClassListButtons = [&refreshed](TMainForm& f) {
+    refreshed.push_back("buttons " + JoinList(f.ClassNames, ","));
+  };
   const Shown shown = Run(LoadFromVFPSClick);
+  Subsystems().ApplyFonts = nullptr;
+  Subsystems().SetClassListButtons = nullptr;
+  EXPECT_EQ(refreshed, (std::vector<std::string>{"fonts Лазер,470", "buttons Лазер,470"}));
 
   ASSERT_EQ(shown.status, clGreen) << (shown.answer.empty() ? "" : shown.answer[0]);
   const std::string request = server.Requests().at(0);
@@ -182,12 +195,13 @@ TEST_F(VfpsExchangeTest, TheCompetitionBecomesANewUnnamedSportRegatta) {
   EXPECT_EQ(Cell(crew, COL_ID, row), CellOf({"-", "22"}));
   EXPECT_EQ(Cell(crew, COL_COACH, row), CellOf({"-", "Тренеров Т."}));
 
-  // The entries left out are named, as text.
-  ASSERT_FALSE(presenter.messages.empty());
-  const std::string& left = presenter.messages.back().text;
-  EXPECT_NE(left.find("UKR &lt;9&gt;"), std::string::npos) << left;
-  EXPECT_NE(left.find("Финн"), std::string::npos) << left;
-  EXPECT_NE(left.find("BLR 5"), std::string::npos) << left;
+  // Each entry left out has its own error, in the answer's order, its
+  // values as text.
+  ASSERT_EQ(presenter.messages.size(), 3u);
+  EXPECT_EQ(presenter.messages[1].text,
+            "Страница класса <b>Финн</b> не найдена\nДля яхты UKR &lt;9&gt; не найден класс - <b>Финн</b>");
+  EXPECT_EQ(presenter.messages[2].text, "Для яхты BLR 5 не задан класс, в котором она участвует");
+  for (size_t m = 1; m < 3; ++m) EXPECT_EQ(presenter.messages[m].picture, "ERROR");
 
   EXPECT_TRUE(form.IsChanged->Checked());
   EXPECT_TRUE(ReportSettingsFromFile);
@@ -301,6 +315,24 @@ TEST_F(VfpsExchangeTest, MissingLoginCodeOrConsentStopsTheCommand) {
   EXPECT_TRUE(presenter.modalForms.empty());
   EXPECT_TRUE(server.Requests().empty());
   EXPECT_EQ(Snapshot(), before);
+}
+
+// The regatta page's button beside the federation code runs the load.
+TEST_F(VfpsExchangeTest, TheRegattaPagesButtonRunsTheLoad) {
+  BindExchangeCommands(form);
+  const TButton* button = form.LoadFromVFPS;
+  EXPECT_EQ(button->Parent, form.RegattaSheet);
+  EXPECT_EQ(button->Caption, "загрузить с сайта ВФПС");
+  EXPECT_EQ(button->Hint, "Все яхты участвующие в гонке, будут внесены в протокол");
+  LocalHttpServer server([](const std::string&) { return LocalHttpServer::Answer("200 OK", "<c/>"); }, &Site());
+  UseServer(server);
+  form.RegId->SetText("17");
+  presenter.AnswerMessage(mrCancel);
+  form.LoadFromVFPS->Click();
+  ASSERT_EQ(presenter.messages.size(), 1u);
+  EXPECT_NE(presenter.messages[0].caption.find("Загрузка регаты 17"), std::string::npos)
+      << presenter.messages[0].caption;
+  EXPECT_TRUE(server.Requests().empty());
 }
 
 class VfpsSendTest : public VfpsExchangeTest, public ::testing::WithParamInterface<bool> {

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+#include "core/class_columns.h"
+#include "document/class_row_cells.h"
 #include "document/main_form.h"
 #include "empty_regatta_fixture.h"
 #include "document/race_columns.h"
@@ -17,6 +19,10 @@
 #include "qt/form_dialog.h"
 #include "qt/qtext.h"
 #include "races/race_form.h"
+#include "rotation/fleet_race_form.h"
+#include "rotation/fleet_variant_commands.h"
+#include "rotation/fleets_window.h"
+#include "rotation/rotation_form.h"
 #include "settings/setup_form.h"
 #include "scratch_folder.h"
 #include "tab_walk.h"
@@ -77,6 +83,45 @@ TEST_F(KeyboardReach, EveryDialogIsWalkedByTabAndItsPagesByCtrlPgDn) {
     SCOPED_TRACE(d.name);
     std::unique_ptr<TForm> form = d.make(main);
     Walk(*form, d.name);
+  }
+}
+
+// The fleet and rotation dialogs of a class sailing in two fleets with
+// boat rotation, their tables filled.
+TEST_F(KeyboardReach, TheFleetAndRotationDialogsAreWalkedByTab) {
+  TFleetsCell fleets;
+  fleets.Rotation = true;
+  fleets.Fleets = {{"Синий", "#0000FF"}, {"Жёлтый", ""}};
+  main.AddClassPage("Оптимист", "", "", "", "", FleetsCellText(fleets), "", 0, false, "", "", "");
+  TAdvStringGrid* grid = main.CurClassGrid;
+  for (int n = 0; n < 4; ++n) {
+    const int row = grid->FixedRows() + n;
+    if (grid->RowCount() - grid->FixedFooters() <= row) grid->InsertRows(row, 1);
+    grid->SetCells(COL_SAIL, row, std::to_string(n + 1));
+    grid->SetCells(COL_FIO, row, "Яхтсмен " + std::to_string(n + 1));
+    grid->SetCells(COL_FLEET, row, n % 2 ? "Жёлтый" : "Синий");
+  }
+  main.SelectClassPage("Оптимист", true, "");
+  {
+    TFleetForm table(main);
+    table.FormShow();
+    table.NumGroupRaces->SetValue(2);
+    table.RecalcButton->Click();
+    Walk(table, "fleet race table");
+  }
+  {
+    TFormCircle table(main);
+    table.RecalcButton->Click();
+    Walk(table, "rotation table");
+  }
+  {
+    TFleetsForm window(main);
+    window.FormShow();
+    Walk(window, "fleet variants");
+  }
+  {
+    TFleetVariantNameForm name;
+    Walk(name, "variant name");
   }
 }
 

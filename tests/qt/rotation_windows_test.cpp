@@ -4,13 +4,18 @@
 // with their title lines.
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QProcess>
+#include <functional>
+#include <map>
+#include <memory>
 
 #include "core/class_columns.h"
 #include "core/random_pick.h"
 #include "dialog_fit.h"
 #include "document/class_row_cells.h"
 #include "main_window_fixture.h"
+#include "qt/form_dialog.h"
 #include "qt/qt_presenter.h"
 #include "rotation/fleet_race_form.h"
 #include "rotation/fleet_variant_commands.h"
@@ -122,6 +127,42 @@ TEST_F(RotationWindowTest, EveryFleetItemOfTheMenuAndThePopupShowsItsCaptionAndW
   EXPECT_FALSE(presenter.modelessShown.empty());
 }
 
+// A class that rotates boats without fleets opens its table from the
+// "Флоты" menu; the commands that need fleets are offered there greyed.
+TEST_F(RotationWindowTest, TheRotationClassOpensItsTableFromTheFleetsMenu) {
+  window->RunCommand([this] { form->SelectClassPage("Финн", true, ""); });
+  QMenu* menu = FleetsMenu();
+  ASSERT_NE(menu, nullptr);
+  emit menu->aboutToShow();
+  EXPECT_TRUE(window->ActionOf(form->FleetsMenu)->isEnabled());
+  std::map<QString, bool> enabled;
+  for (QAction* action : menu->actions())
+    if (!action->isSeparator() && action->isVisible()) enabled[action->text()] = action->isEnabled();
+  EXPECT_TRUE(enabled[ToQ("Таблица пересадок...")]);
+  for (const char* caption : {"Таблица гонок флотов...", "Распределить по флотам случайным образом...",
+                              "Сохранить текущее распределение по флотам...", "Сохранённые распределения по флотам"})
+    EXPECT_FALSE(enabled[ToQ(caption)]) << caption;
+
+  presenter.AnswerModal([](TForm&) { return static_cast<int>(mrCancel); });
+  const size_t before = presenter.modalForms.size();
+  window->ActionOf(form->CircleCalc)->trigger();
+  ASSERT_EQ(presenter.modalForms.size(), before + 1);
+  EXPECT_EQ(presenter.modalForms.back(), "FormCircle");
+}
+
+// "Распределение по флотам" of the dictionaries menu shows the variants
+// window, whatever page is current.
+TEST_F(RotationWindowTest, TheDictionariesMenuShowsTheVariantsWindow) {
+  window->RunCommand([this] { form->SelectPage(0, nullptr, true); });
+  QAction* item = nullptr;
+  for (QAction* action : window->findChildren<QAction*>(QStringLiteral("Fleets"))) item = action;
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text(), ToQ("Распределение по флотам"));
+  ASSERT_TRUE(item->isEnabled());
+  item->trigger();
+  EXPECT_EQ(presenter.modelessShown, std::vector<std::string>{"FleetsForm"});
+}
+
 TEST_F(RotationWindowTest, ASavedVariantIsListedInTheSubmenuAndChosenThere) {
   presenter.AnswerMessage(mrYes);
   presenter.AnswerModal([](TForm& dialog) {
@@ -137,6 +178,56 @@ TEST_F(RotationWindowTest, ASavedVariantIsListedInTheSubmenuAndChosenThere) {
   for (QAction* action : select->actions()) captions << action->text();
   EXPECT_EQ(captions, QStringList{ToQ("Утро")});
   EXPECT_TRUE(select->actions()[0]->isChecked());
+}
+
+// Escape in a cell's editor takes the typing back and leaves the table
+// open; a second Escape closes the dialog.
+TEST_F(RotationWindowTest, EscapeInACellEditorKeepsTheTableOpen) {
+  const struct {
+    const char* name;
+    const char* page;
+    std::function<std::unique_ptr<TForm>(TMainForm&)> make;
+    TAdvStringGrid* (*grid)(TForm&);
+  } dialogs[] = {
+      {"fleet race table", "Оптимист",
+       [this](TMainForm& main) {
+         auto model = std::make_unique<TFleetForm>(main);
+         Generate(*model);
+         return model;
+       },
+       [](TForm& f) { return static_cast<TFleetForm&>(f).CircleGrid; }},
+      {"rotation table", "Финн", [](TMainForm& main) { return std::make_unique<TFormCircle>(main); },
+       [](TForm& f) { return static_cast<TFormCircle&>(f).CircleGrid; }},
+  };
+  for (const auto& d : dialogs) {
+    SCOPED_TRACE(d.name);
+    window->RunCommand([this, &d] { form->SelectClassPage(d.page, true, ""); });
+    std::unique_ptr<TForm> model = d.make(*form);
+    TAdvStringGrid* grid = d.grid(*model);
+    grid->SetCol(2);
+    grid->SetRow(1);
+    bool opened = false, keptOpen = false, editorClosed = false;
+    WhenModalShown([&](QWidget* dialog) {
+      QApplication::processEvents();
+      for (GridView* view : dialog->findChildren<GridView*>())
+        if (view->HasGrid() && &view->grid() == grid) view->setFocus();
+      PressKeys(QApplication::focusWidget(), Qt::Key_F2, Qt::NoModifier);
+      QApplication::processEvents();
+      opened = grid->EditorVisible();
+      PressKeys(QApplication::focusWidget(), Qt::Key_Escape, Qt::NoModifier);
+      QApplication::processEvents();
+      keptOpen = dialog->isVisible();
+      editorClosed = !grid->EditorVisible();
+      if (!keptOpen) return;
+      PressKeys(QApplication::focusWidget(), Qt::Key_Escape, Qt::NoModifier);
+      QApplication::processEvents();
+      if (dialog->isVisible()) static_cast<QDialog*>(dialog)->done(99);
+    });
+    EXPECT_EQ(RunFormDialog(*model, window.get()), static_cast<int>(mrCancel));
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(keptOpen);
+    EXPECT_TRUE(editorClosed);
+  }
 }
 
 TEST_F(RotationWindowTest, TheDialogsFitTheScreen) {

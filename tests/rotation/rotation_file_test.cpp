@@ -4,6 +4,7 @@
 
 #include "core/random_pick.h"
 #include "core/file_write.h"
+#include "fleets/fleet_variant_menu.h"
 #include "rotation/fleet_distribution.h"
 #include "rotation/fleet_race_form.h"
 #include "rotation/rotation_fixture.h"
@@ -54,6 +55,39 @@ TEST_F(RotationFileTest, TablesSequencesAndVariantsReadBackAsWritten) {
   form.setfleetvariant("День1,", "Optimist");
   EXPECT_EQ(presenter.messages.size(), before);
   EXPECT_EQ(Cell(form.CurClassGrid, COL_FLEET, form.CurClassGrid->FixedRows()), "A");
+}
+
+// The variants submenu ticks the variant the opened file was using, not
+// the one in use before it was opened.
+TEST_F(RotationFileTest, TheSubmenuTicksTheOpenedFilesVariant) {
+  AddFleetClass("Optimist", {"A", "B"}, {"a1", "b1", "a2"});
+  for (const char* name : {"Утро", "Вечер"}) {
+    Answer(mrYes);
+    AnswerName(name);
+    Answer(mrOk);
+    ClassFleetCircleItemClick(form);
+  }
+  ASSERT_EQ(form.CurFleetVariant, "Вечер");
+  const std::string path = scratch.Path("variants.rgd");
+  ASSERT_TRUE(form.SaveRegatta(path));
+
+  const auto ticked = [this] {
+    std::vector<std::string> names;
+    for (int i = 0; i < form.FleetsSelectMenu->Count(); ++i) {
+      const TMenuItem* item = form.FleetsSelectMenu->Items(i);
+      if (item->Visible && item->Checked) names.push_back(item->Caption);
+    }
+    return names;
+  };
+  TMenuItem* morning = form.FleetsSelectMenu->Items(0);
+  ASSERT_EQ(morning->Caption, "Утро");
+  SelectFleetVariant(form, *morning);
+  ASSERT_EQ(ticked(), Strings{"Утро"});
+
+  form.IsChanged->SetChecked(false);
+  ASSERT_TRUE(form.LoadRegatta(path, 0, false));
+  EXPECT_EQ(form.CurFleetVariant, "Вечер");
+  EXPECT_EQ(ticked(), Strings{"Вечер"});
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 // Clicks, keys, remembered cursors, tool buttons and popup menus of the
 // main window's grids.
+#include <map>
+
 #include "class_grid_fixture.h"
 #include "core/class_columns.h"
 #include "core/fixed_words.h"
 #include "core/races_columns.h"
 #include "cup/stage_slots.h"
+#include "document/class_row_cells.h"
 #include "participants/participant_slots.h"
 #include "platform/grid_table.h"
+#include "platform/window_layout.h"
 #include "races/race_slots.h"
 #include "scoring/stage_activation_slot.h"
 #include "shell/grid_positions.h"
@@ -160,6 +164,38 @@ TEST_F(GridEventsTest, ClassListButtonsForFleetsAndRotation) {
   form.RegClasses->SetCells(COL_DIVISION, row, "");
   form.SetRegClasesButton();
   EXPECT_FALSE(form.RegClasses->HasButton(COL_DIVISION, row));
+}
+
+// A regatta read from its file shows the buttons of its fleet and rotation
+// classes, and none for a class without either.
+TEST_F(GridEventsTest, AnOpenedRegattaHasItsClassListButtons) {
+  MakeClass(REGATTA_KIND_SPORT, 1, {});
+  TFleetsCell rotation;
+  rotation.Rotation = true;
+  AddClass("Финн", {}, {}, FleetsCellText(rotation));
+  TFleetsCell fleets;
+  fleets.Fleets = {{"Синий", "#0000FF"}, {"Жёлтый", ""}};
+  AddClass("Оптимист", {}, {}, FleetsCellText(fleets));
+  const std::string path = scratch.Path("buttons.rgd");
+  ASSERT_TRUE(form.SaveRegatta(path));
+  for (int row = form.RegClasses->FixedRows(); row < form.RegClasses->RowCount(); ++row)
+    form.RegClasses->RemoveButton(COL_DIVISION, row);
+
+  // A screen font wider than the grid's rule of thumb.
+  Screen().TextWidth = [](const std::string& text, bool) { return static_cast<int>(text.size()) * 11; };
+  const bool loaded = form.LoadRegatta(path, 0, false);
+  Screen().TextWidth = nullptr;
+  ASSERT_TRUE(loaded);
+  // The column takes the widest caption line ("Открыть(Создать)", 16
+  // characters) in that font.
+  EXPECT_GE(form.RegClasses->ColWidths(COL_DIVISION), 16 * 11);
+  std::map<std::string, std::string> buttons;
+  for (int row = form.RegClasses->FixedRows(); row < form.RegClasses->RowCount(); ++row)
+    buttons[form.RegClasses->Cells(COL_CLASS, row)] =
+        form.RegClasses->HasButton(COL_DIVISION, row) ? form.RegClasses->ButtonText(COL_DIVISION, row) : "-";
+  EXPECT_EQ(buttons, (std::map<std::string, std::string>{{"Лазер", "-"},
+                                                         {"Финн", "Открыть(Создать)\nтаблицу\nпересадок"},
+                                                         {"Оптимист", "Открыть(Создать)\nтаблицу гонок\nфлотов"}}));
 }
 
 }  // namespace
