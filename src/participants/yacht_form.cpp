@@ -18,11 +18,13 @@
 #include "participants/dialog_marks.h"
 #include "platform/form_build.h"
 #include "platform/grid_editing.h"
+#include "platform/window_layout.h"
 #include "races/rating_certificates.h"
 #include "settings/setup_form.h"
 
 namespace {
 constexpr int kEnterKey = 13, kSpaceKey = 32;
+constexpr int kYachtDialogWidth = 834, kYachtDialogHeight = 594;
 
 // A label and its field in the next two cells of a grid row.
 template <class T>
@@ -78,6 +80,13 @@ TAddYachtForm::TAddYachtForm(TMainForm& main) : TForm("AddYachtForm"), main_(mai
   // rating columns.
   KeepsLayout = true;
   LayoutGrids = {ORCGrid, RS2000Grid, YachtCrewGrid};
+  // Until the scorer has left it at a size of their own the window opens at
+  // the size it is laid out for (cut to the screen): left to the toolkit it
+  // would open at its narrowest, the crew and ORC columns scrolled away.
+  if (!LayoutRegistry().HasSection(Name)) {
+    ShowWidth = kYachtDialogWidth;
+    ShowHeight = kYachtDialogHeight;
+  }
   ActiveControl = YachtName;
   ParamsChange(this);
 }

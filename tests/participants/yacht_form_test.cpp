@@ -9,6 +9,7 @@
 #include "core/datetime.h"
 #include "document/certificate_table.h"
 #include "platform/grid_editing.h"
+#include "platform/window_layout.h"
 #include "yacht_command_fixture.h"
 #include "core/certificate_columns.h"
 
@@ -565,6 +566,26 @@ TEST_F(YachtFormTest, TheCrewGridEditsOnEntryAsTheSettingSays) {
     EXPECT_EQ(d->YachtCrewGrid->Navigation.EditOnEntry, on);
   }
   Settings().AlwaysEditor->SetChecked(false);
+}
+
+// The window opens at the size it is laid out for until the scorer has
+// left it at one of their own, which it then keeps.
+TEST_F(YachtFormTest, TheDialogOpensAtItsLaidOutSizeUntilAKeptOne) {
+  LayoutStore& before = LayoutRegistry();
+  MemoryLayoutStore store;
+  SetLayoutRegistry(&store);
+  {
+    TAddYachtForm fresh(form);
+    EXPECT_EQ(fresh.ShowWidth, 834);
+    EXPECT_EQ(fresh.ShowHeight, 594);
+    EXPECT_TRUE(fresh.KeepsLayout);
+  }
+  store.Write("AddYachtForm", "FormWidth", 900);
+  store.Write("AddYachtForm", "FormHeight", 650);
+  TAddYachtForm kept(form);
+  EXPECT_EQ(kept.ShowWidth, 0);
+  EXPECT_EQ(kept.ShowHeight, 0);
+  SetLayoutRegistry(&before);
 }
 
 }  // namespace

@@ -30,7 +30,9 @@
 #include "tab_walk.h"
 #include "core/rating_terms.h"
 #include "core/cell_marks.h"
+#include "core/certificate_columns.h"
 #include "dictionaries/dictionaries_state.h"
+#include "qt/qtext.h"
 
 namespace {
 
