@@ -538,6 +538,7 @@ void TAddYachtForm::CrewChanged() {
 void TAddYachtForm::YachtCrewGridRightClickCell(int row, int col) {
   TAdvStringGrid& g = *YachtCrewGrid;
   if (row >= g.FixedRows() && row < g.RowCount() && col >= 0 && col < g.ColCount()) {
+    // What is being typed goes into its own cell first.
     g.HideInplaceEdit();
     g.SetRow(row);
     g.SetCol(col);
