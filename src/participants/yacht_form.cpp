@@ -18,11 +18,13 @@
 #include "participants/dialog_marks.h"
 #include "platform/form_build.h"
 #include "platform/grid_editing.h"
+#include "platform/window_layout.h"
 #include "races/rating_certificates.h"
 #include "settings/setup_form.h"
 
 namespace {
 constexpr int kEnterKey = 13, kSpaceKey = 32;
+constexpr int kYachtDialogWidth = 834, kYachtDialogHeight = 594;
 
 // A label and its field in the next two cells of a grid row.
 template <class T>
@@ -78,6 +80,13 @@ TAddYachtForm::TAddYachtForm(TMainForm& main) : TForm("AddYachtForm"), main_(mai
   // rating columns.
   KeepsLayout = true;
   LayoutGrids = {ORCGrid, RS2000Grid, YachtCrewGrid};
+  // Until the scorer has left it at a size of their own the window opens at
+  // the size it is laid out for (cut to the screen): left to the toolkit it
+  // would open at its narrowest, the crew and ORC columns scrolled away.
+  if (!LayoutRegistry().HasSection(Name)) {
+    ShowWidth = kYachtDialogWidth;
+    ShowHeight = kYachtDialogHeight;
+  }
   ActiveControl = YachtName;
   ParamsChange(this);
 }
@@ -129,6 +138,18 @@ void TAddYachtForm::BuildCrew(TComponent* parent) {
   for (int c = ycrSex; c <= ycrRole; ++c) g.SetColumnEditor(c, edComboEdit);
   g.SizeHint.VisibleRows = 3;
   g.SizeHint.MinChars = 60;
+  BuildCrewMenu();
+}
+
+void TAddYachtForm::BuildCrewMenu() {
+  YachtCrewGridMenu = std::make_unique<TMenuItem>("YachtCrewGridMenu");
+  YachtCrewGridInsertRow = YachtCrewGridMenu->Add<TMenuItem>("YachtCrewGridInsertRow", "Вставить строку");
+  YachtCrewGridInsertRow->OnClick = [this](TMenuItem&) { YachtCrewGridInsertRowClick(); };
+  YachtCrewGridCopyRow = YachtCrewGridMenu->Add<TMenuItem>("YachtCrewGridCopyRow", "Повторить строку");
+  YachtCrewGridCopyRow->OnClick = [this](TMenuItem&) { YachtCrewGridCopyRowClick(); };
+  YachtCrewGridDeleteRow = YachtCrewGridMenu->Add<TMenuItem>("YachtCrewGridDeleteRow", "Удалить строку");
+  YachtCrewGridDeleteRow->OnClick = [this](TMenuItem&) { YachtCrewGridDeleteRowClick(); };
+  YachtCrewGrid->PopupMenu = YachtCrewGridMenu.get();
 }
 
 void TAddYachtForm::BuildCoefficients(TComponent* parent) {
@@ -205,11 +226,18 @@ void TAddYachtForm::BindHandlers() {
   g.OnCellValidate = [this](TAdvStringGrid*, int col, int row, std::string& value, bool& valid, std::string& message) {
     YachtCrewGridCellValidate(col, row, value, valid, message);
   };
-  g.OnEditingDone = [this](TAdvStringGrid*, int, int) {
-    YachtCrewGrid->AutoSizeColumns(false, 10);
-    ParamsChange(YachtCrewGrid);
-  };
+  g.OnEditingDone = [this](TAdvStringGrid*, int, int) { CrewChanged(); };
   g.OnKeyDown = [this](TAdvStringGrid*, int& key, TShiftState shift) { YachtCrewGridKeyDown(key, shift); };
+  g.OnRightClickCell = [this](TAdvStringGrid*, int row, int col) { YachtCrewGridRightClickCell(row, col); };
+  // A scorer who asked for it types into a crew cell as soon as it is
+  // entered.
+  g.Navigation.EditOnEntry = Settings().AlwaysEditor->Checked();
+  for (TAdvStringGrid* rating : {RS2000Grid, ORCGrid, RPOGrid})
+    rating->OnKeyDown = [this](TAdvStringGrid*, int& key, TShiftState shift) { RatingGridKeyDown(key, shift); };
+  YachtName->OnEnter = [this](TComponent&) { YachtNameEnter(); };
+  YachtSail->OnEnter = [this](TComponent&) { YachtSailEnter(); };
+  YachtTown->OnEnter = [this](TComponent&) { YachtTownEnter(); };
+  YachtTeam->OnEnter = [this](TComponent&) { YachtTeamEnter(); };
   OnKeyDown = [this](int& key, int shift) { FormKeyDown(key, shift); };
 }
 
@@ -281,6 +309,9 @@ void TAddYachtForm::ParamsChange(TComponent* sender) {
   Repaint(ParamsGroupBox);
 
   const bool enabled = ok && chosen;
+  // Enter in a field confirms the yacht, but never one that leaves a group:
+  // that takes a deliberate press of the button.
+  Append->Default = enabled && !removes_;
   ShowConfirmable(Append, StatusBar, enabled, status);
 }
 
@@ -431,10 +462,6 @@ void TAddYachtForm::FormShow() {
     if (!IsBlank(country) && std::find(countries.begin(), countries.end(), Trim(country)) == countries.end())
       countries.push_back(Trim(country));
   YachtCountry->Items = countries;
-  YachtNameEnter();
-  YachtSailEnter();
-  YachtTownEnter();
-  YachtTeamEnter();
   YachtCrewGrid->AutoSizeColumns(false, 10);
 }
 
@@ -454,9 +481,13 @@ void TAddYachtForm::FormKeyDown(int& key, int shift) {
     key = 0;
     FoundButtonClick();
   }
-  // A plain Enter keeps its meaning: the next cell in a grid, the focused
-  // button on a button. The dialog has no default button, so Enter in a
-  // field confirms nothing.
+  // A plain Enter keeps its meaning: the next cell in the crew grid, the
+  // focused button on a button, and in a field the default button, which
+  // Append is only while the yacht may be confirmed and keeps every group.
+}
+
+void TAddYachtForm::RatingGridKeyDown(int& key, int shift) {
+  if (key == kEnterKey && (shift & ssCtrl) == 0) key = 0;
 }
 
 YachtEntry TAddYachtForm::Entry() const {
@@ -499,9 +530,52 @@ void TAddYachtForm::YachtCrewGridKeyDown(int& key, int shift) {
   if (CrewGridKey(*YachtCrewGrid, key, shift)) ParamsChange(YachtCrewGrid);
 }
 
+void TAddYachtForm::CrewChanged() {
+  YachtCrewGrid->AutoSizeColumns(false, 10);
+  ParamsChange(YachtCrewGrid);
+}
+
+void TAddYachtForm::YachtCrewGridRightClickCell(int row, int col) {
+  TAdvStringGrid& g = *YachtCrewGrid;
+  if (row >= g.FixedRows() && row < g.RowCount() && col >= 0 && col < g.ColCount()) {
+    // What is being typed goes into its own cell first.
+    g.HideInplaceEdit();
+    g.SetRow(row);
+    g.SetCol(col);
+  }
+  YachtCrewGridMenuPopup();
+}
+
+void TAddYachtForm::YachtCrewGridMenuPopup() {
+  TAdvStringGrid& g = *YachtCrewGrid;
+  g.HideInplaceEdit();
+  if (g.Row() < g.FixedRows()) g.SetRow(g.FixedRows());
+  const int row = g.Row();
+  g.SelectRange(g.Col(), g.Col(), row, row);
+  const std::string named = "строку <" + g.Cells(ycrName, row) + "...>";
+  YachtCrewGridDeleteRow->Caption = "Удалить " + named;
+  YachtCrewGridCopyRow->Caption = "Повторить " + named;
+}
+
+void TAddYachtForm::YachtCrewGridInsertRowClick() {
+  InsertCrewRow(*YachtCrewGrid);
+  CrewChanged();
+}
+
+void TAddYachtForm::YachtCrewGridCopyRowClick() {
+  CopyCrewRow(*YachtCrewGrid);
+  CrewChanged();
+}
+
+void TAddYachtForm::YachtCrewGridDeleteRowClick() {
+  DeleteCrewRow(*YachtCrewGrid);
+  CrewChanged();
+}
+
 void TAddYachtForm::YachtCrewGridGetEditorType(int col, int row, TEditorType& type) {
   link_.Clear();
   YachtCrewGrid->ClearComboString();
+  YachtCrewGrid->Navigation.EditOnEntry = Settings().AlwaysEditor->Checked();
   if (col == ycrName || col == ycrId) {
     const bool lookup = Settings().AutoDic->Checked() && !IsDigitsOnly(Trim(YachtCrewGrid->Cells(col, row)));
     if (!lookup) {

@@ -5,6 +5,7 @@
 // checks the values as they change, helps with the yacht and sailor
 // dictionaries and the regatta's ORC certificates, and hands its values
 // over as a YachtEntry.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/grid_table.h"
+#include "platform/menus.h"
 #include "platform/status_bar.h"
 
 class TMainForm;
@@ -43,6 +45,8 @@ class TAddYachtForm : public TForm {
   TPanel* PanelLeft = nullptr;
   TGroupBox* CrewPanel = nullptr;
   TAdvStringGrid* YachtCrewGrid = nullptr;
+  std::unique_ptr<TMenuItem> YachtCrewGridMenu;
+  TMenuItem *YachtCrewGridInsertRow = nullptr, *YachtCrewGridCopyRow = nullptr, *YachtCrewGridDeleteRow = nullptr;
   TPanel* PanelLeftBottom = nullptr;
   TPanel* PanelLeftCenter = nullptr;
   TGroupBox *TOTDGroupBox = nullptr, *UPOGroupBox = nullptr, *TODGroupBox = nullptr, *TMFGroupBox = nullptr;
@@ -78,8 +82,9 @@ class TAddYachtForm : public TForm {
   void AppendClick();
   // Ctrl+Enter confirms, Ctrl+Space picks from the yacht dictionary.
   void FormKeyDown(int& key, int shift);
-  // Made ready for showing: the country list, the look-up lists of the
-  // name, sail number, town and team, the grids sized.
+  // Made ready for showing: the country list, the crew grid sized. The
+  // look-up lists of the name, sail number, town and team are made on
+  // entering each field.
   void FormShow();
   // Closing while a crew cell is edited only ends the editing.
   bool FormCloseQuery();
@@ -97,6 +102,16 @@ class TAddYachtForm : public TForm {
   void YachtCrewGridGetEditorType(int col, int row, TEditorType& type);
   void YachtCrewGridCellValidate(int col, int row, std::string& value, bool& valid, std::string& message);
   void YachtCrewGridKeyDown(int& key, int shift);
+  // The popup menu: a right click picks the cell (none outside the data
+  // rows), the menu then names the current row in its captions.
+  void YachtCrewGridRightClickCell(int row, int col);
+  void YachtCrewGridMenuPopup();
+  void YachtCrewGridInsertRowClick();
+  void YachtCrewGridCopyRowClick();
+  void YachtCrewGridDeleteRowClick();
+  // Enter in a rating grid outside its cell editor is swallowed: it is no
+  // way to confirm the yacht.
+  void RatingGridKeyDown(int& key, int shift);
 
   // --- rating grids and the ORC look-up (yacht_form_ratings.cpp)
   void KoefChange(TEdit* edit);
@@ -124,6 +139,9 @@ class TAddYachtForm : public TForm {
  private:
   void BuildParams();
   void BuildCrew(TComponent* parent);
+  void BuildCrewMenu();
+  // After the crew rows changed: columns sized, the yacht checked again.
+  void CrewChanged();
   void BuildCoefficients(TComponent* parent);
   void BuildRatingGrids(TComponent* parent);
   void BuildRight(TComponent* parent);

@@ -100,6 +100,9 @@ class TButton : public TComponent {
       : TComponent("TButton", std::move(name), std::move(caption)) {}
   // A non-zero result closes the form with it when the button is pressed.
   int ModalResult = 0;
+  // Enter in a field of the form presses it. A button closing with OK or
+  // Yes is the default whatever this says; any other only while it is set.
+  bool Default = false;
   // The picture shown beside the caption (a name of the tool pictures); none when empty.
   std::string ImageName;
   std::function<void(TComponent& sender)> OnClick;
@@ -118,6 +121,8 @@ class TCustomEdit : public TComponent {
   char PasswordChar = 0;
   // The user left the field after changing its text.
   std::function<void(TComponent& sender)> OnExit;
+  // The field took the keyboard focus.
+  std::function<void(TComponent& sender)> OnEnter;
 
  protected:
   TCustomEdit(std::string className, std::string name, std::string caption)

@@ -83,6 +83,9 @@ struct TGridNavigation {
   // Enter, also the one that commits a typed cell, moves to the cell below:
   // a list typed down one column.
   bool EnterMovesDown = false;
+  // The cell editor opens as soon as the user moves to a cell that may be
+  // edited, not only when typing starts.
+  bool EditOnEntry = false;
 };
 
 // What the program asks of a grid's views besides showing its contents.

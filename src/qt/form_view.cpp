@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDateTimeEdit>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -52,6 +53,22 @@
 #include "qt/web_view.h"
 
 namespace {
+
+// Tells each focus-in of the watched widget, with its reason.
+class FocusInWatch : public QObject {
+ public:
+  FocusInWatch(QWidget* widget, std::function<void(Qt::FocusReason)> entered)
+      : QObject(widget), entered_(std::move(entered)) {
+    widget->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) entered_(static_cast<QFocusEvent*>(event)->reason());
+    return false;
+  }
+
+ private:
+  std::function<void(Qt::FocusReason)> entered_;
+};
 
 // A button that Enter presses while it has the focus, as Space does: the
 // buttons are no "auto default" ones (a dialog would otherwise make its
@@ -570,6 +587,8 @@ QWidget* FormView::MakeRadioGroup(TRadioGroup* group, QWidget* parent) {
 
 QWidget* FormView::MakeGrid(TAdvStringGrid* grid, QWidget* parent) {
   auto* view = new GridView(*grid, parent);
+  // Its popup menu's items run through the dialog's command path.
+  AttachPopupMenu(*view);
   Bind(*grid, view, nullptr);
   return view;
 }
@@ -648,7 +667,6 @@ QWidget* FormView::MakeButton(TButton* button, QWidget* parent) {
   }
   widget->setAutoDefault(false);
   if (!button->ImageName.empty()) widget->setIcon(ToolIcon(button->ImageName));
-  if (button->ModalResult == mrOk || button->ModalResult == mrYes) widget->setDefault(true);
   connect(widget, &QPushButton::clicked, this, [this, button] {
     if (OnButton) {
       OnButton(*button);
@@ -659,6 +677,8 @@ QWidget* FormView::MakeButton(TButton* button, QWidget* parent) {
     if (OnUserChange) OnUserChange();
   });
   Bind(*button, widget, [widget, button, face, text] {
+    // The form may make a button the default and take that back again.
+    widget->setDefault(button->Default || button->ModalResult == mrOk || button->ModalResult == mrYes);
     if (face) {
       face->setText(MiniHtmlToRich(button->Caption));
       widget->setMinimumSize(face->sizeHint() + QSize(16, 16));
@@ -716,6 +736,10 @@ QWidget* FormView::MakeEdit(TCustomEdit* edit, QWidget* parent) {
   }));
   connect(widget, &QLineEdit::editingFinished, this, [edit, leave = UserChange([edit] { edit->OnExit(*edit); })] {
     if (edit->OnExit) leave();
+  });
+  // Entering the field, not the focus coming back from its own list.
+  new FocusInWatch(widget, [edit, enter = UserChange([edit] { edit->OnEnter(*edit); })](Qt::FocusReason reason) {
+    if (edit->OnEnter && reason != Qt::PopupFocusReason) enter();
   });
   Bind(*edit, widget, [widget, edit] {
     const QString text = ToQ(edit->Text());

@@ -679,6 +679,11 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
     grid_->SetCol(current.column());
   }
   QTableView::currentChanged(current, previous);
+  // A grid that edits on entry opens the editor of the cell the user moved
+  // to; a move the program makes opens nothing.
+  if (grid_->Navigation.EditOnEntry && !revertingMove_ && current.isValid() && current != previous && hasFocus() &&
+      state() != EditingState && model_->CanEdit(current.row(), current.column()))
+    edit(current, AllEditTriggers, nullptr);
   // The cell left may lie in a frozen part (a whole row is drawn as chosen
   // through the fixed columns): every part loses its mark at once.
   for (QTableView* view : parts_)

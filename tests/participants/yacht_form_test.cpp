@@ -4,8 +4,12 @@
 // and the crew grid.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/datetime.h"
 #include "document/certificate_table.h"
+#include "platform/grid_editing.h"
+#include "platform/window_layout.h"
 #include "yacht_command_fixture.h"
 #include "core/certificate_columns.h"
 
@@ -358,6 +362,230 @@ TEST_F(YachtFormTest, CtrlEnterConfirmsOnlyAYachtTheCheckAllowsAndEnterKeepsItsM
   e->OnKeyDown(key, ssCtrl);
   EXPECT_EQ(e->ModalResult, mrOk);
   EXPECT_EQ(e->CrewTexts.size(), static_cast<size_t>(kYachtCrewColumns));
+}
+
+// The crew grid's popup menu in each state the grid can be in when it
+// opens: fresh (five empty rows), one row left, a click on the header or
+// beside the cells, a cell still being edited.
+TEST_F(YachtFormTest, TheCrewMenuInsertsRepeatsAndDeletesTheRowItNames) {
+  struct Case {
+    const char* what;
+    int rows;                         // data rows before
+    std::vector<std::string> names;   // column 0 of the data rows
+    int clickRow, clickCol;           // -1: beside the cells
+    bool editing;                     // a cell editor open when the menu opens
+    const char* item;                 // "insert", "copy" or "delete"
+    std::vector<std::string> after;   // column 0 afterwards
+    int current;                      // data row (0-based) current afterwards
+    std::string named;                // the row named in the captions
+  };
+  const Case cases[] = {
+      {"fresh grid, insert", 5, {}, 2, ycrName, false, "insert", {"", "", "", "", "", ""}, 1, ""},
+      {"repeat a sailor", 3, {"Иванов", "Петров", ""}, 1, ycrRole, false, "copy", {"Иванов", "Иванов", "Петров", ""},
+       1, "Иванов"},
+      {"delete a sailor", 3, {"Иванов", "Петров", "Сидоров"}, 2, ycrBirth, false, "delete", {"Иванов", "Сидоров"}, 1,
+       "Петров"},
+      {"delete the last row", 2, {"Иванов", "Петров"}, 2, ycrName, false, "delete", {"Иванов"}, 0, "Петров"},
+      {"the only row is emptied, not removed", 1, {"Иванов"}, 1, ycrName, false, "delete", {""}, 0, "Иванов"},
+      {"header click keeps the current row", 3, {"Иванов", "Петров", ""}, 0, ycrName, false, "copy",
+       {"Иванов", "Иванов", "Петров", ""}, 1, "Иванов"},
+      {"beside the cells", 2, {"Иванов", "Петров"}, -1, -1, false, "delete", {"Петров"}, 0, "Иванов"},
+      {"an open editor is closed first", 2, {"Иванов", ""}, 2, ycrName, true, "delete", {"Иванов"}, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto d = Dialog();
+    TAdvStringGrid& crew = *d->YachtCrewGrid;
+    const int first = crew.FixedRows();
+    crew.SetRowCount(first + c.rows);
+    for (size_t i = 0; i < c.names.size(); ++i) crew.SetCells(ycrName, first + static_cast<int>(i), c.names[i]);
+    crew.SetRow(first);
+    crew.SetCol(ycrName);
+    if (c.editing) {
+      crew.SetRow(first + 1);
+      ASSERT_TRUE(crew.OpenEditor(ycrName, first + 1));
+    }
+    ASSERT_EQ(crew.PopupMenu, d->YachtCrewGridMenu.get());
+    crew.OnRightClickCell(&crew, c.clickRow, c.clickCol);
+    EXPECT_FALSE(crew.EditorVisible());
+    EXPECT_EQ(Cp1251ToUtf8(d->YachtCrewGridDeleteRow->Caption), Cp1251ToUtf8("Удалить строку <" + c.named + "...>"));
+    EXPECT_EQ(Cp1251ToUtf8(d->YachtCrewGridCopyRow->Caption), Cp1251ToUtf8("Повторить строку <" + c.named + "...>"));
+    TMenuItem* item = std::string(c.item) == "insert" ? d->YachtCrewGridInsertRow
+                      : std::string(c.item) == "copy" ? d->YachtCrewGridCopyRow
+                                                      : d->YachtCrewGridDeleteRow;
+    ASSERT_TRUE(item->Enabled && item->Runnable());
+    item->Click();
+    std::vector<std::string> after;
+    for (int r = first; r < crew.RowCount(); ++r) after.push_back(Cp1251ToUtf8(crew.Cells(ycrName, r)));
+    std::vector<std::string> expected;
+    for (const std::string& name : c.after) expected.push_back(Cp1251ToUtf8(name));
+    EXPECT_EQ(after, expected);
+    EXPECT_EQ(crew.Row(), first + c.current);
+  }
+}
+
+// The crew changed through the menu is what the dialog hands over.
+TEST_F(YachtFormTest, ARowRepeatedThroughTheMenuReachesTheCrewTexts) {
+  AddClass("Приход", GroupParams(CALCTYPE_CTET));
+  form.createclassesinfo();
+  auto e = Dialog();
+  Identity(*e, "Чайка", "RUS", "1");
+  SetGroup(*e, "Приход", true);
+  TAdvStringGrid& crew = *e->YachtCrewGrid;
+  Type(crew, ycrName, crew.FixedRows(), "Иванов");
+  Type(crew, ycrSex, crew.FixedRows(), "м");
+  crew.OnRightClickCell(&crew, crew.FixedRows(), ycrSex);
+  e->YachtCrewGridCopyRow->Click();
+  e->AppendClick();
+  ASSERT_EQ(e->ModalResult, mrOk);
+  EXPECT_EQ(e->CrewTexts[ycrName], Lines({"Иванов", "Иванов"}));
+  EXPECT_EQ(e->CrewTexts[ycrSex], Lines({"м", "м"}));
+}
+
+// Enter in a field presses Append only while the yacht may be confirmed
+// and leaves no group; a rating grid never passes Enter on.
+TEST_F(YachtFormTest, AppendIsTheDefaultButtonOnlyForAYachtThatMayBeConfirmedAndKeepsItsGroups) {
+  AddClass("Приход", GroupParams(CALCTYPE_CTET));
+  AddClass("Приход 2", GroupParams(CALCTYPE_CTET));
+  form.createclassesinfo();
+  struct Case {
+    const char* what;
+    std::string name;
+    std::vector<std::string> before, now;
+    bool enabled, isDefault;
+  };
+  const Case cases[] = {
+      {"nothing entered", "", {}, {}, false, false},
+      {"no group", "Чайка", {}, {}, false, false},
+      {"a rating missing", "Чайка", {}, {"IOR"}, false, false},
+      {"ready", "Чайка", {}, {"Приход"}, true, true},
+      {"moved to another group", "Чайка", {"Приход"}, {"Приход 2"}, true, false},
+      {"kept in its group", "Чайка", {"Приход"}, {"Приход", "Приход 2"}, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto d = Dialog();
+    for (const std::string& group : c.before) {
+      const int i = GroupIndex(*d, group);
+      d->YachtGroups->SetChecked(i, true);
+      d->YachtGroupsBefore->SetChecked(i, true);
+    }
+    Identity(*d, c.name, "RUS", IsBlank(c.name) ? "" : "1");
+    for (const std::string& group : c.before) SetGroup(*d, group, false);
+    for (const std::string& group : c.now) SetGroup(*d, group, true);
+    EXPECT_EQ(d->Append->Enabled, c.enabled);
+    EXPECT_EQ(d->Append->Default, c.isDefault);
+  }
+  auto d = Dialog();
+  for (TAdvStringGrid* grid : {d->RS2000Grid, d->ORCGrid, d->RPOGrid}) {
+    int key = 13;
+    grid->OnKeyDown(grid, key, 0);
+    EXPECT_EQ(key, 0) << grid->Name;
+    key = 13;
+    grid->OnKeyDown(grid, key, ssCtrl);
+    EXPECT_EQ(key, 13) << grid->Name;
+  }
+}
+
+// The name, sail-number, town and team lists are made on entering each
+// field, from the dictionaries as they are then; nothing before.
+TEST_F(YachtFormTest, TheLookUpListsAreMadeOnEnteringTheirFields) {
+  TYachtDictionary& yachts = *form.State<TDictionariesState>().YachtForm().Dic;
+  TAdvStringGrid& grid = yachts.YachtsGrid;
+  const int first = grid.FirstDataRow();
+  const auto putYacht = [&](int n, const std::string& name, const std::string& sail, const std::string& type) {
+    if (grid.RowCount() <= first + n) grid.SetRowCount(first + n + 1);
+    grid.SetCells(yachts.NameCol(), first + n, name);
+    grid.SetCells(yachts.SailCol(), first + n, sail);
+    grid.SetCells(yachts.TypeCol(), first + n, type);
+  };
+  TSailorDictionary& sailors = *form.State<TDictionariesState>().SailorsForm().Dic;
+  const auto putSailor = [&](int n, const std::string& town, const std::string& team) {
+    const int row = sailors.SailorsGrid.FixedRows() + n;
+    if (sailors.SailorsGrid.RowCount() <= row) sailors.SailorsGrid.SetRowCount(row + 1);
+    sailors.SailorsGrid.SetCells(sailors.Column(scTown), row, town);
+    sailors.SailorsGrid.SetCells(sailors.Column(scTeam), row, team);
+  };
+  const auto enter = [](TAdvEdit* edit) {
+    edit->OnEnter(*edit);
+    return edit->Lookup.ValueList;
+  };
+  using List = std::vector<std::string>;
+
+  // An empty dictionary and an empty regatta offer nothing to choose (the
+  // empty dictionary's one blank row brings nothing).
+  auto d = Dialog();
+  d->FormShow();
+  for (TAdvEdit* edit : {d->YachtName, d->YachtSail, d->YachtTown, d->YachtTeam}) {
+    EXPECT_TRUE(edit->Lookup.ValueList.empty()) << edit->Name;
+    const List offered = enter(edit);
+    EXPECT_TRUE(std::all_of(offered.begin(), offered.end(), [](const std::string& v) { return IsBlank(v); }))
+        << edit->Name;
+  }
+  EXPECT_TRUE(d->YachtTown->Lookup.ValueList.empty());
+  ChooseEditLookup(*d->YachtName, 0);
+  EXPECT_EQ(d->YachtName->Text(), "");
+  EXPECT_EQ(d->YachtType->Text(), "");
+
+  // Filled while the dialog is open: the next entry sees it.
+  putYacht(0, "Альбатрос", "77", "Конрад 25");
+  putYacht(1, "Бриз", "12", "");
+  putSailor(0, "Самара", "Волга");
+  putSailor(1, "Казань", "");
+  ASSERT_TRUE(form.SelectClassPage("IOR", false, ""));
+  form.CurClassGrid->SetCells(COL_TOWN, form.CurClassGrid->FixedRows(), "Самара");
+  form.CreateYachtsList("", "", "", "", 0, false, false, -1, "");
+  // Not seen until the field is entered again.
+  EXPECT_EQ(d->YachtName->Lookup.ValueList.size(), 1u);
+  EXPECT_EQ(enter(d->YachtName), (List{"Альбатрос", "Бриз"}));
+  EXPECT_EQ(d->YachtName->Lookup.DisplayList.front(),
+            "Альбатрос (77, Конрад 25):0");
+  EXPECT_EQ(enter(d->YachtSail), (List{"77", "12"}));
+  // Every town once, sorted, from the regatta and the sailors dictionary.
+  EXPECT_EQ(enter(d->YachtTown), (List{"Казань", "Самара"}));
+  EXPECT_EQ(enter(d->YachtTeam), (List{"Волга"}));
+
+  // The second entry of the sail list brings the dictionary's second yacht.
+  ChooseEditLookup(*d->YachtSail, 1);
+  EXPECT_EQ(d->YachtName->Text(), "Бриз");
+  EXPECT_EQ(d->YachtSail->Text(), "12");
+
+  // Without the automatic look-up the name and sail lists stay as they were.
+  Settings().AutoDic->SetChecked(false);
+  putYacht(2, "Ветер", "5", "");
+  EXPECT_EQ(enter(d->YachtName), (List{"Альбатрос", "Бриз"}));
+  Settings().AutoDic->SetChecked(true);
+  EXPECT_EQ(enter(d->YachtName), (List{"Альбатрос", "Бриз", "Ветер"}));
+}
+
+TEST_F(YachtFormTest, TheCrewGridEditsOnEntryAsTheSettingSays) {
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on);
+    Settings().AlwaysEditor->SetChecked(on);
+    auto d = Dialog();
+    EXPECT_EQ(d->YachtCrewGrid->Navigation.EditOnEntry, on);
+  }
+  Settings().AlwaysEditor->SetChecked(false);
+}
+
+// The window opens at the size it is laid out for until the scorer has
+// left it at one of their own, which it then keeps.
+TEST_F(YachtFormTest, TheDialogOpensAtItsLaidOutSizeUntilAKeptOne) {
+  LayoutStore& before = LayoutRegistry();
+  MemoryLayoutStore store;
+  SetLayoutRegistry(&store);
+  {
+    TAddYachtForm fresh(form);
+    EXPECT_EQ(fresh.ShowWidth, 834);
+    EXPECT_EQ(fresh.ShowHeight, 594);
+    EXPECT_TRUE(fresh.KeepsLayout);
+  }
+  store.Write("AddYachtForm", "FormWidth", 900);
+  store.Write("AddYachtForm", "FormHeight", 650);
+  TAddYachtForm kept(form);
+  EXPECT_EQ(kept.ShowWidth, 0);
+  EXPECT_EQ(kept.ShowHeight, 0);
+  SetLayoutRegistry(&before);
 }
 
 }  // namespace
