@@ -44,6 +44,12 @@ class YachtDialogView : public EmptyRegattaFixture {
       main.AddClassPage(name, method + PARDELIMITER + PARDELIMITER, "", "", "", "", "", 0, false, "", "", "");
     main.createclassesinfo();
   }
+  // Shows the dialog with the keys in it, as a scorer meets it.
+  static void ShowActive(FormDialog& dialog, int rounds = 1) {
+    dialog.show();
+    dialog.activateWindow();
+    for (int round = 0; round < rounds; ++round) QApplication::processEvents();
+  }
   // The cell editor open in the grid view, if any.
   static QLineEdit* CellEditor(GridView& view) {
     for (QWidget* child : view.viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -116,9 +122,7 @@ TEST_F(YachtDialogView, TabReachesEveryControlWithTheGroupsTicked) {
   Groups(form, true);
   form.ParamsChange(&form);
   FormDialog dialog(form);
-  dialog.show();
-  dialog.activateWindow();
-  for (int round = 0; round < 5; ++round) QApplication::processEvents();
+  ShowActive(dialog, 5);
   auto* list = dialog.findChild<CheckListView*>(QStringLiteral("YachtGroups"));
   ASSERT_NE(list, nullptr);
   list->setFocus();
@@ -212,9 +216,7 @@ TEST_F(YachtDialogView, TypingInACrewCellEditsItAndTheSettingEditsOnEntry) {
     TAddYachtForm form(main);
     form.ParamsChange(&form);
     FormDialog dialog(form);
-    dialog.show();
-    dialog.activateWindow();
-    QApplication::processEvents();
+    ShowActive(dialog);
     auto* view = dialog.findChild<GridView*>(QStringLiteral("YachtCrewGrid"));
     ASSERT_NE(view, nullptr);
     TAdvStringGrid& crew = *form.YachtCrewGrid;
@@ -304,9 +306,7 @@ TEST_F(YachtDialogView, EnterInAFieldConfirmsOnlyWhileAppendIsTheDefault) {
     for (const char* name : c.now) form.YachtGroups->SetChecked(index(name), true);
     form.ParamsChange(&form);
     FormDialog dialog(form);
-    dialog.show();
-    dialog.activateWindow();
-    QApplication::processEvents();
+    ShowActive(dialog);
     auto* focus = dialog.findChild<QWidget*>(QLatin1String(c.focus));
     ASSERT_NE(focus, nullptr);
     focus->setFocus();
@@ -324,9 +324,7 @@ TEST_F(YachtDialogView, EnteringTheTownFieldMakesItsList) {
   TAddYachtForm form(main);
   form.ParamsChange(&form);
   FormDialog dialog(form);
-  dialog.show();
-  dialog.activateWindow();
-  QApplication::processEvents();
+  ShowActive(dialog);
   auto* town = dialog.findChild<QLineEdit*>(QStringLiteral("YachtTown"));
   ASSERT_NE(town, nullptr);
   EXPECT_TRUE(form.YachtTown->Lookup.ValueList.empty());
