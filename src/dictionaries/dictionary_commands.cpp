@@ -28,7 +28,7 @@ MenuDecl DictionariesMenu(TMainForm& f) {
   CommandDecl fleets = SlotCommand(f.GridCommands, FleetsWindowSlot, "Распределение по флотам");
   fleets.Name = "Fleets";
   return {"",
-          "С&правочники",
+          "Спр&авочники",
           {SlotCommand(f.GridCommands, DicSailorsSlot, "Справочник спортсменов..."),
            SlotCommand(f.GridCommands, DicYachtsSlot, "Справочник крейсерских яхт..."), fleets},
           nullptr,

@@ -20,7 +20,9 @@ std::unique_ptr<MarkupDocument> LayOutRichText(const QString& html, const QFont&
   if (html.contains(QLatin1String("<img"), Qt::CaseInsensitive)) AddNamedPictures(*document);
   QTextOption option;
   option.setAlignment(alignment & Qt::AlignHorizontal_Mask);
-  option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+  // Lines break between words only: a word is never cut, a word longer
+  // than the width runs past it (its column is widened for it).
+  option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
   document->setDefaultTextOption(option);
   // A text measured is laid out in no colour.
   if (width >= 0)

@@ -35,8 +35,8 @@ class CellPaintCache {
   // Rich text laid out `width` wide, in `font` and `colour` with the
   // horizontal part of `alignment`; with `width` -1 it is as wide as it
   // needs, for measuring (the colour then does not count). Lines break
-  // only where the text breaks them, unless `wrap`: then also at word
-  // boundaries (inside a word longer than the width, anywhere).
+  // only where the text breaks them, unless `wrap`: then also between
+  // words, never inside one (a longer word is as wide as it is).
   // The document loads nothing a text names.
   MarkupDocument& RichText(const QString& html, const QFont& font, const QColor& colour, Qt::Alignment alignment,
                            int width, bool wrap = false);

@@ -291,6 +291,16 @@ int GridDelegate::WrappedHeight(int row, int col, int width) const {
   return static_cast<int>(std::ceil(document.size().height())) + 2;
 }
 
+int GridDelegate::WidestWordWidth(int row, int col) const {
+  if (!model_.HasGrid()) return 0;
+  const CellLook look = model_.Look(row, col, 0);
+  if (look.text.isEmpty()) return 0;
+  // Laid out a pixel wide, every word takes a line of its own and the
+  // document is as wide as the widest.
+  QTextDocument& document = model_.PaintCache().RichText(RichTextOf(look), look.font, {}, look.alignment, 1, true);
+  return static_cast<int>(std::ceil(document.size().width())) + 2 * kPadding + 2;
+}
+
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
   if (!model_.HasGrid()) return nullptr;
   TAdvStringGrid& grid = model_.grid();

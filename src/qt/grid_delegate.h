@@ -26,6 +26,9 @@ class GridDelegate : public QStyledItemDelegate {
   // The height the cell needs to show its whole text wrapped at word
   // boundaries in a column `width` wide (0 for an empty cell).
   int WrappedHeight(int row, int col, int width) const;
+  // The narrowest column that shows the cell's text wrapped with no word
+  // cut: its widest word with the cell's padding (0 for an empty cell).
+  int WidestWordWidth(int row, int col) const;
   // Where the tick box of the cell's check control `index` is drawn in the
   // cell's rectangle; empty when the cell has no such control.
   QRect ControlBox(const QRect& cell, int row, int col, int index) const;

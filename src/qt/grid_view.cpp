@@ -324,19 +324,27 @@ void GridView::FitWrappedColumns() {
     }
     used += ShownColWidth(col);
   }
-  // The columns share what is left; the last one takes the odd pixels.
+  auto wrapped = [this](int row, int col) {
+    return !grid_->IsHiddenRow(row) && !grid_->IsMergedCell(col, row) && !grid_->HasButton(col, row) &&
+           !grid_->CellView(col, row).empty();
+  };
+  // The columns share what is left; the last one takes the odd pixels. A
+  // column is never narrower than its widest word: a word is not cut, the
+  // view scrolls sideways instead.
   const int count = static_cast<int>(wrapping.size());
   const int spare = std::max(0, room - used);
   for (int i = 0; i < count; ++i) {
     const int col = wrapping[static_cast<size_t>(i)];
     const int share = spare / count + (i + 1 == count ? spare % count : 0);
-    fitWidths_[static_cast<size_t>(col)] = grid_->ColWidths(col) + share;
+    int width = grid_->ColWidths(col) + share;
+    for (int row = 0; row < grid_->RowCount(); ++row)
+      if (wrapped(row, col)) width = std::max(width, delegate_->WidestWordWidth(row, col));
+    fitWidths_[static_cast<size_t>(col)] = width;
   }
   fitHeights_.assign(static_cast<size_t>(grid_->RowCount()), 0);
   for (int row = 0; row < grid_->RowCount(); ++row) {
-    if (grid_->IsHiddenRow(row)) continue;
     for (const int col : wrapping) {
-      if (grid_->IsMergedCell(col, row) || grid_->HasButton(col, row) || grid_->CellView(col, row).empty()) continue;
+      if (!wrapped(row, col)) continue;
       int& height = fitHeights_[static_cast<size_t>(row)];
       height = std::max(height, delegate_->WrappedHeight(row, col, ShownColWidth(col)));
     }

@@ -89,7 +89,8 @@ class GridView : public QTableView {
   int ShownRowHeight(int row) const;
   bool HasWrappingColumn() const;
   // Gives the wrapping columns the width the view has beside the other
-  // columns and measures the rows their wrapped texts need.
+  // columns, never less than their widest word, and measures the rows
+  // their wrapped texts need.
   void FitWrappedColumns();
   // Puts those widths and heights on every part of the view.
   void ApplyWrappedSizes();

@@ -27,9 +27,11 @@
 #include "qt/qt_timer.h"
 #include "qt/qtext.h"
 #include "qt/time_calculator_band.h"
+#include "qt/menu_bar_letters.h"
 #include "qt/tool_icons.h"
 #include "qt/window_layouts.h"
 #include "settings/skin.h"
+#include "shell/grid_positions.h"
 #include "shell/startup.h"
 #include "shell/window_commands.h"
 
@@ -120,7 +122,16 @@ void MainWindow::RunCommand(const std::function<void()>& command) {
     bool wasChanged;
     QPointer<QWidget> focus;
     int page;
+    int documentPage;
     ~Resume() {
+      // A command that turned the pages (a tab, a page key, the "Страница"
+      // menu, an include that shows its class) gives the keys to the new
+      // page's own control, unless it put them somewhere itself: left alone
+      // they stay on the tabs, on a page not yet laid out, or on a hidden
+      // grid whose keys would still run its commands.
+      TMainForm& form = window->form_;
+      const int nowPage = form.RegattaPageControl->ActivePageIndex();
+      if (nowPage != documentPage && !form.FocusRequest) form.FocusRequest = PageKeysControl(form, nowPage);
       // Saved, or replaced after the save question: the recovery copy still
       // due from the last keystrokes would come back stale and mark the
       // saved regatta as changed again.
@@ -136,7 +147,8 @@ void MainWindow::RunCommand(const std::function<void()>& command) {
       window->KeepFocus(focus, page);
       --window->commandDepth_;
     }
-  } resume{this, form_.IsChanged->Checked(), QApplication::focusWidget(), pages_ ? pages_->currentIndex() : -1};
+  } resume{this, form_.IsChanged->Checked(), QApplication::focusWidget(), pages_ ? pages_->currentIndex() : -1,
+           form_.RegattaPageControl->ActivePageIndex()};
   ++commandDepth_;
   CommandScope running;
   command();
@@ -256,6 +268,7 @@ void MainWindow::BuildMenus() {
     if (!decl.Name.empty()) menu->setObjectName(ToQ(decl.Name));
     if (decl.Model) bindings_.push_back({menu->menuAction(), decl.Model, {}});
   }
+  CycleSharedMenuLetters(*menuBar());
 }
 
 void MainWindow::BuildToolBar() {

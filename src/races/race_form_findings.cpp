@@ -22,12 +22,18 @@ constexpr int Number = 0, Protocol = 1, Message = 2, Prot = 3, Stat = 4, Row = 5
 
 constexpr int kSlowCheckMs = 500;
 constexpr int kShortColumnWidth = 16;
+// The findings panel's least width, in characters of its font.
+constexpr int kFindingsPanelChars = 52;
 
 }  // namespace
 
 void TRaceForm::BuildErrors(TComponent* parent) {
   PanelErrorsGrid = parent->Add<TGroupBox>("PanelErrorsGrid");
   PanelErrorsGrid->Place.Stretch = 1;
+  // Wide enough that a finding reads in a line or two beside the protocols
+  // on a small screen, without the splitter dragged: the protocols' page
+  // tabs scroll rather than take the room.
+  PanelErrorsGrid->SizeHint.MinChars = kFindingsPanelChars;
   PanelErrorsTop = PanelErrorsGrid->Add<TPanel>("PanelErrorsTop");
   PanelErrorsTop->Layout.Kind = TLayoutKind::Row;
   ErrorsLabel = PanelErrorsTop->Add<TLabel>("ErrorsLabel", "  Ошибки");

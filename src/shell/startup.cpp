@@ -215,8 +215,7 @@ void TMainForm::FormActivate() {
   }
   // Without a regatta to go back to, the keys start where a file opened on
   // its regatta page would put them.
-  if (!FocusRequest && RegattaPageControl->ActivePageIndex() == 0)
-    FocusRequest = RegName->Lines().empty() ? static_cast<TComponent*>(RegName) : RegClasses;
+  if (!FocusRequest && RegattaPageControl->ActivePageIndex() == 0) FocusRequest = PageKeysControl(*this, 0);
   ShowRegattaControls(true);
   UpdateMainCaption();
 }
@@ -232,17 +231,21 @@ void TMainForm::RestoreStartPosition() {
       CurClassGrid->SetRow(std::max(CurClassGrid->FixedRows(), saved.SavedClassRow));
       CurClassGrid->SetCol(std::max(CurClassGrid->FixedCols(), saved.SavedClassCol));
     }
-    FocusRequest = CurClassGrid;
   } else if (page == 1) {
     if (saved.SavedRacesRow >= 0 && saved.SavedRacesCol >= 0 && saved.SavedRacesRow < RacesGrid->RowCount() &&
         saved.SavedRacesCol < RacesGrid->ColCount()) {
       RacesGrid->SetRow(std::max(RacesGrid->FixedRows(), saved.SavedRacesRow));
       RacesGrid->SetCol(std::max(RacesGrid->FixedCols(), saved.SavedRacesCol));
     }
-    FocusRequest = RacesGrid;
-  } else if (page == 0) {
-    FocusRequest = RegName->Lines().empty() ? static_cast<TComponent*>(RegName) : RegClasses;
   }
+  if (TComponent* keys = PageKeysControl(*this, page)) FocusRequest = keys;
+}
+
+TComponent* PageKeysControl(TMainForm& form, int page) {
+  if (page == 0) return form.RegName->Lines().empty() ? static_cast<TComponent*>(form.RegName) : form.RegClasses;
+  if (page == 1) return form.RacesGrid;
+  if (page < 0 || page >= form.RegattaPageControl->PageCount()) return nullptr;
+  return TMainForm::PageClassGrid(form.RegattaPageControl->Page(page));
 }
 
 void TMainForm::FileExit() {

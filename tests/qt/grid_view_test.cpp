@@ -432,6 +432,41 @@ TEST(GridViewWrap, AWrappingColumnFillsTheViewAndItsRowsGrowWithTheirText) {
   EXPECT_GT(view.columnWidth(1), view.viewport()->width());
 }
 
+// A wrapped text breaks between words only: a column too narrow for a
+// word is widened to it (the view scrolls sideways) rather than the word
+// being cut in two, in a header as in a data row.
+TEST(GridViewWrap, AWordIsNeverCutAndWidensAColumnTooNarrowForIt) {
+  TestApp();
+  TAdvStringGrid grid{"findings", 3, 3};
+  grid.SetFixedRows(1);
+  grid.SetFixedCols(1);
+  grid.SetColumnWordWrap(1, true);
+  grid.SetCells(1, 0, "Описание (кликни два раза, чтобы перейти к ошибочной строке протокола)");
+  grid.SetCells(1, 1, "<999> нет в списке участников");
+  grid.SetCells(1, 2, "яхта RUS 7 переквалифицированная");
+  grid.SetCells(2, 1, "7");
+  GridView view(grid);
+  const struct {
+    int viewWidth;
+    bool scrolls;
+  } cases[] = {{120, true}, {400, false}, {700, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.viewWidth);
+    view.resize(c.viewWidth, 300);
+    view.show();
+    QApplication::processEvents();
+    for (int row = 0; row < grid.RowCount(); ++row) {
+      const CellLook look = view.gridModel().Look(row, 1, 0);
+      const QFontMetrics metrics(look.font);
+      int widest = 0;
+      for (const QString& word : look.text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+      EXPECT_GE(view.columnWidth(1), widest + 4) << "row " << row << ": the widest word fits its column";
+    }
+    EXPECT_EQ(view.horizontalScrollBar()->maximum() > 0, c.scrolls);
+  }
+}
+
 // The class grids' race header after a race is included: its name bold,
 // the time columns' caption below it in a font of 8 points.
 TEST_F(GridFixture, ASmallFontLineOfARaceHeaderFitsTheRowSizedForIt) {

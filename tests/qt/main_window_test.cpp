@@ -78,8 +78,8 @@ TEST_F(MainWindowTest, DeclaredMenusShowWithTheirCaptionsAndKeys) {
       {"&Правка", "Поиск...", "Ctrl+F", true},
       {"&Правка", "Замена...", "Ctrl+R", true},
       {"&Гонки", "Добавить гонку...", "", true},
-      {"С&правочники", "Справочник крейсерских яхт...", "", true},
-      {"С&правочники", "Справочник спортсменов...", "", true},
+      {"Спр&авочники", "Справочник крейсерских яхт...", "", true},
+      {"Спр&авочники", "Справочник спортсменов...", "", true},
       {"&Сервис", "Настройка параметров...", "", true},
       {"&Сервис", "Калькулятор времени", "", true},
       {"Помо&щь", "&Как работать с программой", "F1", true},
@@ -634,6 +634,111 @@ TEST_F(MainWindowTest, TheKeysStartInTheNameOfANewRegatta) {
   EXPECT_EQ(QApplication::focusWidget(), name) << "after a new regatta";
 }
 
+// After any turn of the pages (a class chosen in the "Страница" menu, the
+// page keys of a grid, a click on a tab) the keys are in the new page's
+// grid, shown, never left on the tabs, on a page not yet laid out, or on
+// the grid of a page now hidden where Insert or Enter would run its
+// commands.
+TEST_F(MainWindowTest, AfterAPageTurnTheKeysAreInTheNewPagesGrid) {
+  enum class Turn { MenuToANewPage, MenuFromTheTabs, CtrlPageUpFromAClass, TabClick, Command, CommandThenCtrlPageUp };
+  const struct {
+    const char* name;
+    int kind;  // of regatta: 1 sport, 3 cup
+    Turn turn;
+    int from, to;  // pages
+  } cases[] = {
+      {"menu, from the regatta's name to a class never shown", 1, Turn::MenuToANewPage, 0, 3},
+      {"menu, from the page tabs to a class shown before", 1, Turn::MenuFromTheTabs, 2, 3},
+      {"Ctrl+PgUp from a class to the races", 1, Turn::CtrlPageUpFromAClass, 2, 1},
+      {"Ctrl+PgUp from a class to the cup's stages", 3, Turn::CtrlPageUpFromAClass, 2, 1},
+      {"a click on the races tab", 1, Turn::TabClick, 2, 1},
+      {"a click on a class tab", 3, Turn::TabClick, 0, 3},
+      {"a command (an include) turns from the stages to a class", 3, Turn::Command, 1, 2},
+      {"Ctrl+PgUp back to the stages after a command turned to a class", 3, Turn::CommandThenCtrlPageUp, 1, 1},
+  };
+  window->activateWindow();
+  int regatta = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (regatta) presenter.AnswerMessage(mrNo);  // the last one is left unsaved
+    NewRegatta(regatta = c.kind);
+    window->RunCommand([this] {
+      for (const char* name : {"Лазер", "Финн"}) form->AddClassPage(name, "", "", "", "", "", "", 0, false, "", "", "");
+    });
+    ASSERT_EQ(window->pages()->count(), 4);
+    window->pages()->setCurrentIndex(c.from);
+    QApplication::processEvents();
+    auto viewOf = [this](const TAdvStringGrid* grid) -> QWidget* {
+      for (GridView* view : window->findChildren<GridView*>())
+        if (view->HasGrid() && &view->grid() == grid) return view;
+      return nullptr;
+    };
+    const TAdvStringGrid* wanted =
+        c.to == 1 ? form->RacesGrid : TMainForm::PageClassGrid(form->RegattaPageControl->Page(c.to));
+    switch (c.turn) {
+      case Turn::MenuToANewPage:
+      case Turn::MenuFromTheTabs: {
+        if (c.turn == Turn::MenuToANewPage)
+          window->findChild<QPlainTextEdit*>(QStringLiteral("RegName"))->setFocus();
+        else
+          window->pages()->tabBar()->setFocus();
+        QApplication::processEvents();
+        QMenu* pagesMenu = nullptr;
+        for (QAction* top : window->menuBar()->actions())
+          if (top->text() == ToQ("&Страница")) pagesMenu = top->menu();
+        ASSERT_NE(pagesMenu, nullptr);
+        emit pagesMenu->aboutToShow();
+        QAction* item = nullptr;
+        for (QAction* action : pagesMenu->actions())
+          if (action->text() == window->pages()->tabText(c.to)) item = action;
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        break;
+      }
+      case Turn::CtrlPageUpFromAClass: {
+        QWidget* grid = viewOf(form->CurClassGrid);
+        ASSERT_NE(grid, nullptr);
+        grid->setFocus();
+        for (int step = c.from; step > c.to; --step) PressKeys(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+        break;
+      }
+      case Turn::Command:
+      case Turn::CommandThenCtrlPageUp: {
+        QWidget* races = viewOf(form->RacesGrid);
+        ASSERT_NE(races, nullptr);
+        races->setFocus();
+        window->RunCommand([this] { form->SelectPage(2, nullptr, true); });
+        QApplication::processEvents();
+        if (c.turn == Turn::CommandThenCtrlPageUp) {
+          ASSERT_NE(QApplication::focusWidget(), nullptr);
+          PressKeys(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+        }
+        break;
+      }
+      case Turn::TabClick: {
+        QTabBar* tabs = window->pages()->tabBar();
+        const QPoint at = tabs->tabRect(c.to).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, tabs->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(tabs, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, tabs->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(tabs, &release);
+        break;
+      }
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(window->pages()->currentIndex(), c.to);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QWidget* view = viewOf(wanted);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(focus == view || view->isAncestorOf(focus))
+        << "the keys are on " << focus->metaObject()->className() << " " << focus->objectName().toStdString();
+    EXPECT_TRUE(focus->isVisible());
+  }
+}
+
 // The help page names menu commands as «menu» → «command»: each one it
 // names is in the window's menus under that caption.
 TEST_F(ClassPageTest, TheHelpPageNamesOnlyCommandsTheMenusHold) {
@@ -662,8 +767,31 @@ TEST_F(ClassPageTest, TheHelpPageNamesOnlyCommandsTheMenusHold) {
 // Every key shown in a menu or on a tool button acts once: no key is bound
 // twice where the window takes it, and a key a grid handles itself runs
 // its one command for the grid that has the keys.
+// The menus of the menu bar by the Alt+letter that opens them, in the
+// bar's order.
+std::map<QString, std::vector<QAction*>> MenuBarLetters(QMenuBar& bar) {
+  std::map<QString, std::vector<QAction*>> letters;
+  for (QAction* top : bar.actions()) {
+    const QKeySequence letter = QKeySequence::mnemonic(top->text());
+    if (top->menu() && top->isVisible() && !letter.isEmpty()) letters[letter.toString()].push_back(top);
+  }
+  return letters;
+}
+
 TEST_F(ClassPageTest, EachShortcutActsOnceForThePlaceThatHasTheKeys) {
   std::map<QString, std::vector<std::string>> taken;
+  // The menu bar's letters are keys of the window too. Two menus share one
+  // only where both captions come with it: the letter opens them in turn
+  // (MenuBarLettersOpenEachMenuInTurn).
+  const QStringList sharing{ToQ("&Страница"), ToQ("&Сервис")};
+  for (const auto& [letter, menus] : MenuBarLetters(*window->menuBar())) {
+    QStringList captions;
+    for (QAction* menu : menus) captions.push_back(menu->text());
+    if (captions == sharing)
+      taken[letter].push_back("the two page and service menus in turn");
+    else
+      for (const QString& caption : captions) taken[letter].push_back("menu " + caption.toStdString());
+  }
   std::function<void(QMenu*)> walk = [&](QMenu* menu) {
     emit menu->aboutToShow();
     for (QAction* action : menu->actions()) {
@@ -722,6 +850,38 @@ TEST_F(ClassPageTest, EachShortcutActsOnceForThePlaceThatHasTheKeys) {
     PressKeys(view, c.key, Qt::ControlModifier);
     QApplication::processEvents();
     EXPECT_EQ(ran, std::vector<std::string>{std::string(c.command)});
+  }
+}
+
+// Alt and a menu's letter opens that menu; where two menus share the
+// letter, pressing it again opens the next one, and then the first again,
+// whether or not a menu is open when it is pressed.
+TEST_F(ClassPageTest, MenuBarLettersOpenEachMenuInTurn) {
+  window->activateWindow();
+  window->pages()->setCurrentIndex(2);
+  QApplication::processEvents();
+  const auto letters = MenuBarLetters(*window->menuBar());
+  ASSERT_FALSE(letters.empty());
+  for (const auto& [letter, menus] : letters) {
+    SCOPED_TRACE(letter.toStdString());
+    const QKeyCombination key = QKeySequence(letter)[0];
+    std::vector<std::string> expected, opened;
+    for (QAction* menu : menus) expected.push_back(menu->text().toStdString());
+    expected.push_back(expected.front());
+    for (size_t press = 0; press < expected.size(); ++press) {
+      QWidget* keys = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                      : QApplication::focusWidget()    ? QApplication::focusWidget()
+                                                       : window.get();
+      PressKeys(keys, key.key(), Qt::AltModifier, QString(QChar(key.key())).toLower());
+      QApplication::processEvents();
+      std::string shown = "nothing";
+      for (QAction* menu : menus)
+        if (QApplication::activePopupWidget() == menu->menu()) shown = menu->text().toStdString();
+      opened.push_back(shown);
+    }
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    QApplication::processEvents();
+    EXPECT_EQ(opened, expected);
   }
 }
 

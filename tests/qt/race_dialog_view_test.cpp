@@ -28,6 +28,7 @@
 #include "qt/form_dialog.h"
 #include "qt/form_view.h"
 #include "qt/grid_delegate.h"
+#include "qt/grid_model.h"
 #include "qt/grid_view.h"
 #include "qt/qtext.h"
 #include "document/participant_index.h"
@@ -397,6 +398,53 @@ TEST(RaceDialogView, ALongFindingWrapsAtThePanelsEdgeInATallerRow) {
   EXPECT_FALSE(dialog->CheckProtocols(true));
   QApplication::processEvents();
   EXPECT_EQ(FromQ(panel->title()), "Нет ошибок в протоколах");
+}
+
+// On a 1024x700 screen the findings are read beside the protocols without
+// dragging the splitter: each finding takes at most two lines, no word is
+// cut, and the finish protocol still shows all its columns, in each kind.
+TEST(RaceDialogView, FindingsAreReadableBesideTheProtocolsOnASmallScreen) {
+  TestApp();
+  for (const Kind kind : {Kind::Sport, Kind::Cruising}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    auto dialog = Dialog(kind);
+    const bool cruising = kind == Kind::Cruising;
+    auto row = [](TAdvStringGrid* grid, int r, const std::vector<std::string>& cells) {
+      for (size_t c = 0; c < cells.size(); ++c) grid->SetCells(static_cast<int>(c) + 1, r, cells[c]);
+    };
+    // Boats in the finish but not in the start, and one twice.
+    for (int r = 1; r <= 3; ++r)
+      row(dialog->FinishProtocol, r,
+          cruising ? std::vector<std::string>{"RUS", std::to_string(100 + r)}
+                   : std::vector<std::string>{"Laser", "RUS", std::to_string(100 + r)});
+    row(dialog->FinishProtocol, 4,
+        cruising ? std::vector<std::string>{"RUS", "101"} : std::vector<std::string>{"Laser", "RUS", "101"});
+    row(dialog->StartProtocol, 1,
+        cruising ? std::vector<std::string>{"RUS", "101"} : std::vector<std::string>{"Laser", "RUS", "101"});
+    ASSERT_TRUE(dialog->CheckProtocols(true));
+    FormDialog shown(*dialog);
+    shown.show();
+    shown.resize(1024 - kFrameWidth, 700 - kFrameHeight);
+    for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    ASSERT_EQ(shown.size(), QSize(1024 - kFrameWidth, 700 - kFrameHeight));
+    auto* findings = shown.findChild<GridView*>(QStringLiteral("ErrorsGrid"));
+    auto* finish = shown.findChild<GridView*>(QStringLiteral("FinishProtocol"));
+    ASSERT_TRUE(findings && finish);
+    ASSERT_TRUE(findings->isVisible());
+    const TAdvStringGrid* grid = dialog->ErrorsGrid;
+    ASSERT_GT(grid->RowCount() - grid->FixedRows(), 1);
+    EXPECT_EQ(findings->horizontalScrollBar()->maximum(), 0) << "a finding is read without scrolling sideways";
+    for (int r = grid->FixedRows(); r < grid->RowCount(); ++r) {
+      const CellLook look = findings->gridModel().Look(r, 2, 0);
+      const int twoLines = 2 * QFontMetrics(look.font).lineSpacing() + 4;
+      EXPECT_LE(findings->rowHeight(r), twoLines) << grid->Cells(2, r);
+    }
+    EXPECT_EQ(finish->horizontalScrollBar()->maximum(), 0) << "the finish protocol shows all its columns";
+    if (const char* folder = std::getenv("TILLER_SHOTS"))
+      shown.grab().save(QString::fromLocal8Bit(folder) +
+                        (cruising ? QStringLiteral("/race-dialog-findings-1024-cruising.png")
+                                  : QStringLiteral("/race-dialog-findings-1024.png")));
+  }
 }
 
 // Keys typed into the focused widget, as a scorer types them.
