@@ -214,9 +214,13 @@ bool FormDialog::eventFilter(QObject* watched, QEvent* event) {
 int FormDialog::Run() {
   form_.ModalResult = 0;
   showRun_ = false;
-  // A dialog larger than the screen would hide its buttons below its edge.
-  adjustSize();
-  if (const QScreen* screen = this->screen()) resize(size().boundedTo(screen->availableGeometry().size()));
+  // The size its controls ask for, up to the screen: a dialog larger than
+  // the screen would hide its buttons below its edge. Not adjustSize(),
+  // which stops a window at two thirds of the screen and so left a large
+  // dialog scrolling its pages on a small screen.
+  QSize size = sizeHint().expandedTo(minimumSizeHint());
+  if (const QScreen* screen = this->screen()) size = size.boundedTo(screen->availableGeometry().size());
+  resize(size);
   if (form_.KeepsLayout) RestoreDialogLayout(*this, form_.LayoutGrids);
   ApplyShowSize(*this, form_);
   // Placed by nobody yet: over the window it was opened from.

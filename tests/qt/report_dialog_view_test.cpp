@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -89,6 +90,28 @@ TEST_F(ReportDialogViewTest, EveryKindFitsTheSmallScreen) {
     }
     CheckFits(c.slot, std::string("reports2-") + c.shot);
   }
+}
+
+// Opened by the program, the dialog takes the size its pages ask for, up to
+// the screen's free area, not a share of the screen: cut to two thirds of a
+// 1024x700 screen it showed scroll bars and hid its right-hand column.
+TEST_F(ReportDialogViewTest, OpensAtTheSizeItsPagesAskForUpToTheScreen) {
+  OneClassRegatta(1);
+  QSize opened, asked, screen;
+  presenter.AnswerModal([&](TForm& model) {
+    WhenModalShown([&](QWidget* modal) {
+      opened = modal->size();
+      asked = modal->sizeHint();
+      // The free area less the window's frame, which must show too.
+      screen = modal->screen()->availableGeometry().size() - (modal->frameGeometry().size() - modal->size());
+      PressKey(modal, Qt::Key_Escape);
+    });
+    return RunFormDialog(model, window.get());
+  });
+  form->RunGridCommand(OfficialResultsSlot);
+  ASSERT_TRUE(asked.isValid());
+  EXPECT_EQ(opened, asked.boundedTo(screen)) << "asked " << asked.width() << "x" << asked.height() << " on a screen of "
+                                             << screen.width() << "x" << screen.height();
 }
 
 // With two classes neither starts ticked: a scorer ticks the class to
