@@ -103,7 +103,10 @@ class PageBreaker {
 
   void AddGap(qreal h) { y_ = std::min(height_, y_ + h); }
 
-  void AddTable(const PrintedTable& table, const std::vector<int>& breaks, bool repeatHeader) {
+  // `tail`: the height of what must follow the table's last row on its
+  // page (the footer): the last row goes over with it rather than leave it
+  // alone on a page of its own.
+  void AddTable(const PrintedTable& table, const std::vector<int>& breaks, bool repeatHeader, qreal tail = 0) {
     const int fixed = table.FixedRows();
     std::vector<int> header;
     for (int r = 0; r < fixed; ++r) header.push_back(r);
@@ -124,7 +127,8 @@ class PageBreaker {
     bool rowsOnPage = false;
     for (int r = first; r < table.RowCount(); ++r) {
       const bool forced = std::find(breaks.begin(), breaks.end(), table.GridRow(r)) != breaks.end();
-      if ((forced && (rowsOnPage || !run->rows.empty())) || (y_ + table.RowHeight(r) > height_ && rowsOnPage)) {
+      const qreal after = r + 1 == table.RowCount() ? tail : 0;
+      if ((forced && (rowsOnPage || !run->rows.empty())) || (y_ + table.RowHeight(r) + after > height_ && rowsOnPage)) {
         NewPage();
         start(repeatHeader && !forced);
         rowsOnPage = false;
@@ -279,9 +283,11 @@ bool PaintPrintRequest(const PrintRequest& request, QPrinter& printer) {
   PageBreaker breaker(height, request.titleOnEveryPage ? title.get() : nullptr);
   if (title && !request.titleOnEveryPage) breaker.AddBlock(*title);
   const qreal gap = QFontMetricsF(font, &printer).lineSpacing();
+  const qreal footerHeight = footer ? gap + footer->size().height() : 0;
   for (size_t i = 0; i < tables.size(); ++i) {
     if (i > 0) breaker.AddGap(gap);
-    breaker.AddTable(*tables[i], i == 0 ? request.pageBreakRows : std::vector<int>(), request.repeatHeaderRows);
+    breaker.AddTable(*tables[i], i == 0 ? request.pageBreakRows : std::vector<int>(), request.repeatHeaderRows,
+                     i + 1 == tables.size() ? footerHeight : 0);
   }
   if (footer) {
     breaker.AddGap(gap);

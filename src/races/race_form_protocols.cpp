@@ -144,7 +144,14 @@ void TRaceForm::SetupProtocolGrid(TAdvStringGrid* grid, const std::vector<std::s
     for (int c = 8; c < grid->ColCount(); ++c) grid->SetColumnEditor(c, edNumeric);
   }
   if (!cruising && grid == FinishProtocol) grid->SetColumnEditor(6, edComboEdit, {"", NET_TEXT});
-  if (grid == UmpairProtocol) grid->SetColumnEditor(cruising ? 3 : 4, edComboEdit, PenaltyCodes(cruising, context_.ShortCodeList));
+  if (grid == UmpairProtocol) {
+    grid->SetColumnEditor(cruising ? 3 : 4, edComboEdit, PenaltyCodes(cruising, context_.ShortCodeList));
+    // The columns after the penalty have sentences for headers (and a rule
+    // reference in a cruising race): wrapped between words they share the
+    // page's width, so every column shows on a small screen.
+    const int firstLong = cruising ? 7 : 5;
+    for (int c = firstLong; c < grid->ColCount(); ++c) grid->SetColumnWordWrap(c, true);
+  }
 
   grid->OnGetEditorType = [this](TAdvStringGrid* g, int col, int row, TEditorType& type) {
     if (!context_.Cruising && col == 1) {

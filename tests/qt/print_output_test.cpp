@@ -129,6 +129,37 @@ TEST(PrintOutput, LongGridRunsOverPagesWithItsHeaderOnEach) {
   EXPECT_TRUE(pages.join(QString()).contains(ToQ("Яхта 150")));
 }
 
+// The footer never stands alone on a last page: when it does not fit under
+// the last row, that row goes over with it. Tried with as many rows as fill
+// the first page, one fewer and one more.
+TEST(PrintOutput, TheFooterGoesOverWithTheLastRowNeverAlone) {
+  TestApp();
+  ScratchFolder scratch;
+  QtPresenter presenter;
+  auto print = [&](int count) {
+    std::vector<std::vector<std::string>> rows = {{"Место", "Яхта"}};
+    for (int i = 1; i <= count; ++i) rows.push_back({std::to_string(i), "Яхта" + std::to_string(i)});
+    auto grid = Protocol(rows);
+    const std::string pdf = scratch.Path("rows" + std::to_string(count) + ".pdf");
+    EXPECT_TRUE(presenter.Print(PdfRequest(pdf, {grid.get()})));
+    return Poppler("pdftotext", pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+  };
+  const QStringList long_ = print(150);
+  ASSERT_GE(long_.size(), 2);
+  const QRegularExpression dataRow(ToQ("Яхта") + QStringLiteral("\\d+"));
+  const int perPage = static_cast<int>(long_[0].count(dataRow));
+  ASSERT_GT(perPage, 2);
+  for (const int count : {perPage - 1, perPage, perPage + 1}) {
+    SCOPED_TRACE(count);
+    const QStringList pages = print(count);
+    ASSERT_FALSE(pages.isEmpty());
+    const QString last = pages.back();
+    EXPECT_TRUE(last.contains(ToQ("Главный судья: Петров")));
+    EXPECT_TRUE(last.contains(dataRow)) << "a row of the table stands above the footer:\n" << last.toStdString();
+    EXPECT_TRUE(pages.join(QString()).contains(ToQ("Яхта" + std::to_string(count))));
+  }
+}
+
 TEST(PrintOutput, OrientationMarginsAndCopiesAreHonoured) {
   TestApp();
   ScratchFolder scratch;

@@ -402,8 +402,9 @@ TEST(RaceDialogView, ALongFindingWrapsAtThePanelsEdgeInATallerRow) {
 
 // On a 1024x700 screen the findings are read beside the protocols without
 // dragging the splitter: each finding takes at most two lines, no word is
-// cut, and the finish protocol still shows all its columns, in each kind.
-TEST(RaceDialogView, FindingsAreReadableBesideTheProtocolsOnASmallScreen) {
+// cut, and the finish and penalty protocols still show all their columns,
+// in each kind.
+TEST(RaceDialogView, ProtocolsAndFindingsAreReadableOnASmallScreen) {
   TestApp();
   for (const Kind kind : {Kind::Sport, Kind::Cruising}) {
     SCOPED_TRACE(static_cast<int>(kind));
@@ -444,6 +445,16 @@ TEST(RaceDialogView, FindingsAreReadableBesideTheProtocolsOnASmallScreen) {
       shown.grab().save(QString::fromLocal8Bit(folder) +
                         (cruising ? QStringLiteral("/race-dialog-findings-1024-cruising.png")
                                   : QStringLiteral("/race-dialog-findings-1024.png")));
+    auto* pages = shown.findChild<QTabWidget*>(QStringLiteral("ProtocolPages"));
+    auto* penalties = shown.findChild<GridView*>(QStringLiteral("UmpairProtocol"));
+    ASSERT_TRUE(pages && penalties);
+    pages->setCurrentIndex(3);
+    QApplication::processEvents();
+    EXPECT_EQ(penalties->horizontalScrollBar()->maximum(), 0) << "the penalty protocol shows all its columns";
+    if (const char* folder = std::getenv("TILLER_SHOTS"))
+      shown.grab().save(QString::fromLocal8Bit(folder) +
+                        (cruising ? QStringLiteral("/race-dialog-penalties-1024-cruising.png")
+                                  : QStringLiteral("/race-dialog-penalties-1024.png")));
   }
 }
 
