@@ -4,7 +4,8 @@
 //
 // Timed in five rounds, each in a fresh set of tables (median and spread of
 // the thread CPU time):
-//  - merge: every stage's stored results merged into every class;
+//  - merge: every stage's stored results merged into every class, the
+//    stage's lines grouped by class on its first merge;
 //  - totals: every class totalled (absent marks, discards, sums, ranking,
 //    ties).
 // The figures are per participant-stage, comparable with the series
@@ -20,6 +21,7 @@
 #include "core/constants.h"
 #include "cup/cup_table.h"
 #include "cup/cup_totals.h"
+#include "cup/stage_lines.h"
 #include "cup/stage_row.h"
 #include "run_figures.h"
 
@@ -81,11 +83,15 @@ int main() {
     std::vector<CupTable> tables(kClasses);
     for (CupTable& t : tables)
       for (int s = 0; s < kStages; ++s) t.InsertStage(static_cast<size_t>(s), {"Этап " + std::to_string(s + 1), false, 1});
+    // The cup's own store of grouped lines, empty at the start of a round,
+    // as after opening the regatta: each stage's cell is grouped by its
+    // first merge and checked again by every later one.
+    StageLinesCache grouped;
     double start = ThreadSeconds();
     for (int k = 0; k < kClasses; ++k)
       for (int s = 0; s < kStages; ++s)
-        MergeStage(tables[static_cast<size_t>(k)], static_cast<size_t>(s), ClassName(k), cells[static_cast<size_t>(s)],
-                   merge);
+        MergeStage(tables[static_cast<size_t>(k)], static_cast<size_t>(s), ClassName(k),
+                   grouped.For(s, cells[static_cast<size_t>(s)]), merge);
     merges.push_back(ThreadSeconds() - start);
     start = ThreadSeconds();
     for (CupTable& t : tables) CupTotals(t, options);

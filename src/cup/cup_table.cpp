@@ -1,5 +1,6 @@
 #include "cup/cup_table.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <unordered_map>
@@ -9,6 +10,7 @@
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "core/cell_marks.h"
+#include "cup/stage_lines.h"
 
 void CupTable::InsertStage(size_t at, CupStage stage) {
   at = std::min(at, stages.size());
@@ -71,16 +73,21 @@ void FoldKey(IdentityRule rule, const KeySource& s, std::string& key) {
     for (int c = 0; c < 256; ++c) table[static_cast<size_t>(c)] = Cp1251Lower(static_cast<char>(c));
     return table;
   }();
-  key.clear();
   const KeyParts k = PartsOf(rule, s);
+  // Written in place into room for the whole key, then cut to what it took.
+  // Four bytes of length keep a usual key within the text's own room.
+  size_t room = 0;
+  for (int i = 0; i < k.count; ++i) room += k.part[i].size() + sizeof(std::uint32_t);
+  key.resize(room);
+  char* out = key.data();
   for (int i = 0; i < k.count; ++i) {
-    const size_t from = key.size();
+    char* const from = out;
     for (char c : k.part[i])
-      if (c != ' ') key += lower[static_cast<unsigned char>(c)];
-    // Four bytes of length keep a usual key within the text's own room.
-    auto n = static_cast<std::uint32_t>(key.size() - from);
-    for (size_t b = 0; b < sizeof n; ++b, n >>= 8) key += static_cast<char>(n & 0xFF);
+      if (c != ' ') *out++ = lower[static_cast<unsigned char>(c)];
+    auto n = static_cast<std::uint32_t>(out - from);
+    for (size_t b = 0; b < sizeof n; ++b, n >>= 8) *out++ = static_cast<char>(n & 0xFF);
   }
+  key.resize(static_cast<size_t>(out - key.data()));
 }
 
 KeySource SourceOfLine(const std::vector<std::string>& f) { return {f[1], f[2], f[5], f[8]}; }
@@ -114,10 +121,10 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 // The non-blank lines of a crew text, trimmed; "|" ends a line as a line
 // break does.
 void AddCrewLines(std::string_view crew, std::vector<std::string_view>& lines) {
-  const char breaks[] = {TEXTDELIMITER[0], WRAPDELIMITER[0], '\0'};
+  const char text = TEXTDELIMITER[0], wrap = WRAPDELIMITER[0];
   for (size_t from = 0; from <= crew.size();) {
-    size_t end = crew.find_first_of(breaks, from);
-    if (end == std::string_view::npos) end = crew.size();
+    size_t end = from;
+    while (end < crew.size() && crew[end] != text && crew[end] != wrap) ++end;
     const std::string_view line = TrimmedView(crew.substr(from, end - from));
     if (!line.empty()) lines.push_back(line);
     from = end + 1;
@@ -158,26 +165,23 @@ bool Put(std::string& cell, const std::string& value) {
 // The fields of a stored line of the class, trimmed, into `f` (twelve, the
 // class first); false for a line of another class or of no participant.
 bool ReadLine(std::string_view line, const std::string& cupClass, std::vector<std::string>& f) {
-  // Most lines are of other classes: a line that starts with no blank is
-  // passed over as soon as it differs from the class name.
-  if (!line.empty() && static_cast<unsigned char>(line[0]) > ' ' && !line.starts_with(cupClass)) return false;
-  const size_t firstEnd = line.find(PARDELIMITER[0]);
+  const char field = PARDELIMITER[0], text = TEXTDELIMITER[0], wrap = WRAPDELIMITER[0];
+  const size_t firstEnd = line.find(field);
   if (firstEnd == std::string_view::npos) return false;
   const std::string_view first = line.substr(0, firstEnd);
   if (first != cupClass && TrimmedView(first) != cupClass) return false;
+  // One pass over the fields: a line holds a dozen short ones, where a
+  // search per field would cost more than the bytes themselves.
   size_t count = 1;
-  for (std::string_view fields = line.substr(firstEnd + 1); count < f.size(); ++count) {
-    const size_t end = fields.find(PARDELIMITER[0]);
-    const std::string_view field = TrimmedView(fields.substr(0, end));
-    if (field.find(TEXTDELIMITER[0]) == std::string_view::npos)
-      f[count].assign(field);
-    else
-      f[count] = ReplaceAll(field, TEXTDELIMITER, WRAPDELIMITER);
-    if (end == std::string_view::npos) {
-      ++count;
-      break;
-    }
-    fields.remove_prefix(end + 1);
+  for (size_t from = firstEnd + 1; count < f.size();) {
+    size_t end = from;
+    bool hasText = false;
+    for (; end < line.size() && line[end] != field; ++end) hasText |= line[end] == text;
+    std::string& out = f[count++];
+    out.assign(TrimmedView(line.substr(from, end - from)));
+    if (hasText) std::replace(out.begin(), out.end(), text, wrap);
+    if (end == line.size()) break;
+    from = end + 1;
   }
   // A line of fewer than three fields holds no participant.
   if (count < 3) return false;
@@ -195,6 +199,11 @@ using EntryIndex = std::unordered_map<std::string, size_t, FoldedHash, std::equa
 }  // namespace
 
 void MergeStage(CupTable& table, size_t stage, const std::string& cupClass, std::string_view protocolCell,
+                const StageMergeOptions& options) {
+  MergeStage(table, stage, cupClass, StageLines(protocolCell), options);
+}
+
+void MergeStage(CupTable& table, size_t stage, const std::string& cupClass, const StageLines& lines,
                 const StageMergeOptions& options) {
   const size_t stages = table.stages.size();
   if (stage >= stages) return;
@@ -218,15 +227,11 @@ void MergeStage(CupTable& table, size_t stage, const std::string& cupClass, std:
   }
   size_t nextUnnamed = 0;
 
-  // One pass over the stored lines; lines of other classes are passed over
-  // on their first field. The fields' texts are reused from line to line.
+  // The class's lines only; the fields' texts are reused from line to line.
   std::vector<std::string> f(12);
   f[0] = cupClass;
   std::vector<std::string_view> crewLines, addedLines;
-  for (std::string_view rest = protocolCell; !rest.empty();) {
-    const size_t lineEnd = rest.find(WRAPDELIMITER[0]);
-    const std::string_view line = rest.substr(0, lineEnd);
-    rest.remove_prefix(lineEnd == std::string_view::npos ? rest.size() : lineEnd + 1);
+  for (std::string_view line : lines.Of(TrimmedView(cupClass))) {
     if (!ReadLine(line, cupClass, f)) continue;
 
     FoldKey(options.rule, SourceOfLine(f), key);
