@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <unordered_map>
+#include <functional>
 
 #include "core/constants.h"
 #include "core/cp1251.h"
@@ -64,15 +64,20 @@ IdentityKey KeyOf(IdentityRule rule, const KeySource& s) {
   return IdentityKey(std::move(parts));
 }
 
-// The key folded as IdentityKey folds it, into one reused text: each part
-// lower-cased without blanks and closed by its length, so texts are equal
-// exactly when the keys are equal part by part.
-void FoldKey(IdentityRule rule, const KeySource& s, std::string& key) {
+const std::array<char, 256>& LowerTable() {
   static const std::array<char, 256> lower = [] {
     std::array<char, 256> table{};
     for (int c = 0; c < 256; ++c) table[static_cast<size_t>(c)] = Cp1251Lower(static_cast<char>(c));
     return table;
   }();
+  return lower;
+}
+
+// The key folded as IdentityKey folds it, into one reused text: each part
+// lower-cased without blanks and closed by its length, so texts are equal
+// exactly when the keys are equal part by part.
+void FoldKey(IdentityRule rule, const KeySource& s, std::string& key) {
+  const std::array<char, 256>& lower = LowerTable();
   const KeyParts k = PartsOf(rule, s);
   // Written in place into room for the whole key, then cut to what it took.
   // Four bytes of length keep a usual key within the text's own room.
@@ -90,7 +95,34 @@ void FoldKey(IdentityRule rule, const KeySource& s, std::string& key) {
   key.resize(static_cast<size_t>(out - key.data()));
 }
 
-KeySource SourceOfLine(const std::vector<std::string>& f) { return {f[1], f[2], f[5], f[8]}; }
+// A name lower-cased with each word capitalised, appended to `out`: what
+// CapitalizeWords(Cp1251LowerCase(name)) gives, without two copies a name.
+// A name with a dot or a slash may hold an abbreviation that stays lower
+// case, and is recased by CapitalizeWords itself.
+void AppendRecased(std::string_view name, std::string& out) {
+  static const std::array<bool, 256> breaks = [] {
+    std::array<bool, 256> table{};
+    for (char c : std::string_view(" .!?\n-/")) table[static_cast<unsigned char>(c)] = true;
+    table[static_cast<unsigned char>(WRAPDELIMITER[0])] = true;
+    return table;
+  }();
+  const std::array<char, 256>& lower = LowerTable();
+  const std::array<unsigned char, 256>& upper = Cp1251UpperTable();
+  const size_t from = out.size();
+  out.resize(from + name.size());
+  char* at = out.data() + from;
+  bool wordStart = true, dotOrSlash = false;
+  for (char c : name) {
+    const char low = lower[static_cast<unsigned char>(c)];
+    *at++ = wordStart ? static_cast<char>(upper[static_cast<unsigned char>(low)]) : low;
+    wordStart = breaks[static_cast<unsigned char>(low)];
+    dotOrSlash |= c == '.' || c == '/';
+  }
+  if (!dotOrSlash) return;
+  out.resize(from);
+  out += CapitalizeWords(Cp1251LowerCase(name));
+}
+
 KeySource SourceOfEntry(const CupEntry& e) { return {e.sail, e.fio, e.birth, e.crew}; }
 
 }  // namespace
@@ -103,13 +135,12 @@ IdentityKey MergeKeyOfLine(IdentityRule rule, const std::vector<std::string>& fi
 IdentityKey MergeKeyOfEntry(IdentityRule rule, const CupEntry& e) { return KeyOf(rule, SourceOfEntry(e)); }
 
 std::string RecasedHelmName(const std::string& name, bool surnamesUpper) {
-  const std::string recased = CapitalizeWords(Cp1251LowerCase(name));
+  std::string recased;
+  AppendRecased(name, recased);
   return surnamesUpper ? CapitalizeSurnames(recased) : recased;
 }
 
 namespace {
-
-std::string RecasedName(std::string_view name) { return CapitalizeWords(Cp1251LowerCase(name)); }
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -131,9 +162,9 @@ void AddCrewLines(std::string_view crew, std::vector<std::string_view>& lines) {
   }
 }
 
-// The lists are the caller's, reused from line to line.
-std::string MergedCrew(std::string_view old, std::string_view added, bool common,
-                       std::vector<std::string_view>& lines, std::vector<std::string_view>& fresh) {
+// Into `text`; the lists are the caller's, reused from line to line.
+void MergedCrew(std::string_view old, std::string_view added, bool common, std::vector<std::string_view>& lines,
+                std::vector<std::string_view>& fresh, std::string& text) {
   lines.clear();
   fresh.clear();
   if (common && !IsBlank(old)) AddCrewLines(old, lines);
@@ -143,28 +174,30 @@ std::string MergedCrew(std::string_view old, std::string_view added, bool common
     for (size_t i = 0; i < lines.size() && !present; ++i) present = SameIgnoringCase(lines[i], line);
     if (!present) lines.push_back(line);
   }
-  std::string text;
+  text.clear();
   for (size_t i = 0; i < lines.size(); ++i) {
     const size_t semicolon = lines[i].find(';');
     if (i) text += WRAPDELIMITER;
-    text += RecasedName(lines[i].substr(0, semicolon));
+    AppendRecased(lines[i].substr(0, semicolon), text);
     text += ';';
     if (semicolon != std::string_view::npos) text += lines[i].substr(semicolon + 1);
   }
-  return text;
 }
 
 // Writes the value unless it is blank or the cell typed; whether the cell
-// changed.
-bool Put(std::string& cell, const std::string& value) {
-  if (IsBlank(value) || IsTypedCell(cell) || cell == value) return false;
-  cell = value;
+// changed. Most cells already hold the value: that is asked first.
+bool Put(std::string& cell, std::string_view value) {
+  if (cell == value || IsBlank(value) || IsTypedCell(cell)) return false;
+  cell.assign(value);
   return true;
 }
 
 // The fields of a stored line of the class, trimmed, into `f` (twelve, the
-// class first); false for a line of another class or of no participant.
-bool ReadLine(std::string_view line, const std::string& cupClass, std::vector<std::string>& f) {
+// class first), each in place in the line unless it holds a "|", which is
+// written as a line break into its text of `own`; false for a line of
+// another class or of no participant.
+using LineFields = std::array<std::string_view, 12>;
+bool ReadLine(std::string_view line, const std::string& cupClass, LineFields& f, std::array<std::string, 12>& own) {
   const char field = PARDELIMITER[0], text = TEXTDELIMITER[0], wrap = WRAPDELIMITER[0];
   const size_t firstEnd = line.find(field);
   if (firstEnd == std::string_view::npos) return false;
@@ -177,24 +210,74 @@ bool ReadLine(std::string_view line, const std::string& cupClass, std::vector<st
     size_t end = from;
     bool hasText = false;
     for (; end < line.size() && line[end] != field; ++end) hasText |= line[end] == text;
-    std::string& out = f[count++];
-    out.assign(TrimmedView(line.substr(from, end - from)));
-    if (hasText) std::replace(out.begin(), out.end(), text, wrap);
+    const std::string_view value = TrimmedView(line.substr(from, end - from));
+    if (hasText) {
+      std::string& out = own[count];
+      out.assign(value);
+      std::replace(out.begin(), out.end(), text, wrap);
+      f[count] = out;
+    } else {
+      f[count] = value;
+    }
+    ++count;
     if (end == line.size()) break;
     from = end + 1;
   }
   // A line of fewer than three fields holds no participant.
   if (count < 3) return false;
-  for (size_t i = count; i < f.size(); ++i) f[i].clear();
+  for (size_t i = count; i < f.size(); ++i) f[i] = {};
   return true;
 }
 
-// Folded keys of the entries, found by a folded text without copying it.
-struct FoldedHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>()(key); }
+// The entries by their folded keys: the keys side by side in one text and
+// a table of open addresses over them, so that indexing an entry costs no
+// allocation of its own. The first entry given a key keeps it.
+class EntryIndex {
+ public:
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+
+  explicit EntryIndex(size_t entries) {
+    size_t size = 64;
+    while (size < entries * 2) size *= 2;
+    slots_.resize(size);
+  }
+  size_t Find(std::string_view key) const {
+    const size_t hash = std::hash<std::string_view>()(key);
+    for (size_t i = hash & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
+      const Slot& slot = slots_[i];
+      if (slot.entry == kNone) return kNone;
+      if (slot.hash == hash && KeyOf(slot) == key) return slot.entry;
+    }
+  }
+  void AddIfAbsent(std::string_view key, size_t entry) {
+    if (Find(key) != kNone) return;
+    if ((count_ + 1) * 2 > slots_.size()) Grow();
+    Place({std::hash<std::string_view>()(key), keys_.size(), key.size(), entry});
+    keys_ += key;
+    ++count_;
+  }
+
+ private:
+  struct Slot {
+    size_t hash = 0, from = 0, size = 0;
+    size_t entry = kNone;
+  };
+  std::string_view KeyOf(const Slot& slot) const { return std::string_view(keys_).substr(slot.from, slot.size); }
+  void Place(const Slot& added) {
+    size_t i = added.hash & (slots_.size() - 1);
+    while (slots_[i].entry != kNone) i = (i + 1) & (slots_.size() - 1);
+    slots_[i] = added;
+  }
+  void Grow() {
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    for (const Slot& slot : old)
+      if (slot.entry != kNone) Place(slot);
+  }
+  std::string keys_;
+  std::vector<Slot> slots_;
+  size_t count_ = 0;
 };
-using EntryIndex = std::unordered_map<std::string, size_t, FoldedHash, std::equal_to<>>;
 
 }  // namespace
 
@@ -207,13 +290,12 @@ void MergeStage(CupTable& table, size_t stage, const std::string& cupClass, cons
                 const StageMergeOptions& options) {
   const size_t stages = table.stages.size();
   if (stage >= stages) return;
-  EntryIndex rows;
-  rows.reserve(table.entries.size() * 2);
-  std::string key;
+  EntryIndex rows(table.entries.size());
+  std::string key, entryKey;
   // An entry is found by the key it has once a line is written into it.
   auto index = [&](size_t at) {
-    FoldKey(options.rule, SourceOfEntry(table.entries[at]), key);
-    if (rows.find(std::string_view(key)) == rows.end()) rows.emplace(key, at);
+    FoldKey(options.rule, SourceOfEntry(table.entries[at]), entryKey);
+    rows.AddIfAbsent(entryKey, at);
   };
   std::vector<size_t> unnamed;
   for (size_t i = 0; i < table.entries.size(); ++i) {
@@ -227,20 +309,20 @@ void MergeStage(CupTable& table, size_t stage, const std::string& cupClass, cons
   }
   size_t nextUnnamed = 0;
 
-  // The class's lines only; the fields' texts are reused from line to line.
-  std::vector<std::string> f(12);
+  // The class's lines only; the fields are read in place, and the texts
+  // made of them are reused from line to line.
+  LineFields f;
+  std::array<std::string, 12> own;
   f[0] = cupClass;
+  std::string name, crew;
   std::vector<std::string_view> crewLines, addedLines;
   for (std::string_view line : lines.Of(TrimmedView(cupClass))) {
-    if (!ReadLine(line, cupClass, f)) continue;
+    if (!ReadLine(line, cupClass, f, own)) continue;
 
-    FoldKey(options.rule, SourceOfLine(f), key);
-    size_t at = 0;
-    const auto found = rows.find(std::string_view(key));
-    const bool known = found != rows.end();
-    if (known) {
-      at = found->second;
-    } else {
+    FoldKey(options.rule, {f[1], f[2], f[5], f[8]}, key);
+    size_t at = rows.Find(key);
+    const bool known = at != EntryIndex::kNone;
+    if (!known) {
       while (nextUnnamed < unnamed.size() && !IsBlank(table.entries[unnamed[nextUnnamed]].fio)) ++nextUnnamed;
       if (nextUnnamed < unnamed.size()) {
         at = unnamed[nextUnnamed++];
@@ -256,18 +338,30 @@ void MergeStage(CupTable& table, size_t stage, const std::string& cupClass, cons
     // The cells a key is made of: an entry whose key may have changed is
     // found by its new key too.
     bool keyCells = Put(e.sail, f[1]);
-    keyCells |= Put(e.fio, options.cruising ? f[2] : RecasedHelmName(f[2], options.namesUpper));
-    if (!options.cruising) {
+    if (options.cruising) {
+      keyCells |= Put(e.fio, f[2]);
+    } else {
+      name.clear();
+      AppendRecased(f[2], name);
+      if (options.namesUpper) name = CapitalizeSurnames(name);
+      keyCells |= Put(e.fio, name);
       keyCells |= Put(e.birth, f[5]);
       Put(e.rank, f[6]);
       Put(e.sex, f[7]);
     }
-    if (!IsTypedCell(e.crew)) keyCells |= Put(e.crew, MergedCrew(e.crew, f[8], options.commonCrew, crewLines, addedLines));
+    if (!IsTypedCell(e.crew)) {
+      MergedCrew(e.crew, f[8], options.commonCrew, crewLines, addedLines, crew);
+      keyCells |= Put(e.crew, crew);
+    }
     Put(e.coach, f[9]);
     Put(e.town, f[10]);
     Put(e.team, f[11]);
     Put(e.places[stage], f[3]);
     Put(e.points[stage], f[4]);
-    if (!known || keyCells) index(at);
+    // Names recased or spaced anew usually fold to the key the entry was
+    // found by, which the index holds already.
+    if (known && !keyCells) continue;
+    FoldKey(options.rule, SourceOfEntry(e), entryKey);
+    if (!known || entryKey != key) rows.AddIfAbsent(entryKey, at);
   }
 }
