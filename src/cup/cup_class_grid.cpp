@@ -155,8 +155,9 @@ void KubokCalcProtocol(TMainForm& form, const std::string& cupClass, bool, const
   options.rule = IdentityRuleOf(form, cupClass, options.cruising);
   options.commonCrew = is_KubokCommonCrew(form, cupClass);
   options.namesUpper = form.KubokNamesUpper && form.KubokNamesUpper->Checked();
-  const StageLines& lines =
-      form.State<TCupState>().StageLinesByRow.For(stageRow, GridCellView(races, COL_RESULTS, stageRow));
+  StageLinesCache& grouped = form.State<TCupState>().StageLinesByRow;
+  grouped.Watch(races->OnModelChanged);
+  const StageLines& lines = grouped.For(stageRow, GridCellView(races, COL_RESULTS, stageRow));
   MergeStage(table, stage, cupClass, lines, options);
   WriteCupTable(form, table);
   form.SetClassgridColsRows();

@@ -38,11 +38,20 @@ std::vector<std::string_view> StageLines::Of(std::string_view trimmedClass) cons
   return lines;
 }
 
+void StageLinesCache::Watch(Signal<>& changes) {
+  if (&changes == watched_ && watch_.Connected()) return;
+  watched_ = &changes;
+  watch_ = changes.Connect([this] { ++changes_; });
+  ++changes_;
+}
+
 const StageLines& StageLinesCache::For(int stageRow, std::string_view cell) {
-  std::unique_ptr<StageLines>& lines = rows_[stageRow];
-  // The whole text is compared: a cell changed in place keeps its size and
-  // may even keep its storage, and stale groups would merge lines that are
-  // no longer there.
-  if (!lines || !lines->IsOf(cell)) lines = std::make_unique<StageLines>(cell);
-  return *lines;
+  Row& row = rows_[stageRow];
+  // Unwatched, or after a change of the grid, the whole text is compared: a
+  // cell rewritten in place keeps its size and may keep its storage, and
+  // stale groups would merge lines that are no longer there.
+  const bool unchanged = watch_.Connected() && row.checkedAt == changes_;
+  if (!row.lines || (!unchanged && !row.lines->IsOf(cell))) row.lines = std::make_unique<StageLines>(cell);
+  row.checkedAt = changes_;
+  return *row.lines;
 }

@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/signal.h"
+
 class StageLines {
  public:
   // Groups the lines of a stored cell; the index keeps its own copy of the
@@ -42,11 +44,24 @@ class StageLines {
 
 // The groups of every stage, by its races-table row. A row's groups are
 // made again whenever the row's cell no longer has the text they were made
-// from (the row now holds another stage, or its results were reloaded).
+// from (the row now holds another stage, or its results were stored again).
+// Checking that reads the whole cell; while the grid that holds the cells
+// is watched, a row already checked since the grid's last change is taken
+// as it is, as the grid's views take it.
 class StageLinesCache {
  public:
+  // Watches the change signal of the grid that holds the cells (again for
+  // the same grid: nothing). Every row is checked at its next use.
+  void Watch(Signal<>& changes);
   const StageLines& For(int stageRow, std::string_view cell);
 
  private:
-  std::map<int, std::unique_ptr<StageLines>> rows_;
+  struct Row {
+    std::unique_ptr<StageLines> lines;
+    unsigned long checkedAt = 0;  // the count of changes then
+  };
+  std::map<int, Row> rows_;
+  const Signal<>* watched_ = nullptr;
+  Connection watch_;
+  unsigned long changes_ = 1;
 };
