@@ -4,7 +4,8 @@
 //
 // Timed in five rounds, each in a fresh set of tables (median and spread of
 // the thread CPU time):
-//  - merge: every stage's stored results merged into every class;
+//  - merge: every stage's stored results merged into every class, the
+//    stage's lines grouped by class on its first merge;
 //  - totals: every class totalled (absent marks, discards, sums, ranking,
 //    ties).
 // The figures are per participant-stage, comparable with the series
@@ -20,7 +21,9 @@
 #include "core/constants.h"
 #include "cup/cup_table.h"
 #include "cup/cup_totals.h"
+#include "cup/stage_lines.h"
 #include "cup/stage_row.h"
+#include "platform/grid_table.h"
 #include "run_figures.h"
 
 namespace {
@@ -71,8 +74,9 @@ bool Check(const std::vector<CupTable>& tables) {
 }  // namespace
 
 int main() {
-  std::vector<std::string> cells;
-  for (int s = 0; s < kStages; ++s) cells.push_back(StageCell(s));
+  // The stages' stored cells, one a row, as the races table holds them.
+  TAdvStringGrid races("RacesGrid", 1, kStages);
+  for (int s = 0; s < kStages; ++s) races.SetCells(0, s, StageCell(s));
   const double participantStages = static_cast<double>(kStages) * kClasses * kEntries;
   std::vector<double> merges, totals;
   StageMergeOptions merge;
@@ -81,11 +85,17 @@ int main() {
     std::vector<CupTable> tables(kClasses);
     for (CupTable& t : tables)
       for (int s = 0; s < kStages; ++s) t.InsertStage(static_cast<size_t>(s), {"Этап " + std::to_string(s + 1), false, 1});
+    // The cup's own store of grouped lines, empty at the start of a round,
+    // as after opening the regatta: each stage's cell is grouped by its
+    // first merge, and later ones take the groups while the races table
+    // reports no change.
+    StageLinesCache grouped;
+    grouped.Watch(races.OnModelChanged);
     double start = ThreadSeconds();
     for (int k = 0; k < kClasses; ++k)
       for (int s = 0; s < kStages; ++s)
-        MergeStage(tables[static_cast<size_t>(k)], static_cast<size_t>(s), ClassName(k), cells[static_cast<size_t>(s)],
-                   merge);
+        MergeStage(tables[static_cast<size_t>(k)], static_cast<size_t>(s), ClassName(k),
+                   grouped.For(s, races.CellView(0, s)), merge);
     merges.push_back(ThreadSeconds() - start);
     start = ThreadSeconds();
     for (CupTable& t : tables) CupTotals(t, options);

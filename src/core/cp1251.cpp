@@ -124,12 +124,14 @@ char Cp1251Lower(char c) { return static_cast<char>(Tables().lower[static_cast<u
 
 std::string Cp1251UpperCase(std::string_view text) {
   std::string out(text);
-  for (char& c : out) c = Cp1251Upper(c);
+  const auto& upper = Tables().upper;
+  for (char& c : out) c = static_cast<char>(upper[static_cast<unsigned char>(c)]);
   return out;
 }
 
 std::string Cp1251LowerCase(std::string_view text) {
   std::string out(text);
-  for (char& c : out) c = Cp1251Lower(c);
+  const auto& lower = Tables().lower;
+  for (char& c : out) c = static_cast<char>(lower[static_cast<unsigned char>(c)]);
   return out;
 }

@@ -346,18 +346,34 @@ std::string Transliterate(std::string_view text, const std::vector<TranslitRow>&
   return result;
 }
 
-std::string CapitalizeWords(std::string_view text, std::string_view extraDelims) {
-  // The word breaks as a table: names are recased by the thousand.
+namespace {
+
+std::array<bool, 256> WordBreaks(std::string_view extraDelims) {
   std::array<bool, 256> breaks{};
   for (std::string_view set : {extraDelims, std::string_view(" .!?\n-/"), std::string_view(WRAPDELIMITER)})
     for (char c : set) breaks[static_cast<unsigned char>(c)] = true;
+  return breaks;
+}
+
+}  // namespace
+
+std::string CapitalizeWords(std::string_view text, std::string_view extraDelims) {
+  // The word breaks as a table, made once for the usual breaks: names are
+  // recased by the thousand.
+  static const std::array<bool, 256> usual = WordBreaks({});
+  const std::array<bool, 256> own = extraDelims.empty() ? std::array<bool, 256>{} : WordBreaks(extraDelims);
+  const std::array<bool, 256>& breaks = extraDelims.empty() ? usual : own;
   const std::array<unsigned char, 256>& upper = Cp1251UpperTable();
   std::string result(text);
-  for (size_t i = 0; i < result.size(); ++i)
+  bool dotOrSlash = false;
+  for (size_t i = 0; i < result.size(); ++i) {
     if (i == 0 || breaks[static_cast<unsigned char>(text[i - 1])])
       result[i] = static_cast<char>(upper[static_cast<unsigned char>(result[i])]);
+    dotOrSlash |= text[i] == '.' || text[i] == '/';
+  }
   // Region and yacht-club abbreviations stay lower-case (looked for only in
-  // a text that has them: names are recased by the thousand).
+  // a text that may have them: each holds a "." or a "/").
+  if (!dotOrSlash) return result;
   for (const auto& [abbreviation, lower] : {std::pair<std::string_view, std::string_view>{" ОБЛ.", " обл."},
                                             {" Обл.", " обл."}, {" Я/к", " я/к"}, {" Я.К", " я/к"}})
     if (result.find(abbreviation) != std::string::npos) result = ReplaceAll(result, abbreviation, lower);

@@ -6,8 +6,10 @@
 #include "core/keywords.h"
 #include "core/presenter.h"
 #include "core/text.h"
+#include "cup/cup_state.h"
 #include "cup/cup_totals.h"
 #include "cup/stage_slots.h"
+#include "document/cell_access.h"
 #include "document/cup_identity.h"
 #include "document/main_form.h"
 #include "document/race_record.h"
@@ -153,7 +155,10 @@ void KubokCalcProtocol(TMainForm& form, const std::string& cupClass, bool, const
   options.rule = IdentityRuleOf(form, cupClass, options.cruising);
   options.commonCrew = is_KubokCommonCrew(form, cupClass);
   options.namesUpper = form.KubokNamesUpper && form.KubokNamesUpper->Checked();
-  MergeStage(table, stage, cupClass, form.getgridcell(races, COL_RESULTS, stageRow), options);
+  StageLinesCache& grouped = form.State<TCupState>().StageLinesByRow;
+  grouped.Watch(races->OnModelChanged);
+  const StageLines& lines = grouped.For(stageRow, GridCellView(races, COL_RESULTS, stageRow));
+  MergeStage(table, stage, cupClass, lines, options);
   WriteCupTable(form, table);
   form.SetClassgridColsRows();
   form.State<TRaceProcessingState>().RecalcRaceNumber = static_cast<int>(stage) + 1;

@@ -1,14 +1,16 @@
 #include "cup/cup_table.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <unordered_map>
+#include <functional>
 
 #include "core/constants.h"
 #include "core/cp1251.h"
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "core/cell_marks.h"
+#include "cup/stage_lines.h"
 
 void CupTable::InsertStage(size_t at, CupStage stage) {
   at = std::min(at, stages.size());
@@ -62,28 +64,65 @@ IdentityKey KeyOf(IdentityRule rule, const KeySource& s) {
   return IdentityKey(std::move(parts));
 }
 
-// The key folded as IdentityKey folds it, into one reused text: each part
-// lower-cased without blanks and closed by its length, so texts are equal
-// exactly when the keys are equal part by part.
-void FoldKey(IdentityRule rule, const KeySource& s, std::string& key) {
+const std::array<char, 256>& LowerTable() {
   static const std::array<char, 256> lower = [] {
     std::array<char, 256> table{};
     for (int c = 0; c < 256; ++c) table[static_cast<size_t>(c)] = Cp1251Lower(static_cast<char>(c));
     return table;
   }();
-  key.clear();
-  const KeyParts k = PartsOf(rule, s);
-  for (int i = 0; i < k.count; ++i) {
-    const size_t from = key.size();
-    for (char c : k.part[i])
-      if (c != ' ') key += lower[static_cast<unsigned char>(c)];
-    // Four bytes of length keep a usual key within the text's own room.
-    auto n = static_cast<std::uint32_t>(key.size() - from);
-    for (size_t b = 0; b < sizeof n; ++b, n >>= 8) key += static_cast<char>(n & 0xFF);
-  }
+  return lower;
 }
 
-KeySource SourceOfLine(const std::vector<std::string>& f) { return {f[1], f[2], f[5], f[8]}; }
+// The key folded as IdentityKey folds it, into one reused text: each part
+// lower-cased without blanks and closed by its length, so texts are equal
+// exactly when the keys are equal part by part.
+void FoldKey(IdentityRule rule, const KeySource& s, std::string& key) {
+  const std::array<char, 256>& lower = LowerTable();
+  const KeyParts k = PartsOf(rule, s);
+  // Written in place into room for the whole key, then cut to what it took.
+  // Four bytes of length keep a usual key within the text's own room.
+  size_t room = 0;
+  for (int i = 0; i < k.count; ++i) room += k.part[i].size() + sizeof(std::uint32_t);
+  key.resize(room);
+  char* out = key.data();
+  for (int i = 0; i < k.count; ++i) {
+    char* const from = out;
+    for (char c : k.part[i])
+      if (c != ' ') *out++ = lower[static_cast<unsigned char>(c)];
+    auto n = static_cast<std::uint32_t>(out - from);
+    for (size_t b = 0; b < sizeof n; ++b, n >>= 8) *out++ = static_cast<char>(n & 0xFF);
+  }
+  key.resize(static_cast<size_t>(out - key.data()));
+}
+
+// A name lower-cased with each word capitalised, appended to `out`: what
+// CapitalizeWords(Cp1251LowerCase(name)) gives, without two copies a name.
+// A name with a dot or a slash may hold an abbreviation that stays lower
+// case, and is recased by CapitalizeWords itself.
+void AppendRecased(std::string_view name, std::string& out) {
+  static const std::array<bool, 256> breaks = [] {
+    std::array<bool, 256> table{};
+    for (char c : std::string_view(" .!?\n-/")) table[static_cast<unsigned char>(c)] = true;
+    table[static_cast<unsigned char>(WRAPDELIMITER[0])] = true;
+    return table;
+  }();
+  const std::array<char, 256>& lower = LowerTable();
+  const std::array<unsigned char, 256>& upper = Cp1251UpperTable();
+  const size_t from = out.size();
+  out.resize(from + name.size());
+  char* at = out.data() + from;
+  bool wordStart = true, dotOrSlash = false;
+  for (char c : name) {
+    const char low = lower[static_cast<unsigned char>(c)];
+    *at++ = wordStart ? static_cast<char>(upper[static_cast<unsigned char>(low)]) : low;
+    wordStart = breaks[static_cast<unsigned char>(low)];
+    dotOrSlash |= c == '.' || c == '/';
+  }
+  if (!dotOrSlash) return;
+  out.resize(from);
+  out += CapitalizeWords(Cp1251LowerCase(name));
+}
+
 KeySource SourceOfEntry(const CupEntry& e) { return {e.sail, e.fio, e.birth, e.crew}; }
 
 }  // namespace
@@ -96,13 +135,12 @@ IdentityKey MergeKeyOfLine(IdentityRule rule, const std::vector<std::string>& fi
 IdentityKey MergeKeyOfEntry(IdentityRule rule, const CupEntry& e) { return KeyOf(rule, SourceOfEntry(e)); }
 
 std::string RecasedHelmName(const std::string& name, bool surnamesUpper) {
-  const std::string recased = CapitalizeWords(Cp1251LowerCase(name));
+  std::string recased;
+  AppendRecased(name, recased);
   return surnamesUpper ? CapitalizeSurnames(recased) : recased;
 }
 
 namespace {
-
-std::string RecasedName(std::string_view name) { return CapitalizeWords(Cp1251LowerCase(name)); }
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -114,19 +152,19 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 // The non-blank lines of a crew text, trimmed; "|" ends a line as a line
 // break does.
 void AddCrewLines(std::string_view crew, std::vector<std::string_view>& lines) {
-  const char breaks[] = {TEXTDELIMITER[0], WRAPDELIMITER[0], '\0'};
+  const char text = TEXTDELIMITER[0], wrap = WRAPDELIMITER[0];
   for (size_t from = 0; from <= crew.size();) {
-    size_t end = crew.find_first_of(breaks, from);
-    if (end == std::string_view::npos) end = crew.size();
+    size_t end = from;
+    while (end < crew.size() && crew[end] != text && crew[end] != wrap) ++end;
     const std::string_view line = TrimmedView(crew.substr(from, end - from));
     if (!line.empty()) lines.push_back(line);
     from = end + 1;
   }
 }
 
-// The lists are the caller's, reused from line to line.
-std::string MergedCrew(std::string_view old, std::string_view added, bool common,
-                       std::vector<std::string_view>& lines, std::vector<std::string_view>& fresh) {
+// Into `text`; the lists are the caller's, reused from line to line.
+void MergedCrew(std::string_view old, std::string_view added, bool common, std::vector<std::string_view>& lines,
+                std::vector<std::string_view>& fresh, std::string& text) {
   lines.clear();
   fresh.clear();
   if (common && !IsBlank(old)) AddCrewLines(old, lines);
@@ -136,75 +174,128 @@ std::string MergedCrew(std::string_view old, std::string_view added, bool common
     for (size_t i = 0; i < lines.size() && !present; ++i) present = SameIgnoringCase(lines[i], line);
     if (!present) lines.push_back(line);
   }
-  std::string text;
+  text.clear();
   for (size_t i = 0; i < lines.size(); ++i) {
     const size_t semicolon = lines[i].find(';');
     if (i) text += WRAPDELIMITER;
-    text += RecasedName(lines[i].substr(0, semicolon));
+    AppendRecased(lines[i].substr(0, semicolon), text);
     text += ';';
     if (semicolon != std::string_view::npos) text += lines[i].substr(semicolon + 1);
   }
-  return text;
 }
 
 // Writes the value unless it is blank or the cell typed; whether the cell
-// changed.
-bool Put(std::string& cell, const std::string& value) {
-  if (IsBlank(value) || IsTypedCell(cell) || cell == value) return false;
-  cell = value;
+// changed. Most cells already hold the value: that is asked first.
+bool Put(std::string& cell, std::string_view value) {
+  if (cell == value || IsBlank(value) || IsTypedCell(cell)) return false;
+  cell.assign(value);
   return true;
 }
 
 // The fields of a stored line of the class, trimmed, into `f` (twelve, the
-// class first); false for a line of another class or of no participant.
-bool ReadLine(std::string_view line, const std::string& cupClass, std::vector<std::string>& f) {
-  // Most lines are of other classes: a line that starts with no blank is
-  // passed over as soon as it differs from the class name.
-  if (!line.empty() && static_cast<unsigned char>(line[0]) > ' ' && !line.starts_with(cupClass)) return false;
-  const size_t firstEnd = line.find(PARDELIMITER[0]);
+// class first), each in place in the line unless it holds a "|", which is
+// written as a line break into its text of `own`; false for a line of
+// another class or of no participant.
+using LineFields = std::array<std::string_view, 12>;
+bool ReadLine(std::string_view line, const std::string& cupClass, LineFields& f, std::array<std::string, 12>& own) {
+  const char field = PARDELIMITER[0], text = TEXTDELIMITER[0], wrap = WRAPDELIMITER[0];
+  const size_t firstEnd = line.find(field);
   if (firstEnd == std::string_view::npos) return false;
   const std::string_view first = line.substr(0, firstEnd);
   if (first != cupClass && TrimmedView(first) != cupClass) return false;
+  // One pass over the fields: a line holds a dozen short ones, where a
+  // search per field would cost more than the bytes themselves.
   size_t count = 1;
-  for (std::string_view fields = line.substr(firstEnd + 1); count < f.size(); ++count) {
-    const size_t end = fields.find(PARDELIMITER[0]);
-    const std::string_view field = TrimmedView(fields.substr(0, end));
-    if (field.find(TEXTDELIMITER[0]) == std::string_view::npos)
-      f[count].assign(field);
-    else
-      f[count] = ReplaceAll(field, TEXTDELIMITER, WRAPDELIMITER);
-    if (end == std::string_view::npos) {
-      ++count;
-      break;
+  for (size_t from = firstEnd + 1; count < f.size();) {
+    size_t end = from;
+    bool hasText = false;
+    for (; end < line.size() && line[end] != field; ++end) hasText |= line[end] == text;
+    const std::string_view value = TrimmedView(line.substr(from, end - from));
+    if (hasText) {
+      std::string& out = own[count];
+      out.assign(value);
+      std::replace(out.begin(), out.end(), text, wrap);
+      f[count] = out;
+    } else {
+      f[count] = value;
     }
-    fields.remove_prefix(end + 1);
+    ++count;
+    if (end == line.size()) break;
+    from = end + 1;
   }
   // A line of fewer than three fields holds no participant.
   if (count < 3) return false;
-  for (size_t i = count; i < f.size(); ++i) f[i].clear();
+  for (size_t i = count; i < f.size(); ++i) f[i] = {};
   return true;
 }
 
-// Folded keys of the entries, found by a folded text without copying it.
-struct FoldedHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>()(key); }
+// The entries by their folded keys: the keys side by side in one text and
+// a table of open addresses over them, so that indexing an entry costs no
+// allocation of its own. The first entry given a key keeps it.
+class EntryIndex {
+ public:
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+
+  explicit EntryIndex(size_t entries) {
+    size_t size = 64;
+    while (size < entries * 2) size *= 2;
+    slots_.resize(size);
+  }
+  size_t Find(std::string_view key) const {
+    const size_t hash = std::hash<std::string_view>()(key);
+    for (size_t i = hash & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
+      const Slot& slot = slots_[i];
+      if (slot.entry == kNone) return kNone;
+      if (slot.hash == hash && KeyOf(slot) == key) return slot.entry;
+    }
+  }
+  void AddIfAbsent(std::string_view key, size_t entry) {
+    if (Find(key) != kNone) return;
+    if ((count_ + 1) * 2 > slots_.size()) Grow();
+    Place({std::hash<std::string_view>()(key), keys_.size(), key.size(), entry});
+    keys_ += key;
+    ++count_;
+  }
+
+ private:
+  struct Slot {
+    size_t hash = 0, from = 0, size = 0;
+    size_t entry = kNone;
+  };
+  std::string_view KeyOf(const Slot& slot) const { return std::string_view(keys_).substr(slot.from, slot.size); }
+  void Place(const Slot& added) {
+    size_t i = added.hash & (slots_.size() - 1);
+    while (slots_[i].entry != kNone) i = (i + 1) & (slots_.size() - 1);
+    slots_[i] = added;
+  }
+  void Grow() {
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    for (const Slot& slot : old)
+      if (slot.entry != kNone) Place(slot);
+  }
+  std::string keys_;
+  std::vector<Slot> slots_;
+  size_t count_ = 0;
 };
-using EntryIndex = std::unordered_map<std::string, size_t, FoldedHash, std::equal_to<>>;
 
 }  // namespace
 
 void MergeStage(CupTable& table, size_t stage, const std::string& cupClass, std::string_view protocolCell,
                 const StageMergeOptions& options) {
+  MergeStage(table, stage, cupClass, StageLines(protocolCell), options);
+}
+
+void MergeStage(CupTable& table, size_t stage, const std::string& cupClass, const StageLines& lines,
+                const StageMergeOptions& options) {
   const size_t stages = table.stages.size();
   if (stage >= stages) return;
-  EntryIndex rows;
-  rows.reserve(table.entries.size() * 2);
-  std::string key;
+  EntryIndex rows(table.entries.size());
+  std::string key, entryKey;
   // An entry is found by the key it has once a line is written into it.
   auto index = [&](size_t at) {
-    FoldKey(options.rule, SourceOfEntry(table.entries[at]), key);
-    if (rows.find(std::string_view(key)) == rows.end()) rows.emplace(key, at);
+    FoldKey(options.rule, SourceOfEntry(table.entries[at]), entryKey);
+    rows.AddIfAbsent(entryKey, at);
   };
   std::vector<size_t> unnamed;
   for (size_t i = 0; i < table.entries.size(); ++i) {
@@ -218,24 +309,20 @@ void MergeStage(CupTable& table, size_t stage, const std::string& cupClass, std:
   }
   size_t nextUnnamed = 0;
 
-  // One pass over the stored lines; lines of other classes are passed over
-  // on their first field. The fields' texts are reused from line to line.
-  std::vector<std::string> f(12);
+  // The class's lines only; the fields are read in place, and the texts
+  // made of them are reused from line to line.
+  LineFields f;
+  std::array<std::string, 12> own;
   f[0] = cupClass;
+  std::string name, crew;
   std::vector<std::string_view> crewLines, addedLines;
-  for (std::string_view rest = protocolCell; !rest.empty();) {
-    const size_t lineEnd = rest.find(WRAPDELIMITER[0]);
-    const std::string_view line = rest.substr(0, lineEnd);
-    rest.remove_prefix(lineEnd == std::string_view::npos ? rest.size() : lineEnd + 1);
-    if (!ReadLine(line, cupClass, f)) continue;
+  for (std::string_view line : lines.Of(TrimmedView(cupClass))) {
+    if (!ReadLine(line, cupClass, f, own)) continue;
 
-    FoldKey(options.rule, SourceOfLine(f), key);
-    size_t at = 0;
-    const auto found = rows.find(std::string_view(key));
-    const bool known = found != rows.end();
-    if (known) {
-      at = found->second;
-    } else {
+    FoldKey(options.rule, {f[1], f[2], f[5], f[8]}, key);
+    size_t at = rows.Find(key);
+    const bool known = at != EntryIndex::kNone;
+    if (!known) {
       while (nextUnnamed < unnamed.size() && !IsBlank(table.entries[unnamed[nextUnnamed]].fio)) ++nextUnnamed;
       if (nextUnnamed < unnamed.size()) {
         at = unnamed[nextUnnamed++];
@@ -251,18 +338,30 @@ void MergeStage(CupTable& table, size_t stage, const std::string& cupClass, std:
     // The cells a key is made of: an entry whose key may have changed is
     // found by its new key too.
     bool keyCells = Put(e.sail, f[1]);
-    keyCells |= Put(e.fio, options.cruising ? f[2] : RecasedHelmName(f[2], options.namesUpper));
-    if (!options.cruising) {
+    if (options.cruising) {
+      keyCells |= Put(e.fio, f[2]);
+    } else {
+      name.clear();
+      AppendRecased(f[2], name);
+      if (options.namesUpper) name = CapitalizeSurnames(name);
+      keyCells |= Put(e.fio, name);
       keyCells |= Put(e.birth, f[5]);
       Put(e.rank, f[6]);
       Put(e.sex, f[7]);
     }
-    if (!IsTypedCell(e.crew)) keyCells |= Put(e.crew, MergedCrew(e.crew, f[8], options.commonCrew, crewLines, addedLines));
+    if (!IsTypedCell(e.crew)) {
+      MergedCrew(e.crew, f[8], options.commonCrew, crewLines, addedLines, crew);
+      keyCells |= Put(e.crew, crew);
+    }
     Put(e.coach, f[9]);
     Put(e.town, f[10]);
     Put(e.team, f[11]);
     Put(e.places[stage], f[3]);
     Put(e.points[stage], f[4]);
-    if (!known || keyCells) index(at);
+    // Names recased or spaced anew usually fold to the key the entry was
+    // found by, which the index holds already.
+    if (known && !keyCells) continue;
+    FoldKey(options.rule, SourceOfEntry(e), entryKey);
+    if (!known || entryKey != key) rows.AddIfAbsent(entryKey, at);
   }
 }

@@ -4,9 +4,12 @@
 // the stages with what the totals need of them. The class grid is read into
 // this table and written back from it.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cup/identity_key.h"
+
+class StageLines;
 
 struct CupStage {
   std::string name;             // the first line of the stage's header
@@ -39,7 +42,12 @@ struct StageMergeOptions {
 // Writes the stored result lines of cup class `cupClass` into stage group
 // `stage`: its cells are cleared first (typed ones stay); each line finds
 // its participant by its key, else the first entry without a name, else a
-// new entry. Keys are hashed once, so the merge costs no search per line.
+// new entry. Keys are hashed once, so the merge costs no search per line;
+// the stage's lines come grouped by class, so other classes' lines cost
+// nothing.
+void MergeStage(CupTable& table, size_t stage, const std::string& cupClass, const StageLines& lines,
+                const StageMergeOptions& options);
+// The same from the stage's stored cell, grouped for this merge alone.
 void MergeStage(CupTable& table, size_t stage, const std::string& cupClass, std::string_view protocolCell,
                 const StageMergeOptions& options);
 

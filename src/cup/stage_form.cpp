@@ -18,6 +18,7 @@
 #include "platform/message_form.h"
 #include "platform/progress_form.h"
 #include "platform/split_panel.h"
+#include "platform/window_layout.h"
 #include "core/rating_terms.h"
 
 namespace {
@@ -45,6 +46,8 @@ TRegatsForm::TRegatsForm(TMainForm& main)
   top->Layout.Kind = TLayoutKind::Grid;
   top->Layout.ColStretch = {0, 1, 0, 1};
   RegataName = top->Add<TEdit>("RegataName", "Короткое название этапа");
+  // Filled with the stage regatta's name: a usual one shows whole.
+  RegataName->SizeHint.MinChars = 40;
   RegataName->PlaceAt(0, 0, 1, 2);
   RegataDate = top->Add<TDateTimePicker>("RegataDate", "Дата начала");
   RegataDate->PlaceAt(0, 2, 1, 2);
@@ -133,6 +136,7 @@ TRegatsForm::TRegatsForm(TMainForm& main)
   VDesignButton->OnClick = [this](TComponent&) { HDesignButtonClick(); };
   grids->OnSplitterMoved = [this] { HSplitterMoved(); };
   OnShow = [this] { FormShow(); };
+  OnActivate = [this] { FormActivate(); };
   OnKeyDown = [this](int& key, int shift) { FormKeyDown(key, shift); };
   ConfirmButton->OnClick = [this](TComponent&) { ConfirmButtonClick(); };
   OnCloseQuery = [this](int result) {
@@ -152,7 +156,18 @@ void TRegatsForm::FormShow() {
   FinishProtocol->AutoSizeRows(false, 0);
   FinishProtocol->SetCol(1);
   FormRegistry(true);
+}
+
+void TRegatsForm::FormActivate() {
+  activating_ = true;
   LoadClasses();
+  activating_ = false;
+}
+
+void TRegatsForm::TellReading(const std::string& message, const char* kind) {
+  if (activating_ && message == told_) return;
+  told_ = message;
+  MessageForm().SayMessage(message, kind, 0);
 }
 
 void TRegatsForm::BindGrids() {
@@ -166,20 +181,25 @@ void TRegatsForm::BindGrids() {
   RegataClasses->CheckFalse = "0";
   RegataClasses->SetColumnEditor(6, edComboEdit, StageFormulaTexts());
   RegataClasses->OnCanEditCell = [](TAdvStringGrid*, int, int col, bool& canEdit) { canEdit = col != 0; };
+  // Starts editing on the first click, not only on a double click.
+  RegataClasses->Navigation.EditOnClick = true;
+  // The stage file's classes and a class's races are the longer lists:
+  // the busy cursor shows while they are made.
   RegataClasses->OnGetEditorType = [this](TAdvStringGrid* grid, int col, int row, TEditorType& type) {
+    if (col != 2 && col != 7) return;
+    type = edComboEdit;
+    SetBusyCursor(true);
     if (col == 2) {
-      type = edComboEdit;
       std::vector<std::string> names = file_.classes;
       std::sort(names.begin(), names.end());
       for (const std::string& name : names) grid->AddComboString(name);
-    } else if (col == 7) {
-      type = edComboEdit;
-      if (const StageFileSection* section = file_.Section(Trim(grid->Cells(2, row))))
-        for (const std::string& cell : section->raceHeader) {
-          const std::string name = Trim(FirstLineOf(cell));
-          if (!name.empty()) grid->AddComboString(name);
-        }
+    } else if (const StageFileSection* section = file_.Section(Trim(grid->Cells(2, row)))) {
+      for (const std::string& cell : section->raceHeader) {
+        const std::string name = Trim(FirstLineOf(cell));
+        if (!name.empty()) grid->AddComboString(name);
+      }
     }
+    SetBusyCursor(false);
   };
   RegataClasses->OnCellValidate = [this](TAdvStringGrid* grid, int col, int row, std::string& value, bool&,
                                          std::string&) {
@@ -323,9 +343,11 @@ std::string TRegatsForm::DuplicateText() const {
 
 bool TRegatsForm::ReadFile() {
   StageFile read;
+  SetBusyCursor(true);
   const std::string message = ReadStageFile(StagePath(), read);
+  SetBusyCursor(false);
   if (!message.empty()) {
-    MessageForm().SayMessage(message, "e", 0);
+    TellReading(message, "e");
     return false;
   }
   file_ = std::move(read);
@@ -339,7 +361,10 @@ bool TRegatsForm::LoadClasses() {
   if (file_.offshore) RegataType->SetText(REG_TYPE_OFFSHORE);
   if (file_.sport) RegataType->SetText(REG_TYPE_SPORT);
   FileClassesList->SetLines(file_.classes);
-  if (file_.classes.empty()) MessageForm().SayMessage("В этапе нет классов", "w", 0);
+  if (file_.classes.empty())
+    TellReading("В этапе нет классов", "w");
+  else
+    told_.clear();
   return true;
 }
 

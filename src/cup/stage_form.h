@@ -71,9 +71,13 @@ class TRegatsForm : public TForm, public TKeyTarget {
   void ConfirmButtonClick();
   void OpenButtonClick();
   void ViewButtonClick();
-  // Shown: no change yet, the results sized, the kept layout, and the
-  // stage file's classes read.
+  // Shown: no change yet, the results sized, the kept layout.
   void FormShow();
+  // Each time the dialog becomes the active window: the stage file's
+  // classes read again, so that a file changed meanwhile (in the program
+  // the view button started) shows. A failure already told is not told
+  // again on activation, as closing the message activates the dialog.
+  void FormActivate();
   bool LoadClasses();
   bool LoadResults();
   // The stage points; false (and the mark kept) after a failing formula.
@@ -112,12 +116,18 @@ class TRegatsForm : public TForm, public TKeyTarget {
   bool ReadFile();
   IdentityRule RuleOf(const std::string& cupClass) const;
   std::string DuplicateText() const;
+  // Tells what reading the stage file met, unless an activation meets
+  // again what was told last.
+  void TellReading(const std::string& message, const char* kind);
 
   TMainForm& main_;
   TCalcul calc_;
   // The stage file read last, kept by the cup for the open regatta.
   StageFile& file_;
   bool validating_ = false;
+  bool activating_ = false;
+  // What reading the stage file told last; empty after a clean reading.
+  std::string told_;
 };
 
 // Adds a stage through the dialog (a new races-table row).

@@ -187,6 +187,10 @@ class TForm : public TComponent {
   // scripted presenter calls it before its answer): work that the dialog
   // does by itself and reports in its own window starts here.
   std::function<void()> OnShow;
+  // Called each time the window becomes the active one: once it is shown
+  // (after OnShow), and again whenever the user comes back to it from
+  // another window. Work that picks up what changed meanwhile goes here.
+  std::function<void()> OnActivate;
   // Keeps its place and size, and the column widths of LayoutGrids, between
   // showings and runs (the window layouts, under the form's name).
   bool KeepsLayout = false;

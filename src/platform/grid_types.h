@@ -86,6 +86,9 @@ struct TGridNavigation {
   // The cell editor opens as soon as the user moves to a cell that may be
   // edited, not only when typing starts.
   bool EditOnEntry = false;
+  // A click on a cell that may be edited opens its editor at once, not
+  // only a double click.
+  bool EditOnClick = false;
 };
 
 // What the program asks of a grid's views besides showing its contents.

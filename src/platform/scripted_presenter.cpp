@@ -25,6 +25,8 @@ int ScriptedPresenter::ShowModal(TForm& form) {
   auto fill = std::move(modalAnswers.front());
   modalAnswers.pop_front();
   if (form.OnShow) form.OnShow();
+  // A window shown becomes the active one.
+  if (form.OnActivate) form.OnActivate();
   return fill(form);
 }
 

@@ -160,6 +160,20 @@ void FormDialog::showEvent(QShowEvent* event) {
   QTimer::singleShot(0, this, [this] { FocusActiveControl(); });
 }
 
+bool FormDialog::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && form_.OnActivate) {
+    // Once the event loop turns: after the form's OnShow on the first
+    // showing, and outside the activation itself, as the work may open a
+    // window of its own.
+    QTimer::singleShot(0, this, [this] {
+      if (!isVisible() || !form_.OnActivate) return;
+      form_.OnActivate();
+      PullAll();
+    });
+  }
+  return QDialog::event(event);
+}
+
 void FormDialog::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   // A dialog whose controls came to need more room (grids placed side by

@@ -761,6 +761,8 @@ void GridView::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     grid_->OnMouseDown(grid_, MouseButton(event->button()), ShiftState(event->modifiers(), event->buttons()), p.x(), p.y());
   }
+  pressed_ = event->button() == Qt::LeftButton ? QPersistentModelIndex(indexAt(event->position().toPoint()))
+                                               : QPersistentModelIndex();
   QTableView::mousePressEvent(event);
 }
 
@@ -778,4 +780,13 @@ void GridView::mouseReleaseEvent(QMouseEvent* event) {
     grid_->OnMouseUp(grid_, MouseButton(event->button()), ShiftState(event->modifiers(), event->buttons()), p.x(), p.y());
   }
   QTableView::mouseReleaseEvent(event);
+  // A grid that edits on a click opens the editor of the cell clicked, when
+  // the button went down and up on it (a drag only selects). A tick has no
+  // editor: the click turned it over already.
+  const QModelIndex at = indexAt(event->position().toPoint());
+  if (grid_ && grid_->Navigation.EditOnClick && event->button() == Qt::LeftButton && at.isValid() &&
+      at == QModelIndex(pressed_) && at == currentIndex() && state() != EditingState &&
+      model_->CanEdit(at.row(), at.column()) && !model_->IsCheckColumnCell(at.row(), at.column()))
+    edit(at, AllEditTriggers, event);
+  pressed_ = QPersistentModelIndex();
 }

@@ -116,6 +116,8 @@ class GridView : public QTableView {
   int dragCol_ = -1;   // the column a drag of a header cell began on
   bool placing_ = false;
   bool revertingMove_ = false;
+  // The cell a left button went down on, for a grid that edits on a click.
+  QPersistentModelIndex pressed_;
   int focusedControl_ = 0;
   QTimer refreshTimer_;  // collects a burst of grid changes into one Refresh
   bool refreshWaiting_ = false;  // for a running command to end

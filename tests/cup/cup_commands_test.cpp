@@ -12,6 +12,7 @@
 #include "core/keywords.h"
 #include "core/text.h"
 #include "document/race_record.h"
+#include "cup/cup_class_grid.h"
 #include "cup/stage_form.h"
 #include "cup/stage_row.h"
 #include "cup/stage_slots.h"
@@ -74,6 +75,49 @@ TEST_F(CupCommandsTest, StagesAreIncludedMergedTotalledAndExcluded) {
   EXPECT_FALSE(IsActiveRace(form.RacesGrid->Cells(COL_RACEBUTTON, first)));
   ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
   EXPECT_EQ(Standings(), (std::vector<std::string>{"Петров 3 1", "Сидоров 2 2", "Иванов 0 3"}));
+}
+
+// A stage's stored lines are grouped by class once and kept for the next
+// merges; results stored again between two merges are read again, also
+// when the cell keeps its length.
+TEST_F(CupCommandsTest, AMergeAfterTheStoredResultsChangedReadsThemAgain) {
+  NewRegatta(REGATTA_KIND_KUBOK);
+  BindCupCommands(form);
+  AddClass("Лазер");
+  const int stage = AddStage("Этап 1", {{"RUS 1", "Иванов", "1", "3"}, {"RUS 2", "Петров", "2", "2"}});
+  form.RaceActivate(nullptr, stage, -1, true, false, false);
+  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
+  ASSERT_EQ(Standings(), (std::vector<std::string>{"Иванов 3 1", "Петров 2 2"}));
+
+  using Lines = std::vector<std::vector<std::string>>;
+  auto line = [](const char* cls, const char* sail, const char* name, const char* place, const char* points) {
+    return std::vector<std::string>{cls, sail, name, place, points, "", "", "", "", "", "", "", ""};
+  };
+  const struct {
+    const char* what;
+    Lines lines;
+    std::vector<std::string> standings;
+  } edits[] = {
+      {"places swapped, same length",
+       {line("Лазер", "RUS 1", "Иванов", "2", "2"), line("Лазер", "RUS 2", "Петров", "1", "3")},
+       {"Петров 3 1", "Иванов 2 2"}},
+      {"a line moved to a class of a name as long",
+       {line("Other", "RUS 1", "Иванов", "2", "2"), line("Лазер", "RUS 2", "Петров", "1", "3")},
+       {"Петров 3 1", "Иванов 0 2"}},
+      {"a line added",
+       {line("Лазер", "RUS 1", "Иванов", "2", "2"), line("Лазер", "RUS 2", "Петров", "1", "3"),
+        line("Лазер", "RUS 3", "Сидоров", "3", "1")},
+       {"Петров 3 1", "Иванов 2 2", "Сидоров 1 3"}},
+      {"no line left", {}, {"Иванов 0 1", "Петров 0 2", "Сидоров 0 3"}},
+  };
+  for (const auto& edit : edits) {
+    SCOPED_TRACE(edit.what);
+    form.RacesGrid->SetCells(COL_RESULTS, stage, StageProtocolText(edit.lines));
+    ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
+    KubokCalcProtocol(form, "Лазер", false, "", stage);
+    KubokResultsRecalc(form, nullptr, false);
+    EXPECT_EQ(Standings(), edit.standings);
+  }
 }
 
 TEST_F(CupCommandsTest, RacesMenuOfACupLeadsToTheStageCommandsOnly) {

@@ -92,6 +92,28 @@ TEST(CupMerge, RowsCellsAndCrews) {
   EXPECT_EQ(t.entries[0].crew, "Петрова;");
 }
 
+// Helmsmen's names are lower-cased with each word capitalised; a word
+// starts after a blank, "-", "!", "?", a line break, "." or "/", and region
+// and club abbreviations keep their own case.
+TEST(CupMerge, HelmsmensNamesAreRecasedWordByWord) {
+  const struct {
+    std::string name, recased;
+  } cases[] = {
+      {"иванов иван", "Иванов Иван"},
+      {"ПЕТРОВ-водкин  кузьма", "Петров-Водкин  Кузьма"},
+      {"ёлкин пётр", "Ёлкин Пётр"},
+      {"o'brien", "O'brien"},
+      {"сидоров!иван?пётр", "Сидоров!Иван?Пётр"},
+      {"иванов" + WRAPDELIMITER + "петров", "Иванов" + WRAPDELIMITER + "Петров"},
+      {"", ""},
+      {"иванов и.и.", "Иванов И.И."},
+      {"СЕВЕРНЫЙ Я/К", "Северный Я/К"},
+      {"мурманская ОБЛ. ТОЛЯ", "Мурманская обл. Толя"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RecasedHelmName(c.name, false), c.recased) << c.name;
+  EXPECT_EQ(RecasedHelmName("иванов иван", true), "ИВАНОВ Иван");
+}
+
 // Only the lines whose first field is the class are taken, wherever the
 // class's name stands in the cell.
 TEST(CupMerge, LinesOfTheClassAreFoundAmongOthers) {

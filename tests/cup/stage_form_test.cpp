@@ -157,6 +157,44 @@ TEST_F(StageFormTest, ADamagedFileOrAFailingFormulaLeavesTheResultsAsTheyWere) {
   EXPECT_EQ(presenter.plainMessages.size(), 1u) << "the failing formula";
 }
 
+// Every activation reads the stage file again, so a file changed while the
+// scorer was in another window shows on coming back. A reading that fails
+// is told once: closing the message activates the dialog again, and the
+// same failure must not come back for ever; the open button still tells.
+TEST_F(StageFormTest, EachActivationReadsTheFileAgainAndTellsAFailureOnce) {
+  const std::string good = Bytes(stagePath);
+  std::string renamed = good;
+  for (size_t at = renamed.find("Лазер"); at != std::string::npos; at = renamed.find("Лазер", at))
+    renamed.replace(at, 5, "Финны");
+  TRegatsForm d(form);
+  d.RegataFile->SetText(stagePath);
+  const struct {
+    const char* what;
+    std::string bytes;  // empty: activated again, the file as it was
+    bool byOpenButton;  // read by the open button's step, not by an activation
+    V classes;
+    size_t told;
+  } steps[] = {
+      {"first activation", good, false, {"Лазер"}, 0},
+      {"the file changed meanwhile", renamed, false, {"Финны"}, 0},
+      {"a damaged file", good.substr(0, 200), false, {"Финны"}, 1},
+      {"activated again by closing the message", "", false, {"Финны"}, 1},
+      {"read by the open button", "", true, {"Финны"}, 2},
+      {"mended", good, false, {"Лазер"}, 2},
+      {"damaged once more", good.substr(0, 200), false, {"Лазер"}, 3},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (!step.bytes.empty()) WriteBytes(stagePath, step.bytes);
+    if (step.byOpenButton)
+      EXPECT_FALSE(d.LoadClasses());
+    else
+      d.OnActivate();
+    EXPECT_EQ(d.FileClassesList->Lines(), step.classes);
+    EXPECT_EQ(presenter.messages.size(), step.told);
+  }
+}
+
 TEST_F(StageFormTest, ViewButtonStartsTheProgramOnAnExistingFileOnly) {
   TRegatsForm d(form);
   d.RegataFile->SetText("stage1.rgd");

@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/controls.h"
@@ -183,6 +185,44 @@ TEST(FormDialog, ClosingTheWindowAsksTheFormFirst) {
   WhenModalShown([&](QWidget* modal) { Child<QPushButton>(modal, "OkButton")->click(); });
   EXPECT_EQ(pressed.ShowModal(), mrOk);
   EXPECT_EQ(queries, 0);
+}
+
+// The form hears each activation of its window: the first after its show,
+// then each time the user comes back from another window.
+TEST(FormDialog, TheFormHearsEveryActivationAfterItsShow) {
+  TestApp();
+  QtPresenter presenter;
+  ScopedPresenter scope(presenter);
+  SettingsForm form;
+  std::vector<std::string> heard;
+  form.OnShow = [&] { heard.push_back("show"); };
+  form.OnActivate = [&] { heard.push_back("activate"); };
+  std::vector<std::string> first, back;
+  bool otherActive = false;
+  // Turns the event loop until the condition holds, within a bound.
+  auto turn = [](const std::function<bool()>& until) {
+    for (int i = 0; i < 1000 && !until(); ++i) QApplication::processEvents();
+  };
+  WhenModalShown([&](QWidget* modal) {
+    turn([&] { return heard.size() >= 2; });
+    first = heard;
+    // A window of its own (a message, the program the view button started).
+    QWidget other(modal, Qt::Window);
+    other.resize(200, 100);
+    other.show();
+    other.activateWindow();
+    turn([&] { return other.isActiveWindow(); });
+    otherActive = other.isActiveWindow();
+    other.close();
+    modal->activateWindow();
+    turn([&] { return heard.size() >= 3; });
+    back = heard;
+    Child<QPushButton>(modal, "CancelButton")->click();
+  });
+  EXPECT_EQ(form.ShowModal(), mrCancel);
+  EXPECT_EQ(first, (std::vector<std::string>{"show", "activate"}));
+  EXPECT_TRUE(otherActive);
+  EXPECT_EQ(back, (std::vector<std::string>{"show", "activate", "activate"}));
 }
 
 TEST(FormView, LabelsFramesPagesAndHiddenControls) {
