@@ -239,7 +239,9 @@ bool TMainForm::SetClassParams(TTabSheet* page) {
       CurGroupType = getgridcell(RegClasses, COL_TYPE, r);
       CurCalcPoints = getgridcell(RegClasses, COL_CALCPOINTS, r);
     } else if (!IsKubok()) {
-      SplitToList(getgridcell(RegClasses, COL_DOP, r), CurDopNames, 0, "", false, true);
+      // Most classes have no extra scorings.
+      if (const std::string_view extra = GridCellView(RegClasses, COL_DOP, r); !IsBlank(extra))
+        SplitToList(extra, CurDopNames, 0, "", false, true);
       FirstRaceCol = baseRaceCol + static_cast<int>(CurDopNames.size());
       CurDopBegPlaces.clear();
       for (const std::string& line : CellLines(getgridcell(RegClasses, COL_DOPBEG, r)))
