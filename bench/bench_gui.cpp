@@ -5,7 +5,11 @@
 // large regatta as processing its protocols leaves it (races 1 to 39 in the
 // results, race 40 not), the window's time from the click until it is idle
 // again for including and excluding race 40, recalculating one class with
-// its protocols and recalculating every class with protocols.
+// its protocols and recalculating every class with protocols, and for
+// confirming race 40 in the race dialog once it is in the results (its row
+// written, its protocols processed, the race taken out and put back in,
+// its classes rescored and the page shown again), timed from the click on
+// the dialog's confirm button.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -30,6 +34,8 @@
 #include "qt/main_window.h"
 #include "qt/progress_window.h"
 #include "qt/tiller_application.h"
+#include "races/race_dialog_commands.h"
+#include "races/race_form.h"
 #include "shell/attach_subsystems.h"
 #include "shell/edit_form.h"
 #if __has_include("platform/write_queue.h")
@@ -247,11 +253,41 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  // The race in the results again, then confirmed in its dialog as a
+  // scorer does after correcting a protocol: the dialog opens on the race's
+  // row, "recalculate the race" ticked, and the confirm button is clicked.
+  presenter.AnswerMessage(mrYes);
+  clickRace(include);
+  CommandTime confirm;
+  for (int round = 0; round < 3 && RaceIncluded(form, race40); ++round) {
+    form.RacesGrid->SetRow(race40);
+    double clickCpu = 0;
+    std::chrono::steady_clock::time_point clickWall;
+    presenter.AnswerModal([&](TForm& dialog) {
+      static_cast<TRaceForm&>(dialog).RaceToRecalc->SetChecked(true);
+      clickCpu = ThreadMs();
+      clickWall = std::chrono::steady_clock::now();
+      return static_cast<int>(mrOk);
+    });
+    const std::size_t asked = presenter.messages.size();
+    window.RunCommand([&] { RaceEditExecute(form); });
+    QApplication::processEvents();
+    confirm.cpu = std::min(confirm.cpu, ThreadMs() - clickCpu);
+    confirm.wall = std::min(
+        confirm.wall, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - clickWall).count());
+    // A figure for a confirm that left the race out, or stopped at a
+    // question, would say nothing.
+    if (!RaceIncluded(form, race40) || presenter.messages.size() != asked) {
+      std::fprintf(stderr, "race 40 was not confirmed into the results\n");
+      return 1;
+    }
+  }
   SwitchTo(window, 2);
   for (int round = 0; round < 3; ++round) {
     recalcClass.Take(window, [&] { form.ResultsProtoRecalcClick(form.ThisResultsCalcProtButton); });
     recalcAll.Take(window, [&] { form.AllResultsProtoRecalcClick(form.AllResultsCalcProtButton); });
   }
+  confirm.Print("confirm race");
   include.Print("include race");
   exclude.Print("exclude race");
   recalcClass.Print("recalc class");

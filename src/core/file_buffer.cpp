@@ -61,6 +61,9 @@ bool FileBuffer::TakeOwnMemory(std::size_t size) {
   size_ = size;
   mapped_ = room;
   // Only advice: where the system has no huge pages the memory is as any.
-  ::madvise(own_, mapped_, MADV_HUGEPAGE);
+  // Only the huge pages the file fills are advised: a huge page is resident
+  // whole once touched, and the file's tail would hold up to 2 MB it never
+  // uses for as long as the file is open. The tail takes ordinary pages.
+  if (const std::size_t whole = size / kHugePage * kHugePage; whole > 0) ::madvise(own_, whole, MADV_HUGEPAGE);
   return true;
 }

@@ -405,6 +405,9 @@ std::string_view CodeOfPlace(std::string_view place, std::string& room) {
 }
 
 bool IsQualifyingRaceId(std::string_view raceId) {
+  // Every column of a class is asked when it is bound, and most are no
+  // qualifying race: their first byte already says so.
+  if (raceId.empty() || (raceId[0] != RACEKVALHEADER[0] && raceId[0] != RACEKVALHEADER3[0])) return false;
   return raceId.starts_with(RACEKVALHEADER) || raceId.starts_with(RACEKVALHEADER3);
 }
 

@@ -1,7 +1,10 @@
 // The class list's rows by class name (see class_list_rows.h).
 #include "document/class_list_rows.h"
 
+#include <algorithm>
+
 #include "core/class_columns.h"
+#include "core/text.h"
 #include "document/main_form.h"
 #include "platform/grid_table.h"
 
@@ -14,7 +17,10 @@ constexpr int kWalkBeforeRebuild = 4;
 }  // namespace
 
 TClassListRows::TClassListRows(TMainForm& form)
-    : list_(*form.RegClasses), changed_(list_.OnModelChanged.Connect([this] { stale_ = true; })) {}
+    : list_(*form.RegClasses), changed_(list_.OnModelChanged.Connect([this] {
+        stale_ = true;
+        filledThrough_ = -1;
+      })) {}
 
 int TClassListRows::RowOf(std::string_view name) {
   if (stale_) {
@@ -36,3 +42,11 @@ void TClassListRows::Rebuild() {
     rows_.insert_or_assign(std::string(list_.CellView(COL_CLASS, r)), r);
   stale_ = false;
 }
+
+int TClassListRows::FirstBlankRow() {
+  for (int r = std::max(list_.FixedRows(), filledThrough_ + 1); r < list_.RowCount(); ++r)
+    if (IsBlank(list_.CellView(COL_CLASS, r))) return r;
+  return -1;
+}
+
+void TClassListRows::FilledThrough(int row) { filledThrough_ = row; }

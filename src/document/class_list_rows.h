@@ -23,6 +23,13 @@ class TClassListRows {
   explicit TClassListRows(TMainForm& form);
   // The last row of the class list whose class cell is `name`, or -1.
   int RowOf(std::string_view name);
+  // The first row whose class cell is blank, or -1. Rows said filled since
+  // the last other change of the list are not read again: a file of many
+  // classes adds each to the end of a list with no blank row.
+  int FirstBlankRow();
+  // Every row up to `row` has a class name now (said by the one who wrote
+  // it, after the writing).
+  void FilledThrough(int row);
 
  private:
   struct Hash {
@@ -33,6 +40,9 @@ class TClassListRows {
 
   TAdvStringGrid& list_;
   bool stale_ = true;
+  // The last row of a run from the first that is known to be filled; any
+  // change of the list forgets it.
+  int filledThrough_ = -1;
   std::unordered_map<std::string, int, Hash, std::equal_to<>> rows_;
   Connection changed_;
 };

@@ -88,13 +88,8 @@ TTabSheet* TMainForm::AddClassPage(const std::string& name, const std::string& p
                                    const std::string& sailboard, const std::string& separateStarts,
                                    const std::string& discards) {
   // The class-list row: the first one without a name, or a new last row.
-  int row = -1;
-  for (int r = RegClasses->FixedRows(); r < RegClasses->RowCount(); ++r) {
-    if (IsBlank(RegClasses->CellView(COL_CLASS, r))) {
-      row = r;
-      break;
-    }
-  }
+  TClassListRows& listRows = State<TClassListRows>();
+  int row = listRows.FirstBlankRow();
   if (row < 0) {
     RegClasses->SetRowCount(RegClasses->RowCount() + 1);
     row = RegClasses->RowCount() - 1;
@@ -137,6 +132,8 @@ TTabSheet* TMainForm::AddClassPage(const std::string& name, const std::string& p
     setgridcell(RegClasses, COL_DOP, row, StoredLinesToCell(extraScorings), false);
   }
   CurShortName = getgridcell(RegClasses, COL_SHORT, row);
+  // The rows before this one had no blank name, and this one has its name.
+  if (!IsBlank(name)) listRows.FilledThrough(row);
   // A file's load lists the classes once after its last class
   // (ClassPagesLoaded): done here for each, a file of many classes would
   // load in time growing with the square of their number.
@@ -242,7 +239,9 @@ bool TMainForm::SetClassParams(TTabSheet* page) {
       CurGroupType = getgridcell(RegClasses, COL_TYPE, r);
       CurCalcPoints = getgridcell(RegClasses, COL_CALCPOINTS, r);
     } else if (!IsKubok()) {
-      SplitToList(getgridcell(RegClasses, COL_DOP, r), CurDopNames, 0, "", false, true);
+      // Most classes have no extra scorings.
+      if (const std::string_view extra = GridCellView(RegClasses, COL_DOP, r); !IsBlank(extra))
+        SplitToList(extra, CurDopNames, 0, "", false, true);
       FirstRaceCol = baseRaceCol + static_cast<int>(CurDopNames.size());
       CurDopBegPlaces.clear();
       for (const std::string& line : CellLines(getgridcell(RegClasses, COL_DOPBEG, r)))

@@ -1,7 +1,9 @@
 #include "document/regatta_read_ahead.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
+#include <vector>
 
 #include "core/byte_scan.h"
 #include "core/cell_marks.h"
@@ -178,6 +180,25 @@ bool HasCruisingRaceColumns(std::string_view headerRow) {
 // the grid they make must stay within the limit, or its save could not be
 // read back. `sport`: the file is a sport regatta's, whose races take two
 // columns each.
+// A participant row's key and the line of the section it stands on.
+struct KeyAtLine {
+  std::string_view key;
+  std::uint32_t line;
+  auto operator<=>(const KeyAtLine&) const = default;
+};
+
+// The key whose second line comes first in the section, when any key is on
+// several lines. Sorted rather than hashed: a class holds a few dozen rows,
+// and a file of many classes would make a table for each.
+std::optional<std::string_view> FirstRepeatedKey(std::vector<KeyAtLine>& keys) {
+  std::sort(keys.begin(), keys.end());
+  const KeyAtLine* first = nullptr;
+  for (std::size_t k = 1; k < keys.size(); ++k)
+    if (keys[k].key == keys[k - 1].key && (!first || keys[k].line < first->line)) first = &keys[k];
+  if (!first) return std::nullopt;
+  return first->key;
+}
+
 void PlanClassSection(const IniView& ini, StagedClass& staged, int addedColumns, bool sport,
                       std::vector<RowTask>& tasks) {
   const std::string& name = staged.name;
@@ -216,8 +237,17 @@ void PlanClassSection(const IniView& ini, StagedClass& staged, int addedColumns,
   staged.rowDefects.assign(lines->size(), kRowSound);
   // A participant's key twice is a table put together wrongly: which row
   // is whose could only be guessed, and each recalculation would guess
-  // again.
-  std::unordered_set<std::string_view> participantKeys;
+  // again. The keys are compared once the section (or the part of it before
+  // another defect) is read: the first line that repeats a key is told, as
+  // before any defect of a later line.
+  std::vector<KeyAtLine> participantKeys;
+  const auto repeatedKey = [&] {
+    if (const auto key = FirstRepeatedKey(participantKeys)) {
+      staged.defect = where() + "строка " + std::string(*key) + " повторяется";
+      return true;
+    }
+    return false;
+  };
   for (std::size_t i = 0; i < lines->size(); ++i) {
     const std::string_view line = (*lines)[i];
     const std::string_view key = KeyOf(line);
@@ -226,17 +256,14 @@ void PlanClassSection(const IniView& ini, StagedClass& staged, int addedColumns,
     ++rows;
     bytes += static_cast<long long>(line.size());
     if (IsParticipantKey(key)) {
-      if (!participantKeys.insert(key).second) {
-        staged.defect = where() + "строка " + std::string(key) + " повторяется";
-        return;
-      }
+      participantKeys.push_back({key, static_cast<std::uint32_t>(i)});
       // Checked and split side by side with the other classes' rows.
       tasks.push_back({&staged, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(tasks.size()),
                        static_cast<std::uint16_t>(width)});
       continue;
     }
     if (StartsWith(key, KEY_FOOTER_ROW) && ++footers > kMaxFooterRows) {
-      staged.defect = where() + "слишком много итоговых строк";
+      if (!repeatedKey()) staged.defect = where() + "слишком много итоговых строк";
       return;
     }
     staged.rowDefects[i] = DefectOfRow(ValueOf(line), colCount, width, false);
@@ -245,13 +272,15 @@ void PlanClassSection(const IniView& ini, StagedClass& staged, int addedColumns,
       // A cruising group's table read as a sport class would have its time
       // columns scored as the next race's places.
       if (sport && HasCruisingRaceColumns(ValueOf(line))) {
-        staged.defect = where() + "таблица зачетной группы крейсерской регаты в файле спортивной регаты";
+        if (!repeatedKey())
+          staged.defect = where() + "таблица зачетной группы крейсерской регаты в файле спортивной регаты";
         return;
       }
       const long long stored = CountOf(ValueOf(line), PARDELIMITER[0]);
       if (stored != 0) width = std::min(width, stored);
     }
   }
+  if (repeatedKey()) return;
   staged.colCount = colCount;
   staged.width = width;
   // The grid has its two header rows and a first participant row even when

@@ -120,9 +120,9 @@ void RegattaLoader::LoadClasses(const VersionConversions& conversions, FileVersi
                                          fileClass.extraFirstPlaces, fileClass.calcPoints, fileClass.fleets,
                                          fileClass.firstPlace, colCount, true, fileClass.sailboard,
                                          fileClass.separate, fileClass.discards);
-    // The page just added, bound as the current class without looking it up
-    // by its name among all the pages.
-    form_.SetClassParams(page);
+    // The rows go into the grid the page just added holds; the class is
+    // bound once its race columns are known (ResultColumns) and again when
+    // its table is whole, by its page, not looked up by its name.
     LoadClassRows(fileClass, staged, conversions, version);
     form_.SetClassParams(page);
     if (form_.CurClassGrid) form_.CurClassGrid->AutoNumberCol(COL_NN);
@@ -291,9 +291,12 @@ void RegattaLoader::LoadClassRows(const FileClass& fileClass, StagedClass& stage
     const std::string held = grid->Cells(COL_YACHT, footers[k]);
     form_.setgridcell(grid, COL_YACHT, footers[k], IsBlank(held) ? value : held + WRAPDELIMITER + value);
   }
+  // The conversions and the headers written below place columns by the
+  // race groups bound; the rest reads only the grids, and the caller binds
+  // the class again once its table is whole.
   if (respellAtEnd)
     RespellNotedInGrid(grid, staged, stagedRow);
-  else
+  else if (respellConverted || lastWasHeader)
     form_.SetClassParams(form_.CurClassPage);
   const int sortColumn = ReadInt(ini_, fileClass.name, KEY_SORTCOLUMN, -1);
   grid->SortSettings.Column = sortColumn >= -1 && sortColumn < grid->ColCount() ? sortColumn : -1;

@@ -66,6 +66,9 @@ bool NormalizeForKind(const TCellEditor& editor, std::string& value, std::string
 
 void TAdvStringGrid::SetColumnEditor(int col, TEditorType type, std::vector<std::string> items) {
   if (col < 0 || col >= colCount_) return;
+  // Most grids (every class grid among them) never set an editor: their
+  // columns take no room for one until the first is set.
+  if (colEditors_.empty()) colEditors_.resize(static_cast<size_t>(colCount_));
   TCellEditor& editor = colEditors_[static_cast<size_t>(col)];
   editor.Type = type;
   editor.Items = std::move(items);
@@ -73,7 +76,7 @@ void TAdvStringGrid::SetColumnEditor(int col, TEditorType type, std::vector<std:
 
 const TCellEditor& TAdvStringGrid::ColumnEditor(int col) const {
   static const TCellEditor plain;
-  return col >= 0 && col < colCount_ ? colEditors_[static_cast<size_t>(col)] : plain;
+  return col >= 0 && static_cast<size_t>(col) < colEditors_.size() ? colEditors_[static_cast<size_t>(col)] : plain;
 }
 
 bool TAdvStringGrid::CanEditCell(int col, int row) const {

@@ -59,7 +59,7 @@ void TAdvStringGrid::SetColCount(int count) {
   colCount_ = count;
   for (GridRow& row : rows_) row.cells.resize(static_cast<size_t>(count));
   colWidths_.resize(static_cast<size_t>(count), DefaultColWidth);
-  colEditors_.resize(static_cast<size_t>(count));
+  if (!colEditors_.empty()) colEditors_.resize(static_cast<size_t>(count));
   colWrap_.resize(static_cast<size_t>(count), 0);
   if (count < old) ShiftMerges(false, count, count - old);
   ClampCursor();
@@ -253,7 +253,7 @@ void TAdvStringGrid::InsertCols(int col, int count) {
   for (GridRow& row : rows_) row.cells.insert(row.cells.begin() + col, static_cast<size_t>(count), CompactText());
   ShiftExtras(col, count);
   colWidths_.insert(colWidths_.begin() + col, static_cast<size_t>(count), DefaultColWidth);
-  colEditors_.insert(colEditors_.begin() + col, static_cast<size_t>(count), TCellEditor{});
+  if (!colEditors_.empty()) colEditors_.insert(colEditors_.begin() + col, static_cast<size_t>(count), TCellEditor{});
   colWrap_.insert(colWrap_.begin() + col, static_cast<size_t>(count), 0);
   colCount_ += count;
   ShiftMerges(false, col, count);
@@ -270,7 +270,7 @@ void TAdvStringGrid::RemoveCols(int col, int count) {
       row.extras.reset();
     }
     colWidths_.assign(1, DefaultColWidth);
-    colEditors_.assign(1, TCellEditor{});
+    colEditors_.clear();
     colWrap_.assign(1, 0);
     colCount_ = 1;
     merges_.clear();
@@ -278,7 +278,7 @@ void TAdvStringGrid::RemoveCols(int col, int count) {
     ShiftExtras(col, -count);
     for (GridRow& row : rows_) row.cells.erase(row.cells.begin() + col, row.cells.begin() + col + count);
     colWidths_.erase(colWidths_.begin() + col, colWidths_.begin() + col + count);
-    colEditors_.erase(colEditors_.begin() + col, colEditors_.begin() + col + count);
+    if (!colEditors_.empty()) colEditors_.erase(colEditors_.begin() + col, colEditors_.begin() + col + count);
     colWrap_.erase(colWrap_.begin() + col, colWrap_.begin() + col + count);
     colCount_ -= count;
     ShiftMerges(false, col, -count);
@@ -328,7 +328,7 @@ bool TAdvStringGrid::MoveCol(int fromCol, int toCol) {
       for (auto& entry : *row.extras) entry.first = AfterMove(entry.first, fromCol, toCol);
   }
   MoveItem(colWidths_, fromCol, toCol);
-  MoveItem(colEditors_, fromCol, toCol);
+  if (!colEditors_.empty()) MoveItem(colEditors_, fromCol, toCol);
   MoveItem(colWrap_, fromCol, toCol);
   col_ = AfterMove(col_, fromCol, toCol);
   selection_.Left = selection_.Right = col_;

@@ -434,6 +434,6 @@ class TAdvStringGrid : public TComponent {
   bool editorVisible_ = false;
   TPoint editorCell_{-1, -1};
   TCellEditor editor_;
-  std::vector<TCellEditor> colEditors_;  // by column, kept in step like the widths
+  std::vector<TCellEditor> colEditors_;  // by column like the widths, or empty while no column has one
   std::vector<char> colWrap_;            // the same, for SetColumnWordWrap
 };

@@ -234,20 +234,46 @@ WidgetKind Kind(QWidget* (FormView::*make)(T*, QWidget*), bool labelled) {
 
 }  // namespace
 
-FormView::FormView(TComponent& root, QWidget* parent) : QWidget(parent), root_(root) {
+FormView::FormView(TComponent& root, QWidget* parent, bool hiddenPagesWhenShown)
+    : QWidget(parent), root_(root), hiddenPagesWhenShown_(hiddenPagesWhenShown) {
   setObjectName(ToQ(root.Name));
   Build(root, this);
+  FinishBuilding(*this, 0);
+}
+
+void FormView::FinishBuilding(QWidget& host, std::size_t firstBinding) {
   // Tab leaves a text of several lines as it leaves any field: no name,
   // title or note holds a tab character.
-  for (QPlainTextEdit* memo : findChildren<QPlainTextEdit*>()) memo->setTabChangesFocus(true);
-  for (const Binding& binding : bindings_)
+  for (QPlainTextEdit* memo : host.findChildren<QPlainTextEdit*>()) memo->setTabChangesFocus(true);
+  for (std::size_t i = firstBinding; i < bindings_.size(); ++i) {
+    const Binding& binding = bindings_[i];
     if (binding.widget->objectName() == ToQ(binding.component->Name)) ApplySizeHint(*binding.component, *binding.widget);
+  }
+  // Built while the bindings are pulled, the new ones are pulled in the
+  // same pass.
   PullAll();
   // The size hints and hidden controls above changed widgets that are not
   // shown yet, which tells no layout: a layout inside another one would
   // keep the sizes it read while the page was built, and the dialog would
   // ask for room its controls no longer want.
-  for (QLayout* layout : findChildren<QLayout*>()) layout->invalidate();
+  for (QLayout* layout : host.findChildren<QLayout*>()) layout->invalidate();
+}
+
+void FormView::BuildShownPage(QWidget* tab) {
+  const auto unbuilt = std::find_if(unbuiltPages_.begin(), unbuiltPages_.end(),
+                                    [tab](const UnbuiltPage& page) { return tab && page.scroll == tab; });
+  if (unbuilt == unbuiltPages_.end()) return;
+  const UnbuiltPage shown = *unbuilt;
+  unbuiltPages_.erase(unbuilt);
+  auto* page = new QWidget(shown.scroll);
+  page->setObjectName(ToQ(shown.sheet->Name));
+  const std::size_t first = bindings_.size();
+  Build(*shown.sheet, page);
+  if (runner_)
+    for (GridView* view : page->findChildren<GridView*>()) view->SetRunner(runner_);
+  FinishBuilding(*page, first);
+  shown.scroll->setWidget(page);
+  if (OnPageBuilt) OnPageBuilt(*page);
 }
 
 // The connections go with the view: controls that outlive it call into no
@@ -282,7 +308,10 @@ void FormView::Forget(const TComponent* control) {
 void FormView::PullAll() {
   if (pulling_) return;
   pulling_ = true;
-  for (Binding& binding : bindings_) {
+  // By index: a pull that turns a page control to a page not built yet
+  // builds it, and its bindings join the end of the pass.
+  for (std::size_t i = 0; i < bindings_.size(); ++i) {
+    Binding& binding = bindings_[i];
     if (!binding.component) continue;
     if (binding.pull) binding.pull();
     binding.widget->setVisible(binding.component->Visible);
@@ -540,18 +569,25 @@ QWidget* FormView::MakePages(TPageControl* pages, QWidget* parent) {
   auto* tabs = new QTabWidget(parent);
   // Many tabs scroll rather than widen the window.
   tabs->setUsesScrollButtons(true);
+  const int shownFirst = std::max(pages->ActivePageIndex(), 0);
   for (int i = 0; i < pages->PageCount(); ++i) {
     TTabSheet* sheet = pages->Page(i);
     auto* scroll = new PageScroll(tabs);
-    auto* page = new QWidget(scroll);
-    page->setObjectName(ToQ(sheet->Name));
-    Build(*sheet, page);
-    scroll->setWidget(page);
+    if (hiddenPagesWhenShown_ && i != shownFirst) {
+      unbuiltPages_.push_back({scroll, sheet});
+    } else {
+      auto* page = new QWidget(scroll);
+      page->setObjectName(ToQ(sheet->Name));
+      Build(*sheet, page);
+      scroll->setWidget(page);
+    }
     tabs->addTab(scroll, ToQ(sheet->Caption));
   }
   // Turning to another page is looking, not an edit: the page control's
-  // own handler runs, but nothing is marked as changed.
-  connect(tabs, &QTabWidget::currentChanged, this, [this, pages](int index) {
+  // own handler runs, but nothing is marked as changed. A page not built
+  // yet is built first, whoever turned to it.
+  connect(tabs, &QTabWidget::currentChanged, this, [this, pages, tabs](int index) {
+    BuildShownPage(tabs->widget(index));
     if (pulling_ || frozen_) return;
     RunThrough(runner_, [pages, index] { pages->SetActivePageIndex(index); });
     PullAll();

@@ -4,6 +4,7 @@
 // at once (so the form's handlers run), and what the handlers change shows
 // on screen. Dialogs and the main window's pages are both made of it.
 #include <QWidget>
+#include <deque>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "qt/command_path.h"
 
 class QLabel;
+class QScrollArea;
 class QSplitter;
 class TAdvSpinEdit;
 class TAdvStringGrid;
@@ -32,14 +34,23 @@ class TMemo;
 class TPageControl;
 class TRadioGroup;
 class TStatusBar;
+class TTabSheet;
 class TUpDown;
 class TWebBrowser;
 
 class FormView : public QWidget {
   Q_OBJECT
  public:
-  explicit FormView(TComponent& root, QWidget* parent = nullptr);
+  // With `hiddenPagesWhenShown`, a page control shows its current page at
+  // once and builds each other page when it is first turned to: for a view
+  // that is up all the time (the main window's parameters), whose pages'
+  // sizes do not size a dialog.
+  explicit FormView(TComponent& root, QWidget* parent = nullptr, bool hiddenPagesWhenShown = false);
   ~FormView() override;
+
+  // A page built when it was first turned to, its widgets in line with
+  // their models.
+  std::function<void(QWidget& page)> OnPageBuilt;
 
   // Brings every widget in line with its model (values, visibility, state).
   void PullAll();
@@ -65,6 +76,11 @@ class FormView : public QWidget {
   // Lays the container's children out on the host as the container's
   // layout says.
   void Build(TComponent& container, QWidget* host);
+  // What a widget built for the models needs before it is shown: the
+  // bindings from `firstBinding` on are those the build made.
+  void FinishBuilding(QWidget& host, std::size_t firstBinding);
+  // Builds the page a page control turned to, when it is not yet.
+  void BuildShownPage(QWidget* tab);
   void BuildColumn(TComponent& container, QWidget* host, const std::vector<TComponent*>& shown);
   void BuildLine(TComponent& container, QWidget* host, const std::vector<TComponent*>& shown);
   void BuildGrid(TComponent& container, QWidget* host, const std::vector<TComponent*>& shown);
@@ -116,8 +132,17 @@ class FormView : public QWidget {
   // A control that goes takes its bindings with it.
   void Forget(const TComponent* control);
 
+  struct UnbuiltPage {
+    QScrollArea* scroll;
+    TTabSheet* sheet;
+  };
+
   TComponent& root_;
-  std::vector<Binding> bindings_;
+  const bool hiddenPagesWhenShown_;
+  std::vector<UnbuiltPage> unbuiltPages_;
+  // A deque: a page built while the bindings are pulled (the program turned
+  // to it) adds its own at the end, and the one being pulled stays put.
+  std::deque<Binding> bindings_;
   std::vector<Connection> listening_;
   ActionRunner runner_;
   bool pulling_ = false;

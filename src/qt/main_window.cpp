@@ -364,13 +364,19 @@ void MainWindow::SyncPages() {
     if (!paramsView_) {
       auto* scroll = new QScrollArea(pages_);
       scroll->setWidgetResizable(true);
-      paramsView_ = new FormView(*form_.Params, scroll);
+      // The parameters' other pages are made when first turned to: most
+      // runs never look at them, and every start would pay for them.
+      paramsView_ = new FormView(*form_.Params, scroll, true);
       paramsView_->OnUserChange = [this] { UserEdited(); };
       paramsView_->SetRunner(Runner());
-      for (GridView* view : paramsView_->findChildren<GridView*>()) {
-        connect(view->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this] { UserEdited(); });
-        gridViews_.push_back(view);
-      }
+      const auto followGrids = [this](QWidget& page) {
+        for (GridView* view : page.findChildren<GridView*>()) {
+          connect(view->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this] { UserEdited(); });
+          gridViews_.push_back(view);
+        }
+      };
+      followGrids(*paramsView_);
+      paramsView_->OnPageBuilt = followGrids;
       scroll->setWidget(paramsView_);
       pages_->addTab(scroll, ToQ(form_.Params->Caption));
       pages_->addTab(AddGridView(*form_.RacesGrid, pages_), ToQ(form_.Races->Caption));

@@ -9,8 +9,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include "core/file_buffer.h"
@@ -28,6 +31,26 @@ std::string Read(const std::string& path) {
 
 int FilesIn(const fs::path& folder) {
   return static_cast<int>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+// The resident kilobytes of the mapping that holds `at`, from the process's
+// own memory map; -1 when no mapping holds it.
+long ResidentKilobytesOfMappingAt(const void* at) {
+  const auto address = reinterpret_cast<std::uintptr_t>(at);
+  std::ifstream maps("/proc/self/smaps");
+  bool inside = false;
+  for (std::string line; std::getline(maps, line);) {
+    std::uintptr_t begin = 0, end = 0;
+    char dash = 0;
+    std::istringstream range(line);
+    if (range >> std::hex >> begin >> dash >> end && dash == '-') {
+      inside = begin <= address && address < end;
+      continue;
+    }
+    long kb = 0;
+    if (inside && std::sscanf(line.c_str(), "Rss: %ld kB", &kb) == 1) return kb;
+  }
+  return -1;
 }
 
 class FileWriteTest : public ::testing::Test {
@@ -186,6 +209,25 @@ TEST_F(FileWriteTest, ReadingGivesTheWholeFileOrNothing) {
     EXPECT_FALSE(reader.read(scratch.Root().string(), read, 100));
     // A pipe with no writer is refused at once, not waited on.
     EXPECT_FALSE(reader.read(Path("pipe"), read, 100));
+  }
+}
+
+// A large file's own memory may be backed by huge pages, but only where the
+// file fills them: a file a little over a huge page would otherwise hold
+// nearly twice its size for as long as it is open.
+TEST_F(FileWriteTest, AFileInMemoryOfItsOwnHoldsNoWholeHugePagePastItsEnd) {
+  const std::size_t huge = std::size_t{2} << 20;
+  for (const std::size_t size : {FileBuffer::kOwnMemoryFrom + 4099, huge + 4099, 2 * huge + huge / 4}) {
+    SCOPED_TRACE(size);
+    const std::string path = Path("f" + std::to_string(size));
+    ASSERT_TRUE(WriteFileAtomically(path, std::string(size, 'x')));
+    FileBuffer buffer;
+    ASSERT_TRUE(ReadFileBuffer(path, buffer, size));
+    ASSERT_GE(buffer.size(), FileBuffer::kOwnMemoryFrom);
+    const long resident = ResidentKilobytesOfMappingAt(buffer.data());
+    ASSERT_GT(resident, 0);
+    // The file's bytes, to the next ordinary page.
+    EXPECT_LE(static_cast<std::size_t>(resident) * 1024, size + 4096);
   }
 }
 

@@ -320,6 +320,10 @@ TEST(ResultCodes, CellTests) {
   EXPECT_FALSE(IsQualifyingRaceId(" K_1"));
   EXPECT_FALSE(IsQualifyingRaceId("k_1"));
   EXPECT_FALSE(IsQualifyingRaceId("R_1"));
+  // The first byte of a prefix alone, and nothing at all.
+  EXPECT_FALSE(IsQualifyingRaceId("K"));
+  EXPECT_FALSE(IsQualifyingRaceId("КВ"));
+  EXPECT_FALSE(IsQualifyingRaceId(""));
 }
 
 }  // namespace

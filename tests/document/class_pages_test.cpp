@@ -5,6 +5,7 @@
 #include "core/class_columns.h"
 #include "core/fixed_words.h"
 #include "core/rating_terms.h"
+#include "document/class_list_rows.h"
 #include "document/regatta_file_state.h"
 #include "document_fixture.h"
 #include "platform/grid_table.h"
@@ -163,6 +164,44 @@ TEST_F(DocumentTest, BindingFollowsTheClassListThroughItsChanges) {
   for (const Step& step : steps) {
     step.change();
     EXPECT_EQ(shortOf(step.name), step.expected) << step.what;
+  }
+}
+
+// An added class takes the first class-list row without a name, however the
+// list came to have it after the classes before were added.
+TEST_F(DocumentTest, AnAddedClassTakesTheFirstNamelessRowOfTheList) {
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    int expectedRow;
+  };
+  const Case cases[] = {
+      {"no blank row: a new last row", [] {}, 4},
+      {"a middle name emptied", [&] { form.RegClasses->SetCells(COL_CLASS, 2, ""); }, 2},
+      {"a name of blanks", [&] { form.RegClasses->SetCells(COL_CLASS, 1, "  "); }, 1},
+      {"a nameless row put in", [&] { form.RegClasses->InsertRows(2, 1); }, 2},
+      {"a row moved up from a blank end", [&] {
+         form.RegClasses->SetRowCount(form.RegClasses->RowCount() + 1);
+         form.RegClasses->MoveRow(form.RegClasses->RowCount() - 1, 1);
+       }, 1},
+  };
+  // A file's load adds its classes one after another with nothing else
+  // between them; the class dialog adds one and lays out the list.
+  for (const bool loading : {true, false}) {
+    const auto add = [&](const std::string& name) {
+      form.AddClassPage(name, "", "", "", "", "", "", 0, loading, "", "", "");
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (loading ? ", loading" : ""));
+      NewRegatta(REGATTA_KIND_SPORT);
+      for (const char* name : {"A", "B", "C"}) add(name);
+      c.change();
+      add("New");
+      EXPECT_EQ(form.RegClasses->Cells(COL_CLASS, c.expectedRow), "New");
+      EXPECT_EQ(form.State<TClassListRows>().RowOf("New"), c.expectedRow);
+      add("Next");
+      EXPECT_EQ(form.State<TClassListRows>().RowOf("Next"), form.RegClasses->RowCount() - 1);
+    }
   }
 }
 

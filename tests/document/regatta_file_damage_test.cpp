@@ -221,6 +221,36 @@ TEST_F(RegattaFileDamage, DamagedOrForeignFilesAreRefused) {
   }
   // None of them got near building its tables.
   EXPECT_LT(PeakKilobytes() - peakBefore, 100 * 1024);
+
+  // Of several defects in a section, the one on the first line is told.
+  const auto footers = [&] {
+    std::string rows;
+    for (int n = 0; n < MAX_RACES + 2; ++n) rows += "Rowf_" + std::to_string(n) + "=Гонка" + PARDELIMITER + "\r\n";
+    return rows;
+  }();
+  const auto insertedBefore = [&](std::string bytes, const std::string& key, const std::string& lines) {
+    bytes.insert(bytes.find("\r\n" + key, bytes.find("[Лазер]")) + 2, lines);
+    return bytes;
+  };
+  const struct {
+    const char* what;
+    std::string bytes, told;
+  } firstDefects[] = {
+      {"a repeated row before too many footers",
+       insertedBefore(insertedBefore(good, "Row_2=", lineOf("Row_1=")), "SortSettingsColumn=", footers),
+       "строка Row_1 повторяется"},
+      {"too many footers before a repeated row",
+       insertedBefore(insertedBefore(good, "Row_1=", footers), "SortSettingsColumn=", lineOf("Row_1=")),
+       "слишком много итоговых строк"},
+      {"the later key repeated first",
+       insertedBefore(insertedBefore(good, "Row_3=", lineOf("Row_2=")), "SortSettingsColumn=", lineOf("Row_1=")),
+       "строка Row_2 повторяется"},
+  };
+  for (const auto& c : firstDefects) {
+    ExpectRefused(c.bytes, c.what, "Лазер");
+    ASSERT_FALSE(presenter.messages.empty());
+    EXPECT_NE(presenter.messages[0].text.find(c.told), std::string::npos) << c.what << ": " << presenter.messages[0].text;
+  }
 }
 
 // Mixed-up class tables, as a hand-made or damaged file may hold them: the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,42 @@ TEST_F(EditGrid, TheCellsHookChoosesKindAndListWithoutLeftovers) {
   grid.RemoveCols(0, 2);
   EXPECT_EQ(grid.ColumnEditor(2).Type, edLookup);
   EXPECT_EQ(grid.ColumnEditor(99).Type, edNormal);
+}
+
+// A grid whose columns changed before any column had an editor: the first
+// editor set stands in its own column alone, and follows it from then on.
+TEST(GridColumnEditors, TheFirstEditorSetAfterTheColumnsChangedStandsInItsColumn) {
+  struct Case {
+    const char* what;
+    std::function<void(TAdvStringGrid&)> change;
+  };
+  const Case cases[] = {
+      {"unchanged", [](TAdvStringGrid&) {}},
+      {"columns added", [](TAdvStringGrid& g) { g.SetColCount(9); }},
+      {"columns cut", [](TAdvStringGrid& g) { g.SetColCount(3); }},
+      {"columns put in", [](TAdvStringGrid& g) { g.InsertCols(1, 2); }},
+      {"columns taken out", [](TAdvStringGrid& g) { g.RemoveCols(0, 2); }},
+      {"every column taken out", [](TAdvStringGrid& g) {
+         g.RemoveCols(0, g.ColCount());
+         g.SetColCount(4);
+       }},
+      {"a column moved", [](TAdvStringGrid& g) { g.MoveCol(0, 3); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TAdvStringGrid grid("grid", 5, 6);
+    c.change(grid);
+    const int last = grid.ColCount() - 1;
+    grid.SetColumnEditor(last, edLookup, {"A"});
+    for (int col = 0; col < grid.ColCount(); ++col)
+      EXPECT_EQ(grid.ColumnEditor(col).Type, col == last ? edLookup : edNormal) << col;
+    grid.InsertCols(0, 1);
+    EXPECT_EQ(grid.ColumnEditor(last + 1).Type, edLookup);
+    EXPECT_EQ(grid.ColumnEditor(last + 1).Items, std::vector<std::string>{"A"});
+    EXPECT_EQ(grid.ColumnEditor(last).Type, edNormal);
+    grid.SetColCount(grid.ColCount() + 2);
+    EXPECT_EQ(grid.ColumnEditor(grid.ColCount() - 1).Type, edNormal);
+  }
 }
 
 TEST_F(EditGrid, AComboListSetByTheProgramStillOffersItself) {

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyleOptionButton>
 #include <QSplitter>
 #include <QShortcut>
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "core/cell_marks.h"
@@ -287,9 +289,16 @@ TEST_F(MainWindowTest, EveryParameterFieldReachesTheRecoveryCopy) {
   Action(form->FileSaveAsItem)->trigger();
   const std::string copy = TempFileName;
   const char* fields[] = {"RegPlace", "RegUmpair", "RegSecretar", "RegMeasurer", "RegOutRace1"};
+  auto* params = window->findChild<QTabWidget*>(QStringLiteral("ParamsPages"));
+  ASSERT_NE(params, nullptr);
   for (const char* name : fields) {
     ASSERT_FALSE(window->windowTitle().startsWith(QStringLiteral("* "))) << name;
-    auto* widget = window->findChild<QWidget*>(QLatin1String(name));
+    // The field's page turned to first, as a scorer does.
+    QWidget* widget = nullptr;
+    for (int i = 0; i < params->count() && !widget; ++i) {
+      params->setCurrentIndex(i);
+      widget = params->currentWidget()->findChild<QWidget*>(QLatin1String(name));
+    }
     ASSERT_NE(widget, nullptr) << name;
     QKeyEvent digit(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
     if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget))
@@ -304,6 +313,56 @@ TEST_F(MainWindowTest, EveryParameterFieldReachesTheRecoveryCopy) {
     EXPECT_TRUE(FileExists(copy)) << name;
     Action(form->FileSaveItem)->trigger();
   }
+}
+
+// The parameters' pages other than the one shown are made when first turned
+// to, by the scorer or by the program, and then show their models' values
+// like the rest; a grid among them marks the regatta changed when typed in.
+TEST_F(MainWindowTest, ParameterPagesAreMadeWhenFirstTurnedTo) {
+  NewRegatta(1);
+  auto* params = window->findChild<QTabWidget*>(QStringLiteral("ParamsPages"));
+  ASSERT_NE(params, nullptr);
+  const int discards = form->ParamsPages->PageIndexOf(form->OffRaces);
+  const int other = form->ParamsPages->PageIndexOf(form->OtherRegParams);
+  ASSERT_GT(discards, 0);
+  ASSERT_GT(other, 0);
+  ASSERT_EQ(params->currentIndex(), 0);
+  EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("RegOutRace1")), nullptr) << "made before it was shown";
+
+  struct Turn {
+    const char* what;
+    int page;
+    std::function<void()> turn;
+  };
+  const Turn turns[] = {
+      {"by the scorer", discards, [&] { params->setCurrentIndex(discards); }},
+      {"by the program", other, [&] {
+         window->RunCommand([&] { form->ParamsPages->SetActivePageIndex(other); });
+       }},
+  };
+  form->RegOutRace[0]->SetValue(5);
+  for (const Turn& t : turns) {
+    SCOPED_TRACE(t.what);
+    t.turn();
+    QApplication::processEvents();
+    EXPECT_EQ(params->currentIndex(), t.page);
+    auto* page = qobject_cast<QScrollArea*>(params->currentWidget());
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->widget(), nullptr);
+    EXPECT_FALSE(page->widget()->findChildren<QWidget*>().isEmpty());
+  }
+  auto* spin = window->findChild<QAbstractSpinBox*>(QStringLiteral("RegOutRace1"));
+  ASSERT_NE(spin, nullptr);
+  EXPECT_EQ(spin->text(), QStringLiteral("5"));
+  // Back and forth: each page is made once.
+  params->setCurrentIndex(discards);
+  params->setCurrentIndex(0);
+  params->setCurrentIndex(discards);
+  EXPECT_EQ(window->findChildren<QAbstractSpinBox*>(QStringLiteral("RegOutRace1")).size(), 1);
+  // A value the program sets afterwards shows on the page made late.
+  window->RunCommand([&] { form->RegOutRace[0]->SetValue(7); });
+  QApplication::processEvents();
+  EXPECT_EQ(spin->text(), QStringLiteral("7"));
 }
 
 // A date field takes a date or nothing: anything else typed into it goes
