@@ -87,12 +87,7 @@ TRaceFormContext RaceFormContext(TMainForm& form) {
     }
     return std::string();
   };
-  c.Regatta.NameLines = form.RegName->Lines();
-  c.Regatta.Place = form.RegPlace->Text();
-  c.Regatta.Begin = form.RegBegDat->Text();
-  c.Regatta.End = form.RegEndDat->Text();
-  c.Regatta.Umpire = form.RegUmpair->Text();
-  c.Regatta.Secretary = form.RegSecretar->Text();
+  c.Regatta = RegattaTitleOf(form);
   c.Timers = form.State<TRaceCommandsState>().Timers;
   c.Clock = form.State<TRaceCommandsState>().Clock;
   return c;
