@@ -152,8 +152,8 @@ void KubokCalcProtocol(TMainForm& form, const std::string& cupClass, bool, const
   CupTable table = ReadCupTable(form);
   StageMergeOptions options;
   options.cruising = form.getgridcell(races, COL_REGTYPE, stageRow) == REG_TYPE_OFFSHORE;
-  options.rule = IdentityRuleOf(form, cupClass, options.cruising);
-  options.commonCrew = is_KubokCommonCrew(form, cupClass);
+  options.rule = IdentityRuleOf(form.RegClasses, cupClass, options.cruising);
+  options.commonCrew = is_KubokCommonCrew(form.RegClasses, cupClass);
   options.namesUpper = form.KubokNamesUpper && form.KubokNamesUpper->Checked();
   StageLinesCache& grouped = form.State<TCupState>().StageLinesByRow;
   grouped.Watch(races->OnModelChanged);

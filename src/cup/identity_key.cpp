@@ -5,17 +5,17 @@
 #include "document/cup_identity.h"
 #include "core/cell_marks.h"
 
-IdentityRule IdentityRuleOf(const TMainForm& form, const std::string& cupClass, bool cruising) {
+IdentityRule IdentityRuleOf(const TAdvStringGrid* classList, const std::string& cupClass, bool cruising) {
   if (cruising) {
-    if (is_KubokOffshoreUniqYachtSkiper(form, cupClass)) return IdentityRule::CruisingYachtSkipper;
-    if (is_KubokOffshoreUniqSkiper(form, cupClass)) return IdentityRule::CruisingSkipper;
-    if (is_KubokOffshoreUniqYacht(form, cupClass)) return IdentityRule::CruisingYacht;
-    if (is_KubokOffshoreUniqSail(form, cupClass)) return IdentityRule::CruisingSail;
+    if (is_KubokOffshoreUniqYachtSkiper(classList, cupClass)) return IdentityRule::CruisingYachtSkipper;
+    if (is_KubokOffshoreUniqSkiper(classList, cupClass)) return IdentityRule::CruisingSkipper;
+    if (is_KubokOffshoreUniqYacht(classList, cupClass)) return IdentityRule::CruisingYacht;
+    if (is_KubokOffshoreUniqSail(classList, cupClass)) return IdentityRule::CruisingSail;
     return IdentityRule::CruisingSailYacht;
   }
-  if (is_KubokSportUniqFioBd(form, cupClass)) return IdentityRule::SportNameBirth;
-  if (is_KubokSportUniqSail(form, cupClass)) return IdentityRule::SportSail;
-  if (is_KubokSportUniqBow(form, cupClass)) return IdentityRule::SportBow;
+  if (is_KubokSportUniqFioBd(classList, cupClass)) return IdentityRule::SportNameBirth;
+  if (is_KubokSportUniqSail(classList, cupClass)) return IdentityRule::SportSail;
+  if (is_KubokSportUniqBow(classList, cupClass)) return IdentityRule::SportBow;
   return IdentityRule::SportName;
 }
 

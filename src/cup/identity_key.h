@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-class TMainForm;
+class TAdvStringGrid;
 
 enum class IdentityRule {
   SportName,  // also when a class names no sport rule
@@ -23,7 +23,7 @@ enum class IdentityRule {
 };
 
 // The rule of the cup class for stages of that kind, from its class-list row.
-IdentityRule IdentityRuleOf(const TMainForm& form, const std::string& cupClass, bool cruising);
+IdentityRule IdentityRuleOf(const TAdvStringGrid* classList, const std::string& cupClass, bool cruising);
 
 struct IdentityKey {
   std::vector<std::string> parts;  // as given, for messages

@@ -333,7 +333,7 @@ void TRegatsForm::ConfirmButtonClick() {
 std::string TRegatsForm::StagePath() const { return StageFilePath(RegataFile->Text(), ProgramFolder()); }
 
 IdentityRule TRegatsForm::RuleOf(const std::string& cupClass) const {
-  return IdentityRuleOf(main_, cupClass, file_.offshore || Trim(RegataType->Text()) == REG_TYPE_OFFSHORE);
+  return IdentityRuleOf(main_.RegClasses, cupClass, file_.offshore || Trim(RegataType->Text()) == REG_TYPE_OFFSHORE);
 }
 
 std::string TRegatsForm::DuplicateText() const {

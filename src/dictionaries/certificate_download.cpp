@@ -154,7 +154,7 @@ void LoadORCfileClick(TMainForm& f) {
     else if (!ReadFileBytes(path, bytes, DownloadLimits().MaxBytes) || !table.LoadFromCSVText(bytes))
       CurrentPresenter().ShowPlainMessage("Ошибка чтения файла с данными ORC\n\n" + path);
     else
-      ShowCertificates(f, bytes);
+      ShowCertificates(*f.OrcDataGrid, bytes);
   }
   f.ParamsChange();
 }
@@ -219,6 +219,6 @@ void LoadORCClick(TMainForm& f) {
     return;
   }
   f.ORCFileName->SetText(path);
-  ShowCertificates(f, text);
+  ShowCertificates(*f.OrcDataGrid, text);
   f.ParamsChange();
 }

@@ -20,6 +20,7 @@ TDicSailorsForm& TDictionariesState::SailorsForm() {
   if (!Sailors) {
     Sailors = std::make_unique<TDicSailorsForm>();
     Sailors->Regatta = Owner;
+    if (Owner) Sailors->International = Owner->RegInternational;
   }
   return *Sailors;
 }

@@ -4,7 +4,6 @@
 
 #include "core/default_lists.h"
 #include "dictionaries/dictionary_sort.h"
-#include "document/main_form.h"
 #include "platform/message_form.h"
 #include "platform/window_layout.h"
 
@@ -99,7 +98,7 @@ TDicSailorsForm::TDicSailorsForm(const std::string& fileName) : TForm("DicSailor
     grid->ClearComboString();
     std::vector<std::string> items;
     if (col == Dic->Column(scRank)) {
-      const bool international = Regatta && Regatta->RegInternational && Regatta->RegInternational->Checked();
+      const bool international = International && International->Checked();
       FillDefaultRanks(items, !international, false);
     } else if (col == Dic->Column(scQualification)) {
       FillDefaultQualifications(items);

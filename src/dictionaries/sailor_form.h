@@ -41,6 +41,9 @@ class TDicSailorsForm : public TForm {
   // window's lists follow: the form whose dictionaries these are; none in a
   // window made on its own.
   TMainForm* Regatta = nullptr;
+  // That regatta's "international" box: the rank list is offered in its
+  // national form unless it is ticked; none in a window made on its own.
+  const TCheckBox* International = nullptr;
 
   // Reads the file again (the standard one when no name is given).
   void CreateSailorsDic(const std::string& fileName = {});

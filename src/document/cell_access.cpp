@@ -58,11 +58,15 @@ std::string_view ResolvedGridCellView(const TAdvStringGrid* grid, int col, int r
   return {};
 }
 
-std::string TMainForm::getgridcell(const TAdvStringGrid* grid, int col, int row) {
-  return std::string(GridCellView(grid, col, row));
-}
+std::string GetGridCell(const TAdvStringGrid* grid, int col, int row) { return std::string(GridCellView(grid, col, row)); }
+
+std::string TMainForm::getgridcell(const TAdvStringGrid* grid, int col, int row) { return GetGridCell(grid, col, row); }
 
 int TMainForm::setgridcell(TAdvStringGrid* grid, int col, int row, const std::string& value, bool keepTyped) {
+  return SetGridCell(grid, col, row, value, keepTyped);
+}
+
+int SetGridCell(TAdvStringGrid* grid, int col, int row, const std::string& value, bool keepTyped) {
   if (!grid || col == RACE_COL_NONE) return col;
   const int resolved = ResolveColumnIndex(grid, col);
   if (!grid->IsCell(resolved, row)) {

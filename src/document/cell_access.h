@@ -1,8 +1,9 @@
 #pragma once
 // Small cell operations shared by every subsystem: the column index counted
 // from the right, a column's values, whether a class-grid row holds a
-// participant, and numbers stored with either decimal separator. The
-// guarded cell access itself is TMainForm::getgridcell / setgridcell.
+// participant, numbers stored with either decimal separator, and the
+// guarded cell access itself (TMainForm::getgridcell / setgridcell are
+// GetGridCell / SetGridCell: code that only needs cells takes the grid).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +18,15 @@ int ResolveColumnIndex(const TAdvStringGrid* grid, int col);
 // counted from either end: col equals it or ColCount + it.
 bool ColumnMatches(const TAdvStringGrid* grid, int col, int constant);
 
-// What TMainForm::getgridcell reads, in place: for readers that go over
+// Every cell access of the document. A negative column counts from the
+// right end (-1 the last column). An access outside the grid is reported
+// to the user and reads as empty / writes nothing; it never stops the
+// operation that asked. SetGridCell returns the resolved column; with
+// keepTyped a cell holding OWN_SMB (typed by the user) keeps its text.
+std::string GetGridCell(const TAdvStringGrid* grid, int col, int row);
+int SetGridCell(TAdvStringGrid* grid, int col, int row, const std::string& value, bool keepTyped = false);
+
+// What GetGridCell reads, in place: for readers that go over
 // many rows. A cell outside the grid is reported just the same and reads as
 // empty. Valid only until the grid next changes.
 std::string_view ResolvedGridCellView(const TAdvStringGrid* grid, int col, int row);

@@ -6,7 +6,6 @@
 #include "core/presenter.h"
 #include "core/text.h"
 #include "document/grid_sizing.h"
-#include "document/main_form.h"
 #include "platform/grid_table.h"
 
 namespace {
@@ -16,25 +15,21 @@ constexpr std::size_t kMaxCertificateBytes = std::size_t{64} << 20;
 
 }  // namespace
 
-bool ShowCertificates(TMainForm& form, const std::string& text) {
-  TAdvStringGrid& grid = *form.OrcDataGrid;
+bool ShowCertificates(TAdvStringGrid& grid, const std::string& text) {
   if (!grid.LoadFromCSVText(text)) return false;
   grid.SetFixedRows(grid.RowCount() > 1 ? 1 : 0);
   AutoSizeGrid(grid, true, true, 0);
   return true;
 }
 
-void ReloadCertificates(TMainForm& form) {
-  if (!form.OrcDataGrid || !form.ORCFileName) return;
-  TAdvStringGrid& grid = *form.OrcDataGrid;
+void ReloadCertificates(TAdvStringGrid& grid, const std::string& path) {
   grid.SetFixedRows(0);
   grid.SetRowCount(1);
   grid.ClearRows(0, 1);
-  const std::string path = form.ORCFileName->Text();
   if (IsBlank(path)) return;
   std::string bytes;
   if (!FileExists(path))
     CurrentPresenter().ShowPlainMessage("Не найден файл с данными ORC\n\n" + path);
-  else if (!ReadFileBytes(path, bytes, kMaxCertificateBytes) || !ShowCertificates(form, bytes))
+  else if (!ReadFileBytes(path, bytes, kMaxCertificateBytes) || !ShowCertificates(grid, bytes))
     CurrentPresenter().ShowPlainMessage("Ошибка чтения файла с данными ORC\n\n" + path);
 }

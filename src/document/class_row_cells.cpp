@@ -6,8 +6,8 @@
 #include "core/fixed_words.h"
 #include "core/rating_terms.h"
 #include "core/text.h"
+#include "document/cell_access.h"
 #include "document/cell_text.h"
-#include "document/main_form.h"
 #include "platform/grid_table.h"
 
 namespace {
@@ -88,32 +88,33 @@ TCupClassCells ReadCupClassCells(const TAdvStringGrid& list, int row) {
           Cp1251UpperCase(list.CellView(COL_DOP, row)).find(Cp1251UpperCase(KUBOK_COMMON_CREW)) != std::string::npos};
 }
 
-void WriteSportClassCells(TMainForm& form, int row, const TSportClassCells& cells) {
-  TAdvStringGrid* list = form.RegClasses;
+void WriteSportClassCells(TAdvStringGrid& classList, int row, const TSportClassCells& cells) {
+  TAdvStringGrid* list = &classList;
   std::vector<std::string> names, places;
   for (size_t i = 0; i < cells.DopNames.size(); ++i) {
     names.push_back(Trim(cells.DopNames[i]));
     places.push_back(i < cells.DopFirstPlaces.size() ? Trim(cells.DopFirstPlaces[i]) : std::string());
   }
-  form.setgridcell(list, COL_SHORT, row, Trim(cells.Short));
-  form.setgridcell(list, COL_DOP, row, JoinLines(names));
-  form.setgridcell(list, COL_DOPBEG, row, JoinLines(places));
-  form.setgridcell(list, COL_DIVISION, row, FleetsCellText(cells.Fleets));
-  form.setgridcell(list, COL_BEGPLACE, row, StoredLinesToCell(cells.FirstPlace));
-  form.setgridcell(list, COL_DOSKA, row, YesNo(cells.Sailboard));
-  form.setgridcell(list, COL_SEPARATED, row, YesNo(cells.SeparateStarts));
-  form.setgridcell(list, COL_CLASSVIBROS, row, cells.Discards);
+  SetGridCell(list, COL_SHORT, row, Trim(cells.Short));
+  SetGridCell(list, COL_DOP, row, JoinLines(names));
+  SetGridCell(list, COL_DOPBEG, row, JoinLines(places));
+  SetGridCell(list, COL_DIVISION, row, FleetsCellText(cells.Fleets));
+  SetGridCell(list, COL_BEGPLACE, row, StoredLinesToCell(cells.FirstPlace));
+  SetGridCell(list, COL_DOSKA, row, YesNo(cells.Sailboard));
+  SetGridCell(list, COL_SEPARATED, row, YesNo(cells.SeparateStarts));
+  SetGridCell(list, COL_CLASSVIBROS, row, cells.Discards);
 }
 
-void WriteGroupCells(TMainForm& form, int row, const TGroupCells& cells) {
-  TAdvStringGrid* list = form.RegClasses;
-  form.setgridcell(list, COL_CALCTYPE, row, cells.CalcType);
-  form.setgridcell(list, COL_TYPE, row, IsBlank(cells.GroupType) ? NORMAL_GROUP : cells.GroupType);
-  form.setgridcell(list, COL_CALCPOINTS, row, cells.CalcPoints);
-  form.setgridcell(list, COL_STARTGROUP, row, Trim(cells.StartGroup));
+void WriteGroupCells(TAdvStringGrid& classList, int row, const TGroupCells& cells) {
+  TAdvStringGrid* list = &classList;
+  SetGridCell(list, COL_CALCTYPE, row, cells.CalcType);
+  SetGridCell(list, COL_TYPE, row, IsBlank(cells.GroupType) ? NORMAL_GROUP : cells.GroupType);
+  SetGridCell(list, COL_CALCPOINTS, row, cells.CalcPoints);
+  SetGridCell(list, COL_STARTGROUP, row, Trim(cells.StartGroup));
 }
 
-void WriteCupClassCells(TMainForm& form, int row, const TCupClassCells& cells) {
-  form.setgridcell(form.RegClasses, COL_SHORT, row, StoredLinesToCell(cells.Identity));
-  form.setgridcell(form.RegClasses, COL_DOP, row, cells.CommonCrew ? KUBOK_COMMON_CREW : std::string());
+void WriteCupClassCells(TAdvStringGrid& classList, int row, const TCupClassCells& cells) {
+  TAdvStringGrid* list = &classList;
+  SetGridCell(list, COL_SHORT, row, StoredLinesToCell(cells.Identity));
+  SetGridCell(list, COL_DOP, row, cells.CommonCrew ? KUBOK_COMMON_CREW : std::string());
 }

@@ -9,7 +9,6 @@
 #include <vector>
 
 class TAdvStringGrid;
-class TMainForm;
 
 // One fleet of a sport class: its name and colour text ("#RRGGBB", or empty
 // for a fleet without a colour).
@@ -81,6 +80,6 @@ TCupClassCells ReadCupClassCells(const TAdvStringGrid& list, int row);
 // Write through the document's cell access (COL_CLASS is not touched).
 // Extra scorings are joined without a final line break, one line each,
 // blank first places included.
-void WriteSportClassCells(TMainForm& form, int row, const TSportClassCells& cells);
-void WriteGroupCells(TMainForm& form, int row, const TGroupCells& cells);
-void WriteCupClassCells(TMainForm& form, int row, const TCupClassCells& cells);
+void WriteSportClassCells(TAdvStringGrid& classList, int row, const TSportClassCells& cells);
+void WriteGroupCells(TAdvStringGrid& classList, int row, const TGroupCells& cells);
+void WriteCupClassCells(TAdvStringGrid& classList, int row, const TCupClassCells& cells);

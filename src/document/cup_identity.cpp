@@ -3,7 +3,6 @@
 #include "core/class_columns.h"
 #include "core/cp1251.h"
 #include "document/class_row_cells.h"
-#include "document/main_form.h"
 #include "platform/grid_table.h"
 
 namespace {
@@ -12,8 +11,7 @@ namespace {
 // the column. Keywords differ only by their endings ("...UniqSail_" and
 // "...UniqSailYacht_"): each ends with "_", so one is never found inside
 // another.
-bool RowHolds(const TMainForm& form, const std::string& className, int col, const std::string& keyword) {
-  const TAdvStringGrid* list = form.RegClasses;
+bool RowHolds(const TAdvStringGrid* list, const std::string& className, int col, const std::string& keyword) {
   if (!list) return false;
   for (int r = list->FixedRows(); r < list->RowCount(); ++r) {
     if (list->CellView(COL_CLASS, r) != className) continue;
@@ -24,25 +22,25 @@ bool RowHolds(const TMainForm& form, const std::string& className, int col, cons
 
 }  // namespace
 
-bool is_KubokSportUniqSail(const TMainForm& f, const std::string& n) { return RowHolds(f, n, COL_SHORT, KUBOK_SPORT_UNIQ_SAIL); }
-bool is_KubokSportUniqFio(const TMainForm& f, const std::string& n) { return RowHolds(f, n, COL_SHORT, KUBOK_SPORT_UNIQ_FIO); }
-bool is_KubokSportUniqFioBd(const TMainForm& f, const std::string& n) {
+bool is_KubokSportUniqSail(const TAdvStringGrid* f, const std::string& n) { return RowHolds(f, n, COL_SHORT, KUBOK_SPORT_UNIQ_SAIL); }
+bool is_KubokSportUniqFio(const TAdvStringGrid* f, const std::string& n) { return RowHolds(f, n, COL_SHORT, KUBOK_SPORT_UNIQ_FIO); }
+bool is_KubokSportUniqFioBd(const TAdvStringGrid* f, const std::string& n) {
   return RowHolds(f, n, COL_SHORT, KUBOK_SPORT_UNIQ_FIO_BD);
 }
-bool is_KubokSportUniqBow(const TMainForm& f, const std::string& n) { return RowHolds(f, n, COL_SHORT, KUBOK_SPORT_UNIQ_BOW); }
-bool is_KubokOffshoreUniqSail(const TMainForm& f, const std::string& n) {
+bool is_KubokSportUniqBow(const TAdvStringGrid* f, const std::string& n) { return RowHolds(f, n, COL_SHORT, KUBOK_SPORT_UNIQ_BOW); }
+bool is_KubokOffshoreUniqSail(const TAdvStringGrid* f, const std::string& n) {
   return RowHolds(f, n, COL_SHORT, KUBOK_OFFSHORE_UNIQ_SAIL);
 }
-bool is_KubokOffshoreUniqSailYacht(const TMainForm& f, const std::string& n) {
+bool is_KubokOffshoreUniqSailYacht(const TAdvStringGrid* f, const std::string& n) {
   return RowHolds(f, n, COL_SHORT, KUBOK_OFFSHORE_UNIQ_SAIL_YACHT);
 }
-bool is_KubokOffshoreUniqYacht(const TMainForm& f, const std::string& n) {
+bool is_KubokOffshoreUniqYacht(const TAdvStringGrid* f, const std::string& n) {
   return RowHolds(f, n, COL_SHORT, KUBOK_OFFSHORE_UNIQ_YACHT);
 }
-bool is_KubokOffshoreUniqYachtSkiper(const TMainForm& f, const std::string& n) {
+bool is_KubokOffshoreUniqYachtSkiper(const TAdvStringGrid* f, const std::string& n) {
   return RowHolds(f, n, COL_SHORT, KUBOK_OFFSHORE_UNIQ_YACHT_SKIPER);
 }
-bool is_KubokOffshoreUniqSkiper(const TMainForm& f, const std::string& n) {
+bool is_KubokOffshoreUniqSkiper(const TAdvStringGrid* f, const std::string& n) {
   return RowHolds(f, n, COL_SHORT, KUBOK_OFFSHORE_UNIQ_SKIPER);
 }
-bool is_KubokCommonCrew(const TMainForm& f, const std::string& n) { return RowHolds(f, n, COL_DOP, KUBOK_COMMON_CREW); }
+bool is_KubokCommonCrew(const TAdvStringGrid* f, const std::string& n) { return RowHolds(f, n, COL_DOP, KUBOK_COMMON_CREW); }

@@ -1,17 +1,10 @@
 #pragma once
 // The class grid's error mark, worked out from the values rather than while
 // painting, so that printing and previews find it set as well.
+#include "document/race_column_span.h"
+
 class TAdvStringGrid;
 class TMainForm;
-
-// Where the race columns of a class grid lie: `first` is the first race's
-// first column, `last` the last race's first column.
-struct RaceColumnSpan {
-  int first = 0;
-  int last = 0;
-  int perRace = 2;
-  int count = 0;
-};
 
 // Whether the grid's data rows show an error: a total at the no-value level,
 // or a cell of a race that is not a qualifying one holding the bad-result

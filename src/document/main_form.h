@@ -48,13 +48,9 @@ class TMainForm : public TParamsControls {
   template <class T> T& State() const { return *static_cast<T*>(StateOf(typeid(T), &MakeState<T>)); }
 
   // --- document: cell access (src/document)
-  // Every cell access of the document. A negative column counts from the
-  // right end (-1 the last column). An access outside the grid is reported
-  // to the user and reads as empty / writes nothing; it never stops the
-  // operation that asked (document/cell_access.cpp).
+  // The guarded cell access, GetGridCell / SetGridCell of
+  // document/cell_access.h: code that only needs cells takes the grid.
   std::string getgridcell(const TAdvStringGrid* grid, int col, int row);
-  // Returns the resolved column. With keepTyped a cell holding OWN_SMB
-  // (typed by the user) keeps its text.
   int setgridcell(TAdvStringGrid* grid, int col, int row, const std::string& value, bool keepTyped = false);
   // OnGetAlignment of every class grid (document/cell_rules.cpp).
   void ClassGridGetCellAlign(TAdvStringGrid* Sender, int ARow, int ACol, TAlignment& HAlign, TVAlignment& VAlign);

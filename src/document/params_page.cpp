@@ -8,6 +8,7 @@
 #include <string>
 
 #include "document/main_form.h"
+#include "document/regatta_title.h"
 #include "platform/form_build.h"
 #include "platform/form_layouts.h"
 
@@ -209,4 +210,9 @@ void TMainForm::CreateParamsControls() {
   AddClass = p->Add<TButton>("AddClass");
   DelClass = p->Add<TButton>("DelClass");
   RegSport->SetChecked(true);
+}
+
+TRegattaTitle RegattaTitleOf(const TMainForm& form) {
+  return {form.RegName->Lines(),      form.RegPlace->Text(),    form.RegBegDat->Text(),  form.RegEndDat->Text(),
+          form.RegUmpair->Text(),     form.RegSecretar->Text(), form.RegMeasurer->Text()};
 }

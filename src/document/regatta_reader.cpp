@@ -621,7 +621,7 @@ bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const A
   EndProgress();
   // The certificate table comes from the file the regatta names (in add
   // mode the open regatta's own); the yacht dialog looks certificates up in it.
-  ReloadCertificates(*this);
+  if (OrcDataGrid && ORCFileName) ReloadCertificates(*OrcDataGrid, ORCFileName->Text());
   if (!add && !recovered) AddNewHistory(path, 1);
   // A recovered regatta is saved at once, to a file of the user's choice.
   if (recovered) RegFileSaveAs();

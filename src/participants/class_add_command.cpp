@@ -23,7 +23,7 @@ std::string ExtraScoringText(const std::vector<TDopRow>& rows, bool names) {
 void AddClassFromDialog(TMainForm& form, TAddClassForm& dialog) {
   const std::string name = Trim(dialog.SelectClass->Text());
   form.createclassesinfo();
-  switch (KindOf(form)) {
+  switch (KindOf(form.IsOffshore(), form.IsKubok())) {
     case TClassKind::Group: {
       const std::string params = dialog.CalcTypeText() + PARDELIMITER + dialog.GroupTypeText() + PARDELIMITER +
                                  Trim(dialog.StartGroupBox->Text());
@@ -56,7 +56,7 @@ void AddClassFromDialog(TMainForm& form, TAddClassForm& dialog) {
 void ClassAddExecute(TMainForm& form) {
   for (;;) {
     auto dialog = std::make_unique<TAddClassForm>(form);
-    const TClassKind kind = KindOf(form);
+    const TClassKind kind = KindOf(form.IsOffshore(), form.IsKubok());
     dialog->ShowPartsFor(kind);
     const std::string caption = kind == TClassKind::Group ? "Добавить группу" : "Добавить класс";
     dialog->Caption = caption;
@@ -68,7 +68,7 @@ void ClassAddExecute(TMainForm& form) {
       const std::vector<TRadioButton*> buttons = dialog->ScoringButtons();
       for (size_t i = 0; i < buttons.size(); ++i)
         if (defaults[i] && defaults[i]->Checked()) buttons[i]->SetChecked(true);
-      dialog->StartGroupBox->Items = StartGroups(form);
+      dialog->StartGroupBox->Items = StartGroups(*form.RegClasses);
     } else {
       dialog->ClassGroupPage->SetActivePageIndex(0);
       if (kind == TClassKind::Cup) {

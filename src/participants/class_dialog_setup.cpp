@@ -4,16 +4,16 @@
 #include "core/constants.h"
 #include "core/presenter.h"
 #include "core/text.h"
-#include "document/main_form.h"
+#include "platform/grid_table.h"
 
-TClassKind KindOf(const TMainForm& form) {
-  if (form.IsOffshore()) return TClassKind::Group;
-  return form.IsKubok() ? TClassKind::Cup : TClassKind::Sport;
+TClassKind KindOf(bool offshore, bool cup) {
+  if (offshore) return TClassKind::Group;
+  return cup ? TClassKind::Cup : TClassKind::Sport;
 }
 
-std::vector<std::string> StartGroups(TMainForm& form) {
+std::vector<std::string> StartGroups(const TAdvStringGrid& classList) {
   std::vector<std::string> groups;
-  const TAdvStringGrid* list = form.RegClasses;
+  const TAdvStringGrid* list = &classList;
   for (int r = list->FixedRows(); r < list->RowCount(); ++r) {
     const std::string group = Trim(list->CellView(COL_STARTGROUP, r));
     if (IsBlank(group)) continue;

@@ -6,11 +6,12 @@
 #include "document/class_row_cells.h"
 #include "participants/class_form.h"
 
-class TMainForm;
+class TAdvStringGrid;
 
-TClassKind KindOf(const TMainForm& form);
+// The class dialog's kind for the regatta's kind.
+TClassKind KindOf(bool offshore, bool cup);
 // The distinct non-blank start groups of the class list, trimmed.
-std::vector<std::string> StartGroups(TMainForm& form);
+std::vector<std::string> StartGroups(const TAdvStringGrid& classList);
 // The fleets cell the dialog describes.
 TFleetsCell DialogFleets(const TAddClassForm& dialog);
 // Shows the filled dialog; true when the user confirmed it with a name the

@@ -48,7 +48,7 @@ void FillGroupDialog(TMainForm& form, TAddClassForm& dialog, const TGroupCells& 
   const std::vector<TRadioButton*> buttons = dialog.ScoringButtons();
   for (size_t i = 0; i < buttons.size(); ++i)
     if ((form.*systems[i])(cells.CalcPoints)) buttons[i]->SetChecked(true);
-  dialog.StartGroupBox->Items = StartGroups(form);
+  dialog.StartGroupBox->Items = StartGroups(*form.RegClasses);
   dialog.StartGroupBox->SetText(cells.StartGroup);
 }
 
@@ -66,7 +66,7 @@ void FillClassDialog(TMainForm& form, TAddClassForm& dialog, const std::string& 
   for (size_t i = 0; i < dialog.ClassOutRace.size(); ++i)
     dialog.ClassOutRace[i]->SetValue(StrToIntLenient(discards[i]));
   if (form.IsKubok()) {
-    const std::vector<std::pair<bool (*)(const TMainForm&, const std::string&), TRadioButton*>> rules = {
+    const std::vector<std::pair<bool (*)(const TAdvStringGrid*, const std::string&), TRadioButton*>> rules = {
         {is_KubokSportUniqSail, dialog.ClassKubokSportUniqSail},
         {is_KubokSportUniqFio, dialog.ClassKubokSportUniqFio},
         {is_KubokSportUniqFioBd, dialog.ClassKubokSportUniqFioBd},
@@ -77,8 +77,8 @@ void FillClassDialog(TMainForm& form, TAddClassForm& dialog, const std::string& 
         {is_KubokOffshoreUniqYachtSkiper, dialog.ClassKubokOffshoreUniqYachtSkiper},
         {is_KubokOffshoreUniqSkiper, dialog.ClassKubokOffshoreUniqSkiper}};
     for (const auto& [test, button] : rules)
-      if (test(form, name)) button->SetChecked(true);
-    dialog.KubokCommonCrew->SetChecked(is_KubokCommonCrew(form, name));
+      if (test(form.RegClasses, name)) button->SetChecked(true);
+    dialog.KubokCommonCrew->SetChecked(is_KubokCommonCrew(form.RegClasses, name));
     return;
   }
   dialog.FillDops(cells.DopNames, cells.DopFirstPlaces);
@@ -190,7 +190,7 @@ void SaveSportClass(TMainForm& form, TAddClassForm& dialog, int row) {
   }
   ApplyFleetRenames(form, PlanFleetRenames(stored.Fleets.Fleets, dialog.FleetRows()));
   cells.Fleets = DialogFleets(dialog);
-  WriteSportClassCells(form, row, cells);
+  WriteSportClassCells(*form.RegClasses, row, cells);
 }
 
 void SaveGroup(TMainForm& form, TAddClassForm& dialog, int row, const std::string& name) {
@@ -199,7 +199,7 @@ void SaveGroup(TMainForm& form, TAddClassForm& dialog, int row, const std::strin
   cells.GroupType = dialog.GroupTypeText();
   if (!dialog.CalcPointsCode().empty()) cells.CalcPoints = dialog.CalcPointsCode();
   cells.StartGroup = dialog.StartGroupBox->Text();
-  WriteGroupCells(form, row, cells);
+  WriteGroupCells(*form.RegClasses, row, cells);
   form.createclassesinfo();
   if (form.SelectClassPage(name, true, "")) form.SetKofHeaders(form.CurClassGrid, true, form.CurCalcType);
 }
@@ -214,7 +214,7 @@ void ClassEditExecute(TMainForm& form) {
   if (IsBlank(oldName)) return;
 
   auto dialog = std::make_unique<TAddClassForm>(form);
-  const TClassKind kind = KindOf(form);
+  const TClassKind kind = KindOf(form.IsOffshore(), form.IsKubok());
   dialog->OldClassName->SetText(oldName);
   dialog->ShowPartsFor(kind);
   if (kind == TClassKind::Group)
@@ -239,7 +239,7 @@ void ClassEditExecute(TMainForm& form) {
   } else if (kind == TClassKind::Sport) {
     SaveSportClass(form, *dialog, row);
   } else {
-    WriteCupClassCells(form, row, {dialog->IdentityText(), dialog->KubokCommonCrew->Checked()});
+    WriteCupClassCells(*form.RegClasses, row, {dialog->IdentityText(), dialog->KubokCommonCrew->Checked()});
   }
   list->AutoSizeRows(false, Settings().RowsPadding ? Settings().RowsPadding->Value() : 0);
 

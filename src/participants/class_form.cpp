@@ -9,7 +9,7 @@
 #include "core/rating_terms.h"
 #include "core/text.h"
 #include "document/cup_identity.h"
-#include "document/main_form.h"
+#include "participants/participants_regatta.h"
 #include "platform/form_build.h"
 #include "settings/setup_form.h"
 
@@ -24,7 +24,7 @@ bool HasName(const std::vector<std::string>& names, const std::string& name) {
 
 }  // namespace
 
-TAddClassForm::TAddClassForm(TMainForm& main) : TForm("AddClassForm"), main_(main) {
+TAddClassForm::TAddClassForm(TMainForm& main) : TForm("AddClassForm"), regatta_(main) {
   Caption = "Добавить класс";
   BuildTop();
   PanelCentral = Add<TPanel>("PanelCentral");
@@ -37,14 +37,14 @@ TAddClassForm::TAddClassForm(TMainForm& main) : TForm("AddClassForm"), main_(mai
 
   // The pick list: names the regatta has not taken yet.
   std::vector<std::string> offered;
-  if (main_.IsOffshore()) {
+  if (regatta_.IsOffshore()) {
     FillDefaultGroups(offered);
   } else {
-    const bool english = main_.RegInternational && main_.RegInternational->Checked();
+    const bool english = regatta_.International();
     offered = (english ? Settings().ClassTypesEngMemo : Settings().ClassTypesRusMemo)->Lines();
   }
   for (const std::string& name : offered)
-    if (!IsBlank(name) && !HasName(main_.ClassNames, name)) SelectClass->Items.push_back(name);
+    if (!IsBlank(name) && !HasName(regatta_.ClassNames(), name)) SelectClass->Items.push_back(name);
 }
 
 void TAddClassForm::BuildTop() {

@@ -11,6 +11,7 @@
 #include "platform/form.h"
 #include "platform/grid_table.h"
 #include "platform/grid_types.h"
+#include "participants/participants_regatta.h"
 
 class TMainForm;
 
@@ -174,7 +175,7 @@ class TAddClassForm : public TForm {
   void ClearGridRow(TAdvStringGrid& grid, int row);
   void RemoveGridRow(TAdvStringGrid& grid, int row);
 
-  TMainForm& main_;
+  const TParticipantsRegatta regatta_;
   bool showing_ = false;
   bool discardsTouched_ = false;
 };

@@ -3,7 +3,7 @@
 #include "core/colours.h"
 #include "core/presenter.h"
 #include "core/text.h"
-#include "document/main_form.h"
+#include "participants/participants_regatta.h"
 #include "participants/class_form.h"
 #include "participants/class_names.h"
 #include "participants/dialog_marks.h"
@@ -60,10 +60,10 @@ void TAddClassForm::ParamChange() {
   const std::string name = SelectClass->Text();
   Append->Enabled = !IsBlank(name);
   if (SelectClass->Enabled) {
-    const TClassNameVerdict verdict = CheckClassName(name, OldClassName->Text(), main_.ClassNames);
+    const TClassNameVerdict verdict = CheckClassName(name, OldClassName->Text(), regatta_.ClassNames());
     if (verdict != TClassNameVerdict::Accepted && verdict != TClassNameVerdict::Blank) {
       Append->Enabled = false;
-      ErrorLabel->Caption = ClassNameMessage(verdict, name, main_.IsOffshore());
+      ErrorLabel->Caption = ClassNameMessage(verdict, name, regatta_.IsOffshore());
     }
   }
   // The look of the default button follows from Enabled in the view.
@@ -81,16 +81,16 @@ void TAddClassForm::CalcPointsChanged() {
   Recalc->SetChecked(true);
   ProtoRecalc->SetChecked(true);
   ParamChange();
-  const bool allInRace = main_.OffshoreAllInRace && main_.OffshoreAllInRace->Checked();
+  const bool allInRace = regatta_.OffshoreAllInRace() && regatta_.OffshoreAllInRace()->Checked();
   if ((RegScoresLinear->Checked() || RegScoresLinear75->Checked()) && !allInRace)
     MessageForm().SayMessage("Рекомендуется включить параметр регаты<br><b>\"" +
-                                 (main_.OffshoreAllInRace ? main_.OffshoreAllInRace->Caption : std::string()) +
+                                 (regatta_.OffshoreAllInRace() ? regatta_.OffshoreAllInRace()->Caption : std::string()) +
                                  "\"</b><br>",
                              "e", 0);
 }
 
 void TAddClassForm::FormulaChanged() {
-  if (main_.IsOffshore() && !NewGroup->Checked() && showing_) WarningText->Visible = true;
+  if (regatta_.IsOffshore() && !NewGroup->Checked() && showing_) WarningText->Visible = true;
   Repaint(WarningText);
   CalcPointsChanged();
 }
@@ -108,5 +108,5 @@ void TAddClassForm::FormKeyDown(int& key, TShiftState shift) {
 }
 
 void TAddClassForm::Beep() {
-  if (main_.State<TRaceCommandsState>().Beep) main_.State<TRaceCommandsState>().Beep();
+  regatta_.Beep();
 }

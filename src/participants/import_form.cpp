@@ -16,7 +16,7 @@
 #include "core/html_attribute.h"
 #include "core/text.h"
 #include "document/class_row_cells.h"
-#include "document/main_form.h"
+#include "participants/participants_regatta.h"
 #include "document/recovery_copy.h"
 #include "document/regatta_read_ahead.h"
 #include "document/regatta_file_keys.h"
@@ -99,7 +99,7 @@ std::string DopBox(const std::string& name, bool ticked) {
 
 }  // namespace
 
-TImportForm::TImportForm(TMainForm& main) : TForm("ImportForm"), main_(main) {
+TImportForm::TImportForm(TMainForm& main) : TForm("ImportForm"), regatta_(main) {
   Caption = "Импорт участников";
   TPanel* top = Add<TPanel>("PanelTop");
   top->Layout.Kind = TLayoutKind::Grid;
@@ -276,11 +276,11 @@ bool TImportForm::LoadResults() {
 }
 
 std::string TImportForm::TargetClass(const std::string& fileClass) {
-  for (const std::string& name : main_.ClassNames)
+  for (const std::string& name : regatta_.ClassNames())
     if (SameText(name, fileClass)) return name;
   const ImportClassChoice& choose = ImportClassChoiceHook();
   if (!choose) return {};
-  return Trim(choose(fileClass, main_.ClassNames));
+  return Trim(choose(fileClass, regatta_.ClassNames()));
 }
 
 void TImportForm::LoadClass(const IniText& file, const std::string& line) {
@@ -300,7 +300,7 @@ void TImportForm::LoadClass(const IniText& file, const std::string& line) {
   if (target.empty()) return;
   AddFilterItem(FilterClass, className);
   bool known = false;
-  for (const std::string& name : main_.ClassNames) known = known || SameText(name, target);
+  for (const std::string& name : regatta_.ClassNames()) known = known || SameText(name, target);
   for (const std::string& entry : section) {
     if (entry.rfind(KEY_ROW, 0) != 0) continue;
     const std::vector<std::string> cells = StoredFields(entry);
@@ -314,7 +314,7 @@ void TImportForm::LoadClass(const IniText& file, const std::string& line) {
     put(icCountry, Field(cells, colCount, COL_COUNTRY));
     put(icSail, Field(cells, colCount, COL_SAIL));
     const std::string crew = Field(cells, colCount, COL_FIO);
-    put(icCrew, main_.NamesUpper->Checked() ? CapitalizeSurnames(CapitalizeWords(crew))
+    put(icCrew, regatta_.NamesUpper() ? CapitalizeSurnames(CapitalizeWords(crew))
                                             : CapitalizeWords(Cp1251LowerCase(crew)));
     const int stored[] = {COL_BD, COL_SEX, COL_RZR, COL_ROLE, COL_ID, COL_COACH, COL_TOWN, COL_TEAM};
     for (int i = 0; i < 8; ++i) put(icYears + i, Field(cells, colCount, stored[i]));
@@ -332,7 +332,7 @@ void TImportForm::LoadClass(const IniText& file, const std::string& line) {
 
 void TImportForm::CreateDops(int row, const std::string& targetClass) {
   ImportGrid->SetCells(icToDops, row, "");
-  const TAdvStringGrid* list = main_.RegClasses;
+  const TAdvStringGrid* list = &regatta_.ClassList();
   for (int r = 1; r < list->RowCount(); ++r) {
     if (list->Cells(COL_CLASS, r) != targetClass) continue;
     std::vector<std::string> boxes;
@@ -356,7 +356,7 @@ bool TImportForm::DopTicked(int row, const std::string& name) const {
 bool TImportForm::CheckExist(const std::string& className, const std::string& country, const std::string& sail,
                              int row, bool state) {
   if (IsBlank(className)) return false;
-  if (main_.IsYacht(clYacht(Trim(className), Trim(country), Trim(sail))) >= 0) {
+  if (regatta_.IsYacht(clYacht(Trim(className), Trim(country), Trim(sail))) >= 0) {
     ImportGrid->SetCells(icSelected, row, IMPORT_EXISTS_TEXT);
     ImportGrid->RemoveCheckBox(icSelected, row);
     return true;

@@ -10,6 +10,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/grid_table.h"
+#include "participants/participants_regatta.h"
 
 class TMainForm;
 
@@ -69,6 +70,6 @@ class TImportForm : public TForm {
   void LoadClass(const class IniText& file, const std::string& line);
   std::string TargetClass(const std::string& fileClass);
   void Refuse(const std::string& message, const std::string& kind);
-  TMainForm& main_;
+  const TParticipantsRegatta regatta_;
   int ticked_ = 0;
 };

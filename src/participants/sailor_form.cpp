@@ -6,7 +6,7 @@
 #include "core/text.h"
 #include "dictionaries/dictionaries_state.h"
 #include "document/class_row_cells.h"
-#include "document/main_form.h"
+#include "participants/participants_regatta.h"
 #include "document/participant_index.h"
 #include "document/yacht.h"
 #include "participants/dialog_marks.h"
@@ -18,7 +18,7 @@ namespace {
 constexpr int kEnterKey = 13;
 }  // namespace
 
-TAddSailorForm::TAddSailorForm(TMainForm& main) : TForm("AddSailorForm"), main_(main) {
+TAddSailorForm::TAddSailorForm(TMainForm& main) : TForm("AddSailorForm"), regatta_(main) {
   Caption = "Добавление участника";
   BuildTop();
   BuildMiddle();
@@ -26,7 +26,7 @@ TAddSailorForm::TAddSailorForm(TMainForm& main) : TForm("AddSailorForm"), main_(
   BuildButtons();
   StatusBar = Add<TStatusBar>("StatusBar");
   StatusBar->AddPanel();
-  Country->Enabled = !main_.CountryAsName->Checked();
+  Country->Enabled = !regatta_.CountryAsName();
 
   if (TSailorDictionary* dic = Dictionary()) {
     dic->GetNames(&dicNames_);
@@ -35,12 +35,12 @@ TAddSailorForm::TAddSailorForm(TMainForm& main) : TForm("AddSailorForm"), main_(
     dic->GetIds(&dicIds_);
   }
   // The classes, the one preselected, and the fleets of the current class.
-  Class->Items = main_.ClassNames;
-  const int active = main_.RegattaPageControl->ActivePageIndex();
-  if (active > 1 && main_.CurClassPage) {
+  Class->Items = regatta_.ClassNames();
+  const int active = regatta_.ActivePageIndex();
+  if (active > 1 && regatta_.ClassPage()) {
     for (size_t i = 0; i < Class->Items.size(); ++i)
-      if (Class->Items[i] == main_.CurClassPage->Caption) RememberedClass = static_cast<int>(i);
-    Fleet->Items = main_.CurFleets;
+      if (Class->Items[i] == regatta_.ClassPage()->Caption) RememberedClass = static_cast<int>(i);
+    Fleet->Items = regatta_.Fleets();
   }
   Fleet->Visible = FleetLabel->Visible = FleetCheck->Visible = !Fleet->Items.empty();
   filling_ = true;
@@ -54,7 +54,7 @@ TAddSailorForm::TAddSailorForm(TMainForm& main) : TForm("AddSailorForm"), main_(
   ActiveControl = SailNum;
 }
 
-TSailorDictionary* TAddSailorForm::Dictionary() const { return main_.State<TDictionariesState>().SailorsForm().Dic.get(); }
+TSailorDictionary* TAddSailorForm::Dictionary() const { return regatta_.Dictionaries().SailorsForm().Dic.get(); }
 
 void TAddSailorForm::BuildTop() {
   PanelTop = Add<TPanel>("PanelTop");
@@ -163,7 +163,7 @@ void TAddSailorForm::ClassChange() {
   DopGrayed.clear();
   const std::string name = Class->Text();
   if (!IsBlank(name)) {
-    TAdvStringGrid* list = main_.RegClasses;
+    const TAdvStringGrid* list = &regatta_.ClassList();
     for (int r = 1; r < list->RowCount(); ++r) {
       if (list->Cells(COL_CLASS, r) != name) continue;
       for (const std::string& dop : ReadSportClassCells(*list, r).DopNames) DopZachet->AddItem(dop);
@@ -198,20 +198,20 @@ void TAddSailorForm::ParamChange() {
       if (!ok) message = text;
     };
     test(PanelCrew, !IsBlank(crew), "Не задан экипаж, ");
-    test(SailNumLabel, !IsBlank(SailNum->Text()) || main_.CurCircle, "Не задан номер на парусе, ");
-    test(BowNumLabel, !IsBlank(BowNum->Text()) || !main_.BowNumbers->Checked(), "Не задан бортовой номер, ");
+    test(SailNumLabel, !IsBlank(SailNum->Text()) || regatta_.Circle(), "Не задан номер на парусе, ");
+    test(BowNumLabel, !IsBlank(BowNum->Text()) || !regatta_.BowNumbers(), "Не задан бортовой номер, ");
     test(ClassLabel, !IsBlank(Class->Text()), "Не задан класс, ");
     const clYacht probe(Class->Text(), Country->Text(), SailNum->Text(), BowNum->Text());
-    int found = main_.IsYacht(probe);
+    int found = regatta_.IsYacht(probe);
     // With bow numbers on, the bow number alone names a boat in the whole
     // regatta: one used in another class is refused as well.
-    if (found < 0 && main_.BowNumbers->Checked() && !IsBlank(probe.Bow))
-      found = IndexOfYacht(probe, main_.ParticipantIndex().IndexYachts, true, true, false);
+    if (found < 0 && regatta_.BowNumbers() && !IsBlank(probe.Bow))
+      found = IndexOfYacht(probe, regatta_.Index().IndexYachts, true, true, false);
     if (found >= 0) {
-      const clYacht& entry = *main_.ParticipantIndex().IndexYachts[static_cast<size_t>(found)];
-      const std::string label = EscapeHtml(YachtLabel(entry, main_.BowNumbers->Checked(), true, false));
+      const clYacht& entry = *regatta_.Index().IndexYachts[static_cast<size_t>(found)];
+      const std::string label = EscapeHtml(YachtLabel(entry, regatta_.BowNumbers(), true, false));
       Error->Caption = "Ошибка: яхта <" + label + "> уже есть в списке участников";
-      message = "яхта <" + YachtLabel(entry, main_.BowNumbers->Checked(), true, false) + "> уже есть в списке участников";
+      message = "яхта <" + YachtLabel(entry, regatta_.BowNumbers(), true, false) + "> уже есть в списке участников";
       valid_ = false;
     } else {
       Error->Caption.clear();

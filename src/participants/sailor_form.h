@@ -14,6 +14,7 @@
 #include "platform/form.h"
 #include "platform/grid_table.h"
 #include "platform/status_bar.h"
+#include "participants/participants_regatta.h"
 
 class TMainForm;
 class TSailorDictionary;
@@ -118,7 +119,7 @@ class TAddSailorForm : public TForm {
   int DataRows() const { return CrewGrid->RowCount() - CrewGrid->FixedRows(); }
   TSailorDictionary* Dictionary() const;
 
-  TMainForm& main_;
+  const TParticipantsRegatta regatta_;
   bool filling_ = false;
   bool valid_ = true;
   myEditLink link_;

@@ -6,7 +6,7 @@
 #include "core/default_lists.h"
 #include "core/text.h"
 #include "dictionaries/dictionaries_state.h"
-#include "document/main_form.h"
+#include "participants/participants_regatta.h"
 #include "document/participant_index.h"
 #include "participants/crew_grid_rows.h"
 #include "participants/sailor_form.h"
@@ -71,7 +71,7 @@ void TAddSailorForm::BindHandlers() {
 
 void TAddSailorForm::CrewGridGetEditorType(int col, int, TEditorType& type) {
   link_.Clear();
-  const TParticipantIndex& index = main_.ParticipantIndex();
+  const TParticipantIndex& index = regatta_.Index();
   TSailorDictionary* dic = Dictionary();
   const auto lookupOf = [this](const std::vector<std::string>& used, std::vector<std::string> known) {
     std::vector<std::string> values;
@@ -96,7 +96,7 @@ void TAddSailorForm::CrewGridGetEditorType(int col, int, TEditorType& type) {
       type = edComboEdit;
       break;
     case 3:
-      FillDefaultRanks(list, !main_.RegInternational->Checked(), false);
+      FillDefaultRanks(list, !regatta_.International(), false);
       AddDistinctLinesOfList(list, index.LookupRanks, false);
       for (const std::string& rank : list) CrewGrid->AddComboString(rank);
       type = edComboEdit;
@@ -143,7 +143,7 @@ void TAddSailorForm::CrewGridCellValidate(int col, int row, std::string& value) 
   }
   if (col != 0) return;
   const int first = CrewGrid->FixedRows();
-  if (row == first && !IsBlank(value) && main_.CountryAsName->Checked()) Country->SetText(Trim(value));
+  if (row == first && !IsBlank(value) && regatta_.CountryAsName()) Country->SetText(Trim(value));
   if (row == first && IsBlank(CrewGrid->Cells(4, row))) CrewGrid->SetCells(4, row, "рулевой");
   if (row == first + 1 && IsBlank(CrewGrid->Cells(4, row))) CrewGrid->SetCells(4, row, "шкотовый");
 }

@@ -11,7 +11,7 @@
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "dictionaries/dictionaries_state.h"
-#include "document/main_form.h"
+#include "participants/participants_regatta.h"
 #include "document/participant_index.h"
 #include "document/yacht.h"
 #include "participants/crew_grid_rows.h"
@@ -46,7 +46,7 @@ std::string WarningNames(const std::vector<std::string>& names) {
 }
 }  // namespace
 
-TAddYachtForm::TAddYachtForm(TMainForm& main) : TForm("AddYachtForm"), main_(main) {
+TAddYachtForm::TAddYachtForm(TMainForm& main) : TForm("AddYachtForm"), regatta_(main) {
   Caption = "Добавление яхты";
   CrewTexts.assign(kYachtCrewColumns, "");
   BuildParams();
@@ -64,7 +64,7 @@ TAddYachtForm::TAddYachtForm(TMainForm& main) : TForm("AddYachtForm"), main_(mai
   StatusBar = Add<TStatusBar>("StatusBar");
   StatusBar->AddPanel();
   ParamsCaption = ParamsGroupBox->Caption;
-  YachtCountry->Enabled = !main_.CountryAsName->Checked();
+  YachtCountry->Enabled = !regatta_.CountryAsName();
   FillDefaultYachtTypes(YachtType->Items);
   std::sort(YachtType->Items.begin(), YachtType->Items.end());
   if (TSailorDictionary* dic = SailorDictionary()) {
@@ -91,9 +91,9 @@ TAddYachtForm::TAddYachtForm(TMainForm& main) : TForm("AddYachtForm"), main_(mai
   ParamsChange(this);
 }
 
-TSailorDictionary* TAddYachtForm::SailorDictionary() const { return main_.State<TDictionariesState>().SailorsForm().Dic.get(); }
+TSailorDictionary* TAddYachtForm::SailorDictionary() const { return regatta_.Dictionaries().SailorsForm().Dic.get(); }
 
-TYachtDictionary* TAddYachtForm::YachtDictionary() const { return main_.State<TDictionariesState>().YachtForm().Dic.get(); }
+TYachtDictionary* TAddYachtForm::YachtDictionary() const { return regatta_.Dictionaries().YachtForm().Dic.get(); }
 
 void TAddYachtForm::BuildParams() {
   ParamsGroupBox = Add<TGroupBox>("ParamsGroupBox", "Параметры яхты");
@@ -249,7 +249,7 @@ void TAddYachtForm::YachtChange(TComponent* sender) {
     c->Font.Color = clWindowText;
     c->Font.Style = 0;
   }
-  if (!IsBlank(YachtName->Text()) && main_.CountryAsName->Checked()) YachtCountry->SetText(Trim(YachtName->Text()));
+  if (!IsBlank(YachtName->Text()) && regatta_.CountryAsName()) YachtCountry->SetText(Trim(YachtName->Text()));
   ParamsChange(sender);
 }
 
@@ -260,7 +260,7 @@ void TAddYachtForm::NeedRecalcResults(TComponent* sender) {
 
 void TAddYachtForm::ParamsChange(TComponent* sender) {
   if (suspended_) return;
-  if (sender == YachtName && main_.YachtsNamesUpper->Checked()) {
+  if (sender == YachtName && regatta_.YachtsNamesUpper()) {
     const int caret = YachtName->SelStart;
     const std::string recased = CapitalizeWords(Cp1251LowerCase(YachtName->Text()), "-");
     if (recased != YachtName->Text()) {
@@ -295,7 +295,7 @@ void TAddYachtForm::ParamsChange(TComponent* sender) {
   BuildWarning();
 
   const clYacht probe("", YachtCountry->Text(), YachtSail->Text(), "");
-  if (main_.IsYacht(probe) < 0) {
+  if (regatta_.IsYacht(probe) < 0) {
     ParamsGroupBox->Caption = ParamsCaption;
     ParamsGroupBox->Font = Font;
   } else {
@@ -458,7 +458,7 @@ void TAddYachtForm::AppendClick() {
 void TAddYachtForm::FormShow() {
   std::vector<std::string> countries;
   FillDefaultCountries(countries);
-  for (const std::string& country : main_.ParticipantIndex().LookupCountries)
+  for (const std::string& country : regatta_.Index().LookupCountries)
     if (!IsBlank(country) && std::find(countries.begin(), countries.end(), Trim(country)) == countries.end())
       countries.push_back(Trim(country));
   YachtCountry->Items = countries;
@@ -595,7 +595,7 @@ void TAddYachtForm::YachtCrewGridGetEditorType(int col, int row, TEditorType& ty
       choices = {"м", "ж", "ю", "д"};
       break;
     case ycrRank:
-      FillDefaultRanks(choices, !main_.RegInternational->Checked(), false);
+      FillDefaultRanks(choices, !regatta_.International(), false);
       break;
     case ycrQualification:
       FillDefaultQualifications(choices);

@@ -17,6 +17,7 @@
 #include "platform/grid_table.h"
 #include "platform/menus.h"
 #include "platform/status_bar.h"
+#include "participants/participants_regatta.h"
 
 class TMainForm;
 class TSailorDictionary;
@@ -160,7 +161,7 @@ class TAddYachtForm : public TForm {
   TSailorDictionary* SailorDictionary() const;
   TYachtDictionary* YachtDictionary() const;
 
-  TMainForm& main_;
+  const TParticipantsRegatta regatta_;
   bool suspended_ = false;
   bool removes_ = false;
   myEditLink link_;

@@ -8,7 +8,7 @@
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "dictionaries/dictionaries_state.h"
-#include "document/main_form.h"
+#include "participants/participants_regatta.h"
 #include "document/participant_index.h"
 #include "participants/yacht_form.h"
 #include "platform/grid_editing.h"
@@ -40,7 +40,7 @@ void FillPlainLookup(TAdvEdit& edit, const std::vector<std::string>& used, std::
 }  // namespace
 
 void TAddYachtForm::FoundButtonClick() {
-  TDicYachtForm& window = main_.State<TDictionariesState>().YachtForm();
+  TDicYachtForm& window = regatta_.Dictionaries().YachtForm();
   TYachtDictionary& dic = *window.Dic;
   window.Select->SetChecked(true);
   dic.Edit("YachtSail") = Trim(YachtSail->Text());
@@ -149,13 +149,13 @@ void TAddYachtForm::YachtSailEnter() {
 void TAddYachtForm::YachtTownEnter() {
   std::vector<std::string> known;
   if (TSailorDictionary* dic = SailorDictionary()) dic->GetTowns(&known, true);
-  FillPlainLookup(*YachtTown, main_.ParticipantIndex().LookupTowns, std::move(known));
+  FillPlainLookup(*YachtTown, regatta_.Index().LookupTowns, std::move(known));
 }
 
 void TAddYachtForm::YachtTeamEnter() {
   std::vector<std::string> known;
   if (TSailorDictionary* dic = SailorDictionary()) dic->GetTeams(&known, true);
-  FillPlainLookup(*YachtTeam, main_.ParticipantIndex().LookupTeams, std::move(known));
+  FillPlainLookup(*YachtTeam, regatta_.Index().LookupTeams, std::move(known));
 }
 
 void TAddYachtForm::OnCrewLookupSelect(int index, const std::string& value) {

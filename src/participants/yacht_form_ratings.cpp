@@ -8,7 +8,7 @@
 #include "core/constants.h"
 #include "core/text.h"
 #include "core/time_text.h"
-#include "document/main_form.h"
+#include "participants/participants_regatta.h"
 #include "participants/yacht_form.h"
 #include "platform/form_build.h"
 #include "platform/message_form.h"
@@ -223,7 +223,7 @@ void TAddYachtForm::BindRatingHandlers() {
     };
   };
   normalise(RS2000Grid, [](int, int) { return 4; });
-  normalise(RPOGrid, [this](int, int) { return main_.RpoCalcDigits->Value(); });
+  normalise(RPOGrid, [this](int, int) { return regatta_.RpoCalcDigits(); });
   normalise(ORCGrid, [this](int col, int row) { return OrcDecimals(*ORCGrid, col, row); });
   ORCGrid->OnCanEditCell = [](TAdvStringGrid* grid, int row, int col, bool& canEdit) {
     const TPoint base = grid->BaseCell(col, row);
@@ -246,7 +246,7 @@ void TAddYachtForm::TOD_BExit() {
 
 std::vector<int> TAddYachtForm::OrcRowsOf(const std::string& key) const {
   std::vector<int> rows;
-  const TAdvStringGrid* data = main_.OrcDataGrid;
+  const TAdvStringGrid* data = regatta_.Certificates();
   if (!data || data->RowCount() < 2 || key.empty()) return rows;
   // The header row names the columns; it is never a yacht.
   int reference = -1;
@@ -265,7 +265,7 @@ std::vector<int> TAddYachtForm::OrcRowsOf(const std::string& key) const {
 }
 
 void TAddYachtForm::LoadOrcRow(int row) {
-  const TAdvStringGrid& data = *main_.OrcDataGrid;
+  const TAdvStringGrid& data = *regatta_.Certificates();
   for (int c = 0; c < data.ColCount(); ++c) {
     const std::string header = Trim(data.Cells(c, 0));
     for (const OrcDataColumn& column : kOrcDataColumns)

@@ -49,7 +49,8 @@ int CountEarlierRaces(TMainForm& form, const std::string& className, int raceRow
 RaceGroupPlace FindOrInsertRaceGroup(TMainForm& form, const std::string& className, const std::string& identity,
                                      int raceRow) {
   RaceGroupPlace place;
-  place.col = FindRaceColumnGroup(form, identity);
+  place.col = FindRaceColumnGroup(
+      form.CurClassGrid, {form.FirstRaceCol, form.LastRaceCol, form.ColsPerRace, form.RaceCount}, identity);
   if (place.col >= 0) return place;
 
   int at = form.NewRaceCol;

@@ -6,13 +6,12 @@
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "document/cell_access.h"
-#include "document/main_form.h"
 #include "document/race_record.h"
 
-int FindRaceColumnGroup(const TMainForm& form, std::string_view identity) {
-  if (form.CurClassGrid == nullptr || form.RaceCount <= 0 || form.ColsPerRace <= 0) return -1;
-  for (int col = form.FirstRaceCol; col <= form.LastRaceCol; col += form.ColsPerRace)
-    if (FirstLineView(GridCellView(form.CurClassGrid, col, ROW_RACENAME)) == identity) return col;
+int FindRaceColumnGroup(const TAdvStringGrid* grid, const RaceColumnSpan& span, std::string_view identity) {
+  if (grid == nullptr || span.count <= 0 || span.perRace <= 0) return -1;
+  for (int col = span.first; col <= span.last; col += span.perRace)
+    if (FirstLineView(GridCellView(grid, col, ROW_RACENAME)) == identity) return col;
   return -1;
 }
 

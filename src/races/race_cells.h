@@ -17,7 +17,9 @@
 #include <string>
 #include <string_view>
 
-class TMainForm;
+#include "document/race_column_span.h"
+
+class TAdvStringGrid;
 
 // A participant that takes no part in a race (and, in the ET/CT cell, a yacht
 // without a time).
@@ -29,10 +31,9 @@ inline const std::string RACE_CORRECTIONS_FOOTER = "Коррективы";
 // A cell that reads "----" once trimmed: not in this race.
 bool IsNoResultCell(std::string_view cell);
 
-// The column of the race column group of the form's current class grid
-// whose ROW_RACENAME header has `identity` as its first line; -1 when none
-// has.
-int FindRaceColumnGroup(const TMainForm& form, std::string_view identity);
+// The column of the race column group of the class grid whose ROW_RACENAME
+// header has `identity` as its first line; -1 when none has (or no grid).
+int FindRaceColumnGroup(const TAdvStringGrid* grid, const RaceColumnSpan& span, std::string_view identity);
 
 // The shown part of a cell (before the first HIDEDELIMITER) and its hidden tail.
 std::string RaceCellShownText(std::string_view cell);

@@ -9,7 +9,6 @@
 #include "core/fixed_words.h"
 #include "core/races_columns.h"
 #include "core/text.h"
-#include "document/main_form.h"
 #include "platform/grid_table.h"
 
 std::string FleetControl(const std::string& fleet, bool on) {
@@ -27,11 +26,11 @@ std::vector<std::string> Fields(const std::string& text, std::string_view delims
 
 }  // namespace
 
-std::vector<std::string> ClassFleets(TMainForm& form, const std::string& name) {
-  const int row = ClassListRow(form, name);
+std::vector<std::string> ClassFleets(const TAdvStringGrid& classList, const std::string& name) {
+  const int row = ClassListRow(classList, name);
   std::vector<std::string> fleets;
   if (row < 0) return fleets;
-  const std::string cell = ReplaceAll(form.RegClasses->Cells(COL_DIVISION, row), PARDELIMITER, WRAPDELIMITER);
+  const std::string cell = ReplaceAll(classList.Cells(COL_DIVISION, row), PARDELIMITER, WRAPDELIMITER);
   int line = 0;
   for (std::string_view text : SplitCharMode(cell, WRAPDELIMITER)) {
     if (++line <= 2) continue;
@@ -41,8 +40,8 @@ std::vector<std::string> ClassFleets(TMainForm& form, const std::string& name) {
   return fleets;
 }
 
-int ClassListRow(TMainForm& form, const std::string& name) {
-  TAdvStringGrid* list = form.RegClasses;
+int ClassListRow(const TAdvStringGrid& classList, const std::string& name) {
+  const TAdvStringGrid* list = &classList;
   for (int r = list->FixedRows(); r < list->RowCount() - list->FixedFooters(); ++r)
     if (list->Cells(COL_CLASS, r) == name) return r;
   return -1;
@@ -72,10 +71,11 @@ bool HasItem(const std::string& list, const std::string& item, bool ignoreCase) 
 }
 
 // The class and fleet grid of a sport regatta with fleets; row -1 for a new race.
-void CreateClassRaceGrid(TMainForm& form, int raceRow, TAdvStringGrid* grid) {
+void CreateClassRaceGrid(const TAdvStringGrid& classList, const std::vector<std::string>& classNames,
+                         const TAdvStringGrid& races, int raceRow, TAdvStringGrid* grid) {
   grid->Visible = true;
   grid->SetRowCount(1);
-  const std::string classesCell = raceRow < 0 ? std::string() : form.RacesGrid->Cells(COL_CLASSES, raceRow);
+  const std::string classesCell = raceRow < 0 ? std::string() : races.Cells(COL_CLASSES, raceRow);
   const bool allTicked = raceRow < 0 || (";" + classesCell + ";").find(";" + ALL_TEXT + ";") != std::string::npos;
   auto addRow = [&](const std::string& name, const std::string& fleets) {
     const int r = grid->RowCount();
@@ -84,10 +84,10 @@ void CreateClassRaceGrid(TMainForm& form, int raceRow, TAdvStringGrid* grid) {
     grid->AddCheckBox(0, r, allTicked);
     grid->SetCells(1, r, fleets);
   };
-  for (const std::string& name : form.ClassNames) {
-    const std::vector<std::string> fleets = ClassFleets(form, name);
-    const int listRow = ClassListRow(form, name);
-    const bool separate = listRow >= 0 && Cp1251UpperCase(Trim(form.RegClasses->Cells(COL_SEPARATED, listRow))) == "ДА";
+  for (const std::string& name : classNames) {
+    const std::vector<std::string> fleets = ClassFleets(classList, name);
+    const int listRow = ClassListRow(classList, name);
+    const bool separate = listRow >= 0 && Cp1251UpperCase(Trim(classList.Cells(COL_SEPARATED, listRow))) == "ДА";
     if (fleets.empty()) {
       addRow(name, "");
     } else if (separate) {
@@ -101,9 +101,9 @@ void CreateClassRaceGrid(TMainForm& form, int raceRow, TAdvStringGrid* grid) {
   }
   if (raceRow < 0) return;
   // An existing race: its entries, in order, tick the rows they name.
-  const std::string fleetCell = form.RacesGrid->Cells(COL_RACEFLEET, raceRow);
+  const std::string fleetCell = races.Cells(COL_RACEFLEET, raceRow);
   const std::vector<std::string> fleetEntries = Fields(ReplaceAll(fleetCell, WRAPDELIMITER, ";"), ";");
-  const std::vector<std::string> variants = Fields(form.RacesGrid->Cells(COL_RACEFLEETVARIANT, raceRow), ",");
+  const std::vector<std::string> variants = Fields(races.Cells(COL_RACEFLEETVARIANT, raceRow), ",");
   const std::string entriesText = ReplaceAll(ReplaceAll(classesCell, PARDELIMITER, ";"), WRAPDELIMITER, ";");
   std::vector<bool> used(static_cast<size_t>(grid->RowCount()), false);
   int searchFrom = grid->FixedRows();
@@ -124,13 +124,13 @@ void CreateClassRaceGrid(TMainForm& form, int raceRow, TAdvStringGrid* grid) {
     used[static_cast<size_t>(r)] = true;
     grid->SetCells(0, r, entry);
     grid->AddCheckBox(0, r, true);
-    const std::vector<std::string> fleets = ClassFleets(form, entry);
+    const std::vector<std::string> fleets = ClassFleets(classList, entry);
     if (!fleets.empty()) {
       grid->SetCells(2, r, index < static_cast<int>(variants.size()) ? variants[static_cast<size_t>(index)] : "");
       const std::string fleetsOfEntry = index < static_cast<int>(fleetEntries.size()) ? fleetEntries[static_cast<size_t>(index)] : "";
-      const int listRow = ClassListRow(form, entry);
+      const int listRow = ClassListRow(classList, entry);
       const bool separate =
-          listRow >= 0 && Cp1251UpperCase(Trim(form.RegClasses->Cells(COL_SEPARATED, listRow))) == "ДА";
+          listRow >= 0 && Cp1251UpperCase(Trim(classList.Cells(COL_SEPARATED, listRow))) == "ДА";
       if (separate) {
         const std::string cell = grid->Cells(1, r);
         for (const std::string& fleet : fleets) {

@@ -42,7 +42,7 @@ constexpr int kProgressLines = 30;
 bool IsDataRow(const TAdvStringGrid* grid, int row) { return row >= grid->FixedRows() && row < grid->RowCount(); }
 
 std::string GroupCalcType(TMainForm& form, const std::string& group) {
-  const int row = ClassListRow(form, group);
+  const int row = ClassListRow(*form.RegClasses, group);
   return row < 0 ? std::string() : form.RegClasses->Cells(COL_CALCTYPE, row);
 }
 
@@ -87,12 +87,7 @@ TRaceFormContext RaceFormContext(TMainForm& form) {
     }
     return std::string();
   };
-  c.Regatta.NameLines = form.RegName->Lines();
-  c.Regatta.Place = form.RegPlace->Text();
-  c.Regatta.Begin = form.RegBegDat->Text();
-  c.Regatta.End = form.RegEndDat->Text();
-  c.Regatta.Umpire = form.RegUmpair->Text();
-  c.Regatta.Secretary = form.RegSecretar->Text();
+  c.Regatta = RegattaTitleOf(form);
   c.Timers = form.State<TRaceCommandsState>().Timers;
   c.Clock = form.State<TRaceCommandsState>().Clock;
   return c;
@@ -139,7 +134,7 @@ void FillRaceParticipants(TMainForm& form, TRaceForm& dialog, int raceRow) {
   dialog.ClassesGroupBox->Caption = "Участвующие классы";
   if (form.Is_Regata_With_Fleets()) {
     dialog.RaceClasses->Visible = false;
-    CreateClassRaceGrid(form, raceRow, dialog.RaceClassesGrid);
+    CreateClassRaceGrid(*form.RegClasses, form.ClassNames, *form.RacesGrid, raceRow, dialog.RaceClassesGrid);
     return;
   }
   TCheckListBox* list = dialog.RaceClasses;

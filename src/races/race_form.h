@@ -12,6 +12,7 @@
 
 #include "core/datetime.h"
 #include "core/presenter.h"
+#include "document/regatta_title.h"
 #include "document/yacht_list.h"
 #include "platform/check_list.h"
 #include "platform/controls.h"
@@ -25,12 +26,6 @@
 struct TParticipantIndex;
 struct TYachtMatching;
 struct TRaceSelection;
-
-// The regatta's own lines of a printed protocol's title and signatures.
-struct TRegattaTitle {
-  std::vector<std::string> NameLines;
-  std::string Place, Begin, End, Umpire, Secretary;
-};
 
 // What the dialog needs to know of the open regatta.
 struct TRaceFormContext {

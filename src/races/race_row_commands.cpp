@@ -51,9 +51,9 @@ void TMainForm::RaceDelExecute(TComponent* sender) {
   // other starts of its series out with it.
   Activate(*this, sender, row, 0, true, false, false);
   if (races->RowCount() - races->FixedRows() > 1) {
-    MergeRaceGroupCells(*this, false);
+    MergeRaceGroupCells(*RacesGrid, IsSport(), false);
     races->RemoveRows(row, 1);
-    MergeRaceGroupCells(*this, true);
+    MergeRaceGroupCells(*RacesGrid, IsSport(), true);
   } else {
     for (int r = races->FixedRows(); r < races->RowCount(); ++r) {
       for (int c = 0; c < races->ColCount(); ++c) races->SetCells(c, r, "");
@@ -116,8 +116,8 @@ void TMainForm::RacesGridRowMoved(TComponent* sender, int, int toRow) {
     Activate(*this, sender, toRow, 1, true, true, false);
   }
   ParamsChange();
-  MergeRaceGroupCells(*this, false);
-  MergeRaceGroupCells(*this, true);
+  MergeRaceGroupCells(*RacesGrid, IsSport(), false);
+  MergeRaceGroupCells(*RacesGrid, IsSport(), true);
 }
 
 void TMainForm::DelKvalRaceClick(TComponent*) {

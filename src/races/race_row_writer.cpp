@@ -21,7 +21,7 @@ namespace {
 std::string FleetEntry(TMainForm& form, const TRaceRowInput::FleetRow& row) {
   if (row.ClassName == ALL_TEXT || row.FleetsOn.empty()) return {};
   std::vector<std::string> ordered;
-  for (const std::string& fleet : ClassFleets(form, row.ClassName))
+  for (const std::string& fleet : ClassFleets(*form.RegClasses, row.ClassName))
     if (std::find(row.FleetsOn.begin(), row.FleetsOn.end(), fleet) != row.FleetsOn.end()) ordered.push_back(fleet);
   // Fleets the class list no longer names keep the dialog's order after the others.
   for (const std::string& fleet : row.FleetsOn)

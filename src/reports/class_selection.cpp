@@ -5,7 +5,6 @@
 
 #include "core/class_columns.h"
 #include "core/text.h"
-#include "document/main_form.h"
 #include "platform/grid_table.h"
 #include "reports/print_form.h"
 
@@ -80,7 +79,7 @@ void TPrintForm::CommonTableClick() {
 void TPrintForm::StartGroupBoxChange() {
   if (!showing_) return;
   const std::string group = StartGroupBox->Text();
-  const TAdvStringGrid& classes = *Main.RegClasses;
+  const TAdvStringGrid& classes = Regatta.ClassList();
   for (int i = 0; i < PrintClasses->Count(); ++i) {
     bool checked = false;
     for (int r = classes.FixedRows(); r < classes.RowCount(); ++r)

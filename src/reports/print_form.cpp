@@ -2,7 +2,6 @@
 
 #include "core/fixed_words.h"
 #include "core/text.h"
-#include "document/main_form.h"
 
 namespace {
 
@@ -67,6 +66,7 @@ bool IsClassItem(const std::string& text) { return PosText(DOP_TEXT, text, true)
 TPrintForm::TPrintForm(TMainForm& main, const ReportKind& kind)
     : TForm("PrintForm"),
       Main(main),
+      Regatta(main),
       Kind(kind),
       ReportOfficial(kind.Official),
       ReportPreliminary(kind.Preliminary),
@@ -77,7 +77,7 @@ TPrintForm::TPrintForm(TMainForm& main, const ReportKind& kind)
       ReportStat(kind.Stat),
       ReportHtml(kind.Html),
       ReportSingleTable(kind.SingleTable()),
-      Offshore(main.IsOffshore()) {
+      Offshore(Regatta.IsOffshore()) {
   Caption = "Печать отчета";
   CreateControls();
   FormCreate();

@@ -17,6 +17,7 @@
 #include "platform/web_browser.h"
 #include "reports/report_controls.h"
 #include "reports/report_kind.h"
+#include "reports/report_regatta.h"
 
 class TMainForm;
 
@@ -206,6 +207,8 @@ class TPrintForm : public TForm, public TReportControls {
   void FillBottomRows();
 
   TMainForm& Main;
+  // What the report code reads of the regatta (Main's, read through it).
+  const TReportRegatta Regatta;
   const ReportKind Kind;
   // Copies of the kind flags under the names the dialog's code reads.
   const bool ReportOfficial, ReportPreliminary, ReportList, ReportListCommon, ReportWinners, ReportStartProtocol,

@@ -3,7 +3,6 @@
 #include "core/fixed_words.h"
 #include "core/presenter.h"
 #include "core/text.h"
-#include "document/main_form.h"
 #include "platform/window_layout.h"
 #include "reports/print_form.h"
 #include "settings/setup_form.h"
@@ -17,7 +16,7 @@ void SetVisible(TComponent* control, bool on) { control->Visible = on; }
 }  // namespace
 
 void TPrintForm::FormCreate() {
-  if (Main.IsKubok()) RoleCheck->Caption = "Экипаж";
+  if (Regatta.IsKubok()) RoleCheck->Caption = "Экипаж";
   PrintGrid->Color = clWhite;
   IsChanged->SetChecked(false);
   IsChangedJpeg->SetChecked(true);
@@ -68,8 +67,8 @@ void TPrintForm::FormCreate() {
         Show(control, true);
       SetVisible(PanelMore, false);
       SetVisible(ColumnsCheckGroup, false);
-      SetVisible(BowShow, !Main.BowNumbers->Checked());
-      SetVisible(StartFleetShow, Main.Is_Regata_With_Fleets());
+      SetVisible(BowShow, !Regatta.BowNumbers());
+      SetVisible(StartFleetShow, Regatta.WithFleets());
     }
   } else {
     Show(ClassesNames, false);
@@ -320,7 +319,7 @@ void TPrintForm::OtimalButtonClick() {
   for (TCheckBox* box : {MultiLinesFIO, CrewDataCommon, CoachTownTeamCommon}) box->SetChecked(true);
   TextInRacesHeaders->SetChecked(true);
   RacesHeadersText->SetText("");
-  if (Main.IsSport() && Main.RegScoresLinear->Checked())
+  if (Regatta.IsSport() && Regatta.LinearPoints())
     PointsInRacesCheck->SetChecked(false);
   else
     PointsInRacesCommon->SetChecked(true);

@@ -9,7 +9,7 @@
 
 #include "reports/print_form.h"
 
-class TMainForm;
+class TReportRegatta;
 class TAdvStringGrid;
 
 class ReportTableBuilder {
@@ -94,7 +94,7 @@ class ReportTableBuilder {
   void RemoveEmptyStartRows();
 
   TPrintForm& d_;
-  TMainForm& m_;
+  const TReportRegatta& m_;
   TAdvStringGrid& g_;
   std::string className_;
   int dop_ = 0;  // the winners block's extra ranking

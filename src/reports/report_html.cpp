@@ -14,7 +14,6 @@
 #include "core/result_codes.h"
 #include "core/private_temp.h"
 #include "core/text.h"
-#include "document/main_form.h"
 #include "document/recovery_copy.h"
 #include "document/regatta_file_keys.h"
 #include "document/progress_steps.h"
@@ -157,7 +156,7 @@ std::string TPrintForm::HtmlTable() const {
                      : Look{lf, colours ? HtmlBoldOpen + blue : "", colours ? blueEnd + HtmlBoldClose : ""};
   const ReportColumns& c = PrintCols;
   const bool raceRules = !ReportList && c.FirstRace >= 0;
-  int perRace = Main.ColsPerRace;
+  int perRace = Regatta.ColsPerRace();
   if (!On(CTETCheck)) --perRace;
   if (!On(PointsInRacesCheck) || On(PointsInRacesCommon)) --perRace;
   perRace = std::max(perRace, 1);
@@ -204,9 +203,9 @@ std::string TPrintForm::HtmlTable() const {
   };
   // The colour of the fleet a cell names, as the printed table has it.
   auto fleetColour = [this](const std::string& fleet) {
-    for (size_t i = 0; i < Main.CurFleets.size() && i < Main.CurFleetColors.size(); ++i)
-      if (SameText(Trim(Main.CurFleets[i]), Trim(fleet)) && !IsBlank(Main.CurFleetColors[i]))
-        return " bgcolor=\"" + EscapeHtml(Trim(Main.CurFleetColors[i])) + "\"";
+    for (size_t i = 0; i < Regatta.Fleets().size() && i < Regatta.FleetColors().size(); ++i)
+      if (SameText(Trim(Regatta.Fleets()[i]), Trim(fleet)) && !IsBlank(Regatta.FleetColors()[i]))
+        return " bgcolor=\"" + EscapeHtml(Trim(Regatta.FleetColors()[i])) + "\"";
     return std::string();
   };
 
@@ -291,7 +290,8 @@ bool TPrintForm::WriteHtmlReport(const std::string& fileName, bool showProgress)
   const std::string rg = css ? " class=rg" : " align=\"right\"";
   const bool lists = ReportList;
   std::string title;
-  for (const std::string& line : Main.RegName->Lines())
+  const TRegattaTitle regatta = Regatta.Title();
+  for (const std::string& line : regatta.NameLines)
     if (!IsBlank(line)) title += (title.empty() ? "" : " ") + Trim(line);
   std::string html = "<!DOCTYPE html>\n<html>\n<head>\n<title>" + EscapeHtml(title) + "</title>\n";
   if (Tag1251->Checked())
@@ -380,7 +380,7 @@ bool TPrintForm::WriteHtmlReport(const std::string& fileName, bool showProgress)
   if (lists) html += "</div>\n";
   if (On(TextAboutMe)) {
     html += "<br><hr>\n<font class=footer>\n";
-    html += Main.RegInternational->Checked() ? "Calculated by TillerScores ver."
+    html += Regatta.International() ? "Calculated by TillerScores ver."
                                              : "Для подсчета результатов использована программа TillerScores версия ";
     html += EscapeHtml(std::string(REGATTA_FILE_VERSION)) + "  <a href=\"" + MY_URL + "\"> " + MY_URL + " </a>";
     html += "</font>\n<br><hr>\n";
@@ -406,7 +406,8 @@ void TPrintForm::ExportButtonClick() {
   // The regatta's name, made safe, in the user's own folder: the program's
   // folder is no place to write in.
   std::vector<std::string> name;
-  for (const std::string& line : Main.RegName->Lines())
+  const TRegattaTitle regatta = Regatta.Title();
+  for (const std::string& line : regatta.NameLines)
     if (!IsBlank(line)) name.push_back(Trim(line));
   const std::string safe = SafeFileName(JoinList(name, " "));
   choice.fileName = (safe.empty() ? std::string("report") : safe) + ".html";

@@ -9,7 +9,6 @@
 #include "core/presenter.h"
 #include "core/private_temp.h"
 #include "core/text.h"
-#include "document/main_form.h"
 #include "document/recovery_copy.h"
 #include "platform/message_form.h"
 #include "platform/window_layout.h"
@@ -93,7 +92,7 @@ void TPrintForm::SaveButtonClick() {
   choice.title = "Сохранить рисунок...";
   choice.filter = "JPEG file|*.jpg;*.jpeg";
   choice.defaultExt = "jpg";
-  const std::string page = Main.CurClassPage ? SafeFileName(Main.CurClassPage->Caption) : std::string();
+  const std::string page = Regatta.ClassPage() ? SafeFileName(Regatta.ClassPage()->Caption) : std::string();
   choice.fileName = page.empty() ? std::string("report") : page;
   // The user's own folder: the program's folder is no place to write in.
   const char* home = std::getenv("HOME");

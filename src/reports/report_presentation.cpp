@@ -10,7 +10,6 @@
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "core/time_text.h"
-#include "document/main_form.h"
 #include "reports/print_form.h"
 #include "reports/report_text.h"
 
@@ -95,7 +94,7 @@ void TPrintForm::BindPresentation() {
         if (left > 0 && (col == left || col == left + StartCols.HalfWidth + 1)) h = taLeftJustify;
     } else {
       const ReportColumns& c = PrintCols;
-      for (int left : {c.Name, c.Group, c.Crew, c.Id, c.Coach, c.Fleet, c.Team, c.Town, Main.IsKubok() ? c.Role : -1})
+      for (int left : {c.Name, c.Group, c.Crew, c.Id, c.Coach, c.Fleet, c.Team, c.Town, Regatta.IsKubok() ? c.Role : -1})
         if (left >= 0 && col == left) h = taLeftJustify;
       if (Offshore && col == c.Kof && c.Kof >= 0 && h == taCenter) h = taRightJustify;
       if ((Offshore && On(CrewCheck)) || row >= g->RowCount() - g->FixedFooters()) v = vtaTop;
@@ -129,9 +128,9 @@ void TPrintForm::BindPresentation() {
     }
     if (row >= g->FixedRows() && col == PrintCols.Fleet && PrintCols.Fleet >= 0 && On(ShowFleetColor)) {
       const std::string fleet = Trim(g->Cells(col, row));
-      for (size_t i = 0; i < Main.CurFleets.size() && i < Main.CurFleetColors.size(); ++i)
-        if (Main.CurFleets[i] == fleet && Main.CurFleetColors[i].size() >= 7)
-          brush.Color = HtmlToColor(Main.CurFleetColors[i], clWhite);
+      for (size_t i = 0; i < Regatta.Fleets().size() && i < Regatta.FleetColors().size(); ++i)
+        if (Regatta.Fleets()[i] == fleet && Regatta.FleetColors()[i].size() >= 7)
+          brush.Color = HtmlToColor(Regatta.FleetColors()[i], clWhite);
     }
   };
   // Borders in the chosen colour: the title rows have none, the signatures
@@ -163,7 +162,7 @@ void TPrintForm::BindPresentation() {
   grid.OnRawCompare = [this](TAdvStringGrid* g, int col, int row1, int row2, int& result) {
     std::vector<std::string> ranks;
     const ReportCompareMode mode = CompareModeOf(SortOrder->Text());
-    if (mode == ReportCompareMode::Rank) FillDefaultRanks(ranks, !Main.RegInternational->Checked(), false);
+    if (mode == ReportCompareMode::Rank) FillDefaultRanks(ranks, !Regatta.International(), false);
     result = CompareReportCells(g->Cells(col, row1), g->Cells(col, row2), mode, ranks);
   };
 }

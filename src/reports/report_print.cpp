@@ -11,7 +11,6 @@
 #include "core/presenter.h"
 #include "core/report_translation.h"
 #include "core/text.h"
-#include "document/main_form.h"
 #include "document/regatta_file_keys.h"
 #include "reports/print_form.h"
 #include "reports/report_text.h"
@@ -49,7 +48,7 @@ std::string TPrintForm::WeatherText() const {
 std::string TPrintForm::ProgramLine() const {
   // The version the program names itself by (as its own version command does).
   const std::string version = REGATTA_FILE_VERSION;
-  const std::string line = Main.RegInternational->Checked()
+  const std::string line = Regatta.International()
                                ? "Powered by TillerScores ver. " + version
                                : "Для подсчета результатов использована программа TillerScores версия " + version;
   return EscapeHtml(line) + ";   <a href=\"" + MY_URL + "\"> " + MY_URL + " </a>";
@@ -95,8 +94,8 @@ std::string TPrintForm::ReportTitle() const {
   classWord = Tr(classWord) + " ";
   if (!ReportHtml && !ReportWinners && !ReportListCommon) {
     title += ", " + classWord + SelectedClassesTitle;
-    if (On(ShowFleet) && (!Main.CurFleets.empty() || On(CommonTable)))
-      title += " (распределение по флотам \"" + Main.CurFleetVariant + "\")";
+    if (On(ShowFleet) && (!Regatta.Fleets().empty() || On(CommonTable)))
+      title += " (распределение по флотам \"" + Regatta.FleetVariant() + "\")";
   }
   return title + DopTitle();
 }
@@ -121,10 +120,11 @@ void TPrintForm::PrinterSetParams() {
   // The regatta's own lines and the kind of report, as the title of every
   // page.
   ReportTitleLines.clear();
-  for (const std::string& line : Main.RegName->Lines())
+  const TRegattaTitle regatta = Regatta.Title();
+  for (const std::string& line : regatta.NameLines)
     if (!IsBlank(line)) ReportTitleLines.push_back(Trim(line));
-  if (!IsBlank(Main.RegPlace->Text())) ReportTitleLines.push_back(Trim(Main.RegPlace->Text()));
-  ReportTitleLines.push_back(Main.RegBegDat->Text() + " - " + Main.RegEndDat->Text());
+  if (!IsBlank(regatta.Place)) ReportTitleLines.push_back(Trim(regatta.Place));
+  ReportTitleLines.push_back(regatta.Begin + " - " + regatta.End);
   // The extra rankings' line of the title is a line of its own.
   for (size_t start = 0;;) {
     const size_t at = title.find("<br>", start);
@@ -138,11 +138,11 @@ void TPrintForm::PrinterSetParams() {
     auto sign = [](const std::string& role, const std::string& name) {
       return Tr(role) + "_____________" + "/" + (IsBlank(name) ? std::string("_____________") : Trim(name)) + "/";
     };
-    const std::string umpair = UmpairSign->Checked() ? sign("Председатель ГК", Main.RegUmpair->Text()) : "";
+    const std::string umpair = UmpairSign->Checked() ? sign("Председатель ГК", regatta.Umpire) : "";
     const std::string measurer =
-        MeasurerSign->Checked() ? sign("Главный меритель", Main.RegMeasurer->Text()) : "";
+        MeasurerSign->Checked() ? sign("Главный меритель", regatta.Measurer) : "";
     const std::string secretar =
-        SecretarSign->Checked() ? sign("Главный секретарь", Main.RegSecretar->Text()) : "";
+        SecretarSign->Checked() ? sign("Главный секретарь", regatta.Secretary) : "";
     if (SignOneLine->Checked()) {
       std::string line;
       for (const std::string* text : {&secretar, &measurer, &umpair})
@@ -185,7 +185,7 @@ void TPrintForm::PrinterSetParams() {
         ""};
   }
   ReportWeatherLines.clear();
-  if (Kind.IsResults() && PrintWeather->Checked()) Main.WeatherInfo(ReportWeatherLines, false, true);
+  if (Kind.IsResults() && PrintWeather->Checked()) Regatta.WeatherInfo(ReportWeatherLines, false, true);
   // The user's own title and signatures, once edited, stand for the
   // program's.
   for (auto [key, lines] : {std::pair{"header", &ReportTitleLines}, {"sign", &ReportSignLines}}) {

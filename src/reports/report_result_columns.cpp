@@ -10,12 +10,12 @@
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "core/time_text.h"
-#include "document/main_form.h"
+#include "document/cell_access.h"
 #include "reports/report_builder.h"
 #include "reports/report_text.h"
 
 int ReportTableBuilder::ReportColsPerRace() const {
-  int cols = m_.ColsPerRace;
+  int cols = m_.ColsPerRace();
   if (!d_.On(d_.PointsInRacesCheck) || d_.On(d_.PointsInRacesCommon)) --cols;
   if (m_.IsOffshore() && !d_.On(d_.CTETCheck)) --cols;
   return std::max(cols, 1);
@@ -30,7 +30,7 @@ void ReportTableBuilder::WriteResults(const TAdvStringGrid& s, int r, int row, b
   if (common) col_ = raceBlock_;
   const int start = col_;
   int race = 0;
-  for (int first = m_.FirstRaceCol; first <= m_.LastRaceCol; first += m_.ColsPerRace, ++race)
+  for (int first = m_.FirstRaceCol(); first <= m_.LastRaceCol(); first += m_.ColsPerRace(), ++race)
     WriteRaceGroup(s, r, row, header, first, race);
   if (common) {
     col_ = std::max(col_, start + maxRaces_ * ReportColsPerRace());
@@ -38,7 +38,7 @@ void ReportTableBuilder::WriteResults(const TAdvStringGrid& s, int r, int row, b
     if (col_ > start) c.LastRace = col_ - 1;
   }
   if (d_.On(d_.TotalPointsCheck)) {
-    std::string total = header ? s.Cells(COL_POINTS, ROW_HEADERS) : m_.getgridcell(&s, COL_POINTS, r);
+    std::string total = header ? s.Cells(COL_POINTS, ROW_HEADERS) : GetGridCell(&s, COL_POINTS, r);
     // Totals holding more than a number (brackets, words) wrap at their
     // blanks; a plain number never does.
     if (HasNonNumericChars(total)) total = WrapAtBlanks(total, 10);
@@ -46,17 +46,17 @@ void ReportTableBuilder::WriteResults(const TAdvStringGrid& s, int r, int row, b
   }
   if (d_.On(d_.TotalPlaseCheck) && !d_.On(d_.PrintOnlyIfHasPlace)) {
     const int placeCol = replacingDop_ >= 0 ? COL_PLACE + replacingDop_ + 1 : COL_PLACE;
-    Column(c.TotalPlace, row, header, ReportText(s.Cells(COL_PLACE, ROW_HEADERS)), m_.getgridcell(&s, placeCol, r));
+    Column(c.TotalPlace, row, header, ReportText(s.Cells(COL_PLACE, ROW_HEADERS)), GetGridCell(&s, placeCol, r));
   }
   if (replacingDop_ < 0 && (d_.ReportOfficial || d_.ReportPreliminary || d_.ReportStat)) {
-    const std::vector<std::string>& dops = m_.CurDopNames;
+    const std::vector<std::string>& dops = m_.DopNames();
     const int count = d_.ReportStat ? static_cast<int>(dops.size()) : std::max(maxDops_, static_cast<int>(dops.size()));
     const ReportCaptions& captions = ReportCaptionTexts();
     for (int i = 0; i < count; ++i) {
       const bool has = i < static_cast<int>(dops.size());
       if (d_.DopCheck->Checked() && !(has && DopChosen(dops[static_cast<size_t>(i)]))) continue;
       const int col = NextColumn();
-      const std::string caption = has ? m_.getgridcell(&s, COL_PLACE + i + 1, ROW_HEADERS) : std::string();
+      const std::string caption = has ? GetGridCell(&s, COL_PLACE + i + 1, ROW_HEADERS) : std::string();
       if (header) {
         const bool band = d_.PrintTwoHeaderRows && (!d_.ReportStat || d_.PrintRacesBand);
         g_.SetCells(col, row, band ? ReportText(captions.Dop) : caption);
@@ -64,18 +64,18 @@ void ReportTableBuilder::WriteResults(const TAdvStringGrid& s, int r, int row, b
         if (d_.PrintTwoHeaderRows && !band && firstClass_) headerSpans_.push_back(col);
         if (band && firstClass_) dopBand_.push_back(col);
       } else {
-        g_.SetCells(col, row, has ? m_.getgridcell(&s, COL_PLACE + i + 1, r) : std::string());
+        g_.SetCells(col, row, has ? GetGridCell(&s, COL_PLACE + i + 1, r) : std::string());
       }
     }
   }
   if (m_.IsOffshore()) {
     if (d_.On(d_.CTETSumCheck)) {
-      const std::string caption = m_.getgridcell(&s, COL_SUMCTET, ROW_HEADERS);
-      Column(c.CtEtSum, row, header, caption, RaceText(m_.getgridcell(&s, COL_SUMCTET, r)));
+      const std::string caption = GetGridCell(&s, COL_SUMCTET, ROW_HEADERS);
+      Column(c.CtEtSum, row, header, caption, RaceText(GetGridCell(&s, COL_SUMCTET, r)));
     }
     if (d_.On(d_.KofCheck)) {
-      const std::string kof = Trim(m_.getgridcell(&s, COL_KOF, r));
-      Column(c.Kof, row, header, Trim(m_.getgridcell(&s, COL_KOF, ROW_HEADERS)), KofText(kof));
+      const std::string kof = Trim(GetGridCell(&s, COL_KOF, r));
+      Column(c.Kof, row, header, Trim(GetGridCell(&s, COL_KOF, ROW_HEADERS)), KofText(kof));
     }
   }
 }
@@ -86,8 +86,8 @@ void ReportTableBuilder::WriteRaceGroup(const TAdvStringGrid& s, int r, int row,
   const bool common = points && d_.On(d_.PointsInRacesCommon);
   const bool times = m_.IsOffshore() && d_.On(d_.CTETCheck);
   const ReportCaptions& captions = ReportCaptionTexts();
-  const std::string place = RaceText(m_.getgridcell(&s, first, r));
-  const std::string racePoints = RaceText(m_.getgridcell(&s, first + 1, r));
+  const std::string place = RaceText(GetGridCell(&s, first, r));
+  const std::string racePoints = RaceText(GetGridCell(&s, first + 1, r));
   const int placeCol = NextColumn();
   if (c.FirstRace < 0) c.FirstRace = placeCol;
   c.LastRace = std::max(c.LastRace, placeCol);
@@ -98,7 +98,7 @@ void ReportTableBuilder::WriteRaceGroup(const TAdvStringGrid& s, int r, int row,
   if (!header) {
     g_.SetCells(placeCol, row, common ? place + WRAPDELIMITER + racePoints : place);
     if (pointsCol >= 0) g_.SetCells(pointsCol, row, racePoints);
-    if (timesCol >= 0) g_.SetCells(timesCol, row, EtCtText(RaceText(m_.getgridcell(&s, first + 2, r))));
+    if (timesCol >= 0) g_.SetCells(timesCol, row, EtCtText(RaceText(GetGridCell(&s, first + 2, r))));
     return;
   }
   const std::string title = RaceHeader(s, first, race);
@@ -106,7 +106,7 @@ void ReportTableBuilder::WriteRaceGroup(const TAdvStringGrid& s, int r, int row,
     // One header row: the race columns carry no race header.
     if (d_.RacesNamesInHeaders->Checked()) {
       if (pointsCol >= 0) g_.SetCells(pointsCol, row, ReportText("Очки"));
-      if (timesCol >= 0) g_.SetCells(timesCol, row, m_.getgridcell(&s, first + 2, ROW_HEADERS));
+      if (timesCol >= 0) g_.SetCells(timesCol, row, GetGridCell(&s, first + 2, ROW_HEADERS));
     }
     return;
   }
@@ -121,7 +121,7 @@ void ReportTableBuilder::WriteRaceGroup(const TAdvStringGrid& s, int r, int row,
                      : ReportText(captions.Place));
   if (pointsCol >= 0) g_.SetCells(pointsCol, row + 1, ReportText("Очки"));
   if (timesCol >= 0) {
-    std::string caption = m_.getgridcell(&s, first + 2, ROW_HEADERS);
+    std::string caption = GetGridCell(&s, first + 2, ROW_HEADERS);
     if (IsBlank(caption)) caption = "ET/CT";
     g_.SetCells(timesCol, row + 1, caption);
   }
@@ -132,7 +132,7 @@ void ReportTableBuilder::WriteRaceGroup(const TAdvStringGrid& s, int r, int row,
 // them when asked (not for groups rated by the method that scores by
 // speed).
 std::string ReportTableBuilder::EtCtText(const std::string& cell) const {
-  if (!d_.On(d_.TimeFormatCheck) || IsCalcTypeRpo(m_.CurCalcType)) return cell;
+  if (!d_.On(d_.TimeFormatCheck) || IsCalcTypeRpo(m_.CalcType())) return cell;
   const std::vector<std::string> lines = SplitLines(cell);
   if (StrToFloatLenient(lines[0]) <= 0) return cell;
   const std::string et = lines[0] + WRAPDELIMITER + "=" + DurationText(StrToFloatLenient(lines[0]));
@@ -150,8 +150,8 @@ void ReportTableBuilder::ChooseDops(const std::string& name) {
   replacingDop_ = -1;
   filterByDops_ = false;
   if (!d_.DopCheck->Checked() || !d_.Kind.IsResults()) return;
-  for (size_t i = 0; i < m_.CurDopNames.size(); ++i)
-    if (DopChosen(m_.CurDopNames[i])) chosenDops_.push_back(static_cast<int>(i));
+  for (size_t i = 0; i < m_.DopNames().size(); ++i)
+    if (DopChosen(m_.DopNames()[i])) chosenDops_.push_back(static_cast<int>(i));
   std::string firstChecked;
   for (const TCheckListItem& item : d_.PrintClasses->Items())
     if (item.Checked) {
@@ -166,7 +166,7 @@ void ReportTableBuilder::ChooseDops(const std::string& name) {
 
 bool ReportTableBuilder::HasDopPlace(int r) const {
   for (int dop : chosenDops_)
-    if (!IsBlank(m_.getgridcell(m_.CurClassGrid, COL_PLACE + dop + 1, r))) return true;
+    if (!IsBlank(GetGridCell(m_.ClassGrid(), COL_PLACE + dop + 1, r))) return true;
   return false;
 }
 

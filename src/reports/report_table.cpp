@@ -10,13 +10,13 @@
 #include "core/report_translation.h"
 #include "core/text.h"
 #include "document/error_mark.h"
-#include "document/main_form.h"
+#include "document/cell_access.h"
 #include "platform/window_layout.h"
 #include "reports/report_builder.h"
 #include "reports/report_text.h"
 #include "settings/setup_form.h"
 
-ReportTableBuilder::ReportTableBuilder(TPrintForm& dialog) : d_(dialog), m_(dialog.Main), g_(*dialog.PrintGrid) {}
+ReportTableBuilder::ReportTableBuilder(TPrintForm& dialog) : d_(dialog), m_(dialog.Regatta), g_(*dialog.PrintGrid) {}
 
 std::string ReportTableBuilder::Key(const TAdvStringGrid& grid, int row) {
   std::string key = Trim(grid.Cells(COL_COUNTRY, row) + " " + grid.Cells(COL_SAIL, row) + " " + grid.Cells(COL_YACHT, row));
@@ -30,20 +30,20 @@ void ReportTableBuilder::PrePass() {
   for (const TCheckListItem& item : d_.PrintClasses->Items()) {
     if (!item.Checked || IsDopItem(item.Text)) continue;
     // A class whose page is gone is told of once, when it is built.
-    if (std::find(m_.ClassNames.begin(), m_.ClassNames.end(), item.Text) == m_.ClassNames.end()) continue;
-    if (!m_.SelectClassPage(item.Text, false, "Не выбрать страницу")) continue;
+    if (std::find(m_.ClassNames().begin(), m_.ClassNames().end(), item.Text) == m_.ClassNames().end()) continue;
+    if (!m_.SelectClassPage(item.Text, "Не выбрать страницу")) continue;
     int races = 0;
-    for (int col = m_.FirstRaceCol; m_.RaceCount > 0 && col <= m_.LastRaceCol; col += m_.ColsPerRace) ++races;
+    for (int col = m_.FirstRaceCol(); m_.RaceCount() > 0 && col <= m_.LastRaceCol(); col += m_.ColsPerRace()) ++races;
     maxRaces_ = std::max(maxRaces_, races);
-    maxDops_ = std::max(maxDops_, static_cast<int>(m_.CurDopNames.size()));
+    maxDops_ = std::max(maxDops_, static_cast<int>(m_.DopNames().size()));
   }
 }
 
 bool ReportTableBuilder::BuildClass(const std::string& name, int dop, bool first) {
-  if (!m_.SelectClassPage(name, false, "Не выбрать страницу")) return false;
+  if (!m_.SelectClassPage(name, "Не выбрать страницу")) return false;
   // A printed class shows its error mark as the screen does.
-  NoteClassGridErrors(m_);
-  TAdvStringGrid& source = *m_.CurClassGrid;
+  m_.NoteClassGridErrors();
+  TAdvStringGrid& source = *m_.ClassGrid();
   className_ = name;
   dop_ = dop;
   results_ = d_.Kind.IsResults();
@@ -98,7 +98,7 @@ void ReportTableBuilder::SortByPlace(TAdvStringGrid& source) {
 }
 
 void ReportTableBuilder::LayoutHeader() {
-  d_.PrintTwoHeaderRows = results_ && !d_.ReportSingleTable && m_.RaceCount >= 1;
+  d_.PrintTwoHeaderRows = results_ && !d_.ReportSingleTable && m_.RaceCount() >= 1;
   d_.PrintRacesBand = d_.PrintTwoHeaderRows && !m_.IsOffshore() && !d_.On(d_.PointsInRacesCheck);
   const int rows = PrintTitleRows + 2 + (d_.PrintTwoHeaderRows ? 1 : 0);
   g_.SplitAllCells();
@@ -164,10 +164,10 @@ void ReportTableBuilder::WriteRow(const TAdvStringGrid& s, int r, int row, bool 
   col_ = 1;
   ReportColumns& c = d_.PrintCols;
   const bool offshore = m_.IsOffshore();
-  auto cell = [&](int col) { return m_.getgridcell(&s, col, r); };
+  auto cell = [&](int col) { return GetGridCell(&s, col, r); };
   std::string number;
   if (d_.ReportWinners)
-    number = header ? m_.getgridcell(&s, COL_PLACE + dop_, ROW_HEADERS) : cell(COL_PLACE + dop_);
+    number = header ? GetGridCell(&s, COL_PLACE + dop_, ROW_HEADERS) : cell(COL_PLACE + dop_);
   else if (header)
     number = s.Cells(COL_NN, ROW_HEADERS);
   else if (d_.ReportListCommon)
@@ -180,7 +180,7 @@ void ReportTableBuilder::WriteRow(const TAdvStringGrid& s, int r, int row, bool 
   if (d_.On(d_.ShowClass)) Column(c.Class, row, header, groupCaption, className_);
   if (d_.On(d_.SailNumCheck)) {
     const std::string sail =
-        m_.CountryAsName->Checked() ? cell(COL_SAIL) : Trim(cell(COL_COUNTRY) + " " + cell(COL_SAIL));
+        m_.CountryAsName() ? cell(COL_SAIL) : Trim(cell(COL_COUNTRY) + " " + cell(COL_SAIL));
     Column(c.Sail, row, header, ReportText("Парус") + WRAPDELIMITER + "№", sail);
   }
   if (d_.On(d_.BowNumCheck)) Column(c.Bow, row, header, s.Cells(COL_BOW, ROW_HEADERS), cell(COL_BOW));
@@ -205,14 +205,14 @@ void ReportTableBuilder::WriteRow(const TAdvStringGrid& s, int r, int row, bool 
     if (d_.On(d_.ShowFleet)) {
       // The column is taken even when this class has no fleets, so that
       // the columns after it stay in line.
-      const bool fleets = !m_.CurFleets.empty() || d_.On(d_.CommonTable);
+      const bool fleets = !m_.Fleets().empty() || d_.On(d_.CommonTable);
       Column(c.Fleet, row, header,
-             fleets ? m_.getgridcell(&s, COL_FLEET, ROW_HEADERS) + WRAPDELIMITER + m_.CurFleetVariant : "",
+             fleets ? GetGridCell(&s, COL_FLEET, ROW_HEADERS) + WRAPDELIMITER + m_.FleetVariant() : "",
              fleets ? cell(COL_FLEET) : "");
     }
     WriteCrewData(s, r, row, header);
   }
-  if (results_ && m_.RaceCount >= 1) WriteResults(s, r, row, header);
+  if (results_ && m_.RaceCount() >= 1) WriteResults(s, r, row, header);
   WriteCoachTownTeam(s, r, row, header);
   if (!d_.On(d_.EqualRowHeight))
     for (int col = 0; col < g_.ColCount(); ++col) g_.SetCells(col, row, Trim(g_.Cells(col, row)));
@@ -226,7 +226,7 @@ int ReportTableBuilder::WriteColumnGroup(const TAdvStringGrid& s, int r, int row
   int opened = -1;  // the merged column of this row, once opened
   for (const GroupColumn& g : columns) {
     if (!d_.On(g.option)) continue;
-    const std::string text = Trim(m_.getgridcell(&s, g.column, r));
+    const std::string text = Trim(GetGridCell(&s, g.column, r));
     if (merged && opened >= 0) {
       Put(opened, row, header, ZipLines(g_.Cells(opened, row), text));
       *g.slot = opened;
@@ -256,7 +256,7 @@ void ReportTableBuilder::WriteCruisingCrew(const TAdvStringGrid& s, int r, int r
     Column(c.Crew, row, true, s.Cells(COL_FIO, ROW_HEADERS), "");
     return;
   }
-  auto lines = [&](int col) { return SplitLines(m_.getgridcell(&s, col, r)); };
+  auto lines = [&](int col) { return SplitLines(GetGridCell(&s, col, r)); };
   const std::vector<std::string> names = lines(COL_FIO);
   const std::vector<std::vector<std::string>> data = {lines(COL_BD),   lines(COL_RZR), lines(COL_KVAL),
                                                       lines(COL_ROLE), lines(COL_SEX), lines(COL_ID)};
@@ -318,7 +318,7 @@ void ReportTableBuilder::PadLines() {
 void ReportTableBuilder::Transliterate() {
   const TAdvStringGrid* languages = Settings().LangGrid;
   if (!languages || languages->ColCount() < 2) return;
-  const std::string language = Trim(m_.RegLanguage->Text());
+  const std::string language = Trim(m_.Language());
   if (IsBlank(language) || language != Trim(languages->Cells(1, 0))) return;
   const std::vector<TranslitRow> table = Settings().TranslitTable();
   for (int r = 0; r < g_.RowCount(); ++r)

@@ -6,7 +6,7 @@
 #include "core/cell_marks.h"
 #include "core/class_columns.h"
 #include "core/text.h"
-#include "document/main_form.h"
+#include "document/cell_access.h"
 #include "reports/report_builder.h"
 #include "reports/report_presentation.h"
 #include "reports/report_text.h"
@@ -35,7 +35,7 @@ void ReportTableBuilder::StartHeader() {
   s.HasClassCol = d_.ClassesAlways->Checked() ||
                   (d_.ClassesMultiple->Checked() && d_.SelectedMainClassCount > 1);
   if (s.HasClassCol) add(s.Class, ReportText("Класс"));
-  const bool bowNumbers = m_.BowNumbers->Checked();
+  const bool bowNumbers = m_.BowNumbers();
   if (d_.BowShow->Checked() && !bowNumbers) add(s.Bow, ReportText("Борт"));
   const bool sailAsCountry = bowNumbers || m_.IsOffshore();
   if (d_.CountryShow->Checked()) add(s.Country, sailAsCountry ? ReportText("Парус") : "Стр");
@@ -62,13 +62,13 @@ void ReportTableBuilder::StartHeader() {
 
 void ReportTableBuilder::WriteStartRow(const TAdvStringGrid& src, int r, int row) {
   const StartColumns& s = d_.StartCols;
-  auto cell = [&](int col) { return m_.getgridcell(&src, col, r); };
+  auto cell = [&](int col) { return GetGridCell(&src, col, r); };
   if (s.Class >= 0) {
-    const std::string shortName = m_.CurShortName;
+    const std::string shortName = m_.ShortName();
     g_.SetCells(s.Class, row, d_.ShowShortClass->Checked() && !IsBlank(shortName) ? Trim(shortName) : className_);
   }
   if (s.Bow >= 0) g_.SetCells(s.Bow, row, cell(COL_BOW));
-  const bool bowNumbers = m_.BowNumbers->Checked();
+  const bool bowNumbers = m_.BowNumbers();
   const bool sailAsCountry = bowNumbers || m_.IsOffshore();
   if (s.Country >= 0)
     g_.SetCells(s.Country, row, sailAsCountry ? Trim(cell(COL_COUNTRY) + " " + cell(COL_SAIL)) : cell(COL_COUNTRY));
@@ -99,7 +99,7 @@ void ReportTableBuilder::FinishStartProtocol() {
 
 void ReportTableBuilder::SortStartProtocol(int mode) {
   const StartColumns& s = d_.StartCols;
-  const int byNumber = m_.IsOffshore() && !m_.BowNumbers->Checked() && s.Country >= 0 ? s.Country : s.Number;
+  const int byNumber = m_.IsOffshore() && !m_.BowNumbers() && s.Country >= 0 ? s.Country : s.Number;
   std::vector<int> keys;
   switch (mode) {
     case 0: keys = {s.Class, byNumber}; break;

@@ -14,7 +14,7 @@
 #include "core/datetime.h"
 #include "core/text.h"
 #include "core/time_text.h"
-#include "document/main_form.h"
+#include "document/cell_access.h"
 #include "platform/message_form.h"
 #include "reports/print_form.h"
 #include "reports/report_text.h"
@@ -83,11 +83,11 @@ void TallyAge(StatList& list, const std::string& member, const std::string& birt
 class StatisticsGatherer {
  public:
   StatisticsGatherer(TPrintForm& dialog, const std::string& entry, StatTallies& tallies)
-      : d_(dialog), m_(dialog.Main), entry_(entry), t_(tallies) {}
+      : d_(dialog), m_(dialog.Regatta), entry_(entry), t_(tallies) {}
 
   void Run() {
-    if (!m_.SelectClassPage(entry_, false, "Не выбрать страницу")) return;
-    grid_ = m_.CurClassGrid;
+    if (!m_.SelectClassPage(entry_, "Не выбрать страницу")) return;
+    grid_ = m_.ClassGrid();
     if (!grid_) return;
     d_.PrinterSetParams();
     offshore_ = m_.IsOffshore();
@@ -103,7 +103,7 @@ class StatisticsGatherer {
   }
 
  private:
-  std::string Cell(int col, int row) const { return DeleteChars(kMarks, m_.getgridcell(grid_, col, row)); }
+  std::string Cell(int col, int row) const { return DeleteChars(kMarks, GetGridCell(grid_, col, row)); }
   static std::string Line(const std::string& cell, size_t index) {
     return Trim(ExtractField(cell, WRAPDELIMITER, static_cast<int>(index) + 1));
   }
@@ -219,7 +219,7 @@ class StatisticsGatherer {
   }
 
   TPrintForm& d_;
-  TMainForm& m_;
+  const TReportRegatta& m_;
   const std::string& entry_;
   StatTallies& t_;
   const TAdvStringGrid* grid_ = nullptr;
@@ -293,7 +293,7 @@ class StatisticsWriter {
       Open("\n<tr><th>Число участников</th><th>всего " + Count(t_.participants) + "&nbsp;чел.</th></tr>");
       if (On(d_.StatSexNum)) CountRows(t_.sexes, rg_, "&nbsp;чел.");
       out_ += "\n</table><br>";
-      if (d_.Main.IsSport()) {
+      if (d_.Regatta.IsSport()) {
         int sum = 0;
         for (const std::string& record : t_.classes.records) sum += StatRecordCount(record);
         Open("\n<tr><th>Участвующие классы (" + Count(t_.classes) + ") и число яхт</th><th>всего " +
@@ -350,7 +350,7 @@ class StatisticsWriter {
     if (On(d_.StatYachtsNum)) {
       Open("\n<tr><th>Число участвующих яхт</th><th>" + Count(t_.yachts) + "</th></tr>");
       out_ += "\n</table><br>";
-      if (d_.Main.IsOffshore()) {
+      if (d_.Regatta.IsOffshore()) {
         Open("\n<tr><th>Группы яхт</th><th>всего " + Count(t_.classes) + "&nbsp;групп</th></tr>");
         out_ += "\n<tr><th>&nbsp;</th><th>количетсво яхт в каждой группе</th></tr>";
         CountRows(t_.classes, rg_, "&nbsp;");

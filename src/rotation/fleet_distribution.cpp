@@ -7,18 +7,19 @@
 #include "core/presenter.h"
 #include "core/random_pick.h"
 #include "core/text.h"
-#include "document/main_form.h"
+#include "document/cell_access.h"
 #include "platform/grid_table.h"
 #include "platform/message_form.h"
 #include "rotation/fleet_variant_commands.h"
+#include "rotation/rotation_regatta.h"
 
 namespace {
 
 enum class TDealing { Random, Cyclic, Snake };
 
-std::string ConfirmationText(const TMainForm& form, TDealing dealing) {
+std::string ConfirmationText(const TRotationRegatta& regatta, TDealing dealing) {
   std::string text = "Будет выполнено распределение яхт класса <b>\"";
-  text += EscapeHtml(form.CurClassName);
+  text += EscapeHtml(regatta.ClassName());
   text += "\"</b> по флотам";
   if (dealing == TDealing::Random) {
     text += " случайным образом\n";
@@ -40,27 +41,28 @@ std::string ConfirmationText(const TMainForm& form, TDealing dealing) {
 }
 
 void Distribute(TMainForm& form, TDealing dealing) {
-  TAdvStringGrid* grid = form.CurClassGrid;
+  const TRotationRegatta regatta(form);
+  TAdvStringGrid* grid = regatta.ClassGrid();
   if (!grid) return;
-  const int fleets = static_cast<int>(form.CurFleets.size());
+  const int fleets = static_cast<int>(regatta.Fleets().size());
   if (fleets == 0) {
     SayNoFleets(form);
     return;
   }
-  if (MessageForm().SayMessage(ConfirmationText(form, dealing), "Распределение по флотам", 4) != mrYes) return;
+  if (MessageForm().SayMessage(ConfirmationText(regatta, dealing), "Распределение по флотам", 4) != mrYes) return;
 
-  for (int row = grid->FixedRows(); row < grid->RowCount(); ++row) form.setgridcell(grid, COL_FLEET, row, "");
+  for (int row = grid->FixedRows(); row < grid->RowCount(); ++row) SetGridCell(grid, COL_FLEET, row, "");
   const int first = grid->FixedRows();
   const int rows = grid->LastDataRow() - first + 1;
   const std::vector<int> order = dealing == TDealing::Random   ? RandomFleetOrder(rows, fleets)
                                  : dealing == TDealing::Cyclic ? CyclicFleetOrder(rows, fleets)
                                                                : SnakeFleetOrder(rows, fleets);
   for (int i = 0; i < rows; ++i)
-    form.setgridcell(grid, COL_FLEET, first + i, form.CurFleets[static_cast<size_t>(order[static_cast<size_t>(i)])]);
+    SetGridCell(grid, COL_FLEET, first + i, regatta.Fleets()[static_cast<size_t>(order[static_cast<size_t>(i)])]);
 
   SaveFleets(form);
-  form.IsChanged->SetChecked(true);
-  form.SaveTemp();
+  regatta.MarkChanged();
+  regatta.SaveTemp();
   grid->SortSettings.Column = -1;
 }
 

@@ -9,7 +9,7 @@
 #include "core/random_pick.h"
 #include "core/text.h"
 #include "document/cell_text.h"
-#include "document/main_form.h"
+#include "document/cell_access.h"
 #include "fleets/fleet_variants.h"
 #include "platform/message_form.h"
 #include "platform/window_layout.h"
@@ -55,7 +55,7 @@ std::vector<std::string> NonBlankTrimmed(const std::vector<std::string>& lines) 
 
 }  // namespace
 
-TFleetForm::TFleetForm(TMainForm& main) : TForm("FleetForm", "TFleetForm"), main_(main) {
+TFleetForm::TFleetForm(TMainForm& main) : TForm("FleetForm", "TFleetForm"), regatta_(main) {
   Header = Add<TLabel>("Header", kHeaderRotation);
   TPanel* params = Add<TPanel>("PanelParams");
   params->Layout.Kind = TLayoutKind::Grid;
@@ -195,11 +195,11 @@ std::vector<std::string> TFleetForm::CellChoices(int col, int row) const {
     std::vector<std::string> others;
     for (int c = FIRST_FLEET_COL; c < CircleGrid->ColCount(); c += ColsPerFleet)
       if (c != col - slot) others.push_back(CircleGrid->Cells(c, row));
-    for (const std::string& fleet : main_.CurFleets)
+    for (const std::string& fleet : regatta_.Fleets())
       if (!Contains(others, fleet)) items.push_back(fleet);
   } else if (slot == 0) {
-    TAdvStringGrid* grid = main_.CurClassGrid;
-    for (int r = grid->FixedRows(); r <= grid->LastDataRow(); ++r) items.push_back(main_.getgridcell(grid, COL_FIO, r));
+    TAdvStringGrid* grid = regatta_.ClassGrid();
+    for (int r = grid->FixedRows(); r <= grid->LastDataRow(); ++r) items.push_back(GetGridCell(grid, COL_FIO, r));
   } else {
     items = NonBlankTrimmed(YachtsMemo->Lines());
   }
@@ -208,7 +208,7 @@ std::vector<std::string> TFleetForm::CellChoices(int col, int row) const {
 }
 
 void TFleetForm::NumGroupRacesChange() {
-  NumRaces->SetValue(ProposedStartCount(static_cast<int>(main_.CurFleets.size()), NumFleetsInRace->Value(),
+  NumRaces->SetValue(ProposedStartCount(static_cast<int>(regatta_.Fleets().size()), NumFleetsInRace->Value(),
                                         NumGroupRaces->Value()));
 }
 
@@ -231,9 +231,9 @@ void TFleetForm::SetTableRows(const TScheduleRows& rows) {
 }
 
 void TFleetForm::FormShow() {
-  const int fleets = static_cast<int>(main_.CurFleets.size());
-  const bool rotation = main_.CurCircle;
-  const bool racesHeld = main_.RaceCount - main_.KvalRaceCount > 0;
+  const int fleets = static_cast<int>(regatta_.Fleets().size());
+  const bool rotation = regatta_.Circle();
+  const bool racesHeld = regatta_.RaceCount() - regatta_.KvalRaceCount() > 0;
   IsRacesText->Visible = racesHeld;
   if (racesHeld) {
     IsRacesText->Font.Color = clRed;
@@ -247,7 +247,7 @@ void TFleetForm::FormShow() {
   Header->Caption = rotation ? kHeaderRotation : kHeaderFleets;
 
   // The stored table, cell for cell; its row 0 holds the inputs.
-  const TAdvStringGrid* stored = main_.CurFleetGrid;
+  const TAdvStringGrid* stored = regatta_.FleetGrid();
   CircleGrid->SplitAllCells();
   CircleGrid->SetFixedRows(0);
   CircleGrid->SetFixedCols(0);
@@ -287,9 +287,9 @@ void TFleetForm::FormShow() {
 
   if (YachtsMemo->Lines().empty()) {
     std::vector<std::string> boats;
-    TAdvStringGrid* grid = main_.CurClassGrid;
+    TAdvStringGrid* grid = regatta_.ClassGrid();
     for (int r = grid->FixedRows(); r <= grid->LastDataRow(); ++r) {
-      const std::string sails = main_.getgridcell(grid, COL_SAIL, r);
+      const std::string sails = GetGridCell(grid, COL_SAIL, r);
       for (std::string_view boat : SplitCharMode(sails, APPENDDELIMITER)) {
         const std::string trimmed = Trim(boat);
         if (!trimmed.empty() && trimmed != "-" && !Contains(boats, trimmed)) boats.push_back(trimmed);
@@ -338,7 +338,7 @@ void TFleetForm::SetTableHeaders() {
 }
 
 void TFleetForm::RecalcButtonClick() {
-  const int fleets = static_cast<int>(main_.CurFleets.size());
+  const int fleets = static_cast<int>(regatta_.Fleets().size());
   const int groups = NumGroupRaces->Value(), perStart = NumFleetsInRace->Value();
   if (GroupRaceCountRefused(fleets, perStart, groups)) {
     MessageForm().SayMessage(
@@ -360,13 +360,13 @@ void TFleetForm::RecalcButtonClick() {
       for (size_t c = 0; c < kept[r].size(); ++c) CopyTable->SetCells(static_cast<int>(c), static_cast<int>(r), kept[r][c]);
   }
   SetBusyCursor(true);
-  main_.SaveTemp();
+  regatta_.SaveTemp();
   IsChanged->SetChecked(true);
   CircleGrid->SplitAllCells();
   CircleGrid->ClearRows(1, CircleGrid->RowCount() - 1);
 
   TScheduleInput input;
-  input.fleets = main_.CurFleets;
+  input.fleets = regatta_.Fleets();
   input.perStart = perStart;
   input.starts = NumRaces->Value();
   input.startPrefix = Prefix->Text();
@@ -388,7 +388,7 @@ void TFleetForm::YachtsButtonClick() {
   const std::vector<std::string> boats = NonBlankTrimmed(YachtsMemo->Lines());
   const int perStart = NumFleetsInRace->Value();
   int largest = 0;
-  for (const std::string& count : main_.CurFleetCounts) largest = std::max(largest, StrToIntLenient(count));
+  for (const std::string& count : regatta_.FleetCounts()) largest = std::max(largest, StrToIntLenient(count));
   if (static_cast<int>(boats.size()) < perStart * largest) {
     MessageForm().SayMessage("Число имеющихся яхт <b>" + std::to_string(boats.size()) +
                                  "</b> меньше требуемого количества <b>" + std::to_string(perStart * largest) + "</b>",
@@ -396,7 +396,7 @@ void TFleetForm::YachtsButtonClick() {
     return;
   }
   SetBusyCursor(true);
-  main_.SaveTemp();
+  regatta_.SaveTemp();
   IsChanged->SetChecked(true);
   TAdvStringGrid& g = *CircleGrid;
   g.SplitAllCells();
@@ -404,7 +404,7 @@ void TFleetForm::YachtsButtonClick() {
     if (!IsFleetRow(row)) g.RemoveRows(row, 1);
 
   // Participant rows under every start, filled with the crews of its fleets.
-  TAdvStringGrid* grid = main_.CurClassGrid;
+  TAdvStringGrid* grid = regatta_.ClassGrid();
   bool incomplete = false;
   for (int start = g.RowCount() - 1; start >= 1; --start) {
     g.InsertRows(start + 1, largest);
@@ -413,16 +413,16 @@ void TFleetForm::YachtsButtonClick() {
     for (int slot = 0; slot < perStart; ++slot) {
       const int col = FIRST_FLEET_COL + slot * ColsPerFleet;
       const std::string fleet = g.Cells(col, start);
-      if (!Contains(main_.CurFleets, fleet)) continue;
+      if (!Contains(regatta_.Fleets(), fleet)) continue;
       int i = 0;
       for (int r = grid->FixedRows(); r <= grid->LastDataRow(); ++r) {
-        const std::string rowFleet = main_.getgridcell(grid, COL_FLEET, r);
+        const std::string rowFleet = GetGridCell(grid, COL_FLEET, r);
         if (IsBlank(rowFleet)) {
           incomplete = true;
           continue;
         }
         if (rowFleet != fleet || i >= largest) continue;
-        g.SetCells(col, start + 1 + i, main_.getgridcell(grid, COL_FIO, r));
+        g.SetCells(col, start + 1 + i, GetGridCell(grid, COL_FIO, r));
         if (col + 1 < g.ColCount()) g.SetCells(col + 1, start + 1 + i, "");
         ++i;
       }
@@ -492,11 +492,11 @@ bool TFleetForm::SaveButtonClick() {
     if (MessageForm().SayMessage(question, "В классе уже есть проведенные гонки", 1) != mrYes) return false;
   }
   TAdvStringGrid& g = *CircleGrid;
-  TAdvStringGrid* grid = main_.CurClassGrid;
+  TAdvStringGrid* grid = regatta_.ClassGrid();
   const int perStart = NumFleetsInRace->Value();
   if (ColsPerFleet == 2) {
     for (int r = grid->FixedRows(); r <= grid->LastDataRow(); ++r) {
-      const std::string name = main_.getgridcell(grid, COL_FIO, r);
+      const std::string name = GetGridCell(grid, COL_FIO, r);
       std::string seq, current;
       auto append = [&seq, &current] {
         if (!IsBlank(seq)) seq += APPENDDELIMITER;
@@ -514,10 +514,10 @@ bool TFleetForm::SaveButtonClick() {
         }
       }
       append();
-      const std::string country = main_.getgridcell(grid, COL_COUNTRY, r);
-      const std::string oldSail = main_.getgridcell(grid, COL_SAIL, r);
-      main_.setgridcell(grid, COL_SAIL, r, seq);
-      RewriteFleetVariantRows(main_, main_.CurClassName, country, oldSail, country, seq, name);
+      const std::string country = GetGridCell(grid, COL_COUNTRY, r);
+      const std::string oldSail = GetGridCell(grid, COL_SAIL, r);
+      SetGridCell(grid, COL_SAIL, r, seq);
+      RewriteFleetVariantRows(regatta_.Form(), regatta_.ClassName(), country, oldSail, country, seq, name);
     }
   }
 
@@ -531,7 +531,7 @@ bool TFleetForm::SaveButtonClick() {
               "раз.<br>";
   question += "<br><br><b>Создать(обновить) \"заготовки\" гонок ?</b>";
   if (MessageForm().SayMessage(question, "Создание гонок", 4) == mrYes) {
-    const bool even = main_.CurFleets.size() % 2 == 0;
+    const bool even = regatta_.Fleets().size() % 2 == 0;
     auto fleetsOf = [&](int row) {
       std::vector<std::string> names;
       for (int slot = 0; slot < perStart; ++slot) names.push_back(g.Cells(FIRST_FLEET_COL + slot * ColsPerFleet, row));
@@ -539,26 +539,26 @@ bool TFleetForm::SaveButtonClick() {
     };
     for (int row = 1; row < g.RowCount(); ++row) {
       if (!IsFleetRow(row)) continue;
-      std::string classes = main_.CurClassName, series = g.Cells(0, row), name = g.Cells(1, row),
+      std::string classes = regatta_.ClassName(), series = g.Cells(0, row), name = g.Cells(1, row),
                   fleets = fleetsOf(row);
       if (even) {
         int next = row + 1;
         for (; next < g.RowCount() && g.Cells(0, next) == series; ++next) {
           if (!IsFleetRow(next)) continue;
-          classes += ";" + main_.CurClassName;
+          classes += ";" + regatta_.ClassName();
           fleets += ";" + fleetsOf(next);
         }
         row = next - 1;
         name = series;
         series.clear();
       }
-      if (!main_.NewRace(name, series, classes, fleets))
+      if (!regatta_.NewRace(name, series, classes, fleets))
         MessageForm().SayMessage("Гонка с названием <b>" + EscapeHtml(name) +
                                      "</b>\nуже существует для другого класса(ов) или в другой серии стартов,\nне "
                                      "изменена!",
                                  "Гонка уже существует", 0);
     }
-    MergeRaceGroupCells(main_, true);
+    MergeRaceGroupCells(regatta_.RacesGrid(), regatta_.IsSport(), true);
     ModalResult = mrYes;
   }
   Storetable();
@@ -567,7 +567,7 @@ bool TFleetForm::SaveButtonClick() {
 }
 
 void TFleetForm::Storetable() {
-  TAdvStringGrid* stored = main_.CurFleetGrid;
+  TAdvStringGrid* stored = regatta_.FleetGrid();
   if (!stored) return;
   const TAdvStringGrid& g = *CircleGrid;
   stored->SplitAllCells();
@@ -584,29 +584,31 @@ void TFleetForm::Storetable() {
 }
 
 void CircleFleetCalcClick(TMainForm& form) {
-  if (form.CurFleets.empty()) {
-    MessageForm().SayMessage("В классе <b>\"" + EscapeHtml(form.CurClassName) + "\"</b> нет флотов.", "w", 0);
+  const TRotationRegatta regatta(form);
+  if (regatta.Fleets().empty()) {
+    MessageForm().SayMessage("В классе <b>\"" + EscapeHtml(regatta.ClassName()) + "\"</b> нет флотов.", "w", 0);
     return;
   }
   TFleetForm dialog(form);
-  dialog.Caption = (form.CurCircle ? "Таблица гонок и стартов флотов и пересадок класса : "
+  dialog.Caption = (regatta.Circle() ? "Таблица гонок и стартов флотов и пересадок класса : "
                                    : "Таблица гонок и стартов флотов класса : ") +
-                   form.CurClassName;
+                   regatta.ClassName();
   dialog.FormShow();
   const int result = dialog.ShowModal();
   if (result != mrOk && result != mrYes) return;
-  form.IsChanged->SetChecked(true);
-  form.SelectClassPage(form.CurClassName, true, "");
-  form.SaveTemp();
+  regatta.MarkChanged();
+  regatta.SelectClassPage(regatta.ClassName(), true);
+  regatta.SaveTemp();
   if (result == mrOk) WarnRotationChanged(form, true);
 }
 
 void RegClassesButtonClick(TMainForm& form, int, int row) {
-  TAdvStringGrid* list = form.RegClasses;
+  const TRotationRegatta regatta(form);
+  TAdvStringGrid* list = &regatta.ClassList();
   if (row < list->FixedRows() || row >= list->RowCount()) return;
   list->SetRow(row);
-  if (!form.SelectClassPage(form.getgridcell(list, COL_CLASS, row), false, "")) return;
-  const std::vector<std::string> lines = CellLines(form.getgridcell(list, COL_DIVISION, row));
+  if (!regatta.SelectClassPage(GetGridCell(list, COL_CLASS, row), false)) return;
+  const std::vector<std::string> lines = CellLines(GetGridCell(list, COL_DIVISION, row));
   bool fleets = false;
   for (size_t i = 2; i < lines.size(); ++i) fleets = fleets || !IsBlank(ExtractField(lines[i], TEXTDELIMITER, 1));
   if (fleets)

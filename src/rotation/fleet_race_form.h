@@ -9,6 +9,7 @@
 #include "platform/controls.h"
 #include "platform/grid_table.h"
 #include "rotation/fleet_schedule.h"
+#include "rotation/rotation_regatta.h"
 
 class TMainForm;
 struct PrintRequest;
@@ -76,7 +77,7 @@ class TFleetForm : public TForm {
   void CircleGridGetCellBorderProp(int row, int col, TPen& left, TPen& top, TPen& right, TPen& bottom) const;
 
  private:
-  TMainForm& main_;
+  const TRotationRegatta regatta_;
   void ExportHtml(const std::string& suffix);
   TScheduleRows TableRows() const;
   void SetTableRows(const TScheduleRows& rows);

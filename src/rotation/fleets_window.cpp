@@ -5,7 +5,6 @@
 #include "core/colours.h"
 #include "core/presenter.h"
 #include "core/text.h"
-#include "document/main_form.h"
 #include "fleets/fleet_variant_menu.h"
 #include "fleets/fleet_variants.h"
 #include "platform/message_form.h"
@@ -19,7 +18,7 @@ constexpr int kEscape = 27;
 
 }  // namespace
 
-TFleetsForm::TFleetsForm(TMainForm& main) : TForm("FleetsForm", "TFleetsForm"), main_(main) {
+TFleetsForm::TFleetsForm(TMainForm& main) : TForm("FleetsForm", "TFleetsForm"), regatta_(main) {
   Caption = "Распределение по флотам";
   KeepsLayout = true;
   FleetsGrid = Add<TAdvStringGrid>("FleetsGrid", 4, 1);
@@ -43,7 +42,7 @@ TFleetsForm::TFleetsForm(TMainForm& main) : TForm("FleetsForm", "TFleetsForm"), 
 }
 
 void TFleetsForm::ReadStore() {
-  const TAdvStringGrid& store = *main_.FleetsGrid;
+  const TAdvStringGrid& store = regatta_.FleetsStore();
   const int col = FleetsGrid->Col(), row = FleetsGrid->Row();
   FleetsGrid->SetFixedRows(0);
   FleetsGrid->SetFixedCols(0);
@@ -70,19 +69,19 @@ void TFleetsForm::FormShow() {
 
 void TFleetsForm::FleetsGridGetCellColor(int row, int col, TBrush& brush) {
   if (col < FleetsGrid->FixedCols()) return;
-  if (!FleetColour(main_.CurFleets, main_.CurFleetColors, std::string(FleetsGrid->CellView(col, row)), brush.Color))
+  if (!FleetColour(regatta_.Fleets(), regatta_.FleetColors(), std::string(FleetsGrid->CellView(col, row)), brush.Color))
     brush.Color = clWindow;
 }
 
 void TFleetsForm::DelFleetClick() {
-  TAdvStringGrid& store = *main_.FleetsGrid;
+  TAdvStringGrid& store = regatta_.FleetsStore();
   const int col = FleetsGrid->Col();
   if (col < FIRST_FLEET_VARIANT_COL || col >= store.ColCount()) {
     MessageForm().SayMessage("Выберите колонку распределения, которое нужно удалить.", "w", 0);
     return;
   }
   const std::string name = store.Cells(col, 0);
-  const TVariantRaces races = RacesUsingVariant(main_, name);
+  const TVariantRaces races = RacesUsingVariant(regatta_.Form(), name);
   if (!IsBlank(races.held)) {
     MessageForm().SayMessage("Нельзя удалить вариант распределения <b>\"" + EscapeHtml(name) +
                                  "\"</b><br><br>Он используется в гонках включенных в результаты:<br>" +
@@ -98,8 +97,8 @@ void TFleetsForm::DelFleetClick() {
   if (MessageForm().SayMessage(question, "Удаление распределения", 4) != mrYes) return;
   store.RemoveCols(col, 1);
   if (store.ColCount() <= FIRST_FLEET_VARIANT_COL) store.SetFixedCols(0);
-  main_.IsChanged->SetChecked(true);
-  main_.SaveTemp();
+  regatta_.MarkChanged();
+  regatta_.SaveTemp();
 }
 
 void ShowFleetsWindow(TMainForm& form) {

@@ -5,6 +5,7 @@
 // colours, and the command that deletes the variant of the current column.
 #include "platform/controls.h"
 #include "platform/grid_table.h"
+#include "rotation/rotation_regatta.h"
 
 class TMainForm;
 
@@ -24,7 +25,7 @@ class TFleetsForm : public TForm {
   void FleetsGridGetCellColor(int row, int col, TBrush& brush);
 
  private:
-  TMainForm& main_;
+  const TRotationRegatta regatta_;
 };
 
 // Shows the variants window beside the main window.

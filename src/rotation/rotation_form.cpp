@@ -9,7 +9,7 @@
 #include "core/cp1251.h"
 #include "core/presenter.h"
 #include "core/text.h"
-#include "document/main_form.h"
+#include "document/cell_access.h"
 #include "fleets/fleet_variants.h"
 #include "platform/message_form.h"
 #include "platform/progress_form.h"
@@ -57,7 +57,7 @@ std::string RaceHeader(int race) {
 
 }  // namespace
 
-TFormCircle::TFormCircle(TMainForm& main) : TForm("FormCircle", "TFormCircle"), main_(main) {
+TFormCircle::TFormCircle(TMainForm& main) : TForm("FormCircle", "TFormCircle"), regatta_(main) {
   Caption = "Таблица пересадок";
   TPanel* params = Add<TPanel>("PanelParams");
   params->Layout.Kind = TLayoutKind::Grid;
@@ -171,7 +171,7 @@ int TFormCircle::ParticipantRow(int tableRow) const {
 }
 
 void TFormCircle::BuildTable() {
-  TAdvStringGrid* grid = main_.CurClassGrid;
+  TAdvStringGrid* grid = regatta_.ClassGrid();
   participantRows_.clear();
   if (grid)
     for (int r = grid->FixedRows(); r <= grid->LastDataRow(); ++r) participantRows_.push_back(r);
@@ -184,13 +184,13 @@ void TFormCircle::BuildTable() {
   g.SortSettings.Show = true;
   g.SortSettings.Column = -1;
   g.SetCells(0, 0, "");
-  g.SetCells(1, 0, grid ? main_.getgridcell(grid, COL_FIO, ROW_HEADERS) : "");
+  g.SetCells(1, 0, grid ? GetGridCell(grid, COL_FIO, ROW_HEADERS) : "");
   int races = p;
   for (int i = 1; i <= p; ++i) {
     const int row = participantRows_[static_cast<size_t>(i - 1)];
     g.SetCells(0, i, std::to_string(i));
-    g.SetCells(1, i, main_.getgridcell(grid, COL_FIO, row));
-    const std::string sail = StripHtml(main_.getgridcell(grid, COL_SAIL, row));
+    g.SetCells(1, i, GetGridCell(grid, COL_FIO, row));
+    const std::string sail = StripHtml(GetGridCell(grid, COL_SAIL, row));
     const std::vector<std::string_view> fields = SplitCharMode(sail, APPENDDELIMITER);
     races = std::max(races, static_cast<int>(fields.size()));
     if (g.ColCount() < static_cast<int>(fields.size()) + kFirstRaceCol)
@@ -200,7 +200,7 @@ void TFormCircle::BuildTable() {
   NumRaces->SetValue(std::max(1, races));
   NumRacesChange();
   ApplyGridSkin(g);
-  IsRaces->Visible = main_.RaceCount - main_.KvalRaceCount > 0;
+  IsRaces->Visible = regatta_.RaceCount() - regatta_.KvalRaceCount() > 0;
   RandCount->SetValue(std::max(1, p * 100));
   CirclesChange();
   Changed = false;
@@ -247,7 +247,7 @@ void TFormCircle::SetBoats(const TBoatTable& boats) {
 bool TFormCircle::RecalcButtonClick() {
   CircleGrid->CloseEditor();
   SetBusyCursor(true);
-  main_.SaveTemp();
+  regatta_.SaveTemp();
   TBoatTable boats = Boats();
   TRotationFill fill;
   fill.oddCircles = RuleOf(OddCircles);
@@ -348,16 +348,16 @@ bool TFormCircle::SaveButtonClick() {
     KeepOpen = true;
     return false;
   }
-  TAdvStringGrid* grid = main_.CurClassGrid;
+  TAdvStringGrid* grid = regatta_.ClassGrid();
   for (int i = 1; i <= Participants(); ++i) {
     const int row = ParticipantRow(i);
-    const std::string country = main_.getgridcell(grid, COL_COUNTRY, row);
-    const std::string oldSail = main_.getgridcell(grid, COL_SAIL, row);
+    const std::string country = GetGridCell(grid, COL_COUNTRY, row);
+    const std::string oldSail = GetGridCell(grid, COL_SAIL, row);
     const std::string sail = BoatSequence(boats[static_cast<size_t>(i - 1)]);
-    main_.setgridcell(grid, COL_SAIL, row, sail);
+    SetGridCell(grid, COL_SAIL, row, sail);
     // The participant's saved fleets are keyed by its sail cell.
-    RewriteFleetVariantRows(main_, main_.CurClassName, country, oldSail, country, sail,
-                            main_.getgridcell(grid, COL_FIO, row));
+    RewriteFleetVariantRows(regatta_.Form(), regatta_.ClassName(), country, oldSail, country, sail,
+                            GetGridCell(grid, COL_FIO, row));
   }
   Changed = false;
   KeepOpen = false;
@@ -375,16 +375,17 @@ bool TFormCircle::FormCloseQuery() {
 }
 
 void CircleCalcClick(TMainForm& form) {
-  if (!form.CurCircle) {
+  const TRotationRegatta regatta(form);
+  if (!regatta.Circle()) {
     MessageForm().SayMessage(
         "Необходимо задать формат регаты <br><br><b>\"Гонки с пересадкой\"</b><br><br> в параметрах класса.", "w", 0);
     return;
   }
   TFormCircle dialog(form);
-  dialog.Caption = "Таблица пересадок : " + form.CurClassName;
+  dialog.Caption = "Таблица пересадок : " + regatta.ClassName();
   if (dialog.ShowModal() != mrOk) return;
-  form.IsChanged->SetChecked(true);
-  form.SelectClassPage(form.CurClassName, true, "");
-  form.SaveTemp();
+  regatta.MarkChanged();
+  regatta.SelectClassPage(regatta.ClassName(), true);
+  regatta.SaveTemp();
   WarnRotationChanged(form, true);
 }

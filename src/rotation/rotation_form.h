@@ -10,6 +10,7 @@
 #include "platform/controls.h"
 #include "platform/grid_table.h"
 #include "rotation/rotation_table.h"
+#include "rotation/rotation_regatta.h"
 
 class TMainForm;
 struct PrintRequest;
@@ -64,7 +65,7 @@ class TFormCircle : public TForm {
   bool BreakRequested = false;
 
  private:
-  TMainForm& main_;
+  const TRotationRegatta regatta_;
   std::vector<int> participantRows_;
   TBoatTable Boats() const;
   void SetBoats(const TBoatTable& boats);

@@ -2,7 +2,6 @@
 // a word processor or a browser.
 #include "core/presenter.h"
 #include "core/text.h"
-#include "document/main_form.h"
 #include "rotation/fleet_colours.h"
 #include "rotation/fleet_race_form.h"
 #include "rotation/rotation_form.h"
@@ -11,14 +10,14 @@
 // --- the fleet race table
 
 std::vector<std::string> TFleetForm::MakeProtocol() const {
-  std::vector<std::string> lines = RegattaTitleLines(main_);
-  lines.push_back((main_.CurCircle ? "Порядок гонок флотов и пересадок класса : " : "Порядок гонок флотов класса : ") +
-                  main_.CurClassName);
+  std::vector<std::string> lines = RegattaTitleLines(regatta_.Title());
+  lines.push_back((regatta_.Circle() ? "Порядок гонок флотов и пересадок класса : " : "Порядок гонок флотов класса : ") +
+                  regatta_.ClassName());
   return lines;
 }
 
 PrintRequest TFleetForm::PrintRequestOf() const {
-  return TablePrintRequest(*CircleGrid, MakeProtocol(), SignatureLines(main_));
+  return TablePrintRequest(*CircleGrid, MakeProtocol(), SignatureLines(regatta_.Title()));
 }
 
 void TFleetForm::PrintprotocolButtonClick() {
@@ -31,12 +30,12 @@ void TFleetForm::BrowserButtonClick() { ExportHtml(".html"); }
 
 void TFleetForm::ExportHtml(const std::string& suffix) {
   CircleGrid->CloseEditor();
-  HandOffTable(*CircleGrid, MakeProtocol(), SignatureLines(main_), suffix);
+  HandOffTable(*CircleGrid, MakeProtocol(), SignatureLines(regatta_.Title()), suffix);
 }
 
 void TFleetForm::CircleGridGetCellColor(int row, int col, TBrush& brush) const {
   if (col < FIRST_FLEET_COL || !IsFleetRow(row)) return;
-  FleetColour(main_.CurFleets, main_.CurFleetColors, std::string(CircleGrid->CellView(col, row)), brush.Color);
+  FleetColour(regatta_.Fleets(), regatta_.FleetColors(), std::string(CircleGrid->CellView(col, row)), brush.Color);
 }
 
 namespace {
@@ -85,7 +84,7 @@ void TFleetForm::CircleGridGetCellBorderProp(int row, int col, TPen& left, TPen&
   const bool start = IsFleetRow(row);
   const int last = g.ColCount() - 1;
 
-  if (main_.CurFleets.size() % 2 == 0) {
+  if (regatta_.Fleets().size() % 2 == 0) {
     if (col == FIRST_FLEET_COL) Thick(left, mine);
     if (col == last || (col == last - 1 && g.IsMergedCell(col, row))) Thick(right, mine);
     if (group != below) Thick(bottom, mine);
@@ -130,18 +129,19 @@ void TFleetForm::CircleGridGetCellBorderProp(int row, int col, TPen& left, TPen&
 // --- the boat-rotation table
 
 std::vector<std::string> TFormCircle::CreateHeader() const {
-  std::vector<std::string> lines = main_.RegName->Lines();
+  const TRegattaTitle title = regatta_.Title();
+  std::vector<std::string> lines = title.NameLines;
   lines.push_back(" ");
-  lines.push_back(main_.RegPlace->Text());
-  lines.push_back(main_.RegBegDat->Text() + " - " + main_.RegEndDat->Text());
+  lines.push_back(title.Place);
+  lines.push_back(title.Begin + " - " + title.End);
   lines.push_back(" ");
-  lines.push_back("Порядок пересадки класса : " + main_.CurClassName);
+  lines.push_back("Порядок пересадки класса : " + regatta_.ClassName());
   lines.push_back(" ");
   return lines;
 }
 
 PrintRequest TFormCircle::PrintRequestOf() const {
-  return TablePrintRequest(*CircleGrid, CreateHeader(), SignatureLines(main_));
+  return TablePrintRequest(*CircleGrid, CreateHeader(), SignatureLines(regatta_.Title()));
 }
 
 void TFormCircle::PrintprotocolButtonClick() {
@@ -151,5 +151,5 @@ void TFormCircle::PrintprotocolButtonClick() {
 
 void TFormCircle::MsWordButtonClick() {
   CircleGrid->CloseEditor();
-  HandOffTable(*CircleGrid, CreateHeader(), SignatureLines(main_), ".doc");
+  HandOffTable(*CircleGrid, CreateHeader(), SignatureLines(regatta_.Title()), ".doc");
 }

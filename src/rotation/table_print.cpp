@@ -4,7 +4,7 @@
 #include "core/private_temp.h"
 #include "core/report_translation.h"
 #include "core/text.h"
-#include "document/main_form.h"
+#include "document/regatta_title.h"
 #include "platform/grid_table.h"
 #include "platform/message_form.h"
 
@@ -18,21 +18,21 @@ std::string PrintedText(const std::string& line) { return "<font>" + EscapeHtml(
 
 }  // namespace
 
-std::vector<std::string> RegattaTitleLines(const TMainForm& form) {
-  std::vector<std::string> lines = form.RegName->Lines();
-  lines.push_back(form.RegPlace->Text());
-  lines.push_back(form.RegBegDat->Text() + " - " + form.RegEndDat->Text());
+std::vector<std::string> RegattaTitleLines(const TRegattaTitle& regatta) {
+  std::vector<std::string> lines = regatta.NameLines;
+  lines.push_back(regatta.Place);
+  lines.push_back(regatta.Begin + " - " + regatta.End);
   return lines;
 }
 
-std::vector<std::string> SignatureLines(const TMainForm& form) {
+std::vector<std::string> SignatureLines(const TRegattaTitle& regatta) {
   auto name = [](const std::string& who) { return IsBlank(who) ? std::string(kBlankSignature) : who; };
   std::string umpire = TranslateReportText("Председатель ГК", true);
   umpire += kBlankSignature;
-  umpire += "/" + name(form.RegUmpair->Text()) + "/";
+  umpire += "/" + name(regatta.Umpire) + "/";
   std::string secretary = TranslateReportText("Главный секретарь", true);
   secretary += kBlankSignature;
-  secretary += "/" + name(form.RegSecretar->Text()) + "/";
+  secretary += "/" + name(regatta.Secretary) + "/";
   return {umpire, secretary};
 }
 

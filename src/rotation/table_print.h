@@ -7,14 +7,14 @@
 #include <vector>
 
 class TAdvStringGrid;
-class TMainForm;
+struct TRegattaTitle;
 struct PrintRequest;
 
 // The lines of the regatta's name, its venue and its dates.
-std::vector<std::string> RegattaTitleLines(const TMainForm& form);
+std::vector<std::string> RegattaTitleLines(const TRegattaTitle& regatta);
 // "Председатель ГК_____________/name/" and the secretary's line, in the
 // report language.
-std::vector<std::string> SignatureLines(const TMainForm& form);
+std::vector<std::string> SignatureLines(const TRegattaTitle& regatta);
 
 // A portrait print of the grid under the title lines, shrunk to the page,
 // the header row on every page; every text shown as text.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/file_write.h"
@@ -18,6 +19,7 @@
 #include "document/main_form.h"
 #include "fleets/fleet_slots.h"
 #include "dictionaries/dictionaries_state.h"
+#include "dictionaries/sailor_form.h"
 #include "platform/grid_table.h"
 #include "platform/scripted_presenter.h"
 #include "scratch_program_folder.h"
@@ -82,6 +84,25 @@ TEST_F(DictionaryCommands, SailorsWindowOpensBesideTheMainWindowOnce) {
   EXPECT_EQ(presenter.modelessShown, (std::vector<std::string>{"DicSailorsForm", "DicSailorsForm"}));
   EXPECT_EQ(window.Dic->SailorsFileName, scratch.Path("user/sailors.list"));
   EXPECT_EQ(window.Dic->SailorsGrid.Cells(window.Dic->NameCol(), 1), "Иванов") << "the dictionary stays in memory";
+}
+
+// The sailors window offers ranks as the regatta's "international" box says:
+// national names unless it is ticked, at the time the list is opened.
+TEST_F(DictionaryCommands, TheSailorsRankListFollowsTheRegattasInternationalBox) {
+  TDicSailorsForm& window = form.State<TDictionariesState>().SailorsForm();
+  TAdvStringGrid& grid = *window.SailorsGrid;
+  const int col = window.Dic->Column(scRank);
+  for (const bool international : {false, true, false}) {
+    form.RegInternational->SetChecked(international);
+    TEditorType type = edNormal;
+    grid.OnGetEditorType(&grid, col, grid.FirstDataRow(), type);
+    EXPECT_EQ(type, edComboEdit);
+    const std::vector<std::string>& ranks = grid.ComboStrings();
+    const bool national = std::find(ranks.begin(), ranks.end(), "КМС") != ranks.end();
+    const bool english = std::find(ranks.begin(), ranks.end(), "KMS") != ranks.end();
+    EXPECT_EQ(national, !international) << international;
+    EXPECT_EQ(english, international) << international;
+  }
 }
 
 // Quitting asks about each changed dictionary in turn: Yes saves it, No

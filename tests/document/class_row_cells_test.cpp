@@ -76,7 +76,7 @@ TEST_F(ClassRowCellsTest, SportRowWrittenAndReadBackAsEntered) {
   cells.FirstPlace = "2";
   cells.Sailboard = true;
   cells.Discards = "5";
-  WriteSportClassCells(form, row, cells);
+  WriteSportClassCells(*form.RegClasses, row, cells);
 
   EXPECT_EQ(form.RegClasses->Cells(COL_DOPBEG, row), CellOf({"", "3", ""}));
   EXPECT_EQ(form.RegClasses->Cells(COL_DOSKA, row), "Да");
@@ -104,14 +104,14 @@ TEST_F(ClassRowCellsTest, CupIdentityRulesFollowTheFirstRowOfTheName) {
   AddClass("Лазер", "KubokSportUniqBow_" + WRAPDELIMITER + "KubokOffshoreUniqSail_");
   form.setgridcell(form.RegClasses, COL_DOP, form.RegClasses->FixedRows(), "x" + KUBOK_COMMON_CREW);
 
-  EXPECT_TRUE(is_KubokSportUniqFioBd(form, "Лазер"));
-  EXPECT_FALSE(is_KubokSportUniqFio(form, "Лазер"));  // a keyword inside no other
-  EXPECT_FALSE(is_KubokSportUniqBow(form, "Лазер"));   // only the first row counts
-  EXPECT_TRUE(is_KubokOffshoreUniqSailYacht(form, "Лазер"));  // case ignored
-  EXPECT_FALSE(is_KubokOffshoreUniqSail(form, "Лазер"));
-  EXPECT_TRUE(is_KubokCommonCrew(form, "Лазер"));
-  EXPECT_FALSE(is_KubokSportUniqFioBd(form, "Оптимист"));
-  EXPECT_FALSE(is_KubokCommonCrew(form, "Оптимист"));
+  EXPECT_TRUE(is_KubokSportUniqFioBd(form.RegClasses, "Лазер"));
+  EXPECT_FALSE(is_KubokSportUniqFio(form.RegClasses, "Лазер"));  // a keyword inside no other
+  EXPECT_FALSE(is_KubokSportUniqBow(form.RegClasses, "Лазер"));   // only the first row counts
+  EXPECT_TRUE(is_KubokOffshoreUniqSailYacht(form.RegClasses, "Лазер"));  // case ignored
+  EXPECT_FALSE(is_KubokOffshoreUniqSail(form.RegClasses, "Лазер"));
+  EXPECT_TRUE(is_KubokCommonCrew(form.RegClasses, "Лазер"));
+  EXPECT_FALSE(is_KubokSportUniqFioBd(form.RegClasses, "Оптимист"));
+  EXPECT_FALSE(is_KubokCommonCrew(form.RegClasses, "Оптимист"));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/grid_table.h"
 #include "platform/scripted_presenter.h"
 #include "document/race_columns.h"
+#include "cell_lines.h"
 #include "scratch_program_folder.h"
 
 class RacesTest : public ::testing::Test {
@@ -45,10 +46,3 @@ class RacesTest : public ::testing::Test {
  private:
   std::vector<int> saved_;
 };
-
-// Joins lines with the in-cell line break.
-inline std::string Lines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (size_t i = 0; i < lines.size(); ++i) text += (i ? WRAPDELIMITER : std::string()) + lines[i];
-  return text;
-}

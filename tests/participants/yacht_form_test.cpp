@@ -36,7 +36,7 @@ class YachtFormTest : public YachtCommandTest {
   void LoadCertificates() {
     const char* root = std::getenv("TILLER_TEST_DATA");
     form.ORCFileName->SetText(std::string(root ? root : "tests/data") + "/certificates/orc_small.csv");
-    ReloadCertificates(form);
+    ReloadCertificates(*form.OrcDataGrid, form.ORCFileName->Text());
     ASSERT_EQ(form.OrcDataGrid->RowCount(), 5);
   }
 };
@@ -259,7 +259,7 @@ TEST_F(YachtFormTest, TheOrcLookUpTakesOnlyTheOneRowWithTheCertificateNumber) {
 
 TEST_F(YachtFormTest, AMissingCertificateFileLeavesTheLookUpWithNothingToFind) {
   form.ORCFileName->SetText(Path("missing.csv"));
-  ReloadCertificates(form);
+  ReloadCertificates(*form.OrcDataGrid, form.ORCFileName->Text());
   ASSERT_EQ(presenter.plainMessages.size(), 1u);
   auto d = Dialog();
   d->YachtMerilka->SetText("RUS1234");

@@ -48,7 +48,8 @@ class ProtocolTest : public DocumentTest {
 
   // The place column of the race's group in the current class grid.
   int GroupOf(int raceRow, int part = 1) {
-    return FindRaceColumnGroup(form, RaceHeaderText(form, raceRow, false, {}, {}, -1, {}, false, part));
+    return FindRaceColumnGroup(form.CurClassGrid, {form.FirstRaceCol, form.LastRaceCol, form.ColsPerRace, form.RaceCount},
+                               RaceHeaderText(form, raceRow, false, {}, {}, -1, {}, false, part));
   }
 
   // A race cell of data row n (0-based): offset 0 place, 1 points, 2 ET/CT.

@@ -7,50 +7,45 @@
 #include "core/fixed_words.h"
 #include "core/rating_terms.h"
 #include "core/result_codes.h"
+#include "core/text.h"
 #include "document/race_record.h"
-#include "document/races_fixture.h"
+#include "cell_lines.h"
 #include "platform/grid_table.h"
 
 namespace {
 
-using RaceCellsTest = RacesTest;
-
-TEST_F(RaceCellsTest, FindsTheRaceGroupByTheFirstLineOfItsHeader) {
-  SetKind(REGATTA_KIND_OFFSHORE);
+TEST(RaceCellsTest, FindsTheRaceGroupByTheFirstLineOfItsHeader) {
+  // A cruising class grid: three race groups of three columns from column 11.
   TAdvStringGrid grid("classgrid_1", 20, 4);
   grid.SetCells(11, ROW_RACENAME, Lines({"Гонка 1", "D=10 м.м., К.д.=1"}));
   grid.SetCells(14, ROW_RACENAME, "Гонка 10");
   grid.SetCells(17, ROW_RACENAME, Lines({"Гонка 2", "Старт 10:00"}));
-  form.CurClassGrid = &grid;
-  form.FirstRaceCol = 11;
-  form.LastRaceCol = 17;
-  form.ColsPerRace = 3;
-  form.RaceCount = 3;
+  RaceColumnSpan span{11, 17, 3, 3};
 
-  EXPECT_EQ(FindRaceColumnGroup(form, "Гонка 1"), 11);
-  EXPECT_EQ(FindRaceColumnGroup(form, "Гонка 10"), 14);
-  EXPECT_EQ(FindRaceColumnGroup(form, "Гонка 2"), 17);
-  EXPECT_EQ(FindRaceColumnGroup(form, "Гонка"), -1);
-  form.RaceCount = 0;
-  EXPECT_EQ(FindRaceColumnGroup(form, "Гонка 1"), -1);
-  form.CurClassGrid = nullptr;
+  EXPECT_EQ(FindRaceColumnGroup(&grid, span, "Гонка 1"), 11);
+  EXPECT_EQ(FindRaceColumnGroup(&grid, span, "Гонка 10"), 14);
+  EXPECT_EQ(FindRaceColumnGroup(&grid, span, "Гонка 2"), 17);
+  EXPECT_EQ(FindRaceColumnGroup(&grid, span, "Гонка"), -1);
+  EXPECT_EQ(FindRaceColumnGroup(nullptr, span, "Гонка 1"), -1);
+  span.count = 0;
+  EXPECT_EQ(FindRaceColumnGroup(&grid, span, "Гонка 1"), -1);
 }
 
-TEST_F(RaceCellsTest, ShownTextAndHiddenTail) {
+TEST(RaceCellsTest, ShownTextAndHiddenTail) {
   EXPECT_EQ(RaceCellShownText(MES_MEDALRACE), "");
   EXPECT_EQ(RaceCellHiddenText(MES_FINALRACE), "FINAL");
   EXPECT_EQ(RaceCellShownText("7"), "7");
   EXPECT_EQ(RaceCellHiddenText("7"), "");
 }
 
-TEST_F(RaceCellsTest, PlaceThatMayNotBeDiscarded) {
+TEST(RaceCellsTest, PlaceThatMayNotBeDiscarded) {
   const std::string cell = NotDiscardablePlace("5");
   EXPECT_EQ(cell, Lines({"5", NOT_OFF_TEXT}));
   EXPECT_TRUE(IsNotDiscardable(cell));
   EXPECT_EQ(StrToIntLenient(cell), 5);
 }
 
-TEST_F(RaceCellsTest, PenaltyPointsTakeTheGivenOrTheRegattaValue) {
+TEST(RaceCellsTest, PenaltyPointsTakeTheGivenOrTheRegattaValue) {
   const struct {
     const char* value;
     const char* regatta;
@@ -69,7 +64,7 @@ TEST_F(RaceCellsTest, PenaltyPointsTakeTheGivenOrTheRegattaValue) {
   EXPECT_FALSE(SplitPenaltyPointsCell("RDG(C)/5", code, value));
 }
 
-TEST_F(RaceCellsTest, GivenPointsSurviveScoringInTheHiddenTail) {
+TEST(RaceCellsTest, GivenPointsSurviveScoringInTheHiddenTail) {
   const std::string given = GivenPointsCell("3", "+2");
   std::string place, modifier;
   ASSERT_TRUE(SplitGivenPointsCell(given, place, modifier));
@@ -86,7 +81,7 @@ TEST_F(RaceCellsTest, GivenPointsSurviveScoringInTheHiddenTail) {
   EXPECT_FALSE(SplitGivenPointsCell("5", place, modifier));
 }
 
-TEST_F(RaceCellsTest, RedressChoiceWord) {
+TEST(RaceCellsTest, RedressChoiceWord) {
   EXPECT_TRUE(RedressKeepsPlaces("RDG(A)" + RDG_NO));
   EXPECT_FALSE(RedressKeepsPlaces("RDG(A)" + RDG_YES));
   EXPECT_FALSE(RedressKeepsPlaces("RDG(A)"));

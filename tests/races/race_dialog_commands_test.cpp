@@ -307,9 +307,9 @@ TEST_F(RaceDialogCommandsTest, ARaceTypedInTheDialogScoresAsTheSameRaceReadFromA
 TEST_F(RaceDialogCommandsTest, AClassTypedByAShortNameTakesTheClassName) {
   NewRegatta(REGATTA_KIND_SPORT);
   for (const char* name : {"Laser", "Optimist", "Finn"}) SportClass(name, 2);
-  SetCell(form.RegClasses, COL_SHORT, ClassListRow(form, "Laser"), "Л;ЛР");
-  SetCell(form.RegClasses, COL_SHORT, ClassListRow(form, "Optimist"), "Оп");
-  SetCell(form.RegClasses, COL_SHORT, ClassListRow(form, "Finn"), "ЛР;Ф");
+  SetCell(form.RegClasses, COL_SHORT, ClassListRow(*form.RegClasses, "Laser"), "Л;ЛР");
+  SetCell(form.RegClasses, COL_SHORT, ClassListRow(*form.RegClasses, "Optimist"), "Оп");
+  SetCell(form.RegClasses, COL_SHORT, ClassListRow(*form.RegClasses, "Finn"), "ЛР;Ф");
   form.createclassesinfo();
   const struct {
     const char* typed;
