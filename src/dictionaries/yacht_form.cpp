@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kEnter = 13, kDown = 40, kInsert = 45, kDelete = 46;
+constexpr int kEnterKey = 13, kDownKey = 40, kInsertKey = 45, kDeleteKey = 46;
 
 }  // namespace
 
@@ -160,25 +160,25 @@ void TDicYachtForm::InsertRowAt(int row) {
 void TDicYachtForm::YachtsGridKeyDown(int& key, TShiftState shift) {
   const bool ctrl = (shift & ssCtrl) != 0;
   if (DictionarySortKeyDown(*YachtsGrid, key, shift)) return;
-  if (key == kEnter && !ctrl) {
+  if (key == kEnterKey && !ctrl) {
     if (rowHighlight_) {
       rowHighlight_ = false;
       SelectFirstDataCell();
     }
-  } else if (key == kEnter && ctrl) {
+  } else if (key == kEnterKey && ctrl) {
     if (Select->Checked()) ModalResult = mrOk;
-  } else if (key == kDown && !ctrl) {
+  } else if (key == kDownKey && !ctrl) {
     if (YachtsGrid->Row() == YachtsGrid->LastDataRow()) {
       YachtsGrid->SetRowCount(YachtsGrid->RowCount() + 1);
       YachtsGrid->SetRow(YachtsGrid->LastDataRow());
       Dic->RenumberRows();
     }
-  } else if (key == kInsert && ctrl) {
+  } else if (key == kInsertKey && ctrl) {
     key = 0;
     InsertRowAt(YachtsGrid->Row());
     SelectFirstDataCell();
     Dic->YachtsChanged = true;
-  } else if (key == kDelete && ctrl) {
+  } else if (key == kDeleteKey && ctrl) {
     key = 0;
     YachtsGridDeleteRowClick();
     SelectFirstDataCell();
