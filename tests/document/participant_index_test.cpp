@@ -12,7 +12,7 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using TextList = std::vector<std::string>;
 
 TEST(SameYachtRule, Cases) {
   const struct {
@@ -83,7 +83,7 @@ TEST_F(IndexTest, SportRegattaKeepsRepeatedSailsAndSkipsRowsWithoutSail) {
   EXPECT_EQ(form.ParticipantIndex().IndexAllEntries[1]->Crew, "Петров");
   EXPECT_EQ(form.ParticipantIndex().IndexAllEntries[1]->Row, 2);
   EXPECT_EQ(form.ParticipantIndex().IndexAllEntries[2]->ClassName, "Финн");
-  EXPECT_EQ(form.ParticipantIndex().LookupTowns, (Lines{"Сочи", "Анапа", "Киев"}));
+  EXPECT_EQ(form.ParticipantIndex().LookupTowns, (TextList{"Сочи", "Анапа", "Киев"}));
   EXPECT_EQ(form.NumYachtsInGroup(" Лазер "), 2);
   EXPECT_EQ(form.NumYachtsInGroup("лазер"), 0);
 
@@ -139,18 +139,18 @@ TEST_F(IndexTest, LookupListsHoldEachLineOnceInTheOrderMet) {
   }
   form.CreateYachtsList("", "", "", "", 0, false, false, -1, "");
   const TParticipantIndex& index = form.ParticipantIndex();
-  EXPECT_EQ(index.LookupTowns, (Lines{"Сочи", "Анапа", "Ейск", "Самара"}));
-  EXPECT_EQ(index.LookupTeams, (Lines{"Сочи", "Волна", "Бриз", "Анапа"}));
-  EXPECT_EQ(index.LookupCountries, (Lines{"RUS"}));
+  EXPECT_EQ(index.LookupTowns, (TextList{"Сочи", "Анапа", "Ейск", "Самара"}));
+  EXPECT_EQ(index.LookupTeams, (TextList{"Сочи", "Волна", "Бриз", "Анапа"}));
+  EXPECT_EQ(index.LookupCountries, (TextList{"RUS"}));
   EXPECT_EQ(index.IndexAllEntries.size(), 11u);
 
   // Scoped to one class, and kept across a rebuild that keeps the lists.
   form.CreateYachtsList("B", "", "", "", 0, false, false, -1, "");
-  EXPECT_EQ(index.LookupTowns, (Lines{"Ейск", "Самара"}));
-  EXPECT_EQ(index.LookupTeams, (Lines{"Бриз", "Сочи", "Анапа"}));
+  EXPECT_EQ(index.LookupTowns, (TextList{"Ейск", "Самара"}));
+  EXPECT_EQ(index.LookupTeams, (TextList{"Бриз", "Сочи", "Анапа"}));
   form.CreateYachtsList("A", "", "", "", 0, true, false, -1, "");
-  EXPECT_EQ(index.LookupTowns, (Lines{"Ейск", "Самара", "Сочи", "Анапа"}));
-  EXPECT_EQ(index.LookupTeams, (Lines{"Бриз", "Сочи", "Анапа", "Волна"}));
+  EXPECT_EQ(index.LookupTowns, (TextList{"Ейск", "Самара", "Сочи", "Анапа"}));
+  EXPECT_EQ(index.LookupTeams, (TextList{"Бриз", "Сочи", "Анапа", "Волна"}));
 }
 
 TEST_F(IndexTest, BowNumberModeKeepsEntriesWithoutBowInAFullRebuild) {
@@ -178,7 +178,7 @@ TEST_F(IndexTest, ClassOnlyRebuildScopesTheListsToThatClass) {
   EXPECT_EQ(form.ParticipantIndex().IndexEntries.size(), 1u);
   EXPECT_EQ(form.ParticipantIndex().IndexAllEntries.size(), 3u);
   EXPECT_EQ(form.ParticipantIndex().IndexAllYachts.size(), 3u);
-  EXPECT_EQ(form.ParticipantIndex().LookupTowns, (Lines{"Киев"}));
+  EXPECT_EQ(form.ParticipantIndex().LookupTowns, (TextList{"Киев"}));
 }
 
 TEST_F(IndexTest, CruisingRegattaCountsEachYachtOnce) {
