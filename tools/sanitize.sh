@@ -9,8 +9,8 @@ cd "$here/.."
 build_dir=${ASAN_BUILD_DIR:-build-asan}
 jobs=${JOBS:-$(nproc)}
 sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer"
-# Each target compiles in unity batches of 16 sources, which spares most of
-# the instrumented build's time (the longest step of CI); the plain build
+# Each target compiles in unity batches of 16 sources, which spares about half
+# the instrumented build's CPU time (the longest step of CI); the plain build
 # before it compiles every file alone, so a file missing an include still
 # fails there.
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=None -DTILLER_BENCH=OFF \
