@@ -129,7 +129,7 @@ TEST_F(DocumentTest, BindingReadsTheSportClassParameters) {
 // long enough that a class's row is not near its end.
 TEST_F(DocumentTest, BindingFollowsTheClassListThroughItsChanges) {
   NewRegatta(REGATTA_KIND_SPORT);
-  const Lines names = {"A", "B", "C", "D", "E", "F", "G", "H"};
+  const TextList names = {"A", "B", "C", "D", "E", "F", "G", "H"};
   for (const std::string& name : names) AddClass(name, name + "-short");
   const auto rowOf = [](const std::string& name) { return 1 + static_cast<int>(name[0] - 'A'); };
   const auto shortOf = [this](const std::string& name) {

@@ -108,9 +108,9 @@ TEST_F(IndexTest, ClassesAreListedInClassListOrderAndAMissingPageIsNamed) {
   form.CreateYachtsList("", "", "", "", 0, false, false, 0, "");
   ASSERT_EQ(presenter.messages.size(), 1u);
   EXPECT_EQ(presenter.messages[0].text, "Страница класса <b>Без страницы</b> не найдена\n");
-  Lines classes;
+  TextList classes;
   for (const auto& entry : form.ParticipantIndex().IndexAllEntries) classes.push_back(entry->ClassName + entry->Sail);
-  EXPECT_EQ(classes, (Lines{"AA1", "BB1", "CC1"}));
+  EXPECT_EQ(classes, (TextList{"AA1", "BB1", "CC1"}));
 }
 
 // The lookup lists over rows whose values repeat, alternate, are blank or
