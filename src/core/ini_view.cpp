@@ -10,7 +10,7 @@
 
 namespace {
 
-bool OpensSection(std::string_view line) {
+bool LineOpensSection(std::string_view line) {
   for (char c : line) {
     if (static_cast<unsigned char>(c) > 0x20) return c == '[';
   }
@@ -50,7 +50,7 @@ IniView::IniView(FileBuffer bytes) : bytes_(std::move(bytes)) {
     if (eol != end && *eol == '\r' && at < end && *at == '\n') ++at;
 
     if (line.empty()) continue;
-    if (line.front() == '[' || OpensSection(line)) {
+    if (line.front() == '[' || LineOpensSection(line)) {
       current = nullptr;
       if (line.size() < 2 || line.front() != '[' || line.back() != ']') continue;
       const std::string_view name = line.substr(1, line.size() - 2);

@@ -4,15 +4,10 @@
 #include "core/presenter.h"
 #include "cup/stage_form.h"
 #include "document/main_form.h"
+#include "platform/key_codes.h"
 #include "platform/key_target.h"
 #include "platform/menus.h"
 #include "races/race_commands_state.h"
-
-namespace {
-
-constexpr int kEnter = 13, kEscape = 27, kLeft = 37, kRight = 39, kDown = 40, kInsert = 45, kDelete = 46;
-
-}  // namespace
 
 void TRegatsForm::BindProtocolMenu() {
   FinishProtocolMenu = std::make_unique<TMenuItem>("FinishProtocolMenu");
@@ -70,24 +65,24 @@ void TRegatsForm::ProtocolKey(int& key, TShiftState shift) {
   TAdvStringGrid* g = FinishProtocol;
   const int row = g->Row();
   const bool lastRow = row == g->RowCount() - 1;
-  if (key == kEscape) {
+  if (key == kKeyEscape) {
     // Asks first when data changed; the answer Yes closes without another.
     if (!OnCloseQuery || OnCloseQuery(mrCancel)) {
       Changed = false;
       ModalResult = mrCancel;
     }
-  } else if ((key == kLeft || key == kRight) && shift == ssAlt) {
+  } else if ((key == kKeyLeft || key == kKeyRight) && shift == ssAlt) {
     g->HideInplaceEdit();
-  } else if (shift == 0 && lastRow && (key == kDown || (key == kEnter && g->Col() == g->ColCount() - 1))) {
+  } else if (shift == 0 && lastRow && (key == kKeyDown || (key == kKeyEnter && g->Col() == g->ColCount() - 1))) {
     g->HideInplaceEdit();
     g->SetRowCount(g->RowCount() + 1);
     g->AutoNumberCol(0);
     g->SetRow(g->RowCount() - 1);
-    if (key == kEnter) g->SetCol(g->FixedCols());
+    if (key == kKeyEnter) g->SetCol(g->FixedCols());
     ParamChange();
-  } else if (key == kInsert && (shift & ~ssCtrl) == 0) {
+  } else if (key == kKeyInsert && (shift & ~ssCtrl) == 0) {
     InsertResultRow();
-  } else if (key == kDelete && shift == ssCtrl) {
+  } else if (key == kKeyDelete && shift == ssCtrl) {
     DeleteResultRow();
   } else {
     return;
@@ -96,7 +91,7 @@ void TRegatsForm::ProtocolKey(int& key, TShiftState shift) {
 }
 
 void TRegatsForm::FormKeyDown(int& key, TShiftState shift) {
-  if (key != kEscape || shift != 0) return;
+  if (key != kKeyEscape || shift != 0) return;
   const TComponent* target = KeyTarget;
   // Escape in a field drops what was typed and closes without asking.
   if (target == RegataName || target == RegataNote || target == RegataFile || target == RegataDate) {

@@ -4,12 +4,13 @@
 
 #include "core/default_lists.h"
 #include "dictionaries/dictionary_sort.h"
+#include "platform/key_codes.h"
 #include "platform/message_form.h"
 #include "platform/window_layout.h"
 
 namespace {
 
-constexpr int kEnter = 13, kDown = 40, kInsert = 45, kDelete = 46, kLockKey = 'L', kSaveKey = 'S';
+constexpr int kLockKey = 'L', kSaveKey = 'S';
 
 const char* const kLockHeaderHint = "Клик на ячейке переключает признак обновления данных при загрузке";
 
@@ -217,19 +218,19 @@ void TDicSailorsForm::SailorsGridKeyDown(int& key, TShiftState shift, bool fromG
     ToggleLock(SailorsGrid->Row());
     return;
   }
-  if (key == kEnter && !ctrl) {
+  if (key == kKeyEnter && !ctrl) {
     if (rowSelect_) SelectFirstDataCell();
-  } else if (key == kDown && !ctrl && fromGrid) {
+  } else if (key == kKeyDown && !ctrl && fromGrid) {
     if (SailorsGrid->Row() == SailorsGrid->LastDataRow()) {
       SailorsGrid->SetRowCount(SailorsGrid->RowCount() + 1);
       SailorsGrid->SetRow(SailorsGrid->LastDataRow());
       Dic->RenumberRows();
     }
-  } else if (key == kInsert && ctrl) {
+  } else if (key == kKeyInsert && ctrl) {
     key = 0;
     InsertRowAt(SailorsGrid->Row());
     SelectFirstDataCell();
-  } else if (key == kDelete && ctrl) {
+  } else if (key == kKeyDelete && ctrl) {
     key = 0;
     DeleteCurrentRow();
     SelectFirstDataCell();

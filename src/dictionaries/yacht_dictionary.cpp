@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int kHeaderRows = 2;
-constexpr int kFixedCols = 5;
+constexpr int kFixedYachtCols = 5;
 
 // The columns an older file may lack, inserted at their standard place
 // without a word: each right after the entry before it (NN first).
@@ -27,7 +27,7 @@ TYachtDictionary::TYachtDictionary(TAdvStringGrid& grid) : YachtsGrid(grid) { In
 
 void TYachtDictionary::Init() {
   YachtsGrid.SetFixedRows(kHeaderRows);
-  YachtsGrid.SetFixedCols(kFixedCols);
+  YachtsGrid.SetFixedCols(kFixedYachtCols);
   Col.fill(-1);
   // Keys for the look-up are made once per load and edit, not per call.
   gridChanged_ = YachtsGrid.OnModelChanged.Connect([this] { keysValid_ = false; });
@@ -141,7 +141,7 @@ void TYachtDictionary::CreateYachtsDic(const std::string& fileName) {
   }
   if (FileState != DictionaryFileState::Read) BuildEmpty();
   YachtsGrid.SetFixedRows(kHeaderRows);
-  YachtsGrid.SetFixedCols(kFixedCols);
+  YachtsGrid.SetFixedCols(kFixedYachtCols);
   LayOutHeaders();
   RenumberRows();
   YachtsChanged = false;

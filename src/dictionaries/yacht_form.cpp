@@ -1,14 +1,9 @@
 #include "dictionaries/yacht_form.h"
 
 #include "dictionaries/dictionary_sort.h"
+#include "platform/key_codes.h"
 #include "platform/message_form.h"
 #include "platform/window_layout.h"
-
-namespace {
-
-constexpr int kEnter = 13, kDown = 40, kInsert = 45, kDelete = 46;
-
-}  // namespace
 
 TDicYachtForm::TDicYachtForm(const std::string& fileName) : TForm("DicYachtForm") {
   Layout.Kind = TLayoutKind::Column;
@@ -160,25 +155,25 @@ void TDicYachtForm::InsertRowAt(int row) {
 void TDicYachtForm::YachtsGridKeyDown(int& key, TShiftState shift) {
   const bool ctrl = (shift & ssCtrl) != 0;
   if (DictionarySortKeyDown(*YachtsGrid, key, shift)) return;
-  if (key == kEnter && !ctrl) {
+  if (key == kKeyEnter && !ctrl) {
     if (rowHighlight_) {
       rowHighlight_ = false;
       SelectFirstDataCell();
     }
-  } else if (key == kEnter && ctrl) {
+  } else if (key == kKeyEnter && ctrl) {
     if (Select->Checked()) ModalResult = mrOk;
-  } else if (key == kDown && !ctrl) {
+  } else if (key == kKeyDown && !ctrl) {
     if (YachtsGrid->Row() == YachtsGrid->LastDataRow()) {
       YachtsGrid->SetRowCount(YachtsGrid->RowCount() + 1);
       YachtsGrid->SetRow(YachtsGrid->LastDataRow());
       Dic->RenumberRows();
     }
-  } else if (key == kInsert && ctrl) {
+  } else if (key == kKeyInsert && ctrl) {
     key = 0;
     InsertRowAt(YachtsGrid->Row());
     SelectFirstDataCell();
     Dic->YachtsChanged = true;
-  } else if (key == kDelete && ctrl) {
+  } else if (key == kKeyDelete && ctrl) {
     key = 0;
     YachtsGridDeleteRowClick();
     SelectFirstDataCell();

@@ -18,10 +18,10 @@
 
 namespace {
 
-std::string LineOf(const std::vector<std::string>& lines, size_t n) { return n < lines.size() ? lines[n] : std::string(); }
+std::string LineAt(const std::vector<std::string>& lines, size_t n) { return n < lines.size() ? lines[n] : std::string(); }
 
 // Sail number and name with the separators users write differently removed.
-std::string YachtKey(const std::string& sail, const std::string& name) {
+std::string MergeKey(const std::string& sail, const std::string& name) {
   return DeleteChars(" ,.-" + FILEWRAPDELIMITER + WRAPDELIMITER, sail + name);
 }
 
@@ -34,8 +34,8 @@ class YachtMerge {
     const std::string sail = main_.getgridcell(grid, COL_SAIL, row);
     const std::string yacht = main_.getgridcell(grid, COL_YACHT, row);
     const std::vector<std::string> yachtLines = CellLines(yacht);
-    const std::string name = Trim(LineOf(yachtLines, 0));
-    const std::string key1 = YachtKey(sail, LineOf(yachtLines, 0)), key2 = YachtKey(sail, yacht);
+    const std::string name = Trim(LineAt(yachtLines, 0));
+    const std::string key1 = MergeKey(sail, LineAt(yachtLines, 0)), key2 = MergeKey(sail, yacht);
     // A row without sail number and name is no yacht: it would land on
     // whatever row happens to have neither.
     if (key2.empty()) return;
@@ -46,7 +46,7 @@ class YachtMerge {
     Set(target, "YachtSail", sail);
     Set(target, "YachtName", name);
     // Line 2 holds "(type, year, hull year, certificate)".
-    const std::string details = LineOf(yachtLines, 1);
+    const std::string details = LineAt(yachtLines, 1);
     const size_t open = details.find('('), close = details.rfind(')');
     const std::string inside =
         open != std::string::npos && close != std::string::npos && close > open ? Trim(details.substr(open + 1, close - open - 1)) : "";
@@ -75,7 +75,7 @@ class YachtMerge {
     TAdvStringGrid& g = dic_.YachtsGrid;
     int blank = -1;
     for (int r = g.FirstDataRow(); r <= g.LastDataRow(); ++r) {
-      const std::string key = YachtKey(g.Cells(dic_.SailCol(), r), g.Cells(dic_.NameCol(), r));
+      const std::string key = MergeKey(g.Cells(dic_.SailCol(), r), g.Cells(dic_.NameCol(), r));
       if (key == key1 || key == key2) return r;
       // Only a row with nothing in it is taken: a row with coefficients but
       // no sail number or name is a yacht the user keeps.
@@ -98,7 +98,7 @@ class YachtMerge {
   void Coefficients(int row, const std::string& cell) {
     const std::string& method = main_.CurCalcType;
     const std::vector<std::string> lines = CellLines(cell);
-    const double a = StrToFloatLenient(LineOf(lines, 0)), b = StrToFloatLenient(LineOf(lines, 1));
+    const double a = StrToFloatLenient(LineAt(lines, 0)), b = StrToFloatLenient(LineAt(lines, 1));
     if (IsCalcTypeRs2000(method)) {
       const std::pair<const std::string*, const char*> courses[] = {{&DIST_ROUND, "ROUND"},
                                                                     {&DIST_LOOP, "LOOP"},

@@ -13,12 +13,12 @@
 
 namespace {
 
-bool Holds(const std::vector<std::string>& list, const std::string& key) {
+bool HoldsKey(const std::vector<std::string>& list, const std::string& key) {
   return std::find(list.begin(), list.end(), key) != list.end();
 }
 
 void AddKey(std::vector<std::string>& list, const std::string& key) {
-  if (!Holds(list, key)) list.push_back(key);
+  if (!HoldsKey(list, key)) list.push_back(key);
 }
 
 void RemoveKey(std::vector<std::string>& list, const std::string& key) {
@@ -59,7 +59,7 @@ void TMainForm::SetColumns(bool apply) {
     const bool cruising = IsOffshore();
     for (const ColumnDescriptor& entry : ColumnDescriptors) {
       if (!ColumnInKind(entry, cruising)) continue;
-      const bool hide = Holds(hidden, entry.key);
+      const bool hide = HoldsKey(hidden, entry.key);
       if (entry.index >= -500) {
         const int col = ResolveColumnIndex(grid, entry.index);
         if (col < 0 || col >= grid->ColCount()) continue;

@@ -1,10 +1,7 @@
 #include "exchange/add_regatta_form.h"
 
 #include "core/presenter.h"
-
-namespace {
-constexpr int kEnterKey = 13;
-}
+#include "platform/key_codes.h"
 
 TAddRegattaForm::TAddRegattaForm() : TForm("AddRegattaForm") {
   Caption = "Добавление данных регаты";
@@ -26,7 +23,7 @@ TAddRegattaForm::TAddRegattaForm() : TForm("AddRegattaForm") {
 }
 
 void TAddRegattaForm::FormKeyDown(int& key, TShiftState shift) {
-  if (key != kEnterKey) return;
+  if (key != kKeyEnter) return;
   if ((shift & ssCtrl) && Append->Enabled) ModalResult = mrOk;
   key = 0;
 }

@@ -9,10 +9,10 @@
 #include "core/text.h"
 #include "participants/class_form.h"
 #include "participants/fleet_colours.h"
+#include "platform/key_codes.h"
 
 namespace {
 
-constexpr int kEnterKey = 13, kEscapeKey = 27, kDownKey = 40, kInsertKey = 45, kDeleteKey = 46;
 constexpr int kFleetOriginCol = 2, kDopOriginCol = 3;
 
 int DataRows(const TAdvStringGrid& grid) { return grid.RowCount() - grid.FixedRows(); }
@@ -96,22 +96,22 @@ void TAddClassForm::DelFleetClick() {
 TAddClassForm::TListKey TAddClassForm::ListGridKeyDown(TAdvStringGrid& grid, int& key, TShiftState shift) {
   const bool ctrl = shift & ssCtrl;
   TListKey done = TListKey::None;
-  if (key == kEnterKey) {
+  if (key == kKeyEnter) {
     if (ctrl && Append->Enabled) ModalResult = mrOk;
-  } else if (key == kEscapeKey) {
+  } else if (key == kKeyEscape) {
     // Kept from the dialog, so a slip of the key in a list closes nothing.
-  } else if (key == kDownKey && !ctrl && grid.Row() == grid.RowCount() - 1) {
+  } else if (key == kKeyDown && !ctrl && grid.Row() == grid.RowCount() - 1) {
     grid.SetRowCount(grid.RowCount() + 1);
     grid.SetRow(grid.RowCount() - 1);
     ClearGridRow(grid, grid.Row());
     done = TListKey::Appended;
-  } else if (key == kInsertKey && ctrl) {
+  } else if (key == kKeyInsert && ctrl) {
     const int row = std::max(grid.Row(), grid.FixedRows());
     grid.InsertRows(row, 1);
     ClearGridRow(grid, row);
     grid.SetRow(row);
     done = TListKey::Inserted;
-  } else if (key == kDeleteKey && ctrl) {
+  } else if (key == kKeyDelete && ctrl) {
     RemoveGridRow(grid, grid.Row());
     Beep();
     done = TListKey::Removed;

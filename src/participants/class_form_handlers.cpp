@@ -7,12 +7,9 @@
 #include "participants/class_form.h"
 #include "participants/class_names.h"
 #include "participants/dialog_marks.h"
+#include "platform/key_codes.h"
 #include "platform/message_form.h"
 #include "races/race_commands_state.h"
-
-namespace {
-constexpr int kEnterKey = 13;
-}  // namespace
 
 void TAddClassForm::BindHandlers() {
   SelectClass->OnChange = [this](TComponent&) { ParamChange(); };
@@ -102,7 +99,7 @@ void TAddClassForm::GroupTypeClick() {
 }
 
 void TAddClassForm::FormKeyDown(int& key, TShiftState shift) {
-  if (key != kEnterKey) return;
+  if (key != kKeyEnter) return;
   if ((shift & ssCtrl) && Append->Enabled) ModalResult = mrOk;
   key = 0;
 }

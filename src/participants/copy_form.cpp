@@ -3,10 +3,7 @@
 #include "core/colour.h"
 #include "core/presenter.h"
 #include "core/text.h"
-
-namespace {
-constexpr int kEscapeKey = 27;
-}
+#include "platform/key_codes.h"
 
 TCopyForm::TCopyForm() : TForm("CopyForm") {
   Caption = "Копирование";
@@ -40,7 +37,7 @@ TCopyForm::TCopyForm() : TForm("CopyForm") {
   CopyRaces->OnChange = [this](TComponent&) { CopyRacesClick(); };
   CopyResults->OnChange = [this](TComponent&) { CopyResultsClick(); };
   OnKeyDown = [this](int& key, int) {
-    if (key != kEscapeKey) return;
+    if (key != kKeyEscape) return;
     key = 0;
     ModalResult = mrCancel;
   };

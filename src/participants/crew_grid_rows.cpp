@@ -3,10 +3,7 @@
 #include <algorithm>
 
 #include "platform/grid_table.h"
-
-namespace {
-constexpr int kEscapeKey = 27, kDownKey = 40, kInsertKey = 45, kDeleteKey = 46;
-}  // namespace
+#include "platform/key_codes.h"
 
 void InsertCrewRow(TAdvStringGrid& grid) {
   const int row = std::max(grid.Row(), grid.FixedRows());
@@ -32,16 +29,16 @@ void DeleteCrewRow(TAdvStringGrid& grid) {
 
 bool CrewGridKey(TAdvStringGrid& grid, int& key, int shift) {
   const bool ctrl = (shift & ssCtrl) != 0;
-  if (key == kEscapeKey) {
+  if (key == kKeyEscape) {
     key = 0;
-  } else if (key == kDownKey && grid.Row() == grid.RowCount() - 1) {
+  } else if (key == kKeyDown && grid.Row() == grid.RowCount() - 1) {
     grid.SetRowCount(grid.RowCount() + 1);
     grid.SetRow(grid.RowCount() - 1);
     key = 0;
-  } else if (key == kInsertKey && ctrl) {
+  } else if (key == kKeyInsert && ctrl) {
     InsertCrewRow(grid);
     key = 0;
-  } else if (key == kDeleteKey && ctrl) {
+  } else if (key == kKeyDelete && ctrl) {
     DeleteCrewRow(grid);
     key = 0;
     return true;

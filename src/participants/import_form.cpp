@@ -22,6 +22,7 @@
 #include "document/regatta_file_keys.h"
 #include "document/yacht.h"
 #include "platform/form_build.h"
+#include "platform/key_codes.h"
 #include "platform/message_form.h"
 #include "platform/progress_form.h"
 
@@ -31,7 +32,6 @@ ImportClassChoice& ImportClassChoiceHook() {
 }
 
 namespace {
-constexpr int kEnterKey = 13, kDeleteKey = 46;
 // No regatta file is near this size; a bigger file is no regatta file.
 constexpr std::size_t kMaxFileBytes = 64u << 20;
 
@@ -163,7 +163,7 @@ TImportForm::TImportForm(TMainForm& main) : TForm("ImportForm"), regatta_(main) 
   ImportGrid->OnEditingDone = [this](TAdvStringGrid*, int, int) { ParamChange(); };
   ImportGrid->OnKeyDown = [this](TAdvStringGrid*, int& key, TShiftState shift) { ImportGridKeyDown(key, shift); };
   OnKeyDown = [this](int& key, int shift) {
-    if (key != kEnterKey) return;
+    if (key != kKeyEnter) return;
     key = 0;
     if ((shift & ssCtrl) && Append->Enabled) ModalResult = mrOk;
   };
@@ -421,7 +421,7 @@ void TImportForm::InteractiveClick() {
 }
 
 void TImportForm::ImportGridKeyDown(int& key, int shift) {
-  if (key != kDeleteKey || !(shift & ssCtrl)) return;
+  if (key != kKeyDelete || !(shift & ssCtrl)) return;
   key = 0;
   const int row = ImportGrid->Row();
   if (row < ImportGrid->FixedRows()) return;

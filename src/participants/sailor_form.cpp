@@ -11,12 +11,9 @@
 #include "document/yacht.h"
 #include "participants/dialog_marks.h"
 #include "platform/form_build.h"
+#include "platform/key_codes.h"
 
 int TAddSailorForm::RememberedClass = -1;
-
-namespace {
-constexpr int kEnterKey = 13;
-}  // namespace
 
 TAddSailorForm::TAddSailorForm(TMainForm& main) : TForm("AddSailorForm"), regatta_(main) {
   Caption = "Добавление участника";
@@ -237,7 +234,7 @@ void TAddSailorForm::ExitClick() {
 }
 
 void TAddSailorForm::FormKeyDown(int& key, int shift) {
-  if (key != kEnterKey) return;
+  if (key != kKeyEnter) return;
   if (shift & ssCtrl) {
     key = 0;
     if (Append->Enabled && Append->Visible) AppendClick();

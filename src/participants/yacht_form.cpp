@@ -18,12 +18,12 @@
 #include "participants/dialog_marks.h"
 #include "platform/form_build.h"
 #include "platform/grid_editing.h"
+#include "platform/key_codes.h"
 #include "platform/window_layout.h"
 #include "races/rating_certificates.h"
 #include "settings/setup_form.h"
 
 namespace {
-constexpr int kEnterKey = 13, kSpaceKey = 32;
 constexpr int kYachtDialogWidth = 834, kYachtDialogHeight = 594;
 
 // A label and its field in the next two cells of a grid row.
@@ -474,10 +474,10 @@ bool TAddYachtForm::FormCloseQuery() {
 
 void TAddYachtForm::FormKeyDown(int& key, int shift) {
   const bool ctrl = (shift & ssCtrl) != 0;
-  if (key == kEnterKey && ctrl) {
+  if (key == kKeyEnter && ctrl) {
     key = 0;
     if (Append->Enabled) AppendClick();
-  } else if (key == kSpaceKey && ctrl) {
+  } else if (key == kKeySpace && ctrl) {
     key = 0;
     FoundButtonClick();
   }
@@ -487,7 +487,7 @@ void TAddYachtForm::FormKeyDown(int& key, int shift) {
 }
 
 void TAddYachtForm::RatingGridKeyDown(int& key, int shift) {
-  if (key == kEnterKey && (shift & ssCtrl) == 0) key = 0;
+  if (key == kKeyEnter && (shift & ssCtrl) == 0) key = 0;
 }
 
 YachtEntry TAddYachtForm::Entry() const {

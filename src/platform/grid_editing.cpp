@@ -5,13 +5,9 @@
 #include "core/text.h"
 #include "platform/controls.h"
 #include "platform/grid_table.h"
+#include "platform/key_codes.h"
 
 namespace {
-
-constexpr int kKeyEnter = 13;
-constexpr int kKeyLeft = 37;
-constexpr int kKeyRight = 39;
-constexpr int kKeyDown = 40;
 
 int TotalWidth(const TAdvStringGrid& grid) {
   int total = 0;

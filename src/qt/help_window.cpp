@@ -1,3 +1,4 @@
+#include "platform/key_codes.h"
 #include "qt/help_window.h"
 
 #include <QKeyEvent>
@@ -15,7 +16,6 @@ namespace {
 // small screen.
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
-constexpr int kEscape = 27;
 
 std::map<const THelpForm*, std::unique_ptr<HelpWindow>>& Windows() {
   static std::map<const THelpForm*, std::unique_ptr<HelpWindow>> windows;
@@ -48,7 +48,7 @@ void HelpWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
     return;
   }
-  form_->FormKeyDown(kEscape);
+  form_->FormKeyDown(kKeyEscape);
   if (!form_->Visible) hide();
 }
 

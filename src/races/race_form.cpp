@@ -10,7 +10,7 @@
 #include "races/protocol_cells.h"
 
 namespace {
-constexpr int kRetry = 4;
+constexpr int kRetryResult = 4;
 // Rows of the groups or classes grid shown without scrolling.
 constexpr int kParticipantRowsShown = 6;
 }
@@ -55,7 +55,7 @@ void TRaceForm::BuildTop() {
   SaveReturnButton = names->Add<TButton>("SaveReturnButton", "Сохранить и продолжить (Ctrl+S)");
   SaveReturnButton->Hint = "Сохранить данные гонки и продолжить редактирование (Cntr+S)";
   ConfirmButton->OnClick = [this](TComponent&) { ConfirmWith(mrOk); };
-  SaveReturnButton->OnClick = [this](TComponent&) { ConfirmWith(kRetry); };
+  SaveReturnButton->OnClick = [this](TComponent&) { ConfirmWith(kRetryResult); };
   CloseButton->OnClick = [this](TComponent&) {
     if (FormCloseQuery()) ModalResult = mrCancel;
   };
@@ -232,7 +232,7 @@ void TRaceForm::FormKeyDown(int& key, TShiftState shift) {
     return;
   }
   if (key == S && (shift & ssCtrl) && !(shift & ssAlt)) {
-    ConfirmWith(kRetry);
+    ConfirmWith(kRetryResult);
     key = 0;
     return;
   }

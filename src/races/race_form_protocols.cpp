@@ -9,13 +9,13 @@
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "core/time_text.h"
+#include "platform/key_codes.h"
 #include "races/protocol_cells.h"
 #include "races/race_form.h"
 
 namespace {
 
 constexpr int kProtocolRows = 25;
-constexpr int kPageUp = 33, kPageDown = 34, kLeft = 37, kRight = 39;
 
 std::vector<std::string> PenaltyCodes(bool cruising, bool shortList) {
   using C = TResultCode;
@@ -337,10 +337,10 @@ void TRaceForm::ProtocolKey(TAdvStringGrid* grid, int& key, TShiftState shift) {
   if (key == Escape) {
     if (FormCloseQuery()) ModalResult = mrCancel;
     key = 0;
-  } else if ((key == kPageUp && (shift & ssCtrl)) || (key == kLeft && (shift & ssAlt))) {
+  } else if ((key == kKeyPageUp && (shift & ssCtrl)) || (key == kKeyLeft && (shift & ssAlt))) {
     ProtocolPages->SelectNextPage(false);
     key = 0;
-  } else if ((key == kPageDown && (shift & ssCtrl)) || (key == kRight && (shift & ssAlt))) {
+  } else if ((key == kKeyPageDown && (shift & ssCtrl)) || (key == kKeyRight && (shift & ssAlt))) {
     ProtocolPages->SelectNextPage(true);
     key = 0;
   } else if ((key == Enter || key == Down) && shift == 0 && row == grid->RowCount() - 1 &&

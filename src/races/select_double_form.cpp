@@ -6,9 +6,9 @@
 
 #include "core/presenter.h"
 #include "core/text.h"
+#include "platform/key_codes.h"
 
 namespace {
-constexpr int kEnter = 13, kEscape = 27, kSpace = 32;
 const char* const kInProtocol = " (уже есть в протоколе)";
 }  // namespace
 
@@ -38,7 +38,7 @@ TSelectDoubleForm::TSelectDoubleForm() : TForm("SelectDoubleForm") {
                                 "<b>ENTER</b> - выбор текущей, <b>Cтрелки вверх/вниз</b> - выбор "
                                 "предыдущей/следующей, <b>ПРОБЕЛ</b> - циклический выбор следующей");
   OnKeyDown = [this](int& key, int) {
-    if (key == kEscape) {
+    if (key == kKeyEscape) {
       ModalResult = mrCancel;
       key = 0;
     }
@@ -102,12 +102,12 @@ void TSelectDoubleForm::DoubleYachtsClick(int line) {
 }
 
 void TSelectDoubleForm::DoubleYachtsKeyUp(int& key) {
-  if (key == kEnter || key == kSpace) {
+  if (key == kKeyEnter || key == kKeySpace) {
     DoubleYachtsClick(DoubleYachts->Row());
     // Enter also presses the default button: the line chosen is taken.
-    if (key == kEnter) ExitClick();
+    if (key == kKeyEnter) ExitClick();
     key = 0;
-  } else if (key == kEscape) {
+  } else if (key == kKeyEscape) {
     ModalResult = mrCancel;
     key = 0;
   }

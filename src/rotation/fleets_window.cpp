@@ -7,16 +7,11 @@
 #include "core/text.h"
 #include "fleets/fleet_variant_menu.h"
 #include "fleets/fleet_variants.h"
+#include "platform/key_codes.h"
 #include "platform/message_form.h"
 #include "rotation/fleet_colours.h"
 #include "rotation/rotation_state.h"
 #include "settings/skin.h"
-
-namespace {
-
-constexpr int kEscape = 27;
-
-}  // namespace
 
 TFleetsForm::TFleetsForm(TMainForm& main) : TForm("FleetsForm", "TFleetsForm"), regatta_(main) {
   Caption = "Распределение по флотам";
@@ -31,7 +26,7 @@ TFleetsForm::TFleetsForm(TMainForm& main) : TForm("FleetsForm", "TFleetsForm"), 
     FleetsGridGetCellColor(row, col, brush);
   };
   OnKeyDown = [this](int& key, int) {
-    if (key != kEscape) return;
+    if (key != kKeyEscape) return;
     key = 0;
     CurrentPresenter().CloseModeless(*this);
   };

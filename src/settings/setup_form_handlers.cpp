@@ -14,10 +14,9 @@
 #include "platform/message_form.h"
 #include "settings/setup_form.h"
 #include "platform/grid_table.h"
+#include "platform/key_codes.h"
 
 namespace {
-
-constexpr int kKeyDown = 40, kKeyInsert = 45, kKeyDelete = 46;
 
 std::string UpperFolder(std::string folder) {
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();

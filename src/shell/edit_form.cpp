@@ -1,6 +1,7 @@
 #include "shell/edit_form.h"
 
 #include "core/text.h"
+#include "platform/key_codes.h"
 
 TEditForm::TEditForm() : TForm("EditForm", "TEditForm") {
   Caption = "EditForm";
@@ -57,11 +58,10 @@ void TEditForm::FormShow() {
 }
 
 void TEditForm::FormKeyDown(int& key, TShiftState shift) {
-  constexpr int kEnter = 13, kEscape = 27;
-  if (key == kEnter && (shift & ssCtrl)) {
+  if (key == kKeyEnter && (shift & ssCtrl)) {
     key = 0;
     YesClick();
-  } else if (key == kEscape) {
+  } else if (key == kKeyEscape) {
     key = 0;
     ModalResult = 2;
   }

@@ -9,6 +9,7 @@
 #include "core/text.h"
 #include "document/main_form.h"
 #include "core/presenter.h"
+#include "platform/key_codes.h"
 
 namespace {
 
@@ -62,8 +63,7 @@ TSearchForm::TSearchForm() : TForm("SearchForm", "TSearchForm") {
   // Enter presses the button that is the default at the moment: the first
   // search, then "go on" after a match.
   OnKeyDown = [this](int& key, int shift) {
-    constexpr int kEnter = 13;
-    if (key != kEnter || (shift & (ssCtrl | ssAlt))) return;
+    if (key != kKeyEnter || (shift & (ssCtrl | ssAlt))) return;
     key = 0;
     TButton* button = DefaultButton && DefaultButton->Enabled ? DefaultButton : FindButton;
     button->Click();

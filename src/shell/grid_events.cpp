@@ -14,6 +14,7 @@
 #include "cup/stage_slots.h"
 #include "document/main_form.h"
 #include "participants/participant_slots.h"
+#include "platform/key_codes.h"
 #include "platform/window_layout.h"
 #include "races/race_slots.h"
 #include "shell/find_replace.h"
@@ -23,8 +24,7 @@
 
 namespace {
 
-constexpr int kTab = 9, kEnter = 13, kPageUp = 33, kPageDown = 34, kLeft = 37, kRight = 39, kInsert = 45,
-              kDelete = 46, kF2 = 113, kCopyKey = 'C';
+constexpr int kCopyKey = 'C';
 // What a push button's frame and margins add to its caption's width.
 constexpr int kButtonFrame = 16;
 
@@ -120,13 +120,13 @@ namespace {
 // The keys that switch pages, common to the three grids.
 void PageKeys(TMainForm& form, int key, TShiftState shift) {
   const TShiftState mods = Modifiers(shift);
-  if (key == kTab) {
+  if (key == kKeyTab) {
     if (mods == ssShift) form.SelectNextPage(-1);
     if (mods == 0) form.SelectNextPage(1);
-  } else if ((key == kPageUp || key == kPageDown) && (mods & ssCtrl)) {
-    form.SelectNextPage(key == kPageUp ? -1 : 1);
-  } else if ((key == kLeft || key == kRight) && (mods & ssAlt)) {
-    form.SelectNextPage(key == kLeft ? -1 : 1);
+  } else if ((key == kKeyPageUp || key == kKeyPageDown) && (mods & ssCtrl)) {
+    form.SelectNextPage(key == kKeyPageUp ? -1 : 1);
+  } else if ((key == kKeyLeft || key == kKeyRight) && (mods & ssAlt)) {
+    form.SelectNextPage(key == kKeyLeft ? -1 : 1);
   }
 }
 
@@ -161,14 +161,14 @@ void TMainForm::ClassDblClickCell(TAdvStringGrid*, int ARow, int ACol) {
 void TMainForm::ClassGridKey(TAdvStringGrid*, int& Key, TShiftState Shift) {
   PageKeys(*this, Key, Shift);
   const bool ctrl = (Shift & ssCtrl) != 0;
-  if (Key == kEnter || Key == kF2) {
+  if (Key == kKeyEnter || Key == kKeyF2) {
     if (ctrl)
       EditCellClick();
     else
       RunGridCommand(IsOffshore() ? YachtEditSlot : SailorEditSlot);
-  } else if (Key == kInsert) {
+  } else if (Key == kKeyInsert) {
     RunGridCommand(SailorAddSlot);
-  } else if (Key == kDelete && ctrl) {
+  } else if (Key == kKeyDelete && ctrl) {
     RunGridCommand(SailorDelSlot);
   } else if (Key == kCopyKey && Modifiers(Shift) == ssCtrl) {
     // The participant command's own key, shown beside it in the menu: it
@@ -214,17 +214,17 @@ void TMainForm::PActiveRaceClick() {
 void TMainForm::RacesGridKey(TAdvStringGrid*, int& Key, TShiftState Shift) {
   PageKeys(*this, Key, Shift);
   const bool ctrl = (Shift & ssCtrl) != 0;
-  if (Key == kEnter || Key == kF2) {
+  if (Key == kKeyEnter || Key == kKeyF2) {
     if (ctrl)
       RunGridCommand(RaceActivateSlot, RacesGrid->Row());
     else
       RunGridCommand(IsKubok() ? RegataEditSlot : RaceEditSlot);
-  } else if (Key == kInsert) {
+  } else if (Key == kKeyInsert) {
     if (ctrl)
       RunGridCommand(RaceInsertSlot);
     else
       RunGridCommand(IsKubok() ? RegataAddSlot : RaceAddSlot);
-  } else if (Key == kDelete && ctrl) {
+  } else if (Key == kKeyDelete && ctrl) {
     RunGridCommand(RaceDelSlot);
   }
 }
@@ -247,11 +247,11 @@ void TMainForm::RegClassesDblClickCell(TAdvStringGrid*, int ARow, int ACol) {
 
 void TMainForm::RegClassesKey(TAdvStringGrid*, int& Key, TShiftState Shift) {
   PageKeys(*this, Key, Shift);
-  if (Key == kEnter || Key == kF2)
+  if (Key == kKeyEnter || Key == kKeyF2)
     RunGridCommand(ClassEditSlot);
-  else if (Key == kInsert)
+  else if (Key == kKeyInsert)
     RunGridCommand(ClassAddSlot);
-  else if (Key == kDelete && (Shift & ssCtrl))
+  else if (Key == kKeyDelete && (Shift & ssCtrl))
     RunGridCommand(ClassDelSlot);
 }
 

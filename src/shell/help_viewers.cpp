@@ -16,6 +16,7 @@
 #include "platform/message_form.h"
 #include "settings/setup_form.h"
 #include "platform/grid_table.h"
+#include "platform/key_codes.h"
 
 namespace {
 
@@ -85,8 +86,7 @@ void THelpForm::WebBrowserDownloadComplete() {
 }
 
 void THelpForm::FormKeyDown(int key) {
-  constexpr int kEscape = 27;
-  if (key == kEscape) Visible = false;
+  if (key == kKeyEscape) Visible = false;
 }
 
 THelpForm* HelpViewer(HelpViewerKind kind) { return viewers[static_cast<size_t>(kind)].get(); }

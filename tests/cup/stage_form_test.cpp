@@ -19,6 +19,7 @@
 #include "cup/stage_slots.h"
 #include "document/race_record.h"
 #include "document/regatta_file_fixture.h"
+#include "platform/key_codes.h"
 
 namespace {
 
@@ -241,9 +242,6 @@ TEST_F(StageFormTest, EditingAnIncludedStageMergesItAgain) {
   EXPECT_EQ(form.CurClassGrid->Cells(COL_POINTS, form.CurClassGrid->FixedRows()), "6");
 }
 
-// Key codes as the window system sends them.
-constexpr int kEscape = 27, kDown = 40, kInsert = 45, kDelete = 46;
-
 // The arrangement of the grids comes back as it was left; a dialog never
 // kept opens one above the other.
 TEST_F(StageFormTest, TheGridsOpenInTheArrangementLeftLastTime) {
@@ -303,26 +301,26 @@ TEST_F(StageFormTest, ResultGridKeysAddAndRemoveRows) {
     for (int r = 1; r < g->RowCount(); ++r) cells.push_back(g->Cells(0, r) + ":" + g->Cells(3, r));
     return cells;
   };
-  press(2, kDown, 0);
+  press(2, kKeyDown, 0);
   EXPECT_EQ(names(), (V{"1:Иванов", "2:Петров", "3:"}));
   EXPECT_EQ(g->Row(), 3);
-  press(2, kInsert, ssCtrl);
+  press(2, kKeyInsert, ssCtrl);
   EXPECT_EQ(names(), (V{"1:Иванов", "2:", "3:Петров", "4:"}));
-  press(1, kInsert, 0);
+  press(1, kKeyInsert, 0);
   EXPECT_EQ(names(), (V{"1:", "2:Иванов", "3:", "4:Петров", "5:"}));
-  press(4, kDelete, ssCtrl);
+  press(4, kKeyDelete, ssCtrl);
   EXPECT_EQ(names(), (V{"1:", "2:Иванов", "3:", "4:"}));
   EXPECT_EQ(g->Row(), 4);
   EXPECT_TRUE(d.Changed);
-  for (int i = 0; i < 3; ++i) press(1, kDelete, ssCtrl);
+  for (int i = 0; i < 3; ++i) press(1, kKeyDelete, ssCtrl);
   EXPECT_EQ(names(), (V{"1:"}));
   g->SetCells(3, 1, "Сидоров");
-  press(1, kDelete, ssCtrl);
+  press(1, kKeyDelete, ssCtrl);
   EXPECT_EQ(names(), (V{"1:"})) << "the only row is emptied, never removed";
   // Keys the grid leaves alone go on.
-  int other = kDown;
+  int other = kKeyDown;
   g->OnKeyDown(g, other, ssShift);
-  EXPECT_EQ(other, kDown);
+  EXPECT_EQ(other, kKeyDown);
 }
 
 // The menu names the row its delete entry would remove, and removes it.
@@ -364,7 +362,7 @@ TEST_F(StageFormTest, EscapeClosesAtOnceFromAFieldButAsksFromTheResults) {
     ASSERT_TRUE(d.Changed);
     d.ModalResult = 0;
     if (c.answer) presenter.AnswerMessage(c.answer);
-    int key = kEscape;
+    int key = kKeyEscape;
     d.KeyTarget = d.FindComponent(c.target);
     d.OnKeyDown(key, 0);
     if (key != 0) d.FinishProtocol->OnKeyDown(d.FinishProtocol, key, 0);

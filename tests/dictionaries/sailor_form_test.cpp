@@ -6,13 +6,12 @@
 
 #include "dictionaries/dictionary_sort.h"
 #include "platform/grid_table.h"
+#include "platform/key_codes.h"
 #include "platform/scripted_presenter.h"
 #include "scratch_folder.h"
 #include "strict_presenter.h"
 
 namespace {
-
-constexpr int kEnter = 13, kDown = 40, kDelete = 46, kInsert = 45;
 
 // A saved dictionary of three sailors (the middle one locked), opened in
 // the window.
@@ -59,7 +58,7 @@ TEST(SailorForm, CtrlKeysInsertAndDeleteRowsAndMarkTheChange) {
   SailorWindow w;
   w.Grid().SetRow(2);
   w.Grid().SetCol(0);
-  int key = kInsert;
+  int key = kKeyInsert;
   w.form->SailorsGridKeyDown(key, ssCtrl);
   EXPECT_EQ(key, 0);
   EXPECT_EQ(w.Grid().RowCount(), 5);
@@ -69,13 +68,13 @@ TEST(SailorForm, CtrlKeysInsertAndDeleteRowsAndMarkTheChange) {
   EXPECT_EQ(w.Grid().Cells(0, 4), "4");
   EXPECT_TRUE(w.Dic().SailorsChanged);
 
-  key = kInsert;
+  key = kKeyInsert;
   w.form->SailorsGridKeyDown(key, 0);
-  EXPECT_EQ(key, kInsert) << "Insert alone is left to the grid";
+  EXPECT_EQ(key, kKeyInsert) << "Insert alone is left to the grid";
 
   w.Dic().SailorsChanged = false;
   w.Grid().SetRow(4);
-  key = kDelete;
+  key = kKeyDelete;
   w.form->SailorsGridKeyDown(key, ssCtrl);
   EXPECT_EQ(key, 0);
   EXPECT_EQ(w.Grid().RowCount(), 4);
@@ -86,7 +85,7 @@ TEST(SailorForm, CtrlKeysInsertAndDeleteRowsAndMarkTheChange) {
   w.Grid().SetRowCount(2);
   w.Dic().SailorsChanged = false;
   w.Grid().SetRow(1);
-  key = kDelete;
+  key = kKeyDelete;
   w.form->SailorsGridKeyDown(key, ssCtrl);
   EXPECT_EQ(w.Grid().RowCount(), 2);
   EXPECT_EQ(w.Name(1), "");
@@ -97,7 +96,7 @@ TEST(SailorForm, CtrlKeysInsertAndDeleteRowsAndMarkTheChange) {
 TEST(SailorForm, DownAppendsFromTheGridButNotFromADropDown) {
   SailorWindow w;
   w.Grid().SetRow(3);
-  int key = kDown;
+  int key = kKeyDown;
   w.form->SailorsGridKeyDown(key, 0, /*fromGrid=*/false);
   EXPECT_EQ(w.Grid().RowCount(), 4);
   w.form->SailorsGridKeyDown(key, 0, /*fromGrid=*/true);
@@ -144,7 +143,7 @@ TEST(SailorForm, LockClickTogglesItsTextFaceAndHint) {
 
   // Enter ends the row selection on the first data column; a click in a
   // data column ends it too.
-  int key = kEnter;
+  int key = kKeyEnter;
   w.form->SailorsGridKeyDown(key, 0);
   EXPECT_FALSE(w.form->RowSelectMode());
   EXPECT_EQ(g.Col(), g.FixedCols());

@@ -6,13 +6,12 @@
 #include "dictionaries/dictionary_sort.h"
 #include "dictionaries/dictionary_test_files.h"
 #include "platform/grid_table.h"
+#include "platform/key_codes.h"
 #include "platform/scripted_presenter.h"
 #include "scratch_folder.h"
 #include "strict_presenter.h"
 
 namespace {
-
-constexpr int kEnter = 13, kInsert = 45, kDelete = 46;
 
 struct YachtWindow {
   ScratchFolder scratch;
@@ -43,7 +42,7 @@ TEST(YachtForm, KeysInsertAndDeleteRowsAndMarkTheChange) {
   YachtWindow w;
   EXPECT_FALSE(w.form->Dic->YachtsChanged) << "loading marks nothing";
   w.Grid().SetRow(3);
-  int key = kInsert;
+  int key = kKeyInsert;
   w.form->YachtsGridKeyDown(key, ssCtrl);
   EXPECT_EQ(key, 0);
   EXPECT_EQ(w.Grid().RowCount(), 6);
@@ -57,7 +56,7 @@ TEST(YachtForm, KeysInsertAndDeleteRowsAndMarkTheChange) {
   EXPECT_EQ(w.Grid().Cells(w.form->Dic->NameCol(), 3), "Бета");
 
   w.Grid().SetRowCount(3);  // the only data row is emptied, not removed
-  key = kDelete;
+  key = kKeyDelete;
   w.form->YachtsGridKeyDown(key, ssCtrl);
   EXPECT_EQ(w.Grid().RowCount(), 3);
   EXPECT_EQ(w.Grid().Cells(w.form->Dic->NameCol(), 2), "");
@@ -88,7 +87,7 @@ TEST(YachtForm, SelectModePicksTheFoundOrFirstYacht) {
   EXPECT_EQ(w.Grid().Row(), 3);
   EXPECT_EQ(w.form->Dic->Edit("YachtName"), "Бета");
 
-  int key = kEnter;
+  int key = kKeyEnter;
   w.form->YachtsGridKeyDown(key, ssCtrl);
   EXPECT_EQ(w.form->ModalResult, mrOk);
   EXPECT_TRUE(w.form->OnCloseQuery(mrOk));
@@ -104,7 +103,7 @@ TEST(YachtForm, SelectModePicksTheFoundOrFirstYacht) {
   w.form->FormShow();
   EXPECT_FALSE(w.form->AcceptButton->Visible);
   EXPECT_EQ(w.Grid().Col(), w.Grid().FixedCols()) << "the keys start on a cell they can edit";
-  w.form->YachtsGridKeyDown(key = kEnter, ssCtrl);
+  w.form->YachtsGridKeyDown(key = kKeyEnter, ssCtrl);
   EXPECT_EQ(w.form->ModalResult, 0) << "Ctrl+Enter picks nothing in edit mode";
 }
 

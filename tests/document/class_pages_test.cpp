@@ -13,7 +13,7 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using TextList = std::vector<std::string>;
 
 TEST_F(DocumentTest, PagesAndGridsAreNamedByTheProgramWideCounter) {
   NewRegatta(REGATTA_KIND_SPORT);
@@ -74,7 +74,7 @@ TEST_F(DocumentTest, AddingAClassFillsABlankClassListRowFirst) {
   AddClass("C");
   form.RegClasses->SetCells(COL_CLASS, 2, "");
   form.createclassesinfo();
-  EXPECT_EQ(form.ClassNames, (Lines{"A", "C"}));
+  EXPECT_EQ(form.ClassNames, (TextList{"A", "C"}));
   AddClass("D");
   EXPECT_EQ(form.RegClasses->Cells(COL_CLASS, 2), "D");
   EXPECT_EQ(form.RegClasses->RowCount(), 4);
@@ -95,13 +95,13 @@ TEST_F(DocumentTest, BindingReadsTheSportClassParameters) {
 
   ASSERT_TRUE(form.SelectClassPage("Оптимист", false, ""));
   EXPECT_EQ(form.EntryCount, 20);
-  EXPECT_EQ(form.CurFleets, (Lines{"Красный", "Желтый", "Синий"}));
-  EXPECT_EQ(form.CurFleetColors, (Lines{"255", "", "16711680"}));
-  EXPECT_EQ(form.CurFleetCounts, (Lines{"0", "2", "0"}));
+  EXPECT_EQ(form.CurFleets, (TextList{"Красный", "Желтый", "Синий"}));
+  EXPECT_EQ(form.CurFleetColors, (TextList{"255", "", "16711680"}));
+  EXPECT_EQ(form.CurFleetCounts, (TextList{"0", "2", "0"}));
   // 2 x 20 / 3 + 0.5 = 13.83: the whole part.
   EXPECT_EQ(form.CurFleetSailors, 13);
   EXPECT_FALSE(form.CurCircle);
-  EXPECT_EQ(form.CurDopBegPlaces, (Lines{"3", "", "7"}));
+  EXPECT_EQ(form.CurDopBegPlaces, (TextList{"3", "", "7"}));
   EXPECT_EQ(form.CurBegPlace, 11);
   EXPECT_TRUE(form.CurDoska);
   EXPECT_FALSE(form.CurSeparated);
@@ -121,8 +121,8 @@ TEST_F(DocumentTest, BindingReadsTheSportClassParameters) {
   form.RegClasses->SetCells(COL_CLASS, 2, "Оптимист");
   form.RegClasses->SetCells(COL_DIVISION, 2, CellOf({"", "", "Синий", "Желтый", "Белый"}));
   ASSERT_TRUE(form.SelectClassPage("Оптимист", false, ""));
-  EXPECT_EQ(form.CurFleets, (Lines{"Синий", "Желтый", "Белый"}));
-  EXPECT_EQ(form.CurFleetCounts, (Lines{"1", "2", "0"}));
+  EXPECT_EQ(form.CurFleets, (TextList{"Синий", "Желтый", "Белый"}));
+  EXPECT_EQ(form.CurFleetCounts, (TextList{"1", "2", "0"}));
 }
 
 // A class is bound with the parameters of the last class-list row that
@@ -130,7 +130,7 @@ TEST_F(DocumentTest, BindingReadsTheSportClassParameters) {
 // long enough that a class's row is not near its end.
 TEST_F(DocumentTest, BindingFollowsTheClassListThroughItsChanges) {
   NewRegatta(REGATTA_KIND_SPORT);
-  const Lines names = {"A", "B", "C", "D", "E", "F", "G", "H"};
+  const TextList names = {"A", "B", "C", "D", "E", "F", "G", "H"};
   for (const std::string& name : names) AddClass(name, name + "-short");
   const auto rowOf = [](const std::string& name) { return 1 + static_cast<int>(name[0] - 'A'); };
   const auto shortOf = [this](const std::string& name) {

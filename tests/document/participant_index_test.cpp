@@ -12,7 +12,7 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using TextList = std::vector<std::string>;
 
 TEST(SameYachtRule, Cases) {
   const struct {
@@ -83,7 +83,7 @@ TEST_F(IndexTest, SportRegattaKeepsRepeatedSailsAndSkipsRowsWithoutSail) {
   EXPECT_EQ(form.ParticipantIndex().IndexAllEntries[1]->Crew, "Петров");
   EXPECT_EQ(form.ParticipantIndex().IndexAllEntries[1]->Row, 2);
   EXPECT_EQ(form.ParticipantIndex().IndexAllEntries[2]->ClassName, "Финн");
-  EXPECT_EQ(form.ParticipantIndex().LookupTowns, (Lines{"Сочи", "Анапа", "Киев"}));
+  EXPECT_EQ(form.ParticipantIndex().LookupTowns, (TextList{"Сочи", "Анапа", "Киев"}));
   EXPECT_EQ(form.NumYachtsInGroup(" Лазер "), 2);
   EXPECT_EQ(form.NumYachtsInGroup("лазер"), 0);
 
@@ -108,9 +108,9 @@ TEST_F(IndexTest, ClassesAreListedInClassListOrderAndAMissingPageIsNamed) {
   form.CreateYachtsList("", "", "", "", 0, false, false, 0, "");
   ASSERT_EQ(presenter.messages.size(), 1u);
   EXPECT_EQ(presenter.messages[0].text, "Страница класса <b>Без страницы</b> не найдена\n");
-  Lines classes;
+  TextList classes;
   for (const auto& entry : form.ParticipantIndex().IndexAllEntries) classes.push_back(entry->ClassName + entry->Sail);
-  EXPECT_EQ(classes, (Lines{"AA1", "BB1", "CC1"}));
+  EXPECT_EQ(classes, (TextList{"AA1", "BB1", "CC1"}));
 }
 
 // The lookup lists over rows whose values repeat, alternate, are blank or
@@ -139,18 +139,18 @@ TEST_F(IndexTest, LookupListsHoldEachLineOnceInTheOrderMet) {
   }
   form.CreateYachtsList("", "", "", "", 0, false, false, -1, "");
   const TParticipantIndex& index = form.ParticipantIndex();
-  EXPECT_EQ(index.LookupTowns, (Lines{"Сочи", "Анапа", "Ейск", "Самара"}));
-  EXPECT_EQ(index.LookupTeams, (Lines{"Сочи", "Волна", "Бриз", "Анапа"}));
-  EXPECT_EQ(index.LookupCountries, (Lines{"RUS"}));
+  EXPECT_EQ(index.LookupTowns, (TextList{"Сочи", "Анапа", "Ейск", "Самара"}));
+  EXPECT_EQ(index.LookupTeams, (TextList{"Сочи", "Волна", "Бриз", "Анапа"}));
+  EXPECT_EQ(index.LookupCountries, (TextList{"RUS"}));
   EXPECT_EQ(index.IndexAllEntries.size(), 11u);
 
   // Scoped to one class, and kept across a rebuild that keeps the lists.
   form.CreateYachtsList("B", "", "", "", 0, false, false, -1, "");
-  EXPECT_EQ(index.LookupTowns, (Lines{"Ейск", "Самара"}));
-  EXPECT_EQ(index.LookupTeams, (Lines{"Бриз", "Сочи", "Анапа"}));
+  EXPECT_EQ(index.LookupTowns, (TextList{"Ейск", "Самара"}));
+  EXPECT_EQ(index.LookupTeams, (TextList{"Бриз", "Сочи", "Анапа"}));
   form.CreateYachtsList("A", "", "", "", 0, true, false, -1, "");
-  EXPECT_EQ(index.LookupTowns, (Lines{"Ейск", "Самара", "Сочи", "Анапа"}));
-  EXPECT_EQ(index.LookupTeams, (Lines{"Бриз", "Сочи", "Анапа", "Волна"}));
+  EXPECT_EQ(index.LookupTowns, (TextList{"Ейск", "Самара", "Сочи", "Анапа"}));
+  EXPECT_EQ(index.LookupTeams, (TextList{"Бриз", "Сочи", "Анапа", "Волна"}));
 }
 
 TEST_F(IndexTest, BowNumberModeKeepsEntriesWithoutBowInAFullRebuild) {
@@ -178,7 +178,7 @@ TEST_F(IndexTest, ClassOnlyRebuildScopesTheListsToThatClass) {
   EXPECT_EQ(form.ParticipantIndex().IndexEntries.size(), 1u);
   EXPECT_EQ(form.ParticipantIndex().IndexAllEntries.size(), 3u);
   EXPECT_EQ(form.ParticipantIndex().IndexAllYachts.size(), 3u);
-  EXPECT_EQ(form.ParticipantIndex().LookupTowns, (Lines{"Киев"}));
+  EXPECT_EQ(form.ParticipantIndex().LookupTowns, (TextList{"Киев"}));
 }
 
 TEST_F(IndexTest, CruisingRegattaCountsEachYachtOnce) {

@@ -15,7 +15,7 @@
 namespace {
 
 const char kSeparator = PARDELIMITER[0];
-const char kStoredBreak = FILEWRAPDELIMITER[0];
+const char kStoredBreakByte = FILEWRAPDELIMITER[0];
 
 // The split the reader must match, one byte at a time: cells at the
 // separators, the stored line break made the cell's, and a result cell
@@ -26,7 +26,7 @@ std::vector<std::string> PlainSplit(std::string_view row, std::size_t maxCells, 
   bool integer = true;
   for (std::size_t i = 0; i <= row.size() && cells.size() < maxCells; ++i) {
     if (i < row.size() && row[i] != kSeparator) {
-      cell += row[i] == kStoredBreak ? WRAPDELIMITER[0] : row[i];
+      cell += row[i] == kStoredBreakByte ? WRAPDELIMITER[0] : row[i];
       integer = integer && row[i] >= '0' && row[i] <= '9';
       continue;
     }
@@ -116,7 +116,7 @@ TEST_F(StoredRowTest, CellsAreConvertedAndOnlyResultsRespelled) {
 // blocks, alone or beside the separator.
 TEST_F(StoredRowTest, SeparatorsAndOtherBytesOnBothSidesOfTheBlockEdges) {
   SetResultColumns({1, 1, 1});
-  const char specials[] = {kStoredBreak, 'x', '.', '\xFF', '\0'};
+  const char specials[] = {kStoredBreakByte, 'x', '.', '\xFF', '\0'};
   for (std::size_t length : {15, 16, 17, 31, 32, 33, 63, 64, 65, 79, 80, 81}) {
     std::string digits;
     for (std::size_t i = 0; i < length; ++i) digits += static_cast<char>('0' + i % 10);

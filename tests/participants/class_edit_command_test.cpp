@@ -9,11 +9,11 @@
 #include "core/races_columns.h"
 #include "core/rating_terms.h"
 #include "platform/grid_table.h"
+#include "platform/key_codes.h"
 
 namespace {
 
 constexpr int kCtrl = ssCtrl;
-constexpr int kInsert = 45, kDelete = 46;
 
 class ClassEditTest : public ClassCommandTest {
  protected:
@@ -133,9 +133,9 @@ TEST_F(ClassEditTest, AFleetRemovedOrInsertedRenamesNoOtherFleet) {
   SportRegatta();
   AnswerDialog([this](TAddClassForm& d) {
     d.FleetGrid->SetRow(1);
-    Press(d.FleetGrid, kDelete, kCtrl);  // Красный goes
+    Press(d.FleetGrid, kKeyDelete, kCtrl);  // Красный goes
     d.FleetGrid->SetRow(1);
-    Press(d.FleetGrid, kInsert, kCtrl);  // a new fleet before Желтый
+    Press(d.FleetGrid, kKeyInsert, kCtrl);  // a new fleet before Желтый
     d.FleetGrid->SetCells(0, 1, "Зеленый");
   });
   RunOn(ClassEditSlot, "Лазер");
@@ -178,8 +178,8 @@ TEST_F(ExtraScoringEditTest, RowsRemovedOutrightOrInsertedBetweenChangeOnlyTheir
   AnswerDialog([this](TAddClassForm& d) {
     ASSERT_EQ(d.DopGrid->Cells(0, 2), "B");
     d.DopGrid->SetRow(2);
-    Press(d.DopGrid, kDelete, kCtrl);  // B removed outright
-    Press(d.DopGrid, kInsert, kCtrl);  // a new row before C
+    Press(d.DopGrid, kKeyDelete, kCtrl);  // B removed outright
+    Press(d.DopGrid, kKeyInsert, kCtrl);  // a new row before C
     EXPECT_EQ(d.DopGrid->Cells(1, 2), "1");
     d.DopGrid->SetCells(0, 2, "N");
     d.DopGrid->SetCells(1, 2, "");

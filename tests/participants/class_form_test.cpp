@@ -9,11 +9,10 @@
 #include "core/colours.h"
 #include "document/document_fixture.h"
 #include "platform/grid_table.h"
+#include "platform/key_codes.h"
 #include "strict_presenter.h"
 
 namespace {
-
-constexpr int kEnter = 13, kEscape = 27, kDown = 40, kInsert = 45, kDelete = 46;
 
 class ClassFormTest : public DocumentTest {
  protected:
@@ -80,7 +79,7 @@ TEST_F(ClassFormTest, TheOnlyRowIsEmptiedNotRemoved) {
   EXPECT_EQ(dialog.FleetGrid->Cells(0, 1), "");
   dialog.DopGrid->SetCells(0, 1, "Юниоры");
   dialog.DopGrid->SetRow(1);
-  Press(dialog.DopGrid, kDelete, ssCtrl);
+  Press(dialog.DopGrid, kKeyDelete, ssCtrl);
   EXPECT_EQ(dialog.DopGrid->RowCount(), 2);
   EXPECT_TRUE(dialog.DopRows().empty());
 }
@@ -98,7 +97,7 @@ TEST_F(ClassFormTest, ListKeysAddInsertAndRemoveRowsInBothLists) {
     SCOPED_TRACE(c.grid == dialog.FleetGrid ? "fleets" : "extra scorings");
     TAdvStringGrid* grid = c.grid;
     grid->SetRow(1);
-    int key = kDown;
+    int key = kKeyDown;
     grid->OnKeyDown(grid, key, static_cast<TShiftState>(0));
     EXPECT_EQ(key, 0);
     ASSERT_EQ(grid->RowCount(), 3);
@@ -106,18 +105,18 @@ TEST_F(ClassFormTest, ListKeysAddInsertAndRemoveRowsInBothLists) {
     EXPECT_EQ(grid->Cells(0, 2), "");
     EXPECT_EQ(grid->Cells(1, 2), "");
     grid->SetRow(1);
-    key = kInsert;
+    key = kKeyInsert;
     grid->OnKeyDown(grid, key, ssCtrl);
     ASSERT_EQ(grid->RowCount(), 4);
     EXPECT_EQ(grid->Row(), 1);
     EXPECT_EQ(grid->Cells(0, 1), "");
     EXPECT_EQ(grid->Cells(1, 1), c.insertedFirstPlace);
     EXPECT_NE(grid->Cells(0, 2), "");  // the typed row moved down whole
-    key = kDelete;
+    key = kKeyDelete;
     grid->OnKeyDown(grid, key, ssCtrl);
     ASSERT_EQ(grid->RowCount(), 3);
     EXPECT_NE(grid->Cells(0, 1), "");
-    key = kEscape;
+    key = kKeyEscape;
     grid->OnKeyDown(grid, key, static_cast<TShiftState>(0));
     EXPECT_EQ(key, 0);
     EXPECT_EQ(dialog.ModalResult, 0);
@@ -144,12 +143,12 @@ TEST_F(ClassFormTest, ColourChooserStoresItsColourAndWhiteAsNone) {
 TEST_F(ClassFormTest, CtrlEnterConfirmsOnlyAnAcceptedName) {
   TAddClassForm dialog(form);
   dialog.ParamChange();
-  int key = kEnter;
+  int key = kKeyEnter;
   dialog.FormKeyDown(key, ssCtrl);
   EXPECT_EQ(key, 0);
   EXPECT_EQ(dialog.ModalResult, 0);
   dialog.SelectClass->SetText("Лазер");
-  key = kEnter;
+  key = kKeyEnter;
   Press(dialog.FleetGrid, key, ssCtrl);
   EXPECT_EQ(dialog.ModalResult, mrOk);
 }

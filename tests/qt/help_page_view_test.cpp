@@ -12,7 +12,7 @@
 
 namespace {
 
-void WriteFile(const QString& path, const char* text) { std::ofstream(path.toStdString()) << text; }
+void WritePage(const QString& path, const char* text) { std::ofstream(path.toStdString()) << text; }
 
 struct PageForm : TForm {
   TWebBrowser* browser = Add<TWebBrowser>("WebBrowser");
@@ -29,10 +29,10 @@ TEST(HelpPageView, ShowsTheModelsLocalPageAndFollowsItsLinks) {
   ASSERT_TRUE(folder.isValid());
   const QString first = folder.filePath(QStringLiteral("first.htm"));
   const QString second = folder.filePath(QStringLiteral("second.htm"));
-  WriteFile(first,
+  WritePage(first,
             "<html><body><p>First page</p><a href=\"second.htm\">next</a>"
             "<a href=\"http://example.org/rules\">web</a><a href=\"rules.pdf\">pdf</a></body></html>");
-  WriteFile(second, "<html><body><p>Second page</p></body></html>");
+  WritePage(second, "<html><body><p>Second page</p></body></html>");
 
   PageForm form;
   FormView view(form);

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kRetry = 4;
+constexpr int kRetryResult = 4;
 
 class RaceFormTest : public ::testing::Test {
  protected:
@@ -104,7 +104,7 @@ TEST_F(RaceFormTest, EveryConfirmationRefusesABlankOrTakenName) {
               int key = race_keys::S;
               d.FormKeyDown(key, ssCtrl);
             }),
-            kRetry);
+            kRetryResult);
   // Plain Enter is left to the focused control (a grid's editor) and closes nothing.
   ShowAnd([](TRaceForm& d) {
     d.RaceName->SetText("Гонка 3");
