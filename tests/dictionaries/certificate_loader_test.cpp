@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 
 #include "dictionaries/dictionary_test_files.h"
 #include "dictionaries/yacht_form.h"
@@ -106,7 +106,8 @@ TEST(CertificateLoader, CertificatesUpdateTheirYachtOrFillABlankRowThenAppend) {
 // row the loader adds: a file this size took seconds when every added row
 // moved all the others; it takes a fraction of a second now. The bound is
 // far above the linear cost, also under the sanitizers, and far below the
-// quadratic one.
+// quadratic one. It bounds the test thread's CPU time, not the wall clock,
+// so a busy machine does not move it.
 TEST(CertificateLoader, ThirtyThousandNewYachtsLoadWithinAFewSeconds) {
   constexpr int kCount = 30000;
   std::string text = "SAILNUMB,NAME,TYPE,GPH\r\n";
@@ -114,9 +115,11 @@ TEST(CertificateLoader, ThirtyThousandNewYachtsLoadWithinAFewSeconds) {
     text += "RUS " + std::to_string(100000 + n) + ",Яхта " + std::to_string(n) + ",X-41,612." + std::to_string(n % 10) +
             "\r\n";
   CertificateFixture f;
-  const auto start = std::chrono::steady_clock::now();
+  timespec start{}, end{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
   f.Load(text);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+  const double seconds = double(end.tv_sec - start.tv_sec) + double(end.tv_nsec - start.tv_nsec) / 1e9;
   EXPECT_EQ(f.dic.YachtsGrid.LastDataRow(), f.dic.YachtsGrid.FirstDataRow() + kCount - 1);
   EXPECT_EQ(f.Cell(ycName, f.dic.YachtsGrid.LastDataRow()), "Яхта " + std::to_string(kCount - 1));
   EXPECT_LT(seconds, 3.0);
