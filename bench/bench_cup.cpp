@@ -89,13 +89,15 @@ int main() {
     // as after opening the regatta: each stage's cell is grouped by its
     // first merge, and later ones take the groups while the races table
     // reports no change.
+    // So are the classes' kept keys: each class's first merge folds them.
     StageLinesCache grouped;
     grouped.Watch(races.OnModelChanged);
+    std::vector<MergeKeys> keys(kClasses);
     double start = ThreadSeconds();
     for (int k = 0; k < kClasses; ++k)
       for (int s = 0; s < kStages; ++s)
         MergeStage(tables[static_cast<size_t>(k)], static_cast<size_t>(s), ClassName(k),
-                   grouped.For(s, races.CellView(0, s)), merge);
+                   grouped.For(s, races.CellView(0, s)), merge, keys[static_cast<size_t>(k)]);
     merges.push_back(ThreadSeconds() - start);
     start = ThreadSeconds();
     for (CupTable& t : tables) CupTotals(t, options);

@@ -155,10 +155,10 @@ void KubokCalcProtocol(TMainForm& form, const std::string& cupClass, bool, const
   options.rule = IdentityRuleOf(form.RegClasses, cupClass, options.cruising);
   options.commonCrew = is_KubokCommonCrew(form.RegClasses, cupClass);
   options.namesUpper = form.KubokNamesUpper && form.KubokNamesUpper->Checked();
-  StageLinesCache& grouped = form.State<TCupState>().StageLinesByRow;
-  grouped.Watch(races->OnModelChanged);
-  const StageLines& lines = grouped.For(stageRow, GridCellView(races, COL_RESULTS, stageRow));
-  MergeStage(table, stage, cupClass, lines, options);
+  TCupState& kept = form.State<TCupState>();
+  kept.StageLinesByRow.Watch(races->OnModelChanged);
+  const StageLines& lines = kept.StageLinesByRow.For(stageRow, GridCellView(races, COL_RESULTS, stageRow));
+  MergeStage(table, stage, cupClass, lines, options, kept.MergeKeysByClass[cupClass]);
   WriteCupTable(form, table);
   form.SetClassgridColsRows();
   form.State<TRaceProcessingState>().RecalcRaceNumber = static_cast<int>(stage) + 1;

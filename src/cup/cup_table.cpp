@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <functional>
 
 #include "core/constants.h"
 #include "core/cp1251.h"
@@ -27,112 +25,50 @@ bool IsTypedCell(const std::string& cell) { return HasOwnMark(cell); }
 
 namespace {
 
-// What a merge key is made of, in a stored line and in an entry alike.
-struct KeySource {
-  std::string_view sail, name, birth, crew;
+// Each byte as a name's word takes it: lower case inside a word, a
+// capital at a word's start (256 further on); and the byte's marks: it ends
+// a word (1), it is a dot or a slash (2).
+struct RecaseTables {
+  std::array<char, 512> recased{};
+  std::array<unsigned char, 256> marks{};
 };
-
-std::string_view FirstLineView(std::string_view text) { return text.substr(0, text.find(WRAPDELIMITER[0])); }
-
-std::string_view SkipperView(std::string_view crew) {
-  const std::string_view line = FirstLineView(crew);
-  return line.substr(0, line.find(';'));
-}
-
-// The parts of the key by the rule (one or two of them).
-struct KeyParts {
-  std::string_view part[2];
-  int count = 1;
-};
-
-KeyParts PartsOf(IdentityRule rule, const KeySource& s) {
-  switch (rule) {
-    case IdentityRule::CruisingYachtSkipper: return {{FirstLineView(s.name), SkipperView(s.crew)}, 2};
-    case IdentityRule::CruisingSkipper: return {{SkipperView(s.crew)}, 1};
-    case IdentityRule::CruisingSail: case IdentityRule::SportSail: return {{s.sail}, 1};
-    case IdentityRule::CruisingSailYacht: return {{s.sail, FirstLineView(s.name)}, 2};
-    case IdentityRule::SportNameBirth: return {{FirstLineView(s.name), FirstLineView(s.birth)}, 2};
-    case IdentityRule::CruisingYacht: case IdentityRule::SportBow: case IdentityRule::SportName: break;
+const RecaseTables kRecase = [] {
+  RecaseTables t;
+  std::array<bool, 256> breaks{};
+  for (char c : std::string_view(" .!?\n-/")) breaks[static_cast<unsigned char>(c)] = true;
+  breaks[static_cast<unsigned char>(WRAPDELIMITER[0])] = true;
+  for (int c = 0; c < 256; ++c) {
+    const char low = Cp1251Lower(static_cast<char>(c));
+    t.recased[static_cast<size_t>(c)] = low;
+    t.recased[static_cast<size_t>(256 + c)] = Cp1251Upper(low);
+    t.marks[static_cast<size_t>(c)] = static_cast<unsigned char>((breaks[static_cast<unsigned char>(low)] ? 1 : 0) |
+                                                                 (c == '.' || c == '/' ? 2 : 0));
   }
-  return {{FirstLineView(s.name)}, 1};
-}
-
-IdentityKey KeyOf(IdentityRule rule, const KeySource& s) {
-  const KeyParts k = PartsOf(rule, s);
-  std::vector<std::string> parts;
-  for (int i = 0; i < k.count; ++i) parts.emplace_back(k.part[i]);
-  return IdentityKey(std::move(parts));
-}
-
-const std::array<char, 256>& LowerTable() {
-  static const std::array<char, 256> lower = [] {
-    std::array<char, 256> table{};
-    for (int c = 0; c < 256; ++c) table[static_cast<size_t>(c)] = Cp1251Lower(static_cast<char>(c));
-    return table;
-  }();
-  return lower;
-}
-
-// The key folded as IdentityKey folds it, into one reused text: each part
-// lower-cased without blanks and closed by its length, so texts are equal
-// exactly when the keys are equal part by part.
-void FoldKey(IdentityRule rule, const KeySource& s, std::string& key) {
-  const std::array<char, 256>& lower = LowerTable();
-  const KeyParts k = PartsOf(rule, s);
-  // Written in place into room for the whole key, then cut to what it took.
-  // Four bytes of length keep a usual key within the text's own room.
-  size_t room = 0;
-  for (int i = 0; i < k.count; ++i) room += k.part[i].size() + sizeof(std::uint32_t);
-  key.resize(room);
-  char* out = key.data();
-  for (int i = 0; i < k.count; ++i) {
-    char* const from = out;
-    for (char c : k.part[i])
-      if (c != ' ') *out++ = lower[static_cast<unsigned char>(c)];
-    auto n = static_cast<std::uint32_t>(out - from);
-    for (size_t b = 0; b < sizeof n; ++b, n >>= 8) *out++ = static_cast<char>(n & 0xFF);
-  }
-  key.resize(static_cast<size_t>(out - key.data()));
-}
+  return t;
+}();
 
 // A name lower-cased with each word capitalised, appended to `out`: what
 // CapitalizeWords(Cp1251LowerCase(name)) gives, without two copies a name.
 // A name with a dot or a slash may hold an abbreviation that stays lower
 // case, and is recased by CapitalizeWords itself.
 void AppendRecased(std::string_view name, std::string& out) {
-  static const std::array<bool, 256> breaks = [] {
-    std::array<bool, 256> table{};
-    for (char c : std::string_view(" .!?\n-/")) table[static_cast<unsigned char>(c)] = true;
-    table[static_cast<unsigned char>(WRAPDELIMITER[0])] = true;
-    return table;
-  }();
-  const std::array<char, 256>& lower = LowerTable();
-  const std::array<unsigned char, 256>& upper = Cp1251UpperTable();
   const size_t from = out.size();
   out.resize(from + name.size());
   char* at = out.data() + from;
-  bool wordStart = true, dotOrSlash = false;
-  for (char c : name) {
-    const char low = lower[static_cast<unsigned char>(c)];
-    *at++ = wordStart ? static_cast<char>(upper[static_cast<unsigned char>(low)]) : low;
-    wordStart = breaks[static_cast<unsigned char>(low)];
-    dotOrSlash |= c == '.' || c == '/';
+  unsigned start = 256, marks = 0;
+  for (const char c : name) {
+    const auto u = static_cast<unsigned char>(c);
+    *at++ = kRecase.recased[start + u];
+    const unsigned mark = kRecase.marks[u];
+    start = (mark & 1u) << 8;
+    marks |= mark;
   }
-  if (!dotOrSlash) return;
+  if (!(marks & 2u)) return;
   out.resize(from);
   out += CapitalizeWords(Cp1251LowerCase(name));
 }
 
-KeySource SourceOfEntry(const CupEntry& e) { return {e.sail, e.fio, e.birth, e.crew}; }
-
 }  // namespace
-
-IdentityKey MergeKeyOfLine(IdentityRule rule, const std::vector<std::string>& fields) {
-  auto field = [&](size_t n) { return n - 1 < fields.size() ? std::string_view(fields[n - 1]) : std::string_view(); };
-  return KeyOf(rule, {field(2), field(3), field(6), field(9)});
-}
-
-IdentityKey MergeKeyOfEntry(IdentityRule rule, const CupEntry& e) { return KeyOf(rule, SourceOfEntry(e)); }
 
 std::string RecasedHelmName(const std::string& name, bool surnamesUpper) {
   std::string recased;
@@ -184,12 +120,12 @@ void MergedCrew(std::string_view old, std::string_view added, bool common, std::
   }
 }
 
-// Writes the value unless it is blank or the cell typed; whether the cell
-// changed. Most cells already hold the value: that is asked first.
-bool Put(std::string& cell, std::string_view value) {
-  if (cell == value || IsBlank(value) || IsTypedCell(cell)) return false;
+// Writes the value unless it is blank or the cell typed. Most cells
+// already hold the value: that is asked first; an empty cell (a stage's
+// place and points, cleared for the merge) holds no mark of a typed value.
+void Put(std::string& cell, std::string_view value) {
+  if (cell == value || IsBlank(value) || (!cell.empty() && IsTypedCell(cell))) return;
   cell.assign(value);
-  return true;
 }
 
 // The fields of a stored line of the class, trimmed, into `f` (twelve, the
@@ -203,15 +139,15 @@ bool ReadLine(std::string_view line, const std::string& cupClass, LineFields& f,
   if (firstEnd == std::string_view::npos) return false;
   const std::string_view first = line.substr(0, firstEnd);
   if (first != cupClass && TrimmedView(first) != cupClass) return false;
-  // One pass over the fields: a line holds a dozen short ones, where a
-  // search per field would cost more than the bytes themselves.
+  // A "|" is rare: the line is searched for one once, its fields only
+  // when it holds one.
+  const bool anyText = line.find(text, firstEnd) != std::string_view::npos;
   size_t count = 1;
   for (size_t from = firstEnd + 1; count < f.size();) {
-    size_t end = from;
-    bool hasText = false;
-    for (; end < line.size() && line[end] != field; ++end) hasText |= line[end] == text;
+    size_t end = line.find(field, from);
+    if (end == std::string_view::npos) end = line.size();
     const std::string_view value = TrimmedView(line.substr(from, end - from));
-    if (hasText) {
+    if (anyText && value.find(text) != std::string_view::npos) {
       std::string& out = own[count];
       out.assign(value);
       std::replace(out.begin(), out.end(), text, wrap);
@@ -229,74 +165,20 @@ bool ReadLine(std::string_view line, const std::string& cupClass, LineFields& f,
   return true;
 }
 
-// The entries by their folded keys: the keys side by side in one text and
-// a table of open addresses over them, so that indexing an entry costs no
-// allocation of its own. The first entry given a key keeps it.
-class EntryIndex {
- public:
-  static constexpr size_t kNone = static_cast<size_t>(-1);
-
-  explicit EntryIndex(size_t entries) {
-    size_t size = 64;
-    while (size < entries * 2) size *= 2;
-    slots_.resize(size);
-  }
-  size_t Find(std::string_view key) const {
-    const size_t hash = std::hash<std::string_view>()(key);
-    for (size_t i = hash & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
-      const Slot& slot = slots_[i];
-      if (slot.entry == kNone) return kNone;
-      if (slot.hash == hash && KeyOf(slot) == key) return slot.entry;
-    }
-  }
-  void AddIfAbsent(std::string_view key, size_t entry) {
-    if (Find(key) != kNone) return;
-    if ((count_ + 1) * 2 > slots_.size()) Grow();
-    Place({std::hash<std::string_view>()(key), keys_.size(), key.size(), entry});
-    keys_ += key;
-    ++count_;
-  }
-
- private:
-  struct Slot {
-    size_t hash = 0, from = 0, size = 0;
-    size_t entry = kNone;
-  };
-  std::string_view KeyOf(const Slot& slot) const { return std::string_view(keys_).substr(slot.from, slot.size); }
-  void Place(const Slot& added) {
-    size_t i = added.hash & (slots_.size() - 1);
-    while (slots_[i].entry != kNone) i = (i + 1) & (slots_.size() - 1);
-    slots_[i] = added;
-  }
-  void Grow() {
-    std::vector<Slot> old(slots_.size() * 2);
-    old.swap(slots_);
-    for (const Slot& slot : old)
-      if (slot.entry != kNone) Place(slot);
-  }
-  std::string keys_;
-  std::vector<Slot> slots_;
-  size_t count_ = 0;
-};
-
 }  // namespace
 
 void MergeStage(CupTable& table, size_t stage, const std::string& cupClass, std::string_view protocolCell,
                 const StageMergeOptions& options) {
-  MergeStage(table, stage, cupClass, StageLines(protocolCell), options);
+  MergeKeys keys;
+  MergeStage(table, stage, cupClass, StageLines(protocolCell), options, keys);
 }
 
 void MergeStage(CupTable& table, size_t stage, const std::string& cupClass, const StageLines& lines,
-                const StageMergeOptions& options) {
+                const StageMergeOptions& options, MergeKeys& keys) {
   const size_t stages = table.stages.size();
   if (stage >= stages) return;
+  keys.Prepare(options.rule, table.entries);
   EntryIndex rows(table.entries.size());
-  std::string key, entryKey;
-  // An entry is found by the key it has once a line is written into it.
-  auto index = [&](size_t at) {
-    FoldKey(options.rule, SourceOfEntry(table.entries[at]), entryKey);
-    rows.AddIfAbsent(entryKey, at);
-  };
   std::vector<size_t> unnamed;
   for (size_t i = 0; i < table.entries.size(); ++i) {
     CupEntry& e = table.entries[i];
@@ -304,7 +186,7 @@ void MergeStage(CupTable& table, size_t stage, const std::string& cupClass, cons
     e.points.resize(stages);
     if (!IsTypedCell(e.places[stage])) e.places[stage].clear();
     if (!IsTypedCell(e.points[stage])) e.points[stage].clear();
-    index(i);
+    rows.AddIfAbsent(keys.Folded(i), keys.Hash(i), i);
     if (IsBlank(e.fio)) unnamed.push_back(i);
   }
   size_t nextUnnamed = 0;
@@ -314,13 +196,14 @@ void MergeStage(CupTable& table, size_t stage, const std::string& cupClass, cons
   LineFields f;
   std::array<std::string, 12> own;
   f[0] = cupClass;
-  std::string name, crew;
+  std::string key, entryKey, name, crew;
   std::vector<std::string_view> crewLines, addedLines;
   for (std::string_view line : lines.Of(TrimmedView(cupClass))) {
     if (!ReadLine(line, cupClass, f, own)) continue;
 
-    FoldKey(options.rule, {f[1], f[2], f[5], f[8]}, key);
-    size_t at = rows.Find(key);
+    const std::string_view lineKey = FoldMergeKey(options.rule, {f[1], f[2], f[5], f[8]}, key);
+    const size_t lineHash = MergeKeyHash(lineKey);
+    size_t at = rows.Find(lineKey, lineHash);
     const bool known = at != EntryIndex::kNone;
     if (!known) {
       while (nextUnnamed < unnamed.size() && !IsBlank(table.entries[unnamed[nextUnnamed]].fio)) ++nextUnnamed;
@@ -335,33 +218,37 @@ void MergeStage(CupTable& table, size_t stage, const std::string& cupClass, cons
       }
     }
     CupEntry& e = table.entries[at];
-    // The cells a key is made of: an entry whose key may have changed is
-    // found by its new key too.
-    bool keyCells = Put(e.sail, f[1]);
+    Put(e.sail, f[1]);
     if (options.cruising) {
-      keyCells |= Put(e.fio, f[2]);
+      Put(e.fio, f[2]);
     } else {
       name.clear();
       AppendRecased(f[2], name);
       if (options.namesUpper) name = CapitalizeSurnames(name);
-      keyCells |= Put(e.fio, name);
-      keyCells |= Put(e.birth, f[5]);
+      Put(e.fio, name);
+      Put(e.birth, f[5]);
       Put(e.rank, f[6]);
       Put(e.sex, f[7]);
     }
     if (!IsTypedCell(e.crew)) {
       MergedCrew(e.crew, f[8], options.commonCrew, crewLines, addedLines, crew);
-      keyCells |= Put(e.crew, crew);
+      Put(e.crew, crew);
     }
     Put(e.coach, f[9]);
     Put(e.town, f[10]);
     Put(e.team, f[11]);
     Put(e.places[stage], f[3]);
     Put(e.points[stage], f[4]);
-    // Names recased or spaced anew usually fold to the key the entry was
-    // found by, which the index holds already.
-    if (known && !keyCells) continue;
-    FoldKey(options.rule, SourceOfEntry(e), entryKey);
-    if (!known || entryKey != key) rows.AddIfAbsent(entryKey, at);
+    // An entry is also found by the key it has once a line is written into
+    // it. Its cells usually fold to the key it was found by, which the index
+    // holds already; the key kept for the entry's row follows its cells.
+    if (keys.Holds(at, e)) continue;
+    const std::string_view entryNow = FoldMergeKey(options.rule, KeySourceOf(e), entryKey);
+    size_t hash = lineHash;
+    if (!known || entryNow != lineKey) {
+      hash = MergeKeyHash(entryNow);
+      rows.AddIfAbsent(entryNow, hash, at);
+    }
+    keys.Keep(at, e, entryNow, hash);
   }
 }

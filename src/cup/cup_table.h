@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cup/identity_key.h"
+#include "cup/merge_keys.h"
 
 class StageLines;
 
@@ -42,19 +43,16 @@ struct StageMergeOptions {
 // Writes the stored result lines of cup class `cupClass` into stage group
 // `stage`: its cells are cleared first (typed ones stay); each line finds
 // its participant by its key, else the first entry without a name, else a
-// new entry. Keys are hashed once, so the merge costs no search per line;
-// the stage's lines come grouped by class, so other classes' lines cost
-// nothing.
+// new entry. Keys are hashed, so the merge costs no search per line; the
+// stage's lines come grouped by class, so other classes' lines cost
+// nothing; the class's keys come from `keys`, folded again only for rows
+// whose cells changed since they were kept.
 void MergeStage(CupTable& table, size_t stage, const std::string& cupClass, const StageLines& lines,
-                const StageMergeOptions& options);
-// The same from the stage's stored cell, grouped for this merge alone.
+                const StageMergeOptions& options, MergeKeys& keys);
+// The same from the stage's stored cell, grouped and keyed for this merge
+// alone.
 void MergeStage(CupTable& table, size_t stage, const std::string& cupClass, std::string_view protocolCell,
                 const StageMergeOptions& options);
-
-// The key by which the merge finds a participant: of a stored line's
-// fields (field 1 first) and of an entry.
-IdentityKey MergeKeyOfLine(IdentityRule rule, const std::vector<std::string>& fields);
-IdentityKey MergeKeyOfEntry(IdentityRule rule, const CupEntry& entry);
 
 // A sport helmsman's name as the cup shows it: each word capitalised, the
 // surnames wholly in capitals when the cup's option asks for it.

@@ -2,11 +2,15 @@
 // rules, crews, typed cells, absent participants, discards and ties.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/constants.h"
 #include "core/keywords.h"
 #include "core/text.h"
 #include "cup/cup_table.h"
 #include "cup/cup_totals.h"
+#include "cup/merge_keys.h"
+#include "cup/stage_lines.h"
 #include "cup/stage_row.h"
 #include "core/cell_marks.h"
 
@@ -124,6 +128,62 @@ TEST(CupMerge, LinesOfTheClassAreFoundAmongOthers) {
   EXPECT_EQ(Names(t), (V{"Иванов", "Сидоров"}));
   ASSERT_EQ(t.entries.size(), 2u);
   EXPECT_EQ(t.entries[1].points[0], "6") << "the last line, with no break after it";
+}
+
+// What a merge leaves in a table, row by row: name, sail, places, points.
+V MergedRows(const CupTable& t) {
+  V rows;
+  for (const CupEntry& e : t.entries) {
+    std::string row = e.fio + "/" + e.sail;
+    for (size_t s = 0; s < e.places.size(); ++s) row += " " + e.places[s] + ":" + e.points[s];
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// A class keeps its folded keys from one merge to the next. Whatever
+// changed in its rows between two merges (rows ranked anew, renamed, taken
+// out, another identity rule), the next merge gives exactly what a merge
+// without kept keys gives: a key is never taken from a row that no longer
+// holds the cells it was folded from.
+TEST(CupMerge, KeptKeysServeOnlyRowsWhoseCellsAreUnchanged) {
+  const std::string first = Protocol({Line("RUS 1", "Иванов", "1", "5"), Line("RUS 2", "Петров", "2", "4"),
+                                      Line("RUS 3", "Сидоров", "3", "3")});
+  const std::string second = Protocol({Line("RUS 1", "Иванов", "3", "3"), Line("RUS 2", "Петров", "1", "5"),
+                                       Line("RUS 3", "Сидоров", "2", "4"), Line("RUS 2", "Петрова", "4", "2")});
+  const struct {
+    const char* what;
+    IdentityRule rule;  // of the second merge
+    std::function<void(CupTable&)> edit;
+  } cases[] = {
+      {"nothing changed", IdentityRule::SportName, [](CupTable&) {}},
+      {"rows ranked anew", IdentityRule::SportName,
+       [](CupTable& t) { std::swap(t.entries[0], t.entries[2]); }},
+      {"a row renamed, the name as long", IdentityRule::SportName, [](CupTable& t) { t.entries[0].fio = "Жуков "; }},
+      {"a row renamed to another's name", IdentityRule::SportName,
+       [](CupTable& t) { t.entries[1].fio = "Петрова"; }},
+      {"a row taken out", IdentityRule::SportName, [](CupTable& t) { t.entries.erase(t.entries.begin()); }},
+      {"a blank row put in first", IdentityRule::SportName,
+       [](CupTable& t) { t.entries.insert(t.entries.begin(), CupEntry{}); }},
+      {"only the case of a name changed", IdentityRule::SportName,
+       [](CupTable& t) { t.entries[2].fio = "СИДОРОВ"; }},
+      {"another identity rule", IdentityRule::SportSail, [](CupTable&) {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CupTable kept = TableOf(2);
+    MergeKeys keys;
+    MergeStage(kept, 0, "K", StageLines(first), StageMergeOptions{}, keys);
+    ASSERT_EQ(MergedRows(kept), (V{"Иванов/RUS 1 1:5 :", "Петров/RUS 2 2:4 :", "Сидоров/RUS 3 3:3 :"}));
+    c.edit(kept);
+    for (CupEntry& e : kept.entries) e.places.resize(2), e.points.resize(2);
+    CupTable fresh = kept;
+
+    const StageMergeOptions options{c.rule, false, false, false};
+    MergeStage(kept, 1, "K", StageLines(second), options, keys);
+    MergeStage(fresh, 1, "K", second, options);
+    EXPECT_EQ(MergedRows(kept), MergedRows(fresh));
+  }
 }
 
 // Totals of three participants over the given stage places and points.
