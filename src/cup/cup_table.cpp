@@ -26,11 +26,11 @@ bool IsTypedCell(const std::string& cell) { return HasOwnMark(cell); }
 namespace {
 
 // Each byte as a name's word takes it: lower case inside a word, a
-// capital at a word's start (256 further on); and the byte's marks: it ends
-// a word (1), it is a dot or a slash (2).
+// capital at a word's start (256 further on); and where the next byte
+// stands: 256 after a byte that ends a word, else 0.
 struct RecaseTables {
   std::array<char, 512> recased{};
-  std::array<unsigned char, 256> marks{};
+  std::array<unsigned short, 256> next{};
 };
 const RecaseTables kRecase = [] {
   RecaseTables t;
@@ -41,8 +41,7 @@ const RecaseTables kRecase = [] {
     const char low = Cp1251Lower(static_cast<char>(c));
     t.recased[static_cast<size_t>(c)] = low;
     t.recased[static_cast<size_t>(256 + c)] = Cp1251Upper(low);
-    t.marks[static_cast<size_t>(c)] = static_cast<unsigned char>((breaks[static_cast<unsigned char>(low)] ? 1 : 0) |
-                                                                 (c == '.' || c == '/' ? 2 : 0));
+    t.next[static_cast<size_t>(c)] = breaks[static_cast<unsigned char>(low)] ? 256 : 0;
   }
   return t;
 }();
@@ -52,20 +51,19 @@ const RecaseTables kRecase = [] {
 // A name with a dot or a slash may hold an abbreviation that stays lower
 // case, and is recased by CapitalizeWords itself.
 void AppendRecased(std::string_view name, std::string& out) {
+  if (name.find('.') != std::string_view::npos || name.find('/') != std::string_view::npos) {
+    out += CapitalizeWords(Cp1251LowerCase(name));
+    return;
+  }
   const size_t from = out.size();
   out.resize(from + name.size());
-  char* at = out.data() + from;
-  unsigned start = 256, marks = 0;
-  for (const char c : name) {
-    const auto u = static_cast<unsigned char>(c);
-    *at++ = kRecase.recased[start + u];
-    const unsigned mark = kRecase.marks[u];
-    start = (mark & 1u) << 8;
-    marks |= mark;
+  char* const at = out.data() + from;
+  const auto* const bytes = reinterpret_cast<const unsigned char*>(name.data());
+  unsigned start = 256;
+  for (size_t i = 0; i < name.size(); ++i) {
+    at[i] = kRecase.recased[start | bytes[i]];
+    start = kRecase.next[bytes[i]];
   }
-  if (!(marks & 2u)) return;
-  out.resize(from);
-  out += CapitalizeWords(Cp1251LowerCase(name));
 }
 
 }  // namespace
@@ -125,7 +123,16 @@ void MergedCrew(std::string_view old, std::string_view added, bool common, std::
 // place and points, cleared for the merge) holds no mark of a typed value.
 void Put(std::string& cell, std::string_view value) {
   if (cell == value || IsBlank(value) || (!cell.empty() && IsTypedCell(cell))) return;
-  cell.assign(value);
+  cell.clear();
+  cell.append(value);
+}
+
+// A field trimmed as TrimmedView trims (bytes up to the blank at either
+// end); most fields have nothing to trim, which is asked first.
+std::string_view TrimmedField(std::string_view value) {
+  if (value.empty() || (static_cast<unsigned char>(value.front()) > ' ' && static_cast<unsigned char>(value.back()) > ' '))
+    return value;
+  return TrimmedView(value);
 }
 
 // The fields of a stored line of the class, trimmed, into `f` (twelve, the
@@ -146,7 +153,7 @@ bool ReadLine(std::string_view line, const std::string& cupClass, LineFields& f,
   for (size_t from = firstEnd + 1; count < f.size();) {
     size_t end = line.find(field, from);
     if (end == std::string_view::npos) end = line.size();
-    const std::string_view value = TrimmedView(line.substr(from, end - from));
+    const std::string_view value = TrimmedField(line.substr(from, end - from));
     if (anyText && value.find(text) != std::string_view::npos) {
       std::string& out = own[count];
       out.assign(value);

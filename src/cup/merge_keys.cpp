@@ -135,8 +135,15 @@ void MergeKeys::Keep(std::size_t row, const CupEntry& entry, std::string_view fo
   if (row >= kept_.size()) kept_.resize(row + 1);
   Kept& kept = kept_[row];
   const KeyCells k = KeyCellsOf(rule_, KeySourceOf(entry));
-  for (int i = 0; i < k.count; ++i) kept.cells[i].assign(k.cell[i].text);
-  kept.folded.assign(folded);
+  // Most rows keep their key while their cells change case or spacing.
+  for (int i = 0; i < k.count; ++i) {
+    kept.cells[i].clear();
+    kept.cells[i].append(k.cell[i].text);
+  }
+  if (kept.folded != folded) {
+    kept.folded.clear();
+    kept.folded.append(folded);
+  }
   kept.hash = hash;
   kept.made = true;
 }
