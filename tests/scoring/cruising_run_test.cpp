@@ -4,6 +4,7 @@
 #include "core/rating_terms.h"
 #include "core/text.h"
 #include "cruising_fixture.h"
+#include "document/main_form.h"
 #include "platform/grid_table.h"
 #include "races/race_processing_state.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 class CruisingRunTest : public CruisingTest {
  protected:
+  TMainForm& form = doc.Form();
   void Scored() {
     MakeGroup(CALCTYPE_TOD, "2");
     AddRace(Record("4", "10", "1,5", "120%"), ProtestLine("2", "20%"));
