@@ -5,12 +5,10 @@
 #include <limits>
 
 #include "core/class_columns.h"
-#include "core/keywords.h"
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "core/time_text.h"
 #include "document/cell_access.h"
-#include "document/class_lists.h"
 #include "platform/grid_table.h"
 #include "platform/progress_form.h"
 #include "scoring/cruising_points.h"
@@ -35,11 +33,10 @@ void CalcCruisingTotals(TScoringRun& run) {
   const int last = grid->LastDataRow();
   const int pointsDigits = options.OffshorePointsDigits;
   const int etDigits = options.EtDigits;
-  const bool rpo = IsCalcTypeRpo(run.Inputs.CalcType);
+  const bool rpo = in.Rpo;
   const int ctDigits = rpo ? options.RpoDigits : options.CtShownDigits;
-  const bool etOnly =
-      IsCommonEtGroupClass(run.Inputs.Kinds(), run.Inputs.ClassName) || IsCalcTypeCtEt(run.Inputs.CalcType);
-  const bool higherIsBetter = run.Inputs.Options.HigherIsBetter;
+  const bool etOnly = in.EtOnlyCells;
+  const bool higherIsBetter = options.HigherIsBetter;
   std::vector<int> raceCols;
   if (in.RaceCount > 0 && in.ColsPerRace > 0)
     for (int c = in.FirstRaceCol; c <= in.LastRaceCol; c += in.ColsPerRace) raceCols.push_back(c);

@@ -1,6 +1,5 @@
 #include "scoring/scoring_options.h"
 
-#include "core/text.h"
 #include "document/main_form.h"
 #include "scoring/discards.h"
 #include "settings/setup_form.h"
