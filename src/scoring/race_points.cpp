@@ -15,6 +15,7 @@
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "core/time_text.h"
+#include "document/cell_access.h"
 #include "platform/grid_table.h"
 #include "platform/message_form.h"
 #include "platform/progress_form.h"

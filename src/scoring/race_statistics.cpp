@@ -5,6 +5,7 @@
 #include "core/fixed_words.h"
 #include "core/result_codes.h"
 #include "core/text.h"
+#include "document/cell_access.h"
 #include "platform/grid_table.h"
 #include "platform/progress_form.h"
 #include "races/race_cells.h"

@@ -44,7 +44,7 @@ TEST_F(CruisingRunTest, PlainRunsKeepTheRaceValues) {
   EXPECT_EQ(grid->SaveToCSVText(), scored);
 
   // Saved and read again, a plain run keeps the race values.
-  const std::string path = scratch.Path("cruising.rgd");
+  const std::string path = doc.ScratchPath("cruising.rgd");
   ASSERT_TRUE(form.SaveRegatta(path));
   ASSERT_TRUE(form.LoadRegatta(path, 0, false));
   ASSERT_TRUE(form.SelectClassPage("Группа", false, ""));

@@ -11,6 +11,7 @@ struct TStageDocument::TImpl : DocumentTest {
   using DocumentTest::form;
   using DocumentTest::NewRegatta;
   using DocumentTest::presenter;
+  using DocumentTest::scratch;
   using DocumentTest::settings;
 };
 
@@ -47,6 +48,7 @@ void TStageDocument::SetCruisingDigits(const TCruisingDigits& digits) {
 TAdvStringGrid* TStageDocument::ClassGrid() const { return impl_->form.CurClassGrid; }
 TAdvStringGrid* TStageDocument::Races() const { return impl_->form.RacesGrid; }
 TRunInputs TStageDocument::Inputs() const { return ReadRunInputs(impl_->form); }
+std::string TStageDocument::ScratchPath(const std::string& name) const { return impl_->scratch.Path(name); }
 ScriptedPresenter& TStageDocument::Presenter() { return impl_->presenter; }
 TSetupForm& TStageDocument::Settings() { return impl_->settings; }
 TMainForm& TStageDocument::Form() { return impl_->form; }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "document/race_columns.h"
 #include "scoring/run_inputs.h"
 
 class ScriptedPresenter;
@@ -46,6 +47,8 @@ class TStageDocument {
   // The inputs of a run of the shown class, read now.
   TRunInputs Inputs() const;
 
+  // A path in the test's scratch program folder.
+  std::string ScratchPath(const std::string& name) const;
   ScriptedPresenter& Presenter();
   // The test's own settings store (the own points table is there).
   TSetupForm& Settings();
