@@ -17,9 +17,11 @@ namespace {
 const std::string kYes = "Да";
 const std::string kRecordsMark = PARDELIMITER + PARDELIMITER;
 
-std::string RacesCell(const TMainForm& form, int col, int row) {
-  return std::string(GridCellView(form.RacesGrid, col, row));
+std::string RacesCell(const TAdvStringGrid* races, int col, int row) {
+  return std::string(GridCellView(races, col, row));
 }
+
+std::string RacesCell(const TMainForm& form, int col, int row) { return RacesCell(form.RacesGrid, col, row); }
 
 // The text after the first pair of field separators; empty without one.
 std::string AfterRecordsMark(std::string_view text) {
@@ -49,8 +51,7 @@ bool FindRecordLine(std::string_view cell, std::string_view name, std::string& l
 
 // The first data row of the form's races table whose whole race name
 // equals `raceName`; -1 when none.
-int FindRaceRow(TMainForm& form, const std::string& raceName) {
-  TAdvStringGrid* grid = form.RacesGrid;
+int FindRaceRow(const TAdvStringGrid* grid, const std::string& raceName) {
   if (!grid) return -1;
   // Read in place: every scoring run asks for every race by name.
   for (int row = grid->FixedRows(); row < grid->RowCount(); ++row)
@@ -60,27 +61,29 @@ int FindRaceRow(TMainForm& form, const std::string& raceName) {
 
 // The cell of the race's first row in the form's races table; empty when no
 // row has that name.
-std::string RaceValue(TMainForm& form, const std::string& raceName, int col) {
-  const int row = FindRaceRow(form, raceName);
-  return row < 0 ? std::string() : form.getgridcell(form.RacesGrid, col, row);
+std::string RaceValue(const TAdvStringGrid* races, const std::string& raceName, int col) {
+  const int row = FindRaceRow(races, raceName);
+  return row < 0 ? std::string() : GetGridCell(races, col, row);
 }
 
 // The lines of the cruising part of a race header for one group.
-void AppendOffshoreLines(const TMainForm& form, int row, const std::string& className, const std::string& calcType,
-                         int admitted, const std::string& extraLine, std::vector<std::string>& lines) {
+void AppendOffshoreLines(const TRaceHeaderSource& source, int row, const std::string& className,
+                         const std::string& calcType, int admitted, const std::string& extraLine,
+                         std::vector<std::string>& lines) {
   RaceGroupParams params;
-  GetRaceClassParams(RacesCell(form, COL_CLASSES, row), className, params);
-  if (IsCalcTypeRpo(calcType) && IsCommonGroupClass(form, className)) {
+  GetRaceClassParams(RacesCell(source.Races, COL_CLASSES, row), className, params);
+  if (IsCalcTypeRpo(calcType) && IsCommonGroupClass(source.Classes, className)) {
     lines.insert(lines.end(), {"В сводной группе РПО", "параметры гонки берутся", "по основной группе яхты."});
-    if (form.IgnoreCommonRaceParams->Checked())
+    if (source.IgnoreCommonRaceParams)
       lines.insert(lines.end(), {"Все параметры гонки заданные", "для сводной группы игнорируются."});
     else
       lines.insert(lines.end(), {"но если заданы явно, то параметры", "для этой сводной группы."});
-    if (form.OffshoreCommonKDas1->Checked()) lines.push_back("Коэффициент дистанции = 1");
+    if (source.CommonKAsOne) lines.push_back("Коэффициент дистанции = 1");
     return;
   }
   lines.push_back("D=" + params.distance + " м.м., " + "К.д.=" + params.distanceCoefficient);
-  std::string start = "Старт " + RacesCell(form, COL_RACEDATE, row) + " " + params.startHour + ":" + params.startMinute;
+  std::string start =
+      "Старт " + RacesCell(source.Races, COL_RACEDATE, row) + " " + params.startHour + ":" + params.startMinute;
   const std::string second = Trim(params.startSecond);
   if (second != "00" && second != "0" && !second.empty()) start += ":" + params.startSecond;
   lines.push_back(start);
@@ -93,9 +96,10 @@ void AppendOffshoreLines(const TMainForm& form, int row, const std::string& clas
 }
 
 // The lines of a cup stage header for one cup class.
-void AppendKubokLines(const TMainForm& form, int row, const std::string& className, std::vector<std::string>& lines) {
+void AppendKubokLines(const TRaceHeaderSource& source, int row, const std::string& className,
+                      std::vector<std::string>& lines) {
   StageClassParams mapping;
-  GetStageClassParams(RacesCell(form, COL_CLASSES, row), className, mapping);
+  GetStageClassParams(RacesCell(source.Races, COL_CLASSES, row), className, mapping);
   if (!IsBlank(mapping.count)) lines.push_back("участников " + mapping.count);
   lines.push_back("рейтинг " + mapping.coefficient);
   if (!IsBlank(mapping.condition)) lines.push_back("условие \"" + mapping.condition + "\"");
@@ -200,35 +204,57 @@ std::string FirstLine(std::string_view text) { return std::string(FirstLineView(
 
 // --- reading a row
 
+TRaceHeaderSource RaceHeaderSourceOf(const TMainForm& form) {
+  const auto ticked = [](const TCheckableControl* box) { return box && box->Checked(); };
+  TRaceHeaderSource source;
+  source.Races = form.RacesGrid;
+  source.Sport = form.IsSport();
+  source.Offshore = form.IsOffshore();
+  source.Kubok = form.IsKubok();
+  source.Weather = ticked(form.WeatherInRaces);
+  source.IgnoreCommonRaceParams = ticked(form.IgnoreCommonRaceParams);
+  source.CommonKAsOne = ticked(form.OffshoreCommonKDas1);
+  source.Classes = ClassKindsOf(form);
+  return source;
+}
+
 std::string RaceHeaderText(const TMainForm& form, int row, bool full, const std::string& className,
                            const std::string& calcType, int admitted, const std::string& extraLine,
                            bool ignoreSeries, int seriesPart) {
+  return RaceHeaderText(RaceHeaderSourceOf(form), row, full, className, calcType, admitted, extraLine, ignoreSeries,
+                        seriesPart);
+}
+
+std::string RaceHeaderText(const TRaceHeaderSource& source, int row, bool full, const std::string& className,
+                           const std::string& calcType, int admitted, const std::string& extraLine, bool ignoreSeries,
+                           int seriesPart) {
   std::string id;
-  const std::string series = form.IsSport() ? RacesCell(form, COL_RACEGROUP, row) : std::string();
+  const std::string series = source.Sport ? RacesCell(source.Races, COL_RACEGROUP, row) : std::string();
   if (!ignoreSeries && !IsBlank(series)) {
     id = seriesPart < 1 ? series : ExtractField(series, "-", seriesPart);
   } else {
-    id = FirstLine(RacesCell(form, COL_RACENAME, row));
+    id = FirstLine(RacesCell(source.Races, COL_RACENAME, row));
     if (IsBlank(id))
       CurrentPresenter().ShowPlainMessage(
           "Логическая ошибка: пустое название гонки\nсообщите разработчику\nНомер строки в таблице гонок " +
-          std::to_string(row) + "\nЧисло строк в таблице гонок " + std::to_string(form.RacesGrid->RowCount()));
+          std::to_string(row) + "\nЧисло строк в таблице гонок " +
+          std::to_string(source.Races ? source.Races->RowCount() : 0));
   }
   if (!full) return id;
 
   std::vector<std::string> lines{id};
-  if (form.IsOffshore())
-    AppendOffshoreLines(form, row, className, calcType, admitted, extraLine, lines);
-  else if (form.IsKubok())
-    AppendKubokLines(form, row, className, lines);
+  if (source.Offshore)
+    AppendOffshoreLines(source, row, className, calcType, admitted, extraLine, lines);
+  else if (source.Kubok)
+    AppendKubokLines(source, row, className, lines);
 
-  if (form.WeatherInRaces->Checked()) {
+  if (source.Weather) {
     size_t width = 5;
-    if (form.IsOffshore()) {
+    if (source.Offshore) {
       width = 0;
       for (const std::string& line : lines) width = std::max(width, line.size());
     }
-    const std::string weather = WeatherLines(RacesCell(form, COL_WEATHER, row), width);
+    const std::string weather = WeatherLines(RacesCell(source.Races, COL_WEATHER, row), width);
     if (!weather.empty()) lines.push_back(weather);
   }
   return JoinLines(lines);
@@ -260,22 +286,29 @@ bool IsRaceLocked(const TMainForm& form, int row) {
 // --- races by name
 
 std::string TMainForm::GetFleetVariant(const std::string& raceName) {
-  return RaceValue(*this, raceName, COL_RACEFLEETVARIANT);
+  return RaceValue(RacesGrid, raceName, COL_RACEFLEETVARIANT);
 }
 
-bool TMainForm::is_DoNotOutRace(const std::string& raceName) {
-  return RaceValue(*this, raceName, COL_VIBROS) == kYes || is_MedalRace(raceName);
+bool IsMedalRaceIn(const TAdvStringGrid* races, const std::string& raceName) {
+  return RaceValue(races, raceName, COL_MEDALRACE) == kYes;
 }
 
-bool TMainForm::is_MedalRace(const std::string& raceName) {
-  return RaceValue(*this, raceName, COL_MEDALRACE) == kYes;
+bool IsKeptWholeRaceIn(const TAdvStringGrid* races, const std::string& raceName) {
+  return RaceValue(races, raceName, COL_VIBROS) == kYes || IsMedalRaceIn(races, raceName);
 }
+
+int FinalRaceFirstPlaceIn(const TAdvStringGrid* races, const std::string& raceName) {
+  const std::string medal = RaceValue(races, raceName, COL_MEDALRACE);
+  return medal != kYes && !IsBlank(medal) ? StrToIntLenient(medal) : 0;
+}
+
+bool TMainForm::is_DoNotOutRace(const std::string& raceName) { return IsKeptWholeRaceIn(RacesGrid, raceName); }
+
+bool TMainForm::is_MedalRace(const std::string& raceName) { return IsMedalRaceIn(RacesGrid, raceName); }
 
 bool TMainForm::is_FinalRace(const std::string& raceName) {
-  const std::string medal = RaceValue(*this, raceName, COL_MEDALRACE);
+  const std::string medal = RaceValue(RacesGrid, raceName, COL_MEDALRACE);
   return medal != kYes && !IsBlank(medal);
 }
 
-int TMainForm::begplace_FinalRace(const std::string& raceName) {
-  return is_FinalRace(raceName) ? StrToIntLenient(RaceValue(*this, raceName, COL_MEDALRACE)) : 0;
-}
+int TMainForm::begplace_FinalRace(const std::string& raceName) { return FinalRaceFirstPlaceIn(RacesGrid, raceName); }

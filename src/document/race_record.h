@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "document/class_lists.h"
+
 class TAdvStringGrid;
 class TMainForm;
 
@@ -74,6 +76,34 @@ std::string_view FirstLineView(std::string_view text);
 std::string RaceHeaderText(const TMainForm& form, int row, bool full, const std::string& className = {},
                            const std::string& calcType = {}, int admitted = -1,
                            const std::string& extraLine = {}, bool ignoreSeries = false, int seriesPart = 0);
+
+// What a race header is made of besides the races table's row: the regatta's
+// kind, its weather and combined-group settings and the class kinds. Read
+// from the form by RaceHeaderSourceOf; the form's RaceHeaderText is the same
+// text over it.
+struct TRaceHeaderSource {
+  const TAdvStringGrid* Races = nullptr;
+  bool Sport = false;
+  bool Offshore = false;
+  bool Kubok = false;
+  bool Weather = false;                 // the weather goes into the header
+  bool IgnoreCommonRaceParams = false;  // an RPO combined group ignores its own race records
+  bool CommonKAsOne = false;            // an RPO combined group takes K as 1
+  TClassKinds Classes;
+};
+TRaceHeaderSource RaceHeaderSourceOf(const TMainForm& form);
+std::string RaceHeaderText(const TRaceHeaderSource& source, int row, bool full, const std::string& className = {},
+                           const std::string& calcType = {}, int admitted = -1, const std::string& extraLine = {},
+                           bool ignoreSeries = false, int seriesPart = 0);
+
+// A race by its name in the races table (its first row of that name; a name
+// not there is none of these): a medal race, a race whose results are never
+// discarded (a medal race is one), and the first place of a final race (0
+// for any other race). The form's is_MedalRace, is_DoNotOutRace and
+// begplace_FinalRace read its own table through these.
+bool IsMedalRaceIn(const TAdvStringGrid* races, const std::string& raceName);
+bool IsKeptWholeRaceIn(const TAdvStringGrid* races, const std::string& raceName);
+int FinalRaceFirstPlaceIn(const TAdvStringGrid* races, const std::string& raceName);
 
 // The COL_RACEFLEET entry of the class in that row of `grid` (empty when
 // the class is not listed).

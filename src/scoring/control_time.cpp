@@ -9,7 +9,6 @@
 #include "core/time_text.h"
 #include "document/cell_access.h"
 #include "document/class_lists.h"
-#include "document/main_form.h"
 #include "document/participant_index.h"
 #include "document/race_record.h"
 #include "document/yacht.h"
@@ -58,18 +57,20 @@ TControlTime ReadTimeLimit(const std::string& limitText, const std::string& race
 std::string OwnMainGroup(TScoringRun& run, int row) {
   const std::string_view country = GridCellView(&run.grid, COL_COUNTRY, row);
   const std::string_view sail = GridCellView(&run.grid, COL_SAIL, row);
-  for (const auto& entry : run.form.ParticipantIndex().IndexAllEntries)
-    if (entry && entry->Country == country && entry->Sail == sail && !IsCommonGroupClass(run.form, entry->ClassName))
+  if (!run.Inputs.Participants) return {};
+  const TClassKinds kinds = run.Inputs.Kinds();
+  for (const auto& entry : run.Inputs.Participants->IndexAllEntries)
+    if (entry && entry->Country == country && entry->Sail == sail && !IsCommonGroupClass(kinds, entry->ClassName))
       return entry->ClassName;
   return {};
 }
 
 void ApplyControlTime(TScoringRun& run, int col, const TRaceStageParams& params, const TGroupProtestEntries& entries,
                       TControlTime& limit, std::string& raceCorrections) {
-  TMainForm& form = run.form;
+  const TRunInputs& in = run.Inputs;
   TAdvStringGrid* grid = &run.grid;
-  const TScoringOptions& options = run.Options;
-  const bool combined = IsCommonGroupClass(run.form, run.ClassName);
+  const TScoringOptions& options = run.Inputs.Options;
+  const bool combined = IsCommonGroupClass(run.Inputs.Kinds(), run.Inputs.ClassName);
   if (combined && options.NoCombinedTimeLimit) return;
   const bool bestCt = options.LimitFromBestCt;
   // The RPO index grows with speed, so a limit on it would spare the slow:
@@ -82,10 +83,10 @@ void ApplyControlTime(TScoringRun& run, int col, const TRaceStageParams& params,
   const bool perMainGroup = combined && IsCalcTypeRpo(params.Formula);
   std::vector<std::string> groups;
   if (perMainGroup) {
-    TAdvStringGrid* classes = form.RegClasses;
+    const TAdvStringGrid* classes = in.RegClasses;
     for (int r = classes->FixedRows(); r < classes->RowCount(); ++r) {
-      const std::string name = Trim(form.getgridcell(classes, COL_CLASS, r));
-      if (!IsBlank(name) && !IsCommonGroupClass(run.form, name)) groups.push_back(name);
+      const std::string name = Trim(GetGridCell(classes, COL_CLASS, r));
+      if (!IsBlank(name) && !IsCommonGroupClass(run.Inputs.Kinds(), name)) groups.push_back(name);
     }
   } else {
     groups.emplace_back();
@@ -95,7 +96,7 @@ void ApplyControlTime(TScoringRun& run, int col, const TRaceStageParams& params,
   const int last = grid->LastDataRow();
   for (const std::string& group : groups) {
     auto belongs = [&](int row) {
-      if (!perMainGroup) return RunRowHasEntry(form, *grid, row);
+      if (!perMainGroup) return RunRowHasEntry(in, *grid, row);
       const std::string own = OwnMainGroup(run, row);
       return !own.empty() && own == group;
     };
@@ -103,10 +104,10 @@ void ApplyControlTime(TScoringRun& run, int col, const TRaceStageParams& params,
     limit.MinET = 1e9f;
     std::string base;
     for (int row = first; row <= last; ++row) {
-      if (!belongs(row) || form.getgridcell(grid, col + 1, row) == BADRESULT) continue;
-      const std::string cell = form.getgridcell(grid, col + 2, row);
-      const float ct = static_cast<float>(StrToFloatLenient(form.GetCt(cell)));
-      const float et = static_cast<float>(StrToFloatLenient(form.GetEt(cell)));
+      if (!belongs(row) || GetGridCell(grid, col + 1, row) == BADRESULT) continue;
+      const std::string cell = GetGridCell(grid, col + 2, row);
+      const float ct = static_cast<float>(StrToFloatLenient(in.Ct(cell)));
+      const float et = static_cast<float>(StrToFloatLenient(in.Et(cell)));
       const std::string yacht = YachtLine(grid, row);
       if (bestCt && !bestEt) {
         if (ct > 0 && ct < limit.MinCT) {
@@ -138,11 +139,11 @@ void ApplyControlTime(TScoringRun& run, int col, const TRaceStageParams& params,
     for (int row = first; row <= last; ++row) {
       if (!belongs(row)) continue;
       if (HasProtestEntry(run, entries, row)) continue;
-      const std::string points = form.getgridcell(grid, col + 1, row);
+      const std::string points = GetGridCell(grid, col + 1, row);
       if (HasOwnMark(points) || points == BADRESULT) continue;
-      const std::string cell = form.getgridcell(grid, col + 2, row);
-      const std::string etText = form.GetEt(cell);
-      const std::string ctText = form.GetCt(cell);
+      const std::string cell = GetGridCell(grid, col + 2, row);
+      const std::string etText = in.Et(cell);
+      const std::string ctText = in.Ct(cell);
       const float et = static_cast<float>(StrToFloatLenient(etText));
       const float ct = static_cast<float>(StrToFloatLenient(ctText));
       std::string kind;
@@ -155,15 +156,15 @@ void ApplyControlTime(TScoringRun& run, int col, const TRaceStageParams& params,
       }
       if (kind.empty()) continue;
       if (!IsBlank(raceCorrections)) raceCorrections += WRAPDELIMITER;
-      raceCorrections += "<b>" + form.getgridcell(grid, COL_COUNTRY, row) + " " + form.getgridcell(grid, COL_SAIL, row) +
-                         " " + Q + YachtLine(grid, row) + Q + kind + limit.ControlTimeText + "</b>";
+      raceCorrections += "<b>" + GetGridCell(grid, COL_COUNTRY, row) + " " + GetGridCell(grid, COL_SAIL, row) + " " +
+                         Q + YachtLine(grid, row) + Q + kind + limit.ControlTimeText + "</b>";
       if (!showTimes) {
         raceCorrections += limit.Percentage ? ": (время яхты ЕТ=" + etText + ", СТ=" + ctText + " (" + DurationText(ct) + "))"
                                             : ": (время яхты ЕТ=" + etText + " (" + DurationText(et) + "))";
       }
-      form.setgridcell(grid, col, row, ResultCodeTextDNF(), true);
-      form.setgridcell(grid, col + 1, row, "", true);
-      if (!showTimes) form.setgridcell(grid, col + 2, row, "----", true);
+      SetGridCell(grid, col, row, ResultCodeTextDNF(), true);
+      SetGridCell(grid, col + 1, row, "", true);
+      if (!showTimes) SetGridCell(grid, col + 2, row, "----", true);
     }
   }
 }

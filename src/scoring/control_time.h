@@ -6,7 +6,6 @@
 
 #include "scoring/race_stage_params.h"
 
-class TMainForm;
 struct TScoringRun;
 
 struct TControlTime {

@@ -7,7 +7,6 @@
 #include "scoring/cruising_points.h"
 #include "scoring/race_stage_params.h"
 
-class TMainForm;
 struct TScoringRun;
 
 // +0.25 shared by the yachts with the points of the first row, unless a
@@ -18,4 +17,4 @@ void PkgBonus(TScoringRun& run, int col, const TGroupProtestEntries& entries);
 void DisplayCellsAndCoefficient(TScoringRun& run, int col, const TRaceStageParams& params);
 // The race's footer row holds its explanations; a race without any has no
 // footer row, and the title row goes with the last race row.
-void WriteRaceFooter(TMainForm& form, const std::string& raceName, const std::string& raceCorrections);
+void WriteRaceFooter(TScoringRun& run, const std::string& raceName, const std::string& raceCorrections);

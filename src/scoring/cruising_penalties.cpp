@@ -10,7 +10,6 @@
 #include "core/text.h"
 #include "core/time_text.h"
 #include "document/cell_access.h"
-#include "document/main_form.h"
 #include "document/race_record.h"
 #include "platform/grid_table.h"
 #include "scoring/premial_points.h"
@@ -46,7 +45,7 @@ bool IsClearedByProtocol(const std::string& penalty) {
 
 std::string FormatPenaltyPlace(const TScoringRun& run, const std::string& a, const std::string& b) {
   using Style = TScoringOptions::TPenaltyPlaceStyle;
-  switch (run.Options.PenaltyPlaceStyle) {
+  switch (run.Inputs.Options.PenaltyPlaceStyle) {
     case Style::Bracketed:
       return a + "(" + b + ")";
     case Style::MarkedAfter:
@@ -60,17 +59,17 @@ std::string FormatPenaltyPlace(const TScoringRun& run, const std::string& a, con
 }
 
 TPenaltyNeighbours MaxCT(TScoringRun& run, int col, int from, double newPlace, float ct0) {
-  TMainForm& form = run.form;
+  const TRunInputs& in = run.Inputs;
   TAdvStringGrid* grid = &run.grid;
-  const int placeDigits = run.Options.PlaceDigits;
+  const int placeDigits = run.Inputs.Options.PlaceDigits;
   TPenaltyNeighbours n;
   n.MaxCT = ct0;
   for (int row = from; row <= grid->LastDataRow(); ++row) {
-    if (!RunRowHasEntry(form, *grid, row)) continue;
-    const std::string placeText = form.getgridcell(grid, col, row);
+    if (!RunRowHasEntry(in, *grid, row)) continue;
+    const std::string placeText = GetGridCell(grid, col, row);
     const double place = StrToFloatLenient(placeText);
     if (!(place > 0) || !IsNumberLike(placeText)) continue;
-    const float ct = static_cast<float>(StrToFloatLenient(form.GetCt(form.getgridcell(grid, col + 2, row))));
+    const float ct = static_cast<float>(StrToFloatLenient(in.Ct(GetGridCell(grid, col + 2, row))));
     n.MaxCT = std::max(n.MaxCT, ct);
     if (place <= newPlace) {
       n.at = ct;
@@ -104,10 +103,10 @@ bool PenaltyCt(const TPenaltyNeighbours& n, double newPlace, int finishers, floa
 void ApplyCruisingPenalties(TScoringRun& run, int col, const TRaceStageParams& params, const TRaceStats& stats,
                             TCruisingSystem system, TGroupProtestEntries& entries, std::string& raceCorrections,
                             const TBackConversion& backConversion) {
-  TMainForm& form = run.form;
+  const TRunInputs& in = run.Inputs;
   TAdvStringGrid* grid = &run.grid;
-  const int pointsDigits = run.Options.OffshorePointsDigits;
-  const int placeDigits = run.Options.PlaceDigits;
+  const int pointsDigits = run.Inputs.Options.OffshorePointsDigits;
+  const int placeDigits = run.Inputs.Options.PlaceDigits;
   const int n = params.Admitted;
   const int z = stats.InZoneCount;
   const float k = params.DistanceCoefficient;
@@ -120,9 +119,9 @@ void ApplyCruisingPenalties(TScoringRun& run, int col, const TRaceStageParams& p
     for (int row = grid->FirstDataRow(); row <= grid->LastDataRow(); ++row) {
       TProtestEntry& entry = entries[i];
       if (!SameKey(run, entry, row)) continue;
-      const std::string country = form.getgridcell(grid, COL_COUNTRY, row);
-      const std::string sail = form.getgridcell(grid, COL_SAIL, row);
-      const std::string yacht = FirstLine(form.getgridcell(grid, COL_YACHT, row));
+      const std::string country = GetGridCell(grid, COL_COUNTRY, row);
+      const std::string sail = GetGridCell(grid, COL_SAIL, row);
+      const std::string yacht = FirstLine(GetGridCell(grid, COL_YACHT, row));
       if (entry.Penalty.find('%') == std::string::npos) {
         if (IsClearedByProtocol(entry.Penalty)) {
           entry.Penalty.clear();
@@ -146,7 +145,7 @@ void ApplyCruisingPenalties(TScoringRun& run, int col, const TRaceStageParams& p
       }
 
       // A percentage penalty.
-      if (HasOwnMark(form.getgridcell(grid, col, row)) || HasOwnMark(form.getgridcell(grid, col + 1, row))) continue;
+      if (HasOwnMark(GetGridCell(grid, col, row)) || HasOwnMark(GetGridCell(grid, col + 1, row))) continue;
       for (size_t j = i; j-- > 0;) {
         const TProtestEntry& earlier = entries[j];
         if (SameText(earlier.Key, entry.Key) && earlier.Penalty.find('%') != std::string::npos) {
@@ -164,12 +163,12 @@ void ApplyCruisingPenalties(TScoringRun& run, int col, const TRaceStageParams& p
       separate();
       raceCorrections += "<b>" + country + " " + sail + " " + Q + yacht + " " + Q + " - штраф " + entry.Penalty +
                          " : </b>" + entry.Reference;
-      const std::string cell = form.getgridcell(grid, col + 2, row);
-      if (IsBlank(entry.PenaltyPlace)) entry.PenaltyPlace = form.getgridcell(grid, col, row);
-      if (IsBlank(entry.PrePenaltyPlace)) entry.PrePenaltyPlace = form.getgridcell(grid, col, row);
-      if (IsBlank(entry.PenaltyPoints)) entry.PenaltyPoints = form.getgridcell(grid, col + 1, row);
-      if (IsBlank(entry.Et)) entry.Et = form.GetEt(cell);
-      if (IsBlank(entry.Ct)) entry.Ct = form.GetCt(cell);
+      const std::string cell = GetGridCell(grid, col + 2, row);
+      if (IsBlank(entry.PenaltyPlace)) entry.PenaltyPlace = GetGridCell(grid, col, row);
+      if (IsBlank(entry.PrePenaltyPlace)) entry.PrePenaltyPlace = GetGridCell(grid, col, row);
+      if (IsBlank(entry.PenaltyPoints)) entry.PenaltyPoints = GetGridCell(grid, col + 1, row);
+      if (IsBlank(entry.Et)) entry.Et = in.Et(cell);
+      if (IsBlank(entry.Ct)) entry.Ct = in.Ct(cell);
       raceCorrections += " (до штрафа м=" + entry.PenaltyPlace + ", о=" +
                          FloatToStrDigits(pointsDigits, StrToFloatLenient(entry.PenaltyPoints) * k) +
                          ", ЕТ=" + entry.Et + ", CT=" + entry.Ct + "; ";
@@ -219,9 +218,9 @@ void ApplyCruisingPenalties(TScoringRun& run, int col, const TRaceStageParams& p
     if (IsBlank(entry.PenaltyPlaceText + entry.PenaltyPoints)) continue;
     for (int row = grid->FirstDataRow(); row <= grid->LastDataRow(); ++row) {
       if (!SameKey(run, entry, row)) continue;
-      form.setgridcell(grid, col, row, entry.PenaltyPlaceText);
-      if (percent) form.setgridcell(grid, col + 1, row, entry.PenaltyPoints);
-      form.setgridcell(grid, col + 2, row, form.CreateEtCt(entry.Et, entry.Ct));
+      SetGridCell(grid, col, row, entry.PenaltyPlaceText);
+      if (percent) SetGridCell(grid, col + 1, row, entry.PenaltyPoints);
+      SetGridCell(grid, col + 2, row, in.EtCt(entry.Et, entry.Ct));
       grid->MoveRow(row, grid->LastDataRow());
       break;
     }

@@ -11,7 +11,6 @@
 #include "scoring/cruising_points.h"
 #include "scoring/race_stage_params.h"
 
-class TMainForm;
 struct TRaceStats;
 struct TScoringRun;
 

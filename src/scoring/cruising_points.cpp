@@ -9,7 +9,6 @@
 #include "core/text.h"
 #include "core/time_text.h"
 #include "document/cell_access.h"
-#include "document/main_form.h"
 #include "platform/grid_table.h"
 #include "scoring/own_points_table.h"
 #include "scoring/premial_points.h"
@@ -25,14 +24,6 @@ bool LowPointSystem(TCruisingSystem system) {
 }
 
 }  // namespace
-
-TCruisingSystem CruisingSystem(TMainForm& form, const std::string& code) {
-  if (form.is_LinearCalcPoints(code)) return TCruisingSystem::Linear;
-  if (form.is_Linear75CalcPoints(code)) return TCruisingSystem::Linear75;
-  if (form.is_PremialCalcPoints(code)) return TCruisingSystem::Premial;
-  if (form.is_OwnCalcPoints(code)) return TCruisingSystem::Own;
-  return TCruisingSystem::Pkg;
-}
 
 float DncPoints(TCruisingSystem system, int admitted, int) {
   if (system == TCruisingSystem::Premial) return static_cast<float>(PremialPoints(admitted + 1));
@@ -112,10 +103,10 @@ void SortDataRows(TAdvStringGrid& grid, int col, bool descending) {
 
 void CruisingPlacesAndPoints(TScoringRun& run, int col, const TRaceStageParams& params, const TRaceStats& stats,
                              TCruisingSystem system) {
-  TMainForm& form = run.form;
+  const TRunInputs& in = run.Inputs;
   TAdvStringGrid* grid = &run.grid;
-  const int pointsDigits = run.Options.OffshorePointsDigits;
-  const int placeDigits = run.Options.PlaceDigits;
+  const int pointsDigits = run.Inputs.Options.OffshorePointsDigits;
+  const int placeDigits = run.Inputs.Options.PlaceDigits;
   const int n = params.Admitted;
   SortDataRows(*grid, col + 1, IsCalcTypeRpo(params.Formula));
 
@@ -123,52 +114,51 @@ void CruisingPlacesAndPoints(TScoringRun& run, int col, const TRaceStageParams& 
   const int last = grid->LastDataRow();
   int p = 1;
   for (int row = first; row <= last; ++row) {
-    if (!RunRowHasEntry(form, *grid, row)) continue;
-    const std::string points = form.getgridcell(grid, col + 1, row);
+    if (!RunRowHasEntry(in, *grid, row)) continue;
+    const std::string points = GetGridCell(grid, col + 1, row);
     // A yacht whose corrected time could not be computed keeps BADRESULT.
     if (points == "----" || IsBlank(points) || HasOwnMark(points) || points == BADRESULT) continue;
     float value = FinishPoints(system, p, n);
     if ((system == TCruisingSystem::Pkg || system == TCruisingSystem::Own) && value < 1) {
       value = 1;
-      StageMessage("Число яхт в финишном протокле группы превышает число допущенных яхт.<br><br>Все яхты чьи места "
-                   "превышают число допущенных получат 1 очко" +
-                   Q + "</b><br><br>Гонка <b>" + Q + EscapeHtml(params.RaceName) + Q + "</b><br><br>Группа <b>" + Q +
-                   EscapeHtml(run.ClassName) + Q + Q + "</b><br><br>Яхта <b>" + Q +
-                   EscapeHtml(StageYachtLabel(run, row)));
+      StageMessage(
+          "Число яхт в финишном протокле группы превышает число допущенных яхт.<br><br>Все яхты чьи места "
+          "превышают число допущенных получат 1 очко" +
+          Q + "</b><br><br>Гонка <b>" + Q + EscapeHtml(params.RaceName) + Q + "</b><br><br>Группа <b>" + Q +
+          EscapeHtml(run.Inputs.ClassName) + Q + Q + "</b><br><br>Яхта <b>" + Q +
+          EscapeHtml(StageYachtLabel(run, row)));
     }
-    form.setgridcell(grid, col, row, std::to_string(p), true);
-    form.setgridcell(grid, col + 1, row, FloatToStrDigits(pointsDigits, value), true);
+    SetGridCell(grid, col, row, std::to_string(p), true);
+    SetGridCell(grid, col + 1, row, FloatToStrDigits(pointsDigits, value), true);
     ++p;
   }
 
   // Yachts that follow each other with the same corrected time (index)
   // share their places and points.
   auto tieKey = [&](int row) {
-    return DeleteChars(OWN_SMB + " " + PARDELIMITER + WRAPDELIMITER,
-                       form.GetCt(form.getgridcell(grid, col + 2, row)));
+    return DeleteChars(OWN_SMB + " " + PARDELIMITER + WRAPDELIMITER, in.Ct(GetGridCell(grid, col + 2, row)));
   };
   auto closeRun = [&](const std::vector<int>& tied) {
     if (tied.size() < 2) return;
     double places = 0, points = 0;
     for (int row : tied) {
-      places += StrToIntLenient(form.getgridcell(grid, col, row));
-      points += StrToFloatLenient(form.getgridcell(grid, col + 1, row));
+      places += StrToIntLenient(GetGridCell(grid, col, row));
+      points += StrToFloatLenient(GetGridCell(grid, col + 1, row));
     }
     const double count = static_cast<double>(tied.size());
     for (int row : tied) {
-      if (HasOwnMark(form.getgridcell(grid, col, row))) continue;
-      form.setgridcell(grid, col, row, FloatToStrDigits(placeDigits, places / count));
-      form.setgridcell(grid, col + 1, row, FloatToStrDigits(pointsDigits, points / count));
+      if (HasOwnMark(GetGridCell(grid, col, row))) continue;
+      SetGridCell(grid, col, row, FloatToStrDigits(placeDigits, places / count));
+      SetGridCell(grid, col + 1, row, FloatToStrDigits(pointsDigits, points / count));
     }
   };
   std::vector<int> tied;
   std::string previous;
   for (int row = first; row <= last; ++row) {
-    if (!RunRowHasEntry(form, *grid, row)) continue;
+    if (!RunRowHasEntry(in, *grid, row)) continue;
     const std::string key = tieKey(row);
     // Only yachts that got a finishing place above take part in a run.
-    const bool placed = StrToIntLenient(form.getgridcell(grid, col, row)) > 0 &&
-                        IsNumberLike(form.getgridcell(grid, col, row));
+    const bool placed = StrToIntLenient(GetGridCell(grid, col, row)) > 0 && IsNumberLike(GetGridCell(grid, col, row));
     if (placed && key > "0" && key == previous && !tied.empty()) {
       tied.push_back(row);
       continue;
@@ -185,10 +175,10 @@ void CruisingPlacesAndPoints(TScoringRun& run, int col, const TRaceStageParams& 
 
   // Points of the yachts without a finish.
   for (int row = first; row <= last; ++row) {
-    if (!RunRowHasEntry(form, *grid, row)) continue;
-    const std::string place = form.getgridcell(grid, col, row);
-    if (HasOwnMark(place) || form.getgridcell(grid, col + 1, row) == BADRESULT) continue;
-    const double ct = StrToFloatLenient(form.GetCt(form.getgridcell(grid, col + 2, row)));
+    if (!RunRowHasEntry(in, *grid, row)) continue;
+    const std::string place = GetGridCell(grid, col, row);
+    if (HasOwnMark(place) || GetGridCell(grid, col + 1, row) == BADRESULT) continue;
+    const double ct = StrToFloatLenient(in.Ct(GetGridCell(grid, col + 2, row)));
     std::string text;
     bool applies = false;
     if (ct == 0) text = "----", applies = true;
@@ -207,7 +197,7 @@ void CruisingPlacesAndPoints(TScoringRun& run, int col, const TRaceStageParams& 
       applies = true;
       text = FloatToStrDigits(pointsDigits, DncPoints(system, n, stats.InZoneCount));
     }
-    if (applies) form.setgridcell(grid, col + 1, row, text, true);
+    if (applies) SetGridCell(grid, col + 1, row, text, true);
   }
 
   // A group scored by the own table takes its points from the table; a
@@ -215,16 +205,17 @@ void CruisingPlacesAndPoints(TScoringRun& run, int col, const TRaceStageParams& 
   if (system != TCruisingSystem::Own) return;
   const std::vector<TOwnRow> table = OwnPointsTable();
   for (int row = first; row <= last; ++row) {
-    if (!RunRowHasEntry(form, *grid, row)) continue;
-    const std::string place = form.getgridcell(grid, col, row);
-    if (HasOwnMark(place) || form.getgridcell(grid, col + 1, row) == BADRESULT) continue;
+    if (!RunRowHasEntry(in, *grid, row)) continue;
+    const std::string place = GetGridCell(grid, col, row);
+    if (HasOwnMark(place) || GetGridCell(grid, col + 1, row) == BADRESULT) continue;
     const TOwnRow* own = FindOwnRow(table, place);
     if (!own) {
-      if (IsNumberLike(place)) SayNoOwnEntry(form, *grid, row, params.RaceName, place);
+      if (IsNumberLike(place)) SayNoOwnEntry(in.ClassPageCaption, *grid, row, params.RaceName, place);
       continue;
     }
     double points = 0;
-    if (!OwnRowPoints(*own, place, stats, points)) SayBadOwnModifier(form, *grid, row, params.RaceName, *own);
-    form.setgridcell(grid, col + 1, row, FloatToStrDigits(-15, points), true);
+    if (!OwnRowPoints(*own, place, stats, points))
+      SayBadOwnModifier(in.ClassPageCaption, *grid, row, params.RaceName, *own);
+    SetGridCell(grid, col + 1, row, FloatToStrDigits(-15, points), true);
   }
 }

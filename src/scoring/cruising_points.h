@@ -8,7 +8,6 @@
 
 #include "scoring/race_stage_params.h"
 
-class TMainForm;
 class TAdvStringGrid;
 struct TRaceStats;
 struct TScoringRun;
@@ -16,7 +15,6 @@ struct TScoringRun;
 // The scoring system of a cruising group. A code that names none of the
 // five is scored as ПКГ (more points are better), as the group's totals are.
 enum class TCruisingSystem { Pkg, Linear, Linear75, Premial, Own };
-TCruisingSystem CruisingSystem(TMainForm& form, const std::string& code);
 
 // Points of the result codes with N admitted and Z in the start area.
 float DncPoints(TCruisingSystem system, int admitted, int inZone);

@@ -13,7 +13,6 @@
 #include "core/time_text.h"
 #include "document/cell_access.h"
 #include "document/class_lists.h"
-#include "document/main_form.h"
 #include "document/race_record.h"
 #include "platform/grid_table.h"
 #include "platform/message_form.h"
@@ -58,13 +57,13 @@ void KeepSettledCourse(TRaceStageParams& params, const TCtRace& race) {
 
 // The cells of a yacht without a usable elapsed time: a hand-given ET/CT
 // cell gives its CT as the sort key, anything else no time.
-void WriteNoTime(TMainForm& form, TAdvStringGrid* grid, int col, int row, const std::string& cell, int ctDigits) {
+void WriteNoTime(const TRunInputs& in, TAdvStringGrid* grid, int col, int row, const std::string& cell, int ctDigits) {
   if (HasOwnMark(cell)) {
-    form.setgridcell(grid, col + 1, row, FloatToStrDigits(ctDigits, StrToFloatLenient(form.GetCt(cell))), true);
+    SetGridCell(grid, col + 1, row, FloatToStrDigits(ctDigits, StrToFloatLenient(in.Ct(cell))), true);
     return;
   }
-  if (IsBlank(cell)) form.setgridcell(grid, col + 2, row, "----", true);
-  form.setgridcell(grid, col + 1, row, "----", true);
+  if (IsBlank(cell)) SetGridCell(grid, col + 2, row, "----", true);
+  SetGridCell(grid, col + 1, row, "----", true);
 }
 
 void Step() { ProgressForm().ProgressNext(1); }
@@ -72,23 +71,23 @@ void Step() { ProgressForm().ProgressNext(1); }
 }  // namespace
 
 TCtYacht StageCtYacht(TScoringRun& run, const TRaceStageParams& params, int col, int row) {
-  TMainForm& form = run.form;
+  const TRunInputs& in = run.Inputs;
   TAdvStringGrid* grid = &run.grid;
   TCtYacht yacht;
   yacht.Row = row;
   yacht.Label = StageYachtLabel(run, row);
-  yacht.Name = FirstLine(form.getgridcell(grid, COL_YACHT, row));
-  yacht.Certificate = form.getgridcell(grid, COL_KOF, row);
-  const std::string cell = form.getgridcell(grid, col + 2, row);
-  if (!IsBlank(cell) && !HasOwnMark(cell)) yacht.Et = std::max(0.0, StrToFloatLenient(form.GetEt(cell)));
-  if (IsCommonGroupClass(run.form, run.ClassName) && IsCalcTypeRpo(params.Formula)) {
+  yacht.Name = FirstLine(GetGridCell(grid, COL_YACHT, row));
+  yacht.Certificate = GetGridCell(grid, COL_KOF, row);
+  const std::string cell = GetGridCell(grid, col + 2, row);
+  if (!IsBlank(cell) && !HasOwnMark(cell)) yacht.Et = std::max(0.0, StrToFloatLenient(in.Et(cell)));
+  if (IsCommonGroupClass(run.Inputs.Kinds(), run.Inputs.ClassName) && IsCalcTypeRpo(params.Formula)) {
     const std::string own = OwnMainGroup(run, row);
     if (!own.empty()) {
       yacht.OwnGroup.Found = true;
       yacht.OwnGroup.Name = own;
-      for (size_t i = 0; i < form.ClassNames.size() && i < form.ClassCalcTypes.size(); ++i)
-        if (form.ClassNames[i] == own) {
-          yacht.OwnGroup.CalcType = form.ClassCalcTypes[i];
+      for (size_t i = 0; i < in.ClassNames.size() && i < in.ClassCalcTypes.size(); ++i)
+        if (in.ClassNames[i] == own) {
+          yacht.OwnGroup.CalcType = in.ClassCalcTypes[i];
           break;
         }
       RaceGroupParams record;
@@ -100,24 +99,24 @@ TCtYacht StageCtYacht(TScoringRun& run, const TRaceStageParams& params, int col,
 }
 
 TCtRace StageCtRace(TScoringRun& run, const TRaceStageParams& params, int col) {
-  TMainForm& form = run.form;
+  const TRunInputs& in = run.Inputs;
   TCtRace race;
   race.RaceName = params.RaceName;
-  race.GroupName = run.ClassName;
+  race.GroupName = run.Inputs.ClassName;
   race.Formula = params.Formula;
   TakeCourse(race, params);
   race.EtDigits = params.EtDigits;
   race.CtDigits = params.CtDigits;
-  race.CombinedGroup = IsCommonGroupClass(run.form, run.ClassName);
-  race.CommonEtGroup = IsCommonEtGroupClass(run.form, run.ClassName);
+  race.CombinedGroup = IsCommonGroupClass(run.Inputs.Kinds(), run.Inputs.ClassName);
+  race.CommonEtGroup = IsCommonEtGroupClass(run.Inputs.Kinds(), run.Inputs.ClassName);
   RaceGroupParams own;
-  GetRaceClassParams(params.ClassesCell, run.ClassName, own);
+  GetRaceClassParams(params.ClassesCell, run.Inputs.ClassName, own);
   race.CombinedRecord = CtRecord(own);
-  race.CommonKDas1 = run.Options.CommonKAsOne;
-  race.IgnoreCommonRaceParams = run.Options.IgnoreCommonRaceParams;
+  race.CommonKDas1 = run.Inputs.Options.CommonKAsOne;
+  race.IgnoreCommonRaceParams = run.Inputs.Options.IgnoreCommonRaceParams;
   const TAdvStringGrid& grid = run.grid;
   for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row)
-    if (RunRowHasEntry(form, grid, row)) race.Group.push_back(StageCtYacht(run, params, col, row));
+    if (RunRowHasEntry(in, grid, row)) race.Group.push_back(StageCtYacht(run, params, col, row));
   return race;
 }
 
@@ -130,48 +129,47 @@ bool ShowCtMessages(const std::vector<TCtMessage>& messages) {
 }
 
 void ClearCancelledRace(TScoringRun& run, int col) {
-  TMainForm& form = run.form;
   TAdvStringGrid* grid = &run.grid;
   for (int row = grid->FirstDataRow(); row <= grid->LastDataRow(); ++row) {
     // What the scorer typed stays: a marked cell, or a note in place of
     // the total.
-    form.setgridcell(grid, COL_PLACE, row, "", true);
-    if (!HasNonNumericChars(form.getgridcell(grid, COL_POINTS, row)))
-      form.setgridcell(grid, COL_POINTS, row, "", true);
-    form.setgridcell(grid, COL_SUMCTET, row, "", true);
-    for (int c = col; c < col + 3; ++c) form.setgridcell(grid, c, row, "", true);
+    SetGridCell(grid, COL_PLACE, row, "", true);
+    if (!HasNonNumericChars(GetGridCell(grid, COL_POINTS, row))) SetGridCell(grid, COL_POINTS, row, "", true);
+    SetGridCell(grid, COL_SUMCTET, row, "", true);
+    for (int c = col; c < col + 3; ++c) SetGridCell(grid, c, row, "", true);
   }
 }
 
 void CruisingRaceStage(TScoringRun& run, int col, const TRaceStats& stats) {
-  TMainForm& form = run.form;
+  const TRunInputs& in = run.Inputs;
   TAdvStringGrid* grid = &run.grid;
 
   TRaceStageParams params;
-  params.EtDigits = run.Options.EtDigits;
-  params.CtDigits = run.Options.CtDigits;
-  params.RaceName = ExtractField(form.getgridcell(grid, col, ROW_RACENAME), WRAPDELIMITER, 1);
+  params.EtDigits = run.Inputs.Options.EtDigits;
+  params.CtDigits = run.Inputs.Options.CtDigits;
+  params.RaceName = ExtractField(GetGridCell(grid, col, ROW_RACENAME), WRAPDELIMITER, 1);
   TGroupProtestEntries entries;
   TControlTime limit = ReadTimeLimit("", "", params);
 
-  TAdvStringGrid* races = form.RacesGrid;
+  TAdvStringGrid* races = in.RacesGrid;
+  const TRaceHeaderSource header = in.HeaderSource();
   for (int raceRow = races->FixedRows(); raceRow < races->RowCount(); ++raceRow) {
     Step();
     // A row without a name (the add row) names no race.
-    if (IsBlank(form.getgridcell(races, COL_RACENAME, raceRow))) continue;
-    if (RaceHeaderText(run.form, raceRow, false) != params.RaceName) continue;
+    if (IsBlank(GetGridCell(races, COL_RACENAME, raceRow))) continue;
+    if (RaceHeaderText(header, raceRow, false) != params.RaceName) continue;
     ReadRaceRowParams(run, raceRow, params);
     SettleAdmittedCount(run, params, stats, run.DncYachtList);
-    limit = ReadTimeLimit(params.TimeLimit, form.getgridcell(races, COL_RACEDATE, raceRow), params);
-    form.setgridcell(grid, col, ROW_RACENAME,
-                     RaceHeaderText(run.form, raceRow, true, run.ClassName, params.Formula, params.Admitted,
-                                    limit.ControlTimeLabel));
-    GroupProtestEntries(form.getgridcell(races, COL_UMPAIR, raceRow), run.ClassName, entries);
+    limit = ReadTimeLimit(params.TimeLimit, GetGridCell(races, COL_RACEDATE, raceRow), params);
+    SetGridCell(grid, col, ROW_RACENAME,
+                RaceHeaderText(header, raceRow, true, run.Inputs.ClassName, params.Formula, params.Admitted,
+                               limit.ControlTimeLabel));
+    GroupProtestEntries(GetGridCell(races, COL_UMPAIR, raceRow), run.Inputs.ClassName, entries);
   }
   // A race no row names still scores the yachts the protocols gave it.
   if (params.RaceRow < 0) params.Admitted = stats.InRaceCount;
 
-  const bool combined = IsCommonGroupClass(run.form, run.ClassName);
+  const bool combined = IsCommonGroupClass(run.Inputs.Kinds(), run.Inputs.ClassName);
   if (!(IsCalcTypeRpo(params.Formula) && combined)) ApplyRaceDefaults(run, params);
 
   // The yacht pass. What it applied to each yacht is kept by the yacht's
@@ -181,11 +179,11 @@ void CruisingRaceStage(TScoringRun& run, int col, const TRaceStats& stats) {
   for (int row = grid->FirstDataRow(); row <= grid->LastDataRow(); ++row) {
     Step();
     grid->RemoveComment(col + 2, row);
-    if (!RunRowHasEntry(form, *grid, row)) continue;
-    const std::string cell = form.getgridcell(grid, col + 2, row);
-    const double et = StrToFloatLenient(form.GetEt(cell));
+    if (!RunRowHasEntry(in, *grid, row)) continue;
+    const std::string cell = GetGridCell(grid, col + 2, row);
+    const double et = StrToFloatLenient(in.Et(cell));
     if (!(et > 0) || IsBlank(cell) || HasOwnMark(cell)) {
-      WriteNoTime(form, grid, col, row, cell, params.CtDigits);
+      WriteNoTime(in, grid, col, row, cell, params.CtDigits);
       continue;
     }
     const TCtYacht yacht = StageCtYacht(run, params, col, row);
@@ -197,8 +195,8 @@ void CruisingRaceStage(TScoringRun& run, int col, const TRaceStats& stats) {
     const bool bad = result.Bad || !std::isfinite(result.Ct) || !std::isfinite(result.Et);
     const std::string etText = FloatToStrDigits(params.EtDigits, bad && !std::isfinite(result.Et) ? et : result.Et);
     const std::string ctText = bad ? BADRESULT : FloatToStrDigits(params.CtDigits, result.Ct);
-    form.setgridcell(grid, col + 2, row, form.CreateEtCt(etText, ctText) + result.OrcLine, true);
-    form.setgridcell(grid, col + 1, row, ctText, true);
+    SetGridCell(grid, col + 2, row, in.EtCt(etText, ctText) + result.OrcLine, true);
+    SetGridCell(grid, col + 1, row, ctText, true);
     if (!result.OrcExplanation.empty()) grid->AddComment(col + 2, row, result.OrcExplanation);
     if (!bad) applied[RowProtestKey(run, row)] = {yacht, result.Applied};
   }
@@ -210,7 +208,7 @@ void CruisingRaceStage(TScoringRun& run, int col, const TRaceStats& stats) {
   // combined RPO group's K is the one of the last yacht).
   KeepSettledCourse(params, race);
 
-  const TCruisingSystem system = run.Options.CruisingSystem;
+  const TCruisingSystem system = run.Inputs.Options.CruisingSystem;
   std::string corrections;
   ApplyControlTime(run, col, params, entries, limit, corrections);
   CruisingPlacesAndPoints(run, col, params, stats, system);
@@ -225,7 +223,7 @@ void CruisingRaceStage(TScoringRun& run, int col, const TRaceStats& stats) {
     return static_cast<float>(back.Et);
   };
   ApplyCruisingPenalties(run, col, params, stats, system, entries, corrections, backConversion);
-  if (run.Options.CruisingPkg) PkgBonus(run, col, entries);
+  if (run.Inputs.Options.CruisingPkg) PkgBonus(run, col, entries);
   DisplayCellsAndCoefficient(run, col, params);
-  WriteRaceFooter(form, params.RaceName, corrections);
+  WriteRaceFooter(run, params.RaceName, corrections);
 }

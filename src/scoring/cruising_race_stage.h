@@ -8,7 +8,6 @@
 #include "scoring/corrected_time.h"
 #include "scoring/race_stage_params.h"
 
-class TMainForm;
 struct TScoringRun;
 
 // The race values the rating methods work with, from the stage's

@@ -5,13 +5,10 @@
 #include <limits>
 
 #include "core/class_columns.h"
-#include "core/keywords.h"
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "core/time_text.h"
 #include "document/cell_access.h"
-#include "document/class_lists.h"
-#include "document/main_form.h"
 #include "platform/grid_table.h"
 #include "platform/progress_form.h"
 #include "scoring/cruising_points.h"
@@ -29,22 +26,22 @@ void Step() { ProgressForm().ProgressNext(1); }
 }  // namespace
 
 void CalcCruisingTotals(TScoringRun& run) {
-  TMainForm& form = run.form;
+  const TRunInputs& in = run.Inputs;
   TAdvStringGrid* grid = &run.grid;
-  const TScoringOptions& options = run.Options;
+  const TScoringOptions& options = run.Inputs.Options;
   const int first = grid->FirstDataRow();
   const int last = grid->LastDataRow();
   const int pointsDigits = options.OffshorePointsDigits;
   const int etDigits = options.EtDigits;
-  const bool rpo = IsCalcTypeRpo(run.CalcType);
+  const bool rpo = in.Rpo;
   const int ctDigits = rpo ? options.RpoDigits : options.CtShownDigits;
-  const bool etOnly = IsCommonEtGroupClass(run.form, run.ClassName) || IsCalcTypeCtEt(run.CalcType);
-  const bool higherIsBetter = run.Options.HigherIsBetter;
+  const bool etOnly = in.EtOnlyCells;
+  const bool higherIsBetter = options.HigherIsBetter;
   std::vector<int> raceCols;
-  if (form.RaceCount > 0 && form.ColsPerRace > 0)
-    for (int c = form.FirstRaceCol; c <= form.LastRaceCol; c += form.ColsPerRace) raceCols.push_back(c);
-  auto get = [&](int col, int row) { return form.getgridcell(grid, col, row); };
-  auto set = [&](int col, int row, const std::string& text) { form.setgridcell(grid, col, row, text); };
+  if (in.RaceCount > 0 && in.ColsPerRace > 0)
+    for (int c = in.FirstRaceCol; c <= in.LastRaceCol; c += in.ColsPerRace) raceCols.push_back(c);
+  auto get = [&](int col, int row) { return GetGridCell(grid, col, row); };
+  auto set = [&](int col, int row, const std::string& text) { SetGridCell(grid, col, row, text); };
   auto noPlace = [&](int row) {
     set(COL_POINTS, row, "----");
     set(COL_PLACE, row, "----");
@@ -54,7 +51,7 @@ void CalcCruisingTotals(TScoringRun& run) {
   // 1. Sums of points and times.
   for (int row = first; row <= last; ++row) {
     Step();
-    if (!RunRowHasEntry(form, *grid, row)) {
+    if (!RunRowHasEntry(in, *grid, row)) {
       set(COL_PLACE, row, "");
       set(COL_POINTS, row, "");
       set(COL_SUMCTET, row, "");
@@ -70,8 +67,8 @@ void CalcCruisingTotals(TScoringRun& run) {
         anyPoints = true;
       }
       const std::string cell = get(c + 2, row);
-      const double et = StrToFloatLenient(form.GetEt(cell));
-      const double ct = StrToFloatLenient(form.GetCt(cell));
+      const double et = StrToFloatLenient(in.Et(cell));
+      const double ct = StrToFloatLenient(in.Ct(cell));
       if (et != 0 && (ct != 0 || etOnly)) {
         etSum = static_cast<float>(etSum + et);
         ctSum = static_cast<float>(ctSum + ct);
@@ -84,14 +81,14 @@ void CalcCruisingTotals(TScoringRun& run) {
     std::string times = "----";
     if (allTimes)
       times = rpo ? FloatToStrDigits(ctDigits, ctSum)
-                  : form.CreateEtCt(FloatToStrDigits(etDigits, etSum), FloatToStrDigits(ctDigits, ctSum));
+                  : in.EtCt(FloatToStrDigits(etDigits, etSum), FloatToStrDigits(ctDigits, ctSum));
     set(COL_SUMCTET, row, times);
   }
 
   // 2.-4. Yachts without a place.
   for (int row = first; row <= last; ++row) {
     Step();
-    if (!RunRowHasEntry(form, *grid, row)) continue;
+    if (!RunRowHasEntry(in, *grid, row)) continue;
     const std::string total = get(COL_POINTS, row);
     if (HasNonNumericChars(total) || !IsResultValue(total)) {
       set(COL_PLACE, row, "----");
@@ -114,7 +111,7 @@ void CalcCruisingTotals(TScoringRun& run) {
   SortDataRows(*grid, COL_POINTS, higherIsBetter);
   int counter = 1;
   for (int row = first; row <= last; ++row) {
-    if (!RunRowHasEntry(form, *grid, row)) continue;
+    if (!RunRowHasEntry(in, *grid, row)) continue;
     const std::string total = get(COL_POINTS, row);
     if (HasNonNumericChars(total) || !IsResultValue(total) || IsBlank(total) || !IsNumberLike(total)) continue;
     grid->SetCells(COL_PLACE, row, std::to_string(counter++));
@@ -124,7 +121,7 @@ void CalcCruisingTotals(TScoringRun& run) {
   // 8. Ties.
   auto joins = [&](int row) {
     const std::string place = get(COL_PLACE, row);
-    return RunRowHasEntry(form, *grid, row) && IsNumberLike(place) && place != "----";
+    return RunRowHasEntry(in, *grid, row) && IsNumberLike(place) && place != "----";
   };
   auto resolve = [&](const std::vector<int>& group) {
     if (group.size() < 2) return;

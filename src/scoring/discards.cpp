@@ -12,7 +12,6 @@
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "document/cell_access.h"
-#include "document/main_form.h"
 #include "document/race_record.h"
 #include "races/race_cells.h"
 #include "scoring/cell_values.h"
@@ -22,16 +21,16 @@
 
 namespace {
 
-std::vector<TRaceGroup> RaceGroupsOf(TMainForm& form, TAdvStringGrid* grid) {
+std::vector<TRaceGroup> RaceGroupsOf(const TRunInputs& in, TAdvStringGrid* grid) {
   std::vector<TRaceGroup> races;
-  if (!grid || form.RaceCount < 1 || form.ColsPerRace < 1) return races;
-  for (int col = form.FirstRaceCol; col <= form.LastRaceCol; col += form.ColsPerRace) {
+  if (!grid || in.RaceCount < 1 || in.ColsPerRace < 1) return races;
+  for (int col = in.FirstRaceCol; col <= in.LastRaceCol; col += in.ColsPerRace) {
     TRaceGroup race;
     race.Col = col;
-    race.Qualifying = IsQualifyingRaceId(form.getgridcell(grid, col, ROW_RACESID));
-    race.Name = FirstLine(form.getgridcell(grid, col, ROW_RACENAME));
-    race.Medal = form.is_MedalRace(race.Name);
-    race.KeptWhole = form.is_DoNotOutRace(race.Name);
+    race.Qualifying = IsQualifyingRaceId(GetGridCell(grid, col, ROW_RACESID));
+    race.Name = FirstLine(GetGridCell(grid, col, ROW_RACENAME));
+    race.Medal = IsMedalRaceIn(in.RacesGrid, race.Name);
+    race.KeptWhole = IsKeptWholeRaceIn(in.RacesGrid, race.Name);
     races.push_back(std::move(race));
   }
   return races;
@@ -39,13 +38,13 @@ std::vector<TRaceGroup> RaceGroupsOf(TMainForm& form, TAdvStringGrid* grid) {
 
 }  // namespace
 
-std::vector<TRaceGroup> ClassRaceGroups(TMainForm& form, TAdvStringGrid& grid) {
-  return RaceGroupsOf(form, &grid);
+std::vector<TRaceGroup> ClassRaceGroups(const TRunInputs& inputs, TAdvStringGrid& grid) {
+  return RaceGroupsOf(inputs, &grid);
 }
 
 const std::vector<TRaceGroup>& RunRaceGroups(TScoringRun& run) {
   if (!run.RaceGroupsRead) {
-    run.RaceGroups = RaceGroupsOf(run.form, &run.grid);
+    run.RaceGroups = RaceGroupsOf(run.Inputs, &run.grid);
     run.RaceGroupsRead = true;
   }
   return run.RaceGroups;
@@ -63,20 +62,16 @@ int CountFromThresholds(const std::vector<int>& thresholds, int races) {
 
 }  // namespace
 
-int DiscardCount(TMainForm& form) {
-  const bool qualifyingCount = (form.RegOutKvalRaces && form.RegOutKvalRaces->Checked()) ||
-                               (form.AddCountOfKvalRaces && form.AddCountOfKvalRaces->Checked());
-  const int races = form.MainRaceCount + (qualifyingCount ? form.MaxKvalResults : 0);
+int DiscardCountOf(const TDiscardSettings& settings) {
   std::vector<int> thresholds;
-  if (!form.IsOffshore() && !IsBlank(form.CurVibros)) {
-    for (std::string_view item : SplitCharMode(form.CurVibros, "," + WRAPDELIMITER + "\n"))
+  if (!settings.Offshore && !IsBlank(settings.ClassThresholds)) {
+    for (std::string_view item : SplitCharMode(settings.ClassThresholds, "," + WRAPDELIMITER + "\n"))
       thresholds.push_back(LeadingInteger(item));
   } else {
-    for (const TAdvSpinEdit* edit : form.RegOutRace) thresholds.push_back(edit ? edit->Value() : 0);
+    thresholds = settings.Thresholds;
   }
-  if (form.IsOffshore() && form.OffshoreOutLinear && form.OffshoreOutLinear->Checked() && CruisingPkgGroup(form))
-    return 0;
-  return CountFromThresholds(thresholds, races);
+  if (settings.Offshore && settings.NoneForPkg) return 0;
+  return CountFromThresholds(thresholds, settings.Races);
 }
 
 namespace {
@@ -96,17 +91,14 @@ struct DiscardRules {
   bool higherIsBetter;
 };
 
-DiscardRules RulesOf(TMainForm& form) {
-  const bool sport = !form.IsOffshore();
-  return {sport, form.RegOutKvalRaces && form.RegOutKvalRaces->Checked(),
-          form.AddCountOfKvalRaces && form.AddCountOfKvalRaces->Checked(),
-          sport ? SportHigherIsBetter(form) : CruisingHigherIsBetter(form)};
+DiscardRules RulesOf(const TScoringOptions& options) {
+  return {!options.Offshore, options.DiscardQualifying, options.CountQualifyingDiscards, options.HigherIsBetter};
 }
 
 // A text put in discard marks. The discards bracket a quarter of every
 // class's races on every run: a short text is marked in place, without a
 // string, into a cell the run has just read.
-void Bracket(TMainForm& form, TAdvStringGrid& grid, int col, int row, std::string_view text) {
+void Bracket(TAdvStringGrid& grid, int col, int row, std::string_view text) {
   char marked[16];
   if (grid.IsCell(col, row) && OFFSMBBEG.size() + text.size() + OFFSMBEND.size() <= sizeof marked) {
     char* end = std::copy(OFFSMBBEG.begin(), OFFSMBBEG.end(), marked);
@@ -118,20 +110,20 @@ void Bracket(TMainForm& form, TAdvStringGrid& grid, int col, int row, std::strin
   std::string longer;
   longer.reserve(text.size() + 2);
   longer.append(OFFSMBBEG).append(text).append(OFFSMBEND);
-  form.setgridcell(&grid, col, row, longer);
+  SetGridCell(&grid, col, row, longer);
 }
 
-void MarkRace(TMainForm& form, TAdvStringGrid& grid, int col, int row, int cellsPerRace) {
+void MarkRace(TAdvStringGrid& grid, int col, int row, int cellsPerRace) {
   for (int c = 0; c < cellsPerRace; ++c) {
     const std::string_view text = GridCellView(&grid, col + c, row);
     // A plain number is neither blank nor bracketed already.
-    if (IsPlainNumberCell(text) || (!IsBlank(text) && !IsDiscarded(text))) Bracket(form, grid, col + c, row, text);
+    if (IsPlainNumberCell(text) || (!IsBlank(text) && !IsDiscarded(text))) Bracket(grid, col + c, row, text);
   }
 }
 
 // Brackets a picked race and tells the run's values.
-void MarkPicked(TMainForm& form, TAdvStringGrid& grid, TRaceValues* values, int col, int row, int cellsPerRace) {
-  MarkRace(form, grid, col, row, cellsPerRace);
+void MarkPicked(TAdvStringGrid& grid, TRaceValues* values, int col, int row, int cellsPerRace) {
+  MarkRace(grid, col, row, cellsPerRace);
   if (values) values->NoteDiscarded(col, row);
 }
 
@@ -157,8 +149,8 @@ uint64_t WorstFirstKey(float value, uint32_t index, bool higherIsBetter) {
 // The order of the picks is of no account (each marks its own race), only
 // which they are; every candidate has its own key, worst first, so the
 // `count` smallest keys are the picks.
-void MarkWorst(TMainForm& form, TAdvStringGrid& grid, const DiscardRules& rules, std::vector<Candidate>& candidates,
-               int count, int cellsPerRace, int row, TRaceValues* values, std::vector<uint64_t>& keys) {
+void MarkWorst(TAdvStringGrid& grid, const DiscardRules& rules, std::vector<Candidate>& candidates, int count,
+               int cellsPerRace, int row, TRaceValues* values, std::vector<uint64_t>& keys) {
   constexpr float kHighestBound = 100000000.0f;
   keys.clear();
   for (size_t i = 0; i < candidates.size(); ++i) {
@@ -171,13 +163,13 @@ void MarkWorst(TMainForm& form, TAdvStringGrid& grid, const DiscardRules& rules,
     std::nth_element(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(picks), keys.end());
   for (size_t i = 0; i < picks; ++i) {
     const size_t candidate = ~static_cast<uint32_t>(keys[i]);
-    MarkPicked(form, grid, values, candidates[candidate].race->Col, row, cellsPerRace);
+    MarkPicked(grid, values, candidates[candidate].race->Col, row, cellsPerRace);
   }
 }
 
-void DiscardRowByRules(TMainForm& form, TAdvStringGrid& grid, const DiscardRules& rules,
-                       const std::vector<TRaceGroup>& races, int row, int count,
-                       std::vector<Candidate>& candidates, std::vector<uint64_t>& keys, TRaceValues* values) {
+void DiscardRowByRules(TAdvStringGrid& grid, const DiscardRules& rules, const std::vector<TRaceGroup>& races, int row,
+                       int count, std::vector<Candidate>& candidates, std::vector<uint64_t>& keys,
+                       TRaceValues* values) {
   const int cellsPerRace = rules.sport ? 2 : 3;
   if (rules.countQualifying)
     for (const TRaceGroup& race : races)
@@ -219,7 +211,7 @@ void DiscardRowByRules(TMainForm& form, TAdvStringGrid& grid, const DiscardRules
   const bool anyNoResult =
       std::any_of(candidates.begin(), candidates.end(), [](const Candidate& c) { return c.noResult; });
   if (!anyNoResult) {
-    MarkWorst(form, grid, rules, candidates, count, cellsPerRace, row, values, keys);
+    MarkWorst(grid, rules, candidates, count, cellsPerRace, row, values, keys);
     return;
   }
   for (; count > 0 && !candidates.empty(); --count) {
@@ -236,29 +228,29 @@ void DiscardRowByRules(TMainForm& form, TAdvStringGrid& grid, const DiscardRules
     if (chosen == candidates.size()) return;
     const int col = candidates[chosen].race->Col;
     candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(chosen));
-    MarkPicked(form, grid, values, col, row, cellsPerRace);
+    MarkPicked(grid, values, col, row, cellsPerRace);
   }
 }
 
 }  // namespace
 
-void DiscardRow(TMainForm& form, TAdvStringGrid& grid, const std::vector<TRaceGroup>& races, int row, int count) {
+void DiscardRow(const TScoringOptions& options, TAdvStringGrid& grid, const std::vector<TRaceGroup>& races, int row,
+                int count) {
   std::vector<Candidate> candidates;
   std::vector<uint64_t> keys;
-  DiscardRowByRules(form, grid, RulesOf(form), races, row, count, candidates, keys, nullptr);
+  DiscardRowByRules(grid, RulesOf(options), races, row, count, candidates, keys, nullptr);
 }
 
 void CalcDiscards(TScoringRun& run) {
-  const TScoringOptions& options = run.Options;
+  const TScoringOptions& options = run.Inputs.Options;
   const int count = options.DiscardCount;
   if (count < 1) return;
   const std::vector<TRaceGroup>& races = RunRaceGroups(run);
-  const DiscardRules rules{!options.Offshore, options.DiscardQualifying, options.CountQualifyingDiscards,
-                           options.HigherIsBetter};
+  const DiscardRules rules = RulesOf(options);
   std::vector<Candidate> candidates;
   std::vector<uint64_t> keys;
   const int last = run.grid.LastDataRow();
   for (int row = run.grid.FirstDataRow(); row <= last; ++row)
-    if (RunRowHasEntry(run.form, run.grid, row))
-      DiscardRowByRules(run.form, run.grid, rules, races, row, count, candidates, keys, &run.RaceValues);
+    if (RunRowHasEntry(run.Inputs, run.grid, row))
+      DiscardRowByRules(run.grid, rules, races, row, count, candidates, keys, &run.RaceValues);
 }

@@ -4,19 +4,18 @@
 #include <optional>
 #include <string>
 
-#include "core/fixed_words.h"
 #include "core/class_columns.h"
+#include "core/fixed_words.h"
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "document/cell_access.h"
-#include "document/main_form.h"
 #include "platform/progress_form.h"
 #include "races/race_cells.h"
 #include "scoring/cell_values.h"
 #include "scoring/discards.h"
 #include "scoring/race_statistics.h"
-#include "scoring/tie_breaks.h"
 #include "scoring/run_stages.h"
+#include "scoring/tie_breaks.h"
 
 float SortOffsetOfRace(std::string_view place, std::string_view points) {
   // Only a marker place has an offset: any other is answered before its
@@ -33,10 +32,8 @@ namespace {
 int FirstRow(TScoringRun& run) { return run.grid.FirstDataRow(); }
 int LastRow(TScoringRun& run) { return run.grid.LastDataRow(); }
 
-std::string Cell(TScoringRun& run, int col, int row) { return run.form.getgridcell(&run.grid, col, row); }
-void SetCell(TScoringRun& run, int col, int row, const std::string& text) {
-  run.form.setgridcell(&run.grid, col, row, text);
-}
+std::string Cell(TScoringRun& run, int col, int row) { return GetGridCell(&run.grid, col, row); }
+void SetCell(TScoringRun& run, int col, int row, const std::string& text) { SetGridCell(&run.grid, col, row, text); }
 
 // The score of a boat in a race, none when it has none there: not in the
 // race, left out of a medal or final race, or no result in its points cell.
@@ -64,7 +61,7 @@ void ForEachTieGroup(TScoringRun& run, int col, bool entriesOnly, Resolve resolv
     group.clear();
   };
   for (int row = FirstRow(run); row <= LastRow(run); ++row) {
-    if (entriesOnly && !RunRowHasEntry(run.form, run.grid, row)) continue;
+    if (entriesOnly && !RunRowHasEntry(run.Inputs, run.grid, row)) continue;
     if (!group.empty() && GridCellView(&run.grid, col, group.front()) != GridCellView(&run.grid, col, row))
       flush();
     group.push_back(row);
@@ -73,7 +70,7 @@ void ForEachTieGroup(TScoringRun& run, int col, bool entriesOnly, Resolve resolv
 }
 
 void ExtraScoringPlaces(TScoringRun& run, int row, const std::string& text) {
-  for (size_t i = 0; i < run.form.CurDopNames.size(); ++i) {
+  for (size_t i = 0; i < run.Inputs.CurDopNames.size(); ++i) {
     const int col = COL_PLACE + 1 + static_cast<int>(i);
     if (!IsBlank(Cell(run, col, row))) SetCell(run, col, row, text);
   }
@@ -153,7 +150,7 @@ void TiePass(TScoringRun& run, const std::vector<TRaceGroup>& races, bool discar
         const std::optional<float> score = RaceScore(run, race, row);
         const std::string_view points = GridCellView(&run.grid, race.Col + 1, row);
         const bool discarded = !IsPlainNumberCell(points) && IsDiscarded(points);
-        const bool counted = discardedOnly ? discarded : (!discarded || run.form.CurDoska);
+        const bool counted = discardedOnly ? discarded : (!discarded || run.Inputs.CurDoska);
         if (score && counted) tied.Counted.push_back(*score);
         if (!medalDecides || race.Medal) tied.Races.push_back(score);
       }
@@ -183,7 +180,7 @@ bool NeverFinished(const std::string& place) {
 }  // namespace
 
 void BreakTiesByScores(TScoringRun& run, const std::vector<TRaceGroup>& races, const TScoringOptions& options) {
-  if (run.form.CurDoska) TiePass(run, races, true, options);
+  if (run.Inputs.CurDoska) TiePass(run, races, true, options);
   TiePass(run, races, false, options);
 }
 
@@ -209,7 +206,7 @@ void TakeAwayPlaces(TScoringRun& run, const std::vector<TRaceGroup>& races, cons
   StepRunRows(run.grid);
   StepRunRows(run.grid);
   for (int row = FirstRow(run); row <= LastRow(run); ++row) {
-    if (!RunRowHasEntry(run.form, run.grid, row) || !BoatGetsNoPlace(run, races, row, options)) continue;
+    if (!RunRowHasEntry(run.Inputs, run.grid, row) || !BoatGetsNoPlace(run, races, row, options)) continue;
     // A total typed by hand stays, and so does its place.
     const std::string total = Cell(run, COL_POINTS, row);
     if (!HasNonNumericChars(total) && !HasOwnMark(total)) {

@@ -6,11 +6,10 @@
 #include "core/rating_terms.h"
 #include "core/result_codes.h"
 #include "core/text.h"
-#include "document/main_form.h"
+#include "platform/grid_table.h"
 #include "platform/message_form.h"
 #include "scoring/run_stages.h"
 #include "settings/setup_form.h"
-#include "platform/grid_table.h"
 
 namespace {
 
@@ -64,32 +63,31 @@ bool OwnRowPoints(const TOwnRow& own, const std::string& result, const TRaceStat
   }
 }
 
-void SayScoringRowError(TMainForm& form, const TAdvStringGrid& grid, int row, const std::string& raceName,
-                        const std::string& title, const std::string& body) {
+void SayScoringRowError(const std::string& classCaption, const TAdvStringGrid& grid, int row,
+                        const std::string& raceName, const std::string& title, const std::string& body) {
   const auto line = [](const std::string& label, const std::string& value) {
     return "    " + label + "    <b>" + value + "</b>\n";
   };
-  const std::string caption = form.CurClassPage ? form.CurClassPage->Caption : std::string();
   const std::string yacht = grid.Cells(COL_COUNTRY, row) + " " + grid.Cells(COL_SAIL, row);
   std::string person = EscapeHtml(grid.Cells(COL_FIO, row));
   person = ReplaceAll(person, WRAPDELIMITER, "</b>\n                    <b>");
-  MessageForm().SayMessage("<b>" + title + "</b>\n\n" + line("Класс   ", EscapeHtml(caption)) +
+  MessageForm().SayMessage("<b>" + title + "</b>\n\n" + line("Класс   ", EscapeHtml(classCaption)) +
                                line("Яхта    ", EscapeHtml(yacht)) + "    Участник    <b>" + person + "</b>\n" +
                                line("Гонка   ", EscapeHtml(raceName)) + body,
                            "e", 0);
 }
 
-void SayNoOwnEntry(TMainForm& form, const TAdvStringGrid& grid, int row, const std::string& raceName,
+void SayNoOwnEntry(const std::string& classCaption, const TAdvStringGrid& grid, int row, const std::string& raceName,
                    const std::string& result) {
-  SayScoringRowError(form, grid, row, raceName, kOwnTitle,
+  SayScoringRowError(classCaption, grid, row, raceName, kOwnTitle,
                      "\nРезультат вызвавший ошибку\xA0\xA0<b>" + EscapeHtml(result) +
                          "</b>\n\n<b>Для данного результата не задана сумма очков в таблице</b>\n"
                          "<b>не стандартной системе зачета</b>");
 }
 
-void SayBadOwnModifier(TMainForm& form, const TAdvStringGrid& grid, int row, const std::string& raceName,
-                       const TOwnRow& own) {
-  SayScoringRowError(form, grid, row, raceName, kOwnTitle,
+void SayBadOwnModifier(const std::string& classCaption, const TAdvStringGrid& grid, int row,
+                       const std::string& raceName, const TOwnRow& own) {
+  SayScoringRowError(classCaption, grid, row, raceName, kOwnTitle,
                      "\n    Невозможно вычислить модификатор константы\n    Константа <b>" + EscapeHtml(own.points) +
                          "</b> модификатор <b>" + EscapeHtml(own.modifier) +
                          "</b>\n<b>Должен быть один арифмитесчкий знак +=*/ перед числом</b>");

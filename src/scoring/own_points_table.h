@@ -8,7 +8,6 @@
 #include <vector>
 
 class TAdvStringGrid;
-class TMainForm;
 struct TRaceStats;
 
 struct TOwnRow {
@@ -30,9 +29,9 @@ bool OwnRowPoints(const TOwnRow& own, const std::string& result, const TRaceStat
 
 // Messages about a row being scored, naming the class, the yacht, the
 // participant and the race.
-void SayScoringRowError(TMainForm& form, const TAdvStringGrid& grid, int row, const std::string& raceName,
-                        const std::string& title, const std::string& body);
-void SayNoOwnEntry(TMainForm& form, const TAdvStringGrid& grid, int row, const std::string& raceName,
+void SayScoringRowError(const std::string& classCaption, const TAdvStringGrid& grid, int row,
+                        const std::string& raceName, const std::string& title, const std::string& body);
+void SayNoOwnEntry(const std::string& classCaption, const TAdvStringGrid& grid, int row, const std::string& raceName,
                    const std::string& result);
-void SayBadOwnModifier(TMainForm& form, const TAdvStringGrid& grid, int row, const std::string& raceName,
-                       const TOwnRow& own);
+void SayBadOwnModifier(const std::string& classCaption, const TAdvStringGrid& grid, int row,
+                       const std::string& raceName, const TOwnRow& own);

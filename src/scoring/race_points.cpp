@@ -15,7 +15,7 @@
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "core/time_text.h"
-#include "document/main_form.h"
+#include "document/cell_access.h"
 #include "platform/grid_table.h"
 #include "platform/message_form.h"
 #include "platform/progress_form.h"
@@ -34,11 +34,9 @@ using System = TSportPointsSystem;
 
 const double kNoValue = StrToFloatLenient(BADRESULT);
 
-bool Checked(const TCheckableControl* control) { return control && control->Checked(); }
-
 // What one race column group is scored with.
 struct RaceContext {
-  TMainForm& form;
+  const TRunInputs& inputs;
   TAdvStringGrid& grid;
   int col;
   const TRaceStats& stats;
@@ -126,7 +124,8 @@ double PlacePoints(System system, double place) {
 }
 
 void SayNoValue(const RaceContext& race, int row, const std::string& result) {
-  SayScoringRowError(race.form, race.grid, row, race.raceName, "При подсчете результатов обнаружена ошибка",
+  SayScoringRowError(race.inputs.ClassPageCaption, race.grid, row, race.raceName,
+                     "При подсчете результатов обнаружена ошибка",
                      "\nРезультат вызвавший ошибку\xA0\xA0<b>" + EscapeHtml(result) +
                          "</b>\n\n<b>Невозможно определить сумму очков</b>");
 }
@@ -138,7 +137,8 @@ bool ApplyOwnTable(const RaceContext& race, int row, const std::string& result, 
   if (IsNumberLike(result)) h = kNoValue;
   const TOwnRow* own = FindOwnRow(race.own, result);
   if (!own) return false;
-  if (!OwnRowPoints(*own, result, race.stats, h)) SayBadOwnModifier(race.form, race.grid, row, race.raceName, *own);
+  if (!OwnRowPoints(*own, result, race.stats, h))
+    SayBadOwnModifier(race.inputs.ClassPageCaption, race.grid, row, race.raceName, *own);
   return true;
 }
 
@@ -205,7 +205,7 @@ std::string PointsText(const RaceContext& race, double h, bool withFinalStart) {
 // The place cell written back with its not-discardable mark, a cell typed
 // by hand kept.
 void WritePlace(const RaceContext& race, int row, const std::string& place, bool notDiscardable) {
-  race.form.setgridcell(&race.grid, race.col, row, notDiscardable ? NotDiscardablePlace(place) : place, true);
+  SetGridCell(&race.grid, race.col, row, notDiscardable ? NotDiscardablePlace(place) : place, true);
 }
 
 // A points cell holding a modifier: the place it gives (first run only) and
@@ -324,7 +324,6 @@ void ScoreRow(const RaceContext& race, int row) {
   // kept for the next row with the same two cells.
   std::string givenText;
   bool keepGiven = false;
-  TMainForm& form = race.form;
   TAdvStringGrid& grid = race.grid;
   const int pointsCol = race.col + 1;
   const std::string cell = grid.Cells(race.col, row);
@@ -358,7 +357,7 @@ void ScoreRow(const RaceContext& race, int row) {
   } else if (redressWithPoints) {
     // Redress with given points: exactly those points, shown with the code.
     if (!HasOwnMark(P) && !ReadsAsNumber(Trim(P))) {
-      form.setgridcell(&grid, pointsCol, row, BADRESULT, true);
+      SetGridCell(&grid, pointsCol, row, BADRESULT, true);
       SayNoValue(race, row, W);
       return;
     }
@@ -375,7 +374,7 @@ void ScoreRow(const RaceContext& race, int row) {
       std::string shown = zfp ? ResultCodeTextZFP() : scp ? ResultCodeTextSCP() : ResultCodeTextDPI();
       if (race.showPenaltyPlace) shown += "/" + std::to_string(static_cast<long long>(X)) + note;
       WritePlace(race, row, shown, notDiscardable);
-      form.setgridcell(&grid, pointsCol, row, "");
+      SetGridCell(&grid, pointsCol, row, "");
       P.clear();
     }
     h = PlacePoints(race.system, X);
@@ -383,12 +382,12 @@ void ScoreRow(const RaceContext& race, int row) {
       if (IsResultCodeCNF(P)) {
         h = RoundPointsHalfUp(h + 0.1 * race.stats.StartersCount, race.digits);
         WritePlace(race, row, W + "/" + Trim(P), notDiscardable);
-        form.setgridcell(&grid, pointsCol, row, "");
+        SetGridCell(&grid, pointsCol, row, "");
         P.clear();
       } else if (IsResultCodeZPF(P)) {
         h = RoundPointsHalfUp(h + 0.2 * race.stats.EntriesCount, race.digits);
         WritePlace(race, row, race.showPenaltyPlace ? Trim(P) + "/" + W : Trim(P), notDiscardable);
-        form.setgridcell(&grid, pointsCol, row, "");
+        SetGridCell(&grid, pointsCol, row, "");
         P.clear();
       }
     }
@@ -397,27 +396,27 @@ void ScoreRow(const RaceContext& race, int row) {
   const bool modifier = P.find(OWNDELIMITER) != std::string::npos;
   const bool given = !IsBlank(P) && !modifier && !redressWithPoints;
   if (race.system == System::Own && !ApplyOwnTable(race, row, W, h) && IsNumberLike(W) && !given) {
-    SayNoOwnEntry(race.form, race.grid, row, race.raceName, W);
+    SayNoOwnEntry(race.inputs.ClassPageCaption, race.grid, row, race.raceName, W);
     reported = true;
   }
 
   if (redressWithPoints) {
-    if (!HasOwnMark(P)) form.setgridcell(&grid, pointsCol, row, PointsText(race, h, false));
+    if (!HasOwnMark(P)) SetGridCell(&grid, pointsCol, row, PointsText(race, h, false));
   } else if (IsBlank(P)) {
-    form.setgridcell(&grid, pointsCol, row, PointsText(race, h, true));
+    SetGridCell(&grid, pointsCol, row, PointsText(race, h, true));
   } else if (modifier) {
-    if (!HasOwnMark(P)) form.setgridcell(&grid, pointsCol, row, ModifiedPoints(race, row, P, h, notDiscardable));
+    if (!HasOwnMark(P)) SetGridCell(&grid, pointsCol, row, ModifiedPoints(race, row, P, h, notDiscardable));
   } else if (!HasOwnMark(P)) {
     // A given value: kept, only written in the run's digits. One that is
     // no number cannot be scored.
     if (IsPlainNumberCell(P) || ReadsAsNumber(Trim(P)) || Trim(P) == "0") {
       const double givenPoints = IsPlainNumberCell(P) ? PlainNumberValue(P) : StrToFloatLenient(P);
       givenText = ValueText(race, givenPoints);
-      form.setgridcell(&grid, pointsCol, row, givenText);
+      SetGridCell(&grid, pointsCol, row, givenText);
       if (noPlace) h = givenPoints;
       keepGiven = noPlace && !redressWithPoints && race.system != System::Own && IsPlainNumberCell(P);
     } else {
-      form.setgridcell(&grid, pointsCol, row, BADRESULT);
+      SetGridCell(&grid, pointsCol, row, BADRESULT);
       h = kNoValue;
     }
   }
@@ -431,16 +430,6 @@ void ScoreRow(const RaceContext& race, int row) {
 
 }  // namespace
 
-TSportPointsSystem SelectedSportPointsSystem(const TMainForm& form) {
-  if (Checked(form.RegScoresLinear75)) return System::Linear75;
-  if (Checked(form.RegScoresPremial)) return System::Premial;
-  if (Checked(form.RegScoresScira)) return System::Scira;
-  if (Checked(form.RegScoresIdniyra)) return System::Idniyra;
-  if (Checked(form.RegScoresIdniyraLinear)) return System::IdniyraLinear;
-  if (Checked(form.RegScoresOwn)) return System::Own;
-  return System::Linear;
-}
-
 double RoundPointsHalfUp(double value, int digits) {
   const double scale = std::pow(10.0, std::min(std::abs(digits), 9));
   const double rounded = std::trunc(value * scale + 0.5) / scale;
@@ -448,20 +437,20 @@ double RoundPointsHalfUp(double value, int digits) {
 }
 
 void SportRacePoints(TScoringRun& run, int col, const TRaceStats& stats) {
-  TMainForm& form = run.form;
+  const TRunInputs& in = run.Inputs;
   TAdvStringGrid& grid = run.grid;
   if (col < 0 || col + 1 >= grid.ColCount()) return;
   const std::string header = grid.Cells(col, ROW_RACENAME);
   const std::string raceName = header.substr(0, header.find(WRAPDELIMITER));
-  RaceContext race{form,
+  RaceContext race{in,
                    grid,
                    col,
                    stats,
                    run.PointsPrecision,
-                   run.Options.SportSystem,
-                   form.is_MedalRace(raceName) ? 2.0 : 1.0,
-                   form.begplace_FinalRace(raceName),
-                   run.Options.ZfpScpPlace,
+                   run.Inputs.Options.SportSystem,
+                   IsMedalRaceIn(in.RacesGrid, raceName) ? 2.0 : 1.0,
+                   FinalRaceFirstPlaceIn(in.RacesGrid, raceName),
+                   run.Inputs.Options.ZfpScpPlace,
                    raceName,
                    {},
                    run.WholePointsTexts,

@@ -8,12 +8,9 @@
 // is given and keeps it, and one typed by hand is never touched.
 #include <string>
 
-class TMainForm;
-
 enum class TSportPointsSystem { Linear, Linear75, Premial, Scira, Idniyra, IdniyraLinear, Own };
 
 // The regatta's points system (linear when none is chosen).
-TSportPointsSystem SelectedSportPointsSystem(const TMainForm& form);
 
 // Rounded half up to |digits| decimals.
 double RoundPointsHalfUp(double value, int digits);

@@ -7,7 +7,6 @@
 #include "core/races_columns.h"
 #include "core/text.h"
 #include "document/cell_access.h"
-#include "document/main_form.h"
 #include "document/race_record.h"
 #include "platform/message_form.h"
 #include "scoring/run_stages.h"
@@ -69,18 +68,18 @@ std::string StageYachtLabel(const TScoringRun& run, int row) {
 }
 
 void ReadRaceRowParams(TScoringRun& run, int raceRow, TRaceStageParams& params) {
-  TMainForm& form = run.form;
-  const TScoringOptions& options = run.Options;
+  const TRunInputs& in = run.Inputs;
+  const TScoringOptions& options = run.Inputs.Options;
   params.RaceRow = raceRow;
-  params.ClassesCell = form.getgridcell(form.RacesGrid, COL_CLASSES, raceRow);
+  params.ClassesCell = GetGridCell(in.RacesGrid, COL_CLASSES, raceRow);
   RaceGroupParams record;
-  GetRaceClassParams(params.ClassesCell, run.ClassName, record);
+  GetRaceClassParams(params.ClassesCell, run.Inputs.ClassName, record);
   params.CourseType = record.courseType;
   params.StartHour = record.startHour;
   params.StartMinute = record.startMinute;
   params.StartSecond = record.startSecond;
   params.TimeLimit = record.timeLimit;
-  params.Formula = IsBlank(record.formula) ? run.CalcType : record.formula;
+  params.Formula = IsBlank(record.formula) ? run.Inputs.CalcType : record.formula;
   params.RpoCourseType = record.rpoCourseType;
   if (IsCalcTypeCtEt(params.Formula))
     params.CtDigits = options.EtDigits;
@@ -106,7 +105,7 @@ void SettleAdmittedCount(const TScoringRun& run, TRaceStageParams& params, const
   const std::string inRace = std::to_string(stats.InRaceCount);
   // Names from the file are shown as text.
   const std::string race = EscapeHtml(params.RaceName);
-  const std::string group = EscapeHtml(run.ClassName);
+  const std::string group = EscapeHtml(run.Inputs.ClassName);
   if (params.Admitted == 0) {
     StageMessage("Не задано число допущенных яхт,\nдля расчета используется число\n яхт участвующих в гонке по "
                  "данным протоколов - <b>" +
@@ -115,7 +114,7 @@ void SettleAdmittedCount(const TScoringRun& run, TRaceStageParams& params, const
   }
   if (params.Admitted == stats.InRaceCount) return;
   std::string note;
-  if (!run.Options.OffshoreAllInRace && params.Admitted > stats.InRaceCount)
+  if (!run.Inputs.Options.OffshoreAllInRace && params.Admitted > stats.InRaceCount)
     note = "<br>Обратите внимание, у вас не включен параметр регаты<br><b>" + Q +
            "правило 10.2 ПКГ. Если яхта допущена после проведения первой<br>гонки, то очки других яхт в ранее "
            "проведенных гонках<br>пересчитываются, а вновь допущенная яхта получает DNC" +
@@ -133,7 +132,7 @@ void SettleAdmittedCount(const TScoringRun& run, TRaceStageParams& params, const
 }
 
 void ApplyRaceDefaults(const TScoringRun& run, TRaceStageParams& params) {
-  const std::string tail = RaceGroupTail(params, run.ClassName);
+  const std::string tail = RaceGroupTail(params, run.Inputs.ClassName);
   if (params.DistanceCoefficient == 0) {
     params.DistanceCoefficient = 1;
     StageMessage("Не задан коэффициент дистанции,\nпринимается равным 1" + tail);

@@ -5,7 +5,7 @@
 #include "core/fixed_words.h"
 #include "core/result_codes.h"
 #include "core/text.h"
-#include "document/main_form.h"
+#include "document/cell_access.h"
 #include "platform/grid_table.h"
 #include "platform/progress_form.h"
 #include "races/race_cells.h"
@@ -20,10 +20,10 @@ std::string PlaceValue(std::string_view place) {
 namespace {
 
 void CountSport(TScoringRun& run, int col, const std::vector<char>& hasEntry, TRaceStats& stats) {
-  TMainForm& form = run.form;
+  const TRunInputs& in = run.Inputs;
   TAdvStringGrid& grid = run.grid;
-  const int fleetSize = form.CurFleetSailors;
-  const bool ruleA5 = run.Options.RuleA5;
+  const int fleetSize = in.CurFleetSailors;
+  const bool ruleA5 = run.Inputs.Options.RuleA5;
   StepRunRows(grid);
   const int last = grid.LastDataRow();
   for (int row = grid.FirstDataRow(); row <= last; ++row) {
@@ -43,7 +43,7 @@ void CountSport(TScoringRun& run, int col, const std::vector<char>& hasEntry, TR
     if (fleetSize >= 1) {
       // A fleet race has its fixed size whatever the cells hold.
       stats = {fleetSize, fleetSize, fleetSize, fleetSize, fleetSize};
-      if (IsBlank(place)) form.setgridcell(&grid, col, row, ResultCodeTextDNC());
+      if (IsBlank(place)) SetGridCell(&grid, col, row, ResultCodeTextDNC());
       continue;
     }
     if (IsNoResultCell(place)) continue;
@@ -60,7 +60,7 @@ void CountSport(TScoringRun& run, int col, const std::vector<char>& hasEntry, TR
     if (IsBlank(place)) {
       // An entry without any result in a held race did not come.
       room = ResultCodeTextDNC();
-      form.setgridcell(&grid, col, row, room);
+      SetGridCell(&grid, col, row, room);
       place = room;
     } else {
       place = CodeOfPlace(place, room);
@@ -78,16 +78,13 @@ std::string DncLine(TAdvStringGrid& grid, int row) {
 }
 
 void CountCruising(TScoringRun& run, int col, const std::vector<char>& hasEntry, TRaceStats& stats) {
-  TMainForm& form = run.form;
+  const TRunInputs& in = run.Inputs;
   TAdvStringGrid& grid = run.grid;
-  const bool ruleA9 = run.Options.OffshoreRuleA9;
-  const bool allInRace = run.Options.OffshoreAllInRace;
-  const std::string& system = form.CurCalcPoints;
+  const bool ruleA9 = run.Inputs.Options.OffshoreRuleA9;
+  const bool allInRace = run.Inputs.Options.OffshoreAllInRace;
   // Only the ПКГ system leaves DNC entries out of the start area whatever
   // the rule says.
-  const bool dncOutOfZone =
-      ruleA9 || !(form.is_LinearCalcPoints(system) || form.is_Linear75CalcPoints(system) ||
-                  form.is_PremialCalcPoints(system) || form.is_OwnCalcPoints(system));
+  const bool dncOutOfZone = ruleA9 || in.Options.CruisingSystem == TCruisingSystem::Pkg;
   const int etCol = col + 2;
   StepRunRows(grid);
   for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) {
@@ -99,12 +96,12 @@ void CountCruising(TScoringRun& run, int col, const std::vector<char>& hasEntry,
     const std::string etct = etCol < grid.ColCount() ? grid.Cells(etCol, row) : std::string();
     if (IsBlank(place) && IsBlank(etct)) {
       // Neither a place nor a time: not in this race.
-      form.setgridcell(&grid, col, row, RACE_NO_RESULT, true);
-      if (etCol < grid.ColCount()) form.setgridcell(&grid, etCol, row, RACE_NO_RESULT, true);
+      SetGridCell(&grid, col, row, RACE_NO_RESULT, true);
+      if (etCol < grid.ColCount()) SetGridCell(&grid, etCol, row, RACE_NO_RESULT, true);
       if (allInRace) ++stats.InRaceCount;
       continue;
     }
-    if (StrToFloatLenient(form.GetEt(etct)) > 0) ++stats.FinishersCount;
+    if (StrToFloatLenient(in.Et(etct)) > 0) ++stats.FinishersCount;
     const bool dnc = ResultCodeRules(PlaceValue(place)).Cruising == TCruisingCodeKind::NotSailed;
     if (!(dnc && dncOutOfZone)) ++stats.InZoneCount;
     ++stats.InRaceCount;
@@ -117,7 +114,7 @@ void CountCruising(TScoringRun& run, int col, const std::vector<char>& hasEntry,
 TRaceStats CountRaceStats(TScoringRun& run, int col, const std::vector<char>& hasEntry) {
   TRaceStats stats;
   run.DncYachtList.clear();
-  if (run.form.IsOffshore())
+  if (run.Inputs.Options.Offshore)
     CountCruising(run, col, hasEntry, stats);
   else
     CountSport(run, col, hasEntry, stats);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/class_columns.h"
+#include "core/keywords.h"
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "core/time_text.h"
@@ -55,9 +56,9 @@ std::vector<int> RaceGroups(const TMainForm& form, const TAdvStringGrid& grid) {
   return groups;
 }
 
-std::vector<char> RowsWithEntry(const TMainForm& form, const TAdvStringGrid& grid) {
+std::vector<char> RowsWithEntry(const TRunInputs& in, const TAdvStringGrid& grid) {
   std::vector<char> rows(grid.RowCount(), 0);
-  for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) rows[row] = RunRowHasEntry(form, grid, row);
+  for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) rows[row] = RunRowHasEntry(in, grid, row);
   return rows;
 }
 
@@ -66,15 +67,15 @@ void NoRaces(TMainForm& form, TAdvStringGrid& grid) {
   const bool sport = !form.IsOffshore();
   for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) {
     ProgressForm().ProgressNext(1);
-    form.setgridcell(&grid, COL_PLACE, row, "-");
+    SetGridCell(&grid, COL_PLACE, row, "-");
     if (sport) {
       for (size_t i = 0; i < form.CurDopNames.size(); ++i) {
         const int col = COL_PLACE + 1 + static_cast<int>(i);
-        if (col < grid.ColCount() && !IsBlank(grid.Cells(col, row))) form.setgridcell(&grid, col, row, "-");
+        if (col < grid.ColCount() && !IsBlank(grid.Cells(col, row))) SetGridCell(&grid, col, row, "-");
       }
     }
-    if (!HasNonNumericChars(grid.Cells(COL_POINTS, row))) form.setgridcell(&grid, COL_POINTS, row, "-");
-    if (!sport) form.setgridcell(&grid, COL_SUMCTET, row, "");
+    if (!HasNonNumericChars(grid.Cells(COL_POINTS, row))) SetGridCell(&grid, COL_POINTS, row, "-");
+    if (!sport) SetGridCell(&grid, COL_SUMCTET, row, "");
   }
 }
 
@@ -103,13 +104,13 @@ void Unwrap(TMainForm& form, TAdvStringGrid& grid, const std::vector<int>& group
       if (OnlyNumberChars(text)) continue;
       // A discarded plain number loses its marks and needs no respelling.
       if (const std::string_view inner = DiscardedPlainNumber(text); !inner.empty()) {
-        form.setgridcell(&grid, col, row, std::string(inner));
+        SetGridCell(&grid, col, row, std::string(inner));
         continue;
       }
       auto found = respelled.find(std::string(text));
       if (found == respelled.end())
         found = respelled.emplace(std::string(text), RespellResultCodes(UnmarkDiscarded(text))).first;
-      if (found->second != text) form.setgridcell(&grid, col, row, found->second);
+      if (found->second != text) SetGridCell(&grid, col, row, found->second);
     }
   }
 }
@@ -158,17 +159,54 @@ void WrapUp(TMainForm& form, TAdvStringGrid& grid, const std::string& remembered
   }
 }
 
+// The place a class's results start at (the class list may move it on).
+int ClassFirstPlace(const TMainForm& form) {
+  const TAdvStringGrid* classes = form.RegClasses;
+  if (!classes || !form.CurClassPage) return 1;
+  for (int row = classes->FixedRows(); row < classes->RowCount(); ++row)
+    if (classes->Cells(COL_CLASS, row) == form.CurClassPage->Caption) return std::max(1, form.CurBegPlace);
+  return 1;
+}
+
 }  // namespace
 
 void StepRunRows(const TAdvStringGrid& grid) {
   ProgressForm().ProgressNext(grid.LastDataRow() - grid.FirstDataRow() + 1);
 }
 
-std::string RunClassName(const TMainForm& form) { return form.CurClassName; }
-std::string RunCalcType(const TMainForm& form) { return form.CurCalcType; }
+bool RunRowHasEntry(const TRunInputs& inputs, const TAdvStringGrid& grid, int row) {
+  return RowHasEntry(grid, row, inputs.Options.Offshore);
+}
 
-bool RunRowHasEntry(const TMainForm& form, const TAdvStringGrid& grid, int row) {
-  return RowHasEntry(grid, row, form.IsOffshore());
+TRunInputs ReadRunInputs(TMainForm& form) {
+  TRunInputs in;
+  in.Options = ReadScoringOptions(form);
+  in.ClassName = form.CurClassName;
+  in.CalcType = form.CurCalcType;
+  in.HasClassPage = form.CurClassPage != nullptr;
+  if (form.CurClassPage) in.ClassPageCaption = form.CurClassPage->Caption;
+  in.RacesGrid = form.RacesGrid;
+  in.RegClasses = form.RegClasses;
+  in.Participants = &form.ParticipantIndex();
+  in.ClassNames = form.ClassNames;
+  in.ClassCalcTypes = form.ClassCalcTypes;
+  in.ClassGroupTypes = form.ClassGroupTypes;
+  in.RaceCount = form.RaceCount;
+  in.ColsPerRace = form.ColsPerRace;
+  in.FirstRaceCol = form.FirstRaceCol;
+  in.LastRaceCol = form.LastRaceCol;
+  in.FirstPlace = ClassFirstPlace(form);
+  in.CurDopNames = form.CurDopNames;
+  in.CurDopBegPlaces = form.CurDopBegPlaces;
+  in.CurDoska = form.CurDoska;
+  in.CurFleetSailors = form.CurFleetSailors;
+  in.Rpo = IsCalcTypeRpo(in.CalcType);
+  in.EtOnlyCells = IsCommonEtGroupClass(in.Kinds(), in.ClassName) || IsCalcTypeCtEt(in.CalcType);
+  in.HeaderSettings = RaceHeaderSourceOf(form);
+  in.HeaderSettings.Classes = {};
+  in.FindFooterRow = [&form](const std::string& name) { return form.FindFooterRow(name); };
+  in.AddFooterRow = [&form](const std::string& name) { return form.AddFooterRow(name, -1); };
+  return in;
 }
 
 void TMainForm::ResultsRecalc(TComponent* Sender, bool recalcRacePoints) {
@@ -182,7 +220,7 @@ void TMainForm::ResultsRecalc(TComponent* Sender, bool recalcRacePoints) {
   if (!HasDataRows(grid)) return;
 
   const std::string remembered = ParticipantIdentity(grid, grid.Row());
-  TScoringRun run{*this, grid, SportPointsPrecision(*this), {}, false};
+  TScoringRun run{ReadRunInputs(*this), grid, SportPointsPrecision(*this), {}, false};
   SayErrors(false);
 
   const bool offshore = IsOffshore();
@@ -200,11 +238,11 @@ void TMainForm::ResultsRecalc(TComponent* Sender, bool recalcRacePoints) {
     return;
   }
 
-  Unwrap(*this, grid, groups, run.Options.DiscardQualifying);
+  Unwrap(*this, grid, groups, run.Inputs.Options.DiscardQualifying);
   run.RaceValues.Reset(grid, FirstRaceCol, ColsPerRace, (LastRaceCol - FirstRaceCol) / std::max(1, ColsPerRace) + 1);
 
   if (racePoints) {
-    const std::vector<char> hasEntry = RowsWithEntry(*this, grid);
+    const std::vector<char> hasEntry = RowsWithEntry(run.Inputs, grid);
     for (int c : groups) {
       if (IsQualifyingGroup(grid, c)) continue;
       const TRaceStats stats = CountRaceStats(run, c, hasEntry);

@@ -10,7 +10,6 @@
 #include "core/text.h"
 #include "core/time_text.h"
 #include "document/cell_access.h"
-#include "document/main_form.h"
 #include "platform/message_form.h"
 #include "platform/progress_form.h"
 #include "scoring/discards.h"
@@ -35,20 +34,20 @@ TRedressKind RedressKindOf(std::string_view place) {
 
 std::string Bold(const std::string& text) { return "\n<b>" + text + "</b>"; }
 
-std::string FaultMessage(TMainForm& form, TAdvStringGrid* grid, int row, const TRaceGroup& race, TRedressFault fault, bool redressB) {
+std::string FaultMessage(const TRunInputs& in, TAdvStringGrid* grid, int row, const TRaceGroup& race,
+                         TRedressFault fault, bool redressB) {
   auto line = [&](const std::string& label, const std::string& value) {
     return "<ind x=\"40\">" + label + "<ind x=\"120\"><b>" + value + "</b>\n";
   };
-  const std::string caption = form.CurClassPage ? form.CurClassPage->Caption : form.CurClassName;
+  const std::string caption = in.HasClassPage ? in.ClassPageCaption : in.ClassName;
   std::string text = "При пересчете RDG обнаружена ошибка\n\n";
   text += line("Класс   ", EscapeHtml(caption));
-  text += line("Яхта    ", EscapeHtml(form.getgridcell(grid, COL_COUNTRY, row) + " " +
-                                      form.getgridcell(grid, COL_SAIL, row)));
-  text += line("Участник", ReplaceAll(EscapeHtml(form.getgridcell(grid, COL_FIO, row)), WRAPDELIMITER,
-                                      "<br><ind x=\"120\">"));
+  text += line("Яхта    ", EscapeHtml(GetGridCell(grid, COL_COUNTRY, row) + " " + GetGridCell(grid, COL_SAIL, row)));
+  text +=
+      line("Участник", ReplaceAll(EscapeHtml(GetGridCell(grid, COL_FIO, row)), WRAPDELIMITER, "<br><ind x=\"120\">"));
   text += line("Гонка   ", EscapeHtml(race.Name));
-  text += line("Результат", EscapeHtml(form.getgridcell(grid, race.Col, row)));
-  const bool sport = !form.IsOffshore();
+  text += line("Результат", EscapeHtml(GetGridCell(grid, race.Col, row)));
+  const bool sport = !in.Options.Offshore;
   switch (fault) {
     case TRedressFault::Conflict:
       text += Bold("Невозможно выполнить расчет RDG") + "\n" + Bold("Сумма очков в текущей гонке зависит от всех гонок серии,") +
@@ -92,12 +91,12 @@ bool HasRedress(const TAdvStringGrid* grid, const std::vector<TRaceGroup>& races
 
 // Works out the redress cells of one row.
 void RedressRow(TScoringRun& run, const std::vector<TRaceGroup>& races, int row) {
-  TMainForm& form = run.form;
+  const TRunInputs& in = run.Inputs;
   TAdvStringGrid* grid = &run.grid;
   if (!HasRedress(grid, races, row)) return;
-  const bool sport = !form.IsOffshore();
-  const bool skipOtherA = run.Options.RedressSkipOtherAverages;
-  const int digits = sport ? run.PointsPrecision : run.Options.OffshorePointsDigits;
+  const bool sport = !in.Options.Offshore;
+  const bool skipOtherA = run.Inputs.Options.RedressSkipOtherAverages;
+  const int digits = sport ? run.PointsPrecision : run.Inputs.Options.OffshorePointsDigits;
   static const float noValueLevel = static_cast<float>(StrToFloatLenient(BADRESULT)) - 999;
 
   int done = 0;
@@ -109,10 +108,10 @@ void RedressRow(TScoringRun& run, const std::vector<TRaceGroup>& races, int row)
     bool foundB = false;
     for (const TRaceGroup& race : races) {
       if (race.Qualifying) continue;
-      const std::string place = form.getgridcell(grid, race.Col, row);
+      const std::string place = GetGridCell(grid, race.Col, row);
       if (IsBlank(place) || IsDiscarded(place) || IsRaceMarkerPlace(place)) continue;
       const TRedressKind kind = RedressKindOf(place);
-      const std::string points = form.getgridcell(grid, race.Col + 1, row);
+      const std::string points = GetGridCell(grid, race.Col + 1, row);
       if (kind.a || kind.b) {
         ++seen;
         if (seen > done) {
@@ -149,10 +148,10 @@ void RedressRow(TScoringRun& run, const std::vector<TRaceGroup>& races, int row)
     }
     // A cruising scorer's typed points stay as typed; a sport regatta always
     // scores a redress by its average.
-    form.setgridcell(grid, found->Col + 1, row, value, !sport);
+    SetGridCell(grid, found->Col + 1, row, value, !sport);
     run.RaceValues.Forget(found->Col, row);
     if (fault != TRedressFault::None)
-      MessageForm().SayMessage(FaultMessage(form, grid, row, *found, fault, foundB), "e", 0);
+      MessageForm().SayMessage(FaultMessage(in, grid, row, *found, fault, foundB), "e", 0);
     ++done;
   }
 }

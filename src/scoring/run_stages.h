@@ -11,14 +11,9 @@
 
 #include "scoring/discards.h"
 #include "scoring/race_values.h"
-#include "scoring/scoring_options.h"
+#include "scoring/run_inputs.h"
 
 class TAdvStringGrid;
-class TMainForm;
-
-// The class the form's run scores and its rating method.
-std::string RunClassName(const TMainForm& form);
-std::string RunCalcType(const TMainForm& form);
 
 // Race statistics of one race column group.
 struct TRaceStats {
@@ -31,7 +26,8 @@ struct TRaceStats {
 
 // What one run hands to its stages.
 struct TScoringRun {
-  TMainForm& form;
+  // What the run reads of the regatta, gathered as it starts.
+  TRunInputs Inputs;
   TAdvStringGrid& grid;
   // Digits of every points text of the run (the number formatter's argument).
   int PointsPrecision = -1;
@@ -44,12 +40,6 @@ struct TScoringRun {
   // formatter the first time the run meets each value: the races of a class
   // give the same few points over and over.
   std::vector<TWholePointsText> WholePointsTexts = {};
-  // The scoring options, read from the run's own form as the run starts.
-  TScoringOptions Options = ReadScoringOptions(form);
-  // The class being scored, its rating method and its points system's code,
-  // as the run starts.
-  std::string ClassName = RunClassName(form);
-  std::string CalcType = RunCalcType(form);
   // The race column groups, read once by the series stages (RunRaceGroups).
   std::vector<TRaceGroup> RaceGroups = {};
   bool RaceGroupsRead = false;
@@ -64,9 +54,8 @@ struct TScoringRun {
   TPlainPairMemo PlainPairs = {};
 };
 
-// Whether a row of a class grid of this form holds an entry: the run's own
-// form and grid, whichever form the program made last.
-bool RunRowHasEntry(const TMainForm& form, const TAdvStringGrid& grid, int row);
+// Whether a row of the run's class grid holds an entry.
+bool RunRowHasEntry(const TRunInputs& inputs, const TAdvStringGrid& grid, int row);
 
 // The progress bar moved on by one step for every data row of the grid, at
 // once: a stage steps after its loop over the rows, not at every row.

@@ -2,12 +2,48 @@
 
 #include "document/main_form.h"
 #include "scoring/discards.h"
-#include "scoring/tie_breaks.h"
+#include "settings/setup_form.h"
 
 namespace {
 
 bool Ticked(const TCheckableControl* control) { return control && control->Checked(); }
 int ValueOf(const TAdvSpinEdit* edit) { return edit ? edit->Value() : 0; }
+
+bool OwnSortsHighestFirst() { return Ticked(Settings().OwnMaxMinSortOrder); }
+
+// Whether more points are better in the class being scored: a sport regatta
+// scored by the own table with the "more points are better" setting; a
+// cruising group scored by the own table with that setting, or by the
+// system that rewards points (not linear, linear 0.75, premial or own).
+bool SportHigherIsBetter(const TMainForm& form) { return Ticked(form.RegScoresOwn) && OwnSortsHighestFirst(); }
+
+bool CruisingHigherIsBetter(TMainForm& form) {
+  const std::string& code = form.CurCalcPoints;
+  if (form.is_OwnCalcPoints(code)) return OwnSortsHighestFirst();
+  return !form.is_LinearCalcPoints(code) && !form.is_Linear75CalcPoints(code) && !form.is_PremialCalcPoints(code);
+}
+
+// The cruising group is scored by the system that rewards points.
+bool CruisingPkgGroup(TMainForm& form) { return form.is_PkgCalcPoints(form.CurCalcPoints); }
+
+TCruisingSystem CruisingSystemOf(TMainForm& form, const std::string& code) {
+  if (form.is_LinearCalcPoints(code)) return TCruisingSystem::Linear;
+  if (form.is_Linear75CalcPoints(code)) return TCruisingSystem::Linear75;
+  if (form.is_PremialCalcPoints(code)) return TCruisingSystem::Premial;
+  if (form.is_OwnCalcPoints(code)) return TCruisingSystem::Own;
+  return TCruisingSystem::Pkg;
+}
+
+TSportPointsSystem SelectedSportPointsSystem(const TMainForm& form) {
+  using System = TSportPointsSystem;
+  if (Ticked(form.RegScoresLinear75)) return System::Linear75;
+  if (Ticked(form.RegScoresPremial)) return System::Premial;
+  if (Ticked(form.RegScoresScira)) return System::Scira;
+  if (Ticked(form.RegScoresIdniyra)) return System::Idniyra;
+  if (Ticked(form.RegScoresIdniyraLinear)) return System::IdniyraLinear;
+  if (Ticked(form.RegScoresOwn)) return System::Own;
+  return System::Linear;
+}
 
 TScoringOptions::TPenaltyPlaceStyle PenaltyPlaceStyleOf(const TMainForm& form) {
   using Style = TScoringOptions::TPenaltyPlaceStyle;
@@ -18,6 +54,17 @@ TScoringOptions::TPenaltyPlaceStyle PenaltyPlaceStyleOf(const TMainForm& form) {
 }
 
 }  // namespace
+
+int DiscardCount(TMainForm& form) {
+  TDiscardSettings settings;
+  settings.Offshore = form.IsOffshore();
+  const bool qualifyingCount = Ticked(form.RegOutKvalRaces) || Ticked(form.AddCountOfKvalRaces);
+  settings.Races = form.MainRaceCount + (qualifyingCount ? form.MaxKvalResults : 0);
+  settings.ClassThresholds = form.CurVibros;
+  for (const TAdvSpinEdit* edit : form.RegOutRace) settings.Thresholds.push_back(ValueOf(edit));
+  settings.NoneForPkg = Ticked(form.OffshoreOutLinear) && CruisingPkgGroup(form);
+  return DiscardCountOf(settings);
+}
 
 TScoringOptions ReadScoringOptions(TMainForm& form) {
   TScoringOptions options;
@@ -42,7 +89,7 @@ TScoringOptions ReadScoringOptions(TMainForm& form) {
   options.NoFinishNoPlace = Ticked(form.SportNoFinishNoPlace);
   options.AllDncNoPlace = Ticked(form.SportAllDncNoPlace);
   if (!options.Offshore) return options;
-  options.CruisingSystem = CruisingSystem(form, form.CurCalcPoints);
+  options.CruisingSystem = CruisingSystemOf(form, form.CurCalcPoints);
   options.EtDigits = ValueOf(form.ETCalcDigits);
   options.CtDigits = ValueOf(form.CTCalcDigits);
   options.CtShownDigits = ValueOf(form.CTProtoCalcDigits);

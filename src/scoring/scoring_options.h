@@ -77,3 +77,6 @@ struct TScoringOptions {
 
 // The options of the form's current class as the run starts.
 TScoringOptions ReadScoringOptions(TMainForm& form);
+// The number of results each row of the form's current class discards: the
+// races that count and the thresholds read from the form (DiscardCountOf).
+int DiscardCount(TMainForm& form);

@@ -9,7 +9,6 @@
 #include "core/text.h"
 #include "core/time_text.h"
 #include "document/cell_access.h"
-#include "document/main_form.h"
 #include "platform/progress_form.h"
 #include "races/race_cells.h"
 #include "scoring/cell_values.h"
@@ -58,31 +57,29 @@ float RowTotal(TScoringRun& run, const std::vector<TRaceGroup>& races, int row) 
 }  // namespace
 
 void CalcSportTotals(TScoringRun& run) {
-  TMainForm& form = run.form;
   const std::vector<TRaceGroup>& races = RunRaceGroups(run);
   static const float noValue = static_cast<float>(StrToFloatLenient(BADRESULT));
   StepRunRows(run.grid);
   for (int row = run.grid.FirstDataRow(); row <= run.grid.LastDataRow(); ++row) {
-    if (!RunRowHasEntry(run.form, run.grid, row)) continue;
+    if (!RunRowHasEntry(run.Inputs, run.grid, row)) continue;
     // A total typed by hand, or a note, keeps its text.
-    const std::string total = form.getgridcell(&run.grid, COL_POINTS, row);
+    const std::string total = GetGridCell(&run.grid, COL_POINTS, row);
     if (HasNonNumericChars(total) || HasOwnMark(total)) continue;
     // A boat that gets no place has no total either, so it takes no place
     // number from the boats sorted after it.
-    form.setgridcell(&run.grid, COL_POINTS, row,
-                     BoatGetsNoPlace(run, races, row, run.Options)
-                         ? RACE_NO_RESULT
-                         : FloatToStrDigits(run.PointsPrecision,
-                                            std::min(RowTotal(run, races, row), noValue)));
+    SetGridCell(&run.grid, COL_POINTS, row,
+                BoatGetsNoPlace(run, races, row, run.Inputs.Options)
+                    ? RACE_NO_RESULT
+                    : FloatToStrDigits(run.PointsPrecision, std::min(RowTotal(run, races, row), noValue)));
   }
   // The rows move from here on.
   run.RaceValues.Clear();
 
-  SortByTotals(run, run.Options.HigherIsBetter);
+  SortByTotals(run, run.Inputs.Options.HigherIsBetter);
   GiveProvisionalPlaces(run);
-  if (run.Options.PairwiseTies)
-    BreakTiesPairwise(run, races, run.Options);
+  if (run.Inputs.Options.PairwiseTies)
+    BreakTiesPairwise(run, races, run.Inputs.Options);
   else
-    BreakTiesByScores(run, races, run.Options);
-  TakeAwayPlaces(run, races, run.Options);
+    BreakTiesByScores(run, races, run.Inputs.Options);
+  TakeAwayPlaces(run, races, run.Inputs.Options);
 }

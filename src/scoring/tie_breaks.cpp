@@ -6,9 +6,7 @@
 #include "core/cell_marks.h"
 #include "core/result_codes.h"
 #include "core/text.h"
-#include "document/main_form.h"
 #include "scoring/cell_values.h"
-#include "settings/setup_form.h"
 
 float RacePointsValue(std::string_view cell) {
   static const double limit = StrToFloatLenient(BADRESULT);
@@ -18,24 +16,6 @@ float RacePointsValue(std::string_view cell) {
   if (!std::isfinite(value)) return 0;
   return static_cast<float>(std::clamp(value, -limit, limit));
 }
-
-namespace {
-
-bool OwnSortsHighestFirst() { return Settings().OwnMaxMinSortOrder && Settings().OwnMaxMinSortOrder->Checked(); }
-
-}  // namespace
-
-bool SportHigherIsBetter(TMainForm& form) {
-  return form.RegScoresOwn && form.RegScoresOwn->Checked() && OwnSortsHighestFirst();
-}
-
-bool CruisingHigherIsBetter(TMainForm& form) {
-  const std::string& code = form.CurCalcPoints;
-  if (form.is_OwnCalcPoints(code)) return OwnSortsHighestFirst();
-  return !form.is_LinearCalcPoints(code) && !form.is_Linear75CalcPoints(code) && !form.is_PremialCalcPoints(code);
-}
-
-bool CruisingPkgGroup(TMainForm& form) { return form.is_PkgCalcPoints(form.CurCalcPoints); }
 
 namespace {
 

@@ -10,22 +10,11 @@
 #include <string_view>
 #include <vector>
 
-class TMainForm;
-
 // The value of a race points cell: discard brackets and hand-typed marks
 // left out, read leniently ("," as "."; not a number reads 0), in single
 // precision and kept within the no-value level either side, so that no sum
 // of such values overflows.
 float RacePointsValue(std::string_view cell);
-
-// Whether more points are better in the class being scored: a sport regatta
-// scored by the own table with the "more points are better" setting; a
-// cruising group scored by the own table with that setting, or by the
-// system that rewards points (not linear, linear 0.75, premial or own).
-bool SportHigherIsBetter(TMainForm& form);
-bool CruisingHigherIsBetter(TMainForm& form);
-// The cruising group is scored by the system that rewards points.
-bool CruisingPkgGroup(TMainForm& form);
 
 // Whether score a is better than score b.
 inline bool BetterScore(float a, float b, bool higherIsBetter) { return higherIsBetter ? a > b : a < b; }

@@ -10,12 +10,13 @@
 #include "core/cell_marks.h"
 #include "core/class_columns.h"
 #include "document/document_globals.h"
+#include "document/entry_rows.h"
 #include "document/main_form.h"
+#include "document/race_columns.h"
 #include "platform/grid_table.h"
 #include "platform/scripted_presenter.h"
-#include "settings/setup_form.h"
-#include "document/race_columns.h"
 #include "scratch_program_folder.h"
+#include "settings/setup_form.h"
 
 class DocumentTest : public ::testing::Test {
  protected:
@@ -42,23 +43,6 @@ class DocumentTest : public ::testing::Test {
     return form.CurClassGrid;
   }
 
-  // Cruising class parameters: rating method, group kind, start group.
-  static std::string GroupParams(const std::string& method, const std::string& kind = {},
-                                 const std::string& startGroup = {}) {
-    return method + PARDELIMITER + kind + PARDELIMITER + startGroup;
-  }
-
-  // Fills data row `n` (0-based) of a class grid, growing it as needed.
-  static void SetEntry(TAdvStringGrid* grid, int n, const std::string& country, const std::string& sail,
-                       const std::string& bow = {}, const std::string& fio = {}) {
-    const int row = grid->FixedRows() + n;
-    if (grid->RowCount() - grid->FixedFooters() <= row) grid->InsertRows(grid->RowCount() - grid->FixedFooters(), 1);
-    grid->SetCells(COL_COUNTRY, row, country);
-    grid->SetCells(COL_SAIL, row, sail);
-    grid->SetCells(COL_BOW, row, bow);
-    grid->SetCells(COL_FIO, row, fio);
-  }
-
   // Appends a race column group with the id at the current class's
   // NewRaceCol (the class is bound first).
   void AddRaceGroup(const std::string& id) {
@@ -81,10 +65,3 @@ class DocumentTest : public ::testing::Test {
     return cells;
   }
 };
-
-// Joins lines with the in-cell line break.
-inline std::string CellOf(const std::vector<std::string>& lines) {
-  std::string text;
-  for (size_t i = 0; i < lines.size(); ++i) text += (i ? WRAPDELIMITER : std::string()) + lines[i];
-  return text;
-}

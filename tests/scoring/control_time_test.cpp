@@ -15,7 +15,7 @@ namespace {
 class ControlTimeTest : public CruisingTest {
  protected:
   std::string Footer() {
-    const int row = form.FindFooterRow("Гонка 1");
+    const int row = inputs.FindFooterRow("Гонка 1");
     return row < 0 ? std::string() : grid->Cells(COL_YACHT, row);
   }
 };
@@ -58,10 +58,10 @@ TEST_F(ControlTimeTest, ReferenceAndLimitByTheOptions) {
   };
   for (const auto& c : cases) {
     MakeGroup(CALCTYPE_TOD);
-    form.OffshoreKVbestCT->SetChecked(c.bestCt);
-    form.OffshoreKVbestET->SetChecked(c.bestEt);
-    form.CTCalcDigits->SetValue(-4);
-    form.ETCalcDigits->SetValue(-4);
+    options().LimitFromBestCt = c.bestCt;
+    options().LimitFromBestEt = c.bestEt;
+    options().CtDigits = -4;
+    options().EtDigits = -4;
     AddRace(Record("3", "10", "1", "110%"));
     Yacht(0, "1", "Alfa", "2", "", "0");
     Yacht(1, "2", "Bravo", "2,4", "", "216");
@@ -93,7 +93,7 @@ TEST_F(ControlTimeTest, BlankLimitIs130PercentOfTheReference) {
 
 TEST_F(ControlTimeTest, ProtestLinesTypedPointsAndShownTimesAreKept) {
   MakeGroup(CALCTYPE_CTET);
-  form.OffshoreShowEtCtDnf->SetChecked(true);
+  options().KeepTimesOverLimit = true;
   AddRace(Record("4", "10", "1", "120%"), ProtestLine("2", "RDG"));
   Yacht(0, "1", "Alfa", "10");
   Yacht(1, "2", "Bravo", "15");
@@ -111,7 +111,7 @@ TEST_F(ControlTimeTest, ProtestLinesTypedPointsAndShownTimesAreKept) {
 
 TEST_F(ControlTimeTest, CombinedGroupWithoutControlTime) {
   MakeGroup(CALCTYPE_CTET, "2", COMMONCALC_GROUP);
-  form.OffshoreNoCommonKV->SetChecked(true);
+  options().NoCombinedTimeLimit = true;
   AddRace(Record("2", "10", "1", "110%"));
   Yacht(0, "1", "Alfa", "10");
   Yacht(1, "2", "Bravo", "15");
@@ -120,38 +120,36 @@ TEST_F(ControlTimeTest, CombinedGroupWithoutControlTime) {
 }
 
 TEST_F(ControlTimeTest, CombinedRpoGroupHasOneLimitPerMainGroup) {
-  NewRegatta(REGATTA_KIND_OFFSHORE);
-  form.ETCalcDigits->SetValue(4);
-  form.RpoCalcDigits->SetValue(3);
+  doc.NewRegatta(REGATTA_KIND_OFFSHORE);
   const std::string cert = "6;6.5;7;7.5;7.5;8;8.5;9";
   const std::vector<std::pair<std::string, std::vector<std::string>>> groups = {
       {"А", {"1", "2"}}, {"Б", {"3", "4"}}, {"Сводная", {"1", "2", "3", "4"}}};
   for (const auto& [name, sails] : groups) {
-    form.AddClassPage(name, GroupParams(CALCTYPE_RPO, name == "Сводная" ? COMMONCALC_GROUP : NORMAL_GROUP), "", "",
-                      "2", "", "", 0, false, "", "", "");
-    for (size_t n = 0; n < sails.size(); ++n) SetEntry(form.CurClassGrid, static_cast<int>(n), "RUS", sails[n], "Y" + sails[n]);
+    grid = doc.AddClass(name, GroupParams(CALCTYPE_RPO, name == "Сводная" ? COMMONCALC_GROUP : NORMAL_GROUP), "", "2");
+    for (size_t n = 0; n < sails.size(); ++n) SetEntry(grid, static_cast<int>(n), "RUS", sails[n], "Y" + sails[n]);
   }
-  grid = form.CurClassGrid;
-  form.createclassesinfo();
-  form.CreateYachtsList("", "", "", "", 0, false, true, 0, "");
+  doc.IndexParticipants();
   RaceGroupParams r = Record("4", "12", "1", "120%", "40%");
   r.wind = "10";
-  TAdvStringGrid* races = form.RacesGrid;
+  TAdvStringGrid* races = doc.Races();
   raceRow = races->FixedRows();
   if (races->RowCount() <= raceRow) races->SetRowCount(raceRow + 1);
   races->SetCells(COL_RACENAME, raceRow, "Гонка 1");
   races->SetCells(COL_RACEDATE, raceRow, "01.06.2026");
   races->SetCells(COL_CLASSES, raceRow,
                   ComposeRaceClassesCell({{"А", r.Line()}, {"Б", r.Line()}, {"Сводная", r.Line()}}, false));
-  AddRaceGroup("R_1");
-  ASSERT_TRUE(form.SetClassParams(form.CurClassPage));
-  col = form.FirstRaceCol;
+  doc.AddRaceGroup("R_1");
+  ASSERT_TRUE(doc.Bind());
+  inputs = doc.Inputs();
+  options().EtDigits = 4;
+  options().RpoDigits = 3;
+  col = inputs.FirstRaceCol;
   grid->SetCells(col, ROW_RACENAME, "Гонка 1");
   const char* ets[] = {"2", "2,5", "3", "3,5"};
   for (int n = 0; n < 4; ++n) {
     const int row = grid->FixedRows() + n;
     grid->SetCells(col + 2, row, ets[n]);
-    form.setgridcell(grid, COL_KOF, row, cert);
+    SetGridCell(grid, COL_KOF, row, cert);
   }
   Stage(Stats(4));
   // А: 120 % of 2 is 2.4, so 2.5 is beyond; Б is measured from its own 3.

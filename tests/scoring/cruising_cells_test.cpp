@@ -25,7 +25,7 @@ TEST_F(CruisingCellsTest, PkgBonusGoesToTheWinners) {
   };
   for (const auto& c : cases) {
     MakeGroup(CALCTYPE_CTET, "1");
-    form.OffshorePointsDigits->SetValue(-3);
+    options().OffshorePointsDigits = -3;
     AddRace(Record("10", "10", "1", "500%"), c.protests);
     Yacht(0, "1", "Alfa", "1");
     Yacht(1, "2", "Bravo", c.et2);
@@ -56,7 +56,7 @@ TEST_F(CruisingCellsTest, PkgBonusIsGivenOnceAndOnlyToAYachtThatFinished) {
 
 TEST_F(CruisingCellsTest, DistanceCoefficientMultipliesEveryPoints) {
   MakeGroup(CALCTYPE_CTET, "2");
-  form.OffshorePointsDigits->SetValue(-2);
+  options().OffshorePointsDigits = -2;
   AddRace(Record("5", "10", "1,5", "500%"));
   for (int i = 0; i < 4; ++i) Yacht(i, std::to_string(i + 1), "Y", FloatToStrDigits(1, 1 + i));
   Yacht(4, "5", "Y", "----", "DNC");
@@ -70,8 +70,8 @@ TEST_F(CruisingCellsTest, DistanceCoefficientMultipliesEveryPoints) {
 
 TEST_F(CruisingCellsTest, CorrectedTimeShownAtTheProtocolDigits) {
   MakeGroup(CALCTYPE_TOD, "2");
-  form.CTCalcDigits->SetValue(6);
-  form.CTProtoCalcDigits->SetValue(2);
+  options().CtDigits = 6;
+  options().CtShownDigits = 2;
   AddRace(Record("1", "1", "1", "500%"));
   // 10.123456 h: ET 10.223456 less 360 s.
   Yacht(0, "1", "Alfa", "10,223456", "", "360");
@@ -87,7 +87,7 @@ TEST_F(CruisingCellsTest, FooterRowOnlyForARaceWithExplanations) {
   Stage(Stats(2));
   ASSERT_EQ(grid->FixedFooters(), 2);
   EXPECT_EQ(grid->Cells(0, grid->RowCount() - 2), RACE_CORRECTIONS_FOOTER);
-  const int footer = form.FindFooterRow("Гонка 1");
+  const int footer = inputs.FindFooterRow("Гонка 1");
   ASSERT_GE(footer, 0);
   const std::string text = grid->Cells(COL_YACHT, footer);
   EXPECT_EQ(text.find("<b>"), std::string::npos);
@@ -97,10 +97,10 @@ TEST_F(CruisingCellsTest, FooterRowOnlyForARaceWithExplanations) {
   grid->SetCells(col, RowOf("2"), "");
   grid->SetCells(col + 2, RowOf("2"), "12");
   RaceGroupParams r = Record("2", "10", "1", "130%");
-  form.RacesGrid->SetCells(COL_CLASSES, raceRow, ComposeRaceClassesCell({{"Группа", r.Line()}}, false));
+  doc.Races()->SetCells(COL_CLASSES, raceRow, ComposeRaceClassesCell({{"Группа", r.Line()}}, false));
   Stage(Stats(2));
   EXPECT_EQ(grid->FixedFooters(), 0);
-  EXPECT_EQ(form.FindFooterRow("Гонка 1"), -1);
+  EXPECT_EQ(inputs.FindFooterRow("Гонка 1"), -1);
   EXPECT_EQ(Place("2"), "2");
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // A cruising regatta with one scoring group, one race in the races table
 // and its race column group in the class grid, for the race stage and the
-// totals.
+// totals. The document lays the grids out; a stage takes the grids and the
+// run's inputs, whose option values a test sets as its rule takes them.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -9,42 +12,59 @@
 #include "core/class_columns.h"
 #include "core/cp1251.h"
 #include "core/races_columns.h"
-#include "document/document_fixture.h"
+#include "document/cell_access.h"
+#include "document/entry_rows.h"
 #include "document/race_record.h"
 #include "platform/grid_table.h"
+#include "platform/scripted_presenter.h"
 #include "scoring/run_stages.h"
+#include "settings/setup_form.h"
+#include "stage_document.h"
 
-class CruisingTest : public DocumentTest {
+class CruisingTest : public ::testing::Test {
  protected:
+  TStageDocument doc;
+  ScriptedPresenter& presenter = doc.Presenter();
+  TSetupForm& settings = doc.Settings();
   TAdvStringGrid* grid = nullptr;
+  // What a run of the group reads, as the document gave it when the group
+  // and its race were made.
+  TRunInputs inputs;
   int raceRow = 0;
   int col = 0;  // place cell of the race column group
 
+  TScoringOptions& options() { return inputs.Options; }
+
   void MakeGroup(const std::string& method, const std::string& calcPoints = "2", const std::string& kind = {}) {
-    NewRegatta(REGATTA_KIND_OFFSHORE);
-    form.ETCalcDigits->SetValue(4);
-    form.CTCalcDigits->SetValue(4);
-    form.CTProtoCalcDigits->SetValue(2);
-    form.OffshorePointsDigits->SetValue(2);
-    form.PlacesCalcDigits->SetValue(1);
-    form.RpoCalcDigits->SetValue(3);
-    form.AddClassPage("Группа", GroupParams(method, kind), "", "", calcPoints, "", "", 0, false, "", "", "");
-    grid = form.CurClassGrid;
-    ASSERT_TRUE(form.SetClassParams(form.CurClassPage));
+    doc.NewRegatta(REGATTA_KIND_OFFSHORE);
+    doc.SetCruisingDigits({4, 4, 2, 2, 1, 3});
+    grid = doc.AddClass("Группа", GroupParams(method, kind), "", calcPoints);
+    ASSERT_TRUE(doc.Bind());
+    ReadInputs();
+  }
+  // The inputs read from the document again.
+  void ReadInputs() { inputs = doc.Inputs(); }
+  // The class bound again after its columns changed; the option values a
+  // test set stay.
+  void Rebind() {
+    ASSERT_TRUE(doc.Bind());
+    const TScoringOptions kept = options();
+    inputs = doc.Inputs();
+    options() = kept;
+    col = inputs.FirstRaceCol;
   }
 
   // The race "Гонка 1" in the races table with the group's record.
   void AddRace(const RaceGroupParams& record, const std::string& protests = {}, const std::string& date = "01.06.2026") {
-    TAdvStringGrid* races = form.RacesGrid;
+    TAdvStringGrid* races = doc.Races();
     raceRow = races->FixedRows();
     if (races->RowCount() <= raceRow) races->SetRowCount(raceRow + 1);
     races->SetCells(COL_RACENAME, raceRow, "Гонка 1");
     races->SetCells(COL_RACEDATE, raceRow, date);
     races->SetCells(COL_CLASSES, raceRow, ComposeRaceClassesCell({{"Группа", record.Line()}}, false));
     races->SetCells(COL_UMPAIR, raceRow, protests);
-    AddRaceGroup("R_1");
-    ASSERT_TRUE(form.SetClassParams(form.CurClassPage));
-    col = form.FirstRaceCol;
+    doc.AddRaceGroup("R_1");
+    Rebind();
     grid->SetCells(col, ROW_RACENAME, "Гонка 1");
   }
 
@@ -71,7 +91,7 @@ class CruisingTest : public DocumentTest {
     grid->SetCells(col, row, place);
     grid->SetCells(col + 1, row, "");
     grid->SetCells(col + 2, row, etct);
-    form.setgridcell(grid, COL_KOF, row, cert);
+    SetGridCell(grid, COL_KOF, row, cert);
   }
 
   TRaceStats Stats(int inRace, int inZone = -1, int finishers = -1) {
@@ -83,7 +103,7 @@ class CruisingTest : public DocumentTest {
     return s;
   }
 
-  TScoringRun Run() { return TScoringRun{form, *grid, -1, {}, false}; }
+  TScoringRun Run() { return TScoringRun{inputs, *grid, -1, {}, false}; }
 
   void Stage(const TRaceStats& stats) {
     TScoringRun run = Run();

@@ -15,11 +15,11 @@ class CruisingPenaltiesTest : public CruisingTest {
   // `finishers` yachts with ET 1.0, 1.1, ... (sails 1, 2, ...), then DNF and
   // DNC yachts, in a group scored by arrival.
   void Fleet(const std::string& system, int finishers, int dnf, int dnc, const std::string& protests,
-             TRadioButton* TMainForm::*style = &TMainForm::PlaceSlashPenalty) {
+             TScoringOptions::TPenaltyPlaceStyle style = TScoringOptions::TPenaltyPlaceStyle::Slash) {
     MakeGroup(CALCTYPE_CTET, system);
-    (form.*style)->SetChecked(true);
-    form.OffshorePointsDigits->SetValue(-2);
-    form.ETCalcDigits->SetValue(-4);
+    options().PenaltyPlaceStyle = style;
+    options().OffshorePointsDigits = -2;
+    options().EtDigits = -4;
     AddRace(Record(std::to_string(finishers + dnf + dnc), "10", "1", "500%"), protests);
     int n = 0;
     for (int i = 0; i < finishers; ++i, ++n)
@@ -29,7 +29,7 @@ class CruisingPenaltiesTest : public CruisingTest {
     Stage(Stats(finishers + dnf + dnc, finishers + dnf, finishers));
   }
   std::string Footer() {
-    const int row = form.FindFooterRow("Гонка 1");
+    const int row = inputs.FindFooterRow("Гонка 1");
     return row < 0 ? std::string() : grid->Cells(COL_YACHT, row);
   }
   // Scored by arrival, the cell holds the ET (= CT) and its duration.
@@ -37,11 +37,16 @@ class CruisingPenaltiesTest : public CruisingTest {
 };
 
 TEST_F(CruisingPenaltiesTest, PercentagePenaltyInEveryPlaceStyle) {
-  const struct { const char* name; TRadioButton* TMainForm::*button; const char* place; } cases[] = {
-      {"slash", &TMainForm::PlaceSlashPenalty, "6/4"},
-      {"after", &TMainForm::PlaceAfterPenalty, "6*"},
-      {"before", &TMainForm::PlaceBeforePenalty, "4*"},
-      {"bracket", &TMainForm::PlaceBracketPenalty, "6(4)"},
+  using Style = TScoringOptions::TPenaltyPlaceStyle;
+  const struct {
+    const char* name;
+    Style button;
+    const char* place;
+  } cases[] = {
+      {"slash", Style::Slash, "6/4"},
+      {"after", Style::MarkedAfter, "6*"},
+      {"before", Style::MarkedBefore, "4*"},
+      {"bracket", Style::Bracketed, "6(4)"},
   };
   for (const auto& c : cases) {
     // 10 finishers, Z = 11, N = 12: 20 % is 2 places.
@@ -73,8 +78,8 @@ TEST_F(CruisingPenaltiesTest, PlacesOfAPercentage) {
 
 TEST_F(CruisingPenaltiesTest, ElapsedTimeComputedBackByTheYachtsFormula) {
   MakeGroup(CALCTYPE_TOD, "2");
-  form.CTCalcDigits->SetValue(-4);
-  form.ETCalcDigits->SetValue(-4);
+  options().CtDigits = -4;
+  options().EtDigits = -4;
   AddRace(Record("3", "10", "1", "500%"), ProtestLine("1", "50%"));
   // TOD over 10 miles, CT = ET - B / 360.
   Yacht(0, "1", "Alfa", "2", "", "36");    // CT 1.9
@@ -84,8 +89,8 @@ TEST_F(CruisingPenaltiesTest, ElapsedTimeComputedBackByTheYachtsFormula) {
   // Two places down to place 3: the CT of place 3, and the ET that gives it
   // with Alfa's own coefficient.
   EXPECT_EQ(Place("1"), "3/1");
-  EXPECT_EQ(form.GetCt(EtCt("1")), "2,30");
-  EXPECT_EQ(form.GetEt(EtCt("1")), "2,4");
+  EXPECT_EQ(inputs.Ct(EtCt("1")), "2,30");
+  EXPECT_EQ(inputs.Et(EtCt("1")), "2,4");
 }
 
 TEST_F(CruisingPenaltiesTest, NewPlaceBeyondTheFinishers) {
@@ -98,7 +103,7 @@ TEST_F(CruisingPenaltiesTest, NewPlaceBeyondTheFinishers) {
 
 TEST_F(CruisingPenaltiesTest, SharedPlaceMovesHalfWay) {
   MakeGroup(CALCTYPE_CTET, "2");
-  form.OffshorePointsDigits->SetValue(-2);
+  options().OffshorePointsDigits = -2;
   AddRace(Record("8", "10", "1", "500%"), ProtestLine("3", "20%"));
   const char* ets[] = {"1", "1,1", "1,2", "1,2", "1,3", "1,4", "1,5", "1,6"};
   for (int i = 0; i < 8; ++i) Yacht(i, std::to_string(i + 1), "Y", ets[i]);

@@ -8,10 +8,10 @@
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "cruising_fixture.h"
+#include "own_points_fixture.h"
 #include "platform/grid_table.h"
 #include "scoring/cruising_points.h"
 #include "scoring/race_stage_params.h"
-#include "scoring_fixture.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ TEST_F(CruisingRaceStageTest, AdmittedCountIsTheCountInTheRace) {
   for (const auto& c : cases) {
     presenter.messages.clear();
     MakeGroup(CALCTYPE_CTET);
-    form.OffshoreAllInRace->SetChecked(c.allInRace);
+    options().OffshoreAllInRace = c.allInRace;
     AddRace(Record(c.admitted));
     for (int i = 0; i < 10; ++i) Yacht(i, std::to_string(i + 1), "Y" + std::to_string(i + 1), "2");
     TScoringRun run = Run();
@@ -95,7 +95,7 @@ TEST_F(CruisingRaceStageTest, CombinedRpoGroupGetsNoRaceDefaults) {
 TEST_F(CruisingRaceStageTest, ARaceNoRowNamesKeepsItsHeaderAndScoresCtEqualEt) {
   MakeGroup(CALCTYPE_TOD);
   AddRace(Record("2"));
-  form.RacesGrid->SetCells(COL_RACENAME, raceRow, "Другая");
+  doc.Races()->SetCells(COL_RACENAME, raceRow, "Другая");
   Yacht(0, "1", "Alfa", "3", "", "360");
   Yacht(1, "2", "Bravo", "2,5", "", "0");
   Stage(Stats(2));
@@ -137,8 +137,8 @@ TEST_F(CruisingRaceStageTest, FormulaFallsBackToTheGroupsMethodAndPicksTheDigits
   };
   for (const auto& c : cases) {
     MakeGroup(c.method);
-    form.CTCalcDigits->SetValue(c.ctDigits);
-    form.ETCalcDigits->SetValue(4);
+    options().CtDigits = c.ctDigits;
+    options().EtDigits = 4;
     RaceGroupParams r = Record("1");
     r.formula = c.formula;
     AddRace(r);
@@ -172,7 +172,7 @@ TEST_F(CruisingRaceStageTest, PointsOfTheFinishersBySystem) {
   };
   for (const auto& c : cases) {
     MakeGroup(CALCTYPE_CTET, c.system);
-    form.OffshorePointsDigits->SetValue(-2);
+    options().OffshorePointsDigits = -2;
     AddRace(Record("10"));
     Yacht(0, "1", "Alfa", "11");
     Yacht(1, "2", "Bravo", "10,2");
@@ -187,7 +187,7 @@ TEST_F(CruisingRaceStageTest, PointsOfTheFinishersBySystem) {
 
 TEST_F(CruisingRaceStageTest, PkgPlacesBeyondTheAdmittedScoreOne) {
   MakeGroup(CALCTYPE_CTET, "1");
-  form.OffshorePointsDigits->SetValue(-2);
+  options().OffshorePointsDigits = -2;
   AddRace(Record("2"));
   Yacht(0, "1", "Alfa", "1");
   Yacht(1, "2", "Bravo", "1,5");
@@ -222,7 +222,7 @@ TEST_F(CruisingRaceStageTest, NamesFromTheFileShowAsTextInStageMessages) {
 TEST_F(CruisingRaceStageTest, OwnTableGroupTakesItsPointsFromTheTable) {
   FillOwnPointsTable(settings, {{"1", "0"}, {"2", "4", "*2"}, {"3", "5", "x1"}, {"dnc", OWN_INCLASS1}});
   MakeGroup(CALCTYPE_CTET, "5");
-  form.OffshorePointsDigits->SetValue(-2);
+  options().OffshorePointsDigits = -2;
   AddRace(Record("5"));
   Yacht(0, "1", "Alfa", "1");
   Yacht(1, "2", "Bravo", "1,5");
@@ -282,7 +282,7 @@ TEST_F(CruisingRaceStageTest, CodePointsBySystem) {
 
 TEST_F(CruisingRaceStageTest, PkgDisqualifiedGetNoPoints) {
   MakeGroup(CALCTYPE_CTET, "1");
-  form.OffshorePointsDigits->SetValue(-2);
+  options().OffshorePointsDigits = -2;
   AddRace(Record("12"));
   Yacht(0, "1", "Alfa", "2");
   Yacht(1, "2", "Bravo", "----", "DSQ");
@@ -381,8 +381,8 @@ TEST(GroupProtestEntriesTest, KeepsTheLinesOfTheGroup) {
 
 namespace {
 
-// The stage scores the form it is given, whichever form the program made
-// last: a second form (a file read for an import) used to leave the first
+// A run reads the document it is started on, whichever form the program
+// made last: a second form (a file read for an import) used to leave the first
 // yacht "dnf", wrong places, an empty corrected time and false warnings, the
 // race record read from the newer form's races table. A form of another kind
 // made and dropped hands the races-table layout back.
@@ -417,15 +417,21 @@ TEST_F(CruisingRaceStageTest, ASecondFormScoresAsAlone) {
       {"a cruising form alive", REGATTA_KIND_OFFSHORE, true},
       {"a sport form made and dropped", REGATTA_KIND_SPORT, false},
   };
+  // The run's inputs are read from the scorer's document with the other
+  // form alive, or after it went.
   for (const auto& c : cases) {
     yachts();
     {
-      TMainForm other;
-      other.ClearAllData(true, true, true);
-      other.RegTypeSet(c.kind);
-      if (c.aliveDuringTheStage) Stage(Stats(3));
+      TOtherForm other(c.kind);
+      if (c.aliveDuringTheStage) {
+        ReadInputs();
+        Stage(Stats(3));
+      }
     }
-    if (!c.aliveDuringTheStage) Stage(Stats(3));
+    if (!c.aliveDuringTheStage) {
+      ReadInputs();
+      Stage(Stats(3));
+    }
     EXPECT_TRUE(presenter.messages.empty()) << c.name << ::testing::PrintToString(Messages());
     EXPECT_TRUE(presenter.plainMessages.empty()) << c.name << ::testing::PrintToString(presenter.plainMessages);
     EXPECT_NE(Place("1"), "dnf") << c.name;

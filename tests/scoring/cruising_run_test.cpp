@@ -4,6 +4,7 @@
 #include "core/rating_terms.h"
 #include "core/text.h"
 #include "cruising_fixture.h"
+#include "document/main_form.h"
 #include "platform/grid_table.h"
 #include "races/race_processing_state.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 class CruisingRunTest : public CruisingTest {
  protected:
+  TMainForm& form = doc.Form();
   void Scored() {
     MakeGroup(CALCTYPE_TOD, "2");
     AddRace(Record("4", "10", "1,5", "120%"), ProtestLine("2", "20%"));
@@ -42,7 +44,7 @@ TEST_F(CruisingRunTest, PlainRunsKeepTheRaceValues) {
   EXPECT_EQ(grid->SaveToCSVText(), scored);
 
   // Saved and read again, a plain run keeps the race values.
-  const std::string path = scratch.Path("cruising.rgd");
+  const std::string path = doc.ScratchPath("cruising.rgd");
   ASSERT_TRUE(form.SaveRegatta(path));
   ASSERT_TRUE(form.LoadRegatta(path, 0, false));
   ASSERT_TRUE(form.SelectClassPage("Группа", false, ""));

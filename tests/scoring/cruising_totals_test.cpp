@@ -15,11 +15,11 @@ class CruisingTotalsTest : public CruisingTest {
   // A group with `count` race column groups.
   void Group(const std::string& system, int count, const std::string& method = CALCTYPE_TOD) {
     MakeGroup(method, system);
-    form.OffshorePointsDigits->SetValue(-2);
-    form.ETCalcDigits->SetValue(-4);
-    form.CTProtoCalcDigits->SetValue(-4);
-    for (int i = 0; i < count; ++i) AddRaceGroup("R_" + std::to_string(i + 1));
-    ASSERT_TRUE(form.SetClassParams(form.CurClassPage));
+    options().OffshorePointsDigits = -2;
+    options().EtDigits = -4;
+    options().CtShownDigits = -4;
+    for (int i = 0; i < count; ++i) doc.AddRaceGroup("R_" + std::to_string(i + 1));
+    Rebind();
     races = count;
   }
   // A yacht with its race results: place, points, ET/CT per race.
@@ -30,7 +30,7 @@ class CruisingTotalsTest : public CruisingTest {
     SetEntry(grid, n, "RUS", sail, "Y" + sail);
     const int row = grid->FixedRows() + n;
     for (size_t i = 0; i < results.size(); ++i) {
-      const int c = form.FirstRaceCol + static_cast<int>(i) * form.ColsPerRace;
+      const int c = inputs.FirstRaceCol + static_cast<int>(i) * inputs.ColsPerRace;
       grid->SetCells(c, row, results[i].place);
       grid->SetCells(c + 1, row, results[i].points);
       grid->SetCells(c + 2, row, results[i].etct);
@@ -83,8 +83,8 @@ TEST_F(CruisingTotalsTest, TiesByBestScoresThenTheLastRace) {
   };
   for (const auto& c : cases) {
     Group("2", 2);
-    form.OffshoreA83->SetChecked(c.a83);
-    form.OffshoreEqPlacesDrob->SetChecked(c.drob);
+    options().CruisingLastRaceTies = c.a83;
+    options().CruisingSharedTiedPlaces = c.drob;
     // 1 and 2 have 3 + 4 each; 2 was better in the last race.
     Entry(0, "1", {{"3", "3", T("2", "2")}, {"4", "4", T("2", "2")}});
     Entry(1, "2", {{"4", "4", T("2", "2")}, {"3", "3", T("2", "2")}});
@@ -123,7 +123,7 @@ TEST_F(CruisingTotalsTest, PkgMorePointsAreBetter) {
 
 TEST_F(CruisingTotalsTest, ACodeNeverRanksAheadOfAFinishInTheLastRace) {
   Group("2", 2);
-  form.OffshoreA83->SetChecked(true);
+  options().CruisingLastRaceTies = true;
   Entry(0, "1", {{"1", "1", T("2", "2")}, {"dnf", "3", "----"}});
   Entry(1, "2", {{"2", "2", T("2", "2")}, {"2", "2", T("2", "2")}});
   // Equal counts: 1 has {1, 3}, 2 has {2, 2}; 1 has more firsts.
@@ -131,7 +131,7 @@ TEST_F(CruisingTotalsTest, ACodeNeverRanksAheadOfAFinishInTheLastRace) {
   EXPECT_EQ(Final("1"), "1");
   // Counts even: the last race decides, and DNF reads worse than place 2.
   Group("2", 2);
-  form.OffshoreA83->SetChecked(true);
+  options().CruisingLastRaceTies = true;
   Entry(0, "1", {{"2", "2", T("2", "2")}, {"dnf", "2", "----"}});
   Entry(1, "2", {{"2", "2", T("2", "2")}, {"2", "2", T("2", "2")}});
   Totals();
@@ -147,8 +147,8 @@ TEST_F(CruisingTotalsTest, YachtsWithoutAPlace) {
   };
   for (const auto& c : cases) {
     Group("2", 2);
-    form.OffshoreNoFinishNoPlace->SetChecked(c.noFinish);
-    form.OffshoreAllDncNoPlace->SetChecked(c.allDnc);
+    options().CruisingNoFinishNoPlace = c.noFinish;
+    options().CruisingAllDncNoPlace = c.allDnc;
     Entry(0, "1", {{"dnc", "4", "----"}, {"dnc", "4", "----"}});
     // Never in any race: no place whatever the options.
     Entry(1, "2", {{"----", "----", "----"}, {"----", "----", "----"}});
@@ -193,7 +193,7 @@ TEST_F(CruisingTotalsTest, ASecondRunChangesNothing) {
 
 TEST_F(CruisingTotalsTest, LastRaceRanksByCompetition) {
   Group("2", 2);
-  form.OffshoreA83->SetChecked(true);
+  options().CruisingLastRaceTies = true;
   // Equal totals and counts; in the last race two share a place ahead of
   // the third, who is then third, not second.
   Entry(0, "1", {{"2", "2", T("2", "2")}, {"1", "2", T("2", "2")}});

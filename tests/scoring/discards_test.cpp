@@ -2,13 +2,14 @@
 
 #include "core/cell_marks.h"
 #include "core/result_codes.h"
+#include "document/main_form.h"
 #include "platform/grid_table.h"
 #include "scoring/discards.h"
 #include "series_fixture.h"
 
 namespace {
 
-class DiscardsTest : public SeriesTest {
+class DiscardsTest : public SeriesFormTest {
  protected:
   void Thresholds(const std::vector<int>& values) {
     for (int i = 0; i < 7; ++i) form.RegOutRace[i]->SetValue(i < static_cast<int>(values.size()) ? values[i] : 0);
@@ -21,7 +22,8 @@ class DiscardsTest : public SeriesTest {
     return races;
   }
   void Discard(const std::string& sail, int count) {
-    DiscardRow(form, *grid(), ClassRaceGroups(form, *grid()), RowOf(sail), count);
+    const TRunInputs read = RunInputs();
+    DiscardRow(read.Options, *grid(), ClassRaceGroups(read, *grid()), RowOf(sail), count);
   }
 };
 
@@ -158,7 +160,7 @@ TEST_F(DiscardsTest, ARunCountsBracketedQualifyingResultsByTheOption) {
     Thresholds({1, 2});
     Check(form.AddCountOfKvalRaces, c.counted);
     TScoringRun run = Run();
-    ASSERT_EQ(run.Options.DiscardCount, 2);
+    ASSERT_EQ(run.Inputs.Options.DiscardCount, 2);
     CalcDiscards(run);
     EXPECT_EQ(Bracketed("1"), c.expected) << c.counted;
   }

@@ -24,11 +24,11 @@ class CruisingStatisticsTest : public CruisingTest {
     Yacht(1, "2", "Bravo", "", ResultCodeTextDNC());
     Yacht(2, "3", "Charlie" + WRAPDELIMITER + "II", "");
     Yacht(3, "4", "Delta", "0", ResultCodeTextDNF());
-    form.OffshoreRegRuleA9->SetChecked(ruleA9);
-    form.OffshoreAllInRace->SetChecked(allInRace);
+    options().OffshoreRuleA9 = ruleA9;
+    options().OffshoreAllInRace = allInRace;
     std::vector<char> entries(grid->RowCount(), 0);
     for (int row = grid->FirstDataRow(); row <= grid->LastDataRow(); ++row) entries[row] = 1;
-    run_ = std::make_unique<TScoringRun>(TScoringRun{form, *grid, -1, {}, false});
+    run_ = std::make_unique<TScoringRun>(TScoringRun{inputs, *grid, -1, {}, false});
     return CountRaceStats(*run_, col, entries);
   }
   std::unique_ptr<TScoringRun> run_;
@@ -67,7 +67,7 @@ TEST_F(CruisingStatisticsTest, DncLineNamesTheYachtOnOneLine) {
   AddRace(Record("1"));
   Yacht(0, "1", "Alfa" + WRAPDELIMITER + "II", "", ResultCodeTextDNC());
   std::vector<char> entries(grid->RowCount(), 1);
-  TScoringRun run{form, *grid, -1, {}, false};
+  TScoringRun run{inputs, *grid, -1, {}, false};
   CountRaceStats(run, col, entries);
   EXPECT_EQ(run.DncYachtList, "\"Alfa II\", 1\n");
 }

@@ -218,7 +218,7 @@ TEST_F(StableRunTest, RunAfterSaveAndLoadChangesNoCell) {
 class ClosingStepsTest : public ScoringTest {
  protected:
   void Close() {
-    TScoringRun run{form, *grid, -1, {}, false};
+    TScoringRun run{ReadRunInputs(form), *grid, -1, {}, false};
     SportClosingSteps(run);
   }
   void SetTotals(const Cells& places) {

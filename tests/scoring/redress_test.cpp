@@ -28,13 +28,13 @@ class RedressTest : public SeriesTest {
     for (size_t i = 0; i < places.size(); ++i) {
       cells.push_back(places[i]);
       cells.push_back(points[i]);
-      if (form.IsOffshore()) cells.push_back("");
+      if (inputs.Options.Offshore) cells.push_back("");
     }
     Boat("7", cells);
   }
   std::vector<std::string> Points() {
     std::vector<std::string> points;
-    for (int race = 0; race < form.RaceCount; ++race) points.push_back(RaceCell("7", race * form.ColsPerRace + 1));
+    for (int race = 0; race < inputs.RaceCount; ++race) points.push_back(RaceCell("7", race * inputs.ColsPerRace + 1));
     return points;
   }
   std::vector<std::string> MessageTexts() {
@@ -78,7 +78,7 @@ TEST_F(RedressTest, AveragesAndFaultsOfASportSeries) {
     SCOPED_TRACE(c.what);
     presenter.messages.clear();
     OneBoat(REGATTA_KIND_SPORT, c.places, c.points);
-    Check(form.RGDnoAVG, c.otherAOutOfAverage);
+    options().RedressSkipOtherAverages = c.otherAOutOfAverage;
     TScoringRun run = Run();
     CalcRedress(run);
     EXPECT_EQ(Points(), c.expected);
@@ -123,7 +123,7 @@ TEST_F(RedressTest, TypedPointsStayOnlyInCruisingRegattas) {
 
 TEST_F(RedressTest, CruisingAverageUsesItsOwnDigits) {
   OneBoat(REGATTA_KIND_OFFSHORE, {"1", "2", A}, {"1", "2", ""});
-  form.OffshorePointsDigits->SetValue(3);
+  options().OffshorePointsDigits = 3;
   TScoringRun run = Run(-2);
   CalcRedress(run);
   EXPECT_EQ(Points()[2], "1,500");

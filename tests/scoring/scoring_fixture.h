@@ -12,18 +12,9 @@
 #include "core/races_columns.h"
 #include "core/result_codes.h"
 #include "document/document_fixture.h"
+#include "own_points_fixture.h"
 #include "platform/grid_table.h"
 #include "races/race_processing_state.h"
-
-// Fills the settings' own points table: rows of result, points, modifier.
-inline void FillOwnPointsTable(TSetupForm& settings, const std::vector<std::vector<std::string>>& rows) {
-  TAdvStringGrid* table = settings.ScoresGrid;
-  table->SetRowCount(table->FixedRows() + static_cast<int>(rows.size()));
-  table->ClearRows(table->FixedRows(), static_cast<int>(rows.size()));
-  for (size_t i = 0; i < rows.size(); ++i)
-    for (size_t c = 0; c < rows[i].size(); ++c)
-      table->SetCells(static_cast<int>(c), table->FixedRows() + static_cast<int>(i), rows[i][c]);
-}
 
 class ScoringTest : public DocumentTest {
  protected:

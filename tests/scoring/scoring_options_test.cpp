@@ -4,12 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "document/document_globals.h"
+#include "document/main_form.h"
 #include "scoring/scoring_options.h"
 #include "series_fixture.h"
 
 namespace {
 
-class ScoringOptionsTest : public SeriesTest {};
+class ScoringOptionsTest : public SeriesFormTest {};
 
 struct TickedOption {
   TCheckBox* TParamsControls::*control;
@@ -42,7 +43,7 @@ TEST_F(ScoringOptionsTest, EachTickedControlSetsItsOwnFieldOfTheRunsForm) {
     {
       TMainForm second;
       ASSERT_TRUE(IsNewestForm(second));
-      options = TScoringRun{form, *grid(), -2, {}, false}.Options;
+      options = TScoringRun{ReadRunInputs(form), *grid(), -2, {}, false}.Inputs.Options;
     }
     for (const TickedOption& other : kTicked)
       EXPECT_EQ(options.*other.field, &other == &ticked) << (form.*ticked.control)->Name << " / " << (form.*other.control)->Name;
@@ -102,7 +103,7 @@ TEST_F(ScoringOptionsTest, CruisingRulesComeFromTheRunsOwnControls) {
     TScoringOptions options;
     {
       TMainForm second;
-      options = TScoringRun{form, *grid(), -2, {}, false}.Options;
+      options = TScoringRun{ReadRunInputs(form), *grid(), -2, {}, false}.Inputs.Options;
     }
     for (const TickedOption& other : cruising)
       EXPECT_EQ(options.*other.field, &other == &ticked) << (form.*ticked.control)->Name << " / " << (form.*other.control)->Name;

@@ -18,7 +18,7 @@ class SportTotalsTest : public SeriesTest {
   // cells (place and points of each race).
   void Class(int races, const Boats& boats, const std::string& extraScorings = {}) {
     MakeClass(REGATTA_KIND_SPORT, races, {}, extraScorings);
-    Check(form.RegScoresLinear, true);
+    options().SportSystem = TSportPointsSystem::Linear;
     for (const auto& [sail, cells] : boats) Boat(sail, cells);
   }
   std::map<std::string, std::string> Places() {
@@ -52,18 +52,18 @@ TEST_F(SportTotalsTest, TotalsAndTieBreaksByBestScoresAndLastRace) {
   const struct {
     const char* what;
     Boats boats;
-    std::function<void(TMainForm&)> options;
+    std::function<void(TScoringOptions&)> options;
     std::map<std::string, std::string> places;
   } cases[] = {
       {"more firsts win the tie at 3", a81, {}, {{"C", "1"}, {"D", "2"}, {"A", "3"}, {"B", "4"}}},
-      {"shared places", a81, [](TMainForm& f) { f.SportEqPlacesDrob->SetChecked(true); },
+      {"shared places", a81, [](TScoringOptions& o) { o.SharedTiedPlaces = true; },
        {{"C", "1"}, {"D", "2"}, {"A", "3/4"}, {"B", "3/4"}}},
-      {"three shared places", threeTied, [](TMainForm& f) { f.SportEqPlacesDrob->SetChecked(true); },
+      {"three shared places", threeTied, [](TScoringOptions& o) { o.SharedTiedPlaces = true; },
        {{"C", "1"}, {"D", "2"}, {"A", "3/5"}, {"B", "3/5"}, {"E", "3/5"}}},
       {"equal sets: the last race that differs", sameSets, {},
        {{"C", "1"}, {"D", "2"}, {"B", "3"}, {"A", "4"}}},
       {"no best-score counts: the last race at once", a81,
-       [](TMainForm& f) { f.NotUseRegRuleA81->SetChecked(true); },
+       [](TScoringOptions& o) { o.NoBestScoreCounts = true; },
        {{"C", "1"}, {"D", "2"}, {"B", "3"}, {"A", "4"}}},
       {"tied in the last race stay tied, the next place skips", lastRaceShared, {},
        {{"X", "1"}, {"Y", "1"}, {"Z", "3"}}},
@@ -71,7 +71,7 @@ TEST_F(SportTotalsTest, TotalsAndTieBreaksByBestScoresAndLastRace) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Class(3, c.boats);
-    if (c.options) c.options(form);
+    if (c.options) c.options(options());
     ScoreSport();
     EXPECT_EQ(Places(), c.places);
   }
@@ -80,7 +80,7 @@ TEST_F(SportTotalsTest, TotalsAndTieBreaksByBestScoresAndLastRace) {
 
 TEST_F(SportTotalsTest, ProvisionalPlacesAndSortOrder) {
   Class(2, {{"A", Scores({"3", "3"})}, {"B", Scores({"1", "2"})}, {"C", Scores({"2", "1"})}, {"D", Scores({"4", "4"})}});
-  Check(form.NotUseRegRuleA81, true);
+  options().NoBestScoreCounts = true;
   ScoreSport();
   // Ties change the places; the run sorts by them afterwards.
   EXPECT_EQ(Order(), (std::vector<std::string>{"B", "C", "A", "D"}));
@@ -90,7 +90,7 @@ TEST_F(SportTotalsTest, ProvisionalPlacesAndSortOrder) {
 
 TEST_F(SportTotalsTest, DiscardedResultsLeaveTheTotal) {
   Class(5, {{"A", Scores({"1", "2", "3", "4", "9"})}, {"B", Scores({"2", "2", "2", "2", "2"})}});
-  form.RegOutRace[0]->SetValue(5);
+  options().DiscardCount = 1;  // a discard from the fifth race
   ScoreSport();
   EXPECT_EQ(Total("A"), "10");
   EXPECT_EQ(RaceCell("A", 8), "(9)");
@@ -103,7 +103,7 @@ TEST_F(SportTotalsTest, MedalRaceDecidesWhenPreferred) {
   for (bool preferred : {false, true}) {
     Class(3, boats);
     RaceRow("Г3", true, false);
-    Check(form.MedalRacePrefer, preferred);
+    options().MedalRacePrefer = preferred;
     ScoreSport();
     EXPECT_EQ(Place("P"), preferred ? "2" : "1");
     EXPECT_EQ(Place("Q"), preferred ? "1" : "2");
@@ -135,10 +135,10 @@ TEST_F(SportTotalsTest, PairwiseTiesOfTheBoatAgainstBoatSystems) {
                        {"B", Scores({"9", "9", "1", "1", "1", "2", "2"})}};
   for (bool shared : {false, true}) {
     Class(7, boats);
-    form.RegOutRace[0]->SetValue(0);
-    form.RegOutRace[1]->SetValue(0);
-    Check(form.RegScoresScira, true);
-    Check(form.SportEqPlacesDrob, shared);
+    options().DiscardCount = 0;
+    options().SportSystem = TSportPointsSystem::Scira;
+    options().PairwiseTies = true;
+    options().SharedTiedPlaces = shared;
     ScoreSport();
     EXPECT_EQ(Place("A"), shared ? "4/2" : "4(3/1)");
     EXPECT_EQ(Place("B"), shared ? "5/2" : "5(3/0)");
@@ -147,7 +147,7 @@ TEST_F(SportTotalsTest, PairwiseTiesOfTheBoatAgainstBoatSystems) {
 
 TEST_F(SportTotalsTest, TotalsTypedByHandOrAsTextKeepThem) {
   Class(2, {{"T", Scores({"1", "1"})}, {"S", Scores({"2", "2"})}, {"Q", Scores({"3", "3"})}}, "Юниоры");
-  ASSERT_EQ(form.CurDopNames.size(), 1u);
+  ASSERT_EQ(inputs.CurDopNames.size(), 1u);
   grid()->SetCells(COL_PLACE + 1, RowOf("S"), "1");
   grid()->SetCells(COL_PLACE + 1, RowOf("Q"), "2");
   grid()->SetCells(COL_POINTS, RowOf("T"), "25!");
@@ -181,8 +181,8 @@ TEST_F(SportTotalsTest, BoatsThatNeverFinishedOrRacedGetNoPlace) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Class(3, boats);
-    Check(form.SportNoFinishNoPlace, c.noFinish);
-    Check(form.SportAllDncNoPlace, c.allDnc);
+    options().NoFinishNoPlace = c.noFinish;
+    options().AllDncNoPlace = c.allDnc;
     ScoreSport();
     EXPECT_EQ(Places(), c.places);
     EXPECT_EQ(Total("X"), "----");
@@ -195,8 +195,8 @@ TEST_F(SportTotalsTest, BoardClassLooksAtDiscardedScoresFirst) {
   const Boats boats = {{"U", Scores({"6", "1", "3", "2"})}, {"V", Scores({"5", "2", "1", "3"})}};
   for (bool board : {false, true}) {
     Class(4, boats);
-    form.RegOutRace[0]->SetValue(4);
-    form.CurDoska = board;
+    options().DiscardCount = 1;  // a discard from the fourth race
+    inputs.CurDoska = board;
     ScoreSport();
     EXPECT_EQ(Place("U"), board ? "2" : "1");
     EXPECT_EQ(Place("V"), board ? "1" : "2");
@@ -205,8 +205,8 @@ TEST_F(SportTotalsTest, BoardClassLooksAtDiscardedScoresFirst) {
 
 TEST_F(SportTotalsTest, OwnTableWithMorePointsBetter) {
   Class(2, {{"A", Scores({"5", "5"})}, {"B", Scores({"6", "4"})}, {"C", Scores({"6", "6"})}, {"D", Scores({"1", "1"})}});
-  Check(form.RegScoresOwn, true);
-  Check(settings.OwnMaxMinSortOrder, true);
+  options().SportSystem = TSportPointsSystem::Own;
+  options().HigherIsBetter = true;  // the own table with more points better
   grid()->SetCells(COL_POINTS, RowOf("D"), "снят");
   ScoreSport();
   EXPECT_EQ(Order(), (std::vector<std::string>{"C", "A", "B", "D"}));
@@ -217,14 +217,14 @@ TEST_F(SportTotalsTest, SecondRunChangesNothing) {
   Class(5, {{"A", Scores({"1", "2", "3", "4", "9"})},
             {"B", Scores({"2", "2", "2", "2", "2"})},
             {"C", {"3", "3", ResultCodeTextRDGA(0), "", "1", "1", "1", "1", "1", "1"}}});
-  form.RegOutRace[0]->SetValue(5);
+  options().DiscardCount = 1;  // a discard from the fifth race
   ScoreSport();
   std::vector<std::string> first;
   for (int r = grid()->FirstDataRow(); r <= grid()->LastDataRow(); ++r)
     for (int c = 0; c < grid()->ColCount(); ++c) first.push_back(grid()->Cells(c, r));
   // The run unwraps the brackets before its stages.
   for (int r = grid()->FirstDataRow(); r <= grid()->LastDataRow(); ++r)
-    for (int c = form.FirstRaceCol; c < form.LastRaceCol + form.ColsPerRace; ++c)
+    for (int c = inputs.FirstRaceCol; c < inputs.LastRaceCol + inputs.ColsPerRace; ++c)
       grid()->SetCells(c, r, UnmarkDiscarded(grid()->Cells(c, r)));
   ScoreSport();
   std::vector<std::string> second;

@@ -105,7 +105,7 @@ TEST_F(GridSortTest, ATypedTotalStartingAsANumberTakesNoPlaceNumberInARun) {
     Fill(RaceCol(0, 1), race);
     Put(COL_POINTS, Row(0), typed);  // sail 1, the row above sail 2's total 1
     for (int pass = 0; pass < 2; ++pass) {
-      TScoringRun run{form, *grid, -2, {}, false};
+      TScoringRun run{ReadRunInputs(form), *grid, -2, {}, false};
       CalcSportTotals(run);
       std::map<std::string, std::string> places;
       for (int r = grid->FirstDataRow(); r <= grid->LastDataRow(); ++r)

@@ -1,0 +1,60 @@
+#include "stage_document.h"
+
+#include "document/document_fixture.h"
+
+// The document test's own set-up (scratch program folder, scripted
+// presenter, settings store, form), used outside a test body.
+struct TStageDocument::TImpl : DocumentTest {
+  void TestBody() override {}
+  using DocumentTest::AddClass;
+  using DocumentTest::AddRaceGroup;
+  using DocumentTest::form;
+  using DocumentTest::NewRegatta;
+  using DocumentTest::presenter;
+  using DocumentTest::scratch;
+  using DocumentTest::settings;
+};
+
+TStageDocument::TStageDocument() : impl_(std::make_unique<TImpl>()) {}
+TStageDocument::~TStageDocument() = default;
+
+void TStageDocument::NewRegatta(int kind) { impl_->NewRegatta(kind); }
+
+TAdvStringGrid* TStageDocument::AddClass(const std::string& name, const std::string& params,
+                                         const std::string& extraScorings, const std::string& calcPoints) {
+  impl_->form.AddClassPage(name, params, extraScorings, "", calcPoints, "", "", 0, false, "", "", "");
+  return impl_->form.CurClassGrid;
+}
+
+void TStageDocument::AddRaceGroup(const std::string& id) { impl_->AddRaceGroup(id); }
+
+bool TStageDocument::Bind() { return impl_->form.SetClassParams(impl_->form.CurClassPage); }
+
+void TStageDocument::IndexParticipants() {
+  impl_->form.createclassesinfo();
+  impl_->form.CreateYachtsList("", "", "", "", 0, false, true, 0, "");
+}
+
+void TStageDocument::SetCruisingDigits(const TCruisingDigits& digits) {
+  TMainForm& form = impl_->form;
+  form.ETCalcDigits->SetValue(digits.Et);
+  form.CTCalcDigits->SetValue(digits.Ct);
+  form.CTProtoCalcDigits->SetValue(digits.CtShown);
+  form.OffshorePointsDigits->SetValue(digits.Points);
+  form.PlacesCalcDigits->SetValue(digits.Places);
+  form.RpoCalcDigits->SetValue(digits.Rpo);
+}
+
+TAdvStringGrid* TStageDocument::ClassGrid() const { return impl_->form.CurClassGrid; }
+TAdvStringGrid* TStageDocument::Races() const { return impl_->form.RacesGrid; }
+TRunInputs TStageDocument::Inputs() const { return ReadRunInputs(impl_->form); }
+std::string TStageDocument::ScratchPath(const std::string& name) const { return impl_->scratch.Path(name); }
+ScriptedPresenter& TStageDocument::Presenter() { return impl_->presenter; }
+TSetupForm& TStageDocument::Settings() { return impl_->settings; }
+TMainForm& TStageDocument::Form() { return impl_->form; }
+
+TOtherForm::TOtherForm(int kind) : form_(std::make_unique<TMainForm>()) {
+  form_->ClearAllData(true, true, true);
+  form_->RegTypeSet(kind);
+}
+TOtherForm::~TOtherForm() = default;
