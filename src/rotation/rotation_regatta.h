@@ -13,6 +13,7 @@
 
 class TAdvStringGrid;
 class TMainForm;
+class TRotationState;
 
 class TRotationRegatta {
  public:
@@ -39,6 +40,12 @@ class TRotationRegatta {
   TAdvStringGrid& ClassList() const;
   // The saved fleet distributions.
   TAdvStringGrid& FleetsStore() const;
+  // Names the distribution in use, and then sets the bound class's fleets
+  // from that saved distribution.
+  void SetFleetVariant(const std::string& name) const;
+  void ApplyFleetVariant(const std::string& name) const;
+  // The rotation's own state.
+  TRotationState& State() const;
 
   bool SelectClassPage(const std::string& name, bool activate) const;
   // A races-table row for a start of the fleet schedule; false on a name
