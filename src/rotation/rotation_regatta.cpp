@@ -24,6 +24,13 @@ void TRotationRegatta::ApplyFleetVariant(const std::string& name) const {
   form_.setfleetvariant(name, form_.CurClassName);
 }
 TRotationState& TRotationRegatta::State() const { return form_.State<TRotationState>(); }
+TRotationMenuItems TRotationRegatta::MenuItems() const {
+  return {form_.FleetsMenu,           form_.FleetsSelectMenu,     form_.ClassGridMenu,
+          form_.CircleCalc,           form_.CircleFleetCalc,      form_.CircleTableItem,
+          form_.CircleFleetTableItem, form_.ClassFleetRandomItem, form_.ClassFleetCircleItem,
+          form_.FleetsGridSave,       form_.FleetsGridShow};
+}
+TGridCommands& TRotationRegatta::Commands() const { return form_.GridCommands; }
 
 bool TRotationRegatta::SelectClassPage(const std::string& name, bool activate) const {
   return form_.SelectClassPage(name, activate, "");
