@@ -41,7 +41,7 @@ TMenuItem* SlotItem(TMenuItem* menu, const TGridCommands& commands, const std::s
                     GridCommandSlot slot) {
   TMenuItem* item = menu->Find<TMenuItem>(name);
   if (!item) item = menu->Add<TMenuItem>(name, caption);
-  item->OnClick = [&commands, slot](TMenuItem&) { commands.Run(slot); };
+  item->OnClick = [commands = &commands, slot](TMenuItem&) { commands->Run(slot); };
   return item;
 }
 
@@ -96,6 +96,7 @@ void BindReportCommands(TMainForm& f) {
     const ReportKind kind = MakeReportKind(command.Official, command.List, command.Html, command.StartProtocol,
                                            command.Winners, command.ListCommon, command.Stat);
     regatta.Commands().Set(command.Slot, [&f, kind](int) { CreateReport(f, kind); });
-    if (TMenuItem* menu = regatta.ReportMenu()) SlotItem(menu, regatta.Commands(), command.Item, command.Caption, command.Slot);
+    if (TMenuItem* menu = regatta.ReportMenu())
+      SlotItem(menu, regatta.Commands(), command.Item, command.Caption, command.Slot);
   }
 }
