@@ -11,6 +11,7 @@
 
 class TAdvStringGrid;
 class TMainForm;
+class TPlannerDatePicker;
 struct TExchangeState;
 
 class TExchangeRegatta {
@@ -39,6 +40,19 @@ class TExchangeRegatta {
   // the regatta no longer has is left alone).
   int ShownPage() const;
   void ShowPage(int index) const;
+
+  // A regatta loaded from the federation's answer: the document cleared as
+  // a new sport regatta, its code, place, name and dates, a class of the
+  // default layout for each class of the answer, the class lists made once
+  // they are all there, and, when the entries are in, the document shown
+  // from its first page, written to a new recovery copy and marked changed.
+  void ClearAsSport() const;
+  void SetHeading(const std::string& code, const std::string& place, const std::string& name) const;
+  TPlannerDatePicker& StartDate() const;
+  TPlannerDatePicker& EndDate() const;
+  void AddClass(const std::string& name) const;
+  void ClassesAdded() const;
+  void Built() const;
 
   // Asks whether unsaved work may go (saving it when told); false cancels.
   bool SaveOrDiscard() const;
