@@ -16,9 +16,26 @@ bool TParticipantsRegatta::YachtsNamesUpper() const { return form_.YachtsNamesUp
 int TParticipantsRegatta::RpoCalcDigits() const { return form_.RpoCalcDigits->Value(); }
 bool TParticipantsRegatta::OutKvalRaces() const { return form_.RegOutKvalRaces->Checked(); }
 const TCheckBox* TParticipantsRegatta::OffshoreAllInRace() const { return form_.OffshoreAllInRace; }
+std::vector<const TRadioButton*> TParticipantsRegatta::OffshoreScoringButtons() const {
+  return {form_.OffshoreRegScoresPkg, form_.OffshoreRegScoresLinear, form_.OffshoreRegScoresLinear75,
+          form_.OffshoreRegScoresPremial, form_.OffshoreRegScoresOwn};
+}
 
 const std::vector<std::string>& TParticipantsRegatta::ClassNames() const { return form_.ClassNames; }
-const TAdvStringGrid& TParticipantsRegatta::ClassList() const { return *form_.RegClasses; }
+TAdvStringGrid& TParticipantsRegatta::ClassList() const { return *form_.RegClasses; }
+int TParticipantsRegatta::EntryCount() const { return form_.EntryCount; }
+TTabSheet* TParticipantsRegatta::AddClassPage(const std::string& name, const std::string& params,
+                                              const std::string& extraScorings, const std::string& extraFirstPlaces,
+                                              const std::string& calcPoints, const std::string& fleets,
+                                              const std::string& firstPlace, int colCount, bool loading,
+                                              const std::string& sailboard, const std::string& separateStarts,
+                                              const std::string& discards) const {
+  return form_.AddClassPage(name, params, extraScorings, extraFirstPlaces, calcPoints, fleets, firstPlace, colCount,
+                            loading, sailboard, separateStarts, discards);
+}
+void TParticipantsRegatta::DeleteClassPage(const std::string& name) const { form_.DeleteClassPage(name); }
+void TParticipantsRegatta::ClassListChanged() const { form_.createclassesinfo(); }
+void TParticipantsRegatta::ShowPage(int index) const { form_.SelectPage(index, nullptr, true); }
 const TAdvStringGrid* TParticipantsRegatta::Certificates() const { return form_.OrcDataGrid; }
 int TParticipantsRegatta::ActivePageIndex() const { return form_.RegattaPageControl->ActivePageIndex(); }
 TTabSheet* TParticipantsRegatta::ShownPage() const { return form_.RegattaPageControl->ActivePage(); }

@@ -12,6 +12,7 @@
 
 class TAdvStringGrid;
 class TCheckBox;
+class TRadioButton;
 class TMainForm;
 class TTabSheet;
 class clYacht;
@@ -34,9 +35,25 @@ class TParticipantsRegatta {
   bool OutKvalRaces() const;
   // The cruising regatta's "every group in every race" box.
   const TCheckBox* OffshoreAllInRace() const;
+  // The cruising regatta's points systems, in the order of the group
+  // dialog's (a new group starts with the regatta's).
+  std::vector<const TRadioButton*> OffshoreScoringButtons() const;
 
   const std::vector<std::string>& ClassNames() const;
-  const TAdvStringGrid& ClassList() const;
+  TAdvStringGrid& ClassList() const;
+  // Entries of the class bound now.
+  int EntryCount() const;
+  // A class page added (the arguments are AddClassPage's), a class page
+  // deleted, and the class lists made again after the class list changed.
+  TTabSheet* AddClassPage(const std::string& name, const std::string& params, const std::string& extraScorings,
+                          const std::string& extraFirstPlaces, const std::string& calcPoints,
+                          const std::string& fleets, const std::string& firstPlace, int colCount, bool loading,
+                          const std::string& sailboard, const std::string& separateStarts,
+                          const std::string& discards) const;
+  void DeleteClassPage(const std::string& name) const;
+  void ClassListChanged() const;
+  // Shows the page of that index.
+  void ShowPage(int index) const;
   // The certificate table the regatta loaded (nullptr before it is made).
   const TAdvStringGrid* Certificates() const;
   // The page shown now (0 parameters, 1 races, then the class pages), and
