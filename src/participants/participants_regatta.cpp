@@ -70,6 +70,23 @@ void TParticipantsRegatta::Beep() const {
   if (form_.State<TRaceCommandsState>().Beep) form_.State<TRaceCommandsState>().Beep();
 }
 
+TGridCommands& TParticipantsRegatta::Commands() const { return form_.GridCommands; }
+void TParticipantsRegatta::OnCountryAsNameChange(std::function<void()> changed) const {
+  if (!form_.CountryAsName->OnChange)
+    form_.CountryAsName->OnChange = [changed = std::move(changed)](TComponent&) { changed(); };
+}
+void TParticipantsRegatta::OnClassListButtons(std::function<void()> add, std::function<void()> remove) const {
+  form_.AddClass->OnClick = [add = std::move(add)](TComponent&) { add(); };
+  form_.DelClass->OnClick = [remove = std::move(remove)](TComponent&) { remove(); };
+}
+std::vector<TAdvStringGrid*> TParticipantsRegatta::ClassGrids() const {
+  std::vector<TAdvStringGrid*> grids;
+  for (int i = 2; i < form_.RegattaPageControl->PageCount(); ++i)
+    if (TAdvStringGrid* grid = TMainForm::PageClassGrid(form_.RegattaPageControl->Page(i))) grids.push_back(grid);
+  return grids;
+}
+bool TParticipantsRegatta::Shown() const { return form_.RegattaPageControl->Visible; }
+
 bool TParticipantsRegatta::ReadOnly() const { return form_.IsReadonly->Checked(); }
 void TParticipantsRegatta::MarkChanged() const { form_.IsChanged->SetChecked(true); }
 bool TParticipantsRegatta::SaveTemp() const { return form_.SaveTemp(); }

@@ -7,11 +7,13 @@
 // recalculation). They reach the regatta through this, so they do not
 // depend on the whole main form; every read goes to the form at the time of
 // the call.
+#include <functional>
 #include <string>
 #include <vector>
 
 class TAdvStringGrid;
 class TCheckBox;
+class TGridCommands;
 class TRadioButton;
 class TMainForm;
 class TTabSheet;
@@ -95,6 +97,16 @@ class TParticipantsRegatta {
   TDictionariesState& Dictionaries() const;
   // The beep a refused key gives (none without a view).
   void Beep() const;
+
+  // Where the participant commands are bound: the grid commands, the
+  // "country as name" box (its change handler, unless one is set), the
+  // class list's add and delete buttons, and the class grids of the pages
+  // made so far. The regatta is shown once a file or a new regatta is open.
+  TGridCommands& Commands() const;
+  void OnCountryAsNameChange(std::function<void()> changed) const;
+  void OnClassListButtons(std::function<void()> add, std::function<void()> remove) const;
+  std::vector<TAdvStringGrid*> ClassGrids() const;
+  bool Shown() const;
 
   // The regatta is open read-only.
   bool ReadOnly() const;
