@@ -87,6 +87,10 @@ std::vector<TAdvStringGrid*> TParticipantsRegatta::ClassGrids() const {
 }
 bool TParticipantsRegatta::Shown() const { return form_.RegattaPageControl->Visible; }
 
+void TParticipantsRegatta::ClearCountryAsName() const { form_.CountryAsName->SetChecked(false); }
+void TParticipantsRegatta::ParamsChanged() const { form_.ParamsChange(); }
+void TParticipantsRegatta::SetApplyNeeded(bool on) const { form_.SetApplyNeeded(on); }
+
 bool TParticipantsRegatta::ReadOnly() const { return form_.IsReadonly->Checked(); }
 void TParticipantsRegatta::MarkChanged() const { form_.IsChanged->SetChecked(true); }
 bool TParticipantsRegatta::SaveTemp() const { return form_.SaveTemp(); }

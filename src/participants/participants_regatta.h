@@ -108,6 +108,13 @@ class TParticipantsRegatta {
   std::vector<TAdvStringGrid*> ClassGrids() const;
   bool Shown() const;
 
+  // Unticks the "country as name" box.
+  void ClearCountryAsName() const;
+  // The parameters changed (ParamsChange), and whether they wait to be
+  // applied to the classes (the apply command's mark).
+  void ParamsChanged() const;
+  void SetApplyNeeded(bool on) const;
+
   // The regatta is open read-only.
   bool ReadOnly() const;
   // Ticks the regatta's change mark.
