@@ -7,6 +7,7 @@
 #include "document/cell_access.h"
 #include "participants/participants_regatta.h"
 #include "participants/sailor_commands.h"
+#include "platform/controls.h"
 #include "platform/message_form.h"
 
 namespace {
