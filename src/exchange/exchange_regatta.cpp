@@ -1,5 +1,6 @@
 #include "exchange/exchange_regatta.h"
 
+#include "core/presenter.h"
 #include "document/class_row_cells.h"
 #include "document/document_globals.h"
 #include "document/main_form.h"

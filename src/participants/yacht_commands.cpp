@@ -44,7 +44,7 @@ void FillGroupLists(TMainForm& form, TAddYachtForm& dialog) {
   dialog.YachtGroups->Clear();
   dialog.YachtGroupsBefore->Clear();
   dialog.YachtGroupsCalcType->Clear();
-  const TAdvStringGrid* list = &regatta.ClassList();
+  const TAdvStringGrid* list = &TParticipantsRegatta(form).ClassList();
   for (int r = list->FixedRows(); r < list->RowCount(); ++r) {
     const std::string name = Trim(list->Cells(COL_CLASS, r));
     if (name.empty()) continue;
