@@ -53,7 +53,9 @@ void ShowYachtDictionary(TMainForm& f) {
   CurrentPresenter().ShowModeless(form);
 }
 
-void ShowSailorDictionary(TMainForm& f) { CurrentPresenter().ShowModeless(TDictionaryRegatta(f).State().SailorsForm()); }
+void ShowSailorDictionary(TMainForm& f) {
+  CurrentPresenter().ShowModeless(TDictionaryRegatta(f).State().SailorsForm());
+}
 
 bool PickYachtFromDictionary(TMainForm& f) {
   TDicYachtForm& form = TDictionaryRegatta(f).State().YachtForm();

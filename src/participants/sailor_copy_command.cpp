@@ -73,7 +73,8 @@ class Copier {
     for (size_t k = 0; k < src_.DopNames.size(); ++k) {
       if (IsBlank(src(COL_PLACE + 1 + static_cast<int>(k)))) continue;
       for (size_t j = 0; j < regatta_.DopNames().size(); ++j)
-        if (regatta_.DopNames()[j] == src_.DopNames[k]) SetGridCell(target, COL_PLACE + 1 + static_cast<int>(j), t, "-");
+        if (regatta_.DopNames()[j] == src_.DopNames[k])
+          SetGridCell(target, COL_PLACE + 1 + static_cast<int>(j), t, "-");
     }
     if (results_) CopyResults(r, t);
     if (races_) CopyRaces(r, t);
@@ -101,7 +102,8 @@ class Copier {
     const int n = src_.ColsPerRace;
     if (first_) {
       resultsCol_ = -1;
-      for (int c = regatta_.FirstRaceCol(); regatta_.RaceCount() > 0 && c <= regatta_.LastRaceCol(); c += regatta_.ColsPerRace())
+      for (int c = regatta_.FirstRaceCol(); regatta_.RaceCount() > 0 && c <= regatta_.LastRaceCol();
+           c += regatta_.ColsPerRace())
         if (target->Cells(c, ROW_RACENAME) == src_.Name) resultsCol_ = c;
       if (resultsCol_ < 0) {
         resultsCol_ = regatta_.FirstRaceCol();
@@ -124,7 +126,8 @@ class Copier {
     for (int s = src_.LastRaceCol; s >= src_.FirstRaceCol; s -= n) {
       const std::string key = FirstLine(src_.Grid->Cells(s, ROW_RACENAME));
       int c = -1;
-      for (int tc = regatta_.FirstRaceCol(); regatta_.RaceCount() > 0 && tc <= regatta_.LastRaceCol(); tc += regatta_.ColsPerRace())
+      for (int tc = regatta_.FirstRaceCol(); regatta_.RaceCount() > 0 && tc <= regatta_.LastRaceCol();
+           tc += regatta_.ColsPerRace())
         if (FirstLine(target->Cells(tc, ROW_RACENAME)) == key) c = tc;
       if (first_) {
         if (c < 0) {
