@@ -8,9 +8,9 @@
 #include "core/text.h"
 #include "core/web_address.h"
 #include "dictionaries/certificate_loader.h"
+#include "dictionaries/dictionary_regatta.h"
 #include "dictionaries/dictionary_file.h"
 #include "document/certificate_table.h"
-#include "document/main_form.h"
 #include "platform/window_layout.h"
 #include "settings/builtin_tables.h"
 #include "settings/setup_form.h"
@@ -145,7 +145,8 @@ void LoadORCfileClick(TMainForm& f) {
   const std::optional<std::string> chosen = CurrentPresenter().ChooseOpenFile(choice);
   if (!chosen) return;
   const std::string& path = *chosen;
-  f.ORCFileName->SetText(path);
+  const TDictionaryRegatta regatta(f);
+  regatta.SetCertificateFile(path);
   if (!IsBlank(path)) {
     std::string bytes;
     TAdvStringGrid table("OrcCheck", 1, 1);
@@ -154,9 +155,9 @@ void LoadORCfileClick(TMainForm& f) {
     else if (!ReadFileBytes(path, bytes, DownloadLimits().MaxBytes) || !table.LoadFromCSVText(bytes))
       CurrentPresenter().ShowPlainMessage("Ошибка чтения файла с данными ORC\n\n" + path);
     else
-      ShowCertificates(*f.OrcDataGrid, bytes);
+      ShowCertificates(regatta.Certificates(), bytes);
   }
-  f.ParamsChange();
+  regatta.CertificatesChanged();
 }
 
 HttpRequest CertificateRequest() {
@@ -218,7 +219,8 @@ void LoadORCClick(TMainForm& f) {
                                         proxyLine);
     return;
   }
-  f.ORCFileName->SetText(path);
-  ShowCertificates(*f.OrcDataGrid, text);
-  f.ParamsChange();
+  const TDictionaryRegatta regatta(f);
+  regatta.SetCertificateFile(path);
+  ShowCertificates(regatta.Certificates(), text);
+  regatta.CertificatesChanged();
 }

@@ -4,7 +4,8 @@
 #include "core/text.h"
 #include "dictionaries/certificate_download.h"
 #include "dictionaries/dictionaries_state.h"
-#include "document/main_form.h"
+#include "dictionaries/dictionary_regatta.h"
+#include "document/grid_commands.h"
 #include "fleets/fleet_slots.h"
 #include "platform/message_form.h"
 
@@ -20,39 +21,44 @@ TDicSailorsForm& TDictionariesState::SailorsForm() {
   if (!Sailors) {
     Sailors = std::make_unique<TDicSailorsForm>();
     Sailors->Regatta = Owner;
-    if (Owner) Sailors->International = Owner->RegInternational;
+    if (Owner) Sailors->International = TDictionaryRegatta(*Owner).InternationalBox();
   }
   return *Sailors;
 }
 
 MenuDecl DictionariesMenu(TMainForm& f) {
-  CommandDecl fleets = SlotCommand(f.GridCommands, FleetsWindowSlot, "Распределение по флотам");
+  const TGridCommands& commands = TDictionaryRegatta(f).Commands();
+  CommandDecl fleets = SlotCommand(commands, FleetsWindowSlot, "Распределение по флотам");
   fleets.Name = "Fleets";
   return {"",
           "Спр&авочники",
-          {SlotCommand(f.GridCommands, DicSailorsSlot, "Справочник спортсменов..."),
-           SlotCommand(f.GridCommands, DicYachtsSlot, "Справочник крейсерских яхт..."), fleets},
+          {SlotCommand(commands, DicSailorsSlot, "Справочник спортсменов..."),
+           SlotCommand(commands, DicYachtsSlot, "Справочник крейсерских яхт..."), fleets},
           nullptr,
           false};
 }
 
 std::vector<CommandDecl> DictionaryToolButtons(TMainForm& f) {
-  return {SlotCommand(f.GridCommands, DicSailorsSlot, "Яхтсмены", {}, "sailors"),
-          SlotCommand(f.GridCommands, DicYachtsSlot, "Яхты", {}, "yachts")};
+  const TGridCommands& commands = TDictionaryRegatta(f).Commands();
+  return {SlotCommand(commands, DicSailorsSlot, "Яхтсмены", {}, "sailors"),
+          SlotCommand(commands, DicYachtsSlot, "Яхты", {}, "yachts")};
 }
 
 // The yacht window in edit mode, beside the main window.
 void ShowYachtDictionary(TMainForm& f) {
-  TDicYachtForm& form = f.State<TDictionariesState>().YachtForm();
+  const TDictionaryRegatta regatta(f);
+  TDicYachtForm& form = regatta.State().YachtForm();
   form.Select->SetChecked(false);
-  form.FormShow(f.WindowWidth, f.WindowHeight);
+  form.FormShow(regatta.WindowWidth(), regatta.WindowHeight());
   CurrentPresenter().ShowModeless(form);
 }
 
-void ShowSailorDictionary(TMainForm& f) { CurrentPresenter().ShowModeless(f.State<TDictionariesState>().SailorsForm()); }
+void ShowSailorDictionary(TMainForm& f) {
+  CurrentPresenter().ShowModeless(TDictionaryRegatta(f).State().SailorsForm());
+}
 
 bool PickYachtFromDictionary(TMainForm& f) {
-  TDicYachtForm& form = f.State<TDictionariesState>().YachtForm();
+  TDicYachtForm& form = TDictionaryRegatta(f).State().YachtForm();
   form.Select->SetChecked(true);
   form.FormShow();
   const bool picked = form.ShowModal() == mrOk;
@@ -74,7 +80,7 @@ bool MayDropDictionary(const std::string& name, const std::string& file, const s
 }  // namespace
 
 bool QueryUnsavedDictionaries(TMainForm& f) {
-  TDictionariesState& state = f.State<TDictionariesState>();
+  TDictionariesState& state = TDictionaryRegatta(f).State();
   if (state.Sailors && state.Sailors->Dic->SailorsChanged &&
       !MayDropDictionary("Справочник яхтсменов", state.Sailors->Dic->SailorsFileName,
                          [&state] { return state.Sailors->Dic->SaveButtonClick(); }))
@@ -87,9 +93,8 @@ bool QueryUnsavedDictionaries(TMainForm& f) {
 }
 
 void BindDictionaryCommands(TMainForm& f) {
-  f.GridCommands.Set(DicSailorsSlot, [&f](int) { ShowSailorDictionary(f); });
-  f.GridCommands.Set(DicYachtsSlot, [&f](int) { ShowYachtDictionary(f); });
-  f.LoadORCfile->OnClick = [&f](TComponent&) { LoadORCfileClick(f); };
-  f.LoadORC->OnClick = [&f](TComponent&) { LoadORCClick(f); };
-  f.OrcSiteLink->OnClick = [](TComponent&) { OrcSiteLinkClick(); };
+  const TDictionaryRegatta regatta(f);
+  regatta.Commands().Set(DicSailorsSlot, [&f](int) { ShowSailorDictionary(f); });
+  regatta.Commands().Set(DicYachtsSlot, [&f](int) { ShowYachtDictionary(f); });
+  regatta.OnCertificateButtons([&f] { LoadORCfileClick(f); }, [&f] { LoadORCClick(f); }, [] { OrcSiteLinkClick(); });
 }

@@ -2,18 +2,19 @@
 
 #include <vector>
 
-#include "document/main_form.h"
+#include "dictionaries/dictionary_regatta.h"
+#include "platform/controls.h"
 #include "platform/grid_table.h"
 #include "platform/progress_form.h"
 
-void ForEachRegattaRow(TMainForm& main, const std::function<bool(const std::string&)>& takes,
+void ForEachRegattaRow(const TDictionaryRegatta& regatta, const std::function<bool(const std::string&)>& takes,
                        const std::function<void(const std::string&, int)>& visit, bool activateAfter) {
   TTabSheet* remembered = nullptr;
-  for (const std::string& name : std::vector<std::string>(main.ClassNames)) {
+  for (const std::string& name : std::vector<std::string>(regatta.ClassNames())) {
     if (!takes(name)) continue;
-    if (!remembered) remembered = main.RegattaPageControl->ActivePage();
-    if (!main.SelectClassPage(name, false, "Не выбрать страницу")) continue;
-    TAdvStringGrid* grid = main.CurClassGrid;
+    if (!remembered) remembered = regatta.ShownPage();
+    if (!regatta.SelectClassPage(name, false, "Не выбрать страницу")) continue;
+    TAdvStringGrid* grid = regatta.ClassGrid();
     TProgressForm& progress = ProgressForm();
     progress.ProgressBar.Max = grid->RowCount() - grid->FixedFooters();
     progress.Header1.Caption = "Загрузка данных";
@@ -26,5 +27,5 @@ void ForEachRegattaRow(TMainForm& main, const std::function<bool(const std::stri
     }
     EndProgress();
   }
-  if (remembered) main.SelectClassPage(remembered->Caption, activateAfter, "");
+  if (remembered) regatta.SelectClassPage(remembered->Caption, activateAfter, "");
 }

@@ -4,11 +4,12 @@
 #include <functional>
 #include <string>
 
-class TMainForm;
+class TDictionaryRegatta;
 
 // Visits every data row of each class `takes` accepts, in class-list order,
 // with the class as the current one and its progress shown; the page shown
 // before is selected again after (`activateAfter` as SelectClassPage takes it).
-void ForEachRegattaRow(TMainForm& main, const std::function<bool(const std::string& className)>& takes,
+void ForEachRegattaRow(const TDictionaryRegatta& regatta,
+                       const std::function<bool(const std::string& className)>& takes,
                        const std::function<void(const std::string& className, int row)>& visit,
                        bool activateAfter);

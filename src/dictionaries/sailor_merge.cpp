@@ -11,11 +11,12 @@
 #include "core/class_columns.h"
 #include "core/cp1251.h"
 #include "core/text.h"
+#include "dictionaries/dictionary_regatta.h"
 #include "dictionaries/regatta_rows.h"
 #include "dictionaries/sailor_form.h"
+#include "document/cell_access.h"
 #include "document/cell_text.h"
 #include "document/columns_form.h"
-#include "document/main_form.h"
 #include "platform/message_form.h"
 #include "platform/progress_form.h"
 #include "platform/window_layout.h"
@@ -81,15 +82,15 @@ struct MergeCounts {
 // One participant row's crew, written into the dictionary.
 class CrewMerge {
  public:
-  CrewMerge(TMainForm& main, TSailorDictionary& dic, SailorIndex& index, MergeCounts& counts)
-      : main_(main), dic_(dic), index_(index), counts_(counts) {}
+  CrewMerge(const TDictionaryRegatta& regatta, TSailorDictionary& dic, SailorIndex& index, MergeCounts& counts)
+      : regatta_(regatta), dic_(dic), index_(index), counts_(counts) {}
 
   void Row(int row, const std::string& className) {
-    TAdvStringGrid* grid = main_.CurClassGrid;
+    const TAdvStringGrid* grid = regatta_.ClassGrid();
     row_ = row;
     className_ = Trim(className);
-    country_ = Trim(main_.getgridcell(grid, COL_COUNTRY, row));
-    sail_ = main_.CurCircle ? std::string() : Trim(main_.getgridcell(grid, COL_SAIL, row));
+    country_ = Trim(GetGridCell(grid, COL_COUNTRY, row));
+    sail_ = regatta_.Circle() ? std::string() : Trim(GetGridCell(grid, COL_SAIL, row));
     carried_.clear();
     lines_.clear();
     const int count = std::max(25, static_cast<int>(Lines(COL_FIO).size()));
@@ -99,7 +100,7 @@ class CrewMerge {
  private:
   const std::vector<std::string>& Lines(int col) {
     auto at = lines_.find(col);
-    if (at == lines_.end()) at = lines_.emplace(col, CellLines(main_.getgridcell(main_.CurClassGrid, col, row_))).first;
+    if (at == lines_.end()) at = lines_.emplace(col, CellLines(GetGridCell(regatta_.ClassGrid(), col, row_))).first;
     return at->second;
   }
   std::string Line(int col, int i) { return Trim(LineOf(Lines(col), i)); }
@@ -149,7 +150,7 @@ class CrewMerge {
       return;
     }
     index_.Remove(target);
-    const bool cruising = main_.IsOffshore();
+    const bool cruising = regatta_.IsOffshore();
     Write(target, scName, name, true);
     Write(target, scYear, year);
     Write(target, scSex, Carried(scSex, Line(COL_SEX, i)));
@@ -160,7 +161,7 @@ class CrewMerge {
     // A country that repeats the name is a name (country as name): emptied.
     const bool countryIsName = Cp1251UpperCase(country_) == Cp1251UpperCase(name);
     Write(target, scCountry, countryIsName ? std::string() : country_, countryIsName);
-    Write(target, scSail, sail_, false, main_.CurCircle);
+    Write(target, scSail, sail_, false, regatta_.Circle());
     if (cruising) {
       Write(target, scQualification, Carried(scQualification, Line(COL_KVAL, i)));
     } else {
@@ -186,7 +187,7 @@ class CrewMerge {
     if (!value.empty() || evenBlank) dic_.SailorsGrid.SetCells(col, row, value);
   }
 
-  TMainForm& main_;
+  const TDictionaryRegatta& regatta_;
   TSailorDictionary& dic_;
   SailorIndex& index_;
   MergeCounts& counts_;
@@ -197,9 +198,9 @@ class CrewMerge {
 };
 
 // The classes to take, as ";name;" joined; false when the user cancels.
-bool ChooseClasses(const TMainForm& main, std::string& selection) {
+bool ChooseClasses(const TDictionaryRegatta& regatta, std::string& selection) {
   std::unique_ptr<TColumnsForm> form = MakeChooser("Выберите загружаемые классы");
-  for (const std::string& name : main.ClassNames) form->Columns->AddItem(name, true);
+  for (const std::string& name : regatta.ClassNames()) form->Columns->AddItem(name, true);
   if (form->ShowModal() != mrOk) return false;
   for (const TCheckListItem& item : form->Columns->Items())
     if (item.Checked) selection += ";" + item.Text + ";";
@@ -208,7 +209,7 @@ bool ChooseClasses(const TMainForm& main, std::string& selection) {
 
 // The columns to write, stored into the update flags however the chooser
 // ends; false when the user cancels.
-bool ChooseColumns(const TMainForm& main, TSailorDictionary& dic) {
+bool ChooseColumns(const TDictionaryRegatta& regatta, TSailorDictionary& dic) {
   std::unique_ptr<TColumnsForm> form = MakeChooser(
       "При загрузке данных <b>текущей регаты</b><br><br>"
       "в справочнике будут заменены данные всех яхтсменов, <br>"
@@ -216,7 +217,7 @@ bool ChooseColumns(const TMainForm& main, TSailorDictionary& dic) {
       "Поиск производится по ФИО + ДатаРождения"
       "Все новые яхтсмены будут добавлены в справочник");
   for (const SailorColumnEntry& entry : dic.SailorsColumns) form->Columns->AddItem(entry.Header, entry.Update);
-  if (main.CountryAsName && main.CountryAsName->Checked()) form->Columns->SetChecked(scCountry, false);
+  if (regatta.CountryAsName()) form->Columns->SetChecked(scCountry, false);
   const int result = form->ShowModal();
   for (int e = 0; e < SAILOR_COLUMN_COUNT; ++e)
     dic.SailorsColumns[static_cast<size_t>(e)].Update = form->Columns->Item(e).Checked;
@@ -227,13 +228,13 @@ bool ChooseColumns(const TMainForm& main, TSailorDictionary& dic) {
 
 void TDicSailorsForm::RegLoadButtonClick() {
   if (!Regatta) return;
-  TMainForm& main = *Regatta;
-  if (main.IsKubok()) {
+  const TDictionaryRegatta regatta(*Regatta);
+  if (regatta.IsKubok()) {
     MessageForm().SayMessage("Кубковая регата не может буть загружена в справочник", "Загрузка справочника", 0);
     return;
   }
   std::string selection;
-  if (!ChooseClasses(main, selection) || !ChooseColumns(main, *Dic)) return;
+  if (!ChooseClasses(regatta, selection) || !ChooseColumns(regatta, *Dic)) return;
 
   MergeCounts counts;
   SetBusyCursor(true);
@@ -243,10 +244,10 @@ void TDicSailorsForm::RegLoadButtonClick() {
   std::optional<CrewMerge> merge;
   std::string mergedClass;
   ForEachRegattaRow(
-      main, [&selected](const std::string& name) { return selected.find(Cp1251UpperCase(";" + name + ";")) != std::string::npos; },
+      regatta, [&selected](const std::string& name) { return selected.find(Cp1251UpperCase(";" + name + ";")) != std::string::npos; },
       [&](const std::string& name, int row) {
         if (!merge || mergedClass != name) {
-          merge.emplace(main, *Dic, index, counts);
+          merge.emplace(regatta, *Dic, index, counts);
           mergedClass = name;
         }
         merge->Row(row, name);

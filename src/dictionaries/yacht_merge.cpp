@@ -8,13 +8,15 @@
 #include "core/rating_terms.h"
 #include "core/text.h"
 #include "core/time_text.h"
+#include "dictionaries/dictionary_regatta.h"
 #include "dictionaries/regatta_rows.h"
 #include "dictionaries/yacht_form.h"
 #include "document/cell_text.h"
+#include "document/cell_access.h"
 #include "document/grid_sizing.h"
-#include "document/main_form.h"
 #include "platform/message_form.h"
 #include "platform/progress_form.h"
+#include "races/rating_certificates.h"
 
 namespace {
 
@@ -27,12 +29,12 @@ std::string MergeKey(const std::string& sail, const std::string& name) {
 
 class YachtMerge {
  public:
-  YachtMerge(TMainForm& main, TYachtDictionary& dic) : main_(main), dic_(dic) {}
+  YachtMerge(const TDictionaryRegatta& regatta, TYachtDictionary& dic) : regatta_(regatta), dic_(dic) {}
 
   void Row(int row) {
-    TAdvStringGrid* grid = main_.CurClassGrid;
-    const std::string sail = main_.getgridcell(grid, COL_SAIL, row);
-    const std::string yacht = main_.getgridcell(grid, COL_YACHT, row);
+    const TAdvStringGrid* grid = regatta_.ClassGrid();
+    const std::string sail = GetGridCell(grid, COL_SAIL, row);
+    const std::string yacht = GetGridCell(grid, COL_YACHT, row);
     const std::vector<std::string> yachtLines = CellLines(yacht);
     const std::string name = Trim(LineAt(yachtLines, 0));
     const std::string key1 = MergeKey(sail, LineAt(yachtLines, 0)), key2 = MergeKey(sail, yacht);
@@ -41,7 +43,7 @@ class YachtMerge {
     if (key2.empty()) return;
     const int target = Target(key1, key2);
 
-    const std::string country = Trim(main_.getgridcell(grid, COL_COUNTRY, row));
+    const std::string country = Trim(GetGridCell(grid, COL_COUNTRY, row));
     if (country != name) Set(target, "YachtCountry", country);
     Set(target, "YachtSail", sail);
     Set(target, "YachtName", name);
@@ -52,9 +54,9 @@ class YachtMerge {
         open != std::string::npos && close != std::string::npos && close > open ? Trim(details.substr(open + 1, close - open - 1)) : "";
     const char* fields[] = {"YachtType", "YachtYear", "YachtBodyYear", "YachtMerilka"};
     for (int f = 0; f < 4; ++f) Set(target, fields[f], inside.empty() ? "" : Trim(Field(inside, f)));
-    Set(target, "YachtTown", Trim(main_.getgridcell(grid, COL_TOWN, row)));
-    Set(target, "YachtTeam", Trim(main_.getgridcell(grid, COL_TEAM, row)));
-    Coefficients(target, main_.getgridcell(grid, COL_KOF, row));
+    Set(target, "YachtTown", Trim(GetGridCell(grid, COL_TOWN, row)));
+    Set(target, "YachtTeam", Trim(GetGridCell(grid, COL_TEAM, row)));
+    Coefficients(target, GetGridCell(grid, COL_KOF, row));
     dic_.YachtsChanged = true;
   }
 
@@ -96,7 +98,7 @@ class YachtMerge {
   }
 
   void Coefficients(int row, const std::string& cell) {
-    const std::string& method = main_.CurCalcType;
+    const std::string& method = regatta_.CalcType();
     const std::vector<std::string> lines = CellLines(cell);
     const double a = StrToFloatLenient(LineAt(lines, 0)), b = StrToFloatLenient(LineAt(lines, 1));
     if (IsCalcTypeRs2000(method)) {
@@ -107,7 +109,7 @@ class YachtMerge {
                                                                     {&DIST_OLYMPIC, "OLYMP"}};
       for (const auto& [course, edit] : courses) {
         float ka = 0, kb = 0;
-        if (!main_.rs2000_getkof(*course, cell, ka, kb)) continue;
+        if (!rs2000_getkof(*course, cell, ka, kb)) continue;
         SetNumber(row, std::string("RS2000_") + edit + "_A", ka, 4);
         SetNumber(row, std::string("RS2000_") + edit + "_B", kb, 4);
       }
@@ -116,7 +118,7 @@ class YachtMerge {
       for (int wind : {14, 20, 24, 28}) {
         float up = 0, down = 0;
         int band = 0;
-        if (!main_.rpo_getkof(wind, cell, up, down, band)) continue;
+        if (!rpo_getkof(wind, cell, up, down, band)) continue;
         SetNumber(row, "RPO_VLAV_" + std::to_string(wind), up, 2);
         SetNumber(row, "RPO_VPOL_" + std::to_string(wind), down, 2);
       }
@@ -131,7 +133,7 @@ class YachtMerge {
   void Orc(int row, const std::string& option, const std::string& cell,
            std::initializer_list<std::pair<std::string, int>> columns) {
     float values[7] = {};
-    if (!main_.orc_getkof_byplot(option, cell, values)) return;
+    if (!orc_getkof_byplot(option, cell, values)) return;
     int i = 0;
     for (const auto& [edit, digits] : columns) SetNumber(row, edit, values[i++], digits);
   }
@@ -152,7 +154,7 @@ class YachtMerge {
     }
   }
 
-  TMainForm& main_;
+  const TDictionaryRegatta& regatta_;
   TYachtDictionary& dic_;
 };
 
@@ -160,12 +162,12 @@ class YachtMerge {
 
 void TDicYachtForm::RegLoadClick() {
   if (!Regatta) return;
-  TMainForm& main = *Regatta;
-  if (main.IsKubok()) {
+  const TDictionaryRegatta regatta(*Regatta);
+  if (regatta.IsKubok()) {
     MessageForm().SayMessage("Загрузка справочника не возможна для кубковых регат", "Загрузка справочника", 0);
     return;
   }
-  if (!main.IsOffshore()) {
+  if (!regatta.IsOffshore()) {
     MessageForm().SayMessage("Для пополнения справочника текущая регата должна быть регатой крейсерских яхт.", "", 0);
     return;
   }
@@ -175,9 +177,9 @@ void TDicYachtForm::RegLoadClick() {
                                "все ранее отсутствующие яхты будут добавлены в справочник",
                                "Загрузка данных текущей регаты", 4) != mrYes)
     return;
-  YachtMerge merge(main, *Dic);
+  YachtMerge merge(regatta, *Dic);
   ForEachRegattaRow(
-      main, [](const std::string&) { return true; }, [&merge](const std::string&, int row) { merge.Row(row); }, true);
+      regatta, [](const std::string&) { return true; }, [&merge](const std::string&, int row) { merge.Row(row); }, true);
   AutoSizeGrid(*YachtsGrid, true, true, 0);
   Dic->RenumberRows();
 }

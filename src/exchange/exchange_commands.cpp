@@ -1,7 +1,7 @@
 #include "exchange/exchange_commands.h"
 
-#include "document/main_form.h"
 #include "exchange/add_regatta_command.h"
+#include "exchange/exchange_regatta.h"
 #include "exchange/vfps_commands.h"
 
 std::vector<MenuDecl> ExchangeMenus(TMainForm& form) {
@@ -22,5 +22,5 @@ std::vector<MenuDecl> ExchangeMenus(TMainForm& form) {
 void BindExchangeCommands(TMainForm& form) {
   BindAddRegattaCommand(form);
   // The regatta page's button beside the federation code: the menu's load.
-  form.LoadFromVFPS->OnClick = [&form](TComponent&) { LoadFromVFPSClick(form); };
+  TExchangeRegatta(form).OnLoadButton([&form] { LoadFromVFPSClick(form); });
 }

@@ -4,8 +4,8 @@
 #include "core/constants.h"
 #include "core/presenter.h"
 #include "core/text.h"
-#include "document/main_form.h"
 #include "document/regatta_file_state.h"
+#include "exchange/exchange_regatta.h"
 #include "exchange/percent_encoding.h"
 #include "exchange/vfps_commands.h"
 
@@ -15,9 +15,9 @@ const std::string kSubject = "TillerScores results";
 
 
 // The greeting, then each line of the regatta's name in double quotes.
-std::string MailBody(const TMainForm& form) {
+std::string MailBody(const TExchangeRegatta& regatta) {
   std::string body = "Здравствуйте, коллеги,\n\nНаправляю Вам результаты регаты \n\n";
-  for (const std::string& line : form.RegName->Lines()) body += "\"" + line + "\"\n";
+  for (const std::string& line : regatta.NameLines()) body += "\"" + line + "\"\n";
   return body;
 }
 
@@ -43,10 +43,11 @@ std::string MailtoLink(const std::string& address, const std::string& subject, c
 }
 
 void SendItemClick(TMainForm& form) {
-  if (form.SaveJob(nullptr, "") == mrCancel) return;
+  const TExchangeRegatta regatta(form);
+  if (!regatta.SaveOrDiscard()) return;
   const std::string file = RegattaFileName;
   Presenter& presenter = CurrentPresenter();
-  if (presenter.StartProgram("xdg-email", MailArguments(MY_EMAIL, kSubject, MailBody(form), file))) return;
+  if (presenter.StartProgram("xdg-email", MailArguments(MY_EMAIL, kSubject, MailBody(regatta), file))) return;
   std::string instructions = "Ваш почтовый клиент мне не известен\r\n";
   if (!file.empty()) instructions += "Присоедините к письму файл\r\n" + file;
   if (presenter.OpenExternal(MailtoLink(MY_EMAIL, kSubject, instructions))) return;

@@ -2,10 +2,7 @@
 
 #include "core/presenter.h"
 #include "core/text.h"
-#include "document/document_globals.h"
-#include "document/main_form.h"
-#include "document/regatta_file_state.h"
-#include "document/subsystem_hooks.h"
+#include "exchange/exchange_regatta.h"
 #include "exchange/vfps_form.h"
 #include "platform/message_form.h"
 #include "settings/setup_form.h"
@@ -13,7 +10,7 @@
 namespace {
 
 // The login and the federation code are there; says what is missing.
-bool CanExchange(const TMainForm& form) {
+bool CanExchange(const TExchangeRegatta& regatta) {
   const TSetupForm& s = Settings();
   if (IsBlank(s.VFPS_Username->Text()) || IsBlank(s.VFPS_Password->Text())) {
     CurrentPresenter().ShowPlainMessage(
@@ -21,7 +18,7 @@ bool CanExchange(const TMainForm& form) {
         "Меню Сервис - Настрока параметров - ВФПС");
     return false;
   }
-  if (IsBlank(form.RegId->Text())) {
+  if (IsBlank(regatta.Code())) {
     CurrentPresenter().ShowPlainMessage("Не задан код загружаемой регаты из календаря ВФПС");
     return false;
   }
@@ -31,10 +28,11 @@ bool CanExchange(const TMainForm& form) {
 }  // namespace
 
 void LoadFromVFPSClick(TMainForm& form) {
-  if (!CanExchange(form)) return;
+  const TExchangeRegatta regatta(form);
+  if (!CanExchange(regatta)) return;
   if (MessageForm().SayMessage("При загрузка данных и завок регаты с сайта ВФПС<br>будут очищены все текущие "
                                "параметры, список классов и участнников<br><br>Загрузить регату с сайта ВФПС ?",
-                               "Загрузка регаты " + form.RegId->Text(), 1) != mrYes)
+                               "Загрузка регаты " + regatta.Code(), 1) != mrYes)
     return;
   TLoadVFPS dialog(form);
   dialog.Caption = "Загрузка заявок с сайта ВФПС";
@@ -42,20 +40,13 @@ void LoadFromVFPSClick(TMainForm& form) {
   dialog.ShowModal();
   // A failed exchange left the regatta as it was.
   if (!dialog.Loaded()) return;
-  form.SetRacesGridColsRows();
-  if (Subsystems().ApplyFonts) Subsystems().ApplyFonts(form);
-  if (Subsystems().SetClassListButtons) Subsystems().SetClassListButtons(form);
-  form.CreateYachtsList("", "", "", "", 0, false, false, 0, "");
-  form.IsChanged->SetChecked(true);
-  form.ReportsIsChanged->SetChecked(true);
-  ReportSettingsFromFile = true;
-  RegattaReady = true;
-  form.UpdateMainCaption();
+  regatta.Loaded();
 }
 
 void SendVfpsItemClick(TMainForm& form) {
-  if (!CanExchange(form)) return;
-  if (form.SaveJob(nullptr, "") == mrCancel) return;
+  const TExchangeRegatta regatta(form);
+  if (!CanExchange(regatta)) return;
+  if (!regatta.SaveOrDiscard()) return;
   TLoadVFPS dialog(form);
   dialog.Caption = "Отправка результатов в ВФПС";
   dialog.Job = TVfpsJob::Post;

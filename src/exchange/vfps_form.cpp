@@ -4,7 +4,7 @@
 #include "core/cp1251.h"
 #include "core/presenter.h"
 #include "core/text.h"
-#include "document/main_form.h"
+#include "exchange/exchange_regatta.h"
 #include "exchange/exchange_state.h"
 #include "exchange/percent_encoding.h"
 #include "exchange/vfps_competition.h"
@@ -94,7 +94,7 @@ TLoadVFPS::TLoadVFPS(TMainForm& main) : TForm("LoadVFPS"), main_(main) {
   OnShow = [this] { FormActivate(); };
 
   const TSetupForm& s = Settings();
-  regId_ = main_.RegId->Text();
+  regId_ = TExchangeRegatta(main_).Code();
   std::string getUrl, postUrl;
   if (VfpsAddresses(s.VfpsServiceBase->Text(), regId_, getUrl, postUrl, addressError_)) {
     GetURL->SetText(getUrl);
@@ -140,7 +140,7 @@ void TLoadVFPS::FormActivate() {
 }
 
 HttpRequest TLoadVFPS::Request(const std::string& url) const {
-  const TVfpsTransport& t = main_.State<TExchangeState>().Transport;
+  const TVfpsTransport& t = TExchangeRegatta(main_).State().Transport;
   HttpRequest r;
   r.Url = url;
   r.Headers = {"Accept: text/html, */*", "Accept-Charset: win-1251"};

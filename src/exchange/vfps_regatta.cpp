@@ -6,12 +6,10 @@
 #include "core/cp1251.h"
 #include "core/text.h"
 #include "core/time_text.h"
-#include "document/class_row_cells.h"
 #include "document/document_globals.h"
-#include "document/main_form.h"
-#include "document/race_columns.h"
 #include "document/recovery_copy.h"
 #include "document/regatta_file_state.h"
+#include "exchange/exchange_regatta.h"
 #include "participants/crew_texts.h"
 #include "participants/sailor_commands.h"
 #include "participants/sailor_form.h"
@@ -65,28 +63,23 @@ std::string MemberColumn(const std::vector<std::string>& values) {
 }
 
 void BuildVfpsRegatta(TMainForm& form, const TVfpsCompetition& competition) {
-  const bool wasSport = form.IsSport() && !form.IsOffshore() && !form.IsKubok();
-  form.ClearAllData(true, false, false);
-  if (!wasSport) form.RegTypeSet(REGATTA_KIND_SPORT);
-  form.RegSport->SetChecked(true);
+  const TExchangeRegatta regatta(form);
+  regatta.ClearAsSport();
   RegattaFileName.clear();
   TempFileName = ProgramFolder() + UNNAMED_RECOVERY_COPY;
 
-  form.RegId->SetText(competition.Id);
-  form.RegPlace->SetText(competition.Location);
-  form.RegName->SetLines({competition.Title});
-  SetVfpsDate(*form.RegBegDat, competition.StartDate);
-  SetVfpsDate(*form.RegEndDat, competition.EndDate);
+  regatta.SetHeading(competition.Id, competition.Location, competition.Title);
+  SetVfpsDate(regatta.StartDate(), competition.StartDate);
+  SetVfpsDate(regatta.EndDate(), competition.EndDate);
 
   std::vector<std::string> classes;
   for (const std::string& name : competition.Classes) {
     const std::string trimmed = Trim(name);
     if (IsBlank(trimmed) || !PageOf(classes, trimmed).empty()) continue;
     classes.push_back(trimmed);
-    form.AddClassPage(trimmed, "", "", "", "", FleetsCellText({}), "", 0, false, "Нет", "Нет",
-                      DiscardsCellText({}));
+    regatta.AddClass(trimmed);
   }
-  form.createclassesinfo();
+  regatta.ClassesAdded();
 
   // Each entry left out gets its own message, in the answer's order, once
   // the regatta is whole and its recovery copy written.
@@ -114,10 +107,7 @@ void BuildVfpsRegatta(TMainForm& form, const TVfpsCompetition& competition) {
     dialog->CrewTexts = CrewOf(entry.Members);
     AddSailor(form, *dialog, -1);
   }
-  if (!classes.empty()) form.SelectClassPage(classes.front(), false, "");
-  form.SelectPage(0, nullptr, true);
-  form.DropRecoveryCopy();
-  form.IsChanged->SetChecked(true);
-  form.SaveTemp();
+  if (!classes.empty()) regatta.SelectClassPage(classes.front());
+  regatta.Built();
   for (const std::string& text : skipped) MessageForm().SayMessage(text, "e", 0);
 }

@@ -7,7 +7,8 @@
 #include "core/fixed_words.h"
 #include "core/text.h"
 #include "document/cell_text.h"
-#include "document/main_form.h"
+#include "document/cell_access.h"
+#include "exchange/exchange_regatta.h"
 #include "exchange/xml_text.h"
 #include "platform/grid_table.h"
 
@@ -45,9 +46,9 @@ std::string CrewLine(const std::vector<std::string>& lines, std::size_t k) {
   return line == "-" ? std::string() : line;
 }
 
-void WriteRow(TMainForm& form, LineWriter& out, const std::string& className, int row) {
-  TAdvStringGrid* grid = form.CurClassGrid;
-  const auto cell = [&](int col) { return form.getgridcell(grid, col, row); };
+void WriteRow(const TExchangeRegatta& regatta, LineWriter& out, const std::string& className, int row) {
+  const TAdvStringGrid* grid = regatta.ClassGrid();
+  const auto cell = [&](int col) { return GetGridCell(grid, col, row); };
   out.Add("<result>", 1);
   out.Add("<yacht>", 1);
   out.Value("country", cell(COL_COUNTRY));
@@ -71,9 +72,9 @@ void WriteRow(TMainForm& form, LineWriter& out, const std::string& className, in
   out.Value("points", cell(COL_POINTS));
   out.Value("rank", cell(COL_PLACE));
   out.Add("<races>", 1);
-  if (form.RaceCount > 0 && form.ColsPerRace > 0) {
+  if (regatta.RaceCount() > 0 && regatta.ColsPerRace() > 0) {
     int n = 1;
-    for (int col = form.FirstRaceCol; col <= form.LastRaceCol; col += form.ColsPerRace) {
+    for (int col = regatta.FirstRaceCol(); col <= regatta.LastRaceCol(); col += regatta.ColsPerRace()) {
       const std::string race = cell(col);
       // A medal or final race the participant does not sail.
       if (race == MES_MEDALRACE || race == MES_FINALRACE) continue;
@@ -90,26 +91,26 @@ void WriteRow(TMainForm& form, LineWriter& out, const std::string& className, in
 }  // namespace
 
 std::vector<std::string> VfpsResultsXml(TMainForm& form) {
+  const TExchangeRegatta regatta(form);
   LineWriter out;
   out.Add("<?xml version=\"1.0\" encoding=\"windows-1251\"?>", 0);
   out.Add("<results>", 1);
-  out.Value("judge", form.RegUmpair->Text());
-  out.Value("secretary", form.RegSecretar->Text());
-  const int shownPage = form.RegattaPageControl->ActivePageIndex();
-  const std::vector<std::string> classes = form.ClassNames;
+  out.Value("judge", regatta.Umpire());
+  out.Value("secretary", regatta.Secretary());
+  const int shownPage = regatta.ShownPage();
+  const std::vector<std::string> classes = regatta.ClassNames();
   for (std::size_t i = 0; i < classes.size(); ++i) {
-    if (!form.SelectClassPage(classes[i], false, "") || !form.CurClassGrid) continue;
-    TAdvStringGrid* grid = form.CurClassGrid;
+    if (!regatta.SelectClassPage(classes[i]) || !regatta.ClassGrid()) continue;
+    const TAdvStringGrid* grid = regatta.ClassGrid();
     for (int row = grid->FixedRows(); row <= grid->LastDataRow(); ++row) {
-      const std::string sail = form.getgridcell(grid, COL_SAIL, row);
-      const std::string place = form.getgridcell(grid, COL_PLACE, row);
+      const std::string sail = GetGridCell(grid, COL_SAIL, row);
+      const std::string place = GetGridCell(grid, COL_PLACE, row);
       if (IsBlank(sail) || IsBlank(place) || StrToIntLenient(place) <= 0) continue;
-      WriteRow(form, out, classes[i], row);
+      WriteRow(regatta, out, classes[i], row);
     }
   }
   out.Add("</results>", -1);
-  if (shownPage >= 0 && shownPage < form.RegattaPageControl->PageCount())
-    form.SelectPage(shownPage, nullptr, true);
+  regatta.ShowPage(shownPage);
   return std::move(out.Lines());
 }
 

@@ -6,10 +6,11 @@
 #include "core/class_columns.h"
 #include "core/presenter.h"
 #include "core/text.h"
-#include "document/main_form.h"
+#include "document/cell_access.h"
 #include "document/race_record.h"
 #include "fleets/fleet_variants.h"
 #include "participants/entry_keys.h"
+#include "participants/participants_regatta.h"
 #include "participants/sailor_commands.h"
 #include "platform/message_form.h"
 #include "platform/progress_form.h"
@@ -17,53 +18,56 @@
 #include "platform/grid_table.h"
 
 void CountryAsNameClick(TMainForm& form) {
-  if (!form.CountryAsName->Checked()) return;
-  const std::string what = form.IsOffshore() ? "НАЗВАНИЕ ЯХТЫ" : "ФИО рулевого";
+  const TParticipantsRegatta regatta(form);
+  if (!regatta.CountryAsName()) return;
+  const std::string what = regatta.IsOffshore() ? "НАЗВАНИЕ ЯХТЫ" : "ФИО рулевого";
   const int answer = MessageForm().SayMessage(
       "Установка этого параметра, изменит поле \"Страна\" во всех классах(группах)\n\n на <b>" + what + "</b>\n" +
           "\nпри этом в протоколах гонки будет сразу видно какая яхта введена,\n" +
           "\nно использование признака страны станет невозможным.\n" + "\n<b>Сделать так ?",
       "w", 4);
   if (answer == mrYes)
-    CountryAsNameSet(form, form.CountryAsName, false);
+    CountryAsNameSet(form, nullptr, false);
   else
-    form.CountryAsName->SetChecked(false);
+    regatta.ClearCountryAsName();
 }
 
 namespace {
 
 // Converts the rows of the bound class.
 void ConvertClass(TMainForm& form) {
-  TAdvStringGrid* grid = form.CurClassGrid;
-  const bool cruising = form.IsOffshore(), bowNumbers = form.BowNumbers->Checked();
+  const TParticipantsRegatta regatta(form);
+  TAdvStringGrid* grid = regatta.ClassGrid();
+  const bool cruising = regatta.IsOffshore(), bowNumbers = regatta.BowNumbers();
   for (int r = grid->FixedRows(); r <= grid->LastDataRow(); ++r) {
     ProgressForm().ProgressNext(1);
-    const auto cell = [&](int col) { return Trim(form.getgridcell(grid, col, r)); };
+    const auto cell = [&](int col) { return Trim(GetGridCell(grid, col, r)); };
     const std::string country = cell(COL_COUNTRY), sail = cell(COL_SAIL), bow = cell(COL_BOW);
-    const std::string name = FirstLine(form.getgridcell(grid, cruising ? COL_YACHT : COL_FIO, r));
-    const std::string oldKey = ComposeEntryKey(cruising, bowNumbers, form.CurClassName, country, sail, bow);
-    const std::string newKey = ComposeEntryKey(cruising, bowNumbers, form.CurClassName, Trim(name), sail, bow);
-    form.setgridcell(grid, COL_COUNTRY, r, name);
+    const std::string name = FirstLine(GetGridCell(grid, cruising ? COL_YACHT : COL_FIO, r));
+    const std::string oldKey = ComposeEntryKey(cruising, bowNumbers, regatta.ClassName(), country, sail, bow);
+    const std::string newKey = ComposeEntryKey(cruising, bowNumbers, regatta.ClassName(), Trim(name), sail, bow);
+    SetGridCell(grid, COL_COUNTRY, r, name);
     RewriteProtocolKeys(form, oldKey, newKey);
     // Saved fleet variants name the participant by country and sail too.
-    RewriteFleetVariantRows(form, form.CurClassName, country, sail, name, sail, form.getgridcell(grid, COL_FIO, r));
+    RewriteFleetVariantRows(form, regatta.ClassName(), country, sail, name, sail, GetGridCell(grid, COL_FIO, r));
   }
 }
 
 }  // namespace
 
 void CountryAsNameSet(TMainForm& form, TComponent* /*sender*/, bool force) {
-  if (!form.RegattaPageControl->Visible || !form.CountryAsName->Checked()) return;
+  const TParticipantsRegatta regatta(form);
+  if (!regatta.Shown() || !regatta.CountryAsName()) return;
   if (!Settings().AutoRecalcOn() && !force) {
-    if (!form.ClassNames.empty()) form.ActionMakeParamsOnExecute();
-    form.ParamsChange();
+    if (!regatta.ClassNames().empty()) regatta.SetApplyNeeded(true);
+    regatta.ParamsChanged();
     return;
   }
-  form.ActionMakeParamsOffExecute();
-  TTabSheet* page = form.RegattaPageControl->ActivePage();
+  regatta.SetApplyNeeded(false);
+  TTabSheet* page = regatta.ShownPage();
   bool progress = false;
-  for (const std::string& name : std::vector<std::string>(form.ClassNames)) {
-    if (!form.SelectClassPage(name, false, "Не выбрать страницу")) continue;
+  for (const std::string& name : std::vector<std::string>(regatta.ClassNames())) {
+    if (!regatta.SelectClassPage(name, false, "Не выбрать страницу")) continue;
     if (!progress) {
       ProgressForm().Caption = "Изменение параметров";
       ProgressForm().Header1.Caption = "Изменение параметров стран";
@@ -76,11 +80,11 @@ void CountryAsNameSet(TMainForm& form, TComponent* /*sender*/, bool force) {
     ProgressForm().ProgressBar.Position = 0;
     ProgressForm().ProgressBar.Step = 1;
     ProgressForm().ProgressBar.Max =
-        (form.CurClassGrid->LastDataRow() - form.CurClassGrid->FixedRows() + 1) * std::max(1, form.RaceCount);
+        (regatta.ClassGrid()->LastDataRow() - regatta.ClassGrid()->FixedRows() + 1) * std::max(1, regatta.RaceCount());
     ProgressForm().Header2.Caption = "Обработка <" + name + "> ";
     ConvertClass(form);
   }
   if (progress) EndProgress();
-  if (page) form.SelectClassPage(page->Caption, true, "");
-  form.ParamsChange();
+  if (page) regatta.SelectClassPage(page->Caption, true);
+  regatta.ParamsChanged();
 }

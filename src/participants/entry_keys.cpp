@@ -4,9 +4,10 @@
 #include "core/class_columns.h"
 #include "core/races_columns.h"
 #include "core/text.h"
-#include "document/main_form.h"
+#include "document/cell_access.h"
 #include "fleets/fleet_variants.h"
 #include "participants/class_renames.h"
+#include "participants/participants_regatta.h"
 #include "settings/setup_form.h"
 #include "platform/grid_table.h"
 
@@ -18,15 +19,16 @@ std::string ComposeEntryKey(bool cruising, bool bowNumbers, const std::string& c
 }
 
 std::string ProtocolEntryKey(TMainForm& form, int row) {
-  TAdvStringGrid* grid = form.CurClassGrid;
-  return ComposeEntryKey(form.IsOffshore(), form.BowNumbers->Checked(), form.CurClassName,
-                         form.getgridcell(grid, COL_COUNTRY, row), form.getgridcell(grid, COL_SAIL, row),
-                         form.getgridcell(grid, COL_BOW, row));
+  const TParticipantsRegatta regatta(form);
+  const TAdvStringGrid* grid = regatta.ClassGrid();
+  return ComposeEntryKey(regatta.IsOffshore(), regatta.BowNumbers(), regatta.ClassName(),
+                         GetGridCell(grid, COL_COUNTRY, row), GetGridCell(grid, COL_SAIL, row),
+                         GetGridCell(grid, COL_BOW, row));
 }
 
 void RewriteProtocolKeys(TMainForm& form, const std::string& oldKey, const std::string& newKey) {
   if (oldKey == newKey) return;
-  TAdvStringGrid* races = form.RacesGrid;
+  TAdvStringGrid* races = &TParticipantsRegatta(form).RacesGrid();
   for (int r = races->FixedRows(); r < races->RowCount(); ++r)
     for (int col : {COL_ZONE, COL_START, COL_FINISH, COL_UMPAIR}) {
       if (col == RACE_COL_NONE || !races->IsCell(col, r)) continue;
@@ -37,20 +39,21 @@ void RewriteProtocolKeys(TMainForm& form, const std::string& oldKey, const std::
 }
 
 TEntryBefore EntryBefore(TMainForm& form, int row) {
-  TAdvStringGrid* grid = form.CurClassGrid;
-  return {ProtocolEntryKey(form, row), form.getgridcell(grid, COL_COUNTRY, row), form.getgridcell(grid, COL_SAIL, row),
-          form.getgridcell(grid, COL_FIO, row)};
+  const TAdvStringGrid* grid = TParticipantsRegatta(form).ClassGrid();
+  return {ProtocolEntryKey(form, row), GetGridCell(grid, COL_COUNTRY, row), GetGridCell(grid, COL_SAIL, row),
+          GetGridCell(grid, COL_FIO, row)};
 }
 
 bool CarryEntryChange(TMainForm& form, int row, const TEntryBefore& before) {
-  TAdvStringGrid* grid = form.CurClassGrid;
+  const TParticipantsRegatta regatta(form);
+  const TAdvStringGrid* grid = regatta.ClassGrid();
   const std::string key = ProtocolEntryKey(form, row);
-  const std::string fio = form.getgridcell(grid, COL_FIO, row);
+  const std::string fio = GetGridCell(grid, COL_FIO, row);
   const bool keyChanged = key != before.Key;
   RewriteProtocolKeys(form, before.Key, key);
-  if (!form.CurFleets.empty() && (keyChanged || fio != before.Fio))
-    RewriteFleetVariantRows(form, form.CurClassName, before.Country, before.Sail,
-                            form.getgridcell(grid, COL_COUNTRY, row), form.getgridcell(grid, COL_SAIL, row), fio);
+  if (!regatta.Fleets().empty() && (keyChanged || fio != before.Fio))
+    RewriteFleetVariantRows(form, regatta.ClassName(), before.Country, before.Sail,
+                            GetGridCell(grid, COL_COUNTRY, row), GetGridCell(grid, COL_SAIL, row), fio);
   return keyChanged;
 }
 

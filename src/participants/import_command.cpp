@@ -5,9 +5,9 @@
 #include "core/cell_marks.h"
 #include "core/presenter.h"
 #include "core/text.h"
-#include "document/main_form.h"
 #include "participants/crew_texts.h"
 #include "participants/import_form.h"
+#include "participants/participants_regatta.h"
 #include "participants/sailor_commands.h"
 #include "participants/sailor_form.h"
 #include "platform/message_form.h"
@@ -52,20 +52,21 @@ std::unique_ptr<TAddSailorForm> DialogFor(TMainForm& form, TImportForm& import, 
 }  // namespace
 
 void ImportItemClick(TMainForm& form) {
+  const TParticipantsRegatta regatta(form);
   auto import = std::make_unique<TImportForm>(form);
   while (import->ShowModal() == mrOk) {
     TAdvStringGrid* grid = import->ImportGrid;
     const bool interactive = import->Interactive->Checked();
     // Rows written by earlier passes are in the index: a row repeated in the
     // file, or already added, is skipped and named at the end.
-    form.CreateYachtsList("", "", "", "", 0, false, false, -1, "");
+    regatta.IndexEntries();
     std::vector<std::string> skipped;
     bool added = false;
     for (int r = grid->FixedRows(); r < grid->RowCount(); ++r) {
       if (!import->RowWanted(r)) continue;
-      TTabSheet* active = form.RegattaPageControl->ActivePage();
+      TTabSheet* active = regatta.ShownPage();
       if (!active || grid->Cells(icToClass, r) != active->Caption)
-        form.SelectClassPage(grid->Cells(icToClass, r), true, "");
+        regatta.SelectClassPage(grid->Cells(icToClass, r), true);
       std::unique_ptr<TAddSailorForm> dialog = DialogFor(form, *import, r);
       bool write = true;
       if (interactive) {
@@ -85,14 +86,14 @@ void ImportItemClick(TMainForm& form) {
         grid->RemoveCheckBox(icSelected, r);
         grid->SetCells(icSelected, r, IMPORT_ADDED_TEXT);
         added = true;
-        form.CreateYachtsList("", "", "", "", 0, false, false, -1, "");
+        regatta.IndexEntries();
       }
       if (stop) break;
     }
     // A pass that wrote nothing leaves the regatta unchanged and unsaved.
     if (added) {
-      form.IsChanged->SetChecked(true);
-      if (!form.IsReadonly->Checked()) form.SaveTemp();
+      regatta.MarkChanged();
+      if (!regatta.ReadOnly()) regatta.SaveTemp();
     }
     if (!skipped.empty()) {
       std::string text = "Не добавлены участники:\n";

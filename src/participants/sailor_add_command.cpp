@@ -6,7 +6,8 @@
 #include "core/class_columns.h"
 #include "core/presenter.h"
 #include "core/text.h"
-#include "document/main_form.h"
+#include "document/cell_access.h"
+#include "participants/participants_regatta.h"
 #include "participants/crew_texts.h"
 #include "participants/sailor_commands.h"
 #include "participants/sailor_form.h"
@@ -14,9 +15,10 @@
 #include "platform/message_form.h"
 
 void SetSailorDialogHeaders(TMainForm& form, TAddSailorForm& dialog, bool gridSex) {
-  TAdvStringGrid* grid = form.CurClassGrid;
+  const TParticipantsRegatta regatta(form);
+  TAdvStringGrid* grid = regatta.ClassGrid();
   if (!grid) return;
-  const auto header = [&](int col) { return form.getgridcell(grid, col, ROW_HEADERS); };
+  const auto header = [&](int col) { return GetGridCell(grid, col, ROW_HEADERS); };
   const auto html = [&](int col) {
     return "<p align=\"right\">" + ReplaceAll(EscapeHtml(header(col)), WRAPDELIMITER, "<br>") + "</p>";
   };
@@ -38,12 +40,13 @@ namespace {
 
 // One pass of the sport path; false when the user cancelled.
 bool AddOneSailor(TMainForm& form) {
+  const TParticipantsRegatta regatta(form);
   auto dialog = std::make_unique<TAddSailorForm>(form);
   dialog->Caption = "Добавление участника";
   dialog->Append->Caption = "Добавить участника";
-  TAdvStringGrid* grid = form.CurClassGrid;
+  TAdvStringGrid* grid = regatta.ClassGrid();
   const int row = grid ? grid->Row() : -1;
-  if (!form.CountryAsName->Checked() && grid) dialog->Country->SetText(form.getgridcell(grid, COL_COUNTRY, row));
+  if (!regatta.CountryAsName() && grid) dialog->Country->SetText(GetGridCell(grid, COL_COUNTRY, row));
   SetSailorDialogHeaders(form, *dialog, false);
   dialog->PanelChange->Visible = false;
   dialog->PanelDopZachetCheck->Visible = false;
@@ -51,9 +54,9 @@ bool AddOneSailor(TMainForm& form) {
   // under the cursor.
   TCrewTexts cells;
   if (grid && row >= grid->FixedRows()) {
-    cells[6] = form.getgridcell(grid, COL_COACH, row);
-    cells[7] = form.getgridcell(grid, COL_TOWN, row);
-    cells[8] = form.getgridcell(grid, COL_TEAM, row);
+    cells[6] = GetGridCell(grid, COL_COACH, row);
+    cells[7] = GetGridCell(grid, COL_TOWN, row);
+    cells[8] = GetGridCell(grid, COL_TEAM, row);
   }
   CrewCellsToGrid(cells, *dialog->CrewGrid);
   dialog->CountryCheck->SetChecked(false);
@@ -65,8 +68,8 @@ bool AddOneSailor(TMainForm& form) {
   dialog->AppendClick();
   if (!dialog->Valid()) return true;
   if (AddSailor(form, *dialog, -1)) {
-    form.IsChanged->SetChecked(true);
-    form.SaveTemp();
+    regatta.MarkChanged();
+    regatta.SaveTemp();
   }
   return true;
 }
@@ -74,15 +77,16 @@ bool AddOneSailor(TMainForm& form) {
 }  // namespace
 
 void SailorAddExecute(TMainForm& form) {
-  if (form.IsKubok()) {
+  const TParticipantsRegatta regatta(form);
+  if (regatta.IsKubok()) {
     MessageForm().SayMessage("Операция добавления участника не предусмотрена для кубковых гонок", "w", 0);
     return;
   }
   TTabSheet* page = nullptr;
   for (;;) {
-    page = form.RegattaPageControl->ActivePage();
-    form.CreateYachtsList("", "", "", "", 0, false, false, -1, "");
-    if (!(form.IsOffshore() ? AddOneYacht(form) : AddOneSailor(form))) break;
+    page = regatta.ShownPage();
+    regatta.IndexEntries();
+    if (!(regatta.IsOffshore() ? AddOneYacht(form) : AddOneSailor(form))) break;
   }
-  if (page) form.SelectClassPage(page->Caption, true, "");
+  if (page) regatta.SelectClassPage(page->Caption, true);
 }

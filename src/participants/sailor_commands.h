@@ -7,6 +7,7 @@
 class TAddSailorForm;
 class TComponent;
 class TMainForm;
+class TParticipantsRegatta;
 
 void SailorAddExecute(TMainForm& form);
 // Writes the confirmed sailor dialog into its class grid: a new participant
@@ -27,4 +28,4 @@ void ImportItemClick(TMainForm& form);
 // grid's headers (the sex column's title from the grid when `gridSex`).
 void SetSailorDialogHeaders(TMainForm& form, TAddSailorForm& dialog, bool gridSex);
 // The start mark of a new entry: "?" once the class has races, else "-".
-std::string StartMark(const TMainForm& form);
+std::string StartMark(const TParticipantsRegatta& regatta);

@@ -5,8 +5,9 @@
 #include "core/presenter.h"
 #include "core/text.h"
 #include "document/cell_access.h"
-#include "document/main_form.h"
+#include "participants/participants_regatta.h"
 #include "participants/sailor_commands.h"
+#include "platform/controls.h"
 #include "platform/message_form.h"
 
 namespace {
@@ -21,12 +22,12 @@ std::string Indented(const std::string& text) {
   return ReplaceAll(EscapeHtml(text), WRAPDELIMITER, "<br><ind x=\"120\">");
 }
 
-std::string Question(TMainForm& form, int row, std::string& kind) {
-  TAdvStringGrid* grid = form.CurClassGrid;
-  const auto cell = [&](int col) { return form.getgridcell(grid, col, row); };
-  const std::string page = EscapeHtml(form.CurClassPage ? form.CurClassPage->Caption : "");
+std::string Question(const TParticipantsRegatta& regatta, int row, std::string& kind) {
+  const TAdvStringGrid* grid = regatta.ClassGrid();
+  const auto cell = [&](int col) { return GetGridCell(grid, col, row); };
+  const std::string page = EscapeHtml(regatta.ClassPage() ? regatta.ClassPage()->Caption : "");
   const std::string sail = EscapeHtml(cell(COL_COUNTRY) + " " + cell(COL_SAIL));
-  if (form.IsOffshore()) {
+  if (regatta.IsOffshore()) {
     kind = "Удаление яхты";
     return "Вы уверены в необходимости удалить яхту\n\n<ind x=\"40\">Яхта  <ind x=\"120\"><b>" +
            Indented(cell(COL_YACHT)) + "</b>\n<ind x=\"40\">Группа<ind x=\"120\"><b>" + page +
@@ -39,15 +40,16 @@ std::string Question(TMainForm& form, int row, std::string& kind) {
          "</b>\n<ind x=\"40\">Яхта    <ind x=\"120\"><b>" + sail + "</b>\n";
 }
 
-void Changed(TMainForm& form) {
-  form.IsChanged->SetChecked(true);
-  form.SaveTemp();
+void Changed(const TParticipantsRegatta& regatta) {
+  regatta.MarkChanged();
+  regatta.SaveTemp();
 }
 
 }  // namespace
 
 void SailorDelExecute(TMainForm& form) {
-  TAdvStringGrid* grid = form.CurClassGrid;
+  const TParticipantsRegatta regatta(form);
+  TAdvStringGrid* grid = regatta.ClassGrid();
   if (!grid) return;
   const int row = grid->Row();
   if (row < grid->FixedRows() || row > grid->LastDataRow()) return;
@@ -56,8 +58,8 @@ void SailorDelExecute(TMainForm& form) {
   if (selection.Top == selection.Bottom || selection.Top < grid->FixedRows() ||
       selection.Bottom > grid->LastDataRow()) {
     std::string kind;
-    const std::string question = Question(form, row, kind);
-    if (!RowHasEntry(*grid, row, form.IsOffshore())) return;
+    const std::string question = Question(regatta, row, kind);
+    if (!RowHasEntry(*grid, row, regatta.IsOffshore())) return;
     grid->SelectRows(row, 1);
     if (MessageForm().SayMessage(question, kind, 1) != mrYes) return;
     if (dataRows > 1)
@@ -67,12 +69,12 @@ void SailorDelExecute(TMainForm& form) {
     grid->SetRow(std::min(row, grid->LastDataRow()));
     grid->SelectRows(grid->Row(), 1);
     grid->AutoNumberCol(COL_NN);
-    if (form.RaceCount > 0) form.AutoRecalc(false, false, true);
-    Changed(form);
+    if (regatta.RaceCount() > 0) regatta.AutoRecalc(false, false, true);
+    Changed(regatta);
     return;
   }
   const int count = selection.Bottom - selection.Top + 1;
-  TTabSheet* page = form.RegattaPageControl->ActivePage();
+  TTabSheet* page = regatta.ShownPage();
   if (MessageForm().SayMessage("Вы уверены в необходимости удалить группу из " + std::to_string(count) +
                                    " участников\n\n<b>Это действие необратимо!",
                                "Удаление группы участников", 1) == mrYes) {
@@ -85,23 +87,25 @@ void SailorDelExecute(TMainForm& form) {
     grid->SetRow(std::min(row, grid->LastDataRow()));
     grid->SelectRows(grid->Row(), 1);
     grid->AutoNumberCol(COL_NN);
-    form.ResultsRecalc(nullptr, true);
-    Changed(form);
+    regatta.RecalcClass(true);
+    Changed(regatta);
   } else if (page) {
-    form.SelectClassPage(page->Caption, true, "");
+    regatta.SelectClassPage(page->Caption, true);
   }
-  if (form.RaceCount > 0) form.AutoRecalc(false, false, true);
+  if (regatta.RaceCount() > 0) regatta.AutoRecalc(false, false, true);
 }
 
 bool ClassGridRowMove(TMainForm& form, int row) {
-  const TAdvStringGrid* grid = form.CurClassGrid;
+  const TParticipantsRegatta regatta(form);
+  const TAdvStringGrid* grid = regatta.ClassGrid();
   return grid && row >= grid->FixedRows() && row <= grid->LastDataRow();
 }
 
 void ClassGridRowMoved(TMainForm& form) {
-  if (!form.CurClassGrid) return;
-  form.CurClassGrid->AutoNumberCol(COL_NN);
+  const TParticipantsRegatta regatta(form);
+  if (!regatta.ClassGrid()) return;
+  regatta.ClassGrid()->AutoNumberCol(COL_NN);
   // A moved row is a change like any other: marked, and kept in the
   // recovery copy.
-  Changed(form);
+  Changed(regatta);
 }

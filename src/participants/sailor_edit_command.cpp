@@ -6,7 +6,8 @@
 #include "core/class_columns.h"
 #include "core/presenter.h"
 #include "core/text.h"
-#include "document/main_form.h"
+#include "document/cell_access.h"
+#include "participants/participants_regatta.h"
 #include "participants/crew_texts.h"
 #include "participants/entry_keys.h"
 #include "participants/sailor_commands.h"
@@ -17,14 +18,15 @@
 namespace {
 
 void EditOne(TMainForm& form, int row) {
-  TAdvStringGrid* grid = form.CurClassGrid;
+  const TParticipantsRegatta regatta(form);
+  TAdvStringGrid* grid = regatta.ClassGrid();
   std::string all;
   for (int c = 1; c < grid->ColCount(); ++c) all += grid->Cells(c, row);
   if (IsBlank(all)) {
     SailorAddExecute(form);
     return;
   }
-  TTabSheet* page = form.RegattaPageControl->ActivePage();
+  TTabSheet* page = regatta.ShownPage();
   auto dialog = std::make_unique<TAddSailorForm>(form);
   dialog->Caption = "Изменение участника";
   SetSailorDialogHeaders(form, *dialog, true);
@@ -34,12 +36,12 @@ void EditOne(TMainForm& form, int row) {
   dialog->Class->Color = clBtnFace;
   dialog->Class->Font.Color = clNavy;
   dialog->Class->Font.Style = fsBold;
-  const auto cell = [&](int col) { return form.getgridcell(grid, col, row); };
+  const auto cell = [&](int col) { return GetGridCell(grid, col, row); };
   dialog->Country->SetText(cell(COL_COUNTRY));
   dialog->SailNum->SetText(cell(COL_SAIL));
   dialog->BowNum->SetText(cell(COL_BOW));
   dialog->Fleet->SetText(cell(COL_FLEET));
-  form.CreateYachtsList(form.CurClassName, cell(COL_COUNTRY), cell(COL_SAIL), cell(COL_BOW), 0, false, false, -1, "");
+  regatta.IndexEntries(regatta.ClassName(), cell(COL_COUNTRY), cell(COL_SAIL), cell(COL_BOW));
   TCrewTexts cells;
   const auto columns = CrewCellColumns();
   for (int c = 0; c < kCrewColumns; ++c) cells[c] = cell(columns[c]);
@@ -57,13 +59,13 @@ void EditOne(TMainForm& form, int row) {
     dialog->Fleet->Items = {fleet};
     dialog->Fleet->SetItemIndex(0);
     if (AddSailor(form, *dialog, row)) {
-      form.IsChanged->SetChecked(true);
-      if (page) form.SelectClassPage(page->Caption, true, "");
-      form.SaveTemp();
+      regatta.MarkChanged();
+      if (page) regatta.SelectClassPage(page->Caption, true);
+      regatta.SaveTemp();
       return;
     }
   }
-  if (page) form.SelectClassPage(page->Caption, true, "");
+  if (page) regatta.SelectClassPage(page->Caption, true);
 }
 
 // The non-blank trimmed lines of a crew cell.
@@ -75,8 +77,9 @@ std::vector<std::string> MemoLines(const std::string& cell) {
 }
 
 void EditGroup(TMainForm& form, int top, int bottom) {
-  TAdvStringGrid* grid = form.CurClassGrid;
-  TTabSheet* page = form.RegattaPageControl->ActivePage();
+  const TParticipantsRegatta regatta(form);
+  TAdvStringGrid* grid = regatta.ClassGrid();
+  TTabSheet* page = regatta.ShownPage();
   auto dialog = std::make_unique<TAddSailorForm>(form);
   TAddSailorForm& d = *dialog;
   d.Caption = "Изменение группы участников";
@@ -102,7 +105,7 @@ void EditGroup(TMainForm& form, int top, int bottom) {
   for (const Field& field : fields) {
     std::string reference;
     for (int r = top; r <= bottom; ++r) {
-      const std::string value = form.getgridcell(grid, field.col, r);
+      const std::string value = GetGridCell(grid, field.col, r);
       if (IsBlank(reference)) reference = value;
       if (value != reference) {
         differences += "\n<ind x=\" \">" + std::string(field.line);
@@ -119,11 +122,11 @@ void EditGroup(TMainForm& form, int top, int bottom) {
         d.Country->SetText(value);
     }
   }
-  const int dops = static_cast<int>(form.CurDopNames.size());
+  const int dops = static_cast<int>(regatta.DopNames().size());
   if (dops > 0) {
     const auto signature = [&](int r) {
       std::string text;
-      for (int i = 0; i < dops; ++i) text += (IsBlank(form.getgridcell(grid, COL_PLACE + 1 + i, r)) ? "" : "0") + std::string(";");
+      for (int i = 0; i < dops; ++i) text += (IsBlank(GetGridCell(grid, COL_PLACE + 1 + i, r)) ? "" : "0") + std::string(";");
       return text;
     };
     const std::string first = signature(top);
@@ -136,7 +139,7 @@ void EditGroup(TMainForm& form, int top, int bottom) {
         break;
       }
       for (int i = 0; i < d.DopZachet->Count(); ++i)
-        if (!IsBlank(form.getgridcell(grid, COL_PLACE + 1 + i, r))) d.DopZachet->SetChecked(i, true);
+        if (!IsBlank(GetGridCell(grid, COL_PLACE + 1 + i, r))) d.DopZachet->SetChecked(i, true);
     }
   }
   d.PanelDopZachetCheck->Visible = d.DopZachet->Enabled && d.DopZachet->Count() > 0;
@@ -156,55 +159,56 @@ void EditGroup(TMainForm& form, int top, int bottom) {
   SetSailorDialogHeaders(form, d, false);
   const int result = d.ShowModal();
   if (result != mrOk) {
-    if (page) form.SelectClassPage(page->Caption, true, "");
+    if (page) regatta.SelectClassPage(page->Caption, true);
     return;
   }
   bool dopChanged = false;
   for (int r = top; r <= bottom; ++r) {
     const TEntryBefore before = EntryBefore(form, r);
-    if (d.CountryCheck->Checked()) form.setgridcell(grid, COL_COUNTRY, r, d.Country->Text());
+    if (d.CountryCheck->Checked()) SetGridCell(grid, COL_COUNTRY, r, d.Country->Text());
     const std::pair<TCheckBox*, std::pair<TMemo*, int>> memos[] = {
         {d.CoachCheck, {d.Coach, COL_COACH}}, {d.TownCheck, {d.Town, COL_TOWN}}, {d.TeamCheck, {d.Team, COL_TEAM}}};
     for (const auto& [check, memo] : memos)
-      if (check->Checked()) form.setgridcell(grid, memo.second, r, JoinList(memo.first->Lines(), WRAPDELIMITER));
+      if (check->Checked()) SetGridCell(grid, memo.second, r, JoinList(memo.first->Lines(), WRAPDELIMITER));
     if (d.DopZachetCheck->Checked())
       for (int i = 0; i < dops && i < d.DopZachet->Count(); ++i) {
         if (d.DopGrayed[static_cast<size_t>(i)]) continue;
         const int col = COL_PLACE + 1 + i;
-        const bool blank = IsBlank(form.getgridcell(grid, col, r));
+        const bool blank = IsBlank(GetGridCell(grid, col, r));
         if (d.DopZachet->Item(i).Checked && blank) {
-          form.setgridcell(grid, col, r, "0");
+          SetGridCell(grid, col, r, "0");
           dopChanged = true;
         } else if (!d.DopZachet->Item(i).Checked && !blank) {
-          form.setgridcell(grid, col, r, "");
+          SetGridCell(grid, col, r, "");
           dopChanged = true;
         }
       }
     CarryEntryChange(form, r, before);
     grid->SetRowSelect(r, false);
   }
-  if (dopChanged && form.RaceCount > 0) form.AutoRecalc(true, false, false);
-  form.IsChanged->SetChecked(true);
-  if (page) form.SelectClassPage(page->Caption, true, "");
-  form.SaveTemp();
+  if (dopChanged && regatta.RaceCount() > 0) regatta.AutoRecalc(true, false, false);
+  regatta.MarkChanged();
+  if (page) regatta.SelectClassPage(page->Caption, true);
+  regatta.SaveTemp();
 }
 
 }  // namespace
 
 void SailorEditExecute(TMainForm& form) {
-  if (form.IsKubok()) {
+  const TParticipantsRegatta regatta(form);
+  if (regatta.IsKubok()) {
     MessageForm().SayMessage(
         "Операция изменения участника не предусмотрена для кубковых гонок.<br><br>Можете изменить конкретную ячейку, "
         "вызвав функцию правой кнопкой мыши",
         "w", 0);
     return;
   }
-  if (form.IsOffshore()) {
+  if (regatta.IsOffshore()) {
     YachtEditExecute(form);
     return;
   }
-  if (!form.CurClassGrid) return;
-  TAdvStringGrid* grid = form.CurClassGrid;
+  if (!regatta.ClassGrid()) return;
+  TAdvStringGrid* grid = regatta.ClassGrid();
   const TGridRect selection = grid->Selection();
   const int row = grid->Row();
   if (selection.Top != selection.Bottom && selection.Top >= grid->FixedRows() &&

@@ -9,7 +9,8 @@
 #include "core/keywords.h"
 #include "core/presenter.h"
 #include "core/text.h"
-#include "document/main_form.h"
+#include "document/cell_access.h"
+#include "participants/participants_regatta.h"
 #include "participants/crew_texts.h"
 #include "participants/yacht_entry.h"
 #include "participants/yacht_form.h"
@@ -25,11 +26,13 @@ namespace {
 const char* const kCannotWrite = "Невозможно добавить/изменить участника";
 
 std::string HeaderLine(TMainForm& form, int col) {
-  return ReplaceAll(form.getgridcell(form.CurClassGrid, col, ROW_HEADERS), WRAPDELIMITER, " ");
+  const TParticipantsRegatta regatta(form);
+  return ReplaceAll(GetGridCell(regatta.ClassGrid(), col, ROW_HEADERS), WRAPDELIMITER, " ");
 }
 
 void SetYachtDialogLabels(TMainForm& form, TAddYachtForm& dialog) {
-  if (!form.CurClassGrid) return;
+  const TParticipantsRegatta regatta(form);
+  if (!regatta.ClassGrid()) return;
   dialog.YachtCountryLabel->Caption = HeaderLine(form, COL_COUNTRY);
   dialog.YachtSailLabel->Caption = HeaderLine(form, COL_SAIL);
   dialog.YachtTownLabel->Caption = HeaderLine(form, COL_TOWN);
@@ -41,7 +44,7 @@ void FillGroupLists(TMainForm& form, TAddYachtForm& dialog) {
   dialog.YachtGroups->Clear();
   dialog.YachtGroupsBefore->Clear();
   dialog.YachtGroupsCalcType->Clear();
-  TAdvStringGrid* list = form.RegClasses;
+  const TAdvStringGrid* list = &TParticipantsRegatta(form).ClassList();
   for (int r = list->FixedRows(); r < list->RowCount(); ++r) {
     const std::string name = Trim(list->Cells(COL_CLASS, r));
     if (name.empty()) continue;
@@ -88,9 +91,10 @@ std::string MethodKey(const std::string& method) {
 
 // Whether the yacht's row in the bound group holds results of its races.
 bool RowHasResults(TMainForm& form, int row) {
-  if (form.RaceCount <= 0) return false;
-  for (int c = form.FirstRaceCol; c < form.NewRaceCol && c < form.CurClassGrid->ColCount(); ++c) {
-    const std::string cell = Trim(form.getgridcell(form.CurClassGrid, c, row));
+  const TParticipantsRegatta regatta(form);
+  if (regatta.RaceCount() <= 0) return false;
+  for (int c = regatta.FirstRaceCol(); c < regatta.NewRaceCol() && c < regatta.ClassGrid()->ColCount(); ++c) {
+    const std::string cell = Trim(GetGridCell(regatta.ClassGrid(), c, row));
     if (!cell.empty() && cell != "?" && cell != "-" && cell != "0") return true;
   }
   return false;
@@ -105,7 +109,8 @@ std::string NameList(const std::vector<std::string>& names) {
 }  // namespace
 
 bool AddOneYacht(TMainForm& form) {
-  TTabSheet* page = form.RegattaPageControl->ActivePage();
+  const TParticipantsRegatta regatta(form);
+  TTabSheet* page = regatta.ShownPage();
   auto dialog = std::make_unique<TAddYachtForm>(form);
   TAddYachtForm& d = *dialog;
   d.Caption = "Добавление яхты";
@@ -127,25 +132,26 @@ bool AddOneYacht(TMainForm& form) {
   int count = 0;
   for (int i = 0; i < d.YachtGroups->Count(); ++i)
     if (d.YachtGroups->Item(i).Checked && AddYacht(form, entry, d.YachtGroups->Item(i).Text, -1)) ++count;
-  form.IsChanged->SetChecked(true);
+  regatta.MarkChanged();
   dialog.reset();
-  form.SaveTemp();
-  form.AutoRecalc(false, count > 1, true);
+  regatta.SaveTemp();
+  regatta.AutoRecalc(false, count > 1, true);
   return true;
 }
 
 void YachtEditExecute(TMainForm& form) {
-  TAdvStringGrid* grid = form.CurClassGrid;
+  const TParticipantsRegatta regatta(form);
+  TAdvStringGrid* grid = regatta.ClassGrid();
   if (!grid) return;
   const int row = grid->Row();
   if (row < grid->FixedRows() || row > grid->LastDataRow()) return;
-  const auto cell = [&](int col) { return form.getgridcell(grid, col, row); };
+  const auto cell = [&](int col) { return GetGridCell(grid, col, row); };
   if (IsBlank(cell(COL_COUNTRY)) && IsBlank(cell(COL_SAIL)) && IsBlank(cell(COL_BOW))) {
     SailorAddExecute(form);
     return;
   }
   SetBusyCursor(true);
-  TTabSheet* page = form.RegattaPageControl->ActivePage();
+  TTabSheet* page = regatta.ShownPage();
   auto dialog = std::make_unique<TAddYachtForm>(form);
   TAddYachtForm& d = *dialog;
   d.Caption = "Изменение яхты";
@@ -164,7 +170,7 @@ void YachtEditExecute(TMainForm& form) {
   d.YachtSail->SetText(sail);
   d.YachtTown->SetText(cell(COL_TOWN));
   d.YachtTeam->SetText(cell(COL_TEAM));
-  form.CreateYachtsList("", country, sail, cell(COL_BOW), 0, false, false, -1, "");
+  regatta.IndexEntries("", country, sail, cell(COL_BOW));
   // Every crew line is loaded, however many.
   TCrewTexts crew;
   const int crewCols[kYachtCrewColumns] = {COL_FIO, COL_BD, COL_SEX, COL_RZR, COL_KVAL, COL_ROLE, COL_ID};
@@ -179,20 +185,20 @@ void YachtEditExecute(TMainForm& form) {
   std::vector<std::string> conflicts;
   for (int i = 0; i < d.YachtGroups->Count(); ++i) {
     const std::string name = d.YachtGroups->Item(i).Text;
-    if (!form.SelectClassPage(name, false, kCannotWrite)) continue;
+    if (!regatta.SelectClassPage(name, false, kCannotWrite)) continue;
     const int found = FindYachtRow(form, country, sail, yacht);
     if (found < 0) continue;
     d.YachtGroups->SetChecked(i, true);
     d.YachtGroupsBefore->SetChecked(i, true);
     const std::string method = d.YachtGroupsCalcType->Item(i).Text;
-    const std::string rating = form.getgridcell(form.CurClassGrid, COL_KOF, found);
+    const std::string rating = GetGridCell(regatta.ClassGrid(), COL_KOF, found);
     const std::string key = MethodKey(method);
     for (const auto& [k, r] : ratings)
       if (!key.empty() && k == key && r != rating) conflicts.push_back(name);
     ratings.emplace_back(key, rating);
     LoadCoefficient(d, method, rating);
   }
-  if (page) form.SelectClassPage(page->Caption, true, "");
+  if (page) regatta.SelectClassPage(page->Caption, true);
   d.ResultsToRecalc->SetChecked(false);
   d.FormShow();
   d.ParamsChange(&d);
@@ -201,7 +207,7 @@ void YachtEditExecute(TMainForm& form) {
   d.ModalResult = mrNone;
   if (result == mrOk) d.AppendClick();
   if (result != mrOk || d.ModalResult != mrOk) {
-    if (page) form.SelectClassPage(page->Caption, true, "");
+    if (page) regatta.SelectClassPage(page->Caption, true);
     return;
   }
   if (!conflicts.empty() &&
@@ -209,14 +215,14 @@ void YachtEditExecute(TMainForm& form) {
                                "Во все эти группы будут записаны коэффициенты группы <b>" +
                                    EscapeHtml(conflicts.back()) + "</b>.<br><br>Записать изменения?",
                                "w", 4) != mrYes) {
-    if (page) form.SelectClassPage(page->Caption, true, "");
+    if (page) regatta.SelectClassPage(page->Caption, true);
     return;
   }
   // The groups whose results would go with the yacht are asked about first.
   std::vector<std::string> losing;
   for (int k = 0; k < d.YachtGroups->Count(); ++k) {
     const std::string name = d.YachtGroups->Item(k).Text;
-    if (d.YachtGroups->Item(k).Checked || !form.SelectClassPage(name, false, "Невозможно изменить яхту")) continue;
+    if (d.YachtGroups->Item(k).Checked || !regatta.SelectClassPage(name, false, "Невозможно изменить яхту")) continue;
     const int found = FindYachtRow(form, country, sail, yacht);
     if (found >= 0 && RowHasResults(form, found)) losing.push_back(name);
   }
@@ -230,7 +236,7 @@ void YachtEditExecute(TMainForm& form) {
   int count = 0;
   for (int k = 0; k < d.YachtGroups->Count(); ++k) {
     const std::string name = d.YachtGroups->Item(k).Text;
-    if (!form.SelectClassPage(name, false, "Невозможно изменить яхту")) continue;
+    if (!regatta.SelectClassPage(name, false, "Невозможно изменить яхту")) continue;
     const int found = FindYachtRow(form, country, sail, yacht);
     const bool kept = keepResults && std::find(losing.begin(), losing.end(), name) != losing.end();
     const bool checked = d.YachtGroups->Item(k).Checked || kept;
@@ -245,9 +251,9 @@ void YachtEditExecute(TMainForm& form) {
       ++count;
     }
   }
-  form.IsChanged->SetChecked(true);
+  regatta.MarkChanged();
   dialog.reset();
-  form.SaveTemp();
-  if (recalc) form.AutoRecalc(false, count > 1, true);
-  if (page) form.SelectClassPage(page->Caption, true, "");
+  regatta.SaveTemp();
+  if (recalc) regatta.AutoRecalc(false, count > 1, true);
+  if (page) regatta.SelectClassPage(page->Caption, true);
 }

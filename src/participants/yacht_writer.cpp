@@ -4,7 +4,8 @@
 #include "core/cp1251.h"
 #include "core/keywords.h"
 #include "core/text.h"
-#include "document/main_form.h"
+#include "document/cell_access.h"
+#include "participants/participants_regatta.h"
 #include "participants/entry_keys.h"
 #include "participants/yacht_entry.h"
 #include "settings/setup_form.h"
@@ -33,8 +34,9 @@ bool SameEntryText(const std::string& stored, const std::string& wanted) {
 }  // namespace
 
 std::string YachtNameCell(TMainForm& form, const YachtEntry& e) {
+  const TParticipantsRegatta regatta(form);
   const std::string name = Trim(e.Name);
-  std::string cell = form.YachtsNamesUpper->Checked() ? Cp1251UpperCase(name) : CapitalizeWords(Cp1251LowerCase(name));
+  std::string cell = regatta.YachtsNamesUpper() ? Cp1251UpperCase(name) : CapitalizeWords(Cp1251LowerCase(name));
   if (!IsBlank(e.Type + e.Year + e.BodyYear + e.Merilka))
     cell += WRAPDELIMITER + "(" + NoCommas(e.Type) + "," + NoCommas(e.Year) + "," + NoCommas(e.BodyYear) + "," +
             NoCommas(e.Merilka) + ")";
@@ -56,13 +58,14 @@ bool CoefficientText(const std::string& calcType, const YachtEntry& e, std::stri
 }
 
 bool AddYacht(TMainForm& form, const YachtEntry& e, const std::string& groupName, int row) {
-  if (!form.SelectClassPage(groupName, false, "Невозможно добавить/изменить участника")) return false;
-  TAdvStringGrid* grid = form.CurClassGrid;
-  form.MergeFooterRows(false);
+  const TParticipantsRegatta regatta(form);
+  if (!regatta.SelectClassPage(groupName, false, "Невозможно добавить/изменить участника")) return false;
+  TAdvStringGrid* grid = regatta.ClassGrid();
+  regatta.MergeFooterRows(false);
   const bool isNew = row < 0;
   if (isNew) {
     for (int r = grid->FixedRows(); r <= grid->LastDataRow() && row < 0; ++r)
-      if (IsBlank(form.getgridcell(grid, COL_YACHT, r))) row = r;
+      if (IsBlank(GetGridCell(grid, COL_YACHT, r))) row = r;
     if (row < 0) {
       row = grid->LastDataRow() + 1;
       grid->InsertRows(row, 1);
@@ -70,15 +73,15 @@ bool AddYacht(TMainForm& form, const YachtEntry& e, const std::string& groupName
     }
   }
   const TEntryBefore before = EntryBefore(form, row);
-  const auto put = [&](int col, const std::string& value) { form.setgridcell(grid, col, row, value); };
+  const auto put = [&](int col, const std::string& value) { SetGridCell(grid, col, row, value); };
   put(COL_COUNTRY, Trim(e.Country));
   put(COL_SAIL, Trim(e.Sail));
   const std::string yacht = YachtNameCell(form, e);
   put(COL_YACHT, yacht);
   const std::string names = Trim(e.Names);
-  put(COL_FIO, form.NamesUpper->Checked() ? CapitalizeSurnames(CapitalizeWords(names))
+  put(COL_FIO, regatta.NamesUpper() ? CapitalizeSurnames(CapitalizeWords(names))
                                           : CapitalizeWords(Cp1251LowerCase(names)));
-  if (form.CountryAsName->Checked()) put(COL_COUNTRY, ExtractField(yacht, WRAPDELIMITER, 1));
+  if (regatta.CountryAsName()) put(COL_COUNTRY, ExtractField(yacht, WRAPDELIMITER, 1));
   put(COL_BD, Trim(e.Birth));
   put(COL_SEX, Trim(e.Sex));
   put(COL_RZR, Trim(e.Rank));
@@ -88,7 +91,7 @@ bool AddYacht(TMainForm& form, const YachtEntry& e, const std::string& groupName
   put(COL_TOWN, Trim(e.Town));
   put(COL_TEAM, Trim(e.Team));
   std::string coefficient;
-  if (CoefficientText(form.CurCalcType, e, coefficient)) put(COL_KOF, coefficient);
+  if (CoefficientText(regatta.CalcType(), e, coefficient)) put(COL_KOF, coefficient);
   if (isNew) {
     put(COL_POINTS, "0");
     put(COL_PLACE, "0");
@@ -97,23 +100,25 @@ bool AddYacht(TMainForm& form, const YachtEntry& e, const std::string& groupName
     CarryEntryChange(form, row, before);
   }
   ResortClassGrid(*grid);
-  form.MergeFooterRows(true);
-  form.SetClassgridColsRows();
+  regatta.MergeFooterRows(true);
+  regatta.LayOutClassGrid();
   return true;
 }
 
 int FindYachtRow(TMainForm& form, const std::string& country, const std::string& sail, const std::string& yacht) {
-  TAdvStringGrid* grid = form.CurClassGrid;
+  const TParticipantsRegatta regatta(form);
+  TAdvStringGrid* grid = regatta.ClassGrid();
   for (int r = grid->FixedRows(); r <= grid->LastDataRow(); ++r)
-    if (SameEntryText(form.getgridcell(grid, COL_COUNTRY, r), country) &&
-        SameEntryText(form.getgridcell(grid, COL_SAIL, r), sail) &&
-        SameEntryText(form.getgridcell(grid, COL_YACHT, r), yacht))
+    if (SameEntryText(GetGridCell(grid, COL_COUNTRY, r), country) &&
+        SameEntryText(GetGridCell(grid, COL_SAIL, r), sail) &&
+        SameEntryText(GetGridCell(grid, COL_YACHT, r), yacht))
       return r;
   return -1;
 }
 
 void RemoveYachtRow(TMainForm& form, int row) {
-  TAdvStringGrid* grid = form.CurClassGrid;
+  const TParticipantsRegatta regatta(form);
+  TAdvStringGrid* grid = regatta.ClassGrid();
   if (grid->LastDataRow() > grid->FixedRows()) {
     grid->RemoveRows(row, 1);
   } else {

@@ -7,10 +7,10 @@
 #include "core/cell_marks.h"
 #include "core/cp1251.h"
 #include "core/races_columns.h"
-#include "document/main_form.h"
 #include "document/race_columns.h"
 #include "platform/grid_table.h"
 #include "races/race_processing_state.h"
+#include "races/races_regatta.h"
 
 namespace {
 
@@ -145,20 +145,22 @@ std::shared_ptr<const RaceProtocolLines> ProtocolLinesCache::Race(int row) {
 }
 
 std::shared_ptr<const RaceProtocolLines> SplitRaceProtocols(TMainForm& form, int row) {
-  if (ProtocolLinesCache* cache = form.State<TRaceProcessingState>().Protocols.get()) return cache->Race(row);
-  return std::make_shared<const RaceProtocolLines>(*form.RacesGrid, row);
+  const TRacesRegatta regatta(form);
+  if (ProtocolLinesCache* cache = regatta.Processing().Protocols.get()) return cache->Race(row);
+  return std::make_shared<const RaceProtocolLines>(*regatta.RacesGrid(), row);
 }
 
 ProtocolRunScope::ProtocolRunScope(TMainForm& form) : form_(form) {
-  TRaceProcessingState& state = form.State<TRaceProcessingState>();
-  if (state.Protocols || !form.RacesGrid) return;
-  state.Protocols = std::make_unique<ProtocolLinesCache>(*form.RacesGrid);
+  const TRacesRegatta regatta(form);
+  TRaceProcessingState& state = regatta.Processing();
+  if (state.Protocols || !regatta.RacesGrid()) return;
+  state.Protocols = std::make_unique<ProtocolLinesCache>(*regatta.RacesGrid());
   owner_ = true;
 }
 
 ProtocolRunScope::~ProtocolRunScope() {
   if (!owner_) return;
-  TRaceProcessingState& state = form_.State<TRaceProcessingState>();
+  TRaceProcessingState& state = TRacesRegatta(form_).Processing();
   state.Protocols.reset();
   state.SharedKeysTold.clear();
 }

@@ -5,10 +5,10 @@
 #include "core/fixed_words.h"
 #include "core/ini_text.h"
 #include "core/text.h"
-#include "document/main_form.h"
 #include "document/regatta_file_state.h"
 #include "platform/control_store.h"
 #include "reports/print_form.h"
+#include "reports/report_regatta.h"
 
 namespace {
 
@@ -37,14 +37,14 @@ std::vector<std::string> ClassRowNames(const TAdvStringGrid& classes) {
   return names;
 }
 
-void FillClasses(TMainForm& form, TPrintForm& dialog) {
+void FillClasses(const TReportRegatta& regatta, TPrintForm& dialog) {
   TCheckListBox& list = *dialog.PrintClasses;
   const ReportKind& kind = dialog.Kind;
-  if (form.IsOffshore() || !IsOneOf(kind, true, true)) {
-    for (const std::string& name : form.ClassNames) list.AddItem(name);
+  if (regatta.IsOffshore() || !IsOneOf(kind, true, true)) {
+    for (const std::string& name : regatta.ClassNames()) list.AddItem(name);
     return;
   }
-  const TAdvStringGrid& classes = *form.RegClasses;
+  const TAdvStringGrid& classes = regatta.ClassList();
   for (int r = classes.FixedRows(); r < classes.RowCount(); ++r) {
     const std::string name = classes.Cells(COL_CLASS, r);
     if (IsBlank(name)) continue;
@@ -59,7 +59,7 @@ void FillClasses(TMainForm& form, TPrintForm& dialog) {
   }
 }
 
-void Preselect(TMainForm& form, TPrintForm& dialog, int activePage) {
+void Preselect(const TReportRegatta& regatta, TPrintForm& dialog, int activePage) {
   TCheckListBox& list = *dialog.PrintClasses;
   const bool all = dialog.AllClasses->Checked();
   for (int i = 0; i < list.Count(); ++i)
@@ -67,8 +67,8 @@ void Preselect(TMainForm& form, TPrintForm& dialog, int activePage) {
       list.SetChecked(i, all);
       list.SetItemEnabled(i, true);
     }
-  const int classRows = static_cast<int>(ClassRowNames(*form.RegClasses).size());
-  const std::string current = form.CurClassPage ? form.CurClassPage->Caption : std::string();
+  const int classRows = static_cast<int>(ClassRowNames(regatta.ClassList()).size());
+  const std::string current = regatta.ClassPage() ? regatta.ClassPage()->Caption : std::string();
   bool any = false;
   for (int i = 0; i < list.Count(); ++i) {
     if (!IsClassItem(list.Item(i).Text)) continue;
@@ -82,8 +82,8 @@ void Preselect(TMainForm& form, TPrintForm& dialog, int activePage) {
   if (any) dialog.ParamsPageControl->SetActivePageIndex(1);
 }
 
-void AdaptToRegattaType(TMainForm& form, TPrintForm& dialog) {
-  const bool offshore = form.IsOffshore();
+void AdaptToRegattaType(const TReportRegatta& regatta, TPrintForm& dialog) {
+  const bool offshore = regatta.IsOffshore();
   auto hideAndClear = [](TCheckBox* box) {
     box->Visible = false;
     box->SetChecked(false);
@@ -112,7 +112,7 @@ void AdaptToRegattaType(TMainForm& form, TPrintForm& dialog) {
   dialog.StartGroupLabel->Visible = groups;
   if (offshore) {
     dialog.StartGroupBox->Items.clear();
-    const TAdvStringGrid& classes = *form.RegClasses;
+    const TAdvStringGrid& classes = regatta.ClassList();
     for (int r = classes.FixedRows(); r < classes.RowCount(); ++r) {
       const std::string group = Trim(classes.Cells(COL_STARTGROUP, r));
       if (IsBlank(group)) continue;
@@ -138,8 +138,9 @@ ReportSettingsWriterFn& ReportSettingsWriter() {
 }
 
 void PrepareReportDialog(TMainForm& form, TPrintForm& dialog, const std::string& section) {
+  const TReportRegatta regatta(form);
   const ReportKind& kind = dialog.Kind;
-  const int activePage = form.RegattaPageControl ? form.RegattaPageControl->ActivePageIndex() : 0;
+  const int activePage = regatta.ShownPageIndex();
   LoadSection(dialog, SetupFileName, section);
   if (ReportSettingsFromFile) LoadSection(dialog, RegattaFileName, section);
   if (!dialog.Landscape->Checked() && !dialog.Portrait->Checked()) {
@@ -157,11 +158,11 @@ void PrepareReportDialog(TMainForm& form, TPrintForm& dialog, const std::string&
   dialog.PanelAllClasses->Visible = all->Visible;
   dialog.PrintClasses->Clear();
   dialog.DopCheck->SetChecked(false);
-  FillClasses(form, dialog);
+  FillClasses(regatta, dialog);
 
   dialog.ParamsPageControl->SetActivePageIndex(0);
   dialog.PanelCommonTable->Visible = kind.Preliminary || kind.Official;
-  Preselect(form, dialog, activePage);
+  Preselect(regatta, dialog, activePage);
 
   dialog.PrintFont->Items = {DEFAULT_TEXT};
   if (dialog.PrintFont->Text() != DEFAULT_TEXT && !IsBlank(dialog.PrintFont->Text())) {
@@ -187,7 +188,7 @@ void PrepareReportDialog(TMainForm& form, TPrintForm& dialog, const std::string&
 
   dialog.PanelReportParams->Visible = !kind.Stat;
   dialog.PanelStatParams->Visible = kind.Stat;
-  if (kind.Stat && form.IsOffshore()) {
+  if (kind.Stat && regatta.IsOffshore()) {
     dialog.StatCoachList->Visible = false;
     dialog.StatCoachList->SetChecked(false);
   } else if (kind.Stat) {
@@ -196,14 +197,13 @@ void PrepareReportDialog(TMainForm& form, TPrintForm& dialog, const std::string&
     dialog.GroupBoxYacht->Visible = false;
     for (TCheckBox* box : {dialog.StatYachtsNum, dialog.StatYachtTypes, dialog.StatFastYacht}) box->SetChecked(false);
   }
-  AdaptToRegattaType(form, dialog);
+  AdaptToRegattaType(regatta, dialog);
 }
 
 void CreateReport(TMainForm& form, const ReportKind& kind) {
-  const std::string activeCaption =
-      form.RegattaPageControl && form.RegattaPageControl->ActivePage() ? form.RegattaPageControl->ActivePage()->Caption
-                                                                        : std::string();
-  const std::string section = ReportSettingsSection(kind, form.IsOffshore());
+  const TReportRegatta regatta(form);
+  const std::string activeCaption = regatta.ShownPageCaption();
+  const std::string section = ReportSettingsSection(kind, regatta.IsOffshore());
   {
     TPrintForm dialog(form, kind);
     OpenDialog() = &dialog;
@@ -213,7 +213,7 @@ void CreateReport(TMainForm& form, const ReportKind& kind) {
     PrepareReportDialog(form, dialog, section);
     dialog.Execute();
     if (dialog.IsChanged->Checked()) {
-      form.ReportsIsChanged->SetChecked(true);
+      regatta.MarkReportsChanged();
       IniText stored;
       SaveControls(dialog, stored, section);
       std::vector<std::string> lines = stored.Lines();
@@ -231,5 +231,5 @@ void CreateReport(TMainForm& form, const ReportKind& kind) {
       if (writer && writer(form, section, lines)) ReportSettingsFromFile = false;
     }
   }
-  if (!activeCaption.empty()) form.SelectClassPage(activeCaption, true, "");
+  if (!activeCaption.empty()) regatta.ShowClassPage(activeCaption);
 }

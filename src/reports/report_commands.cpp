@@ -1,9 +1,12 @@
 #include "reports/report_commands.h"
 
-#include "document/main_form.h"
+#include "document/grid_commands.h"
+#include "platform/form.h"
+#include "platform/menus.h"
 #include "races/race_commands_state.h"
 #include "reports/create_report.h"
 #include "reports/print_form.h"
+#include "reports/report_regatta.h"
 
 namespace {
 
@@ -34,48 +37,52 @@ constexpr ReportCommand kCommands[] = {
     {HtmlStatSlot, "HTMLstat", "HTML - статистика...", 0, 0, 1, 0, 0, 0, 1},
 };
 
-TMenuItem* SlotItem(TMenuItem* menu, TMainForm& f, const std::string& name, const std::string& caption,
+TMenuItem* SlotItem(TMenuItem* menu, const TGridCommands& commands, const std::string& name, const std::string& caption,
                     GridCommandSlot slot) {
   TMenuItem* item = menu->Find<TMenuItem>(name);
   if (!item) item = menu->Add<TMenuItem>(name, caption);
-  item->OnClick = [&f, slot](TMenuItem&) { f.RunGridCommand(slot); };
+  item->OnClick = [commands = &commands, slot](TMenuItem&) { commands->Run(slot); };
   return item;
 }
 
 // The drop-down of a results button: the printed and the HTML variant.
-TMenuItem* DropDown(TMainForm& f, const char* name, const char* printedItem, const char* printedCaption,
-                    GridCommandSlot printed, const char* htmlItem, const char* htmlCaption, GridCommandSlot html) {
-  TMenuItem* menu = f.Window->Find<TMenuItem>(name);
-  if (!menu) menu = f.Window->Add<TMenuItem>(name);
-  SlotItem(menu, f, printedItem, printedCaption, printed);
-  SlotItem(menu, f, htmlItem, htmlCaption, html);
+TMenuItem* DropDown(const TReportRegatta& regatta, const char* name, const char* printedItem,
+                    const char* printedCaption, GridCommandSlot printed, const char* htmlItem,
+                    const char* htmlCaption, GridCommandSlot html) {
+  TForm& window = regatta.Window();
+  TMenuItem* menu = window.Find<TMenuItem>(name);
+  if (!menu) menu = window.Add<TMenuItem>(name);
+  SlotItem(menu, regatta.Commands(), printedItem, printedCaption, printed);
+  SlotItem(menu, regatta.Commands(), htmlItem, htmlCaption, html);
   return menu;
 }
 
 }  // namespace
 
 std::vector<CommandDecl> ReportToolButtons(TMainForm& f) {
+  const TReportRegatta regatta(f);
   CommandDecl results =
-      SlotCommand(f.GridCommands, ReportResultsSlot, "Предварительные результаты...", {}, "results");
+      SlotCommand(regatta.Commands(), ReportResultsSlot, "Предварительные результаты...", {}, "results");
   results.Name = "ReportResultsItemButton";
-  results.Dynamic = DropDown(f, "PopResultsMenu", "PPerlResultsItem", "Предварительные результаты", ReportResultsSlot,
+  results.Dynamic = DropDown(regatta, "PopResultsMenu", "PPerlResultsItem", "Предварительные результаты", ReportResultsSlot,
                              "PHTMLPerlResultsItem", "HTML - предварительные ", HtmlPreliminarySlot);
   CommandDecl official =
-      SlotCommand(f.GridCommands, OfficialResultsSlot, "Официальные результаты...", {}, "official");
+      SlotCommand(regatta.Commands(), OfficialResultsSlot, "Официальные результаты...", {}, "official");
   official.Name = "OfficialtResultsItemButton";
-  official.Dynamic = DropDown(f, "PopOfResultsMenu", "POfficialResultsItem", "Официальные результаты",
+  official.Dynamic = DropDown(regatta, "PopOfResultsMenu", "POfficialResultsItem", "Официальные результаты",
                               OfficialResultsSlot, "PHTMLOfficialResultsItem", "HTML - официальные", HtmlOfficialSlot);
   return {results, official};
 }
 
 void BindReportCommands(TMainForm& f) {
+  const TReportRegatta regatta(f);
   // The weather lines name races as the open report's headers do; without
   // a report, by the header text's default and the race number.
-  f.State<TRaceCommandsState>().RacesNamesInHeaders = [] {
+  regatta.RaceCommands().RacesNamesInHeaders = [] {
     const TPrintForm* dialog = OpenReportDialog();
     return dialog && dialog->RacesNamesInHeaders->Checked();
   };
-  f.State<TRaceCommandsState>().RacesHeadersText = [] {
+  regatta.RaceCommands().RacesHeadersText = [] {
     const TPrintForm* dialog = OpenReportDialog();
     return dialog ? dialog->RacesHeadersText->Text() : std::string("гн.");
   };
@@ -83,12 +90,13 @@ void BindReportCommands(TMainForm& f) {
   for (const ReportCommand& command : kCommands) {
     if (command.Item[0] == '\0') {
       const std::string name = "ReportSeparator" + std::to_string(++separators);
-      if (f.ReportMenu && !f.ReportMenu->Find<TMenuItem>(name)) f.ReportMenu->Add<TMenuItem>(name, "-");
+      if (TMenuItem* menu = regatta.ReportMenu(); menu && !menu->Find<TMenuItem>(name)) menu->Add<TMenuItem>(name, "-");
       continue;
     }
     const ReportKind kind = MakeReportKind(command.Official, command.List, command.Html, command.StartProtocol,
                                            command.Winners, command.ListCommon, command.Stat);
-    f.GridCommands.Set(command.Slot, [&f, kind](int) { CreateReport(f, kind); });
-    if (f.ReportMenu) SlotItem(f.ReportMenu, f, command.Item, command.Caption, command.Slot);
+    regatta.Commands().Set(command.Slot, [&f, kind](int) { CreateReport(f, kind); });
+    if (TMenuItem* menu = regatta.ReportMenu())
+      SlotItem(menu, regatta.Commands(), command.Item, command.Caption, command.Slot);
   }
 }

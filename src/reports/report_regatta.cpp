@@ -2,6 +2,7 @@
 
 #include "document/error_mark.h"
 #include "document/main_form.h"
+#include "races/race_commands_state.h"
 
 bool TReportRegatta::IsSport() const { return form_.IsSport(); }
 bool TReportRegatta::IsOffshore() const { return form_.IsOffshore(); }
@@ -35,8 +36,24 @@ void TReportRegatta::WeatherInfo(std::vector<std::string>& lines, bool bold, boo
   form_.WeatherInfo(lines, bold, withLabels);
 }
 
+int TReportRegatta::ShownPageIndex() const {
+  return form_.RegattaPageControl ? form_.RegattaPageControl->ActivePageIndex() : 0;
+}
+std::string TReportRegatta::ShownPageCaption() const {
+  return form_.RegattaPageControl && form_.RegattaPageControl->ActivePage()
+             ? form_.RegattaPageControl->ActivePage()->Caption
+             : std::string();
+}
+void TReportRegatta::ShowClassPage(const std::string& name) const { form_.SelectClassPage(name, true, ""); }
+void TReportRegatta::MarkReportsChanged() const { form_.ReportsIsChanged->SetChecked(true); }
+
 bool TReportRegatta::SelectClassPage(const std::string& name, const std::string& extraText) const {
   return form_.SelectClassPage(name, false, extraText);
 }
 void TReportRegatta::NoteClassGridErrors() const { ::NoteClassGridErrors(form_); }
 bool TReportRegatta::SaveTemp() const { return form_.SaveTemp(); }
+
+TGridCommands& TReportRegatta::Commands() const { return form_.GridCommands; }
+TForm& TReportRegatta::Window() const { return *form_.Window; }
+TMenuItem* TReportRegatta::ReportMenu() const { return form_.ReportMenu; }
+TRaceCommandsState& TReportRegatta::RaceCommands() const { return form_.State<TRaceCommandsState>(); }

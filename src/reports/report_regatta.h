@@ -11,8 +11,12 @@
 #include "document/regatta_title.h"
 
 class TAdvStringGrid;
+class TForm;
+class TGridCommands;
 class TMainForm;
+class TMenuItem;
 class TTabSheet;
+struct TRaceCommandsState;
 
 class TReportRegatta {
  public:
@@ -56,12 +60,29 @@ class TReportRegatta {
   // The weather lines of the bound class.
   void WeatherInfo(std::vector<std::string>& lines, bool bold, bool withLabels) const;
 
+  // The page shown now: its index (0 before the pages are made) and its
+  // caption (empty then).
+  int ShownPageIndex() const;
+  std::string ShownPageCaption() const;
+  // Binds the class and shows its page.
+  void ShowClassPage(const std::string& name) const;
+  // The report settings differ from those the regatta file holds.
+  void MarkReportsChanged() const;
+
   // Binds the class (false when it has no page), and turns the bound
   // class grid's error mark on when its values show an error.
   bool SelectClassPage(const std::string& name, const std::string& extraText) const;
   void NoteClassGridErrors() const;
   // Writes the recovery copy and marks the regatta changed.
   bool SaveTemp() const;
+
+  // Where the report commands are bound: the grid commands, the main
+  // window (which holds the tool buttons' drop-downs), the reports menu
+  // (nullptr without one) and the races' naming of weather lines.
+  TGridCommands& Commands() const;
+  TForm& Window() const;
+  TMenuItem* ReportMenu() const;
+  TRaceCommandsState& RaceCommands() const;
 
  private:
   TMainForm& form_;

@@ -46,7 +46,7 @@ void Distribute(TMainForm& form, TDealing dealing) {
   if (!grid) return;
   const int fleets = static_cast<int>(regatta.Fleets().size());
   if (fleets == 0) {
-    SayNoFleets(form);
+    SayNoFleets(regatta.ClassName());
     return;
   }
   if (MessageForm().SayMessage(ConfirmationText(regatta, dealing), "Распределение по флотам", 4) != mrYes) return;

@@ -4,11 +4,12 @@
 #include "core/class_columns.h"
 #include "core/presenter.h"
 #include "core/text.h"
-#include "document/main_form.h"
+#include "document/cell_access.h"
 #include "platform/grid_table.h"
 #include "fleets/fleet_variants.h"
 #include "platform/message_form.h"
 #include "rotation/fleets_window.h"
+#include "rotation/rotation_regatta.h"
 
 namespace {
 
@@ -68,17 +69,18 @@ TFleetVariantNameForm::TFleetVariantNameForm() : TForm("EditForm") {
   };
 }
 
-void SayNoFleets(const TMainForm& form) {
-  MessageForm().SayMessage("В классе <b>\"" + EscapeHtml(form.CurClassName) + "\"</b> нет флотов.", "w", 0);
+void SayNoFleets(const std::string& className) {
+  MessageForm().SayMessage("В классе <b>\"" + EscapeHtml(className) + "\"</b> нет флотов.", "w", 0);
 }
 
 bool SaveFleets(TMainForm& form) {
-  if (form.CurFleets.empty()) {
-    SayNoFleets(form);
+  const TRotationRegatta regatta(form);
+  if (regatta.Fleets().empty()) {
+    SayNoFleets(regatta.ClassName());
     return false;
   }
   TFleetVariantNameForm dialog;
-  dialog.EditText->SetText(form.CurClassName + "_день_");
+  dialog.EditText->SetText(regatta.ClassName() + "_день_");
   const int result = dialog.ShowModal();
   const std::string name = DeleteChars(ForbiddenNameCharacters(), dialog.EditText->Text());
   if (result != mrOk || IsBlank(name)) {
@@ -94,37 +96,39 @@ bool SaveFleets(TMainForm& form) {
     return false;
   }
 
-  form.CurFleetVariant = name;
-  TAdvStringGrid& store = *form.FleetsGrid;
+  regatta.SetFleetVariant(name);
+  TAdvStringGrid& store = regatta.FleetsStore();
   const int col = VariantColumn(store, name);
-  TAdvStringGrid* grid = form.CurClassGrid;
+  const TAdvStringGrid* grid = regatta.ClassGrid();
   if (grid) {
     // Footer rows hold no participant, and a row naming no boat has no one
     // to keep a fleet for.
     for (int row = grid->FixedRows(); row <= grid->LastDataRow(); ++row) {
-      const std::string country = form.getgridcell(grid, COL_COUNTRY, row);
-      const std::string sail = form.getgridcell(grid, COL_SAIL, row);
+      const std::string country = GetGridCell(grid, COL_COUNTRY, row);
+      const std::string sail = GetGridCell(grid, COL_SAIL, row);
       if (IsBlank(country) && IsBlank(sail)) continue;
-      const int at = ParticipantRow(store, form.CurClassName, country, sail, form.getgridcell(grid, COL_FIO, row));
-      store.SetCells(col, at, form.getgridcell(grid, COL_FLEET, row));
+      const int at = ParticipantRow(store, regatta.ClassName(), country, sail, GetGridCell(grid, COL_FIO, row));
+      store.SetCells(col, at, GetGridCell(grid, COL_FLEET, row));
     }
   }
   if (store.ColCount() > FIRST_FLEET_VARIANT_COL) store.SetFixedCols(FIRST_FLEET_VARIANT_COL);
   if (store.RowCount() > 1) store.SetFixedRows(1);
-  form.setfleetvariant(name, form.CurClassName);
+  regatta.ApplyFleetVariant(name);
   MessageForm().SayMessage("Новое распределение сохранено <b>" + EscapeHtml(name) + "</b>", "w", 0);
-  form.IsChanged->SetChecked(true);
-  form.SaveTemp();
+  regatta.MarkChanged();
+  regatta.SaveTemp();
   return true;
 }
 
 void FleetsSelectMenuClick(TMainForm& form) {
-  if (form.CurFleets.empty()) SayNoFleets(form);
+  const TRotationRegatta regatta(form);
+  if (regatta.Fleets().empty()) SayNoFleets(regatta.ClassName());
 }
 
 void FleetsGridShowClick(TMainForm& form) {
-  if (form.CurFleets.empty()) {
-    SayNoFleets(form);
+  const TRotationRegatta regatta(form);
+  if (regatta.Fleets().empty()) {
+    SayNoFleets(regatta.ClassName());
     return;
   }
   ShowFleetsWindow(form);

@@ -19,7 +19,7 @@ class TFleetVariantNameForm : public TForm {
 };
 
 // "В классе "…" нет флотов." as a warning.
-void SayNoFleets(const TMainForm& form);
+void SayNoFleets(const std::string& className);
 
 // Saves the current class's fleet column as a variant under a name the
 // scorer gives, refusing a name a held race uses; true when saved.

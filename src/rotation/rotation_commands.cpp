@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "document/main_form.h"
+#include "document/grid_commands.h"
 #include "platform/grid_table.h"
 #include "fleets/fleet_slots.h"
 #include "fleets/fleet_variant_menu.h"
@@ -12,6 +12,7 @@
 #include "rotation/fleet_variant_commands.h"
 #include "rotation/fleets_window.h"
 #include "rotation/rotation_form.h"
+#include "rotation/rotation_regatta.h"
 #include "rotation/rotation_state.h"
 
 namespace {
@@ -42,6 +43,8 @@ std::vector<MenuDecl> RotationMenus(TMainForm&) { return {}; }
 
 void BindRotationCommands(TMainForm& form) {
   TMainForm* f = &form;
+  const TRotationRegatta regatta(form);
+  const TRotationMenuItems items = regatta.MenuItems();
   const std::string rotationTable = "Таблица пересадок...", fleetTable = "Таблица гонок флотов...",
                     random = "Распределить по флотам случайным образом...",
                     cyclic = "Распределить по флотам с учетом текущей сортировки...",
@@ -54,43 +57,43 @@ void BindRotationCommands(TMainForm& form) {
   auto show = [f] { FleetsGridShowClick(*f); };
 
   // The main menu.
-  TMenuItem* menu = form.FleetsMenu;
-  Bind(form.CircleCalc, rotationTable, openRotation);
-  Bind(form.CircleFleetCalc, fleetTable, openFleetTable);
-  AddItem(menu, "FleetsRandom", random, distributeRandom, form.ClassFleetRandomItem);
-  AddItem(menu, "FleetsCircleItem", cyclic, distributeCyclic, form.ClassFleetCircleItem);
+  TMenuItem* menu = items.FleetsMenu;
+  Bind(items.CircleCalc, rotationTable, openRotation);
+  Bind(items.CircleFleetCalc, fleetTable, openFleetTable);
+  AddItem(menu, "FleetsRandom", random, distributeRandom, items.ClassFleetRandomItem);
+  AddItem(menu, "FleetsCircleItem", cyclic, distributeCyclic, items.ClassFleetCircleItem);
   AddItem(menu, "FleetsSnake", "Распределить по флотам \"змейкой\" как любит ассоциация класса Оптимист",
-          [f] { FleetsSnakeClick(*f); }, form.ClassFleetCircleItem);
-  AddItem(menu, "FleetsSave", "Сохранить текущее распределение по флотам...", save, form.FleetsGridSave);
-  AddItem(menu, "FleetsSHow", saved, show, form.FleetsGridShow);
+          [f] { FleetsSnakeClick(*f); }, items.ClassFleetCircleItem);
+  AddItem(menu, "FleetsSave", "Сохранить текущее распределение по флотам...", save, items.FleetsGridSave);
+  AddItem(menu, "FleetsSHow", saved, show, items.FleetsGridShow);
   // The variants submenu last but one, as the scorer looks for it beside
   // the distributions.
-  menu->MoveChild(form.FleetsSelectMenu, menu->Count() - 1);
-  Bind(form.FleetsSelectMenu, "Показать распределение по флотам", [f] { FleetsSelectMenuClick(*f); });
+  menu->MoveChild(items.FleetsSelectMenu, menu->Count() - 1);
+  Bind(items.FleetsSelectMenu, "Показать распределение по флотам", [f] { FleetsSelectMenuClick(*f); });
   for (int i = 1; i <= kSpareVariantItems; ++i) {
-    TMenuItem* spare = form.FleetsSelectMenu->Add<TMenuItem>("FleetVariant" + std::to_string(i), std::to_string(i));
+    TMenuItem* spare = items.FleetsSelectMenu->Add<TMenuItem>("FleetVariant" + std::to_string(i), std::to_string(i));
     spare->Visible = spare->Enabled = false;
   }
 
   // The class grid's popup: its fleet items after a dividing line.
-  TMenuItem* popup = form.ClassGridMenu;
+  TMenuItem* popup = items.ClassGridMenu;
   popup->Add<TMenuItem>("FleetsPopupLine", "-");
-  for (TMenuItem* item : {form.CircleTableItem, form.CircleFleetTableItem, form.ClassFleetRandomItem,
-                          form.ClassFleetCircleItem, form.FleetsGridSave, form.FleetsGridShow})
+  for (TMenuItem* item : {items.CircleTableItem, items.CircleFleetTableItem, items.ClassFleetRandomItem,
+                          items.ClassFleetCircleItem, items.FleetsGridSave, items.FleetsGridShow})
     popup->MoveChild(item, popup->Count() - 1);
-  Bind(form.CircleTableItem, rotationTable, openRotation);
-  Bind(form.CircleFleetTableItem, fleetTable, openFleetTable);
-  Bind(form.ClassFleetRandomItem, random, distributeRandom);
-  Bind(form.ClassFleetCircleItem, cyclic, distributeCyclic);
-  Bind(form.FleetsGridSave, "Сохранить текущее распределение оп флотам", save);
-  Bind(form.FleetsGridShow, saved, show);
+  Bind(items.CircleTableItem, rotationTable, openRotation);
+  Bind(items.CircleFleetTableItem, fleetTable, openFleetTable);
+  Bind(items.ClassFleetRandomItem, random, distributeRandom);
+  Bind(items.ClassFleetCircleItem, cyclic, distributeCyclic);
+  Bind(items.FleetsGridSave, "Сохранить текущее распределение оп флотам", save);
+  Bind(items.FleetsGridShow, saved, show);
 
   // The dictionaries menu's "Распределение по флотам": the variants window
   // whatever the page.
-  form.GridCommands.Set(FleetsWindowSlot, [f](int) { ShowFleetsWindow(*f); });
+  regatta.Commands().Set(FleetsWindowSlot, [f](int) { ShowFleetsWindow(*f); });
 
   // The button of a class's fleets cell in the class list.
-  form.RegClasses->OnButtonClick = [f](TAdvStringGrid*, int col, int row) { RegClassesButtonClick(*f, col, row); };
+  regatta.ClassList().OnButtonClick = [f](TAdvStringGrid*, int col, int row) { RegClassesButtonClick(*f, col, row); };
 
   // The submenu and the variants window follow the store from now on.
   RotationState(form);

@@ -1,6 +1,7 @@
 #include "rotation/rotation_regatta.h"
 
 #include "document/main_form.h"
+#include "rotation/rotation_state.h"
 
 bool TRotationRegatta::IsSport() const { return form_.IsSport(); }
 TRegattaTitle TRotationRegatta::Title() const { return RegattaTitleOf(form_); }
@@ -18,6 +19,18 @@ int TRotationRegatta::KvalRaceCount() const { return form_.KvalRaceCount; }
 TAdvStringGrid& TRotationRegatta::RacesGrid() const { return *form_.RacesGrid; }
 TAdvStringGrid& TRotationRegatta::ClassList() const { return *form_.RegClasses; }
 TAdvStringGrid& TRotationRegatta::FleetsStore() const { return *form_.FleetsGrid; }
+void TRotationRegatta::SetFleetVariant(const std::string& name) const { form_.CurFleetVariant = name; }
+void TRotationRegatta::ApplyFleetVariant(const std::string& name) const {
+  form_.setfleetvariant(name, form_.CurClassName);
+}
+TRotationState& TRotationRegatta::State() const { return form_.State<TRotationState>(); }
+TRotationMenuItems TRotationRegatta::MenuItems() const {
+  return {form_.FleetsMenu,           form_.FleetsSelectMenu,     form_.ClassGridMenu,
+          form_.CircleCalc,           form_.CircleFleetCalc,      form_.CircleTableItem,
+          form_.CircleFleetTableItem, form_.ClassFleetRandomItem, form_.ClassFleetCircleItem,
+          form_.FleetsGridSave,       form_.FleetsGridShow};
+}
+TGridCommands& TRotationRegatta::Commands() const { return form_.GridCommands; }
 
 bool TRotationRegatta::SelectClassPage(const std::string& name, bool activate) const {
   return form_.SelectClassPage(name, activate, "");

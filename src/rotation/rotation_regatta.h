@@ -12,7 +12,17 @@
 #include "document/regatta_title.h"
 
 class TAdvStringGrid;
+class TGridCommands;
 class TMainForm;
+class TMenuItem;
+class TRotationState;
+
+// The main window's menu items the fleet and rotation commands are bound to.
+struct TRotationMenuItems {
+  TMenuItem *FleetsMenu, *FleetsSelectMenu, *ClassGridMenu;
+  TMenuItem *CircleCalc, *CircleFleetCalc, *CircleTableItem, *CircleFleetTableItem;
+  TMenuItem *ClassFleetRandomItem, *ClassFleetCircleItem, *FleetsGridSave, *FleetsGridShow;
+};
 
 class TRotationRegatta {
  public:
@@ -39,6 +49,14 @@ class TRotationRegatta {
   TAdvStringGrid& ClassList() const;
   // The saved fleet distributions.
   TAdvStringGrid& FleetsStore() const;
+  // Names the distribution in use, and then sets the bound class's fleets
+  // from that saved distribution.
+  void SetFleetVariant(const std::string& name) const;
+  void ApplyFleetVariant(const std::string& name) const;
+  // The rotation's own state.
+  TRotationState& State() const;
+  TRotationMenuItems MenuItems() const;
+  TGridCommands& Commands() const;
 
   bool SelectClassPage(const std::string& name, bool activate) const;
   // A races-table row for a start of the fleet schedule; false on a name
