@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -126,8 +127,8 @@ class Reckoner {
     return probe;
   }
   template <class W>
-  int Chrome(const std::unique_ptr<W>& button) const {
-    return LaidOutWidth(*button) - metrics_.size(Qt::TextShowMnemonic, QStringLiteral("x")).width();
+  int Chrome(const std::unique_ptr<W>& button) {
+    return LaidOutWidth(*button) - Text(QStringLiteral("x"));
   }
   // A width kept for the process by what it depends on: the key, the font
   // and the style.
@@ -142,7 +143,26 @@ class Reckoner {
     return width;
   }
 
-  int Text(const QString& text) const { return metrics_.size(Qt::TextShowMnemonic, text).width(); }
+  // The widest line of a caption: the advances of its characters added up,
+  // each looked up once. Shaping every caption (as drawing it does) cost as
+  // much as making the page; kerning only ever takes a little off the sum.
+  int Text(const QString& text) {
+    qreal widest = 0, line = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      QChar c = text[i];
+      if (c == QLatin1Char('\n')) {
+        widest = std::max(widest, line);
+        line = 0;
+        continue;
+      }
+      // A mnemonic mark is not drawn; "&&" draws one "&".
+      if (c == QLatin1Char('&') && i + 1 < text.size()) c = text[++i];
+      auto found = advances_.constFind(c);
+      if (found == advances_.constEnd()) found = advances_.insert(c, exact_.horizontalAdvance(c));
+      line += *found;
+    }
+    return static_cast<int>(std::ceil(std::max(widest, line)));
+  }
 
   int Label(const TComponent& control) {
     if (control.Caption.find('<') == std::string::npos) return Text(ToQ(control.Caption));
@@ -323,6 +343,8 @@ class Reckoner {
 
   QFont font_;
   QFontMetrics metrics_;
+  QFontMetricsF exact_{font_};
+  QHash<QChar, qreal> advances_;
   QString style_;
   int margins_ = 0;
   int spacing_ = 0;
