@@ -371,13 +371,7 @@ TEST_F(MainWindowTest, TheParameterPagesKeepOneWidthAsTheirPagesAreMade) {
   // of regatta.
   for (const int kind : {1, 2, 3}) {
     SCOPED_TRACE(kind);
-    window.reset();
-    form = std::make_unique<TMainForm>();
-    AttachSubsystems(*form);
-    form->FormCreate({"prog"}, scratch.Path(""));
-    window = std::make_unique<MainWindow>(*form, nullptr, timers.Factory());
-    window->show();
-    WaitFor([this] { return form->StartupDone; });
+    OpenWindow();
     NewRegatta(kind);
     QApplication::processEvents();
     auto* params = window->findChild<QTabWidget*>(QStringLiteral("ParamsPages"));
