@@ -54,14 +54,24 @@ double Ms(const std::function<void()>& work) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Shows the page and paints it, as the screen would.
-double SwitchTo(MainWindow& window, int page) {
-  return Ms([&] {
+double ThreadMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec * 1e-6;
+}
+
+// Shows the page and paints it, as the screen would: the wall time, and
+// the window thread's CPU time in `cpu` (less noisy on a busy machine).
+double SwitchTo(MainWindow& window, int page, double* cpu = nullptr) {
+  const double start = ThreadMs();
+  const double wall = Ms([&] {
     window.pages()->setCurrentIndex(page);
     QApplication::processEvents();
     window.pages()->currentWidget()->repaint();
     QApplication::processEvents();
   });
+  if (cpu) *cpu = std::max(*cpu, ThreadMs() - start);
+  return wall;
 }
 
 GridView* ClassGridView(MainWindow& window, int page) {
@@ -88,12 +98,6 @@ void ProcessLargeRegatta(TMainForm& form) {
 
 bool RaceIncluded(TMainForm& form, int row) {
   return IsActiveRace(form.RacesGrid->Cells(COL_RACEBUTTON, row));
-}
-
-double ThreadMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec * 1e-6;
 }
 
 // The window thread's time (CPU, and wall beside it) for one command run as
@@ -152,13 +156,13 @@ int main(int argc, char** argv) {
   window.Sync();
   QApplication::processEvents();
 
-  double races = 0, classes = 0;
+  double races = 0, classes = 0, racesCpu = 0, classesCpu = 0;
   for (int round = 0; round < 3; ++round) {
     SwitchTo(window, 0);
-    races = std::max(races, SwitchTo(window, 1));
+    races = std::max(races, SwitchTo(window, 1, &racesCpu));
     SwitchTo(window, 2);
-    classes = std::max(classes, SwitchTo(window, 3));
-    classes = std::max(classes, SwitchTo(window, 2));
+    classes = std::max(classes, SwitchTo(window, 3, &classesCpu));
+    classes = std::max(classes, SwitchTo(window, 2, &classesCpu));
   }
 
   // A cell edit as a scorer makes it: Ctrl+Enter on the cell, new text in
@@ -214,6 +218,8 @@ int main(int argc, char** argv) {
 
   std::printf("races page switch: %.1f ms\n", races);
   std::printf("class page switch: %.1f ms\n", classes);
+  std::printf("races page switch (cpu): %.1f ms\n", racesCpu);
+  std::printf("class page switch (cpu): %.1f ms\n", classesCpu);
   std::printf("edit stall: %.1f ms\n", stall);
   std::fflush(stdout);
 

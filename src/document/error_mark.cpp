@@ -50,7 +50,7 @@ void NoteClassGridErrors(TMainForm& form) {
   const TAdvStringGrid* grid = form.CurClassGrid;
   // With the plain look the grid never showed its errors in colour, nor
   // raised the mark.
-  if (!grid || Settings().IsTicked("NotUseSkins")) return;
+  if (!grid || Settings().NotUseSkins->Checked()) return;
   if (ClassGridHasErrors(*grid, {form.FirstRaceCol, form.LastRaceCol, form.ColsPerRace, form.RaceCount}))
     form.SayErrors(true);
 }

@@ -1,6 +1,7 @@
 #include "platform/http_client.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
@@ -9,14 +10,46 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 
 #include "platform/progress_form.h"
 
 namespace {
 
-void InitOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// libcurl is opened at the first request, not when the program starts: with
+// the TLS, login and directory libraries it brings, it was a fair part of
+// every start, and most sessions never download anything.
+struct CurlLibrary {
+  decltype(&curl_global_init) global_init = nullptr;
+  decltype(&curl_easy_init) easy_init = nullptr;
+  decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+  decltype(&curl_easy_setopt) easy_setopt = nullptr;
+  decltype(&curl_easy_perform) easy_perform = nullptr;
+  decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+  decltype(&curl_easy_strerror) easy_strerror = nullptr;
+  decltype(&curl_slist_append) slist_append = nullptr;
+  decltype(&curl_slist_free_all) slist_free_all = nullptr;
+  bool loaded = false;
+};
+
+const CurlLibrary& Curl() {
+  static const CurlLibrary library = [] {
+    CurlLibrary l;
+    // Never closed: its global state lives as long as the program.
+    void* handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!handle) return l;
+    auto find = [handle](auto& function, const char* name) {
+      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+      return function != nullptr;
+    };
+    l.loaded = find(l.global_init, "curl_global_init") && find(l.easy_init, "curl_easy_init") &&
+               find(l.easy_cleanup, "curl_easy_cleanup") && find(l.easy_setopt, "curl_easy_setopt") &&
+               find(l.easy_perform, "curl_easy_perform") && find(l.easy_getinfo, "curl_easy_getinfo") &&
+               find(l.easy_strerror, "curl_easy_strerror") && find(l.slist_append, "curl_slist_append") &&
+               find(l.slist_free_all, "curl_slist_free_all") && l.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return l;
+  }();
+  return library;
 }
 
 struct Transfer {
@@ -36,7 +69,7 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
   auto* t = static_cast<Transfer*>(user);
   const std::size_t n = size * count;
   long status = 0;
-  curl_easy_getinfo(t->curl, CURLINFO_RESPONSE_CODE, &status);
+  Curl().easy_getinfo(t->curl, CURLINFO_RESPONSE_CODE, &status);
   if (n > t->maxBytes - t->received) {
     t->tooLarge = true;
     return 0;  // ends the transfer with a write error
@@ -98,8 +131,9 @@ HttpResponse HttpGet(const HttpRequest& request) {
 HttpResponse HttpSend(const HttpRequest& request) {
   if ((!request.User.empty() || !request.Password.empty()) && !IsHttps(request.Url))
     return Failed(HttpOutcome::NetworkError, 0, "a login is sent only over https", request);
-  InitOnce();
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), &curl_easy_cleanup);
+  const CurlLibrary& c = Curl();
+  if (!c.loaded) return Failed(HttpOutcome::NetworkError, 0, "the network library (libcurl) could not be opened", request);
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(c.easy_init(), c.easy_cleanup);
   if (!handle) return Failed(HttpOutcome::NetworkError, 0, "the network library could not start", request);
   CURL* curl = handle.get();
   Transfer t;
@@ -107,56 +141,56 @@ HttpResponse HttpSend(const HttpRequest& request) {
   t.maxBytes = request.MaxBytes;
   char errorText[CURL_ERROR_SIZE] = {};
 
-  curl_easy_setopt(curl, CURLOPT_URL, request.Url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!request.CaFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, request.CaFile.c_str());
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, request.ConnectTimeoutMs);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, request.TotalTimeoutMs);
-  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.MaxBytes));
+  c.easy_setopt(curl, CURLOPT_URL, request.Url.c_str());
+  c.easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  c.easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+  c.easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+  c.easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!request.CaFile.empty()) c.easy_setopt(curl, CURLOPT_CAINFO, request.CaFile.c_str());
+  c.easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  c.easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, request.ConnectTimeoutMs);
+  c.easy_setopt(curl, CURLOPT_TIMEOUT_MS, request.TotalTimeoutMs);
+  c.easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.MaxBytes));
   if (request.LowSpeedBytes > 0 && request.LowSpeedSeconds > 0) {
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, request.LowSpeedBytes);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, request.LowSpeedSeconds);
+    c.easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, request.LowSpeedBytes);
+    c.easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, request.LowSpeedSeconds);
   }
   if (request.Progress) {
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &OnTransferInfo);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &request);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    c.easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &OnTransferInfo);
+    c.easy_setopt(curl, CURLOPT_XFERINFODATA, &request);
+    c.easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   }
-  curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");  // cookies kept for the request only
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &OnBody);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
-  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &OnHeader);
-  curl_easy_setopt(curl, CURLOPT_HEADERDATA, &t);
-  if (!request.UserAgent.empty()) curl_easy_setopt(curl, CURLOPT_USERAGENT, request.UserAgent.c_str());
+  c.easy_setopt(curl, CURLOPT_COOKIEFILE, "");  // cookies kept for the request only
+  c.easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+  c.easy_setopt(curl, CURLOPT_WRITEFUNCTION, &OnBody);
+  c.easy_setopt(curl, CURLOPT_WRITEDATA, &t);
+  c.easy_setopt(curl, CURLOPT_HEADERFUNCTION, &OnHeader);
+  c.easy_setopt(curl, CURLOPT_HEADERDATA, &t);
+  if (!request.UserAgent.empty()) c.easy_setopt(curl, CURLOPT_USERAGENT, request.UserAgent.c_str());
   if (!request.User.empty() || !request.Password.empty()) {
-    curl_easy_setopt(curl, CURLOPT_HTTPAUTH, CURLAUTH_BASIC);
-    curl_easy_setopt(curl, CURLOPT_USERNAME, request.User.c_str());
-    curl_easy_setopt(curl, CURLOPT_PASSWORD, request.Password.c_str());
+    c.easy_setopt(curl, CURLOPT_HTTPAUTH, CURLAUTH_BASIC);
+    c.easy_setopt(curl, CURLOPT_USERNAME, request.User.c_str());
+    c.easy_setopt(curl, CURLOPT_PASSWORD, request.Password.c_str());
   }
   if (request.Post) {
-    curl_easy_setopt(curl, CURLOPT_POST, 1L);
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.Body.data());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Body.size()));
+    c.easy_setopt(curl, CURLOPT_POST, 1L);
+    c.easy_setopt(curl, CURLOPT_POSTFIELDS, request.Body.data());
+    c.easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Body.size()));
   }
 
   // Set or cleared on every request: an empty proxy also ignores the
   // environment's.
-  curl_easy_setopt(curl, CURLOPT_PROXY, request.Proxy.Host.c_str());
+  c.easy_setopt(curl, CURLOPT_PROXY, request.Proxy.Host.c_str());
   if (!request.Proxy.Host.empty()) {
-    curl_easy_setopt(curl, CURLOPT_PROXYPORT, static_cast<long>(request.Proxy.Port));
+    c.easy_setopt(curl, CURLOPT_PROXYPORT, static_cast<long>(request.Proxy.Port));
     if (!request.Proxy.User.empty()) {
-      curl_easy_setopt(curl, CURLOPT_PROXYAUTH, CURLAUTH_BASIC);
-      curl_easy_setopt(curl, CURLOPT_PROXYUSERNAME, request.Proxy.User.c_str());
-      curl_easy_setopt(curl, CURLOPT_PROXYPASSWORD, request.Proxy.Password.c_str());
+      c.easy_setopt(curl, CURLOPT_PROXYAUTH, CURLAUTH_BASIC);
+      c.easy_setopt(curl, CURLOPT_PROXYUSERNAME, request.Proxy.User.c_str());
+      c.easy_setopt(curl, CURLOPT_PROXYPASSWORD, request.Proxy.Password.c_str());
     }
   }
 
-  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(nullptr, &curl_slist_free_all);
+  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(nullptr, c.slist_free_all);
   std::vector<std::string> lines = request.Headers;
   if (request.Post) {
     lines.push_back("Content-Type: " + request.ContentType);
@@ -164,17 +198,17 @@ HttpResponse HttpSend(const HttpRequest& request) {
     lines.push_back("Expect:");
   }
   for (const std::string& h : lines) {
-    curl_slist* grown = curl_slist_append(headers.get(), h.c_str());
+    curl_slist* grown = c.slist_append(headers.get(), h.c_str());
     if (!grown) return Failed(HttpOutcome::NetworkError, 0, "out of memory", request);
     headers.release();
     headers.reset(grown);
   }
-  if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
+  if (headers) c.easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
 
-  const CURLcode code = curl_easy_perform(curl);
+  const CURLcode code = c.easy_perform(curl);
   long status = 0;
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-  const std::string error = errorText[0] ? std::string(errorText) : std::string(curl_easy_strerror(code));
+  c.easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  const std::string error = errorText[0] ? std::string(errorText) : std::string(c.easy_strerror(code));
 
   if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
     return Failed(HttpOutcome::TooLarge, status,
@@ -189,7 +223,7 @@ HttpResponse HttpSend(const HttpRequest& request) {
   r.Outcome = HttpOutcome::Ok;
   r.Status = status;
   const char* type = nullptr;
-  if (curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type) r.ContentType = type;
+  if (c.easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type) r.ContentType = type;
   r.Body = std::move(t.body);
   return r;
 }

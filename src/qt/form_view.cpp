@@ -41,9 +41,11 @@
 #include "core/text.h"
 #include "qt/check_list_view.h"
 #include "qt/edit_lookup.h"
+#include "qt/form_captions.h"
 #include "qt/grid_view.h"
 #include "qt/image_view.h"
 #include "qt/mini_html.h"
+#include "qt/page_width.h"
 #include "qt/popup_menu_view.h"
 #include "qt/qt_look.h"
 #include "qt/qtext.h"
@@ -136,48 +138,6 @@ void ShowColour(QPushButton* button, TColor colour) {
   button->setText(q.name().toUpper());
 }
 
-// A check box or radio button cannot wrap its text, and one long caption
-// would widen every page of its form: the caption is broken into lines at
-// word boundaries. The line is short enough that a page of options leaves
-// room beside it (the class list beside the parameter pages at the smallest
-// window) and a dialog of such pages fits a small screen.
-constexpr int kLine = 60;
-
-QString WrappedCaption(const std::string& caption) {
-  const QString text = ToQ(caption);
-  if (text.size() <= kLine) return text;
-  QString wrapped;
-  int lineLength = 0;
-  for (const QString& word : text.split(QLatin1Char(' '))) {
-    if (lineLength > 0 && lineLength + 1 + word.size() > kLine) {
-      wrapped += QLatin1Char('\n');
-      lineLength = 0;
-    } else if (!wrapped.isEmpty()) {
-      wrapped += QLatin1Char(' ');
-      ++lineLength;
-    }
-    wrapped += word;
-    lineLength += word.size();
-  }
-  return wrapped;
-}
-
-// An HTML check box or radio button shows its caption's lines without the
-// mark-up, which a plain button cannot draw.
-QString CheckCaption(const TComponent& control) {
-  if (control.ClassName() != "THTMLRadioButton" && control.ClassName() != "THTMLCheckBox")
-    return WrappedCaption(control.Caption);
-  return ToQ(StripHtml(ReplaceAll(control.Caption, "<br>", "\n", true)));
-}
-
-// A number field as wide as its numbers, never stretched across the page
-// beside a long caption.
-QSpinBox* NumberBox(QWidget* parent) {
-  auto* box = new QSpinBox(parent);
-  box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  return box;
-}
-
 // The most a page of a page control asks for: with the tabs above and the
 // buttons below, a dialog then fits a 1024x700 screen.
 constexpr QSize kLargestPage(960, 540);
@@ -185,15 +145,22 @@ constexpr QSize kSmallestPage(400, 240);
 
 // A page asks for its whole size up to that, and scrolls its controls
 // beyond it.
+// A page made only when first turned to (`unbuilt`) asks until then for the
+// width reckoned from its controls, so its page control is as wide from the
+// start as it will be.
 class PageScroll : public QScrollArea {
  public:
-  explicit PageScroll(QWidget* parent) : QScrollArea(parent) {
+  explicit PageScroll(QWidget* parent, const TComponent* unbuilt = nullptr) : QScrollArea(parent), unbuilt_(unbuilt) {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
   }
   QSize sizeHint() const override {
-    if (!widget()) return QScrollArea::sizeHint();
-    QSize size = widget()->sizeHint().expandedTo(widget()->minimumSizeHint());
+    if (!widget() && !unbuilt_) return QScrollArea::sizeHint();
+    // Made, the page still asks for at least what was reckoned for it: a
+    // narrower page would move what stands beside it as much as a wider one.
+    QSize size = widget() ? widget()->sizeHint().expandedTo(widget()->minimumSizeHint())
+                          : QSize(ReckonedWidth(), QScrollArea::sizeHint().height());
+    size.setWidth(std::max(size.width(), reckoned_));
     // Room for the scroll bar a page taller than the room left, or one whose
     // wrapped captions grow it, shows beside it; a scroll bar below takes
     // room from the height.
@@ -207,14 +174,27 @@ class PageScroll : public QScrollArea {
   QSize minimumSizeHint() const override {
     return widget() ? widget()->minimumSizeHint().boundedTo(kSmallestPage) : QScrollArea::minimumSizeHint();
   }
-};
 
-bool IsContainer(const TComponent& c) {
-  const std::string& kind = c.ClassName();
-  return kind == "TPanel" || kind == "TGroupBox" || kind == "TTabSheet" || kind == "TForm" ||
-         (!dynamic_cast<const TRadioGroup*>(&c) && !dynamic_cast<const TPageControl*>(&c) && !c.Children().empty() &&
-          !dynamic_cast<const TAdvStringGrid*>(&c));
-}
+ private:
+  int ReckonedWidth() const {
+    // Reckoned again only in another font (the skin's font comes after the
+    // page control is made) or when the regatta's kind showed or hid some
+    // of the page's controls.
+    std::vector<bool> shown;
+    AppendShownControls(*unbuilt_, shown);
+    if (reckonedFont_ != font().key() || reckonedShown_ != shown) {
+      reckonedFont_ = font().key();
+      reckonedShown_ = std::move(shown);
+      reckoned_ = PageWidthFromModel(*unbuilt_, *this);
+    }
+    return reckoned_;
+  }
+
+  const TComponent* unbuilt_;
+  mutable QString reckonedFont_;
+  mutable std::vector<bool> reckonedShown_;
+  mutable int reckoned_ = 0;
+};
 
 // A row of the renderer's table: makes the control's widget when the
 // control is of the row's kind, else gives nullptr.
@@ -375,7 +355,7 @@ QLabel* FormView::MakeLabel(TComponent& control, QWidget* buddy, QWidget* parent
   auto* label = new QLabel(MiniHtmlToRich(control.Caption), parent);
   label->setBuddy(buddy);
   // A long caption breaks into lines rather than widening the page.
-  label->setWordWrap(ToQ(control.Caption).size() > kLine);
+  label->setWordWrap(ToQ(control.Caption).size() > kCaptionLine);
   // The label comes and goes with its control.
   Bind(control, label, nullptr);
   label->setObjectName(ToQ(control.Name) + QStringLiteral("_label"));
@@ -572,8 +552,9 @@ QWidget* FormView::MakePages(TPageControl* pages, QWidget* parent) {
   const int shownFirst = std::max(pages->ActivePageIndex(), 0);
   for (int i = 0; i < pages->PageCount(); ++i) {
     TTabSheet* sheet = pages->Page(i);
-    auto* scroll = new PageScroll(tabs);
-    if (hiddenPagesWhenShown_ && i != shownFirst) {
+    const bool later = hiddenPagesWhenShown_ && i != shownFirst;
+    auto* scroll = new PageScroll(tabs, later ? sheet : nullptr);
+    if (later) {
       unbuiltPages_.push_back({scroll, sheet});
     } else {
       auto* page = new QWidget(scroll);

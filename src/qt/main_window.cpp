@@ -48,8 +48,10 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent, const TimerFactory& tim
   BuildMenus();
   BuildToolBar();
   connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
-    BuildPageViews(pages_->widget(index));
     if (syncing_ || index < 0) return;
+    // A page's views are made by the window's update that ends the command,
+    // once the page's grid is in line: made before, a first visit would
+    // read its grid twice, once as it was and once as the command left it.
     RunCommand([this, index] { form_.SelectPage(index, nullptr, true); });
   });
 

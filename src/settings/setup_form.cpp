@@ -379,9 +379,11 @@ std::vector<std::string> TSetupForm::MemoLines(const std::string& name) const {
   return memo ? memo->Lines() : std::vector<std::string>();
 }
 
-TRadioButton* TSetupForm::Skin(const std::string& name) const {
+TRadioButton* TSetupForm::Skin(std::string_view name) const {
   for (TRadioButton* skin : Skins)
-    if (SameText(skin->Name, name)) return skin;
+    if (skin && skin->Name == name) return skin;
+  for (TRadioButton* skin : Skins)
+    if (skin && SameText(skin->Name, name)) return skin;
   return nullptr;
 }
 

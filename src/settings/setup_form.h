@@ -29,7 +29,9 @@ class TSetupForm : public TForm {
   int SpinValue(const std::string& name) const;
   std::string EditText(const std::string& name) const;
   std::vector<std::string> MemoLines(const std::string& name) const;
-  TRadioButton* Skin(const std::string& name) const;
+  // Exact names are found first (painting asks for one per cell); a file's
+  // section name may differ in case.
+  TRadioButton* Skin(std::string_view name) const;
   // The transliteration grid's rows with a source letter.
   std::vector<TranslitRow> TranslitTable() const;
 

@@ -21,7 +21,9 @@ namespace {
 // The skin element of the settings store (nullptr when there is no store).
 const TComponent* SetupControl(const char* skin) { return Settings().Skin(skin); }
 
-bool SetupChecked(const char* name) { return Settings().IsTicked(name); }
+// Read through the typed controls: painting asks once a cell, and a search
+// of the settings tree by name cost more than the rest of the cell.
+bool PlainLook() { return Settings().NotUseSkins->Checked(); }
 
 // Skin background: the skin's colour unless it is clWindow or clBtnFace,
 // which let the colour laid down so far show through.
@@ -67,7 +69,7 @@ void TMainForm::ClassGridGetCellColor(TAdvStringGrid* Sender, int ARow, int ACol
   // current in turn while the page in view may repaint.
   TAdvStringGrid* grid = Sender ? Sender : CurClassGrid;
   if (!grid) return;
-  if (SetupChecked("NotUseSkins")) {
+  if (PlainLook()) {
     AFont.Style = 0;
     if (ACol == COL_NN || ARow == ROW_HEADERS) AFont.Style |= fsBold;
     return;
@@ -99,7 +101,7 @@ void TMainForm::ClassGridGetCellColor(TAdvStringGrid* Sender, int ARow, int ACol
   }
   if (ACol == COL_PLACE) SkinBoth(*this, ABrush, AFont, "SkinColumnSumPlace");
   if (IsSport() && !CurFleets.empty() &&
-      (ColumnMatches(grid, ACol, COL_FLEET) || (ACol == COL_FIO && SetupChecked("PaintSailorToFleetColor")))) {
+      (ColumnMatches(grid, ACol, COL_FLEET) || (ACol == COL_FIO && Settings().PaintSailorToFleetColor->Checked()))) {
     if (!FleetBrush(*this, getgridcell(grid, COL_FLEET, ARow), ABrush)) ABrush.Color = clWindow;
   }
   if (IsOffshore() && ACol == COL_SUMCTET) SkinBoth(*this, ABrush, AFont, "SkinColumnSumCtEt");
@@ -182,7 +184,7 @@ void TMainForm::ClassGridGetCellColor(TAdvStringGrid* Sender, int ARow, int ACol
 
 void TMainForm::ClassGridGetCellBorder(TAdvStringGrid* /*Sender*/, int /*ARow*/, int ACol, TPen& APen,
                                        TCellBorders& Borders) {
-  if (RegattaPageControl->ActivePageIndex() < 2 || SetupChecked("NotUseSkins") || RaceCount <= 0 || ColsPerRace <= 0)
+  if (RegattaPageControl->ActivePageIndex() < 2 || PlainLook() || RaceCount <= 0 || ColsPerRace <= 0)
     return;
   APen.Color = clBlack;
   if (ACol < FirstRaceCol || ACol > LastRaceCol + ColsPerRace) return;

@@ -54,6 +54,12 @@ class MainWindowTest : public ::testing::Test {
     TestApp();
     SetLayoutRegistry(&layouts);
     scratch.Keep(LangFileName);
+    OpenWindow();
+  }
+  // A new document in a new window, started as the program starts (the
+  // ones before are gone first).
+  void OpenWindow() {
+    window.reset();
     form = std::make_unique<TMainForm>();
     AttachSubsystems(*form);
     form->FormCreate({"prog"}, scratch.Path(""));

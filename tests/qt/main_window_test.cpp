@@ -365,6 +365,30 @@ TEST_F(MainWindowTest, ParameterPagesAreMadeWhenFirstTurnedTo) {
   EXPECT_EQ(spin->text(), QStringLiteral("7"));
 }
 
+TEST_F(MainWindowTest, TheParameterPagesKeepOneWidthAsTheirPagesAreMade) {
+  // The pages other than the one shown are made when first turned to; the
+  // class list beside them stays where it was from the start, for each kind
+  // of regatta.
+  for (const int kind : {1, 2, 3}) {
+    SCOPED_TRACE(kind);
+    OpenWindow();
+    NewRegatta(kind);
+    QApplication::processEvents();
+    auto* params = window->findChild<QTabWidget*>(QStringLiteral("ParamsPages"));
+    auto* classes = window->findChild<GridView*>(QStringLiteral("RegClasses"));
+    ASSERT_NE(params, nullptr);
+    ASSERT_NE(classes, nullptr);
+    const int listAt = classes->mapTo(window.get(), QPoint(0, 0)).x();
+    for (int page = 0; page < params->count(); ++page) {
+      if (!params->isTabVisible(page)) continue;
+      SCOPED_TRACE(params->tabText(page).toStdString());
+      params->setCurrentIndex(page);
+      for (int round = 0; round < 3; ++round) QApplication::processEvents();
+      EXPECT_EQ(classes->mapTo(window.get(), QPoint(0, 0)).x(), listAt) << "the class list moved";
+    }
+  }
+}
+
 // A date field takes a date or nothing: anything else typed into it goes
 // back to the date it held, with a warning, when the field is left.
 TEST_F(MainWindowTest, ADateFieldKeepsItsDateWhenLeftWithSomethingElse) {
