@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the tests with AddressSanitizer (leaks on) and UndefinedBehaviorSanitizer
-# into build-asan/ (or ASAN_BUILD_DIR) and runs them twice: every test alone
-# through ctest, then every test program once whole in one process, where
-# state shared between tests shows. Extra arguments go to the configure step.
+# into build-asan/ (or ASAN_BUILD_DIR) and runs every test program once whole,
+# in one process, where state shared between tests shows too. Every test runs
+# alone in the plain pass (tools/test.sh). Extra arguments go to the
+# configure step.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 cd "$here/.."
@@ -32,14 +33,32 @@ cmake --build "$build_dir" -j "$jobs" --target "${targets[@]}"
 export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
 export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-status=0
-ctest --test-dir "$build_dir" --output-on-failure --timeout 300 -j "$jobs" || status=1
-
 export TILLER_TEST_DATA="$PWD/tests/data"
 export QT_QPA_PLATFORM=offscreen
+# The programs run side by side, each into its own log, shown whole when the
+# program fails. One process a program, not one a test as ctest runs them: an
+# instrumented process takes about half a second to start, which made the
+# per-test run cost four times the whole-program runs. A program that hangs
+# is stopped after 30 minutes and counts as failed.
+logs="$build_dir/whole-runs"
+rm -rf "$logs" && mkdir -p "$logs"
+programs=()
 for program in "$build_dir"/tests_*; do
-  [ -f "$program" ] && [ -x "$program" ] || continue
-  echo "== $(basename "$program") whole"
-  "$program" --gtest_brief=1 || status=1
+  [ -f "$program" ] && [ -x "$program" ] && programs+=("$program")
 done
+run_whole() {
+  local program=$1 name log
+  name=$(basename "$program")
+  log="$2/$name.log"
+  if timeout --kill-after=30 1800 "$program" --gtest_brief=1 >"$log" 2>&1; then
+    echo "== $name whole: $(grep -m1 'PASSED' "$log")"
+  else
+    echo "== $name whole: FAILED"
+    cat "$log"
+    return 1
+  fi
+}
+export -f run_whole
+status=0
+printf '%s\n' "${programs[@]}" | xargs -P "$jobs" -I{} bash -c 'run_whole "$@"' _ {} "$logs" || status=1
 exit $status
