@@ -1,8 +1,10 @@
 // Class pages: one tab page per class (scoring group) holding its fleet grid
 // and class grid; adding, finding, binding as the current class, deleting,
 // and the page menu.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 #include "core/cell_marks.h"
 #include "core/rating_terms.h"
@@ -277,12 +279,23 @@ bool TMainForm::SetClassParams(TTabSheet* page) {
   const std::string etCtId =
       offshore ? CreateEtCt(RACEETHEADER, IsCalcTypeRpo(CurCalcType) ? "НГ" : RACECTHEADER, "/") : std::string();
   LastRaceCol = NewRaceCol = FirstRaceCol;
-  for (int c = FirstRaceCol; c < grid->ColCount(); ++c) {
+  // Every reader of the groups steps from FirstRaceCol by ColsPerRace, and
+  // so does this walk: a group found anywhere else would be missed by the
+  // recalculation, which then inserted it again at each run. An ordinary id
+  // one column off (a damaged or hand-edited header row) names the group it
+  // touches and is written back in place.
+  // Read before any id is written: the writes below overwrite such an id.
+  std::vector<char> ordinaryIds(static_cast<size_t>(std::max(grid->ColCount(), 0)) + 1, 0);
+  for (int c = FirstRaceCol; c < grid->ColCount(); ++c)
+    ordinaryIds[static_cast<size_t>(c)] = GridCellView(grid, c, ROW_RACESID).starts_with(RACEPLACEHEADER);
+  const auto ordinaryAt = [&ordinaryIds](int col) { return col >= 0 && ordinaryIds[static_cast<size_t>(col)] != 0; };
+  for (int c = FirstRaceCol; c < grid->ColCount(); c += ColsPerRace) {
     // Read in place before any id is written. The ordinary and qualifying
     // prefixes differ in their first letter: an id is one or the other.
     const std::string_view id = GridCellView(grid, c, ROW_RACESID);
-    const bool ordinary = id.starts_with(RACEPLACEHEADER);
-    const bool qualifying = !ordinary && IsQualifyingRaceId(id);
+    const bool qualifying = !id.starts_with(RACEPLACEHEADER) && IsQualifyingRaceId(id);
+    const bool ordinary = !qualifying && (id.starts_with(RACEPLACEHEADER) || ordinaryAt(c + 1) ||
+                                          (c > FirstRaceCol && ordinaryAt(c - 1)));
     if (!ordinary && !qualifying) continue;
     ++RaceCount;
     if (ordinary) {
@@ -297,8 +310,6 @@ bool TMainForm::SetClassParams(TTabSheet* page) {
       ++MainRaceCount;
     LastRaceCol = c;
     NewRaceCol = c + ColsPerRace;
-    // The points column holds the points header now, which is no race id.
-    if (ordinary) ++c;
   }
 
   // The qualifying groups are found once, not once a row.

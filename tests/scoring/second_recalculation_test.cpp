@@ -78,3 +78,80 @@ TEST_F(SecondRecalculationTest, ChangesNoCellInAnyKindOfRegatta) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fields of a saved row ("¶" after each) and back.
+std::vector<std::string> Fields(const std::string& row) {
+  std::vector<std::string> fields;
+  for (size_t at = 0, next; (next = row.find("¶", at)) != std::string::npos; at = next + 1)
+    fields.push_back(row.substr(at, next - at));
+  return fields;
+}
+std::string Joined(const std::vector<std::string>& fields) {
+  std::string row;
+  for (const std::string& f : fields) row += f + "¶";
+  return row;
+}
+
+class MisplacedRaceIdsTest : public SecondRecalculationTest {};
+
+// A class table whose race-id row sits off the race column groups, as a
+// damaged or hand-edited file holds it: recalculating it again and again
+// must not add columns (each run added a group, and the saved file grew).
+TEST_F(MisplacedRaceIdsTest, RecalculationAddsNoColumns) {
+  struct Case {
+    const char* name;
+    void (*damage)(std::vector<std::string>& ids, int firstRaceCol);
+    bool opens;  // the reader refuses a header row that lost its last column's name
+  };
+  const Case cases[] = {
+      {"ids one column right",
+       [](std::vector<std::string>& ids, int first) {
+         ids.insert(ids.begin() + first, "");
+         ids.pop_back();
+       },
+       false},
+      {"ids one column left",
+       [](std::vector<std::string>& ids, int first) {
+         ids.erase(ids.begin() + first - 1);
+         ids.push_back("");
+       },
+       true},
+      {"points header of the last group cut",
+       [](std::vector<std::string>& ids, int first) {
+         ids[static_cast<size_t>(first + 7)] = "";
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sport();
+    RecalculateAll();
+    ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
+    const int firstRaceCol = form.FirstRaceCol;
+    std::string bytes = SavedBytes("good.rgd");
+    const size_t section = bytes.find("[Лазер]");
+    ASSERT_NE(section, std::string::npos);
+    const std::string key = "Rowh_headers=";
+    const size_t begin = bytes.find(key, section) + key.size();
+    const size_t end = bytes.find_first_of("\r\n", begin);
+    std::vector<std::string> ids = Fields(bytes.substr(begin, end - begin));
+    c.damage(ids, firstRaceCol);
+    bytes.replace(begin, end - begin, Joined(ids));
+    const std::string path = scratch.Path("damaged.rgd");
+    ASSERT_TRUE(WriteFileAtomically(path, bytes));
+    const bool opened = form.LoadRegatta(path, 0, false);
+    EXPECT_EQ(opened, c.opens);
+    if (!opened) continue;
+    ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
+    const int columns = form.CurClassGrid->ColCount();
+    for (int run = 1; run <= 3; ++run) {
+      RecalculateAll();
+      ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
+      EXPECT_EQ(form.CurClassGrid->ColCount(), columns) << "run " << run;
+    }
+  }
+}
+
+}  // namespace
