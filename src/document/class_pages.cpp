@@ -63,6 +63,13 @@ std::vector<std::string> FleetEntryCounts(const TAdvStringGrid& grid, const std:
   return texts;
 }
 
+// An ordinary race id as the program writes it: the prefix and a number. A
+// caption a scorer gives another column is unlikely to read so.
+bool IsNumberedOrdinaryId(std::string_view id) {
+  return id.size() > RACEPLACEHEADER.size() && id.starts_with(RACEPLACEHEADER) &&
+         id.find_first_not_of("0123456789", RACEPLACEHEADER.size()) == std::string_view::npos;
+}
+
 // Whether an ordinary race id (one that starts with the ordinary prefix)
 // carries that number.
 bool OrdinaryIdHasNumber(std::string_view id, int number) {
@@ -281,25 +288,31 @@ bool TMainForm::SetClassParams(TTabSheet* page) {
   LastRaceCol = NewRaceCol = FirstRaceCol;
   // Every reader of the groups steps from FirstRaceCol by ColsPerRace, and
   // so does this walk: a group found anywhere else would be missed by the
-  // recalculation, which then inserted it again at each run. An ordinary id
-  // one column off (a damaged or hand-edited header row) names the group it
-  // touches and is written back in place.
-  // Read before any id is written: the writes below overwrite such an id.
+  // recalculation, which then inserted it again at each run. A damaged or
+  // hand-edited header row is mended in place: an ordinary id one column off
+  // names the group it touches, and a group that lost its id keeps its race
+  // name in the row below. The ids are read before any is written.
   std::vector<char> ordinaryIds(static_cast<size_t>(std::max(grid->ColCount(), 0)) + 1, 0);
-  for (int c = FirstRaceCol; c < grid->ColCount(); ++c)
-    ordinaryIds[static_cast<size_t>(c)] = GridCellView(grid, c, ROW_RACESID).starts_with(RACEPLACEHEADER);
-  const auto ordinaryAt = [&ordinaryIds](int col) { return col >= 0 && ordinaryIds[static_cast<size_t>(col)] != 0; };
+  for (int c = std::max(FirstRaceCol - 1, 0); c < grid->ColCount(); ++c)
+    ordinaryIds[static_cast<size_t>(c)] = IsNumberedOrdinaryId(GridCellView(grid, c, ROW_RACESID));
+  // An id one column off is taken by one group only: the first that touches it.
+  const auto takeOrdinaryAt = [&ordinaryIds](int col) {
+    if (col < 0 || ordinaryIds[static_cast<size_t>(col)] == 0) return false;
+    ordinaryIds[static_cast<size_t>(col)] = 0;
+    return true;
+  };
   for (int c = FirstRaceCol; c < grid->ColCount(); c += ColsPerRace) {
     // Read in place before any id is written. The ordinary and qualifying
     // prefixes differ in their first letter: an id is one or the other.
     const std::string_view id = GridCellView(grid, c, ROW_RACESID);
     const bool qualifying = !id.starts_with(RACEPLACEHEADER) && IsQualifyingRaceId(id);
-    const bool ordinary = !qualifying && (id.starts_with(RACEPLACEHEADER) || ordinaryAt(c + 1) ||
-                                          (c > FirstRaceCol && ordinaryAt(c - 1)));
+    const bool ordinary = !qualifying && (id.starts_with(RACEPLACEHEADER) || takeOrdinaryAt(c - 1) ||
+                                          takeOrdinaryAt(c + 1) ||
+                                          (IsBlank(id) && !IsBlank(GridCellView(grid, c, ROW_RACENAME))));
     if (!ordinary && !qualifying) continue;
     ++RaceCount;
     if (ordinary) {
-      if (!OrdinaryIdHasNumber(id, RaceCount))
+      if (!id.starts_with(RACEPLACEHEADER) || !OrdinaryIdHasNumber(id, RaceCount))
         setgridcell(grid, c, ROW_RACESID, RACEPLACEHEADER + std::to_string(RaceCount), false);
       writeId(c + 1, RACEPOINTSHEADER);
       if (offshore) writeId(c + 2, etCtId);

@@ -4,6 +4,12 @@
 // run rewrites (codes, penalties, redress, a race nobody finished, rows
 // without an entry, a race taken back from held and a locked one, which
 // processing passes over).
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/class_columns.h"
 #include "core/cp1251.h"
 #include "core/file_write.h"
@@ -94,42 +100,56 @@ std::string Joined(const std::vector<std::string>& fields) {
   return row;
 }
 
-class MisplacedRaceIdsTest : public SecondRecalculationTest {};
+class MisplacedRaceIdsTest : public SecondRecalculationTest {
+ protected:
+  // The class's cells below its race-id row: names, results and points.
+  // One line a cell, named by its column and row, for a readable failure.
+  std::vector<std::string> CellsBelowIds() {
+    EXPECT_TRUE(form.SelectClassPage("Лазер", false, ""));
+    const TAdvStringGrid* grid = form.CurClassGrid;
+    std::vector<std::string> cells;
+    for (int r = ROW_RACENAME; r < grid->RowCount(); ++r)
+      for (int c = 0; c < grid->ColCount(); ++c)
+        cells.push_back(std::to_string(c) + "," + std::to_string(r) + ": " + Cp1251ToUtf8(grid->Cells(c, r)));
+    return cells;
+  }
+};
 
 // A class table whose race-id row sits off the race column groups, as a
-// damaged or hand-edited file holds it: recalculating it again and again
-// must not add columns (each run added a group, and the saved file grew).
-TEST_F(MisplacedRaceIdsTest, RecalculationAddsNoColumns) {
+// damaged or hand-edited file holds it. Each recalculation inserted the
+// groups it missed again, so the file grew at each open, recalculate and
+// save: the groups are found where they stand, and every result stays.
+TEST_F(MisplacedRaceIdsTest, RecalculationFindsTheGroupsAndAddsNoColumns) {
   struct Case {
     const char* name;
-    void (*damage)(std::vector<std::string>& ids, int firstRaceCol);
-    bool opens;  // the reader refuses a header row that lost its last column's name
+    void (*damage)(std::vector<std::string>& ids, size_t firstRaceCol);
   };
+  // Four races: groups at first, first + 2, first + 4 and first + 6.
   const Case cases[] = {
       {"ids one column right",
-       [](std::vector<std::string>& ids, int first) {
-         ids.insert(ids.begin() + first, "");
+       [](std::vector<std::string>& ids, size_t first) {
+         ids.insert(ids.begin() + static_cast<std::ptrdiff_t>(first), "");
          ids.pop_back();
-       },
-       false},
+       }},
       {"ids one column left",
-       [](std::vector<std::string>& ids, int first) {
-         ids.erase(ids.begin() + first - 1);
+       [](std::vector<std::string>& ids, size_t first) {
+         ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(first) - 1);
          ids.push_back("");
-       },
-       true},
-      {"points header of the last group cut",
-       [](std::vector<std::string>& ids, int first) {
-         ids[static_cast<size_t>(first + 7)] = "";
-       },
-       true},
+       }},
+      {"last id one column right", [](std::vector<std::string>& ids, size_t first) { std::swap(ids[first + 6], ids[first + 7]); }},
+      {"last group cut",
+       [](std::vector<std::string>& ids, size_t first) {
+         ids[first + 6].clear();
+         ids[first + 7].clear();
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Sport();
     RecalculateAll();
-    ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
-    const int firstRaceCol = form.FirstRaceCol;
+    const std::vector<std::string> scored = CellsBelowIds();
+    const int columns = form.CurClassGrid->ColCount();
+    const size_t firstRaceCol = static_cast<size_t>(form.FirstRaceCol);
     std::string bytes = SavedBytes("good.rgd");
     const size_t section = bytes.find("[Лазер]");
     ASSERT_NE(section, std::string::npos);
@@ -137,19 +157,21 @@ TEST_F(MisplacedRaceIdsTest, RecalculationAddsNoColumns) {
     const size_t begin = bytes.find(key, section) + key.size();
     const size_t end = bytes.find_first_of("\r\n", begin);
     std::vector<std::string> ids = Fields(bytes.substr(begin, end - begin));
+    ASSERT_EQ(ids[firstRaceCol + 6], "R_4");
     c.damage(ids, firstRaceCol);
     bytes.replace(begin, end - begin, Joined(ids));
     const std::string path = scratch.Path("damaged.rgd");
     ASSERT_TRUE(WriteFileAtomically(path, bytes));
-    const bool opened = form.LoadRegatta(path, 0, false);
-    EXPECT_EQ(opened, c.opens);
-    if (!opened) continue;
-    ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
-    const int columns = form.CurClassGrid->ColCount();
+    ASSERT_TRUE(form.LoadRegatta(path, 0, false));
     for (int run = 1; run <= 3; ++run) {
+      SCOPED_TRACE(run);
       RecalculateAll();
-      ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
-      EXPECT_EQ(form.CurClassGrid->ColCount(), columns) << "run " << run;
+      const std::vector<std::string> cells = CellsBelowIds();
+      EXPECT_EQ(form.CurClassGrid->ColCount(), columns);
+      for (size_t i = 0; i < std::min(cells.size(), scored.size()); ++i) EXPECT_EQ(cells[i], scored[i]);
+      for (int race = 0; race < 4; ++race)
+        EXPECT_EQ(form.CurClassGrid->Cells(form.FirstRaceCol + race * form.ColsPerRace, ROW_RACESID),
+                  "R_" + std::to_string(race + 1));
     }
   }
 }
