@@ -104,8 +104,8 @@ class MisplacedRaceIdsTest : public SecondRecalculationTest {
  protected:
   // The class's cells below its race-id row: names, results and points.
   // One line a cell, named by its column and row, for a readable failure.
-  std::vector<std::string> CellsBelowIds() {
-    EXPECT_TRUE(form.SelectClassPage("Лазер", false, ""));
+  std::vector<std::string> CellsBelowIds(const std::string& className) {
+    EXPECT_TRUE(form.SelectClassPage(className, false, ""));
     const TAdvStringGrid* grid = form.CurClassGrid;
     std::vector<std::string> cells;
     for (int r = ROW_RACENAME; r < grid->RowCount(); ++r)
@@ -118,60 +118,74 @@ class MisplacedRaceIdsTest : public SecondRecalculationTest {
 // A class table whose race-id row sits off the race column groups, as a
 // damaged or hand-edited file holds it. Each recalculation inserted the
 // groups it missed again, so the file grew at each open, recalculate and
-// save: the groups are found where they stand, and every result stays.
+// save: the groups are found where they stand, and every result stays. A
+// sport class (two columns a race) and a cruising group (three).
 TEST_F(MisplacedRaceIdsTest, RecalculationFindsTheGroupsAndAddsNoColumns) {
+  // The ids of the class's header row; its first race column; the columns
+  // a race takes. Four races: the last group starts at first + 3 * per.
+  using Damage = void (*)(std::vector<std::string>& ids, size_t first, size_t per);
   struct Case {
     const char* name;
-    void (*damage)(std::vector<std::string>& ids, size_t firstRaceCol);
+    Damage damage;
   };
-  // Four races: groups at first, first + 2, first + 4 and first + 6.
   const Case cases[] = {
       {"ids one column right",
-       [](std::vector<std::string>& ids, size_t first) {
+       [](std::vector<std::string>& ids, size_t first, size_t) {
          ids.insert(ids.begin() + static_cast<std::ptrdiff_t>(first), "");
          ids.pop_back();
        }},
       {"ids one column left",
-       [](std::vector<std::string>& ids, size_t first) {
+       [](std::vector<std::string>& ids, size_t first, size_t) {
          ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(first) - 1);
          ids.push_back("");
        }},
-      {"last id one column right", [](std::vector<std::string>& ids, size_t first) { std::swap(ids[first + 6], ids[first + 7]); }},
+      {"last id one column right",
+       [](std::vector<std::string>& ids, size_t first, size_t per) {
+         std::swap(ids[first + 3 * per], ids[first + 3 * per + 1]);
+       }},
       {"last group cut",
-       [](std::vector<std::string>& ids, size_t first) {
-         ids[first + 6].clear();
-         ids[first + 7].clear();
+       [](std::vector<std::string>& ids, size_t first, size_t per) {
+         for (size_t c = first + 3 * per; c < first + 4 * per; ++c) ids[c].clear();
        }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Sport();
-    RecalculateAll();
-    const std::vector<std::string> scored = CellsBelowIds();
-    const int columns = form.CurClassGrid->ColCount();
-    const size_t firstRaceCol = static_cast<size_t>(form.FirstRaceCol);
-    std::string bytes = SavedBytes("good.rgd");
-    const size_t section = bytes.find("[Лазер]");
-    ASSERT_NE(section, std::string::npos);
-    const std::string key = "Rowh_headers=";
-    const size_t begin = bytes.find(key, section) + key.size();
-    const size_t end = bytes.find_first_of("\r\n", begin);
-    std::vector<std::string> ids = Fields(bytes.substr(begin, end - begin));
-    ASSERT_EQ(ids[firstRaceCol + 6], "R_4");
-    c.damage(ids, firstRaceCol);
-    bytes.replace(begin, end - begin, Joined(ids));
-    const std::string path = scratch.Path("damaged.rgd");
-    ASSERT_TRUE(WriteFileAtomically(path, bytes));
-    ASSERT_TRUE(form.LoadRegatta(path, 0, false));
-    for (int run = 1; run <= 3; ++run) {
-      SCOPED_TRACE(run);
+  const struct {
+    const char* name;
+    std::string className;
+  } kinds[] = {{"sport", "Лазер"}, {"cruising", "КВ"}};
+  for (const auto& kind : kinds) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(kind.name) + ", " + c.name);
+      if (kind.className == "Лазер")
+        Sport();
+      else
+        Cruising({"cruising", REGATTA_KIND_OFFSHORE, "1", false});
       RecalculateAll();
-      const std::vector<std::string> cells = CellsBelowIds();
-      EXPECT_EQ(form.CurClassGrid->ColCount(), columns);
-      for (size_t i = 0; i < std::min(cells.size(), scored.size()); ++i) EXPECT_EQ(cells[i], scored[i]);
-      for (int race = 0; race < 4; ++race)
-        EXPECT_EQ(form.CurClassGrid->Cells(form.FirstRaceCol + race * form.ColsPerRace, ROW_RACESID),
-                  "R_" + std::to_string(race + 1));
+      const std::vector<std::string> scored = CellsBelowIds(kind.className);
+      const int columns = form.CurClassGrid->ColCount();
+      const size_t first = static_cast<size_t>(form.FirstRaceCol), per = static_cast<size_t>(form.ColsPerRace);
+      std::string bytes = SavedBytes("good.rgd");
+      const size_t section = bytes.find("[" + kind.className + "]");
+      ASSERT_NE(section, std::string::npos);
+      const std::string key = "Rowh_headers=";
+      const size_t begin = bytes.find(key, section) + key.size();
+      const size_t end = bytes.find_first_of("\r\n", begin);
+      std::vector<std::string> ids = Fields(bytes.substr(begin, end - begin));
+      ASSERT_EQ(ids[first + 3 * per], "R_4");
+      c.damage(ids, first, per);
+      bytes.replace(begin, end - begin, Joined(ids));
+      const std::string path = scratch.Path("damaged.rgd");
+      ASSERT_TRUE(WriteFileAtomically(path, bytes));
+      ASSERT_TRUE(form.LoadRegatta(path, 0, false));
+      for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE(run);
+        RecalculateAll();
+        const std::vector<std::string> cells = CellsBelowIds(kind.className);
+        EXPECT_EQ(form.CurClassGrid->ColCount(), columns);
+        for (size_t i = 0; i < std::min(cells.size(), scored.size()); ++i) EXPECT_EQ(cells[i], scored[i]);
+        for (int race = 0; race < 4; ++race)
+          EXPECT_EQ(form.CurClassGrid->Cells(form.FirstRaceCol + race * form.ColsPerRace, ROW_RACESID),
+                    "R_" + std::to_string(race + 1));
+      }
     }
   }
 }
