@@ -1,8 +1,10 @@
 // Class pages: one tab page per class (scoring group) holding its fleet grid
 // and class grid; adding, finding, binding as the current class, deleting,
 // and the page menu.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 #include "core/cell_marks.h"
 #include "core/rating_terms.h"
@@ -59,6 +61,13 @@ std::vector<std::string> FleetEntryCounts(const TAdvStringGrid& grid, const std:
   std::vector<std::string> texts;
   for (int count : counts) texts.push_back(std::to_string(count));
   return texts;
+}
+
+// An ordinary race id as the program writes it: the prefix and a number. A
+// caption a scorer gives another column is unlikely to read so.
+bool IsNumberedOrdinaryId(std::string_view id) {
+  return id.size() > RACEPLACEHEADER.size() && id.starts_with(RACEPLACEHEADER) &&
+         id.find_first_not_of("0123456789", RACEPLACEHEADER.size()) == std::string_view::npos;
 }
 
 // Whether an ordinary race id (one that starts with the ordinary prefix)
@@ -277,16 +286,33 @@ bool TMainForm::SetClassParams(TTabSheet* page) {
   const std::string etCtId =
       offshore ? CreateEtCt(RACEETHEADER, IsCalcTypeRpo(CurCalcType) ? "НГ" : RACECTHEADER, "/") : std::string();
   LastRaceCol = NewRaceCol = FirstRaceCol;
-  for (int c = FirstRaceCol; c < grid->ColCount(); ++c) {
+  // Every reader of the groups steps from FirstRaceCol by ColsPerRace, and
+  // so does this walk: a group found anywhere else would be missed by the
+  // recalculation, which then inserted it again at each run. A damaged or
+  // hand-edited header row is mended in place: an ordinary id one column off
+  // names the group it touches, and a group that lost its id keeps its race
+  // name in the row below. The ids are read before any is written.
+  std::vector<char> ordinaryIds(static_cast<size_t>(std::max(grid->ColCount(), 0)) + 1, 0);
+  for (int c = std::max(FirstRaceCol - 1, 0); c < grid->ColCount(); ++c)
+    ordinaryIds[static_cast<size_t>(c)] = IsNumberedOrdinaryId(GridCellView(grid, c, ROW_RACESID));
+  // An id one column off is taken by one group only: the first that touches it.
+  const auto takeOrdinaryAt = [&ordinaryIds](int col) {
+    if (col < 0 || ordinaryIds[static_cast<size_t>(col)] == 0) return false;
+    ordinaryIds[static_cast<size_t>(col)] = 0;
+    return true;
+  };
+  for (int c = FirstRaceCol; c < grid->ColCount(); c += ColsPerRace) {
     // Read in place before any id is written. The ordinary and qualifying
     // prefixes differ in their first letter: an id is one or the other.
     const std::string_view id = GridCellView(grid, c, ROW_RACESID);
-    const bool ordinary = id.starts_with(RACEPLACEHEADER);
-    const bool qualifying = !ordinary && IsQualifyingRaceId(id);
+    const bool qualifying = !id.starts_with(RACEPLACEHEADER) && IsQualifyingRaceId(id);
+    const bool ordinary = !qualifying && (id.starts_with(RACEPLACEHEADER) || takeOrdinaryAt(c - 1) ||
+                                          takeOrdinaryAt(c + 1) ||
+                                          (IsBlank(id) && !IsBlank(GridCellView(grid, c, ROW_RACENAME))));
     if (!ordinary && !qualifying) continue;
     ++RaceCount;
     if (ordinary) {
-      if (!OrdinaryIdHasNumber(id, RaceCount))
+      if (!id.starts_with(RACEPLACEHEADER) || !OrdinaryIdHasNumber(id, RaceCount))
         setgridcell(grid, c, ROW_RACESID, RACEPLACEHEADER + std::to_string(RaceCount), false);
       writeId(c + 1, RACEPOINTSHEADER);
       if (offshore) writeId(c + 2, etCtId);
@@ -297,8 +323,6 @@ bool TMainForm::SetClassParams(TTabSheet* page) {
       ++MainRaceCount;
     LastRaceCol = c;
     NewRaceCol = c + ColsPerRace;
-    // The points column holds the points header now, which is no race id.
-    if (ordinary) ++c;
   }
 
   // The qualifying groups are found once, not once a row.

@@ -4,6 +4,12 @@
 // run rewrites (codes, penalties, redress, a race nobody finished, rows
 // without an entry, a race taken back from held and a locked one, which
 // processing passes over).
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/class_columns.h"
 #include "core/cp1251.h"
 #include "core/file_write.h"
@@ -74,6 +80,113 @@ TEST_F(SecondRecalculationTest, ChangesNoCellInAnyKindOfRegatta) {
     const std::string twice = SavedBytes("twice.rgd");
     EXPECT_TRUE(Scored());
     EXPECT_EQ(FirstDifference(once, twice), "");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The fields of a saved row ("¶" after each) and back.
+std::vector<std::string> Fields(const std::string& row) {
+  std::vector<std::string> fields;
+  for (size_t at = 0, next; (next = row.find("¶", at)) != std::string::npos; at = next + 1)
+    fields.push_back(row.substr(at, next - at));
+  return fields;
+}
+std::string Joined(const std::vector<std::string>& fields) {
+  std::string row;
+  for (const std::string& f : fields) row += f + "¶";
+  return row;
+}
+
+class MisplacedRaceIdsTest : public SecondRecalculationTest {
+ protected:
+  // The class's cells below its race-id row: names, results and points.
+  // One line a cell, named by its column and row, for a readable failure.
+  std::vector<std::string> CellsBelowIds(const std::string& className) {
+    EXPECT_TRUE(form.SelectClassPage(className, false, ""));
+    const TAdvStringGrid* grid = form.CurClassGrid;
+    std::vector<std::string> cells;
+    for (int r = ROW_RACENAME; r < grid->RowCount(); ++r)
+      for (int c = 0; c < grid->ColCount(); ++c)
+        cells.push_back(std::to_string(c) + "," + std::to_string(r) + ": " + Cp1251ToUtf8(grid->Cells(c, r)));
+    return cells;
+  }
+};
+
+// A class table whose race-id row sits off the race column groups, as a
+// damaged or hand-edited file holds it. Each recalculation inserted the
+// groups it missed again, so the file grew at each open, recalculate and
+// save: the groups are found where they stand, and every result stays. A
+// sport class (two columns a race) and a cruising group (three).
+TEST_F(MisplacedRaceIdsTest, RecalculationFindsTheGroupsAndAddsNoColumns) {
+  // The ids of the class's header row; its first race column; the columns
+  // a race takes. Four races: the last group starts at first + 3 * per.
+  using Damage = void (*)(std::vector<std::string>& ids, size_t first, size_t per);
+  struct Case {
+    const char* name;
+    Damage damage;
+  };
+  const Case cases[] = {
+      {"ids one column right",
+       [](std::vector<std::string>& ids, size_t first, size_t) {
+         ids.insert(ids.begin() + static_cast<std::ptrdiff_t>(first), "");
+         ids.pop_back();
+       }},
+      {"ids one column left",
+       [](std::vector<std::string>& ids, size_t first, size_t) {
+         ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(first) - 1);
+         ids.push_back("");
+       }},
+      {"last id one column right",
+       [](std::vector<std::string>& ids, size_t first, size_t per) {
+         std::swap(ids[first + 3 * per], ids[first + 3 * per + 1]);
+       }},
+      {"last group cut",
+       [](std::vector<std::string>& ids, size_t first, size_t per) {
+         for (size_t c = first + 3 * per; c < first + 4 * per; ++c) ids[c].clear();
+       }},
+  };
+  const struct {
+    const char* name;
+    std::string className;
+  } kinds[] = {{"sport", "Лазер"}, {"cruising", "КВ"}};
+  for (const auto& kind : kinds) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(kind.name) + ", " + c.name);
+      if (kind.className == "Лазер")
+        Sport();
+      else
+        Cruising({"cruising", REGATTA_KIND_OFFSHORE, "1", false});
+      RecalculateAll();
+      const std::vector<std::string> scored = CellsBelowIds(kind.className);
+      const int columns = form.CurClassGrid->ColCount();
+      const size_t first = static_cast<size_t>(form.FirstRaceCol), per = static_cast<size_t>(form.ColsPerRace);
+      std::string bytes = SavedBytes("good.rgd");
+      const size_t section = bytes.find("[" + kind.className + "]");
+      ASSERT_NE(section, std::string::npos);
+      const std::string key = "Rowh_headers=";
+      const size_t begin = bytes.find(key, section) + key.size();
+      const size_t end = bytes.find_first_of("\r\n", begin);
+      std::vector<std::string> ids = Fields(bytes.substr(begin, end - begin));
+      ASSERT_EQ(ids[first + 3 * per], "R_4");
+      c.damage(ids, first, per);
+      bytes.replace(begin, end - begin, Joined(ids));
+      const std::string path = scratch.Path("damaged.rgd");
+      ASSERT_TRUE(WriteFileAtomically(path, bytes));
+      ASSERT_TRUE(form.LoadRegatta(path, 0, false));
+      for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE(run);
+        RecalculateAll();
+        const std::vector<std::string> cells = CellsBelowIds(kind.className);
+        EXPECT_EQ(form.CurClassGrid->ColCount(), columns);
+        for (size_t i = 0; i < std::min(cells.size(), scored.size()); ++i) EXPECT_EQ(cells[i], scored[i]);
+        for (int race = 0; race < 4; ++race)
+          EXPECT_EQ(form.CurClassGrid->Cells(form.FirstRaceCol + race * form.ColsPerRace, ROW_RACESID),
+                    "R_" + std::to_string(race + 1));
+      }
+    }
   }
 }
 
