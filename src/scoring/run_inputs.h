@@ -6,6 +6,7 @@
 // stages read these, never the form, so a rule can be driven by the grids
 // and values it takes.
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,10 +32,13 @@ struct TRunInputs {
   TAdvStringGrid* RacesGrid = nullptr;
   const TAdvStringGrid* RegClasses = nullptr;
   const TParticipantIndex* Participants = nullptr;
-  // The class list's names, rating methods and group kinds, in order.
-  std::vector<std::string> ClassNames;
-  std::vector<std::string> ClassCalcTypes;
-  std::vector<std::string> ClassGroupTypes;
+  // The class list's names, rating methods and group kinds, in order: views
+  // of the form's lists, as the tables above are (a copy per run would make
+  // scoring every class of a many-class regatta grow with the square of the
+  // classes).
+  std::span<const std::string> ClassNames;
+  std::span<const std::string> ClassCalcTypes;
+  std::span<const std::string> ClassGroupTypes;
   // The class grid's race columns.
   int RaceCount = 0;
   int ColsPerRace = 0;
