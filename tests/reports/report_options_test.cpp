@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/fixed_words.h"
+#include "document/main_form.h"
 #include "document/race_columns.h"
 #include "report_fixture.h"
 
@@ -24,7 +25,7 @@ class ReportOptionsTest : public ReportTest {
   }
   void Dialog(GridCommandSlot slot, std::function<void(TPrintForm&)> fill) {
     AnswerDialog(std::move(fill));
-    form.RunGridCommand(slot);
+    RunCommand(slot);
   }
   ReportCaptions kept;
 };
