@@ -44,3 +44,7 @@ bool ReportDocumentTest::SelectClass(const std::string& caption, bool activate) 
 std::string ReportDocumentTest::FirstPageCaption() const { return form.RegattaPageControl->Page(0)->Caption; }
 TAdvStringGrid* ReportDocumentTest::ShownClassGrid() const { return form.CurClassGrid; }
 void ReportDocumentTest::SetRegattaName(const std::vector<std::string>& lines) { form.RegName->SetLines(lines); }
+void ReportDocumentTest::ScoreLinear(bool linear) {
+  form.RegScoresLinear->SetChecked(linear);
+  if (!linear) form.RegScoresPremial->SetChecked(true);
+}

@@ -55,6 +55,8 @@ class ReportDocumentTest : public ::testing::Test {
   // The caption of the regatta's first page and the shown class's grid.
   std::string FirstPageCaption() const;
   TAdvStringGrid* ShownClassGrid() const;
+  // The regatta scored by the linear points system, or else the premial one.
+  void ScoreLinear(bool linear);
   // The regatta's name, a line each.
   void SetRegattaName(const std::vector<std::string>& lines);
 };

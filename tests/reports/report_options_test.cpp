@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "core/fixed_words.h"
-#include "document/main_form.h"
 #include "document/race_columns.h"
 #include "report_fixture.h"
 
@@ -57,8 +56,7 @@ TEST_F(ReportOptionsTest, OptimalParametersDependOnTheScoringSystem) {
   } cases[] = {{true, false, false}, {false, true, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.linear);
-    form.RegScoresLinear->SetChecked(c.linear);
-    if (!c.linear) form.RegScoresPremial->SetChecked(true);
+    ScoreLinear(c.linear);
     Dialog(OfficialResultsSlot, [&](TPrintForm& dialog) {
       dialog.PointsInRacesCheck->SetChecked(true);
       dialog.SexCheck->SetChecked(true);
