@@ -47,7 +47,7 @@ class RotationTest : public RotationDocumentTest {
     Bind(name);
     return grid;
   }
-  void Bind(const std::string& name) { ASSERT_TRUE(SelectClass(name)); }
+  void Bind(const std::string& name) { ASSERT_TRUE(SelectClass(name, false)); }
 
   Strings FleetColumn(TAdvStringGrid* grid) {
     Strings cells;
