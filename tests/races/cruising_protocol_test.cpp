@@ -9,7 +9,6 @@
 #include "core/time_text.h"
 #include "document/participant_index.h"
 #include "platform/grid_table.h"
-#include "document/main_form.h"
 #include "races/protocol_fixture.h"
 
 namespace {

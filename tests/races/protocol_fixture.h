@@ -6,20 +6,13 @@
 
 #include "core/fixed_words.h"
 #include "core/races_columns.h"
-#include "core/cell_marks.h"
-#include "core/class_columns.h"
-#include "document/entry_rows.h"
-#include "document/race_columns.h"
+#include "document/document_fixture.h"
 #include "document/race_record.h"
 #include "platform/grid_table.h"
-#include "platform/scripted_presenter.h"
-#include "protocol_document.h"
 #include "races/protocol_cells.h"
 #include "races/race_cells.h"
-#include "scratch_program_folder.h"
-#include "settings/setup_form.h"
 
-class ProtocolTest : public ProtocolDocumentTest {
+class ProtocolTest : public DocumentTest {
  protected:
   struct Protocols {
     std::vector<ProtocolRow> zone, start, finish, protests;
@@ -27,7 +20,7 @@ class ProtocolTest : public ProtocolDocumentTest {
 
   // A held race in a new races-table row; returns the row.
   int AddRace(const std::string& name, const std::string& classes, const Protocols& p, int fillers = 1) {
-    TAdvStringGrid* races = RacesGrid();
+    TAdvStringGrid* races = form.RacesGrid;
     int row = races->FixedRows();
     while (row < races->RowCount() && !IsBlank(races->Cells(COL_RACENAME, row))) ++row;
     if (row >= races->RowCount()) races->SetRowCount(row + 1);
@@ -39,23 +32,35 @@ class ProtocolTest : public ProtocolDocumentTest {
   }
 
   void SetProtocols(int row, const Protocols& p, int fillers = 1) {
-    TAdvStringGrid* races = RacesGrid();
+    TAdvStringGrid* races = form.RacesGrid;
     SetCell(races, COL_ZONE, row, ComposeProtocolCell(p.zone, fillers));
     SetCell(races, COL_START, row, ComposeProtocolCell(p.start, fillers));
     SetCell(races, COL_FINISH, row, ComposeProtocolCell(p.finish, fillers));
     SetCell(races, COL_UMPAIR, row, ComposeProtocolCell(p.protests, fillers));
   }
 
+  // Processes the race for the class and binds the class page.
+  void Process(const std::string& className, int raceRow, int part = 1) {
+    form.SelectClassPage(className, false, "");
+    form.CalcProtocol(className, false, part, "", raceRow);
+    form.SelectClassPage(className, false, "");
+  }
+
+  // The place column of the race's group in the current class grid.
+  int GroupOf(int raceRow, int part = 1) {
+    return FindRaceColumnGroup(form.CurClassGrid, {form.FirstRaceCol, form.LastRaceCol, form.ColsPerRace, form.RaceCount},
+                               RaceHeaderText(form, raceRow, false, {}, {}, -1, {}, false, part));
+  }
+
   // A race cell of data row n (0-based): offset 0 place, 1 points, 2 ET/CT.
   std::string RaceCellOf(int raceRow, int n, int offset = 0) {
     const int col = GroupOf(raceRow);
     if (col < 0) return "<no group>";
-    TAdvStringGrid* grid = ShownClassGrid();
-    return grid->Cells(col + offset, grid->FixedRows() + n);
+    return form.CurClassGrid->Cells(col + offset, form.CurClassGrid->FixedRows() + n);
   }
   std::vector<std::string> Places(int raceRow, int offset = 0) {
     std::vector<std::string> cells;
-    const TAdvStringGrid* grid = ShownClassGrid();
+    const TAdvStringGrid* grid = form.CurClassGrid;
     for (int n = 0; n <= grid->LastDataRow() - grid->FixedRows(); ++n) cells.push_back(RaceCellOf(raceRow, n, offset));
     return cells;
   }

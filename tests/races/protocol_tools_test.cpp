@@ -13,7 +13,6 @@
 #include "core/result_codes.h"
 #include "document/participant_index.h"
 #include "platform/grid_table.h"
-#include "document/main_form.h"
 #include "races/protocol_fixture.h"
 #include "races/race_dialog_commands.h"
 #include "races/race_form.h"

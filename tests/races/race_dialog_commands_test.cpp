@@ -11,7 +11,6 @@
 #include "core/result_codes.h"
 #include "core/time_text.h"
 #include "platform/grid_table.h"
-#include "document/main_form.h"
 #include "races/protocol_fixture.h"
 #include "races/race_class_grid.h"
 #include "races/race_commands_state.h"

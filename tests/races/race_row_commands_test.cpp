@@ -9,7 +9,6 @@
 #include "core/races_columns.h"
 #include "core/result_codes.h"
 #include "platform/grid_table.h"
-#include "document/main_form.h"
 #include "races/protocol_fixture.h"
 #include "races/race_commands_state.h"
 

@@ -7,7 +7,6 @@
 #include "core/keywords.h"
 #include "core/races_columns.h"
 #include "platform/grid_table.h"
-#include "document/main_form.h"
 #include "races/protocol_fixture.h"
 #include "races/race_commands_state.h"
 #include "races/race_row_input.h"

@@ -9,7 +9,6 @@
 #include "core/result_codes.h"
 #include "document/subsystem_hooks.h"
 #include "platform/grid_table.h"
-#include "document/main_form.h"
 #include "races/protocol_fixture.h"
 #include "races/protocol_lines.h"
 #include "races/race_processing_state.h"
