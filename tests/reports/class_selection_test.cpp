@@ -23,7 +23,7 @@ class ClassSelectionTest : public ReportTest {
     AddClass("A", {}, "A1" + std::string(WRAPDELIMITER) + "A2");
     AddClass("B");
     AddClass("C");
-    form.SelectClassPage(form.RegattaPageControl->Page(0)->Caption, true, "");
+    SelectClass(FirstPageCaption());
     BindReportCommands(form);
   }
 
@@ -35,7 +35,7 @@ class ClassSelectionTest : public ReportTest {
       for (const std::string& text : clicks) Click(dialog, text);
       EXPECT_EQ(ReportTest::Items(dialog, true), checked);
     });
-    form.RunGridCommand(slot);
+    RunCommand(slot);
   }
 
   static void Click(TPrintForm& dialog, const std::string& text) {
@@ -84,7 +84,7 @@ TEST_F(ClassSelectionTest, OneClassAtATimeOrAnyNumber) {
     dialog.AllClasses->SetChecked(true);
     EXPECT_EQ(ReportTest::Items(dialog, true), (Texts{"A", "B", "C"}));
   });
-  form.RunGridCommand(PrintWinersSlot);
+  RunCommand(PrintWinersSlot);
 }
 
 TEST_F(ClassSelectionTest, MergingKeepsOnlyTheFirstCheckedClass) {
@@ -98,7 +98,7 @@ TEST_F(ClassSelectionTest, MergingKeepsOnlyTheFirstCheckedClass) {
     dialog.CommonClassName->SetText("  Все  ");
     EXPECT_EQ(dialog.SelectedClassesTitle, "Все");
   });
-  form.RunGridCommand(OfficialResultsSlot);
+  RunCommand(OfficialResultsSlot);
 }
 
 TEST_F(ClassSelectionTest, UpAndDownMoveAClassWithItsRankings) {
@@ -124,7 +124,7 @@ TEST_F(ClassSelectionTest, UpAndDownMoveAClassWithItsRankings) {
       EXPECT_EQ(ReportTest::Items(dialog, true), (Texts{"A", A1, A2})) << "checks move with their items";
       EXPECT_EQ(dialog.PrintClasses->Item(dialog.SelectedClass).Text, c.item) << "stays selected";
     });
-    form.RunGridCommand(OfficialResultsSlot);
+    RunCommand(OfficialResultsSlot);
   }
 }
 
@@ -137,7 +137,7 @@ TEST_F(ClassSelectionTest, TitleCountsClassesNotRankings) {
     EXPECT_EQ(dialog.SelectedClassesTitle, "\"A\", \"B\"");
     EXPECT_EQ(dialog.ReportTitle(), "Официальные результаты, классы \"A\", \"B\"");
   });
-  form.RunGridCommand(OfficialResultsSlot);
+  RunCommand(OfficialResultsSlot);
 }
 
 }  // namespace

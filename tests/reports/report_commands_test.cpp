@@ -6,6 +6,7 @@
 #include "core/cell_marks.h"
 #include "core/fixed_words.h"
 #include "core/rating_terms.h"
+#include "document/main_form.h"
 #include "document/race_columns.h"
 #include "report_fixture.h"
 
@@ -113,7 +114,7 @@ TEST_F(ReportTest, ChangedSettingsAreStoredWithoutPagesAndCopiesAndReadBack) {
     dialog.PrintRange->SetChecked(true);
     dialog.Copyes->SetValue(3);
   });
-  form.RunGridCommand(OfficialResultsSlot);
+  RunCommand(OfficialResultsSlot);
   ASSERT_EQ(writes.size(), 1u);
   EXPECT_EQ(writes[0].front(), "[PrintOfficialParams]");
   for (const std::string& line : writes[0])
@@ -128,9 +129,9 @@ TEST_F(ReportTest, ChangedSettingsAreStoredWithoutPagesAndCopiesAndReadBack) {
     EXPECT_EQ(dialog.Copyes->Value(), 1);
     EXPECT_TRUE(dialog.Landscape->Checked()) << "results default to landscape";
   });
-  form.RunGridCommand(OfficialResultsSlot);
+  RunCommand(OfficialResultsSlot);
   AnswerDialog([](TPrintForm& dialog) { EXPECT_TRUE(dialog.CoachCheck->Checked()) << "another kind"; });
-  form.RunGridCommand(ReportResultsSlot);
+  RunCommand(ReportResultsSlot);
   EXPECT_EQ(writes.size(), 1u);
 }
 
@@ -147,25 +148,25 @@ TEST_F(ReportTest, RegattaFileSettingsWinUntilSettingsAreWritten) {
     EXPECT_FALSE(dialog.TownCheck->Checked()) << "keys it lacks come from the settings file";
     EXPECT_TRUE(dialog.Portrait->Checked()) << "lists default to portrait";
   });
-  form.RunGridCommand(ReportSailorsSlot);
+  RunCommand(ReportSailorsSlot);
 
   // A failed write keeps the regatta file's settings in force.
   settingsWritable = false;
   AnswerDialog([](TPrintForm& dialog) { dialog.TeamCheck->SetChecked(false); });
-  form.RunGridCommand(ReportSailorsSlot);
+  RunCommand(ReportSailorsSlot);
   EXPECT_EQ(writes.size(), 1u);
   EXPECT_TRUE(ReportSettingsFromFile);
 
   settingsWritable = true;
   AnswerDialog([](TPrintForm& dialog) { dialog.TeamCheck->SetChecked(false); });
-  form.RunGridCommand(ReportSailorsSlot);
+  RunCommand(ReportSailorsSlot);
   EXPECT_FALSE(ReportSettingsFromFile);
   AnswerDialog([](TPrintForm& dialog) {
     EXPECT_FALSE(dialog.RzrCheck->Checked()) << "what the dialog showed was stored";
     EXPECT_FALSE(dialog.TeamCheck->Checked());
   });
   ASSERT_TRUE(WriteFileAtomically(RegattaFileName, "[PrintListParams]\r\nTeamCheck=1\r\n"));
-  form.RunGridCommand(ReportSailorsSlot);
+  RunCommand(ReportSailorsSlot);
 }
 
 TEST_F(ReportTest, ClassListAndPreselectionFollowTheKindAndThePage) {
@@ -173,7 +174,7 @@ TEST_F(ReportTest, ClassListAndPreselectionFollowTheKindAndThePage) {
   AddClass("A", {}, "X" + std::string(WRAPDELIMITER) + "Y");
   AddClass("B");
   BindReportCommands(form);
-  form.SelectClassPage("A", true, "");
+  SelectClass("A");
 
   AnswerDialog([](TPrintForm& dialog) {
     EXPECT_EQ(Items(dialog, false), (std::vector<std::string>{"A", DOP_TEXT + "X", DOP_TEXT + "Y", "B"}));
@@ -182,22 +183,22 @@ TEST_F(ReportTest, ClassListAndPreselectionFollowTheKindAndThePage) {
     EXPECT_EQ(dialog.ParamsPageControl->ActivePageIndex(), 1) << "a preselected report opens on its document";
     EXPECT_EQ(dialog.SelectedClassesTitle, "\"A\"");
   });
-  form.RunGridCommand(OfficialResultsSlot);
+  RunCommand(OfficialResultsSlot);
 
   AnswerDialog([](TPrintForm& dialog) {
     EXPECT_EQ(Items(dialog, false), (std::vector<std::string>{"A", "B"}));
     EXPECT_FALSE(dialog.DopCheck->Checked());
   });
-  form.RunGridCommand(ReportSailorsSlot);
+  RunCommand(ReportSailorsSlot);
 
   AnswerDialog([](TPrintForm& dialog) { EXPECT_EQ(Items(dialog, true), (std::vector<std::string>{"A"})); });
-  form.RunGridCommand(PrintStartProtocolSlot);
-  form.SelectClassPage(form.RegattaPageControl->Page(0)->Caption, true, "");
+  RunCommand(PrintStartProtocolSlot);
+  SelectClass(FirstPageCaption());
   AnswerDialog([](TPrintForm& dialog) {
     EXPECT_EQ(Items(dialog, true), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(dialog.ParamsPageControl->ActivePageIndex(), 0);
   });
-  form.RunGridCommand(PrintStartProtocolSlot);
+  RunCommand(PrintStartProtocolSlot);
 }
 
 TEST_F(ReportTest, CruisingRegattaShowsGroupsAndTheirStartGroups) {
@@ -218,5 +219,5 @@ TEST_F(ReportTest, CruisingRegattaShowsGroupsAndTheirStartGroups) {
     dialog.StartGroupBox->SetText("Вечер");
     EXPECT_TRUE(Items(dialog, true).empty()) << "a start group no class has chooses nothing";
   });
-  form.RunGridCommand(PrintWinersSlot);
+  RunCommand(PrintWinersSlot);
 }

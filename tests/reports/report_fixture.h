@@ -8,12 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/file_write.h"
 #include "core/ini_text.h"
-#include "document/document_fixture.h"
+#include "document/entry_rows.h"
+#include "document/race_columns.h"
+#include "platform/grid_table.h"
+#include "platform/scripted_presenter.h"
 #include "reports/create_report.h"
 #include "reports/print_form.h"
 #include "reports/report_commands.h"
+#include "report_document.h"
+#include "scratch_program_folder.h"
+#include "settings/setup_form.h"
 #include "strict_presenter.h"
 
 template <class Base>
@@ -77,4 +85,4 @@ class ReportFixture : public Base {
   bool keptFromFile = false;
 };
 
-using ReportTest = ReportFixture<DocumentTest>;
+using ReportTest = ReportFixture<ReportDocumentTest>;

@@ -18,7 +18,7 @@ class ReportHtmlTest : public ReportTest {
   void SetUp() override {
     ReportTest::SetUp();
     NewRegatta(REGATTA_KIND_SPORT);
-    form.RegName->SetLines({"Кубок <b>залива</b> & друзей"});
+    SetRegattaName({"Кубок <b>залива</b> & друзей"});
     TAdvStringGrid* g = AddClass("Лазер <i>");
     SetEntry(g, 0, "RUS", "1", "", "<script>alert(1)</script>");
     SetEntry(g, 1, "RUS", "2", "", "Петров  Иван");
@@ -46,7 +46,7 @@ TEST_F(ReportHtmlTest, TheDocumentShowsTheUsersTextsAsText) {
       EXPECT_NE(html.find(text), std::string::npos) << text;
     EXPECT_NE(html.find("\r\n"), std::string::npos) << "lines end as the program's files do";
   });
-  form.RunGridCommand(HtmlListSlot);
+  RunCommand(HtmlListSlot);
 }
 
 TEST_F(ReportHtmlTest, ExportWritesTheChosenFileAndHandOffsUsePrivateFiles) {
@@ -56,7 +56,7 @@ TEST_F(ReportHtmlTest, ExportWritesTheChosenFileAndHandOffsUsePrivateFiles) {
     dialog.ExportButton->Click();
     for (const char* button : {"BrowserButton", "EditorButton", "ExcelButton"}) dialog.Find<TButton>(button)->Click();
   });
-  form.RunGridCommand(HtmlOfficialSlot);
+  RunCommand(HtmlOfficialSlot);
   EXPECT_NE(Read(chosen).find("Официальные результаты"), std::string::npos);
   ASSERT_EQ(presenter.opened.size(), 3u);
   const char* endings[] = {".html", ".doc", ".xls"};
@@ -78,7 +78,7 @@ TEST_F(ReportHtmlTest, ExportProposesTheRegattasSafeNameAndAProgramThatDoesNotSt
     dialog.ExportButton->Click();
     dialog.EditorButton->Click();
   });
-  form.RunGridCommand(HtmlOfficialSlot);
+  RunCommand(HtmlOfficialSlot);
   ASSERT_EQ(presenter.fileChoices.size(), 1u);
   const FileChoice& choice = presenter.fileChoices[0];
   EXPECT_EQ(choice.fileName, SafeFileName("Кубок <b>залива</b> & друзей") + ".html");
@@ -108,7 +108,7 @@ TEST_F(ReportHtmlTest, ASavedDocumentShowsItsProgressByClass) {
     seen.clear();
     dialog.ExportButton->Click();
   });
-  form.RunGridCommand(HtmlOfficialSlot);
+  RunCommand(HtmlOfficialSlot);
   EXPECT_EQ(header, chosen) << "the file named";
   ASSERT_FALSE(seen.empty());
   for (const std::pair<int, int>& step : {std::pair(1, 2), std::pair(2, 2)})
@@ -119,7 +119,7 @@ TEST_F(ReportHtmlTest, ASavedDocumentShowsItsProgressByClass) {
 TEST_F(ReportHtmlTest, AFileThatCannotBeWrittenIsToldAndNothingOpens) {
   presenter.AnswerFile(scratch.Path("нет такой папки/отчет.html"));
   AnswerDialog([&](TPrintForm& dialog) { dialog.ExportButton->Click(); });
-  form.RunGridCommand(HtmlOfficialSlot);
+  RunCommand(HtmlOfficialSlot);
   ASSERT_EQ(presenter.plainMessages.size(), 1u);
   EXPECT_EQ(presenter.plainMessages[0].rfind("Не создать файл", 0), 0u);
   EXPECT_TRUE(presenter.opened.empty());
@@ -151,7 +151,7 @@ TEST_F(ReportHtmlTest, EveryDocumentParsesAsHtml5WithItsOptionsHonoured) {
       ASSERT_TRUE(dialog.WriteHtmlReport(path));
       html = Read(path);
     });
-    form.RunGridCommand(c.slot);
+    RunCommand(c.slot);
     EXPECT_EQ(html.rfind("<!DOCTYPE html>\r\n<html>", 0), 0u);
     EXPECT_NE(html.find("<meta name=\"generator\" content=\"TillerScores, (version "), std::string::npos);
     const size_t body = html.find("<body");

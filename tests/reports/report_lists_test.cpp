@@ -16,7 +16,7 @@ class ReportListTest : public ReportTest {
   void Open(GridCommandSlot slot, std::function<void(TPrintForm&)> look) {
     BindReportCommands(form);
     AnswerDialog([&](TPrintForm& dialog) { look(dialog); });
-    form.RunGridCommand(slot);
+    RunCommand(slot);
   }
 
   // The cells of a column below the header rows.

@@ -24,7 +24,7 @@ class ReportOptionsTest : public ReportTest {
   }
   void Dialog(GridCommandSlot slot, std::function<void(TPrintForm&)> fill) {
     AnswerDialog(std::move(fill));
-    form.RunGridCommand(slot);
+    RunCommand(slot);
   }
   ReportCaptions kept;
 };
@@ -56,8 +56,7 @@ TEST_F(ReportOptionsTest, OptimalParametersDependOnTheScoringSystem) {
   } cases[] = {{true, false, false}, {false, true, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.linear);
-    form.RegScoresLinear->SetChecked(c.linear);
-    if (!c.linear) form.RegScoresPremial->SetChecked(true);
+    ScoreLinear(c.linear);
     Dialog(OfficialResultsSlot, [&](TPrintForm& dialog) {
       dialog.PointsInRacesCheck->SetChecked(true);
       dialog.SexCheck->SetChecked(true);

@@ -81,7 +81,7 @@ TEST_F(ReportPictureTest, EnteringThePageTwiceDrawsOnceAndAChangeDrawsAgain) {
     EnterPicturePage(dialog);
     EXPECT_EQ(presenter.pictures.size(), 2u) << "the report changed: drawn again";
   });
-  form.RunGridCommand(OfficialResultsSlot);
+  RunCommand(OfficialResultsSlot);
 }
 
 TEST_F(ReportPictureTest, ALargeTableIsShrunkWithinTheBoundAndSaysSo) {
@@ -99,7 +99,7 @@ TEST_F(ReportPictureTest, ALargeTableIsShrunkWithinTheBoundAndSaysSo) {
     dialog.ShrinkButton->SetChecked(false);
     EXPECT_FALSE(dialog.JpegPicture->Stretch);
   });
-  form.RunGridCommand(OfficialResultsSlot);
+  RunCommand(OfficialResultsSlot);
 }
 
 TEST_F(ReportPictureTest, ASavedPictureReadsBackAndReplacesAnOldFile) {
@@ -112,7 +112,7 @@ TEST_F(ReportPictureTest, ASavedPictureReadsBackAndReplacesAnOldFile) {
     dialog.SaveButton->Click();
     dialog.SaveButton->Click();
   });
-  form.RunGridCommand(OfficialResultsSlot);
+  RunCommand(OfficialResultsSlot);
   ASSERT_EQ(presenter.fileChoices.size(), 2u);
   EXPECT_EQ(presenter.fileChoices[0].fileName, "Лазер") << "the class page's name";
   EXPECT_EQ(presenter.fileChoices[0].filter, "JPEG file|*.jpg;*.jpeg");

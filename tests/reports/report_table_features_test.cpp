@@ -6,6 +6,7 @@
 #include "core/class_columns.h"
 #include "core/rating_terms.h"
 #include "core/text.h"
+#include "document/main_form.h"
 #include "platform/grid_table.h"
 #include "races/race_cells.h"
 #include "report_fixture.h"

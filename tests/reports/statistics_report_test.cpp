@@ -80,7 +80,7 @@ class StatisticsTest : public ReportTest {
       ASSERT_TRUE(dialog.WriteHtmlReport(path));
       ASSERT_TRUE(ReadFileBytes(path, html, 1 << 20));
     });
-    form.RunGridCommand(HtmlStatSlot);
+    RunCommand(HtmlStatSlot);
     return ReplaceAll(html, "\r\n", "\n", false);
   }
 
@@ -251,8 +251,8 @@ TEST_F(StatisticsTest, CruisingRegattaCountsAYachtOnceAcrossGroupsWithTypesAndTi
   std::map<std::string, int> rows;
   for (const auto& e : entries) {
     if (!rows.count(e.group)) AddClass(e.group, GroupParams(CALCTYPE_RPO));
-    ASSERT_TRUE(form.SelectClassPage(e.group, false, ""));
-    TAdvStringGrid* g = form.CurClassGrid;
+    ASSERT_TRUE(SelectClass(e.group, false));
+    TAdvStringGrid* g = ShownClassGrid();
     const int n = rows[e.group]++;
     SetEntry(g, n, "RUS", e.sail, "", std::string("Экипаж ") + e.sail);
     g->SetCells(COL_YACHT, g->FixedRows() + n, e.yacht);
@@ -317,7 +317,7 @@ TEST_F(StatisticsTest, NoTableAskedForLeavesTheBareFrame) {
 TEST_F(StatisticsTest, GroupedTablesStandInTheCellsOfAFrameOnNewPagesWhenAsked) {
   NewRegatta(REGATTA_KIND_SPORT);
   SetEntry(AddClass("Лазер"), 0, "RUS", "1", "", "Иванов");
-  Member(form.CurClassGrid, 0, COL_COACH, {"Орлов"});
+  Member(ShownClassGrid(), 0, COL_COACH, {"Орлов"});
   const std::string html = Document([](TPrintForm& dialog) {
     AllOptions(dialog, false);
     dialog.GroupTable->SetChecked(true);
@@ -339,7 +339,7 @@ TEST_F(StatisticsTest, GroupedTablesStandInTheCellsOfAFrameOnNewPagesWhenAsked) 
 TEST_F(StatisticsTest, TheUsersTextsAreWrittenAsText) {
   NewRegatta(REGATTA_KIND_SPORT);
   SetEntry(AddClass("Лазер"), 0, "RUS", "1", "", "<b>Иванов</b>");
-  Member(form.CurClassGrid, 0, COL_TEAM, {"A&B"});
+  Member(ShownClassGrid(), 0, COL_TEAM, {"A&B"});
   const std::string html = Document([](TPrintForm& dialog) { AllOptions(dialog, true); });
   EXPECT_EQ(html.find("<b>Иванов"), std::string::npos);
   EXPECT_NE(html.find(">A&amp;B</td>"), std::string::npos) << "one team, not split at the escape's \";\"";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/random_pick.h"
+#include "document/main_form.h"
 #include "rotation/rotation_fixture.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "rotation/fleet_distribution.h"
 #include "rotation/fleets_window.h"
 #include "rotation/rotation_state.h"
+#include "document/main_form.h"
 #include "rotation/rotation_fixture.h"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "document/document_fixture.h"
 #include "platform/menus.h"
+#include "document/main_form.h"
 #include "rotation/rotation_fixture.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "fleets/fleet_variant_menu.h"
 #include "rotation/fleet_distribution.h"
 #include "rotation/fleet_race_form.h"
+#include "document/main_form.h"
 #include "rotation/rotation_fixture.h"
 
 namespace {

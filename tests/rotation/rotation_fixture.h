@@ -9,13 +9,19 @@
 #include "core/fixed_words.h"
 #include "core/races_columns.h"
 #include "document/class_row_cells.h"
-#include "document/document_fixture.h"
+#include "document/entry_rows.h"
+#include "document/race_columns.h"
+#include "platform/grid_table.h"
 #include "platform/menus.h"
+#include "platform/scripted_presenter.h"
 #include "rotation/fleet_variant_commands.h"
 #include "rotation/rotation_commands.h"
+#include "rotation_document.h"
+#include "scratch_program_folder.h"
+#include "settings/setup_form.h"
 #include "strict_presenter.h"
 
-class RotationTest : public DocumentTest {
+class RotationTest : public RotationDocumentTest {
  protected:
   using Strings = std::vector<std::string>;
 
@@ -41,7 +47,7 @@ class RotationTest : public DocumentTest {
     Bind(name);
     return grid;
   }
-  void Bind(const std::string& name) { ASSERT_TRUE(form.SelectClassPage(name, false, "")); }
+  void Bind(const std::string& name) { ASSERT_TRUE(SelectClass(name, false)); }
 
   Strings FleetColumn(TAdvStringGrid* grid) {
     Strings cells;
@@ -61,7 +67,7 @@ class RotationTest : public DocumentTest {
 
   // A races-table row naming the variants, held or not.
   void AddRace(const std::string& name, const std::string& variants, bool held) {
-    TAdvStringGrid* races = form.RacesGrid;
+    TAdvStringGrid* races = RacesGrid();
     int row = races->FixedRows();
     while (row < races->RowCount() && !IsBlank(races->Cells(COL_RACENAME, row))) ++row;
     if (row >= races->RowCount()) races->SetRowCount(row + 1);
@@ -72,7 +78,7 @@ class RotationTest : public DocumentTest {
 
   // The store's column of the variant, -1 when none.
   int VariantColumn(const std::string& name) {
-    const TAdvStringGrid& store = *form.FleetsGrid;
+    const TAdvStringGrid& store = *FleetsGrid();
     for (int c = 4; c < store.ColCount(); ++c)
       if (store.Cells(c, 0) == name) return c;
     return -1;
@@ -80,7 +86,7 @@ class RotationTest : public DocumentTest {
   // The variant's fleet of a participant of the store, "<none>" when the
   // store has no row for it.
   std::string StoredFleet(const std::string& variant, const std::string& className, const std::string& sail) {
-    const TAdvStringGrid& store = *form.FleetsGrid;
+    const TAdvStringGrid& store = *FleetsGrid();
     const int col = VariantColumn(variant);
     for (int r = 1; r < store.RowCount(); ++r)
       if (store.Cells(0, r) == className && store.Cells(2, r) == sail) return col < 0 ? "<no variant>" : store.Cells(col, r);

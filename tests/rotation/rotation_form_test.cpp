@@ -44,7 +44,7 @@ TEST_F(RotationFormTest, ShiftsOverTwoCirclesAreSavedToEachParticipant) {
     return Save(d);
   });
   EXPECT_EQ(Sails(), (Strings{"1,2,3,4,1,4,3,2", "2,3,4,1,2,1,4,3", "3,4,1,2,3,2,1,4", "4,1,2,3,4,3,2,1"}));
-  EXPECT_TRUE(form.IsChanged->Checked());
+  EXPECT_TRUE(IsChanged());
 }
 
 TEST_F(RotationFormTest, SortingByNameKeepsEachRowsParticipant) {
@@ -123,7 +123,7 @@ TEST_F(RotationFormTest, ARotationClassKeepsItsSavedFleetsWhenItsBoatsAreSaved) 
   EXPECT_EQ(StoredFleet("День1", "Laser", "2,1"), "B");
   // Applying the variant again finds every participant.
   const size_t before = presenter.messages.size();
-  form.setfleetvariant("День1,", "Laser");
+  SetFleetVariant("День1,", "Laser");
   EXPECT_EQ(presenter.messages.size(), before);
 }
 

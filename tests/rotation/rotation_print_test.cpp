@@ -15,9 +15,7 @@ class RotationPrintTest : public RotationTest {
  protected:
   void SetUp() override {
     RotationTest::SetUp();
-    form.RegName->SetLines({"Кубок <b>города</b>"});
-    form.RegPlace->SetText("Клуб & \"Парус\"");
-    form.RegUmpair->SetText("Судья <i>");
+    SetRegattaHeads({"Кубок <b>города</b>"}, "Клуб & \"Парус\"", "Судья <i>");
     AddFleetClass("Opti<mist>", {"A<1>", "B"}, {"Иван <Грозный>", "Пётр"}, true);
   }
   static std::string Read(const std::string& path) {

@@ -1,0 +1,17 @@
+#include "rotation_document.h"
+
+#include "held_document_members.h"
+
+TAdvStringGrid* RotationDocumentTest::FleetsGrid() const { return form.FleetsGrid.get(); }
+bool RotationDocumentTest::IsChanged() const { return form.IsChanged->Checked(); }
+
+void RotationDocumentTest::SetFleetVariant(const std::string& variants, const std::string& className) {
+  form.setfleetvariant(variants, className);
+}
+
+void RotationDocumentTest::SetRegattaHeads(const std::vector<std::string>& name, const std::string& place,
+                                           const std::string& umpire) {
+  form.RegName->SetLines(name);
+  form.RegPlace->SetText(place);
+  form.RegUmpair->SetText(umpire);
+}
