@@ -137,7 +137,7 @@ void KubokCalcProtocol(TMainForm& form, const std::string& cupClass, bool, const
     // Stage groups keep the order of the stage rows.
     int before = 0;
     for (int r = races->FixedRows(); r < stageRow; ++r)
-      if (IsActiveRace(races->Cells(COL_RACEBUTTON, r)) && IsClassInRace(form, cupClass, r)) ++before;
+      if (IsActiveRace(races->Cells(COL_RACEBUTTON, r)) && IsClassInRace(form.RacesGrid, cupClass, r)) ++before;
     col = cols.empty() ? form.NewRaceCol : std::min(form.NewRaceCol, form.FirstRaceCol + before * form.ColsPerRace);
     form.MergeFooterRows(false);
     g->InsertCols(col, form.ColsPerRace);
@@ -205,12 +205,12 @@ void RegataActivate(TMainForm& form, int row, int direction, bool recalcAfterExc
   const std::vector<std::string> classes = form.ClassNames;
   if (direction == 1) {
     for (const std::string& name : classes) {
-      if (!IsClassInRace(form, name, row) || !form.SelectClassPage(name, false, "А класс есть в списке классов кубка"))
+      if (!IsClassInRace(form.RacesGrid, name, row) || !form.SelectClassPage(name, false, "А класс есть в списке классов кубка"))
         continue;
       KubokCalcProtocol(form, name, false, "", row);
       KubokResultsRecalc(form, nullptr, false);
     }
-    SetRaceStateButton(form, row, ACTIVE_RACE, true);
+    SetRaceStateButton(form.RacesGrid, form.IsKubok(), row, ACTIVE_RACE, true);
   } else {
     const std::string stageName = FirstLine(RaceHeaderText(form, row, false));
     if (interactive &&
@@ -242,7 +242,7 @@ void RegataActivate(TMainForm& form, int row, int direction, bool recalcAfterExc
       }
       form.SetClassgridColsRows();
     }
-    SetRaceStateButton(form, row, NOTACTIVE_RACE, true);
+    SetRaceStateButton(form.RacesGrid, form.IsKubok(), row, NOTACTIVE_RACE, true);
   }
   form.IsChanged->SetChecked(true);
   if (saveRecovery) form.SaveTemp();

@@ -12,7 +12,6 @@
 #include "cup/stage_points.h"
 #include "cup/stage_results.h"
 #include "cup/stage_row.h"
-#include "document/main_form.h"
 #include "document/recovery_copy.h"
 #include "platform/menus.h"
 #include "platform/message_form.h"
@@ -40,7 +39,7 @@ void Mark(TButton* button, bool on) {
 }  // namespace
 
 TRegatsForm::TRegatsForm(TMainForm& main)
-    : TForm("RegatsForm"), main_(main), file_(main.State<TCupState>().StageFileRead) {
+    : TForm("RegatsForm"), regatta_(main), file_(regatta_.State().StageFileRead) {
   Caption = "Добавление регаты";
   TPanel* top = Add<TPanel>("PanelTop");
   top->Layout.Kind = TLayoutKind::Grid;
@@ -333,7 +332,7 @@ void TRegatsForm::ConfirmButtonClick() {
 std::string TRegatsForm::StagePath() const { return StageFilePath(RegataFile->Text(), ProgramFolder()); }
 
 IdentityRule TRegatsForm::RuleOf(const std::string& cupClass) const {
-  return IdentityRuleOf(main_.RegClasses, cupClass, file_.offshore || Trim(RegataType->Text()) == REG_TYPE_OFFSHORE);
+  return IdentityRuleOf(regatta_.ClassList(), cupClass, file_.offshore || Trim(RegataType->Text()) == REG_TYPE_OFFSHORE);
 }
 
 std::string TRegatsForm::DuplicateText() const {
@@ -376,7 +375,7 @@ bool TRegatsForm::LoadResults() {
   if (!ReadFile()) return false;
   std::vector<std::vector<std::string>> classes = ClassRows();
   StageLoadOptions options;
-  options.recalcPlaces = main_.KubokRecalcPlaces && main_.KubokRecalcPlaces->Checked();
+  options.recalcPlaces = regatta_.RecalcPlaces();
   options.rule = [this](const std::string& c) { return RuleOf(c); };
   TProgressForm& progress = ProgressForm();
   progress.Caption = "Загрузка этапа";
@@ -411,7 +410,7 @@ bool TRegatsForm::CalcButtonClick() {
   for (const auto& r : ResultRows()) rows.push_back({r[0], r[3], r[12], r[4]});
   std::vector<StageClassRow> classes;
   for (const auto& c : ClassRows()) classes.push_back({c[0], c[4], c[5], c[6]});
-  const int digits = main_.KubokDigits ? main_.KubokDigits->Value() : 0;
+  const int digits = regatta_.PointsDigits();
   const bool ok = CalcStagePoints(calc_, rows, classes, digits);
   for (size_t i = 0; i < rows.size(); ++i)
     FinishProtocol->SetCells(5, FinishProtocol->FixedRows() + static_cast<int>(i), rows[i].points);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cup/cup_regatta.h"
 #include "cup/formula_calcul.h"
 #include "cup/identity_key.h"
 #include "cup/stage_file.h"
@@ -120,7 +121,7 @@ class TRegatsForm : public TForm, public TKeyTarget {
   // again what was told last.
   void TellReading(const std::string& message, const char* kind);
 
-  TMainForm& main_;
+  TCupRegatta regatta_;
   TCalcul calc_;
   // The stage file read last, kept by the cup for the open regatta.
   StageFile& file_;

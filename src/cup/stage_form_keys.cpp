@@ -3,11 +3,9 @@
 // that names the row it would remove.
 #include "core/presenter.h"
 #include "cup/stage_form.h"
-#include "document/main_form.h"
 #include "platform/key_codes.h"
 #include "platform/key_target.h"
 #include "platform/menus.h"
-#include "races/race_commands_state.h"
 
 void TRegatsForm::BindProtocolMenu() {
   FinishProtocolMenu = std::make_unique<TMenuItem>("FinishProtocolMenu");
@@ -54,7 +52,7 @@ void TRegatsForm::DeleteResultRow() {
   // The only data row is emptied, never removed.
   if (g->RowCount() - g->FixedRows() > 1) g->RemoveRows(row, 1);
   g->AutoNumberCol(0);
-  if (main_.State<TRaceCommandsState>().Beep) main_.State<TRaceCommandsState>().Beep();
+  regatta_.Beep();
   g->SetRow(std::min(row, g->RowCount() - 1));
   ParamChange();
   Changed = true;

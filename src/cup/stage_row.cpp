@@ -4,7 +4,8 @@
 #include "core/keywords.h"
 #include "core/text.h"
 #include "core/time_text.h"
-#include "document/main_form.h"
+#include "cup/cup_regatta.h"
+#include "document/cell_access.h"
 #include "document/race_record.h"
 #include "platform/grid_table.h"
 #include "core/races_columns.h"
@@ -50,15 +51,15 @@ std::string StageClassesCell(const std::vector<std::vector<std::string>>& classR
   return ComposeRaceClassesCell(used, used.size() == classRows.size() && !used.empty());
 }
 
-int WriteStageRow(TMainForm& form, int row, const StageRowInput& in) {
-  TAdvStringGrid* races = form.RacesGrid;
+int WriteStageRow(const TCupRegatta& regatta, int row, const StageRowInput& in) {
+  TAdvStringGrid* races = regatta.RacesGrid();
   const bool fresh = row < 0;
   if (fresh) {
     row = races->FixedRows();
     while (row < races->RowCount() && !IsBlank(races->Cells(COL_RACENAME, row))) ++row;
     if (row >= races->RowCount()) races->SetRowCount(row + 1);
   }
-  auto put = [&](int col, const std::string& text) { form.setgridcell(races, col, row, text, false); };
+  auto put = [&](int col, const std::string& text) { SetGridCell(races, col, row, text, false); };
   put(COL_RACENAME, Trim(in.name));
   put(COL_RACEDATE, IsBlank(in.date) ? std::string() : FormatRegattaDate(ParseDateTime(Trim(in.date))));
   put(COL_NOTE, Trim(in.note));
@@ -69,7 +70,7 @@ int WriteStageRow(TMainForm& form, int row, const StageRowInput& in) {
   put(COL_CLASSES, StageClassesCell(in.classRows));
   // The state cell carries the stage's name: it is renewed with the row.
   const std::string state = races->Cells(COL_RACEBUTTON, row);
-  SetRaceStateButton(form, row, fresh || IsBlank(state) || IsSpecialRaceState(state) ? NOTACTIVE_RACE : state, true);
+  SetRaceStateButton(races, regatta.IsKubok(), row, fresh || IsBlank(state) || IsSpecialRaceState(state) ? NOTACTIVE_RACE : state, true);
   races->SetRow(row);
   races->SetCol(COL_RACENAME);
   return row;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-class TMainForm;
+class TCupRegatta;
 
 // The thirteen fields of a stored result line, in order: cup class, sail,
 // helmsman or yacht, place, cup points, birth year, rank, sex, crew, coach,
@@ -35,7 +35,7 @@ std::vector<std::vector<std::string>> ReadStageProtocol(std::string_view cell, s
 // The class mapping cell: the used classes and their entries.
 std::string StageClassesCell(const std::vector<std::vector<std::string>>& classRows);
 
-// Writes the stage into races-table row `row` of the form (a negative row:
+// Writes the stage into races-table row `row` (a negative row:
 // the first row without a name, or a new last row); a new row or one with a
 // blank state is not in the results. Returns the row written.
-int WriteStageRow(TMainForm& form, int row, const StageRowInput& input);
+int WriteStageRow(const TCupRegatta& regatta, int row, const StageRowInput& input);

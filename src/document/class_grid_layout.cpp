@@ -127,7 +127,7 @@ void TMainForm::SetRacesGridColsRows() {
       if (column.Hidden && *column.Col == c) grid->SetColWidths(c, 0);
   }
   for (int r = grid->FixedRows(); r < grid->RowCount(); ++r)
-    SetRaceStateButton(*this, r, getgridcell(grid, COL_RACEBUTTON, r), true);
+    SetRaceStateButton(RacesGrid, IsKubok(), r, getgridcell(grid, COL_RACEBUTTON, r), true);
 }
 
 void TMainForm::MergeFooterRows(bool merge) {

@@ -56,11 +56,11 @@ void TMainForm::ClearAllData(bool reset, bool hideControls, bool clearRaces) {
           RacesGrid->SplitColumnCells(c);
         }
       RacesGrid->SetRowCount(RacesGrid->FixedRows() + 1);
-      SetRaceStateButton(*this, RacesGrid->FixedRows(),
+      SetRaceStateButton(RacesGrid, IsKubok(), RacesGrid->FixedRows(),
                          getgridcell(RacesGrid, COL_RACEBUTTON, RacesGrid->FixedRows()), true);
     } else {
       for (int r = RacesGrid->FixedRows(); r < RacesGrid->RowCount(); ++r)
-        SetRaceStateButton(*this, r, NOTACTIVE_RACE, false);
+        SetRaceStateButton(RacesGrid, IsKubok(), r, NOTACTIVE_RACE, false);
     }
 
     for (int c = RegClasses->FixedCols(); c < RegClasses->ColCount(); ++c) {

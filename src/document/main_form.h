@@ -210,21 +210,6 @@ class TMainForm : public TParamsControls {
   std::string GetCt(const std::string& cell);
   std::string GetOrcText(const std::string& cell);
 
-  // Rating certificates: composed from and read back into the yacht dialog's
-  // grids (RS2000Grid, RPOGrid, ORCGrid), and the coefficients one race needs.
-  std::string rs2000_to_line(const TAdvStringGrid& grid) const;
-  std::string rpo_to_line(const TAdvStringGrid& grid) const;
-  std::string orc_to_line(const TAdvStringGrid& grid, bool byPlot) const;
-  void rs2000_to_grid(const std::string& text, TAdvStringGrid& grid) const;
-  void rpo_to_grid(const std::string& text, TAdvStringGrid& grid) const;
-  void orc_to_grid(const std::string& text, TAdvStringGrid& grid) const;
-  bool rs2000_getkof(const std::string& courseType, const std::string& text, float& a, float& b) const;
-  bool rpo_getkof(int windSpeed, const std::string& text, float& upwind, float& downwind, int& band) const;
-  bool orc_getkof(const std::string& method, const std::string& text, float& c1, float& c2, float& c3) const;
-  // values: c1..c3 of an ORC option, GPH in values[0], or the seven time
-  // allowances (6 to 20 knots) of the "Круговая" or "Петля" curve.
-  bool orc_getkof_byplot(const std::string& method, const std::string& text, float (&values)[7]) const;
-
   // --- document: file commands, recalculation, columns (src/document)
   // File menu and tool bar (file_commands.cpp, read_only_lock.cpp).
   TMenuItem *FileNewItem = nullptr, *FileOpenItem = nullptr, *FileSaveItem = nullptr, *FileSaveAsItem = nullptr,

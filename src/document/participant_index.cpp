@@ -139,7 +139,7 @@ void TMainForm::CreateYachtsList(const std::string& className, const std::string
       } else if (raceRow >= 0) {
         race = 1;
         for (int r = RacesGrid->FixedRows(); r < raceRow && r < RacesGrid->RowCount(); ++r)
-          if (IsClassInRace(*this, name, r)) ++race;
+          if (IsClassInRace(RacesGrid, name, r)) ++race;
       }
     }
 

@@ -21,8 +21,6 @@ std::string RacesCell(const TAdvStringGrid* races, int col, int row) {
   return std::string(GridCellView(races, col, row));
 }
 
-std::string RacesCell(const TMainForm& form, int col, int row) { return RacesCell(form.RacesGrid, col, row); }
-
 // The text after the first pair of field separators; empty without one.
 std::string AfterRecordsMark(std::string_view text) {
   size_t at = text.find(kRecordsMark);
@@ -260,7 +258,7 @@ std::string RaceHeaderText(const TRaceHeaderSource& source, int row, bool full, 
   return JoinLines(lines);
 }
 
-std::string GetRaceClassValue(std::string_view className, TAdvStringGrid& grid, int row) {
+std::string GetRaceClassValue(std::string_view className, const TAdvStringGrid& grid, int row) {
   const std::string delimiters = ";" + WRAPDELIMITER + PARDELIMITER;
   const std::string classes = std::string(GridCellView(&grid, COL_CLASSES, row));
   const int count = FieldCount(classes, delimiters, true);
@@ -270,8 +268,8 @@ std::string GetRaceClassValue(std::string_view className, TAdvStringGrid& grid, 
   return {};
 }
 
-bool IsClassInRace(const TMainForm& form, std::string_view className, int row) {
-  std::string classes = RacesCell(form, COL_CLASSES, row);
+bool IsClassInRace(const TAdvStringGrid* races, std::string_view className, int row) {
+  std::string classes = RacesCell(races, COL_CLASSES, row);
   if (classes.find(ALL_TEXT) != std::string::npos && classes.find(kRecordsMark) != std::string::npos)
     classes = DeleteChars(WRAPDELIMITER + PARDELIMITER, AfterRecordsMark(classes));
   const std::string framed = ";" + classes + ";";
@@ -279,8 +277,8 @@ bool IsClassInRace(const TMainForm& form, std::string_view className, int row) {
          framed.find(";" + ALL_TEXT + ";") != std::string::npos;
 }
 
-bool IsRaceLocked(const TMainForm& form, int row) {
-  return ("," + RacesCell(form, COL_STATUS, row) + ",").find("," + MES_BLOCK_RACE + ",") != std::string::npos;
+bool IsRaceLocked(const TAdvStringGrid* races, int row) {
+  return ("," + RacesCell(races, COL_STATUS, row) + ",").find("," + MES_BLOCK_RACE + ",") != std::string::npos;
 }
 
 // --- races by name

@@ -107,15 +107,15 @@ int FinalRaceFirstPlaceIn(const TAdvStringGrid* races, const std::string& raceNa
 
 // The COL_RACEFLEET entry of the class in that row of `grid` (empty when
 // the class is not listed).
-std::string GetRaceClassValue(std::string_view className, TAdvStringGrid& grid, int row);
+std::string GetRaceClassValue(std::string_view className, const TAdvStringGrid& grid, int row);
 
 // Whether the class or group takes part in the race of row `row` of the
-// form's races table.
-bool IsClassInRace(const TMainForm& form, std::string_view className, int row);
+// races table.
+bool IsClassInRace(const TAdvStringGrid* races, std::string_view className, int row);
 
 // Whether the row's status list holds the lock flag.
-bool IsRaceLocked(const TMainForm& form, int row);
+bool IsRaceLocked(const TAdvStringGrid* races, int row);
 
-// Sets the state cell and the action button of row `row` of the form's
-// races table.
-void SetRaceStateButton(TMainForm& form, int row, const std::string& state, bool create);
+// Sets the state cell and the action button of row `row` of the races
+// table; a cup's button adds a stage rather than a race.
+void SetRaceStateButton(TAdvStringGrid* races, bool cup, int row, const std::string& state, bool create);

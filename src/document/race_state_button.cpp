@@ -6,15 +6,14 @@
 #include "core/keywords.h"
 #include "core/races_columns.h"
 #include "core/text.h"
-#include "document/main_form.h"
+#include "document/cell_access.h"
 #include "document/race_record.h"
 #include "platform/grid_table.h"
 
-void SetRaceStateButton(TMainForm& form, int row, const std::string& state, bool create) {
-  TAdvStringGrid* grid = form.RacesGrid;
+void SetRaceStateButton(TAdvStringGrid* grid, bool cup, int row, const std::string& state, bool create) {
   const std::string exclude = " Исключить из результатов ";
   const std::string include = " Включить в результаты ";
-  const std::string add = form.IsKubok() ? " Добавить этап " : " Добавить гонку ";
+  const std::string add = cup ? " Добавить этап " : " Добавить гонку ";
 
   // The column fits the widest caption (the button's font is bold, hence the margin).
   int widest = 0;
@@ -23,7 +22,7 @@ void SetRaceStateButton(TMainForm& form, int row, const std::string& state, bool
   const int width = static_cast<int>(widest * 1.1);
   grid->SetColWidths(COL_RACEBUTTON, width);
 
-  const std::string name = form.getgridcell(grid, COL_RACENAME, row);
+  const std::string name = GetGridCell(grid, COL_RACENAME, row);
   const bool blank = IsSpecialRaceState(state) && IsBlank(name);
   const bool active = !blank && IsActiveRace(state);
   const std::string& caption = blank ? add : active ? exclude : include;
@@ -33,7 +32,7 @@ void SetRaceStateButton(TMainForm& form, int row, const std::string& state, bool
                            : active ? name + ACTIVE_RACE
                            : IsReactiveRace(state) ? name + REACTIVE_RACE
                                                    : name + NOTACTIVE_RACE;
-  form.setgridcell(grid, COL_RACEBUTTON, row, cell, false);
+  SetGridCell(grid, COL_RACEBUTTON, row, cell, false);
   if (create)
     grid->AddButton(COL_RACEBUTTON, row, width, grid->RowHeights(row), caption);
   else

@@ -13,19 +13,20 @@
 #include "core/text.h"
 #include "document/class_row_cells.h"
 #include "document/cup_identity.h"
-#include "document/main_form.h"
+#include "document/cell_access.h"
 #include "participants/class_commands.h"
 #include "participants/class_dialog_setup.h"
 #include "participants/class_edit_plan.h"
 #include "participants/class_form.h"
 #include "participants/class_renames.h"
+#include "participants/participants_regatta.h"
 #include "settings/setup_form.h"
 
 namespace {
 
 constexpr int kFirstVariantCol = 4;
 
-void FillGroupDialog(TMainForm& form, TAddClassForm& dialog, const TGroupCells& cells) {
+void FillGroupDialog(const TParticipantsRegatta& regatta, TAddClassForm& dialog, const TGroupCells& cells) {
   dialog.Caption = "Изменение группы";
   dialog.Append->Caption = "Изменить эту группу";
   dialog.SelectClass->Items = {"Группа 1", "Группа 2", "Группа 3", "Группа 4", "Группа 5", "Группа 6", "RS-2000"};
@@ -42,20 +43,18 @@ void FillGroupDialog(TMainForm& form, TAddClassForm& dialog, const TGroupCells& 
     dialog.CalcCtInCommonGroup->Enabled = true;
     dialog.CalcCtInCommonGroup->SetChecked(cells.GroupType == COMMONCALC_GROUP);
   }
-  const std::vector<bool (TMainForm::*)(const std::string&)> systems = {
-      &TMainForm::is_PkgCalcPoints, &TMainForm::is_LinearCalcPoints, &TMainForm::is_Linear75CalcPoints,
-      &TMainForm::is_PremialCalcPoints, &TMainForm::is_OwnCalcPoints};
+  const std::vector<bool> systems = regatta.ScoringSystemsOf(cells.CalcPoints);
   const std::vector<TRadioButton*> buttons = dialog.ScoringButtons();
-  for (size_t i = 0; i < buttons.size(); ++i)
-    if ((form.*systems[i])(cells.CalcPoints)) buttons[i]->SetChecked(true);
-  dialog.StartGroupBox->Items = StartGroups(*form.RegClasses);
+  for (size_t i = 0; i < buttons.size() && i < systems.size(); ++i)
+    if (systems[i]) buttons[i]->SetChecked(true);
+  dialog.StartGroupBox->Items = StartGroups(regatta.ClassList());
   dialog.StartGroupBox->SetText(cells.StartGroup);
 }
 
-void FillClassDialog(TMainForm& form, TAddClassForm& dialog, const std::string& name, int row) {
+void FillClassDialog(const TParticipantsRegatta& regatta, TAddClassForm& dialog, const std::string& name, int row) {
   dialog.Caption = "Изменение класса";
   dialog.Append->Caption = "Изменить этот класс";
-  const TSportClassCells cells = ReadSportClassCells(*form.RegClasses, row);
+  const TSportClassCells cells = ReadSportClassCells(regatta.ClassList(), row);
   dialog.ClassShort->SetText(cells.Short);
   dialog.BegPlace->SetText(cells.FirstPlace);
   dialog.ClassFleetCircle->SetChecked(cells.Fleets.Rotation);
@@ -65,7 +64,7 @@ void FillClassDialog(TMainForm& form, TAddClassForm& dialog, const std::string& 
   const std::vector<std::string> discards = ReadDiscardsCell(cells.Discards);
   for (size_t i = 0; i < dialog.ClassOutRace.size(); ++i)
     dialog.ClassOutRace[i]->SetValue(StrToIntLenient(discards[i]));
-  if (form.IsKubok()) {
+  if (regatta.IsKubok()) {
     const std::vector<std::pair<bool (*)(const TAdvStringGrid*, const std::string&), TRadioButton*>> rules = {
         {is_KubokSportUniqSail, dialog.ClassKubokSportUniqSail},
         {is_KubokSportUniqFio, dialog.ClassKubokSportUniqFio},
@@ -77,8 +76,8 @@ void FillClassDialog(TMainForm& form, TAddClassForm& dialog, const std::string& 
         {is_KubokOffshoreUniqYachtSkiper, dialog.ClassKubokOffshoreUniqYachtSkiper},
         {is_KubokOffshoreUniqSkiper, dialog.ClassKubokOffshoreUniqSkiper}};
     for (const auto& [test, button] : rules)
-      if (test(form.RegClasses, name)) button->SetChecked(true);
-    dialog.KubokCommonCrew->SetChecked(is_KubokCommonCrew(form.RegClasses, name));
+      if (test(&regatta.ClassList(), name)) button->SetChecked(true);
+    dialog.KubokCommonCrew->SetChecked(is_KubokCommonCrew(&regatta.ClassList(), name));
     return;
   }
   dialog.FillDops(cells.DopNames, cells.DopFirstPlaces);
@@ -88,76 +87,74 @@ void FillClassDialog(TMainForm& form, TAddClassForm& dialog, const std::string& 
 
 // The class renamed in the page caption, the races table and the fleet
 // variants (the old class's page is bound).
-void CarryRename(TMainForm& form, const std::string& oldName, const std::string& newName) {
-  form.CurClassPage->Caption = newName;
-  form.CurClassPage->OnViewUpdate(*form.CurClassPage);
+void CarryRename(const TParticipantsRegatta& regatta, const std::string& oldName, const std::string& newName) {
+  regatta.RenameClassPage(newName);
   std::vector<int> columns;
-  if (form.IsKubok())
+  if (regatta.IsKubok())
     columns = {COL_RESULTS, COL_CLASSES};
-  else if (form.IsOffshore())
+  else if (regatta.IsOffshore())
     columns = {COL_CLASSES, COL_UMPAIR};
   else
     columns = {COL_CLASSES, COL_ZONE, COL_START, COL_FINISH, COL_UMPAIR};
-  TAdvStringGrid* races = form.RacesGrid;
+  TAdvStringGrid* races = &regatta.RacesGrid();
   for (int r = races->FixedRows(); r < races->RowCount(); ++r)
     for (int col : columns) {
       if (!races->IsCell(col, r)) continue;
       const std::string cell = races->Cells(col, r);
       // Only cells that name the class change (the rename also trims).
-      const std::string renamed = ReplaceListItem(cell, oldName, newName, form.IsKubok());
-      if (renamed != Trim(cell)) form.setgridcell(races, col, r, renamed);
+      const std::string renamed = ReplaceListItem(cell, oldName, newName, regatta.IsKubok());
+      if (renamed != Trim(cell)) SetGridCell(races, col, r, renamed);
     }
-  if (!form.CurFleets.empty()) {
-    TAdvStringGrid* variants = form.FleetsGrid.get();
+  if (!regatta.Fleets().empty()) {
+    TAdvStringGrid* variants = &regatta.FleetsStore();
     for (int r = variants->FixedRows(); r < variants->RowCount(); ++r)
       if (variants->CellView(0, r) == oldName) variants->SetCells(0, r, newName);
   }
-  form.createselectmenu();
+  regatta.ClassMenuChanged();
 }
 
 // Deletes and inserts the extra-scoring columns of the bound class grid.
-void ApplyExtraScorings(TMainForm& form, const TExtraScoringPlan& plan) {
-  TAdvStringGrid* grid = form.CurClassGrid;
+void ApplyExtraScorings(const TParticipantsRegatta& regatta, const TExtraScoringPlan& plan) {
+  TAdvStringGrid* grid = regatta.ClassGrid();
   for (int position : plan.Removed) {
-    form.MergeFooterRows(false);
+    regatta.MergeFooterRows(false);
     grid->RemoveCols(COL_PLACE + 1 + position, 1);
-    form.MergeFooterRows(true);
+    regatta.MergeFooterRows(true);
   }
   int col = COL_PLACE + 1;
   for (const TExtraScoringPlan::Entry& entry : plan.Kept) {
     if (entry.Origin == 0) {
-      form.MergeFooterRows(false);
+      regatta.MergeFooterRows(false);
       grid->InsertCols(col, 1);
-      form.MergeFooterRows(true);
+      regatta.MergeFooterRows(true);
     }
-    form.setgridcell(grid, col, ROW_HEADERS, entry.Name);
+    SetGridCell(grid, col, ROW_HEADERS, entry.Name);
     ++col;
   }
 }
 
 // Renamed fleets reach the class's participants, its fleet table (once it
 // has races), the saved fleet variants and the races' fleet lists.
-void ApplyFleetRenames(TMainForm& form, const std::vector<TFleetRename>& renames) {
+void ApplyFleetRenames(const TParticipantsRegatta& regatta, const std::vector<TFleetRename>& renames) {
   if (renames.empty()) return;
   const auto renameCell = [&](TAdvStringGrid* grid, int col, int row) {
-    const std::string cell = form.getgridcell(grid, col, row);
+    const std::string cell = GetGridCell(grid, col, row);
     const std::string& renamed = RenamedFleet(renames, cell);
-    if (renamed != cell) form.setgridcell(grid, col, row, std::string(renamed));
+    if (renamed != cell) SetGridCell(grid, col, row, std::string(renamed));
   };
-  const bool raced = form.RaceCount > 0;
-  if (raced && form.CurFleetGrid)
-    for (int r = form.CurFleetGrid->FixedRows(); r < form.CurFleetGrid->RowCount(); ++r)
-      for (int c = form.CurFleetGrid->FixedCols(); c < form.CurFleetGrid->ColCount(); ++c)
-        renameCell(form.CurFleetGrid, c, r);
-  TAdvStringGrid* grid = form.CurClassGrid;
+  const bool raced = regatta.RaceCount() > 0;
+  if (TAdvStringGrid* fleetGrid = regatta.FleetGrid(); raced && fleetGrid)
+    for (int r = fleetGrid->FixedRows(); r < fleetGrid->RowCount(); ++r)
+      for (int c = fleetGrid->FixedCols(); c < fleetGrid->ColCount(); ++c) renameCell(fleetGrid, c, r);
+  TAdvStringGrid* grid = regatta.ClassGrid();
   for (int r = grid->FirstDataRow(); r <= grid->LastDataRow(); ++r) renameCell(grid, COL_FLEET, r);
-  TAdvStringGrid* variants = form.FleetsGrid.get();
+  TAdvStringGrid* variants = &regatta.FleetsStore();
   for (int r = variants->FixedRows(); r < variants->RowCount(); ++r) {
-    if (variants->CellView(0, r) != form.CurClassName) continue;
+    if (variants->CellView(0, r) != regatta.ClassName()) continue;
     for (int c = kFirstVariantCol; c < variants->ColCount(); ++c) renameCell(variants, c, r);
   }
   if (!raced) return;
-  TAdvStringGrid* races = form.RacesGrid;
+  TAdvStringGrid* races = &regatta.RacesGrid();
   for (int r = races->FixedRows(); r < races->RowCount(); ++r) {
     if (!races->IsCell(COL_RACEFLEET, r)) continue;
     std::string list = races->Cells(COL_RACEFLEET, r);
@@ -166,12 +163,12 @@ void ApplyFleetRenames(TMainForm& form, const std::vector<TFleetRename>& renames
     for (std::string_view item : SplitCharMode(list, ";")) items.emplace_back(RenamedFleet(renames, std::string(item)));
     list.clear();
     for (size_t i = 0; i < items.size(); ++i) list += (i ? ";" : "") + items[i];
-    if (list != before) form.setgridcell(races, COL_RACEFLEET, r, list);
+    if (list != before) SetGridCell(races, COL_RACEFLEET, r, list);
   }
 }
 
-void SaveSportClass(TMainForm& form, TAddClassForm& dialog, int row) {
-  const TSportClassCells stored = ReadSportClassCells(*form.RegClasses, row);
+void SaveSportClass(const TParticipantsRegatta& regatta, TAddClassForm& dialog, int row) {
+  const TSportClassCells stored = ReadSportClassCells(regatta.ClassList(), row);
   TSportClassCells cells = stored;
   cells.Short = Trim(dialog.ClassShort->Text());
   cells.FirstPlace = dialog.BegPlace->Text();
@@ -181,46 +178,47 @@ void SaveSportClass(TMainForm& form, TAddClassForm& dialog, int row) {
   if (dialog.DiscardsTouched()) cells.Discards = DiscardsCellText(dialog.DiscardTexts());
 
   const TExtraScoringPlan plan = PlanExtraScorings(stored.DopNames, dialog.DopRows());
-  ApplyExtraScorings(form, plan);
+  ApplyExtraScorings(regatta, plan);
   cells.DopNames.clear();
   cells.DopFirstPlaces.clear();
   for (const TExtraScoringPlan::Entry& entry : plan.Kept) {
     cells.DopNames.push_back(entry.Name);
     cells.DopFirstPlaces.push_back(entry.FirstPlace);
   }
-  ApplyFleetRenames(form, PlanFleetRenames(stored.Fleets.Fleets, dialog.FleetRows()));
+  ApplyFleetRenames(regatta, PlanFleetRenames(stored.Fleets.Fleets, dialog.FleetRows()));
   cells.Fleets = DialogFleets(dialog);
-  WriteSportClassCells(*form.RegClasses, row, cells);
+  WriteSportClassCells(regatta.ClassList(), row, cells);
 }
 
-void SaveGroup(TMainForm& form, TAddClassForm& dialog, int row, const std::string& name) {
-  TGroupCells cells = ReadGroupCells(*form.RegClasses, row);
+void SaveGroup(const TParticipantsRegatta& regatta, TAddClassForm& dialog, int row, const std::string& name) {
+  TGroupCells cells = ReadGroupCells(regatta.ClassList(), row);
   if (!dialog.CalcTypeText().empty()) cells.CalcType = dialog.CalcTypeText();
   cells.GroupType = dialog.GroupTypeText();
   if (!dialog.CalcPointsCode().empty()) cells.CalcPoints = dialog.CalcPointsCode();
   cells.StartGroup = dialog.StartGroupBox->Text();
-  WriteGroupCells(*form.RegClasses, row, cells);
-  form.createclassesinfo();
-  if (form.SelectClassPage(name, true, "")) form.SetKofHeaders(form.CurClassGrid, true, form.CurCalcType);
+  WriteGroupCells(regatta.ClassList(), row, cells);
+  regatta.ClassListChanged();
+  if (regatta.SelectClassPage(name, true, "")) regatta.WriteRatingHeaders();
 }
 
 }  // namespace
 
 void ClassEditExecute(TMainForm& form) {
-  TAdvStringGrid* list = form.RegClasses;
+  const TParticipantsRegatta regatta(form);
+  TAdvStringGrid* list = &regatta.ClassList();
   const int row = list->Row();
   if (row < list->FixedRows() || row >= list->RowCount()) return;
   const std::string oldName = list->Cells(COL_CLASS, row);
   if (IsBlank(oldName)) return;
 
   auto dialog = std::make_unique<TAddClassForm>(form);
-  const TClassKind kind = KindOf(form.IsOffshore(), form.IsKubok());
+  const TClassKind kind = KindOf(regatta.IsOffshore(), regatta.IsKubok());
   dialog->OldClassName->SetText(oldName);
   dialog->ShowPartsFor(kind);
   if (kind == TClassKind::Group)
-    FillGroupDialog(form, *dialog, ReadGroupCells(*list, row));
+    FillGroupDialog(regatta, *dialog, ReadGroupCells(*list, row));
   else
-    FillClassDialog(form, *dialog, oldName, row);
+    FillClassDialog(regatta, *dialog, oldName, row);
   dialog->SelectClass->SetText(oldName);
   if (!RunClassDialog(*dialog)) return;
 
@@ -228,31 +226,31 @@ void ClassEditExecute(TMainForm& form) {
   const std::string old = Trim(oldName);
   // Nothing changes unless the class's own page is there: the renames and
   // the column changes all work on it.
-  if (!form.SelectClassPage(old, newName != old, "")) return;
-  if (newName != old) CarryRename(form, old, newName);
-  form.setgridcell(list, COL_CLASS, row, newName);
-  form.createclassesinfo();
-  form.CurClassName = newName;
+  if (!regatta.SelectClassPage(old, newName != old, "")) return;
+  if (newName != old) CarryRename(regatta, old, newName);
+  SetGridCell(list, COL_CLASS, row, newName);
+  regatta.ClassListChanged();
+  regatta.SetClassName(newName);
 
   if (kind == TClassKind::Group) {
-    SaveGroup(form, *dialog, row, newName);
+    SaveGroup(regatta, *dialog, row, newName);
   } else if (kind == TClassKind::Sport) {
-    SaveSportClass(form, *dialog, row);
+    SaveSportClass(regatta, *dialog, row);
   } else {
-    WriteCupClassCells(*form.RegClasses, row, {dialog->IdentityText(), dialog->KubokCommonCrew->Checked()});
+    WriteCupClassCells(regatta.ClassList(), row, {dialog->IdentityText(), dialog->KubokCommonCrew->Checked()});
   }
   list->AutoSizeRows(false, Settings().RowsPadding ? Settings().RowsPadding->Value() : 0);
 
   if (dialog->Recalc->Checked() || dialog->ProtoRecalc->Checked()) {
-    if (form.SelectClassPage(newName, true, "")) {
+    if (regatta.SelectClassPage(newName, true, "")) {
       if (dialog->ProtoRecalc->Checked())
-        form.ResultsProtoRecalcClick(nullptr);
+        regatta.RecalcClassProtocols();
       else
-        form.ResultsRecalc(nullptr, false);
+        regatta.RecalcClass(false);
     }
   }
-  form.createclassesinfo();
-  form.IsChanged->SetChecked(true);
-  form.SaveTemp();
+  regatta.ClassListChanged();
+  regatta.MarkChanged();
+  regatta.SaveTemp();
   list->SetRow(std::min(row, list->RowCount() - 1));
 }

@@ -21,6 +21,11 @@ std::vector<const TRadioButton*> TParticipantsRegatta::OffshoreScoringButtons() 
           form_.OffshoreRegScoresPremial, form_.OffshoreRegScoresOwn};
 }
 
+std::vector<bool> TParticipantsRegatta::ScoringSystemsOf(const std::string& code) const {
+  return {form_.is_PkgCalcPoints(code), form_.is_LinearCalcPoints(code), form_.is_Linear75CalcPoints(code),
+          form_.is_PremialCalcPoints(code), form_.is_OwnCalcPoints(code)};
+}
+
 const std::vector<std::string>& TParticipantsRegatta::ClassNames() const { return form_.ClassNames; }
 TAdvStringGrid& TParticipantsRegatta::ClassList() const { return *form_.RegClasses; }
 int TParticipantsRegatta::EntryCount() const { return form_.EntryCount; }
@@ -35,6 +40,7 @@ TTabSheet* TParticipantsRegatta::AddClassPage(const std::string& name, const std
 }
 void TParticipantsRegatta::DeleteClassPage(const std::string& name) const { form_.DeleteClassPage(name); }
 void TParticipantsRegatta::ClassListChanged() const { form_.createclassesinfo(); }
+void TParticipantsRegatta::ClassMenuChanged() const { form_.createselectmenu(); }
 void TParticipantsRegatta::ShowPage(int index) const { form_.SelectPage(index, nullptr, true); }
 const TAdvStringGrid* TParticipantsRegatta::Certificates() const { return form_.OrcDataGrid; }
 int TParticipantsRegatta::ActivePageIndex() const { return form_.RegattaPageControl->ActivePageIndex(); }
@@ -45,11 +51,21 @@ bool TParticipantsRegatta::SelectClassPage(const std::string& name, bool activat
 const TTabSheet* TParticipantsRegatta::ClassPage() const { return form_.CurClassPage; }
 TAdvStringGrid* TParticipantsRegatta::ClassGrid() const { return form_.CurClassGrid; }
 const std::string& TParticipantsRegatta::ClassName() const { return form_.CurClassName; }
+void TParticipantsRegatta::RenameClassPage(const std::string& name) const {
+  form_.CurClassPage->Caption = name;
+  form_.CurClassPage->OnViewUpdate(*form_.CurClassPage);
+}
+void TParticipantsRegatta::SetClassName(const std::string& name) const { form_.CurClassName = name; }
 bool TParticipantsRegatta::Circle() const { return form_.CurCircle; }
 const std::vector<std::string>& TParticipantsRegatta::Fleets() const { return form_.CurFleets; }
 const std::string& TParticipantsRegatta::CalcType() const { return form_.CurCalcType; }
 const std::vector<std::string>& TParticipantsRegatta::DopNames() const { return form_.CurDopNames; }
 int TParticipantsRegatta::RaceCount() const { return form_.RaceCount; }
+TAdvStringGrid* TParticipantsRegatta::FleetGrid() const { return form_.CurFleetGrid; }
+TAdvStringGrid& TParticipantsRegatta::FleetsStore() const { return *form_.FleetsGrid; }
+void TParticipantsRegatta::WriteRatingHeaders() const {
+  form_.SetKofHeaders(form_.CurClassGrid, true, form_.CurCalcType);
+}
 int TParticipantsRegatta::FirstRaceCol() const { return form_.FirstRaceCol; }
 int TParticipantsRegatta::LastRaceCol() const { return form_.LastRaceCol; }
 int TParticipantsRegatta::ColsPerRace() const { return form_.ColsPerRace; }
@@ -98,3 +114,4 @@ void TParticipantsRegatta::AutoRecalc(bool force, bool allClasses, bool protocol
   form_.AutoRecalc(force, allClasses, protocols);
 }
 void TParticipantsRegatta::RecalcClass(bool recalcRacePoints) const { form_.ResultsRecalc(nullptr, recalcRacePoints); }
+void TParticipantsRegatta::RecalcClassProtocols() const { form_.ResultsProtoRecalcClick(nullptr); }

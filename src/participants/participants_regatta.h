@@ -40,6 +40,8 @@ class TParticipantsRegatta {
   // The cruising regatta's points systems, in the order of the group
   // dialog's (a new group starts with the regatta's).
   std::vector<const TRadioButton*> OffshoreScoringButtons() const;
+  // Which of those systems a group's points code names, in the same order.
+  std::vector<bool> ScoringSystemsOf(const std::string& code) const;
 
   const std::vector<std::string>& ClassNames() const;
   TAdvStringGrid& ClassList() const;
@@ -54,6 +56,8 @@ class TParticipantsRegatta {
                           const std::string& discards) const;
   void DeleteClassPage(const std::string& name) const;
   void ClassListChanged() const;
+  // The class menu made again after a class was renamed.
+  void ClassMenuChanged() const;
   // Shows the page of that index.
   void ShowPage(int index) const;
   // The certificate table the regatta loaded (nullptr before it is made).
@@ -69,11 +73,20 @@ class TParticipantsRegatta {
   const TTabSheet* ClassPage() const;
   TAdvStringGrid* ClassGrid() const;
   const std::string& ClassName() const;
+  // The bound class's page and name after the class was renamed.
+  void RenameClassPage(const std::string& name) const;
+  void SetClassName(const std::string& name) const;
   bool Circle() const;
   const std::vector<std::string>& Fleets() const;
   const std::string& CalcType() const;
   const std::vector<std::string>& DopNames() const;
   int RaceCount() const;
+  // The bound class's fleet race table (nullptr without one) and the saved
+  // fleet distributions.
+  TAdvStringGrid* FleetGrid() const;
+  TAdvStringGrid& FleetsStore() const;
+  // Writes the bound class grid's coefficient headers for its rating method.
+  void WriteRatingHeaders() const;
   // The race columns: the first, the last group's first, the columns of a
   // group, and where a new group goes.
   int FirstRaceCol() const;
@@ -125,6 +138,8 @@ class TParticipantsRegatta {
   // and the bound class's results recalculated now.
   void AutoRecalc(bool force, bool allClasses, bool protocols) const;
   void RecalcClass(bool recalcRacePoints) const;
+  // The bound class's protocols read again and its results recalculated.
+  void RecalcClassProtocols() const;
 
  private:
   TMainForm& form_;

@@ -3,7 +3,7 @@
 #include "core/cell_marks.h"
 #include "core/races_columns.h"
 #include "core/text.h"
-#include "document/main_form.h"
+#include "document/cell_access.h"
 #include "document/race_record.h"
 #include "platform/grid_table.h"
 
@@ -36,21 +36,21 @@ bool FleetPass::Concerns(std::string_view fleet) const {
   return true;
 }
 
-FleetPass MakeFleetPass(TMainForm& form, const std::string& className, int raceRow, int racePart,
+FleetPass MakeFleetPass(const TRaceHeaderSource& source, const std::string& className, int raceRow, int racePart,
                         const std::string& entry) {
   FleetPass pass;
-  const std::string whole = RaceHeaderText(form, raceRow, false, {}, {}, -1, {}, false, 0);
+  const std::string whole = RaceHeaderText(source, raceRow, false, {}, {}, -1, {}, false, 0);
   if (whole.find('-') == std::string::npos) {
     pass.own = entry;
     return pass;
   }
-  const std::string race = RaceHeaderText(form, raceRow, false, {}, {}, -1, {}, false, racePart);
-  TAdvStringGrid* races = form.RacesGrid;
+  const std::string race = RaceHeaderText(source, raceRow, false, {}, {}, -1, {}, false, racePart);
+  const TAdvStringGrid* races = source.Races;
   for (int row = races->FixedRows(); row < races->RowCount(); ++row) {
-    if (row == raceRow || IsBlank(form.getgridcell(races, COL_RACENAME, row)) || !IsClassInRace(form, className, row))
+    if (row == raceRow || IsBlank(GetGridCell(races, COL_RACENAME, row)) || !IsClassInRace(races, className, row))
       continue;
-    if (RaceHeaderText(form, row, false, {}, {}, -1, {}, false, 1) != race &&
-        RaceHeaderText(form, row, false, {}, {}, -1, {}, false, 2) != race)
+    if (RaceHeaderText(source, row, false, {}, {}, -1, {}, false, 1) != race &&
+        RaceHeaderText(source, row, false, {}, {}, -1, {}, false, 2) != race)
       continue;
     pass.others += GetRaceClassValue(className, *races, row) + APPENDDELIMITER;
   }

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-class TMainForm;
+struct TRaceHeaderSource;
 
 // The fleet entries of a class in a race row: COL_CLASSES and COL_RACEFLEET
 // read as parallel lists (fields split at ";", the line break and
@@ -31,5 +31,5 @@ struct FleetPass {
 // `raceRow` and series part `racePart`. A start that counts for several
 // series races ("-" in its series) concerns every fleet that no other start
 // of those races sails in.
-FleetPass MakeFleetPass(TMainForm& form, const std::string& className, int raceRow, int racePart,
+FleetPass MakeFleetPass(const TRaceHeaderSource& source, const std::string& className, int raceRow, int racePart,
                         const std::string& entry);

@@ -25,7 +25,7 @@ int CountEarlierRaces(TMainForm& form, const std::string& className, int raceRow
   bool anySeries = false;
   std::string lastSeries;
   for (int row = races->FixedRows(); row <= last && row < races->RowCount(); ++row) {
-    if (!IsActiveRace(form.getgridcell(races, COL_RACEBUTTON, row)) || !IsClassInRace(form, className, row)) continue;
+    if (!IsActiveRace(form.getgridcell(races, COL_RACEBUTTON, row)) || !IsClassInRace(form.RacesGrid, className, row)) continue;
     const std::string series = form.getgridcell(races, COL_RACEGROUP, row);
     if (IsBlank(series)) {
       ++count;

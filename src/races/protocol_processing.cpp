@@ -75,7 +75,7 @@ double TypedNumber(const std::string& text) {
 int RaceOrdinalOfClass(TMainForm& form, const std::string& className, int raceRow) {
   int ordinal = 0;
   for (int row = form.RacesGrid->FixedRows(); row <= raceRow && row < form.RacesGrid->RowCount(); ++row)
-    if (IsClassInRace(form, className, row)) ++ordinal;
+    if (IsClassInRace(form.RacesGrid, className, row)) ++ordinal;
   return std::max(1, ordinal);
 }
 
@@ -198,7 +198,7 @@ void ProtocolPass::SelectFleets() {
                              "e", 0);
   else
     form_.setfleetvariant(variants, className_);
-  fleetPass_ = MakeFleetPass(form_, className_, raceRow_, racePart_, fleetEntry_);
+  fleetPass_ = MakeFleetPass(RaceHeaderSourceOf(form_), className_, raceRow_, racePart_, fleetEntry_);
 }
 
 void ProtocolPass::BuildKeys() {

@@ -348,7 +348,7 @@ void RaceEditExecute(TMainForm& form) {
   TAdvStringGrid* races = form.RacesGrid;
   const int row = races->Row();
   if (!IsDataRow(races, row)) return;
-  if (IsRaceLocked(form, row) &&
+  if (IsRaceLocked(form.RacesGrid, row) &&
       MessageForm().SayMessage("<b>Изменение этой гонки запрещено<br>(по разным причинам)</b>"
                                "<br><br><b><font color=\"clRed\">Не выполняйте эту операцию<br>если не уверены в том "
                                "что делаете!</font></b><br><br><b>Тем не менее изменить эту гонку ?</b>",

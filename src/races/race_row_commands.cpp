@@ -57,7 +57,7 @@ void TMainForm::RaceDelExecute(TComponent* sender) {
   } else {
     for (int r = races->FixedRows(); r < races->RowCount(); ++r) {
       for (int c = 0; c < races->ColCount(); ++c) races->SetCells(c, r, "");
-      SetRaceStateButton(*this, r, "", true);
+      SetRaceStateButton(RacesGrid, IsKubok(), r, "", true);
     }
   }
   ParamsChange();
@@ -89,7 +89,7 @@ void TMainForm::RaceDoubleExecute(TComponent*) {
   setgridcell(races, COL_RACENAME, copy, name + " : копия " + std::to_string(n), false);
   setgridcell(races, COL_RACEGROUP, copy, IsBlank(series) ? std::string() : series + " : копия " + std::to_string(n),
               false);
-  SetRaceStateButton(*this, copy, NOTACTIVE_RACE, true);
+  SetRaceStateButton(RacesGrid, IsKubok(), copy, NOTACTIVE_RACE, true);
   races->SelectRows(source, 1);
   races->SetCol(COL_RACENAME);
   races->AutoSizeCol(COL_RACENAME);
@@ -110,7 +110,7 @@ void TMainForm::RacesGridRowMove(TComponent*, int, bool& allow) {
 }
 
 void TMainForm::RacesGridRowMoved(TComponent* sender, int, int toRow) {
-  WarnRotationChanged(*this, true);
+  WarnRotationChanged(RacesGrid, CurClassName, CurCircle, true);
   if (IsDataRow(RacesGrid, toRow) && IsActiveRace(RacesGrid->Cells(COL_RACEBUTTON, toRow))) {
     Activate(*this, sender, toRow, 0, false, false, false);
     Activate(*this, sender, toRow, 1, true, true, false);
@@ -135,10 +135,10 @@ void TMainForm::RacesGridGridHint(TComponent*, int row, std::string& hint, int) 
   const std::string name = races->Cells(COL_RACENAME, row);
   for (int c = RegClasses->FixedRows(); c < RegClasses->RowCount() - RegClasses->FixedFooters(); ++c) {
     const std::string className = RegClasses->Cells(COL_CLASS, c);
-    if (IsBlank(className) || !IsClassInRace(*this, className, row)) continue;
+    if (IsBlank(className) || !IsClassInRace(RacesGrid, className, row)) continue;
     int count = 0;
     for (int r = races->FixedRows(); r <= row; ++r)
-      if (IsClassInRace(*this, className, r)) ++count;
+      if (IsClassInRace(RacesGrid, className, r)) ++count;
     if (count <= 0) continue;
     if (!hint.empty()) hint += "<br>";
     hint += "\"" + EscapeHtml(className) + "\" - гонка \"" + EscapeHtml(name) + "\" порядковый номер " + std::to_string(count) +

@@ -109,7 +109,7 @@ bool TMainForm::addrace(TComponent*, int row, bool insert, const TRaceRowInput& 
   put(COL_FINISH, ComposeProtocolCell(in.Finish, entries));
   put(COL_UMPAIR, ComposeProtocolCell(in.Protests, entries));
 
-  if (fresh || IsBlank(races->Cells(COL_RACEBUTTON, row))) SetRaceStateButton(*this, row, NOTACTIVE_RACE, true);
+  if (fresh || IsBlank(races->Cells(COL_RACEBUTTON, row))) SetRaceStateButton(RacesGrid, IsKubok(), row, NOTACTIVE_RACE, true);
   RacesCursor(races, cursorCol, row).Restore();
   races->SelectRows(row, 1);
   races->SetCol(COL_RACENAME);

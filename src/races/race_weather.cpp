@@ -78,7 +78,7 @@ void TMainForm::WeatherInfo(std::vector<std::string>& lines, bool bold, bool wit
   std::vector<std::string> labels, texts;
   int counted = 0;
   for (int r = RacesGrid->FixedRows(); r < RacesGrid->RowCount(); ++r) {
-    if (!IsActiveRace(getgridcell(RacesGrid, COL_RACEBUTTON, r)) || !IsClassInRace(*this, className, r)) continue;
+    if (!IsActiveRace(getgridcell(RacesGrid, COL_RACEBUTTON, r)) || !IsClassInRace(RacesGrid, className, r)) continue;
     ++counted;
     const std::string text = WeatherReportText(getgridcell(RacesGrid, COL_WEATHER, r), bold, withLabels);
     if (IsBlank(DeleteChars(",", text))) continue;

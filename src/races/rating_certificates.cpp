@@ -13,7 +13,6 @@
 #include "core/keywords.h"
 #include "core/rating_terms.h"
 #include "core/text.h"
-#include "document/main_form.h"
 #include "platform/grid_table.h"
 
 namespace {
@@ -281,26 +280,4 @@ bool orc_getkof_byplot(const std::string& method, const std::string& text, float
     matched = true;
   }
   return matched;
-}
-
-// The main form's names for the certificate texts.
-std::string TMainForm::rs2000_to_line(const TAdvStringGrid& grid) const { return ::rs2000_to_line(grid); }
-std::string TMainForm::rpo_to_line(const TAdvStringGrid& grid) const { return ::rpo_to_line(grid); }
-std::string TMainForm::orc_to_line(const TAdvStringGrid& grid, bool byPlot) const {
-  return ::orc_to_line(grid, byPlot);
-}
-void TMainForm::rs2000_to_grid(const std::string& text, TAdvStringGrid& grid) const { ::rs2000_to_grid(text, grid); }
-void TMainForm::rpo_to_grid(const std::string& text, TAdvStringGrid& grid) const { ::rpo_to_grid(text, grid); }
-void TMainForm::orc_to_grid(const std::string& text, TAdvStringGrid& grid) const { ::orc_to_grid(text, grid); }
-bool TMainForm::rs2000_getkof(const std::string& courseType, const std::string& text, float& a, float& b) const {
-  return ::rs2000_getkof(courseType, text, a, b);
-}
-bool TMainForm::rpo_getkof(int windSpeed, const std::string& text, float& upwind, float& downwind, int& band) const {
-  return ::rpo_getkof(windSpeed, text, upwind, downwind, band);
-}
-bool TMainForm::orc_getkof(const std::string& method, const std::string& text, float& c1, float& c2, float& c3) const {
-  return ::orc_getkof(method, text, c1, c2, c3);
-}
-bool TMainForm::orc_getkof_byplot(const std::string& method, const std::string& text, float (&values)[7]) const {
-  return ::orc_getkof_byplot(method, text, values);
 }

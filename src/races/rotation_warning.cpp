@@ -1,16 +1,14 @@
 #include "races/rotation_warning.h"
 
-#include "document/main_form.h"
 #include "document/race_record.h"
 #include "platform/grid_table.h"
 #include "platform/message_form.h"
 
-void WarnRotationChanged(const TMainForm& form, bool flag) {
-  if (!flag || !form.CurCircle) return;
-  TAdvStringGrid* races = form.RacesGrid;
+void WarnRotationChanged(const TAdvStringGrid* races, const std::string& className, bool rotates, bool flag) {
+  if (!flag || !rotates || !races) return;
   int listed = 0;
   for (int r = races->FixedRows(); r < races->RowCount(); ++r)
-    if (IsClassInRace(form, form.CurClassName, r)) ++listed;
+    if (IsClassInRace(races, className, r)) ++listed;
   if (listed == 0) return;
   MessageForm().SayMessage(
       "Возможно изменился порядок гонок или таблица пересадки,<br>в этом случае нужно исправить протоколы гонок<br><br>"

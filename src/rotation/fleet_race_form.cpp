@@ -599,7 +599,7 @@ void CircleFleetCalcClick(TMainForm& form) {
   regatta.MarkChanged();
   regatta.SelectClassPage(regatta.ClassName(), true);
   regatta.SaveTemp();
-  if (result == mrOk) WarnRotationChanged(form, true);
+  if (result == mrOk) WarnRotationChanged(&regatta.RacesGrid(), regatta.ClassName(), regatta.Circle(), true);
 }
 
 void RegClassesButtonClick(TMainForm& form, int, int row) {

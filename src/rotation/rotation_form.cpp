@@ -387,5 +387,5 @@ void CircleCalcClick(TMainForm& form) {
   regatta.MarkChanged();
   regatta.SelectClassPage(regatta.ClassName(), true);
   regatta.SaveTemp();
-  WarnRotationChanged(form, true);
+  WarnRotationChanged(&regatta.RacesGrid(), regatta.ClassName(), regatta.Circle(), true);
 }

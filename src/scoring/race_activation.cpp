@@ -66,7 +66,7 @@ void TMainForm::RaceActivate(TComponent* sender, int row, int direction, bool re
     return;
   }
   if (row < races->FixedRows() || row >= races->RowCount()) return;
-  if (IsRaceLocked(*this, row)) {
+  if (IsRaceLocked(RacesGrid, row)) {
     const int answer = MessageForm().SayMessage(
         "<b>Включение и исключение этой гонки из регаты<br>запрещено (по разным причинам)</b>"
         "<br><br><b><font color=\"clRed\">Не выполняйте эту операцию<br>если не уверены в том что делаете!</font></b>"
@@ -146,7 +146,7 @@ void TMainForm::RaceActivate(TComponent* sender, int row, int direction, bool re
       const int parts = SeriesParts(IsSport() ? getgridcell(races, COL_RACEGROUP, r) : std::string());
       for (const std::string& className : classes) {
         progress.Next();
-        if (!IsClassInRace(*this, className, r)) continue;
+        if (!IsClassInRace(RacesGrid, className, r)) continue;
         if (!SelectClassPage(className, false, "А класс есть в списке классов гонки")) continue;
         for (int p = 1; p <= parts; ++p) {
           CalcProtocol(className, false, p, "", r);
@@ -154,7 +154,7 @@ void TMainForm::RaceActivate(TComponent* sender, int row, int direction, bool re
           ResultsRecalc(sender, true);
           // Held from the first part on: a later part or class with fleets
           // counts the row among the races before its own group.
-          SetRaceStateButton(*this, r, ACTIVE_RACE, false);
+          SetRaceStateButton(RacesGrid, IsKubok(), r, ACTIVE_RACE, false);
         }
       }
     }
@@ -227,7 +227,7 @@ void TMainForm::RaceActivate(TComponent* sender, int row, int direction, bool re
         if (IsBlank(other) || (SeriesPart(other, 1) != id && SeriesPart(other, 2) != id)) continue;
         const std::string otherState = getgridcell(races, COL_RACEBUTTON, r);
         const bool keep = withTemporaryRows && (IsActiveRace(otherState) || IsReactiveRace(otherState));
-        SetRaceStateButton(*this, r, keep ? REACTIVE_RACE : NOTACTIVE_RACE, false);
+        SetRaceStateButton(RacesGrid, IsKubok(), r, keep ? REACTIVE_RACE : NOTACTIVE_RACE, false);
         if (SeriesParts(other) > 1) {
           addId(RaceHeaderText(*this, r, false, {}, {}, -1, {}, false, 1));
           addId(RaceHeaderText(*this, r, false, {}, {}, -1, {}, false, 2));
@@ -238,7 +238,7 @@ void TMainForm::RaceActivate(TComponent* sender, int row, int direction, bool re
   // The row itself leaves the results (a series start already did above,
   // unless its series does not name it).
   if (IsBlank(series) || IsActiveRace(getgridcell(races, COL_RACEBUTTON, row)))
-    SetRaceStateButton(*this, row, withTemporaryRows && !IsBlank(series) ? REACTIVE_RACE : NOTACTIVE_RACE, false);
+    SetRaceStateButton(RacesGrid, IsKubok(), row, withTemporaryRows && !IsBlank(series) ? REACTIVE_RACE : NOTACTIVE_RACE, false);
   IsChanged->SetChecked(true);
   if (saveRecoveryCopy) SaveTemp();
   finish();

@@ -83,8 +83,8 @@ bool TMainForm::ResultsProtoRecalc(TComponent* Sender) {
   bool selected = false;
   for (int r = races->FixedRows(); r < races->RowCount(); ++r) {
     if (ownProgress) progress.GlobalProgressNext(1);
-    if (IsRaceLocked(*this, r) || !IsActiveRace(getgridcell(races, COL_RACEBUTTON, r)) ||
-        !IsClassInRace(*this, className, r))
+    if (IsRaceLocked(RacesGrid, r) || !IsActiveRace(getgridcell(races, COL_RACEBUTTON, r)) ||
+        !IsClassInRace(RacesGrid, className, r))
       continue;
     if (!selected && !SelectClassPage(className, false, "А класс есть в списке классов гонки")) continue;
     const std::string series = IsSport() ? getgridcell(races, COL_RACEGROUP, r) : std::string();

@@ -16,6 +16,7 @@
 #include "document/race_record.h"
 #include "shell/grid_hints.h"
 #include "platform/grid_table.h"
+#include "races/rating_certificates.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ int FindRaceRow(TMainForm& form, const std::string& header, const std::string& c
   const std::string identity = FirstLine(header);
   const int last = ordinal ? races->RowCount() - races->FixedFooters() - 1 : races->RowCount() - 1;
   for (int row = races->FixedRows(); row <= last; ++row) {
-    if (ordinal && IsClassInRace(form, className, row)) ++*ordinal;
+    if (ordinal && IsClassInRace(form.RacesGrid, className, row)) ++*ordinal;
     if (RaceHeaderText(form, row, false) == identity) return row;
   }
   return -1;

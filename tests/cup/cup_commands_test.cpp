@@ -34,7 +34,7 @@ class CupCommandsTest : public DocumentTest {
     in.type = REG_TYPE_SPORT;
     in.classRows = {{"Лазер", "1", "Laser", "", "3", coefficient, "", ""}};
     for (const auto& r : results) in.results.push_back({"Лазер", r[0], r[1], r[2], r[3], "", "", "", "", "", "", "", ""});
-    return WriteStageRow(form, -1, in);
+    return WriteStageRow(TCupRegatta(form), -1, in);
   }
   std::vector<std::string> Standings() {
     std::vector<std::string> rows;

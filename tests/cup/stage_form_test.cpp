@@ -87,7 +87,7 @@ TEST_F(StageFormTest, AStageIsAddedFromItsFileWithScoredResults) {
 }
 
 TEST_F(StageFormTest, MarksAndNamesBlockConfirmationUntilResolved) {
-  WriteStageRow(form, -1, StageRowInput{"Старый", "", "", "", "", false, {}, {}});
+  WriteStageRow(TCupRegatta(form), -1, StageRowInput{"Старый", "", "", "", "", false, {}, {}});
   presenter.AnswerModal([&](TForm& dialog) {
     auto& d = dynamic_cast<TRegatsForm&>(dialog);
     d.RegataName->SetText("Старый ");

@@ -3,6 +3,8 @@
 // byte through saving and loading the cup.
 #include "cup/stage_row.h"
 
+#include "cup/cup_regatta.h"
+
 #include <gtest/gtest.h>
 
 #include "core/keywords.h"
@@ -38,7 +40,7 @@ class StageRowTest : public RegattaFileTest {
 TEST_F(StageRowTest, WriterFillsTheRowAndTheStoredResultsReadBack) {
   NewRegatta(REGATTA_KIND_KUBOK);
   const StageRowInput in = Stage();
-  const int row = WriteStageRow(form, -1, in);
+  const int row = WriteStageRow(TCupRegatta(form), -1, in);
   TAdvStringGrid* races = form.RacesGrid;
   EXPECT_EQ(row, races->FixedRows());
   EXPECT_EQ(races->Cells(COL_RACENAME, row), "Этап 1");
@@ -69,13 +71,13 @@ TEST_F(StageRowTest, WriterFillsTheRowAndTheStoredResultsReadBack) {
   EXPECT_EQ(back[1], in.results[2]);
 
   // A second stage goes below; rewriting the first in place keeps its state.
-  EXPECT_EQ(WriteStageRow(form, -1, in), row + 1);
+  EXPECT_EQ(WriteStageRow(TCupRegatta(form), -1, in), row + 1);
   races->SetCells(COL_RACEBUTTON, row, "Этап 1" + ACTIVE_RACE);
   StageRowInput all = in;
   all.name = "Этап первый";
   for (auto& cells : all.classRows) cells[1] = "1";
   all.results.clear();
-  EXPECT_EQ(WriteStageRow(form, row, all), row);
+  EXPECT_EQ(WriteStageRow(TCupRegatta(form), row, all), row);
   EXPECT_EQ(races->Cells(COL_RACEBUTTON, row), "Этап первый" + ACTIVE_RACE) << "renamed, still in the results";
   EXPECT_EQ(races->Cells(COL_RESULTS, row), NET_TEXT + " " + WRAPDELIMITER);
   EXPECT_EQ(races->Cells(COL_CLASSES, row).rfind(ALL_TEXT, 0), 0u) << "every class used: the full form";
@@ -86,7 +88,7 @@ TEST_F(StageRowTest, WriterFillsTheRowAndTheStoredResultsReadBack) {
 TEST_F(StageRowTest, StageRowsSurviveSaveAndLoadByteForByte) {
   NewRegatta(REGATTA_KIND_KUBOK);
   AddClass("Лазер");
-  const int row = WriteStageRow(form, -1, Stage());
+  const int row = WriteStageRow(TCupRegatta(form), -1, Stage());
   std::vector<std::string> before;
   for (int col = 0; col < form.RacesGrid->ColCount(); ++col) before.push_back(form.RacesGrid->Cells(col, row));
   const std::string file = Path("cup.rgd");

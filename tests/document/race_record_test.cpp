@@ -63,9 +63,9 @@ TEST_F(RaceRecordTest, EveryGroupRacingGivesTheAllFormAndEachRecordReadsBack) {
   EXPECT_FALSE(GetRaceClassParams(cell, "ORC", read));  // whole names only
 
   SetRace(1, COL_CLASSES, cell);
-  EXPECT_TRUE(IsClassInRace(form, "ORC A", 1));
-  EXPECT_TRUE(IsClassInRace(form, "Круиз", 1));
-  EXPECT_FALSE(IsClassInRace(form, "ORC", 1));
+  EXPECT_TRUE(IsClassInRace(form.RacesGrid, "ORC A", 1));
+  EXPECT_TRUE(IsClassInRace(form.RacesGrid, "Круиз", 1));
+  EXPECT_FALSE(IsClassInRace(form.RacesGrid, "ORC", 1));
 }
 
 TEST_F(RaceRecordTest, AGroupThatDoesNotRaceIsInNeitherList) {
@@ -81,8 +81,8 @@ TEST_F(RaceRecordTest, AGroupThatDoesNotRaceIsInNeitherList) {
   ExpectSameParams(read, b);
 
   SetRace(1, COL_CLASSES, cell);
-  EXPECT_FALSE(IsClassInRace(form, "ORC A", 1));
-  EXPECT_TRUE(IsClassInRace(form, "Круиз", 1));
+  EXPECT_FALSE(IsClassInRace(form.RacesGrid, "ORC A", 1));
+  EXPECT_TRUE(IsClassInRace(form.RacesGrid, "Круиз", 1));
 }
 
 TEST_F(RaceRecordTest, ShortRecordGivesOnlyAdmittedAndStart) {
@@ -107,7 +107,7 @@ TEST_F(RaceRecordTest, SportClassesCell) {
     bool in;
   } cases[] = {{1, "Лазер", true},    {1, "Финн", true},  {2, "Лазер", true}, {2, "Оптимист", true},
                {2, "лазер", false},   {2, "Лаз", false},  {2, "Финн", false}};
-  for (const auto& c : cases) EXPECT_EQ(IsClassInRace(form, c.name, c.row), c.in) << c.row << " " << c.name;
+  for (const auto& c : cases) EXPECT_EQ(IsClassInRace(form.RacesGrid, c.name, c.row), c.in) << c.row << " " << c.name;
 }
 
 TEST_F(RaceRecordTest, FleetsOfAClassInARace) {
@@ -131,7 +131,7 @@ TEST_F(RaceRecordTest, LockFlagMustBeAWholeItem) {
   };
   for (const auto& [status, locked] : cases) {
     SetRace(1, COL_STATUS, status);
-    EXPECT_EQ(IsRaceLocked(form, 1), locked) << status;
+    EXPECT_EQ(IsRaceLocked(form.RacesGrid, 1), locked) << status;
   }
 }
 
@@ -315,7 +315,7 @@ TEST_F(RaceRecordTest, StateButtonFollowsTheRaceState) {
   for (const auto& c : cases) {
     SetKind(c.kind);
     SetRace(1, COL_RACENAME, c.name);
-    SetRaceStateButton(form, 1, c.state, true);
+    SetRaceStateButton(form.RacesGrid, form.IsKubok(), 1, c.state, true);
     EXPECT_EQ(Race(1, COL_RACEBUTTON), c.cell) << c.state;
     ASSERT_TRUE(form.RacesGrid->HasButton(COL_RACEBUTTON, 1));
     EXPECT_EQ(form.RacesGrid->ButtonText(COL_RACEBUTTON, 1), c.caption) << c.state;
@@ -324,7 +324,7 @@ TEST_F(RaceRecordTest, StateButtonFollowsTheRaceState) {
   // Without create only the caption of the existing button changes.
   SetKind(REGATTA_KIND_SPORT);
   SetRace(1, COL_RACENAME, "R1");
-  SetRaceStateButton(form, 1, ACTIVE_RACE, false);
+  SetRaceStateButton(form.RacesGrid, form.IsKubok(), 1, ACTIVE_RACE, false);
   EXPECT_EQ(form.RacesGrid->ButtonText(COL_RACEBUTTON, 1), " Исключить из результатов ");
 }
 

@@ -246,6 +246,29 @@ TEST_F(ClassEditTest, AGroupsNewMethodIsStoredAndNeedsItsProtocolsRecalculated) 
   EXPECT_EQ(ListCell("Группа 1", COL_STARTGROUP), "A");
 }
 
+TEST_F(ClassEditTest, TheGroupDialogOpensOnTheGroupsPointsSystem) {
+  // The group's own code names its system; a blank code shows the regatta's.
+  const struct {
+    std::string code;
+    TRadioButton* TMainForm::*regattaDefault;
+    std::string shown;
+  } cases[] = {{"1", &TMainForm::OffshoreRegScoresPremial, "1"},
+               {"3", &TMainForm::OffshoreRegScoresPkg, "3"},
+               {"5", &TMainForm::OffshoreRegScoresLinear, "5"},
+               {"", &TMainForm::OffshoreRegScoresLinear75, "3"},
+               {"", &TMainForm::OffshoreRegScoresPremial, "4"}};
+  for (const auto& c : cases) {
+    NewRegatta(REGATTA_KIND_OFFSHORE);
+    (form.*c.regattaDefault)->SetChecked(true);
+    AddClass("Группа 1", GroupParams(CALCTYPE_TOD, NORMAL_GROUP, "A"));
+    SetCell(form.RegClasses, COL_CALCPOINTS, RowOf("Группа 1"), c.code);
+    std::string shown = "not opened";
+    AnswerDialog([&shown](TAddClassForm& d) { shown = d.CalcPointsCode(); }, mrCancel);
+    RunOn(ClassEditSlot, "Группа 1");
+    EXPECT_EQ(shown, c.shown) << "code " << c.code;
+  }
+}
+
 TEST_F(ClassEditTest, ACupClassKeepsItsNewIdentityRulesWithoutARecalculation) {
   NewRegatta(REGATTA_KIND_KUBOK);
   AddClass("Лазер", "KubokSportUniqFio_" + W + "KubokOffshoreUniqYacht_");

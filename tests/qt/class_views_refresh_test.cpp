@@ -58,7 +58,7 @@ struct ClassViewsTest : ClassPageTest {
       races->SetCells(COL_RACENAME, race, "Гонка 1");
       races->SetCells(COL_CLASSES, race, kClasses[0] + ";" + kClasses[1]);
       for (int col : {COL_ZONE, COL_START, COL_FINISH}) races->SetCells(col, race, ComposeProtocolCell(finish, 1));
-      SetRaceStateButton(*form, race, "Гонка 1" + NOTACTIVE_RACE, true);
+      SetRaceStateButton(form->RacesGrid, form->IsKubok(), race, "Гонка 1" + NOTACTIVE_RACE, true);
     });
     // Both class pages have been on screen, so both have their views.
     for (int page : {2, 3}) {

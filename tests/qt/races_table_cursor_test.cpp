@@ -33,7 +33,7 @@ struct RacesTableTest : ClassPageTest {
       races->SetCells(COL_RACENAME, row, "Гонка 1");
       races->SetCells(COL_CLASSES, row, "Лазер");
       for (int col : {COL_ZONE, COL_START, COL_FINISH}) races->SetCells(col, row, ComposeProtocolCell(finish, 1));
-      SetRaceStateButton(*form, row, NOTACTIVE_RACE, true);
+      SetRaceStateButton(form->RacesGrid, form->IsKubok(), row, NOTACTIVE_RACE, true);
       form->SetRacesGridColsRows();
     });
     return row;

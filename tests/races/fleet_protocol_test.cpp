@@ -7,6 +7,7 @@
 #include "core/races_columns.h"
 #include "core/result_codes.h"
 #include "platform/grid_table.h"
+#include "document/race_record.h"
 #include "races/fleet_pass.h"
 #include "races/protocol_fixture.h"
 #include "races/race_processing_state.h"
@@ -83,15 +84,15 @@ TEST_F(FleetProtocolTest, AStartCountingForSeveralRacesLeavesTheOtherStartsFleet
   const int yellow = FleetRace("Старт 2", "Optimist", "Жёлтый", "День1,");
   SetCell(form.RacesGrid, COL_RACEGROUP, yellow, "Гонка 1");
 
-  const FleetPass first = MakeFleetPass(form, "Optimist", both, 1, "Синий");
+  const FleetPass first = MakeFleetPass(RaceHeaderSourceOf(form), "Optimist", both, 1, "Синий");
   EXPECT_EQ(first.own, "");
   EXPECT_EQ(first.others, "Жёлтый,");
   EXPECT_TRUE(first.Concerns("Синий"));
   EXPECT_FALSE(first.Concerns("Жёлтый"));
-  const FleetPass second = MakeFleetPass(form, "Optimist", both, 2, "Синий");
+  const FleetPass second = MakeFleetPass(RaceHeaderSourceOf(form), "Optimist", both, 2, "Синий");
   EXPECT_TRUE(second.Concerns("Жёлтый"));
 
-  const FleetPass plain = MakeFleetPass(form, "Optimist", yellow, 1, "Жёлтый");
+  const FleetPass plain = MakeFleetPass(RaceHeaderSourceOf(form), "Optimist", yellow, 1, "Жёлтый");
   EXPECT_EQ(plain.own, "Жёлтый");
   EXPECT_FALSE(plain.Concerns("Синий"));
   EXPECT_FALSE(plain.Concerns("жёлтый"));

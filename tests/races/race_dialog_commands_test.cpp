@@ -175,7 +175,7 @@ TEST_F(RaceDialogCommandsTest, ALockedRaceAsksFirst) {
   SportClass("Laser", 2);
   form.createclassesinfo();
   const int row = AddRace("Гонка 1", "Laser", {});
-  SetRaceStateButton(form, row, NOTACTIVE_RACE, true);
+  SetRaceStateButton(form.RacesGrid, form.IsKubok(), row, NOTACTIVE_RACE, true);
   SetCell(form.RacesGrid, COL_STATUS, row, MES_BLOCK_RACE);
   form.RacesGrid->SetRow(row);
   presenter.AnswerMessage(mrNo);
@@ -186,7 +186,7 @@ TEST_F(RaceDialogCommandsTest, ALockedRaceAsksFirst) {
   Answer([](TRaceForm& d) { d.ConfirmButton->Click(); }, mrOk);
   RaceEditExecute(form);
   EXPECT_EQ(RaceCell(COL_STATUS, row), "") << "confirmed, the race is no longer locked";
-  EXPECT_FALSE(IsRaceLocked(form, row));
+  EXPECT_FALSE(IsRaceLocked(form.RacesGrid, row));
 }
 
 TEST_F(RaceDialogCommandsTest, ProtocolsLoadBackFieldForField) {

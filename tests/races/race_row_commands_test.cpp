@@ -33,7 +33,7 @@ class RaceRowCommandsTest : public ProtocolTest {
 
 TEST_F(RaceRowCommandsTest, DeletingTakesTheRaceOutFirstAndLeavesAnAddRowLast) {
   const int row = AddRace("R1", "Laser", {});
-  SetRaceStateButton(form, row, NOTACTIVE_RACE, true);
+  SetRaceStateButton(form.RacesGrid, form.IsKubok(), row, NOTACTIVE_RACE, true);
   form.RacesGrid->SetRow(row);
   presenter.AnswerMessage(mrCancel);
   form.RaceDelExecute(nullptr);
@@ -76,7 +76,7 @@ TEST_F(RaceRowCommandsTest, DuplicatesAreNumberedAndNotHeld) {
 TEST_F(RaceRowCommandsTest, MovesAreRefusedWhileARaceIsHeldAndReincludeAMovedHeldRow) {
   const int r1 = AddRace("R1", "Laser", {});
   const int r2 = AddRace("R2", "Laser", {});
-  SetRaceStateButton(form, r2, NOTACTIVE_RACE, true);
+  SetRaceStateButton(form.RacesGrid, form.IsKubok(), r2, NOTACTIVE_RACE, true);
   bool allow = true;
   presenter.AnswerMessage(mrOk);
   form.RacesGridRowMove(nullptr, r2, allow);
@@ -88,7 +88,7 @@ TEST_F(RaceRowCommandsTest, MovesAreRefusedWhileARaceIsHeldAndReincludeAMovedHel
   form.RacesGridRowMoved(nullptr, r2, r1);
   EXPECT_EQ(activations, (std::vector<std::pair<int, int>>{{r1, 0}, {r1, 1}}));
 
-  SetRaceStateButton(form, r1, NOTACTIVE_RACE, true);
+  SetRaceStateButton(form.RacesGrid, form.IsKubok(), r1, NOTACTIVE_RACE, true);
   form.RacesGridRowMove(nullptr, r1, allow);
   EXPECT_TRUE(allow);
 }

@@ -113,9 +113,9 @@ TEST_F(RaceRowWriterTest, CruisingGroupsAndTheirFillerLines) {
   ASSERT_TRUE(form.addrace(nullptr, -1, false, in));
   const int row = form.RacesGrid->FixedRows();
   const std::string classes = Cell(form.RacesGrid, COL_CLASSES, row);
-  EXPECT_TRUE(IsClassInRace(form, "ORC", row));
-  EXPECT_FALSE(IsClassInRace(form, "Open", row));
-  EXPECT_FALSE(IsClassInRace(form, "Mini", row));
+  EXPECT_TRUE(IsClassInRace(form.RacesGrid, "ORC", row));
+  EXPECT_FALSE(IsClassInRace(form.RacesGrid, "Open", row));
+  EXPECT_FALSE(IsClassInRace(form.RacesGrid, "Mini", row));
   EXPECT_EQ(classes.find(ALL_TEXT), std::string::npos);
   RaceGroupParams params;
   ASSERT_TRUE(GetRaceClassParams(classes, "ORC", params));
@@ -177,7 +177,7 @@ TEST_F(RaceRowWriterTest, WeatherLinesOfTheHeldRacesOfTheClass) {
   SetCell(form.RacesGrid, COL_WEATHER, r3, "NW,5м/с,,,,");
   SetCell(form.RacesGrid, COL_WEATHER, r4, "N,,,,,");
   SetCell(form.RacesGrid, COL_WEATHER, r5, "S,,,,,");
-  SetRaceStateButton(form, r4, NOTACTIVE_RACE, true);
+  SetRaceStateButton(form.RacesGrid, form.IsKubok(), r4, NOTACTIVE_RACE, true);
   form.SelectClassPage("Laser", false, "");
   Strings lines{"old"};
   form.WeatherInfo(lines, false, false);

@@ -37,7 +37,7 @@ class RaceActivationTest : public ProtocolTest {
     }
     const int row = AddRace(name, "Laser", p);
     SetCell(form.RacesGrid, COL_RACEGROUP, row, series);
-    SetRaceStateButton(form, row, NOTACTIVE_RACE, true);
+    SetRaceStateButton(form.RacesGrid, form.IsKubok(), row, NOTACTIVE_RACE, true);
     return row;
   }
   void Click(int row) { form.RacesGrid->OnButtonClick(form.RacesGrid, COL_RACEBUTTON, row); }
@@ -99,7 +99,7 @@ TEST_F(RaceActivationTest, ARaceRescoresOnlyItsClassesAndLeavesWhatAFullRecalcul
       }
     }
     const int row = AddRace(name, classes, p);
-    SetRaceStateButton(form, row, NOTACTIVE_RACE, true);
+    SetRaceStateButton(form.RacesGrid, form.IsKubok(), row, NOTACTIVE_RACE, true);
     return row;
   };
   const int both = race("R1", "Laser;Finn", {"1", "2", "3"});
@@ -169,7 +169,7 @@ TEST_F(RaceActivationTest, QuestionsBeforeAnythingChanges) {
 
 TEST_F(RaceActivationTest, OnlyTheFinishProtocolIsAskedForWhenTheSettingSaysSo) {
   const int r1 = AddRace("R1", "Laser", {});
-  SetRaceStateButton(form, r1, NOTACTIVE_RACE, true);
+  SetRaceStateButton(form.RacesGrid, form.IsKubok(), r1, NOTACTIVE_RACE, true);
   settings.NotCheckIsProtocol->SetChecked(true);
   presenter.AnswerMessage(mrNo);
   Click(r1);
