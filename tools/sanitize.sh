@@ -13,10 +13,12 @@ sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer"
 # Each target compiles in unity batches of 16 sources, which spares about half
 # the instrumented build's CPU time (the longest step of CI); the plain build
 # before it compiles every file alone, so a file missing an include still
-# fails there.
+# fails there. GCC warns (-Wsubobject-linkage) of a class whose base is in an
+# anonymous namespace when it is defined in an included file, as every file
+# of a batch is: a test fixture of one file and that file's tests, harmless.
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=None -DTILLER_BENCH=OFF \
   -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 \
-  -DCMAKE_CXX_FLAGS="-O1 -g1 $sanitize" \
+  -DCMAKE_CXX_FLAGS="-O1 -g1 $sanitize -Wno-subobject-linkage" \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitize" "$@" >/dev/null
 # Only the test programs: the program itself and the benchmarks add build
 # time and nothing to check here.
