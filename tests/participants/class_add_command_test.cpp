@@ -36,7 +36,7 @@ TEST_F(ClassCommandTest, AddsSportClassesUntilCancelled) {
     d.ClassFleetCircle->SetChecked(true);
   });
   CancelDialog();
-  form.RunGridCommand(ClassAddSlot);
+  Run(ClassAddSlot);
 
   ASSERT_EQ(presenter.modalForms.size(), 3u);
   EXPECT_EQ(ListCell("Лазер", COL_SHORT), "ЛЗ");
@@ -52,16 +52,16 @@ TEST_F(ClassCommandTest, AddsSportClassesUntilCancelled) {
   EXPECT_EQ(ListCell("Финн", COL_DIVISION), PERESADKA_TEXT);
   EXPECT_EQ(ListCell("Финн", COL_DOSKA), "Нет");
 
-  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
-  EXPECT_EQ(form.CurClassGrid->Cells(COL_PLACE + 1, ROW_HEADERS), "Юниоры");
-  EXPECT_EQ(form.ClassNames, (std::vector<std::string>{"Лазер", "Финн"}));
-  EXPECT_TRUE(form.IsChanged->Checked());
+  ASSERT_TRUE(SelectClass("Лазер", false));
+  EXPECT_EQ(regatta.ClassGrid()->Cells(COL_PLACE + 1, ROW_HEADERS), "Юниоры");
+  EXPECT_EQ(regatta.ClassNames(), (std::vector<std::string>{"Лазер", "Финн"}));
+  EXPECT_TRUE(IsChanged());
 }
 
 TEST_F(ClassCommandTest, AddsAScoringGroupWithTheRegattasDefaultSystem) {
   NewRegatta(REGATTA_KIND_OFFSHORE);
   AddClass("Группа 1", GroupParams(CALCTYPE_TOD, NORMAL_GROUP, "A"));
-  form.OffshoreRegScoresLinear->SetChecked(true);
+  ScoreOffshoreBy(OffshoreScoring::Linear);
   AnswerDialog([](TAddClassForm& d) {
     EXPECT_EQ(d.Append->Caption, "Добавить группу");
     EXPECT_EQ(d.SelectClassLabel->Caption, "Задайте название группы");
@@ -76,7 +76,7 @@ TEST_F(ClassCommandTest, AddsAScoringGroupWithTheRegattasDefaultSystem) {
     d.StartGroupBox->SetText(" B ");
   });
   CancelDialog();
-  form.RunGridCommand(ClassAddSlot);
+  Run(ClassAddSlot);
   EXPECT_EQ(ListCell("Группа 2", COL_CALCTYPE), CALCTYPE_TOTD);
   EXPECT_EQ(ListCell("Группа 2", COL_TYPE), NORMAL_GROUP);
   EXPECT_EQ(ListCell("Группа 2", COL_CALCPOINTS), "2");
@@ -94,7 +94,7 @@ TEST_F(ClassCommandTest, AddsACupClassWithItsIdentityRules) {
     d.KubokCommonCrew->SetChecked(true);
   });
   CancelDialog();
-  form.RunGridCommand(ClassAddSlot);
+  Run(ClassAddSlot);
   EXPECT_EQ(ListCell("Лазер", COL_SHORT), "KubokSportUniqSail_" + WRAPDELIMITER + "KubokOffshoreUniqYachtSkiper_");
   EXPECT_EQ(ListCell("Лазер", COL_DOP), "KubokCommonCrew_");
 }
@@ -130,8 +130,8 @@ TEST_F(ClassCommandTest, RefusedNamesKeepAppendDisabledWithTheirMessage) {
       d.SelectClass->SetText(c.name);
     });
     // Confirmed all the same (Ctrl+Enter cannot): nothing is added.
-    form.RunGridCommand(ClassAddSlot);
-    EXPECT_EQ(form.ClassNames, std::vector<std::string>{"Лазер"});
+    Run(ClassAddSlot);
+    EXPECT_EQ(regatta.ClassNames(), std::vector<std::string>{"Лазер"});
   }
 }
 

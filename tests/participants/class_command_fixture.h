@@ -5,17 +5,19 @@
 #include <string>
 
 #include "core/class_columns.h"
-#include "document/regatta_file_fixture.h"
+#include "document/entry_rows.h"
 #include "participants/class_form.h"
 #include "participants/participant_commands.h"
 #include "participants/participant_slots.h"
+#include "participants_document.h"
 #include "platform/grid_table.h"
+#include "platform/scripted_presenter.h"
 #include "strict_presenter.h"
 
-class ClassCommandTest : public RegattaFileTest {
+class ClassCommandTest : public ParticipantsDocumentTest {
  protected:
   void SetUp() override {
-    RegattaFileTest::SetUp();
+    ParticipantsDocumentTest::SetUp();
     FailOnUnscripted(presenter);
     BindParticipantCommands(form);
   }
@@ -32,17 +34,18 @@ class ClassCommandTest : public RegattaFileTest {
   }
 
   int RowOf(const std::string& name) {
-    for (int r = form.RegClasses->FixedRows(); r < form.RegClasses->RowCount(); ++r)
-      if (form.RegClasses->Cells(COL_CLASS, r) == name) return r;
+    TAdvStringGrid& list = regatta.ClassList();
+    for (int r = list.FixedRows(); r < list.RowCount(); ++r)
+      if (list.Cells(COL_CLASS, r) == name) return r;
     return -1;
   }
   std::string ListCell(const std::string& name, int col) {
     const int row = RowOf(name);
-    return row < 0 ? "<no row>" : form.RegClasses->Cells(col, row);
+    return row < 0 ? "<no row>" : regatta.ClassList().Cells(col, row);
   }
   void RunOn(GridCommandSlot slot, const std::string& name) {
-    form.RegClasses->SetRow(RowOf(name));
-    form.RunGridCommand(slot);
+    regatta.ClassList().SetRow(RowOf(name));
+    Run(slot);
   }
   // Presses a key in a grid of the dialog.
   static void Press(TAdvStringGrid* grid, int key, int shift = 0) {

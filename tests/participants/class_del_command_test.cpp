@@ -7,7 +7,6 @@
 #include "core/races_columns.h"
 #include "core/rating_terms.h"
 #include "platform/grid_table.h"
-#include "races/race_commands_state.h"
 
 namespace {
 
@@ -19,9 +18,9 @@ class ClassDelTest : public ClassCommandTest {
     SetEntry(grid, 0, "RUS", "1");
     AddRaceGroup("R_1");
     AddClass("Оптимист");
-    form.RacesGrid->SetRowCount(form.RacesGrid->FixedRows() + 1);
-    form.RacesGrid->SetCells(COL_CLASSES, form.RacesGrid->FixedRows(), first + ";Оптимист");
-    form.IsChanged->SetChecked(false);
+    RacesGrid()->SetRowCount(RacesGrid()->FixedRows() + 1);
+    RacesGrid()->SetCells(COL_CLASSES, RacesGrid()->FixedRows(), first + ";Оптимист");
+    SetChanged(false);
   }
 };
 
@@ -38,35 +37,35 @@ TEST_F(ClassDelTest, TheQuestionShowsTheNameAsTextAndYesDeletes) {
   EXPECT_NE(question.text.find("Число участников \t1"), std::string::npos);
   EXPECT_NE(question.text.find("Проведено гонок  \t1"), std::string::npos);
 
-  EXPECT_EQ(form.ClassNames, std::vector<std::string>{"Оптимист"});
+  EXPECT_EQ(regatta.ClassNames(), std::vector<std::string>{"Оптимист"});
   EXPECT_EQ(RowOf("Лазер <i>"), -1);
-  EXPECT_EQ(form.RegattaPageControl->PageCount(), 3);
-  EXPECT_EQ(form.RacesGrid->Cells(COL_CLASSES, form.RacesGrid->FixedRows()), "Лазер <i>;Оптимист");
-  EXPECT_TRUE(form.IsChanged->Checked());
+  EXPECT_EQ(PageCount(), 3);
+  EXPECT_EQ(RacesGrid()->Cells(COL_CLASSES, RacesGrid()->FixedRows()), "Лазер <i>;Оптимист");
+  EXPECT_TRUE(IsChanged());
 }
 
 TEST_F(ClassDelTest, DeclinedChangesNothingAndTheOnlyClassEmptiesItsRow) {
   TwoClasses("Лазер");
-  const int rows = form.RegClasses->RowCount();
+  const int rows = ClassList()->RowCount();
   presenter.AnswerMessage(mrCancel);
   RunOn(ClassDelSlot, "Лазер");
-  EXPECT_EQ(form.ClassNames, (std::vector<std::string>{"Лазер", "Оптимист"}));
-  EXPECT_FALSE(form.IsChanged->Checked());
+  EXPECT_EQ(regatta.ClassNames(), (std::vector<std::string>{"Лазер", "Оптимист"}));
+  EXPECT_FALSE(IsChanged());
 
   presenter.AnswerMessage(mrYes);
   RunOn(ClassDelSlot, "Лазер");
   presenter.AnswerMessage(mrYes);
   RunOn(ClassDelSlot, "Оптимист");
-  EXPECT_TRUE(form.ClassNames.empty());
-  EXPECT_EQ(form.RegClasses->RowCount(), rows - 1);
-  EXPECT_EQ(form.RegClasses->Cells(COL_CLASS, form.RegClasses->FixedRows()), "");
-  EXPECT_EQ(form.RegattaPageControl->PageCount(), 2);
+  EXPECT_TRUE(regatta.ClassNames().empty());
+  EXPECT_EQ(ClassList()->RowCount(), rows - 1);
+  EXPECT_EQ(ClassList()->Cells(COL_CLASS, ClassList()->FixedRows()), "");
+  EXPECT_EQ(PageCount(), 2);
 
   // A row without a name only beeps.
   int beeps = 0;
-  form.State<TRaceCommandsState>().Beep = [&beeps] { ++beeps; };
-  form.RegClasses->SetRow(form.RegClasses->FixedRows());
-  form.RunGridCommand(ClassDelSlot);
+  OnBeep([&beeps] { ++beeps; });
+  ClassList()->SetRow(ClassList()->FixedRows());
+  Run(ClassDelSlot);
   EXPECT_EQ(beeps, 1);
 }
 

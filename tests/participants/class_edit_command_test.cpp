@@ -30,13 +30,13 @@ class ClassEditTest : public ClassCommandTest {
     SetCell(grid, COL_FLEET, grid->FixedRows(), "Красный");
     SetCell(grid, COL_FLEET, grid->FixedRows() + 1, "Желтый");
     AddRaceGroup("R_1");
-    form.CurFleetGrid->SetColCount(3);
-    form.CurFleetGrid->SetRowCount(2);
-    form.CurFleetGrid->SetCells(1, 1, "Красный");
-    form.CurFleetGrid->SetCells(2, 1, "Желтый");
+    regatta.FleetGrid()->SetColCount(3);
+    regatta.FleetGrid()->SetRowCount(2);
+    regatta.FleetGrid()->SetCells(1, 1, "Красный");
+    regatta.FleetGrid()->SetCells(2, 1, "Желтый");
     AddClass("Лазер-радиал");
 
-    TAdvStringGrid* races = form.RacesGrid;
+    TAdvStringGrid* races = RacesGrid();
     races->SetRowCount(races->FixedRows() + 1);
     const int r = races->FixedRows();
     races->SetCells(COL_RACENAME, r, "Гонка 1");
@@ -44,7 +44,7 @@ class ClassEditTest : public ClassCommandTest {
     races->SetCells(COL_FINISH, r, "Есть " + W + "1" + P + "Лазер" + P + "RUS" + P + W + "2" + P + "Лазер-радиал" + P);
     races->SetCells(COL_RACEFLEET, r, "Красный;Желтый");
 
-    TAdvStringGrid& variants = *form.FleetsGrid;
+    TAdvStringGrid& variants = *FleetsGrid();
     variants.SetColCount(5);
     variants.SetRowCount(3);
     variants.SetCells(0, 1, "Лазер");
@@ -53,10 +53,10 @@ class ClassEditTest : public ClassCommandTest {
     variants.SetCells(4, 2, "Красный");
   }
 
-  std::string RaceCell(int col) { return form.RacesGrid->Cells(col, form.RacesGrid->FixedRows()); }
+  std::string RaceCell(int col) { return RacesGrid()->Cells(col, RacesGrid()->FixedRows()); }
   int PageIndex(const std::string& caption) {
-    for (int i = 0; i < form.RegattaPageControl->PageCount(); ++i)
-      if (form.RegattaPageControl->Page(i)->Caption == caption) return i;
+    for (int i = 0; i < PageCount(); ++i)
+      if (PageCaption(i) == caption) return i;
     return -1;
   }
 };
@@ -74,20 +74,20 @@ TEST_F(ClassEditTest, ARenameReachesTheRacesTheFleetVariantsAndThePage) {
     RunOn(ClassEditSlot, "Лазер");
     EXPECT_EQ(RaceCell(COL_CLASSES), newName + ";Лазер-радиал") << newName;
     EXPECT_EQ(RaceCell(COL_FINISH), "Есть " + W + "1" + P + newName + P + "RUS" + P + W + "2" + P + "Лазер-радиал" + P);
-    EXPECT_EQ(form.FleetsGrid->Cells(0, 1), newName);
-    EXPECT_EQ(form.FleetsGrid->Cells(0, 2), "Лазер-радиал");
+    EXPECT_EQ(FleetsGrid()->Cells(0, 1), newName);
+    EXPECT_EQ(FleetsGrid()->Cells(0, 2), "Лазер-радиал");
     EXPECT_GE(PageIndex(newName), 2);
     EXPECT_EQ(PageIndex("Лазер"), -1);
     EXPECT_EQ(ListCell(newName, COL_DIVISION), CellOf({"---", "0", "Красный|#FFAAAA", "Желтый|#FFFFA0"}));
-    EXPECT_EQ(form.ClassNames, (std::vector<std::string>{newName, "Лазер-радиал"}));
-    EXPECT_TRUE(form.IsChanged->Checked());
+    EXPECT_EQ(regatta.ClassNames(), (std::vector<std::string>{newName, "Лазер-радиал"}));
+    EXPECT_TRUE(IsChanged());
   }
 }
 
 TEST_F(ClassEditTest, ARenameWithoutItsPageIsReportedAndChangesNothing) {
   SportRegatta();
-  form.RegattaPageControl->Page(PageIndex("Лазер"))->Caption = "Другой";
-  form.IsChanged->SetChecked(false);
+  SetPageCaption(PageIndex("Лазер"), "Другой");
+  SetChanged(false);
   presenter.AnswerMessage(mrOk);
   AnswerDialog([](TAddClassForm& d) { d.SelectClass->SetText("Лазер 4.7"); });
   RunOn(ClassEditSlot, "Лазер");
@@ -96,18 +96,18 @@ TEST_F(ClassEditTest, ARenameWithoutItsPageIsReportedAndChangesNothing) {
   EXPECT_GE(RowOf("Лазер"), 0);
   EXPECT_EQ(RowOf("Лазер 4.7"), -1);
   EXPECT_EQ(RaceCell(COL_CLASSES), "Лазер;Лазер-радиал");
-  EXPECT_EQ(form.FleetsGrid->Cells(0, 1), "Лазер");
-  EXPECT_FALSE(form.IsChanged->Checked());
+  EXPECT_EQ(FleetsGrid()->Cells(0, 1), "Лазер");
+  EXPECT_FALSE(IsChanged());
 }
 
 TEST_F(ClassEditTest, CancelChangesNothing) {
   SportRegatta();
-  form.IsChanged->SetChecked(false);
+  SetChanged(false);
   AnswerDialog([](TAddClassForm& d) { d.SelectClass->SetText("Лазер 4.7"); }, mrCancel);
   RunOn(ClassEditSlot, "Лазер");
   EXPECT_GE(RowOf("Лазер"), 0);
   EXPECT_EQ(RaceCell(COL_CLASSES), "Лазер;Лазер-радиал");
-  EXPECT_FALSE(form.IsChanged->Checked());
+  EXPECT_FALSE(IsChanged());
 }
 
 TEST_F(ClassEditTest, AFleetRenameReachesEveryPlaceThatNamesTheFleet) {
@@ -117,14 +117,14 @@ TEST_F(ClassEditTest, AFleetRenameReachesEveryPlaceThatNamesTheFleet) {
     d.FleetGrid->SetCells(0, 1, "Си;ний");  // the separator is dropped
   });
   RunOn(ClassEditSlot, "Лазер");
-  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
-  TAdvStringGrid* grid = form.CurClassGrid;
+  ASSERT_TRUE(SelectClass("Лазер", false));
+  TAdvStringGrid* grid = regatta.ClassGrid();
   EXPECT_EQ(Cell(grid, COL_FLEET, grid->FixedRows()), "Синий");
   EXPECT_EQ(Cell(grid, COL_FLEET, grid->FixedRows() + 1), "Желтый");
-  EXPECT_EQ(form.CurFleetGrid->Cells(1, 1), "Синий");
-  EXPECT_EQ(form.CurFleetGrid->Cells(2, 1), "Желтый");
-  EXPECT_EQ(form.FleetsGrid->Cells(4, 1), "Синий");
-  EXPECT_EQ(form.FleetsGrid->Cells(4, 2), "Красный");  // another class's variant
+  EXPECT_EQ(regatta.FleetGrid()->Cells(1, 1), "Синий");
+  EXPECT_EQ(regatta.FleetGrid()->Cells(2, 1), "Желтый");
+  EXPECT_EQ(FleetsGrid()->Cells(4, 1), "Синий");
+  EXPECT_EQ(FleetsGrid()->Cells(4, 2), "Красный");  // another class's variant
   EXPECT_EQ(RaceCell(COL_RACEFLEET), "Синий;Желтый");
   EXPECT_EQ(ListCell("Лазер", COL_DIVISION), CellOf({"---", "0", "Синий|#FFAAAA", "Желтый|#FFFFA0"}));
 }
@@ -139,8 +139,8 @@ TEST_F(ClassEditTest, AFleetRemovedOrInsertedRenamesNoOtherFleet) {
     d.FleetGrid->SetCells(0, 1, "Зеленый");
   });
   RunOn(ClassEditSlot, "Лазер");
-  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
-  TAdvStringGrid* grid = form.CurClassGrid;
+  ASSERT_TRUE(SelectClass("Лазер", false));
+  TAdvStringGrid* grid = regatta.ClassGrid();
   EXPECT_EQ(Cell(grid, COL_FLEET, grid->FixedRows()), "Красный");
   EXPECT_EQ(Cell(grid, COL_FLEET, grid->FixedRows() + 1), "Желтый");
   EXPECT_EQ(RaceCell(COL_RACEFLEET), "Красный;Желтый");
@@ -154,15 +154,15 @@ class ExtraScoringEditTest : public ClassEditTest {
   void ClassWithScorings() {
     NewRegatta(REGATTA_KIND_SPORT);
     TAdvStringGrid* grid = AddClass("Лазер", "", "A" + FILEWRAPDELIMITER + "B" + FILEWRAPDELIMITER + "C");
-    form.setgridcell(form.RegClasses, COL_DOPBEG, RowOf("Лазер"), CellOf({"1", "2", "3"}));
+    SetCell(ClassList(), COL_DOPBEG, RowOf("Лазер"), CellOf({"1", "2", "3"}));
     SetEntry(grid, 0, "RUS", "1");
     for (int i = 0; i < 3; ++i) grid->SetCells(COL_PLACE + 1 + i, grid->FixedRows(), std::string(1, char('a' + i)));
     columns_ = grid->ColCount();
   }
   // Header and mark of each extra-scoring column, as "A:a".
   std::vector<std::string> Scorings(int count) {
-    EXPECT_TRUE(form.SelectClassPage("Лазер", false, ""));
-    TAdvStringGrid* grid = form.CurClassGrid;
+    EXPECT_TRUE(SelectClass("Лазер", false));
+    TAdvStringGrid* grid = regatta.ClassGrid();
     std::vector<std::string> cells;
     for (int i = 0; i < count; ++i)
       cells.push_back(grid->Cells(COL_PLACE + 1 + i, ROW_HEADERS) + ":" +
@@ -186,7 +186,7 @@ TEST_F(ExtraScoringEditTest, RowsRemovedOutrightOrInsertedBetweenChangeOnlyTheir
   });
   RunOn(ClassEditSlot, "Лазер");
   EXPECT_EQ(Scorings(3), (std::vector<std::string>{"A:a", "N:", "C:c"}));
-  EXPECT_EQ(form.CurClassGrid->ColCount(), columns_);
+  EXPECT_EQ(regatta.ClassGrid()->ColCount(), columns_);
   EXPECT_EQ(ListCell("Лазер", COL_DOP), CellOf({"A", "N", "C"}));
   EXPECT_EQ(ListCell("Лазер", COL_DOPBEG), CellOf({"1", "", "3"}));
 }
@@ -203,14 +203,14 @@ TEST_F(ExtraScoringEditTest, MarkedRemovalsGoAndAddedScoringsComeLast) {
   });
   RunOn(ClassEditSlot, "Лазер");
   EXPECT_EQ(Scorings(3), (std::vector<std::string>{"B:b", "C2:c", "Z:"}));
-  EXPECT_EQ(form.CurClassGrid->ColCount(), columns_);
+  EXPECT_EQ(regatta.ClassGrid()->ColCount(), columns_);
   EXPECT_EQ(ListCell("Лазер", COL_DOP), CellOf({"B", "C2", "Z"}));
   EXPECT_EQ(ListCell("Лазер", COL_DOPBEG), CellOf({"2", "3", "1"}));
 }
 
 TEST_F(ClassEditTest, DiscardsAreStoredWhenChangedAndKeptOtherwise) {
   SportRegatta();
-  form.setgridcell(form.RegClasses, COL_CLASSVIBROS, RowOf("Лазер"), "5");
+  SetCell(ClassList(), COL_CLASSVIBROS, RowOf("Лазер"), "5");
   AnswerDialog([](TAddClassForm& d) {
     EXPECT_EQ(d.ClassOutRace[0]->Value(), 5);
     d.ClassShort->SetText("Л");
@@ -250,18 +250,18 @@ TEST_F(ClassEditTest, TheGroupDialogOpensOnTheGroupsPointsSystem) {
   // The group's own code names its system; a blank code shows the regatta's.
   const struct {
     std::string code;
-    TRadioButton* TMainForm::*regattaDefault;
+    OffshoreScoring regattaDefault;
     std::string shown;
-  } cases[] = {{"1", &TMainForm::OffshoreRegScoresPremial, "1"},
-               {"3", &TMainForm::OffshoreRegScoresPkg, "3"},
-               {"5", &TMainForm::OffshoreRegScoresLinear, "5"},
-               {"", &TMainForm::OffshoreRegScoresLinear75, "3"},
-               {"", &TMainForm::OffshoreRegScoresPremial, "4"}};
+  } cases[] = {{"1", OffshoreScoring::Premial, "1"},
+               {"3", OffshoreScoring::Pkg, "3"},
+               {"5", OffshoreScoring::Linear, "5"},
+               {"", OffshoreScoring::Linear75, "3"},
+               {"", OffshoreScoring::Premial, "4"}};
   for (const auto& c : cases) {
     NewRegatta(REGATTA_KIND_OFFSHORE);
-    (form.*c.regattaDefault)->SetChecked(true);
+    ScoreOffshoreBy(c.regattaDefault);
     AddClass("Группа 1", GroupParams(CALCTYPE_TOD, NORMAL_GROUP, "A"));
-    SetCell(form.RegClasses, COL_CALCPOINTS, RowOf("Группа 1"), c.code);
+    SetCell(ClassList(), COL_CALCPOINTS, RowOf("Группа 1"), c.code);
     std::string shown = "not opened";
     AnswerDialog([&shown](TAddClassForm& d) { shown = d.CalcPointsCode(); }, mrCancel);
     RunOn(ClassEditSlot, "Группа 1");

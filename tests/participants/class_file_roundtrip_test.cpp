@@ -35,24 +35,24 @@ TEST_F(ClassCommandTest, SavedAndLoadedClassesKeepEveryCell) {
   });
   AnswerDialog([](TAddClassForm& d) { d.SelectClass->SetText("Финн"); });
   CancelDialog();
-  form.RunGridCommand(ClassAddSlot);
+  Run(ClassAddSlot);
   // An edit writes the extra scorings its own way: both must survive.
   AnswerDialog([](TAddClassForm& d) { d.BegPlace->SetText("3"); });
   RunOn(ClassEditSlot, "Лазер");
   EXPECT_EQ(ListCell("Лазер", COL_DOPBEG), CellOf({"", "1"}));
 
-  const auto before = ClassRows(*form.RegClasses);
+  const auto before = ClassRows(*ClassList());
   const std::string path = Path("classes.rgd");
-  ASSERT_TRUE(form.SaveRegatta(path));
-  ASSERT_TRUE(form.LoadRegatta(path, 0, false));
-  EXPECT_EQ(ClassRows(*form.RegClasses), before);
-  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
-  EXPECT_EQ(form.CurDopNames, (std::vector<std::string>{"Юниоры", "Женщины"}));
-  EXPECT_EQ(form.CurDopBegPlaces, (std::vector<std::string>{"", "1"}));
-  EXPECT_EQ(form.CurFleets, std::vector<std::string>{"Красный"});
-  EXPECT_EQ(form.CurFleetSailors, 7);
-  EXPECT_EQ(form.CurVibros, "6,9,12,0,0,0,");
-  EXPECT_EQ(form.CurClassGrid->Cells(COL_PLACE + 2, ROW_HEADERS), "Женщины");
+  ASSERT_TRUE(SaveRegatta(path));
+  ASSERT_TRUE(LoadRegatta(path));
+  EXPECT_EQ(ClassRows(*ClassList()), before);
+  ASSERT_TRUE(SelectClass("Лазер", false));
+  EXPECT_EQ(regatta.DopNames(), (std::vector<std::string>{"Юниоры", "Женщины"}));
+  EXPECT_EQ(DopBegPlaces(), (std::vector<std::string>{"", "1"}));
+  EXPECT_EQ(regatta.Fleets(), std::vector<std::string>{"Красный"});
+  EXPECT_EQ(FleetSailors(), 7);
+  EXPECT_EQ(Discards(), "6,9,12,0,0,0,");
+  EXPECT_EQ(regatta.ClassGrid()->Cells(COL_PLACE + 2, ROW_HEADERS), "Женщины");
 }
 
 }  // namespace

@@ -7,16 +7,18 @@
 #include <algorithm>
 
 #include "core/colours.h"
-#include "document/document_fixture.h"
 #include "platform/grid_table.h"
+#include "participants_document.h"
 #include "platform/key_codes.h"
+#include "platform/scripted_presenter.h"
 #include "strict_presenter.h"
 
 namespace {
 
-class ClassFormTest : public DocumentTest {
+class ClassFormTest : public ParticipantsDocumentTest {
  protected:
   void SetUp() override {
+    ParticipantsDocumentTest::SetUp();
     FailOnUnscripted(presenter);
     NewRegatta(REGATTA_KIND_SPORT);
   }
@@ -155,7 +157,7 @@ TEST_F(ClassFormTest, CtrlEnterConfirmsOnlyAnAcceptedName) {
 
 TEST_F(ClassFormTest, LinearScoringWhileShownRecommendsTheRegattaOption) {
   NewRegatta(REGATTA_KIND_OFFSHORE);
-  form.OffshoreAllInRace->SetChecked(false);
+  OffshoreAllInRaceBox().SetChecked(false);
   TAddClassForm dialog(form);
   dialog.RegScoresLinear->SetChecked(true);  // filled by a command: no hint, no mark
   EXPECT_TRUE(presenter.messages.empty());

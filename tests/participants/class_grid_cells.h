@@ -1,4 +1,4 @@
-// Every cell of every class grid of a form, by class name, and the check
+// Every cell of every class grid of a regatta, by class name, and the check
 // that two such sets are the same cell for cell: how a regatta entered
 // through the dialogs is compared with the same regatta read from a file.
 #pragma once
@@ -10,20 +10,20 @@
 #include <vector>
 
 #include "core/cp1251.h"
-#include "document/main_form.h"
+#include "participants/participants_regatta.h"
 #include "platform/grid_table.h"
 
 using ClassGridCells = std::map<std::string, std::vector<std::vector<std::string>>>;
 
-inline ClassGridCells ReadClassGrids(TMainForm& form) {
+inline ClassGridCells ReadClassGrids(const TParticipantsRegatta& regatta) {
   ClassGridCells grids;
-  const std::vector<std::string> names = form.ClassNames;
+  const std::vector<std::string> names = regatta.ClassNames();
   for (const std::string& name : names) {
-    if (!form.SelectClassPage(name, false, "")) {
+    if (!regatta.SelectClassPage(name, false)) {
       ADD_FAILURE() << "no page " << Cp1251ToUtf8(name);
       continue;
     }
-    const TAdvStringGrid* grid = form.CurClassGrid;
+    const TAdvStringGrid* grid = regatta.ClassGrid();
     auto& cells = grids[name];
     for (int r = 0; r < grid->RowCount(); ++r) {
       std::vector<std::string> row;

@@ -21,9 +21,9 @@ class CountryAsNameTest : public SailorCommandTest {
     SetEntry(laser, 0, "RUS", "101", "", "Иванов" + WRAPDELIMITER + "Петров");
     SetEntry(laser, 1, "UKR", "202", "", "");
     race = AddRace();
-    form.RacesGrid->SetCells(COL_FINISH, race,
+    RacesGrid()->SetCells(COL_FINISH, race,
                              Protocol({Line({"Лазер", "RUS", "101", "1"}), Line({"Лазер", "UKR", "202", "2"})}));
-    TAdvStringGrid& variants = *form.FleetsGrid;
+    TAdvStringGrid& variants = *FleetsGrid();
     variants.SetColCount(5);
     variants.SetRowCount(2);
     for (int c = 0; c < 5; ++c) variants.SetCells(c, 1, std::vector<std::string>{"Лазер", "RUS", "101", "Иванов", "1"}[c]);
@@ -33,40 +33,40 @@ class CountryAsNameTest : public SailorCommandTest {
     Settings().AutoRecalc->SetChecked(autoRecalc);
     SailorCommandTest::TearDown();
   }
-  std::string Finish() { return form.RacesGrid->Cells(COL_FINISH, race); }
+  std::string Finish() { return RacesGrid()->Cells(COL_FINISH, race); }
 };
 
 TEST_F(CountryAsNameTest, CountriesBecomeHelmsmenAndTheProtocolsFollow) {
   presenter.AnswerMessage(mrYes);
-  form.CountryAsName->SetChecked(true);
+  CountryAsNameBox().SetChecked(true);
   ASSERT_EQ(presenter.messages.size(), 1u);
   EXPECT_EQ(Cell(COL_COUNTRY, 0), "Иванов");
   EXPECT_EQ(Cell(COL_COUNTRY, 1), "");
   EXPECT_EQ(Finish(), Protocol({Line({"Лазер", "Иванов", "101", "1"}), Line({"Лазер", "", "202", "2"})}));
-  EXPECT_EQ(form.FleetsGrid->Cells(1, 1), "Иванов");
-  EXPECT_TRUE(form.IsChanged->Checked());
+  EXPECT_EQ(FleetsGrid()->Cells(1, 1), "Иванов");
+  EXPECT_TRUE(IsChanged());
 
   // A second run changes nothing; switching off keeps the names.
   const std::string before = Finish();
-  form.CountryAsNameSet(nullptr, true);
+  ApplyCountryAsName();
   EXPECT_EQ(Finish(), before);
-  form.CountryAsName->SetChecked(false);
+  CountryAsNameBox().SetChecked(false);
   EXPECT_EQ(Cell(COL_COUNTRY, 0), "Иванов");
 }
 
 TEST_F(CountryAsNameTest, NoSwitchesTheOptionOffAndConvertsNothing) {
   presenter.AnswerMessage(mrNo);
-  form.CountryAsName->SetChecked(true);
-  EXPECT_FALSE(form.CountryAsName->Checked());
+  CountryAsNameBox().SetChecked(true);
+  EXPECT_FALSE(CountryAsNameBox().Checked());
   EXPECT_EQ(Cell(COL_COUNTRY, 0), "RUS");
 }
 
 TEST_F(CountryAsNameTest, WithoutAutomaticRecalculationItWaitsForApply) {
   Settings().AutoRecalc->SetChecked(false);
   presenter.AnswerMessage(mrYes);
-  form.CountryAsName->SetChecked(true);
+  CountryAsNameBox().SetChecked(true);
   EXPECT_EQ(Cell(COL_COUNTRY, 0), "RUS");
-  form.CountryAsNameSet(nullptr, true);
+  ApplyCountryAsName();
   EXPECT_EQ(Cell(COL_COUNTRY, 0), "Иванов");
   EXPECT_EQ(Finish(), Protocol({Line({"Лазер", "Иванов", "101", "1"}), Line({"Лазер", "", "202", "2"})}));
 }

@@ -7,6 +7,9 @@
 #include <map>
 
 #include "core/time_text.h"
+#include "core/races_columns.h"
+#include "core/rating_terms.h"
+#include "core/text.h"
 #include "races/race_dialog_commands.h"
 #include "races/race_form.h"
 #include "races/race_slots.h"
@@ -34,11 +37,11 @@ class EnteredCruisingRegattaTest : public YachtCommandTest {
     }
   }
   void IncludeRaces() {
-    TAdvStringGrid* races = form.RacesGrid;
+    TAdvStringGrid* races = RacesGrid();
     for (int r = races->FixedRows(); r < races->RowCount(); ++r) {
       if (IsBlank(races->Cells(COL_RACENAME, r))) continue;
       presenter.AnswerMessage(mrYes);
-      form.RunGridCommand(RaceActivateSlot, r);
+      Run(RaceActivateSlot, r);
     }
   }
   // A yacht as the file holds it, in data row n of the group.
@@ -69,8 +72,8 @@ TEST_F(EnteredCruisingRegattaTest, ARegattaEnteredOnScreenScoresAsTheSameRegatta
     d.TOTD->SetChecked(true);
   });
   CancelDialog();
-  form.RunGridCommand(ClassAddSlot);
-  ASSERT_EQ(form.ClassNames, (Strings{"Гонка TOD", "Гонка TOTD"}));
+  Run(ClassAddSlot);
+  ASSERT_EQ(regatta.ClassNames(), (Strings{"Гонка TOD", "Гонка TOTD"}));
 
   const auto yacht = [this](const char* name, const char* sail, const char* skipper, const char* tod,
                             const char* totdA, const char* totdB) {
@@ -89,7 +92,7 @@ TEST_F(EnteredCruisingRegattaTest, ARegattaEnteredOnScreenScoresAsTheSameRegatta
   yacht("Ветер", "2", "Петров", "620", "1.0", "0.12");
   yacht("Волна", "3", "Сидоров", "580", "", "");
   CancelDialog();
-  form.RunGridCommand(SailorAddSlot);
+  Run(SailorAddSlot);
   ASSERT_EQ(Yachts("Гонка TOD"), 3);
   ASSERT_EQ(Yachts("Гонка TOTD"), 2);
 
@@ -106,11 +109,11 @@ TEST_F(EnteredCruisingRegattaTest, ARegattaEnteredOnScreenScoresAsTheSameRegatta
     d.ConfirmButton->Click();
     return static_cast<int>(mrOk);
   });
-  form.RunGridCommand(RaceAddSlot);
+  Run(RaceAddSlot);
   Strings race;
-  for (int c = 0; c < form.RacesGrid->ColCount(); ++c) race.push_back(form.RacesGrid->Cells(c, form.RacesGrid->FixedRows()));
+  for (int c = 0; c < RacesGrid()->ColCount(); ++c) race.push_back(RacesGrid()->Cells(c, RacesGrid()->FixedRows()));
   IncludeRaces();
-  const ClassGridCells entered = ReadClassGrids(form);
+  const ClassGridCells entered = ReadClassGrids(regatta);
 
   // --- the same regatta as its file holds it, saved and read back
   NewRegatta(REGATTA_KIND_OFFSHORE);
@@ -121,24 +124,24 @@ TEST_F(EnteredCruisingRegattaTest, ARegattaEnteredOnScreenScoresAsTheSameRegatta
   TAdvStringGrid* totd = AddClass("Гонка TOTD", GroupParams(CALCTYPE_TOTD, NORMAL_GROUP));
   WriteYacht(totd, 0, {"RUS", "1", "Чайка", "Иванов", Lines({"1.1", "0.1"})});
   WriteYacht(totd, 1, {"RUS", "2", "Ветер", "Петров", Lines({"1.0", "0.12"})});
-  form.createclassesinfo();
-  form.RacesGrid->SetRowCount(form.RacesGrid->FixedRows() + 1);
-  for (int c = 0; c < form.RacesGrid->ColCount(); ++c)
-    SetCell(form.RacesGrid, c, form.RacesGrid->FixedRows(), race[static_cast<size_t>(c)]);
+  regatta.ClassListChanged();
+  RacesGrid()->SetRowCount(RacesGrid()->FixedRows() + 1);
+  for (int c = 0; c < RacesGrid()->ColCount(); ++c)
+    SetCell(RacesGrid(), c, RacesGrid()->FixedRows(), race[static_cast<size_t>(c)]);
   const std::string file = Path("cruising.rgd");
-  ASSERT_TRUE(form.SaveRegatta(file));
-  form.FinishFileWrites();
+  ASSERT_TRUE(SaveRegatta(file));
+  FinishFileWrites();
   NewRegatta(REGATTA_KIND_OFFSHORE);
-  ASSERT_TRUE(form.LoadRegatta(file, 0, false));
+  ASSERT_TRUE(LoadRegatta(file));
   IncludeRaces();
-  const ClassGridCells read = ReadClassGrids(form);
+  const ClassGridCells read = ReadClassGrids(regatta);
 
   ASSERT_EQ(entered.size(), 2u);
   ExpectSameClassGrids(entered, read);
   // Both were scored: the yachts have places.
-  ASSERT_TRUE(form.SelectClassPage("Гонка TOTD", false, ""));
-  EXPECT_FALSE(IsBlank(form.CurClassGrid->Cells(COL_PLACE, form.CurClassGrid->FixedRows())));
-  EXPECT_NE(form.CurClassGrid->Cells(COL_PLACE, form.CurClassGrid->FixedRows()), "0");
+  ASSERT_TRUE(SelectClass("Гонка TOTD", false));
+  EXPECT_FALSE(IsBlank(regatta.ClassGrid()->Cells(COL_PLACE, regatta.ClassGrid()->FixedRows())));
+  EXPECT_NE(regatta.ClassGrid()->Cells(COL_PLACE, regatta.ClassGrid()->FixedRows()), "0");
 }
 
 }  // namespace

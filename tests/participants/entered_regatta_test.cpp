@@ -13,6 +13,7 @@
 #include "core/fixed_words.h"
 #include "core/keywords.h"
 #include "core/races_columns.h"
+#include "core/text.h"
 #include "platform/grid_table.h"
 #include "races/race_dialog_commands.h"
 #include "races/race_form.h"
@@ -80,17 +81,17 @@ class EnteredRegattaTest : public SailorCommandTest {
         }
       return static_cast<int>(mrOk);
     });
-    form.RunGridCommand(RaceAddSlot);
+    Run(RaceAddSlot);
   }
 
   // Includes every race of the races table, as its state button does; the
   // races have no start protocols, and the scorer includes them anyway.
   void IncludeRaces() {
-    TAdvStringGrid* races = form.RacesGrid;
+    TAdvStringGrid* races = RacesGrid();
     for (int r = races->FixedRows(); r < races->RowCount(); ++r) {
       if (IsBlank(races->Cells(COL_RACENAME, r))) continue;
       presenter.AnswerMessage(mrYes);
-      form.RunGridCommand(RaceActivateSlot, r);
+      Run(RaceActivateSlot, r);
       EXPECT_TRUE(IsActiveRace(races->Cells(COL_RACEBUTTON, r))) << r;
     }
   }
@@ -122,7 +123,7 @@ class EnteredRegattaTest : public SailorCommandTest {
     return cell;
   }
   void WriteRace(const std::string& name, const std::vector<Strings>& finish) {
-    TAdvStringGrid* races = form.RacesGrid;
+    TAdvStringGrid* races = RacesGrid();
     int row = races->FixedRows();
     while (row < races->RowCount() && !IsBlank(races->Cells(COL_RACENAME, row))) ++row;
     if (row >= races->RowCount()) races->SetRowCount(row + 1);
@@ -155,8 +156,8 @@ TEST_F(EnteredRegattaTest, ARegattaEnteredOnScreenScoresAsTheSameRegattaReadFrom
   });
   AnswerDialog([](TAddClassForm& d) { d.SelectClass->SetText("470"); });
   CancelDialog();
-  form.RunGridCommand(ClassAddSlot);
-  ASSERT_EQ(form.ClassNames, (Strings{"Лазер", "470"}));
+  Run(ClassAddSlot);
+  ASSERT_EQ(regatta.ClassNames(), (Strings{"Лазер", "470"}));
 
   AnswerSailor([](TAddSailorForm& d) {
     d.Class->SetText("Лазер");
@@ -195,12 +196,12 @@ TEST_F(EnteredRegattaTest, ARegattaEnteredOnScreenScoresAsTheSameRegattaReadFrom
       for (int c = 6; c <= 8; ++c) Type(d, r, c, "");
   });
   CancelDialog();
-  form.RunGridCommand(SailorAddSlot);
+  Run(SailorAddSlot);
 
   AddRaceThroughDialog("1", kRace1);
   AddRaceThroughDialog("2", kRace2);
   IncludeRaces();
-  const ClassGridCells entered = ReadClassGrids(form);
+  const ClassGridCells entered = ReadClassGrids(regatta);
 
   // --- the same regatta written as its file holds it, saved and read back
   NewRegatta(REGATTA_KIND_SPORT);
@@ -218,22 +219,22 @@ TEST_F(EnteredRegattaTest, ARegattaEnteredOnScreenScoresAsTheSameRegattaReadFrom
   WriteEntry(grid470, 1,
              {"RUS", "6", {"Орлов Олег", "Волков Иван"}, {""}, {""}, {""}, {"рулевой", "шкотовый"}, {""}, {""}, {""},
               {""}});
-  form.createclassesinfo();
+  regatta.ClassListChanged();
   WriteRace("1", kRace1);
   WriteRace("2", kRace2);
   const std::string file = Path("regatta.rgd");
-  ASSERT_TRUE(form.SaveRegatta(file));
-  form.FinishFileWrites();
+  ASSERT_TRUE(SaveRegatta(file));
+  FinishFileWrites();
   NewRegatta(REGATTA_KIND_SPORT);
-  ASSERT_TRUE(form.LoadRegatta(file, 0, false));
+  ASSERT_TRUE(LoadRegatta(file));
   IncludeRaces();
-  const ClassGridCells read = ReadClassGrids(form);
+  const ClassGridCells read = ReadClassGrids(regatta);
 
   ASSERT_EQ(entered.size(), 2u);
   ExpectSameClassGrids(entered, read);
   // Both were scored: the winner of Лазер has his place.
-  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
-  EXPECT_FALSE(IsBlank(form.CurClassGrid->Cells(COL_PLACE, form.CurClassGrid->FixedRows())));
+  ASSERT_TRUE(SelectClass("Лазер", false));
+  EXPECT_FALSE(IsBlank(regatta.ClassGrid()->Cells(COL_PLACE, regatta.ClassGrid()->FixedRows())));
 }
 
 }  // namespace

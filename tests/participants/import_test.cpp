@@ -20,23 +20,23 @@ class ImportTest : public SailorCommandTest {
     // The other regatta: Лазер with extra scorings, Финн, and Оптимист,
     // which the open regatta does not have.
     SetEntry(laser, 0, "RUS", "101", "", "иванов иван" + WRAPDELIMITER + "петров пётр");
-    form.setgridcell(laser, COL_PLACE + 1, DataRow(0), "-");
-    form.setgridcell(laser, COL_TEAM, DataRow(0), "Команда А");
+    SetCell(laser, COL_PLACE + 1, DataRow(0), "-");
+    SetCell(laser, COL_TEAM, DataRow(0), "Команда А");
     SetEntry(laser, 1, "RUS", "202", "", "Сидоров");
     SetEntry(laser, 2, "RUS", "303", "", "");
     TAdvStringGrid* optimist = AddClass("Оптимист");
     SetEntry(optimist, 0, "UKR", "5", "", "Коваленко");
     file = Path("entries.rgd");
-    ASSERT_TRUE(form.SaveRegatta(file));
-    form.FinishFileWrites();
+    ASSERT_TRUE(SaveRegatta(file));
+    FinishFileWrites();
 
     NewRegatta(REGATTA_KIND_SPORT);
     laser = AddClass("ЛАЗЕР", "", " юниоры." + FILEWRAPDELIMITER);
     AddClass("Финн");
-    form.createclassesinfo();
-    ASSERT_TRUE(form.SelectClassPage("ЛАЗЕР", true, ""));
+    regatta.ClassListChanged();
+    ASSERT_TRUE(SelectClass("ЛАЗЕР"));
     SetEntry(laser, 0, "rus", "202", "", "Уже здесь");
-    form.CreateYachtsList("", "", "", "", 0, false, false, -1, "");
+    regatta.IndexEntries();
     ImportClassChoiceHook() = [this](const std::string& fileClass, const std::vector<std::string>&) {
       asked.push_back(fileClass);
       return choice;
@@ -55,7 +55,7 @@ class ImportTest : public SailorCommandTest {
       fill(static_cast<TImportForm&>(dialog));
       return static_cast<int>(mrOk);
     });
-    form.RunGridCommand(SailorImportSlot);
+    Run(SailorImportSlot);
   }
   static int RowOfSail(TImportForm& d, const std::string& sail) {
     for (int r = 1; r < d.ImportGrid->RowCount(); ++r)
@@ -108,7 +108,7 @@ TEST_F(ImportTest, ListsTheFilesParticipantsMappedOntoTheRegattasClasses) {
   EXPECT_EQ(Cell(COL_PLACE + 1, 1), "-");
   EXPECT_EQ(Cell(COL_SAIL, 2), "303");
   EXPECT_EQ(laser->LastDataRow(), DataRow(2));
-  EXPECT_TRUE(form.IsChanged->Checked());
+  EXPECT_TRUE(IsChanged());
 }
 
 TEST_F(ImportTest, AnExtraScoringNameWithMarkupCharactersStaysOneBox) {
@@ -117,9 +117,9 @@ TEST_F(ImportTest, AnExtraScoringNameWithMarkupCharactersStaysOneBox) {
   const std::string name = "Кубок \"Б\"> <i>";
   NewRegatta(REGATTA_KIND_SPORT);
   laser = AddClass("ЛАЗЕР", "", name + FILEWRAPDELIMITER);
-  form.createclassesinfo();
-  ASSERT_TRUE(form.SelectClassPage("ЛАЗЕР", true, ""));
-  form.CreateYachtsList("", "", "", "", 0, false, false, -1, "");
+  regatta.ClassListChanged();
+  ASSERT_TRUE(SelectClass("ЛАЗЕР"));
+  regatta.IndexEntries();
   Import([&](TImportForm& d) {
     d.RegataFile->SetText(file);
     ASSERT_TRUE(d.LoadResults());
@@ -156,7 +156,7 @@ TEST_F(ImportTest, DuplicateRowsAreSkippedAndNamedOnceAndStayTicked) {
     EXPECT_EQ(d.ImportGrid->Cells(icSelected, duplicate - 2), IMPORT_ADDED_TEXT);
     return static_cast<int>(mrCancel);
   });
-  form.RunGridCommand(SailorImportSlot);
+  Run(SailorImportSlot);
   ASSERT_EQ(presenter.messages.size(), 1u);
   EXPECT_NE(presenter.messages[0].text.find("уже есть в списке участников"), std::string::npos);
   int sails101 = 0;
@@ -165,7 +165,7 @@ TEST_F(ImportTest, DuplicateRowsAreSkippedAndNamedOnceAndStayTicked) {
 }
 
 TEST_F(ImportTest, APassThatAddsNothingLeavesTheRegattaUnchanged) {
-  form.IsChanged->SetChecked(false);
+  SetChanged(false);
   RecoveryCopyWritten();
   presenter.AnswerMessage(mrOk);
   Import([this](TImportForm& d) {
@@ -180,7 +180,7 @@ TEST_F(ImportTest, APassThatAddsNothingLeavesTheRegattaUnchanged) {
   });
   ASSERT_EQ(presenter.messages.size(), 1u);
   EXPECT_NE(presenter.messages[0].text.find("202"), std::string::npos);
-  EXPECT_FALSE(form.IsChanged->Checked());
+  EXPECT_FALSE(IsChanged());
   EXPECT_FALSE(RecoveryCopyWritten());
   EXPECT_EQ(laser->LastDataRow(), DataRow(0));
 }
@@ -231,7 +231,7 @@ TEST_F(ImportTest, RefusedFilesAddNothingAndSayWhy) {
       d.SelectAllClick(false);
       return static_cast<int>(mrCancel);
     });
-    form.RunGridCommand(SailorImportSlot);
+    Run(SailorImportSlot);
     ASSERT_EQ(presenter.messages.size(), before + (c.message.empty() ? 0 : 1)) << c.name;
     if (!c.message.empty()) {
       EXPECT_NE(presenter.messages.back().text.find(c.message), std::string::npos) << c.name;
@@ -254,7 +254,7 @@ class ImportStopTest : public ImportTest, public ::testing::WithParamInterface<S
 
 TEST_P(ImportStopTest, StopEndsThePassAfterTheCurrentRow) {
   const StopCase& c = GetParam();
-  form.IsChanged->SetChecked(false);
+  SetChanged(false);
   RecoveryCopyWritten();
   presenter.AnswerModal([this](TForm& dialog) {
     auto& d = static_cast<TImportForm&>(dialog);
@@ -283,7 +283,7 @@ TEST_P(ImportStopTest, StopEndsThePassAfterTheCurrentRow) {
       if (d.RowWanted(r)) ticked.push_back(d.ImportGrid->Cells(icSail, r));
     return static_cast<int>(mrCancel);
   });
-  form.RunGridCommand(SailorImportSlot);
+  Run(SailorImportSlot);
 
   EXPECT_EQ(presenter.modalForms.size(), c.dialogs.size() + 2) << "no sailor dialog after the stop";
   std::vector<std::string> sails;
@@ -292,7 +292,7 @@ TEST_P(ImportStopTest, StopEndsThePassAfterTheCurrentRow) {
   expected.insert(expected.end(), c.added.begin(), c.added.end());
   EXPECT_EQ(sails, expected);
   EXPECT_EQ(ticked, c.stillTicked);
-  EXPECT_EQ(form.IsChanged->Checked(), !c.added.empty());
+  EXPECT_EQ(IsChanged(), !c.added.empty());
   EXPECT_EQ(RecoveryCopyWritten(), !c.added.empty());
 }
 

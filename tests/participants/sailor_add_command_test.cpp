@@ -29,7 +29,7 @@ TEST_F(SailorCommandTest, AddsParticipantsUntilCancelled) {
     Type(d, 0, 0, "Сидоров");
   });
   CancelDialog();
-  form.RunGridCommand(SailorAddSlot);
+  Run(SailorAddSlot);
 
   ASSERT_EQ(presenter.modalForms.size(), 3u);
   EXPECT_EQ(Cell(COL_COUNTRY, 0), "rus");
@@ -44,7 +44,7 @@ TEST_F(SailorCommandTest, AddsParticipantsUntilCancelled) {
   EXPECT_EQ(Cell(COL_PLACE + 2, 0), "-");
   EXPECT_EQ(Cell(COL_SAIL, 1), "202");
   EXPECT_EQ(Cell(COL_NN, 1), "2");
-  EXPECT_TRUE(form.IsChanged->Checked());
+  EXPECT_TRUE(IsChanged());
 }
 
 TEST_F(SailorCommandTest, AnEmptyRowIsReusedAndRacesGiveTheQuestionMark) {
@@ -69,9 +69,9 @@ TEST_F(SailorCommandTest, NamesFollowTheCaseOptionAndCountryAsName) {
       {false, true, "Иванов Иван-Петр", "Иванов Иван-Петр"},
   };
   for (const Case& c : cases) {
-    form.NamesUpper->SetChecked(c.upper);
-    if (c.countryAsName && !form.CountryAsName->Checked()) presenter.AnswerMessage(mrYes);  // convert the rest too
-    form.CountryAsName->SetChecked(c.countryAsName);
+    NamesUpperBox().SetChecked(c.upper);
+    if (c.countryAsName && !CountryAsNameBox().Checked()) presenter.AnswerMessage(mrYes);  // convert the rest too
+    CountryAsNameBox().SetChecked(c.countryAsName);
     laser->SetRowCount(laser->FixedRows() + 1 + laser->FixedFooters());
     for (int col = 0; col < laser->ColCount(); ++col) laser->SetCells(col, DataRow(0), "");
     AddThroughDialog("RUS", "7", {"иВанов ИВан-петр"});
@@ -103,11 +103,11 @@ TEST_F(SailorCommandTest, LabelsAndStatusNameWhatIsMissing) {
         EXPECT_TRUE(d.StatusText().empty());
         EXPECT_TRUE(d.Error->Caption.empty());
         // Bow numbers on: a blank bow number is missing.
-        form.BowNumbers->SetChecked(true);
+        BowNumbersBox().SetChecked(true);
         d.ParamChange();
         EXPECT_EQ(d.BowNumLabel->Font.Color, clRed);
         EXPECT_FALSE(d.Append->Enabled);
-        form.BowNumbers->SetChecked(false);
+        BowNumbersBox().SetChecked(false);
         d.SailNum->SetText("101");
         // Ctrl+Enter does not confirm refused values; plain Enter never does.
         int key = 13;
@@ -123,7 +123,7 @@ TEST_F(SailorCommandTest, LabelsAndStatusNameWhatIsMissing) {
         EXPECT_EQ(d.ModalResult, mrOk);
       },
       false);
-  form.RunGridCommand(SailorAddSlot);
+  Run(SailorAddSlot);
   EXPECT_EQ(laser->LastDataRow(), DataRow(0));
 }
 
@@ -133,7 +133,7 @@ TEST_F(SailorCommandTest, LabelsAndStatusNameWhatIsMissing) {
 TEST_F(SailorCommandTest, ABowNumberOfAnotherClassIsRefusedWhenBowNumbersAreOn) {
   TAdvStringGrid* finn = AddClass("Финн");
   SetEntry(finn, 0, "RUS", "7", "7", "Финнов");
-  ASSERT_TRUE(form.SelectClassPage("Лазер", true, ""));
+  ASSERT_TRUE(SelectClass("Лазер"));
   const struct {
     bool bowNumbers;
     const char* bow;
@@ -141,7 +141,7 @@ TEST_F(SailorCommandTest, ABowNumberOfAnotherClassIsRefusedWhenBowNumbersAreOn) 
   } cases[] = {{true, "7", false}, {true, " 7 ", false}, {true, "8", true}, {false, "7", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.bowNumbers ? "bow numbers, bow " : "sail numbers, bow ") + c.bow);
-    form.BowNumbers->SetChecked(c.bowNumbers);
+    BowNumbersBox().SetChecked(c.bowNumbers);
     AnswerSailor(
         [&c](TAddSailorForm& d) {
           EXPECT_EQ(d.Class->Text(), "Лазер");
@@ -155,7 +155,7 @@ TEST_F(SailorCommandTest, ABowNumberOfAnotherClassIsRefusedWhenBowNumbersAreOn) 
           }
         },
         false);
-    form.RunGridCommand(SailorAddSlot);
+    Run(SailorAddSlot);
   }
 }
 
@@ -168,7 +168,7 @@ TEST_F(SailorCommandTest, ARegattaWithoutClassesNamesTheMissingClass) {
         EXPECT_EQ(d.ClassLabel->Font.Color, clRed);
       },
       false);
-  form.RunGridCommand(SailorAddSlot);
+  Run(SailorAddSlot);
 }
 
 TEST_F(SailorCommandTest, CrewKeysAddInsertAndClearRows) {
@@ -192,13 +192,13 @@ TEST_F(SailorCommandTest, CrewKeysAddInsertAndClearRows) {
         EXPECT_FALSE(d.Append->Enabled);
       },
       false);
-  form.RunGridCommand(SailorAddSlot);
+  Run(SailorAddSlot);
 }
 
 TEST_F(SailorCommandTest, ACupRegattaRefusesToAdd) {
   NewRegatta(REGATTA_KIND_KUBOK);
   presenter.AnswerMessage(mrOk);
-  form.RunGridCommand(SailorAddSlot);
+  Run(SailorAddSlot);
   ASSERT_EQ(presenter.messages.size(), 1u);
   EXPECT_TRUE(presenter.modalForms.empty());
 }
@@ -232,7 +232,7 @@ TEST_F(SailorCommandTest, ADictionarySailorFillsTheCrewRowThroughTheLookUp) {
     EXPECT_EQ(d.SailNum->Text(), "77");
   });
   CancelDialog();
-  form.RunGridCommand(SailorAddSlot);
+  Run(SailorAddSlot);
   EXPECT_EQ(Cell(COL_FIO, 0), "Иванов Иван" + WRAPDELIMITER + "Петров Пётр");
   EXPECT_EQ(Cell(COL_BD, 0), "2001" + WRAPDELIMITER + "2003");
 }

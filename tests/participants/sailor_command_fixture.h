@@ -25,14 +25,14 @@ class SailorCommandTest : public ClassCommandTest {
     ClassCommandTest::SetUp();
     NewRegatta(REGATTA_KIND_SPORT);
     laser = AddClass("Лазер", "", "Юниоры" + FILEWRAPDELIMITER + "Ветераны" + FILEWRAPDELIMITER);
-    form.createclassesinfo();
+    regatta.ClassListChanged();
     // The class list's row names the extra scorings the dialog offers.
-    ASSERT_TRUE(form.SelectClassPage("Лазер", true, ""));
+    ASSERT_TRUE(SelectClass("Лазер"));
     BindParticipantGridEvents(form, laser);
   }
   // Whether the recovery copy has been written since the last call.
   bool RecoveryCopyWritten() {
-    form.FinishFileWrites();
+    FinishFileWrites();
     const std::string path = ProgramFolder() + UNNAMED_RECOVERY_COPY;
     const bool written = std::filesystem::exists(NativePath(path));
     if (written) std::filesystem::remove(NativePath(path));
@@ -66,10 +66,12 @@ class SailorCommandTest : public ClassCommandTest {
       for (size_t i = 0; i < names.size(); ++i) Type(d, static_cast<int>(i), 0, names[i]);
     });
     CancelDialog();
-    form.RunGridCommand(SailorAddSlot);
+    Run(SailorAddSlot);
   }
+  using ClassCommandTest::Cell;
+  // A cell of the bound class's data row.
   std::string Cell(int col, int dataRow) {
-    return form.getgridcell(form.CurClassGrid, col, form.CurClassGrid->FixedRows() + dataRow);
+    return Cell(regatta.ClassGrid(), col, regatta.ClassGrid()->FixedRows() + dataRow);
   }
   int DataRow(int n) const { return laser->FixedRows() + n; }
   // A protocol cell with a header line and the lines given.
@@ -84,13 +86,13 @@ class SailorCommandTest : public ClassCommandTest {
     return text;
   }
   int AddRace() {
-    TAdvStringGrid* races = form.RacesGrid;
+    TAdvStringGrid* races = RacesGrid();
     const int row = races->RowCount();
     races->SetRowCount(row + 1);
     races->SetCells(COL_RACENAME, row, "Гонка " + std::to_string(row));
     return row;
   }
-  TSailorDictionary& Dictionary() { return *form.State<TDictionariesState>().SailorsForm().Dic; }
+  TSailorDictionary& Dictionary() { return *regatta.Dictionaries().SailorsForm().Dic; }
   // A dictionary sailor in data row n.
   void AddDictionarySailor(int n, const std::vector<std::pair<SailorColumn, std::string>>& cells) {
     TSailorDictionary& dic = Dictionary();

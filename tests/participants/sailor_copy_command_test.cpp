@@ -15,28 +15,28 @@ class SailorCopyTest : public SailorCommandTest {
   TAdvStringGrid* finn = nullptr;
   void SetUp() override {
     SailorCommandTest::SetUp();
-    ASSERT_TRUE(form.SelectClassPage("Лазер", true, ""));
+    ASSERT_TRUE(SelectClass("Лазер"));
     AddRaceGroup("R_1");
     AddRaceGroup("R_2");
     for (int n = 0; n < 3; ++n) {
       SetEntry(laser, n, "RUS", std::to_string(n + 1), "", "Участник " + std::to_string(n + 1));
-      form.setgridcell(laser, COL_POINTS, DataRow(n), std::to_string(10 + n));
-      form.setgridcell(laser, COL_PLACE, DataRow(n), std::to_string(n + 1));
+      SetCell(laser, COL_POINTS, DataRow(n), std::to_string(10 + n));
+      SetCell(laser, COL_PLACE, DataRow(n), std::to_string(n + 1));
     }
-    form.setgridcell(laser, COL_PLACE + 1, DataRow(0), "?");
-    ASSERT_TRUE(form.SetClassParams(form.CurClassPage));
-    const int first = form.FirstRaceCol;
+    SetCell(laser, COL_PLACE + 1, DataRow(0), "?");
+    ASSERT_TRUE(regatta.RebindClass());
+    const int first = regatta.FirstRaceCol();
     laser->SetCells(first, ROW_RACENAME, "Гонка 1");
     laser->SetCells(first + 2, ROW_RACENAME, "Гонка 2");
     laser->SetCells(first, DataRow(0), MarkDiscarded("5"));
     laser->SetCells(first + 2, DataRow(0), "1");
     finn = AddClass("Финн", "", "Юниоры" + FILEWRAPDELIMITER);
     SetEntry(finn, 0, "rus ", "2", "", "Уже есть");
-    form.createclassesinfo();
-    ASSERT_TRUE(form.SelectClassPage("Лазер", true, ""));
+    regatta.ClassListChanged();
+    ASSERT_TRUE(SelectClass("Лазер"));
   }
   void Copy(int first, int count, bool races, bool results) {
-    ASSERT_TRUE(form.SelectClassPage("Лазер", true, ""));
+    ASSERT_TRUE(SelectClass("Лазер"));
     laser->SetRow(DataRow(first));
     laser->SelectRows(DataRow(first), count);
     presenter.AnswerModal([=](TForm& dialog) {
@@ -52,9 +52,9 @@ class SailorCopyTest : public SailorCommandTest {
       if (!races) d.CopyResults->SetChecked(results);
       return static_cast<int>(mrOk);
     });
-    form.RunGridCommand(SailorCopySlot);
+    Run(SailorCopySlot);
   }
-  std::string FinnCell(int col, int n) { return form.getgridcell(finn, col, finn->FixedRows() + n); }
+  std::string FinnCell(int col, int n) { return Cell(finn, col, finn->FixedRows() + n); }
 };
 
 TEST_F(SailorCopyTest, APresentParticipantIsSkippedWithAWarning) {
@@ -67,14 +67,14 @@ TEST_F(SailorCopyTest, APresentParticipantIsSkippedWithAWarning) {
   EXPECT_EQ(FinnCell(COL_SAIL, 2), "3");
   // The extra scoring of the same name is marked in the target.
   EXPECT_EQ(FinnCell(COL_PLACE + 1, 1), "-");
-  EXPECT_EQ(form.CurClassName, "Финн");
-  EXPECT_TRUE(form.IsChanged->Checked());
+  EXPECT_EQ(regatta.ClassName(), "Финн");
+  EXPECT_TRUE(IsChanged());
 }
 
 TEST_F(SailorCopyTest, TotalsBecomeOneQualificationGroupReusedNextTime) {
   Copy(0, 2, false, true);
-  ASSERT_TRUE(form.SelectClassPage("Финн", true, ""));
-  const int c = form.FirstRaceCol;
+  ASSERT_TRUE(SelectClass("Финн"));
+  const int c = regatta.FirstRaceCol();
   EXPECT_EQ(finn->Cells(c, ROW_HEADERS), RACEKVALHEADER3 + " Очки");
   EXPECT_EQ(finn->Cells(c, ROW_RACENAME), "Лазер");
   // The present participant's own row takes the totals.
@@ -89,10 +89,10 @@ TEST_F(SailorCopyTest, TotalsBecomeOneQualificationGroupReusedNextTime) {
 
 TEST_F(SailorCopyTest, RacesBecomeQualificationColumnsInTheirOrder) {
   for (bool outKval : {false, true}) {
-    form.RegOutKvalRaces->SetChecked(outKval);
+    OutKvalRacesBox().SetChecked(outKval);
     Copy(0, 1, true, false);
-    ASSERT_TRUE(form.SelectClassPage("Финн", true, ""));
-    const int c = form.FirstRaceCol;
+    ASSERT_TRUE(SelectClass("Финн"));
+    const int c = regatta.FirstRaceCol();
     EXPECT_EQ(finn->Cells(c, ROW_RACESID), RACEKVALHEADER3);
     EXPECT_EQ(finn->Cells(c, ROW_RACENAME), "Гонка 1");
     EXPECT_EQ(finn->Cells(c + 2, ROW_RACENAME), "Гонка 2");
@@ -101,7 +101,7 @@ TEST_F(SailorCopyTest, RacesBecomeQualificationColumnsInTheirOrder) {
     EXPECT_EQ(finn->Cells(c + 2, row), "1");
   }
   // The second copy found the groups by name: no columns were added.
-  EXPECT_EQ(form.RaceCount, 2);
+  EXPECT_EQ(regatta.RaceCount(), 2);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ class SailorDelTest : public SailorCommandTest {
 TEST_F(SailorDelTest, DeletesTheParticipantAfterTheQuestion) {
   Select(0, 1);
   presenter.AnswerMessage(mrCancel);
-  form.RunGridCommand(SailorDelSlot);
+  Run(SailorDelSlot);
   EXPECT_EQ(Sails(), (std::vector<std::string>{"1", "2", "3"}));
   ASSERT_EQ(presenter.messages.size(), 1u);
   const std::string& text = presenter.messages[0].text;
@@ -42,10 +42,10 @@ TEST_F(SailorDelTest, DeletesTheParticipantAfterTheQuestion) {
   EXPECT_FALSE(RecoveryCopyWritten());
 
   presenter.AnswerMessage(mrYes);
-  form.RunGridCommand(SailorDelSlot);
+  Run(SailorDelSlot);
   EXPECT_EQ(Sails(), (std::vector<std::string>{"2", "3"}));
   EXPECT_EQ(laser->Cells(COL_NN, DataRow(0)), "1");
-  EXPECT_TRUE(form.IsChanged->Checked());
+  EXPECT_TRUE(IsChanged());
   EXPECT_TRUE(RecoveryCopyWritten());
 }
 
@@ -53,26 +53,26 @@ TEST_F(SailorDelTest, TheLastParticipantLeavesOneEmptyRow) {
   for (int n = 0; n < 3; ++n) {
     Select(0, 1);
     presenter.AnswerMessage(mrYes);
-    form.RunGridCommand(SailorDelSlot);
+    Run(SailorDelSlot);
   }
   EXPECT_EQ(Sails(), std::vector<std::string>{""});
   // An empty row asks nothing.
   Select(0, 1);
-  form.RunGridCommand(SailorDelSlot);
+  Run(SailorDelSlot);
   EXPECT_EQ(presenter.messages.size(), 3u);
 }
 
 TEST_F(SailorDelTest, DeletesABlockOrEveryRow) {
   Select(1, 2);
   presenter.AnswerMessage(mrYes);
-  form.RunGridCommand(SailorDelSlot);
+  Run(SailorDelSlot);
   EXPECT_EQ(Sails(), std::vector<std::string>{"1"});
   EXPECT_NE(presenter.messages.back().text.find("группу из 2 участников"), std::string::npos);
 
   SetEntry(laser, 1, "RUS", "2", "", "Второй");
   Select(0, 2);
   presenter.AnswerMessage(mrYes);
-  form.RunGridCommand(SailorDelSlot);
+  Run(SailorDelSlot);
   EXPECT_EQ(Sails(), std::vector<std::string>{""});
   EXPECT_TRUE(RecoveryCopyWritten());
 }
@@ -82,12 +82,12 @@ TEST_F(SailorDelTest, RowsMoveOnlyAmongTheParticipantsAndTheMoveIsKept) {
   EXPECT_FALSE(laser->DragRow(ROW_HEADERS, DataRow(1)));
   EXPECT_FALSE(laser->DragRow(laser->LastDataRow() + 1, DataRow(0)));
   EXPECT_FALSE(RecoveryCopyWritten());
-  form.IsChanged->SetChecked(false);
+  SetChanged(false);
   EXPECT_TRUE(laser->DragRow(DataRow(2), DataRow(0)));
   EXPECT_EQ(Sails(), (std::vector<std::string>{"3", "1", "2"}));
   EXPECT_EQ(laser->Cells(COL_NN, DataRow(0)), "1");
   EXPECT_EQ(laser->Cells(COL_NN, DataRow(2)), "3");
-  EXPECT_TRUE(form.IsChanged->Checked());
+  EXPECT_TRUE(IsChanged());
   EXPECT_TRUE(RecoveryCopyWritten());
 }
 

@@ -18,28 +18,28 @@ class SailorEditTest : public SailorCommandTest {
     SetEntry(laser, 0, "RUS", "101", "", "Иванов");
     SetEntry(laser, 1, "", "202", "", "Петров");
     SetEntry(laser, 2, "RUS", "303", "", "Сидоров");
-    form.setgridcell(laser, COL_COACH, DataRow(0), "Тренер");
-    form.setgridcell(laser, COL_FLEET, DataRow(0), "Чужой");
+    SetCell(laser, COL_COACH, DataRow(0), "Тренер");
+    SetCell(laser, COL_FLEET, DataRow(0), "Чужой");
     race = AddRace();
-    form.RacesGrid->SetCells(COL_FINISH, race,
+    RacesGrid()->SetCells(COL_FINISH, race,
                              Protocol({Line({"Лазер", "RUS", "101", "1"}), Line({"Лазер", "RUS", "303", "2"}),
                                        Line({"Финн", "RUS", "101", "1"})}));
-    TAdvStringGrid& variants = *form.FleetsGrid;
+    TAdvStringGrid& variants = *FleetsGrid();
     variants.SetColCount(5);
     variants.SetRowCount(2);
     for (int c = 0; c < 5; ++c) variants.SetCells(c, 1, std::vector<std::string>{"Лазер", "RUS", "101", "Иванов", "Жёлтый"}[c]);
     // The class sails in fleets, so its variants follow its participants.
-    form.RegClasses->SetCells(COL_DIVISION, RowOf("Лазер"), FleetsCellText({false, 0, {{"Жёлтый", ""}}}));
-    ASSERT_TRUE(form.SelectClassPage("Лазер", true, ""));
-    ASSERT_FALSE(form.CurFleets.empty());
+    ClassList()->SetCells(COL_DIVISION, RowOf("Лазер"), FleetsCellText({false, 0, {{"Жёлтый", ""}}}));
+    ASSERT_TRUE(SelectClass("Лазер"));
+    ASSERT_FALSE(regatta.Fleets().empty());
   }
   void EditRow(int n, std::function<void(TAddSailorForm&)> fill, bool run = true) {
     laser->SetRow(DataRow(n));
     laser->SelectRows(DataRow(n), 1);
     AnswerSailor(std::move(fill));
-    if (run) form.RunGridCommand(SailorEditSlot);
+    if (run) Run(SailorEditSlot);
   }
-  std::string Finish() { return form.RacesGrid->Cells(COL_FINISH, race); }
+  std::string Finish() { return RacesGrid()->Cells(COL_FINISH, race); }
 };
 
 TEST_F(SailorEditTest, ANewSailNumberReachesTheProtocolsAndFleetVariants) {
@@ -55,11 +55,11 @@ TEST_F(SailorEditTest, ANewSailNumberReachesTheProtocolsAndFleetVariants) {
   EXPECT_EQ(Cell(COL_SAIL, 0), "111");
   EXPECT_EQ(Finish(), Protocol({Line({"Лазер", "RUS", "111", "1"}), Line({"Лазер", "RUS", "303", "2"}),
                                 Line({"Финн", "RUS", "101", "1"})}));
-  EXPECT_EQ(form.FleetsGrid->Cells(2, 1), "111");
+  EXPECT_EQ(FleetsGrid()->Cells(2, 1), "111");
   // The dialog only shows the fleet: the participant keeps its own.
   EXPECT_EQ(Cell(COL_FLEET, 0), "Чужой");
   EXPECT_EQ(Cell(COL_COACH, 0), "Тренер");
-  EXPECT_TRUE(form.IsChanged->Checked());
+  EXPECT_TRUE(IsChanged());
 }
 
 TEST_F(SailorEditTest, AChangedCoachTouchesNoProtocol) {
@@ -67,7 +67,7 @@ TEST_F(SailorEditTest, AChangedCoachTouchesNoProtocol) {
   EditRow(0, [this](TAddSailorForm& d) { Type(d, 0, 6, "Другой"); });
   EXPECT_EQ(Cell(COL_COACH, 0), "Другой");
   EXPECT_EQ(Finish(), before);
-  EXPECT_EQ(form.FleetsGrid->Cells(2, 1), "101");
+  EXPECT_EQ(FleetsGrid()->Cells(2, 1), "101");
 }
 
 TEST_F(SailorEditTest, ADuplicateCannotBeConfirmed) {
@@ -86,7 +86,7 @@ TEST_F(SailorEditTest, AnEmptyRowTurnsIntoAnAdd) {
     Type(d, 0, 0, "Новый");
   }, false);
   CancelDialog();
-  form.RunGridCommand(SailorEditSlot);
+  Run(SailorEditSlot);
   EXPECT_EQ(Cell(COL_SAIL, 3), "404");
 }
 
@@ -97,7 +97,7 @@ TEST_F(SailorEditTest, AGroupPreloadsCommonValuesAndReportsDifferences) {
     std::string preloaded;
   };
   const std::vector<Case> cases = {{{"", "RUS", "RUS"}, false, "RUS"}, {{"", "RUS", ""}, true, ""}};
-  form.setgridcell(laser, COL_COACH, DataRow(0), "");
+  SetCell(laser, COL_COACH, DataRow(0), "");
   for (const Case& c : cases) {
     for (int n = 0; n < 3; ++n) laser->SetCells(COL_COUNTRY, DataRow(n), c.countries[static_cast<size_t>(n)]);
     laser->SetRow(DataRow(0));
@@ -114,7 +114,7 @@ TEST_F(SailorEditTest, AGroupPreloadsCommonValuesAndReportsDifferences) {
           EXPECT_FALSE(d.CountryCheck->Checked());
         },
         false);
-    form.RunGridCommand(SailorEditSlot);
+    Run(SailorEditSlot);
     ASSERT_EQ(presenter.messages.size(), asked + (c.differs ? 1 : 0));
     if (c.differs) {
       EXPECT_NE(presenter.messages.back().text.find("разные страны"), std::string::npos);
@@ -124,7 +124,7 @@ TEST_F(SailorEditTest, AGroupPreloadsCommonValuesAndReportsDifferences) {
 
 TEST_F(SailorEditTest, AGroupWritesOnlyTickedFieldsAndRekeysTheProtocols) {
   for (int n = 0; n < 3; ++n) laser->SetCells(COL_COUNTRY, DataRow(n), "RUS");
-  form.setgridcell(laser, COL_PLACE + 1, DataRow(0), "3");
+  SetCell(laser, COL_PLACE + 1, DataRow(0), "3");
   laser->SetRow(DataRow(0));
   laser->SelectRows(DataRow(0), 3);
   presenter.AnswerMessage(mrOk);  // the members differ in their extra scorings
@@ -135,7 +135,7 @@ TEST_F(SailorEditTest, AGroupWritesOnlyTickedFieldsAndRekeysTheProtocols) {
     d.DopZachetCheck->SetChecked(true);
     d.DopZachet->ClickCheck(1);
   });
-  form.RunGridCommand(SailorEditSlot);
+  Run(SailorEditSlot);
   for (int n = 0; n < 3; ++n) {
     EXPECT_EQ(Cell(COL_TEAM, n), "Команда" + WRAPDELIMITER + "Вторая");
     EXPECT_EQ(Cell(COL_COUNTRY, n), "UKR");
@@ -147,7 +147,7 @@ TEST_F(SailorEditTest, AGroupWritesOnlyTickedFieldsAndRekeysTheProtocols) {
   EXPECT_EQ(Cell(COL_FIO, 1), "Петров");
   EXPECT_EQ(Finish(), Protocol({Line({"Лазер", "UKR", "101", "1"}), Line({"Лазер", "UKR", "303", "2"}),
                                 Line({"Финн", "RUS", "101", "1"})}));
-  EXPECT_EQ(form.FleetsGrid->Cells(1, 1), "UKR");
+  EXPECT_EQ(FleetsGrid()->Cells(1, 1), "UKR");
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include "class_command_fixture.h"
 #include "core/cp1251.h"
+#include "core/rating_terms.h"
+#include "core/text.h"
 #include "dictionaries/dictionaries_state.h"
 #include "participants/yacht_form.h"
 #include "core/certificate_columns.h"
@@ -21,8 +23,8 @@ class YachtCommandTest : public ClassCommandTest {
     AddClass("RS", GroupParams(CALCTYPE_RS2000));
     AddClass("ORC", GroupParams(CALCTYPE_ORC));
     AddClass("IOR-2", GroupParams("TOTD"));
-    form.createclassesinfo();
-    ASSERT_TRUE(form.SelectClassPage("IOR", true, ""));
+    regatta.ClassListChanged();
+    ASSERT_TRUE(SelectClass("IOR"));
   }
 
   // The index of a group in the dialog's lists.
@@ -65,22 +67,23 @@ class YachtCommandTest : public ClassCommandTest {
   }
   // The cell of the group's data row n (0-based).
   std::string GroupCell(const std::string& group, int col, int n = 0) {
-    EXPECT_TRUE(form.SelectClassPage(group, false, ""));
-    return form.getgridcell(form.CurClassGrid, col, form.CurClassGrid->FixedRows() + n);
+    EXPECT_TRUE(SelectClass(group, false));
+    return Cell(regatta.ClassGrid(), col, regatta.ClassGrid()->FixedRows() + n);
   }
   // The data rows of the group that hold a yacht.
   int Yachts(const std::string& group) {
-    EXPECT_TRUE(form.SelectClassPage(group, false, ""));
+    EXPECT_TRUE(SelectClass(group, false));
+    TAdvStringGrid* grid = regatta.ClassGrid();
     int count = 0;
-    for (int r = form.CurClassGrid->FixedRows(); r <= form.CurClassGrid->LastDataRow(); ++r)
-      if (!IsBlank(form.getgridcell(form.CurClassGrid, COL_YACHT, r))) ++count;
+    for (int r = grid->FixedRows(); r <= grid->LastDataRow(); ++r)
+      if (!IsBlank(Cell(grid, COL_YACHT, r))) ++count;
     return count;
   }
   // Puts the cursor on the group's data row n and runs the edit command.
   void EditYacht(const std::string& group, int n = 0) {
-    ASSERT_TRUE(form.SelectClassPage(group, true, ""));
-    form.CurClassGrid->SetRow(form.CurClassGrid->FixedRows() + n);
-    form.RunGridCommand(YachtEditSlot);
+    ASSERT_TRUE(SelectClass(group));
+    regatta.ClassGrid()->SetRow(regatta.ClassGrid()->FixedRows() + n);
+    Run(YachtEditSlot);
   }
   static std::string Lines(std::initializer_list<std::string> lines) {
     std::string text;

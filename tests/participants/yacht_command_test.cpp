@@ -4,6 +4,7 @@
 // protocols, and the questions asked before anything is lost.
 #include <gtest/gtest.h>
 
+#include "core/races_columns.h"
 #include "core/time_text.h"
 #include "participants/yacht_entry.h"
 #include "races/rating_certificates.h"
@@ -34,10 +35,10 @@ class YachtCommandsTest : public YachtCommandTest {
       FillRs2000(d);
     });
     CancelDialog();
-    form.RunGridCommand(SailorAddSlot);
+    Run(SailorAddSlot);
   }
   int AddRace(const std::string& finish) {
-    TAdvStringGrid* races = form.RacesGrid;
+    TAdvStringGrid* races = RacesGrid();
     const int row = races->RowCount();
     races->SetRowCount(row + 1);
     races->SetCells(COL_RACENAME, row, "Гонка");
@@ -64,7 +65,7 @@ TEST_F(YachtCommandsTest, AYachtIsWrittenIntoEveryTickedGroupWithItsMethodsRatin
   EXPECT_EQ(GroupCell("RS", COL_KOF), rs2000_to_line(*probe.RS2000Grid));
   // A cancelled dialog adds nothing.
   CancelDialog();
-  form.RunGridCommand(SailorAddSlot);
+  Run(SailorAddSlot);
   EXPECT_EQ(Yachts("IOR"), 1);
 }
 
@@ -93,7 +94,7 @@ TEST_F(YachtCommandsTest, EditingLoadsTheRatingsBackAndMovesTheYachtBetweenGroup
   EXPECT_EQ(GroupCell("IOR-2", COL_FIO), Lines({"Иванов Иван", "Петров Пётр"}));
   // The R0 loaded by the edit is the default of the next new yacht.
   AnswerYacht([](TAddYachtForm& d) { EXPECT_EQ(d.TMF_R0->Text(), "5"); }, false);
-  form.RunGridCommand(SailorAddSlot);
+  Run(SailorAddSlot);
 }
 
 TEST_F(YachtCommandsTest, ANewSailNumberReachesEveryProtocol) {
@@ -104,17 +105,17 @@ TEST_F(YachtCommandsTest, ANewSailNumberReachesEveryProtocol) {
   AnswerYacht([](TAddYachtForm& d) { d.YachtSail->SetText("111"); });
   EditYacht("TMF группа");
   for (int race : {race1, race2})
-    for (int col : {COL_FINISH, COL_START}) EXPECT_EQ(form.RacesGrid->Cells(col, race), ReplaceAll(protocol, "101", "111"));
+    for (int col : {COL_FINISH, COL_START}) EXPECT_EQ(RacesGrid()->Cells(col, race), ReplaceAll(protocol, "101", "111"));
   for (const char* group : {"IOR", "TMF группа", "RS"}) EXPECT_EQ(GroupCell(group, COL_SAIL), "111");
 }
 
 TEST_F(YachtCommandsTest, AYachtStoredWithOtherBlanksOrCaseIsStillFoundInItsGroups) {
   AddChaika();
   const std::string yacht = " " + Cp1251UpperCase(GroupCell("IOR", COL_YACHT));
-  ASSERT_TRUE(form.SelectClassPage("TMF группа", false, ""));
-  const int row = form.CurClassGrid->FixedRows();
-  SetCell(form.CurClassGrid, COL_COUNTRY, row, "rus ");
-  SetCell(form.CurClassGrid, COL_YACHT, row, yacht);
+  ASSERT_TRUE(SelectClass("TMF группа", false));
+  const int row = regatta.ClassGrid()->FixedRows();
+  SetCell(regatta.ClassGrid(), COL_COUNTRY, row, "rus ");
+  SetCell(regatta.ClassGrid(), COL_YACHT, row, yacht);
   AnswerYacht([](TAddYachtForm& d) {
     EXPECT_TRUE(d.YachtGroups->Item(GroupIndex(d, "TMF группа")).Checked);
     EXPECT_EQ(d.TMF_A->Text(), "0.95");
@@ -128,8 +129,8 @@ TEST_F(YachtCommandsTest, DifferentRatingsInGroupsOfOneMethodAreAskedAbout) {
   AddChaika();
   AnswerYacht([](TAddYachtForm& d) { SetGroup(d, "IOR-2", true); });
   EditYacht("IOR");
-  ASSERT_TRUE(form.SelectClassPage("IOR-2", false, ""));
-  SetCell(form.CurClassGrid, COL_KOF, form.CurClassGrid->FixedRows(), Lines({"1.3", "0.8"}));
+  ASSERT_TRUE(SelectClass("IOR-2", false));
+  SetCell(regatta.ClassGrid(), COL_KOF, regatta.ClassGrid()->FixedRows(), Lines({"1.3", "0.8"}));
   for (const int answer : {mrNo, mrYes}) {
     SCOPED_TRACE(answer);
     AnswerYacht([](TAddYachtForm& d) {
@@ -148,11 +149,11 @@ TEST_F(YachtCommandsTest, DifferentRatingsInGroupsOfOneMethodAreAskedAbout) {
 
 TEST_F(YachtCommandsTest, GivingUpAGroupWithResultsIsAskedAbout) {
   AddChaika();
-  ASSERT_TRUE(form.SelectClassPage("RS", false, ""));
+  ASSERT_TRUE(SelectClass("RS", false));
   AddRaceGroup("R_1");
-  ASSERT_TRUE(form.SelectClassPage("RS", false, ""));
-  ASSERT_GT(form.RaceCount, 0);
-  SetCell(form.CurClassGrid, form.FirstRaceCol, form.CurClassGrid->FixedRows(), "3");
+  ASSERT_TRUE(SelectClass("RS", false));
+  ASSERT_GT(regatta.RaceCount(), 0);
+  SetCell(regatta.ClassGrid(), regatta.FirstRaceCol(), regatta.ClassGrid()->FixedRows(), "3");
   for (const int answer : {mrNo, mrYes}) {
     SCOPED_TRACE(answer);
     AnswerYacht([](TAddYachtForm& d) {
@@ -178,8 +179,8 @@ TEST_F(YachtCommandsTest, EveryCrewLineIsKeptThroughAnEdit) {
   AddChaika();
   std::string names;
   for (int i = 1; i <= 60; ++i) names += (names.empty() ? "" : WRAPDELIMITER) + "Матрос " + std::to_string(i);
-  ASSERT_TRUE(form.SelectClassPage("IOR", false, ""));
-  SetCell(form.CurClassGrid, COL_FIO, form.CurClassGrid->FixedRows(), names);
+  ASSERT_TRUE(SelectClass("IOR", false));
+  SetCell(regatta.ClassGrid(), COL_FIO, regatta.ClassGrid()->FixedRows(), names);
   AnswerYacht([](TAddYachtForm& d) { EXPECT_EQ(d.YachtCrewGrid->Cells(ycrName, 60), "Матрос 60"); });
   EditYacht("IOR");
   EXPECT_EQ(GroupCell("IOR", COL_FIO), names);
@@ -196,7 +197,7 @@ TEST_F(YachtCommandsTest, AConfirmedYachtTheCheckRefusesIsNotWritten) {
     return static_cast<int>(mrOk);
   });
   CancelDialog();
-  form.RunGridCommand(SailorAddSlot);
+  Run(SailorAddSlot);
   EXPECT_EQ(Yachts("IOR"), 0);
 }
 

@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "core/datetime.h"
-#include "document/certificate_table.h"
 #include "platform/grid_editing.h"
 #include "platform/window_layout.h"
+#include "settings/setup_form.h"
 #include "yacht_command_fixture.h"
 #include "core/certificate_columns.h"
 
@@ -20,7 +20,7 @@ class YachtFormTest : public YachtCommandTest {
   // A fresh dialog with the regatta's groups, as the add command opens it.
   std::unique_ptr<TAddYachtForm> Dialog() {
     auto d = std::make_unique<TAddYachtForm>(form);
-    TAdvStringGrid* list = form.RegClasses;
+    TAdvStringGrid* list = ClassList();
     for (int r = list->FixedRows(); r < list->RowCount(); ++r) {
       if (IsBlank(list->Cells(COL_CLASS, r))) continue;
       d->YachtGroups->AddItem(Trim(list->Cells(COL_CLASS, r)));
@@ -35,9 +35,8 @@ class YachtFormTest : public YachtCommandTest {
   }
   void LoadCertificates() {
     const char* root = std::getenv("TILLER_TEST_DATA");
-    form.ORCFileName->SetText(std::string(root ? root : "tests/data") + "/certificates/orc_small.csv");
-    ReloadCertificates(*form.OrcDataGrid, form.ORCFileName->Text());
-    ASSERT_EQ(form.OrcDataGrid->RowCount(), 5);
+    ParticipantsDocumentTest::LoadCertificates(std::string(root ? root : "tests/data") + "/certificates/orc_small.csv");
+    ASSERT_EQ(regatta.Certificates()->RowCount(), 5);
   }
 };
 
@@ -129,7 +128,7 @@ TEST_F(YachtFormTest, WrongRatingValuesAreMarkedRed) {
 TEST_F(YachtFormTest, TheTodBoxIsCaptionedByTheMethodThatApplies) {
   AddClass("TOD", GroupParams(CALCTYPE_TOD));
   AddClass("TOD-RS", GroupParams(CALCTYPE_TODRS));
-  form.createclassesinfo();
+  regatta.ClassListChanged();
   auto d = Dialog();
   Identity(*d, "Чайка", "RUS", "1");
   SetGroup(*d, "TOD-RS", true);
@@ -142,7 +141,7 @@ TEST_F(YachtFormTest, TheTodBoxIsCaptionedByTheMethodThatApplies) {
 
 TEST_F(YachtFormTest, TheWarningNamesTheGroupsGainedAndLostEscaped) {
   AddClass("Группа <1>", GroupParams(CALCTYPE_CTET));
-  form.createclassesinfo();
+  regatta.ClassListChanged();
   auto d = Dialog();
   Identity(*d, "Чайка", "RUS", "1");
   const int lost = GroupIndex(*d, "Группа <1>");
@@ -162,9 +161,9 @@ TEST_F(YachtFormTest, TheWarningNamesTheGroupsGainedAndLostEscaped) {
 }
 
 TEST_F(YachtFormTest, AYachtAlreadyEnteredIsRefusedUntilItsSailNumberChanges) {
-  ASSERT_TRUE(form.SelectClassPage("IOR", false, ""));
-  SetEntry(form.CurClassGrid, 0, "RUS", "123", "Волна");
-  form.CreateYachtsList("", "", "", "", 0, false, false, -1, "");
+  ASSERT_TRUE(SelectClass("IOR", false));
+  SetEntry(regatta.ClassGrid(), 0, "RUS", "123", "Волна");
+  regatta.IndexEntries();
   auto d = Dialog();
   SetGroup(*d, "TMF группа", true);
   d->TMF_A->SetText("1");
@@ -258,8 +257,7 @@ TEST_F(YachtFormTest, TheOrcLookUpTakesOnlyTheOneRowWithTheCertificateNumber) {
 }
 
 TEST_F(YachtFormTest, AMissingCertificateFileLeavesTheLookUpWithNothingToFind) {
-  form.ORCFileName->SetText(Path("missing.csv"));
-  ReloadCertificates(*form.OrcDataGrid, form.ORCFileName->Text());
+  ParticipantsDocumentTest::LoadCertificates(Path("missing.csv"));
   ASSERT_EQ(presenter.plainMessages.size(), 1u);
   auto d = Dialog();
   d->YachtMerilka->SetText("RUS1234");
@@ -271,7 +269,7 @@ TEST_F(YachtFormTest, AMissingCertificateFileLeavesTheLookUpWithNothingToFind) {
 }
 
 TEST_F(YachtFormTest, AYachtFromTheDictionaryBringsTheRatingsOfTheCheckedMethodsOnly) {
-  TYachtDictionary& dic = *form.State<TDictionariesState>().YachtForm().Dic;
+  TYachtDictionary& dic = *regatta.Dictionaries().YachtForm().Dic;
   TAdvStringGrid& grid = dic.YachtsGrid;
   const int row = grid.FirstDataRow();
   const auto put = [&](const char* edit, const std::string& value) { grid.SetCells(dic.ColumnOfEdit(edit), row, value); };
@@ -351,7 +349,7 @@ TEST_F(YachtFormTest, CtrlEnterConfirmsOnlyAYachtTheCheckAllowsAndEnterKeepsItsM
   EXPECT_NE(d->ModalResult, mrOk);
   // A group scored by arrival needs no rating: name and sail number do.
   AddClass("Приход", GroupParams(CALCTYPE_CTET));
-  form.createclassesinfo();
+  regatta.ClassListChanged();
   auto e = Dialog();
   Identity(*e, "Чайка", "RUS", "1");
   SetGroup(*e, "Приход", true);
@@ -427,7 +425,7 @@ TEST_F(YachtFormTest, TheCrewMenuInsertsRepeatsAndDeletesTheRowItNames) {
 // The crew changed through the menu is what the dialog hands over.
 TEST_F(YachtFormTest, ARowRepeatedThroughTheMenuReachesTheCrewTexts) {
   AddClass("Приход", GroupParams(CALCTYPE_CTET));
-  form.createclassesinfo();
+  regatta.ClassListChanged();
   auto e = Dialog();
   Identity(*e, "Чайка", "RUS", "1");
   SetGroup(*e, "Приход", true);
@@ -447,7 +445,7 @@ TEST_F(YachtFormTest, ARowRepeatedThroughTheMenuReachesTheCrewTexts) {
 TEST_F(YachtFormTest, AppendIsTheDefaultButtonOnlyForAYachtThatMayBeConfirmedAndKeepsItsGroups) {
   AddClass("Приход", GroupParams(CALCTYPE_CTET));
   AddClass("Приход 2", GroupParams(CALCTYPE_CTET));
-  form.createclassesinfo();
+  regatta.ClassListChanged();
   struct Case {
     const char* what;
     std::string name;
@@ -490,7 +488,7 @@ TEST_F(YachtFormTest, AppendIsTheDefaultButtonOnlyForAYachtThatMayBeConfirmedAnd
 // The name, sail-number, town and team lists are made on entering each
 // field, from the dictionaries as they are then; nothing before.
 TEST_F(YachtFormTest, TheLookUpListsAreMadeOnEnteringTheirFields) {
-  TYachtDictionary& yachts = *form.State<TDictionariesState>().YachtForm().Dic;
+  TYachtDictionary& yachts = *regatta.Dictionaries().YachtForm().Dic;
   TAdvStringGrid& grid = yachts.YachtsGrid;
   const int first = grid.FirstDataRow();
   const auto putYacht = [&](int n, const std::string& name, const std::string& sail, const std::string& type) {
@@ -499,7 +497,7 @@ TEST_F(YachtFormTest, TheLookUpListsAreMadeOnEnteringTheirFields) {
     grid.SetCells(yachts.SailCol(), first + n, sail);
     grid.SetCells(yachts.TypeCol(), first + n, type);
   };
-  TSailorDictionary& sailors = *form.State<TDictionariesState>().SailorsForm().Dic;
+  TSailorDictionary& sailors = *regatta.Dictionaries().SailorsForm().Dic;
   const auto putSailor = [&](int n, const std::string& town, const std::string& team) {
     const int row = sailors.SailorsGrid.FixedRows() + n;
     if (sailors.SailorsGrid.RowCount() <= row) sailors.SailorsGrid.SetRowCount(row + 1);
@@ -532,9 +530,9 @@ TEST_F(YachtFormTest, TheLookUpListsAreMadeOnEnteringTheirFields) {
   putYacht(1, "Бриз", "12", "");
   putSailor(0, "Самара", "Волга");
   putSailor(1, "Казань", "");
-  ASSERT_TRUE(form.SelectClassPage("IOR", false, ""));
-  form.CurClassGrid->SetCells(COL_TOWN, form.CurClassGrid->FixedRows(), "Самара");
-  form.CreateYachtsList("", "", "", "", 0, false, false, -1, "");
+  ASSERT_TRUE(SelectClass("IOR", false));
+  regatta.ClassGrid()->SetCells(COL_TOWN, regatta.ClassGrid()->FixedRows(), "Самара");
+  regatta.IndexEntries();
   // Not seen until the field is entered again.
   EXPECT_EQ(d->YachtName->Lookup.ValueList.size(), 1u);
   EXPECT_EQ(enter(d->YachtName), (List{"Альбатрос", "Бриз"}));

@@ -6,6 +6,7 @@
 #include "core/class_columns.h"
 #include "core/races_columns.h"
 #include "core/rating_terms.h"
+#include "core/text.h"
 #include "participants/yacht_entry.h"
 #include "platform/grid_table.h"
 #include "sailor_command_fixture.h"
@@ -21,7 +22,7 @@ class YachtWriterTest : public ClassCommandTest {
     AddClass("ORC-1", GroupParams(CALCTYPE_TOTD));
     AddClass("TMF-1", GroupParams(CALCTYPE_TMF));
     AddClass("Приход", GroupParams(CALCTYPE_CTET));
-    form.createclassesinfo();
+    regatta.ClassListChanged();
     entry.Name = "  чайка ";
     entry.Sail = " 101 ";
     entry.Country = "RUS";
@@ -34,8 +35,8 @@ class YachtWriterTest : public ClassCommandTest {
     entry.TmfR0 = "6";
   }
   std::string GroupCell(const std::string& group, int col, int n = 0) {
-    EXPECT_TRUE(form.SelectClassPage(group, false, ""));
-    return form.getgridcell(form.CurClassGrid, col, form.CurClassGrid->FixedRows() + n);
+    EXPECT_TRUE(SelectClass(group, false));
+    return Cell(regatta.ClassGrid(), col, regatta.ClassGrid()->FixedRows() + n);
   }
 };
 
@@ -54,18 +55,18 @@ TEST_F(YachtWriterTest, EachGroupGetsTheRatingOfItsMethod) {
 
 TEST_F(YachtWriterTest, ANewSailNumberFollowsIntoTheProtocols) {
   ASSERT_TRUE(AddYacht(form, entry, "ORC-1", -1));
-  TAdvStringGrid* races = form.RacesGrid;
+  TAdvStringGrid* races = RacesGrid();
   const int race = races->RowCount();
   races->SetRowCount(race + 1);
   const std::string protocol = "Есть " + WRAPDELIMITER + "RUS" + PARDELIMITER + "101" + PARDELIMITER + "1" + WRAPDELIMITER;
   races->SetCells(COL_FINISH, race, protocol);
   entry.Sail = "111";
-  ASSERT_TRUE(form.SelectClassPage("ORC-1", false, ""));
-  ASSERT_TRUE(AddYacht(form, entry, "ORC-1", form.CurClassGrid->FixedRows()));
+  ASSERT_TRUE(SelectClass("ORC-1", false));
+  ASSERT_TRUE(AddYacht(form, entry, "ORC-1", regatta.ClassGrid()->FixedRows()));
   EXPECT_EQ(races->Cells(COL_FINISH, race), ReplaceAll(protocol, "101", "111"));
   // A new rating alone leaves the protocols as they are.
   entry.TotdA = "1.5";
-  ASSERT_TRUE(AddYacht(form, entry, "ORC-1", form.CurClassGrid->FixedRows()));
+  ASSERT_TRUE(AddYacht(form, entry, "ORC-1", regatta.ClassGrid()->FixedRows()));
   EXPECT_EQ(races->Cells(COL_FINISH, race), ReplaceAll(protocol, "101", "111"));
 }
 
@@ -75,16 +76,16 @@ TEST_F(YachtWriterTest, AYachtIsFoundFieldByFieldAndRemovedToOneEmptyRow) {
   other.Country = "RU";
   other.Sail = "S101";
   ASSERT_TRUE(AddYacht(form, other, "ORC-1", -1));
-  ASSERT_TRUE(form.SelectClassPage("ORC-1", false, ""));
+  ASSERT_TRUE(SelectClass("ORC-1", false));
   const std::string yacht = GroupCell("ORC-1", COL_YACHT);
   // "RU" + "S101" joins to the same text as "RUS" + "101": still another yacht.
-  EXPECT_EQ(FindYachtRow(form, "RUS", "101", yacht), form.CurClassGrid->FixedRows());
-  EXPECT_EQ(FindYachtRow(form, "RU", "S101", yacht), form.CurClassGrid->FixedRows() + 1);
+  EXPECT_EQ(FindYachtRow(form, "RUS", "101", yacht), regatta.ClassGrid()->FixedRows());
+  EXPECT_EQ(FindYachtRow(form, "RU", "S101", yacht), regatta.ClassGrid()->FixedRows() + 1);
   EXPECT_EQ(FindYachtRow(form, "RUS1", "01", yacht), -1);
-  RemoveYachtRow(form, form.CurClassGrid->FixedRows());
-  EXPECT_EQ(form.CurClassGrid->LastDataRow(), form.CurClassGrid->FixedRows());
-  RemoveYachtRow(form, form.CurClassGrid->FixedRows());
-  EXPECT_EQ(form.CurClassGrid->LastDataRow(), form.CurClassGrid->FixedRows());
+  RemoveYachtRow(form, regatta.ClassGrid()->FixedRows());
+  EXPECT_EQ(regatta.ClassGrid()->LastDataRow(), regatta.ClassGrid()->FixedRows());
+  RemoveYachtRow(form, regatta.ClassGrid()->FixedRows());
+  EXPECT_EQ(regatta.ClassGrid()->LastDataRow(), regatta.ClassGrid()->FixedRows());
   EXPECT_EQ(GroupCell("ORC-1", COL_YACHT), "");
 }
 
