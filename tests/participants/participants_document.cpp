@@ -61,7 +61,7 @@ const std::string& ParticipantsDocumentTest::Discards() const { return form.CurV
 void ParticipantsDocumentTest::OnBeep(std::function<void()> beep) {
   form.State<TRaceCommandsState>().Beep = std::move(beep);
 }
-void ParticipantsDocumentTest::LoadCertificates(const std::string& path) {
+void ParticipantsDocumentTest::ReadCertificates(const std::string& path) {
   form.ORCFileName->SetText(path);
   ReloadCertificates(*form.OrcDataGrid, form.ORCFileName->Text());
 }

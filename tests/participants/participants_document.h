@@ -72,5 +72,5 @@ class ParticipantsDocumentTest : public HeldDocumentTest {
   void OnBeep(std::function<void()> beep);
   // The certificate file named on the parameters page and read into the
   // regatta's certificate table.
-  void LoadCertificates(const std::string& path);
+  void ReadCertificates(const std::string& path);
 };

@@ -35,7 +35,7 @@ class YachtFormTest : public YachtCommandTest {
   }
   void LoadCertificates() {
     const char* root = std::getenv("TILLER_TEST_DATA");
-    ParticipantsDocumentTest::LoadCertificates(std::string(root ? root : "tests/data") + "/certificates/orc_small.csv");
+    ReadCertificates(std::string(root ? root : "tests/data") + "/certificates/orc_small.csv");
     ASSERT_EQ(regatta.Certificates()->RowCount(), 5);
   }
 };
@@ -257,7 +257,7 @@ TEST_F(YachtFormTest, TheOrcLookUpTakesOnlyTheOneRowWithTheCertificateNumber) {
 }
 
 TEST_F(YachtFormTest, AMissingCertificateFileLeavesTheLookUpWithNothingToFind) {
-  ParticipantsDocumentTest::LoadCertificates(Path("missing.csv"));
+  ReadCertificates(Path("missing.csv"));
   ASSERT_EQ(presenter.plainMessages.size(), 1u);
   auto d = Dialog();
   d->YachtMerilka->SetText("RUS1234");
