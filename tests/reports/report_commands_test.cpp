@@ -6,7 +6,6 @@
 #include "core/cell_marks.h"
 #include "core/fixed_words.h"
 #include "core/rating_terms.h"
-#include "document/main_form.h"
 #include "document/race_columns.h"
 #include "report_fixture.h"
 
@@ -54,7 +53,7 @@ TEST_F(ReportTest, EveryMenuItemOpensTheDialogOfItsKind) {
   AddClass("Лазер");
   BindReportCommands(form);
   std::vector<std::string> names;
-  for (const auto& child : form.ReportMenu->Children()) names.push_back(child->Caption == "-" ? "-" : child->Name);
+  for (const auto& child : ReportMenu()->Children()) names.push_back(child->Caption == "-" ? "-" : child->Name);
   EXPECT_EQ(names, (std::vector<std::string>{"ReportSailorsItem", "ReportListCommonItem", "ReportResultsItem",
                                              "OfficialtResultsItem", "-", "PrintStartProtocolItem",
                                              "PrintWinersItem", "-", "HTMLlist", "HTMLlistCommon", "HTMLperl",
@@ -73,13 +72,13 @@ TEST_F(ReportTest, EveryMenuItemOpensTheDialogOfItsKind) {
       EXPECT_EQ(dialog.PanelStatParams->Visible, c.expected.Stat);
       EXPECT_EQ(dialog.SortOrder->Visible, (c.expected.List && !c.expected.Winners) || c.expected.StartProtocol);
     });
-    form.ReportMenu->Find<TMenuItem>(c.item)->Click();
+    ReportMenu()->Find<TMenuItem>(c.item)->Click();
     EXPECT_TRUE(opened);
     EXPECT_EQ(ReportSettingsSection(c.expected, false), c.section);
     EXPECT_EQ(ReportSettingsSection(c.expected, true), std::string(c.section) + "Offshore");
   }
   EXPECT_TRUE(writes.empty()) << "a dialog closed unchanged stores nothing";
-  EXPECT_FALSE(form.ReportsIsChanged->Checked());
+  EXPECT_FALSE(ReportsChanged());
 }
 
 TEST_F(ReportTest, ToolButtonsOfferThePrintedAndTheHtmlResults) {
@@ -120,7 +119,7 @@ TEST_F(ReportTest, ChangedSettingsAreStoredWithoutPagesAndCopiesAndReadBack) {
   for (const std::string& line : writes[0])
     for (const char* key : {"PageEnd=", "PageBeg=", "PrintAll=", "PrintRange=", "Copyes="})
       EXPECT_NE(line.rfind(key, 0), 0u) << line;
-  EXPECT_TRUE(form.ReportsIsChanged->Checked());
+  EXPECT_TRUE(ReportsChanged());
   EXPECT_FALSE(ReportSettingsFromFile);
 
   AnswerDialog([](TPrintForm& dialog) {

@@ -15,14 +15,13 @@
 #include "document/regatta_file_keys.h"
 #include "html5_check.h"
 #include "report_fixture.h"
-#include "scoring/scoring_fixture.h"
 
 namespace {
 
-class ReportGoldenTest : public ReportFixture<ScoringTest> {
+class ReportGoldenTest : public ReportFixture<ScoredReportDocumentTest> {
  protected:
   void SetUp() override {
-    ReportFixture<ScoringTest>::SetUp();
+    ReportFixture<ScoredReportDocumentTest>::SetUp();
     BindReportCommands(form);
   }
 
@@ -37,10 +36,9 @@ class ReportGoldenTest : public ReportFixture<ScoringTest> {
   }
 
   void Names() {
-    form.RegName->SetLines({"Кубок залива"});
-    form.RegPlace->SetText("Сестрорецк");
-    form.RegBegDat->SetText("01.07.2026");
-    form.RegEndDat->SetText("05.07.2026");
+    SetRegattaName({"Кубок залива"});
+    SetRegattaPlace("Сестрорецк");
+    SetRegattaDates("01.07.2026", "05.07.2026");
   }
 
   void SportClasses() {
@@ -65,7 +63,7 @@ class ReportGoldenTest : public ReportFixture<ScoringTest> {
   void ScoredClasses() {
     SportClass(4, 3);
     Names();
-    form.RegOutRace[0]->SetValue(3);
+    SetDiscardFrom(0, 3);
     SetPlaces({"1", "2", "3", "4"}, 0);
     SetPlaces({"2", "1", "3", ResultCodeTextDNF()}, 1);
     SetPlaces({"3", "1", "2", "4"}, 2);
@@ -94,8 +92,8 @@ class ReportGoldenTest : public ReportFixture<ScoringTest> {
       if (rows[first ? 0 : 1] == 0)
         AddClass(e.group, GroupParams(CALCTYPE_RPO));
       else
-        ASSERT_TRUE(form.SelectClassPage(e.group, false, ""));
-      TAdvStringGrid* g = form.CurClassGrid;
+        ASSERT_TRUE(SelectClass(e.group, false));
+      TAdvStringGrid* g = ShownClassGrid();
       const int n = rows[first ? 0 : 1]++;
       SetEntry(g, n, "RUS", e.sail, "", std::string("Шкипер ") + e.sail);
       g->SetCells(COL_YACHT, g->FixedRows() + n, e.yacht);
@@ -126,7 +124,7 @@ class ReportGoldenTest : public ReportFixture<ScoringTest> {
         ASSERT_TRUE(dialog.WriteHtmlReport(path));
       }
     });
-    form.RunGridCommand(slot);
+    RunCommand(slot);
     EXPECT_TRUE(ReadFileBytes(path, html, 1 << 20)) << "no document written";
     return html;
   }

@@ -7,20 +7,19 @@
 #include "document/race_columns.h"
 #include "platform/grid_table.h"
 #include "report_fixture.h"
-#include "scoring/scoring_fixture.h"
 
 namespace {
 
-class ReportPrintTest : public ReportFixture<ScoringTest> {
+class ReportPrintTest : public ReportFixture<ScoredReportDocumentTest> {
  protected:
   void SetUp() override {
-    ReportFixture<ScoringTest>::SetUp();
+    ReportFixture<ScoredReportDocumentTest>::SetUp();
     SportClass(3, 2);
     SetPlaces({"1", "2", "3"}, 0);
     SetPlaces({"2", "1", "3"}, 1);
     Recalc();
-    form.RegName->SetLines({"Кубок <b>города</b>"});
-    form.RegPlace->SetText("Озеро");
+    SetRegattaName({"Кубок <b>города</b>"});
+    SetRegattaPlace("Озеро");
     BindReportCommands(form);
   }
 
@@ -30,7 +29,7 @@ class ReportPrintTest : public ReportFixture<ScoringTest> {
       if (change) change(dialog);
       dialog.Find<TButton>(button)->Click();
     });
-    form.RunGridCommand(slot);
+    RunCommand(slot);
   }
 
   static bool Holds(const std::vector<std::string>& lines, const std::string& text) {
@@ -84,7 +83,7 @@ TEST_F(ReportPrintTest, BindingMarginWidensItsSideAndStopsCentring) {
     EXPECT_EQ(dialog.Print.LeftSize, 150);
     dialog.ViewButton->Click();
   });
-  form.RunGridCommand(OfficialResultsSlot);
+  RunCommand(OfficialResultsSlot);
   ASSERT_EQ(presenter.printed.size(), 1u);
   EXPECT_EQ(presenter.printed[0].request.marginLeftMm, 10 + 15);
   EXPECT_FALSE(presenter.printed[0].request.centred);
@@ -109,7 +108,7 @@ TEST_F(ReportPrintTest, PageOptionsReachThePrintRequest) {
       dialog.IndentSize->SetValue(c.margin);
       dialog.ViewButton->Click();
     });
-    form.RunGridCommand(OfficialResultsSlot);
+    RunCommand(OfficialResultsSlot);
     ASSERT_EQ(presenter.printed.size(), 1u);
     const PrintRequest& request = presenter.printed[0].request;
     EXPECT_EQ(request.fitToPage, c.fit) << c.margin;
@@ -132,7 +131,7 @@ TEST_F(ReportPrintTest, SignaturesStandOnTopSeparatedByBlankLines) {
     EXPECT_EQ(dialog.ReportSignLines[1],
               "Главный меритель_____________/_____________/    Председатель ГК_____________/_____________/    ");
   });
-  form.RunGridCommand(OfficialResultsSlot);
+  RunCommand(OfficialResultsSlot);
 }
 
 }  // namespace
@@ -150,14 +149,14 @@ TEST_F(ReportEdgeTest, NothingToPrintPrintsNothing) {
     dialog.ViewButton->Click();
     EXPECT_FALSE(dialog.PrintGrid->Visible);
   });
-  form.RunGridCommand(OfficialResultsSlot);
+  RunCommand(OfficialResultsSlot);
   EXPECT_TRUE(presenter.printed.empty());
 }
 
 TEST_F(ReportEdgeTest, AClassWhosePageIsGoneIsSkippedWithItsMessage) {
   NewRegatta(REGATTA_KIND_SPORT);
   AddClass("Лазер");
-  SetEntry(form.CurClassGrid, 0, "RUS", "7", "", "Петров");
+  SetEntry(ShownClassGrid(), 0, "RUS", "7", "", "Петров");
   BindReportCommands(form);
   presenter.AnswerMessage(mrOk);
   AnswerDialog([](TPrintForm& dialog) {
@@ -170,7 +169,7 @@ TEST_F(ReportEdgeTest, AClassWhosePageIsGoneIsSkippedWithItsMessage) {
     dialog.UpButton->Click();
     dialog.ViewButton->Click();
   });
-  form.RunGridCommand(OfficialResultsSlot);
+  RunCommand(OfficialResultsSlot);
   ASSERT_EQ(presenter.messages.size(), 1u);
   EXPECT_NE(presenter.messages[0].text.find("Финн"), std::string::npos);
   ASSERT_EQ(presenter.printed.size(), 1u) << "the classes that are there still print";
@@ -201,21 +200,21 @@ TEST_F(ReportEdgeTest, WeatherWrapsAtTheWidestSignatureOrEveryRace) {
     dialog.ReportSignLines.clear();
     EXPECT_EQ(dialog.WeatherText(), label + r1 + r2 + r3) << "80 characters without signatures";
   });
-  form.RunGridCommand(OfficialResultsSlot);
+  RunCommand(OfficialResultsSlot);
 }
 
 TEST_F(ReportEdgeTest, StartProtocolFormAndClosingLine) {
   NewRegatta(REGATTA_KIND_SPORT);
   AddClass("Лазер");
-  SetEntry(form.CurClassGrid, 0, "RUS", "7", "", "Петров");
-  form.RegInternational->SetChecked(true);
+  SetEntry(ShownClassGrid(), 0, "RUS", "7", "", "Петров");
+  SetInternational(true);
   BindReportCommands(form);
   AnswerDialog([](TPrintForm& dialog) {
     EXPECT_EQ(dialog.StartProtocolLines.size(), 14u);
     EXPECT_NE(dialog.PrintGrid->Cells(0, 1).find("Судья на старте"), std::string::npos);
     dialog.ViewButton->Click();
   });
-  form.RunGridCommand(PrintStartProtocolSlot);
+  RunCommand(PrintStartProtocolSlot);
   ASSERT_EQ(presenter.printed.size(), 1u);
   const std::vector<std::string>& footer = presenter.printed[0].request.footerLines;
   ASSERT_EQ(footer.size(), 1u);

@@ -6,7 +6,6 @@
 #include "core/class_columns.h"
 #include "core/rating_terms.h"
 #include "core/text.h"
-#include "document/main_form.h"
 #include "platform/grid_table.h"
 #include "races/race_cells.h"
 #include "report_fixture.h"
@@ -26,8 +25,8 @@ class ReportFeatureTest : public ReportTest {
       const int row = g->FixedRows() + e;
       g->SetCells(COL_PLACE, row, std::to_string(e + 1));
       g->SetCells(COL_POINTS, row, std::to_string(10 * (e + 1)));
-      EXPECT_TRUE(form.SetClassParams(form.CurClassPage));
-      for (int r = 0; r < races; ++r) g->SetCells(form.FirstRaceCol + r * form.ColsPerRace, row, "r" + std::to_string(r + 1) + "-" + sail);
+      EXPECT_TRUE(BindShownClass());
+      for (int r = 0; r < races; ++r) g->SetCells(RaceCol(r), row, "r" + std::to_string(r + 1) + "-" + sail);
     }
     return g;
   }
@@ -35,7 +34,7 @@ class ReportFeatureTest : public ReportTest {
   void Open(GridCommandSlot slot, std::function<void(TPrintForm&)> look) {
     BindReportCommands(form);
     AnswerDialog([&](TPrintForm& dialog) { look(dialog); });
-    form.RunGridCommand(slot);
+    RunCommand(slot);
   }
 
   static int RowOfCell(const TAdvStringGrid& table, int col, const std::string& text) {
@@ -98,9 +97,9 @@ TEST_F(ReportFeatureTest, CruisingResultsShowTimesCrewAndCoefficients) {
   SetCell(g, COL_ROLE, row, CellOf({"рулевой", "матрос"}));
   SetCell(g, COL_KOF, row, CellOf({"1,1", "2,2"}));
   g->SetCells(COL_PLACE, row, "1");
-  ASSERT_TRUE(form.SetClassParams(form.CurClassPage));
-  g->SetCells(form.FirstRaceCol, row, "1");
-  g->SetCells(form.FirstRaceCol + 2, row, CellOf({"1,5", "1,25"}));
+  ASSERT_TRUE(BindShownClass());
+  g->SetCells(RaceCol(0), row, "1");
+  g->SetCells(RaceCol(0) + 2, row, CellOf({"1,5", "1,25"}));
   Open(OfficialResultsSlot, [&](TPrintForm& dialog) {
     for (TCheckBox* box : {dialog.CrewCheck, dialog.KofCheck, dialog.TimeFormatCheck, dialog.CTETCheck})
       box->SetChecked(true);
@@ -123,11 +122,11 @@ TEST_F(ReportFeatureTest, CruisingPenaltyNoteReachesThePrintedAndHtmlTable) {
   AddRaceGroup("R_1");
   SetEntry(g, 0, "RUS", "7");
   g->SetCells(COL_PLACE, g->FixedRows(), "1");
-  const int corrections = form.AddFooterRow(RACE_CORRECTIONS_FOOTER, -1);
-  form.AddFooterRow("Гонка 1", -1);
+  const int corrections = AddFooterRow(RACE_CORRECTIONS_FOOTER);
+  AddFooterRow("Гонка 1");
   ASSERT_GE(corrections, 0);
-  form.setgridcell(g, COL_YACHT, corrections, "RUS 7: +10% за неотметку знака", false);
-  ASSERT_TRUE(form.SetClassParams(form.CurClassPage));
+  SetCell(g, COL_YACHT, corrections, "RUS 7: +10% за неотметку знака");
+  ASSERT_TRUE(BindShownClass());
   for (GridCommandSlot slot : {OfficialResultsSlot, HtmlOfficialSlot})
     Open(slot, [&](TPrintForm& dialog) {
       const TAdvStringGrid& table = *dialog.PrintGrid;
@@ -215,7 +214,7 @@ TEST_F(ReportFeatureTest, AReportInTheTransliteratedLanguageIsWrittenInItsLetter
   const std::string transliterated = settings.LangGrid->Cells(1, 0);
   for (const std::string& language : {std::string("Русский"), transliterated}) {
     SCOPED_TRACE(language);
-    form.RegLanguage->SetText(language);
+    SetLanguage(language);
     Open(ReportSailorsSlot, [&](TPrintForm& dialog) {
       const TAdvStringGrid& table = *dialog.PrintGrid;
       EXPECT_EQ(table.Cells(dialog.PrintCols.Name, table.FixedRows()), language == transliterated ? "Om" : "Ом");

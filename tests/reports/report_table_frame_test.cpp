@@ -10,17 +10,16 @@
 #include "core/text.h"
 #include "platform/grid_table.h"
 #include "report_fixture.h"
-#include "scoring/scoring_fixture.h"
 
 namespace {
 
-class ReportFrameTest : public ReportFixture<ScoringTest> {
+class ReportFrameTest : public ReportFixture<ScoredReportDocumentTest> {
  protected:
   // Four boats, three races, boat 4 with a code; with `discard` each boat
   // drops its worst race.
   void ScoredClass(bool discard = false) {
     SportClass(4, 3);
-    for (int i = 0; i < 7; ++i) form.RegOutRace[i]->SetValue(discard && i == 0 ? 3 : 0);
+    for (int i = 0; i < 7; ++i) SetDiscardFrom(i, discard && i == 0 ? 3 : 0);
     SetPlaces({"1", "2", "3", "4"}, 0);
     SetPlaces({"2", "1", "3", ResultCodeTextDNF()}, 1);
     SetPlaces({"3", "1", "2", "4"}, 2);
@@ -34,7 +33,7 @@ class ReportFrameTest : public ReportFixture<ScoringTest> {
       if (change) change(dialog);
       look(dialog, *dialog.PrintGrid);
     });
-    form.RunGridCommand(slot);
+    RunCommand(slot);
   }
 
   static std::string Read(const std::string& path) {

@@ -10,14 +10,13 @@
 #include "core/text.h"
 #include "platform/grid_table.h"
 #include "report_fixture.h"
-#include "scoring/scoring_fixture.h"
 
 namespace {
 
 // A race cell as the report shows it.
 std::string RaceTextOf(const std::string& cell) { return VisibleCellPart(DeleteChars(OWN_SMB, cell)); }
 
-class ReportTableTest : public ReportFixture<ScoringTest> {
+class ReportTableTest : public ReportFixture<ScoredReportDocumentTest> {
  protected:
   // Four boats, three races, one discard; boat 4 has a code in race 2.
   void ScoredClass() {
@@ -36,7 +35,7 @@ class ReportTableTest : public ReportFixture<ScoringTest> {
       if (change) change(dialog);
       look(dialog, *dialog.PrintGrid);
     });
-    form.RunGridCommand(OfficialResultsSlot);
+    RunCommand(OfficialResultsSlot);
   }
 
   static int ReportRowOf(const TAdvStringGrid& table, const TPrintForm& dialog, const std::string& sail) {
@@ -143,13 +142,13 @@ TEST_F(ReportTableTest, SortingTheClassGridByPlaceIsAChange) {
   ScoredClass();
   // Rows out of place order, as after an edit.
   grid->MoveRow(grid->FirstDataRow(), grid->LastDataRow());
-  form.IsChanged->SetChecked(false);
+  SetChanged(false);
   Official(nullptr, [](TPrintForm&, TAdvStringGrid&) {});
   EXPECT_EQ(grid->Cells(COL_PLACE, grid->FirstDataRow()), "1");
-  EXPECT_TRUE(form.IsChanged->Checked());
-  form.IsChanged->SetChecked(false);
+  EXPECT_TRUE(IsChanged());
+  SetChanged(false);
   Official(nullptr, [](TPrintForm&, TAdvStringGrid&) {});
-  EXPECT_FALSE(form.IsChanged->Checked()) << "a grid already in order is left as it is";
+  EXPECT_FALSE(IsChanged()) << "a grid already in order is left as it is";
 }
 
 TEST_F(ReportTableTest, OneChosenExtraRankingStandsInForThePlace) {
