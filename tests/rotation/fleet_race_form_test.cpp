@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "core/random_pick.h"
-#include "document/main_form.h"
 #include "rotation/rotation_fixture.h"
 
 namespace {
@@ -30,7 +29,7 @@ class FleetRaceFormTest : public RotationTest {
   // The races-table rows: name, series, classes, fleets.
   Strings Races() {
     Strings rows;
-    TAdvStringGrid* races = form.RacesGrid;
+    TAdvStringGrid* races = RacesGrid();
     for (int r = races->FixedRows(); r < races->RowCount(); ++r) {
       if (IsBlank(races->Cells(COL_RACENAME, r))) continue;
       rows.push_back(races->Cells(COL_RACENAME, r) + "|" + races->Cells(COL_RACEGROUP, r) + "|" +
@@ -63,9 +62,9 @@ TEST_F(FleetRaceFormTest, InputsStartFromTheFleetCountOrTheStoredTable) {
     SCOPED_TRACE(n);
     AddFleetClass("Класс" + std::to_string(++n), c.fleets, {"Иванов", "Петров"});
     if (!c.storedRow0.empty()) {
-      form.CurFleetGrid->SetColCount(5);
-      form.CurFleetGrid->SetRowCount(3);
-      for (size_t i = 0; i < c.storedRow0.size(); ++i) form.CurFleetGrid->SetCells(static_cast<int>(i), 0, c.storedRow0[i]);
+      Regatta().FleetGrid()->SetColCount(5);
+      Regatta().FleetGrid()->SetRowCount(3);
+      for (size_t i = 0; i < c.storedRow0.size(); ++i) Regatta().FleetGrid()->SetCells(static_cast<int>(i), 0, c.storedRow0[i]);
     }
     TFleetForm dialog(form);
     dialog.FormShow();
@@ -83,7 +82,7 @@ TEST_F(FleetRaceFormTest, InputsStartFromTheFleetCountOrTheStoredTable) {
 TEST_F(FleetRaceFormTest, ATableShownWithoutRotationKeepsOnlyItsStarts) {
   AddFleetClass("Optimist", {"A", "B", "C", "D"}, {"Иванов"});
   // 120 starts, each followed by a participant row repeating its labels.
-  TAdvStringGrid& stored = *form.CurFleetGrid;
+  TAdvStringGrid& stored = *Regatta().FleetGrid();
   stored.SetColCount(5);
   stored.SetRowCount(241);
   stored.SetCells(0, 0, "60");
@@ -101,7 +100,7 @@ TEST_F(FleetRaceFormTest, ATableShownWithoutRotationKeepsOnlyItsStarts) {
 
 TEST_F(FleetRaceFormTest, EvenFleetsMakeARacePerGroupRaceAndSaveAgainInPlace) {
   AddFleetClass("Optimist", {"A", "B", "C", "D"}, {"Иванов"});
-  form.RacesGrid->SetRowCount(form.RacesGrid->FixedRows() + 1);
+  RacesGrid()->SetRowCount(RacesGrid()->FixedRows() + 1);
   for (int pass = 0; pass < 2; ++pass) {
     SCOPED_TRACE(pass);
     Answer(mrYes);
@@ -113,8 +112,8 @@ TEST_F(FleetRaceFormTest, EvenFleetsMakeARacePerGroupRaceAndSaveAgainInPlace) {
     EXPECT_EQ(result, mrYes);
     EXPECT_EQ(Races(), (Strings{"1||Optimist;Optimist|A,B;D,C", "2||Optimist;Optimist|B,D;A,C"}));
     // Saving again updates the same rows and empties their variant lists.
-    EXPECT_EQ(form.RacesGrid->Cells(COL_RACEFLEETVARIANT, form.RacesGrid->FixedRows()), "");
-    form.RacesGrid->SetCells(COL_RACEFLEETVARIANT, form.RacesGrid->FixedRows(), "День1,");
+    EXPECT_EQ(RacesGrid()->Cells(COL_RACEFLEETVARIANT, RacesGrid()->FixedRows()), "");
+    RacesGrid()->SetCells(COL_RACEFLEETVARIANT, RacesGrid()->FixedRows(), "День1,");
   }
   EXPECT_TRUE(presenter.messageAnswers.empty());
 }
@@ -130,7 +129,7 @@ TEST_F(FleetRaceFormTest, OddFleetsMakeARacePerStartWithItsSeries) {
             mrYes);
   EXPECT_EQ(Races(), (Strings{"старт_1|1|Optimist|A,B", "старт_2|1-2|Optimist|C,A", "старт_3|2|Optimist|B,C"}));
   // The table is kept with the class, its inputs in row 0.
-  const TAdvStringGrid& stored = *form.CurFleetGrid;
+  const TAdvStringGrid& stored = *Regatta().FleetGrid();
   // The boats default to the class grid's sail numbers.
   EXPECT_EQ(Row(stored, 0), (Strings{"2", "2", "1", "старт_", ""}));
   EXPECT_EQ(Row(stored, 2), (Strings{"1-2", "старт_2", "C", "A", ""}));
@@ -165,7 +164,7 @@ TEST_F(FleetRaceFormTest, TheGeneratorRefusesAnOddGroupRaceCountAndAsksBeforeRep
     EXPECT_EQ(d.CircleGrid->RowCount(), 11);
     return static_cast<int>(mrCancel);
   });
-  EXPECT_EQ(form.CurFleetGrid->Cells(0, 0), "");
+  EXPECT_EQ(Regatta().FleetGrid()->Cells(0, 0), "");
 }
 
 TEST_F(FleetRaceFormTest, AStartsFleetListLeavesOutItsOtherFleets) {
@@ -234,14 +233,15 @@ TEST_F(FleetRaceFormTest, TheClassListButtonOpensTheTableOfItsClass) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     int row = -1;
-    for (int r = form.RegClasses->FixedRows(); r < form.RegClasses->RowCount(); ++r)
-      if (form.RegClasses->Cells(COL_CLASS, r) == c.name) row = r;
+    TAdvStringGrid& classes = Regatta().ClassList();
+    for (int r = classes.FixedRows(); r < classes.RowCount(); ++r)
+      if (classes.Cells(COL_CLASS, r) == c.name) row = r;
     presenter.AnswerModal([](TForm&) { return static_cast<int>(mrCancel); });
-    form.RegClasses->OnButtonClick(form.RegClasses, COL_DIVISION, row);
+    classes.OnButtonClick(&classes, COL_DIVISION, row);
     ASSERT_FALSE(presenter.modalForms.empty());
     EXPECT_EQ(presenter.modalForms.back(), c.dialog);
-    EXPECT_EQ(form.CurClassName, c.name);
-    EXPECT_EQ(form.RegClasses->Row(), row);
+    EXPECT_EQ(Regatta().ClassName(), c.name);
+    EXPECT_EQ(classes.Row(), row);
   }
 }
 
@@ -298,7 +298,7 @@ TEST_F(FleetRotationTest, EveryStartHandsOutBoatsAndSavingWritesOnePerStart) {
   }
   EXPECT_EQ(ExtractField(sails[0], ",", 2), "-");   // a1 sails in A's start
   EXPECT_EQ(ExtractField(sails[2], ",", 1), "-");   // c1 sails in C's start
-  EXPECT_EQ(form.CurFleetGrid->Cells(2, 0), "11|12|13|14");
+  EXPECT_EQ(Regatta().FleetGrid()->Cells(2, 0), "11|12|13|14");
 }
 
 TEST_F(FleetRotationTest, DecliningTheHeldRacesQuestionKeepsTheDialogAndStoresNothing) {
@@ -316,7 +316,7 @@ TEST_F(FleetRotationTest, DecliningTheHeldRacesQuestionKeepsTheDialogAndStoresNo
   });
   EXPECT_EQ(result, mrCancel);
   EXPECT_TRUE(Has(presenter.messages.back().caption + LastMessage(), "Нельзя изменять таблицу гонок"));
-  EXPECT_EQ(form.CurFleetGrid->Cells(0, 0), "");
+  EXPECT_EQ(Regatta().FleetGrid()->Cells(0, 0), "");
   EXPECT_EQ(Cell(grid, COL_SAIL, grid->FixedRows()), "1");
 }
 

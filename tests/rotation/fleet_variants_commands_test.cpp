@@ -10,7 +10,6 @@
 #include "rotation/fleet_distribution.h"
 #include "rotation/fleets_window.h"
 #include "rotation/rotation_state.h"
-#include "document/main_form.h"
 #include "rotation/rotation_fixture.h"
 
 namespace {
@@ -20,8 +19,8 @@ class FleetVariantsCommandsTest : public RotationTest {
   void SetUp() override {
     RotationTest::SetUp();
     grid = AddFleetClass("Optimist", {"A|#FF0000", "B"}, {"Иванов", "Петров", "Сидоров", "Орлов", "Белов"});
-    footer = form.AddFooterRow("Итого", -1);
-    form.setgridcell(grid, COL_FLEET, footer, "в подвале");
+    footer = AddFooterRow("Итого");
+    SetCell(grid, COL_FLEET, footer, "в подвале");
   }
   // Runs a distribution that is confirmed and saved under the name.
   void Distribute(void (*command)(TMainForm&), const std::string& name) {
@@ -49,16 +48,16 @@ TEST_F(FleetVariantsCommandsTest, DistributionsFillTheFleetColumnAndSaveIt) {
     EXPECT_EQ(Cell(grid, COL_FLEET, footer), "");
     EXPECT_EQ(grid->SortSettings.Column, -1);
     EXPECT_EQ(Cell(grid, COL_FLEET, ROW_RACENAME), c.name);
-    EXPECT_EQ(form.CurFleetVariant, c.name);
-    EXPECT_TRUE(form.IsChanged->Checked());
+    EXPECT_EQ(FleetVariant(), c.name);
+    EXPECT_TRUE(IsChanged());
     for (int n = 0; n < 5; ++n) EXPECT_EQ(StoredFleet(c.name, "Optimist", std::to_string(n + 1)), c.fleets[n]);
     EXPECT_TRUE(Has(LastMessage(), "Новое распределение сохранено"));
   }
   // The name proposed is the class's, and the question names the class.
   const auto& question = presenter.messages[presenter.messages.size() - 2];
   EXPECT_TRUE(Has(question.text, "Optimist")) << Cp1251ToUtf8(question.text);
-  EXPECT_EQ(form.FleetsGrid->FixedCols(), 4);
-  EXPECT_EQ(form.FleetsGrid->FixedRows(), 1);
+  EXPECT_EQ(FleetsGrid()->FixedCols(), 4);
+  EXPECT_EQ(FleetsGrid()->FixedRows(), 1);
 }
 
 TEST_F(FleetVariantsCommandsTest, RandomFleetsDifferInSizeByOneAtMost) {
@@ -86,7 +85,7 @@ TEST_F(FleetVariantsCommandsTest, RandomFleetsDifferInSizeByOneAtMost) {
 }
 
 TEST_F(FleetVariantsCommandsTest, DeclinedOrImpossibleDistributionsChangeNothing) {
-  form.setgridcell(grid, COL_FLEET, grid->FixedRows(), "B");
+  SetCell(grid, COL_FLEET, grid->FixedRows(), "B");
   Answer(mrNo);
   ClassFleetCircleItemClick(form);
   EXPECT_EQ(FleetColumn(grid)[0], "B");
@@ -99,7 +98,7 @@ TEST_F(FleetVariantsCommandsTest, DeclinedOrImpossibleDistributionsChangeNothing
   FleetsSnakeClick(form);
   EXPECT_EQ(LastMessage(), "Новое распределение не сохранено.");
   EXPECT_EQ(FleetColumn(grid), (Strings{"A", "B", "B", "A", "A"}));
-  EXPECT_EQ(form.FleetsGrid->ColCount(), 4);
+  EXPECT_EQ(FleetsGrid()->ColCount(), 4);
 
   AddClass("Laser");
   Bind("Laser");
@@ -122,7 +121,7 @@ TEST_F(FleetVariantsCommandsTest, SavingReplacesTheClassRowsAndRefusesAHeldRaces
   Distribute(FleetsSnakeClick, "День1");
   EXPECT_EQ(StoredFleet("День1", "Optimist", "3"), "B");
   EXPECT_EQ(StoredFleet("День1", "Laser", "2"), "Синий");
-  EXPECT_EQ(form.FleetsGrid->ColCount(), 5);
+  EXPECT_EQ(FleetsGrid()->ColCount(), 5);
   (void)laser;
 
   // A race not held that names it does not block; a held one does.
@@ -156,13 +155,13 @@ TEST_F(FleetVariantsCommandsTest, TheNameLosesTheCharactersThatSeparateVariants)
 TEST_F(FleetVariantsCommandsTest, ParticipantsWithoutABoatAreNotStored) {
   SetEntry(grid, 5, "", "", "", "");
   Distribute(ClassFleetCircleItemClick, "Д");
-  EXPECT_EQ(form.FleetsGrid->RowCount(), 2 + 5);
+  EXPECT_EQ(FleetsGrid()->RowCount(), 2 + 5);
 }
 
 TEST_F(FleetVariantsCommandsTest, TheSubmenuListsTheVariantsAndAppliesTheChosenOne) {
   Distribute(ClassFleetCircleItemClick, "Первый");
   Distribute(FleetsSnakeClick, "Второй");
-  TMenuItem* menu = form.FleetsSelectMenu;
+  TMenuItem* menu = Regatta().MenuItems().FleetsSelectMenu;
   std::vector<TMenuItem*> shown;
   for (int i = 0; i < menu->Count(); ++i)
     if (menu->Items(i)->Visible) shown.push_back(menu->Items(i));
@@ -170,10 +169,10 @@ TEST_F(FleetVariantsCommandsTest, TheSubmenuListsTheVariantsAndAppliesTheChosenO
   EXPECT_EQ(shown[0]->Caption, "Первый");
   EXPECT_FALSE(shown[0]->Checked);
   EXPECT_TRUE(shown[1]->Checked);
-  form.IsChanged->SetChecked(false);
+  SetChanged(false);
   shown[0]->Click();
-  EXPECT_TRUE(form.IsChanged->Checked());
-  EXPECT_EQ(form.CurFleetVariant, "Первый");
+  EXPECT_TRUE(IsChanged());
+  EXPECT_EQ(FleetVariant(), "Первый");
   EXPECT_EQ(FleetColumn(grid), (Strings{"A", "B", "A", "B", "A"}));
   EXPECT_TRUE(shown[0]->Checked);
   EXPECT_FALSE(shown[1]->Checked);
@@ -210,7 +209,7 @@ TEST_F(FleetVariantsCommandsTest, TheWindowDeletesOnlyVariantsNoHeldRaceUses) {
     Answer(c.answer ? c.answer : mrOk);
     window.DelFleet->Click();
     EXPECT_TRUE(Has(LastMessage(), c.message)) << Cp1251ToUtf8(LastMessage());
-    EXPECT_EQ(form.FleetsGrid->ColCount(), c.columnsAfter);
+    EXPECT_EQ(FleetsGrid()->ColCount(), c.columnsAfter);
     // The window shows the store as it now stands.
     EXPECT_EQ(shown->ColCount(), c.columnsAfter);
   }
@@ -237,7 +236,8 @@ TEST_F(FleetVariantsCommandsTest, TheWindowFollowsAClearedRegatta) {
   EXPECT_EQ(window.FleetsGrid->Cells(0, 1), "");
   // The participant's columns keep their headers in the window.
   EXPECT_EQ(window.FleetsGrid->Cells(2, 0), "Парус");
-  for (int i = 0; i < form.FleetsSelectMenu->Count(); ++i) EXPECT_FALSE(form.FleetsSelectMenu->Items(i)->Visible);
+  TMenuItem* variants = Regatta().MenuItems().FleetsSelectMenu;
+  for (int i = 0; i < variants->Count(); ++i) EXPECT_FALSE(variants->Items(i)->Visible);
 }
 
 TEST_F(FleetVariantsCommandsTest, ARotationSailRewriteKeepsTheParticipantsVariants) {

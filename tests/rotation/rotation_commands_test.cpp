@@ -4,38 +4,37 @@
 
 #include <gtest/gtest.h>
 
-#include "document/document_fixture.h"
 #include "platform/menus.h"
-#include "document/main_form.h"
 #include "rotation/rotation_fixture.h"
 
 namespace {
 
-class RotationMenusTest : public DocumentTest {};
+class RotationMenusTest : public RotationDocumentTest {};
 
 TEST_F(RotationMenusTest, EveryFleetItemHasItsCaptionAndCommand) {
   NewRegatta(REGATTA_KIND_SPORT);
   BindRotationCommands(form);
   EXPECT_TRUE(RotationMenus(form).empty());
+  const TRotationMenuItems menus = TRotationRegatta(form).MenuItems();
   const struct {
     TMenuItem* parent;
     const char* name;
     const char* caption;
   } items[] = {
-      {form.FleetsMenu, "CircleCalc", "Таблица пересадок..."},
-      {form.FleetsMenu, "CircleFleetCalc", "Таблица гонок флотов..."},
-      {form.FleetsMenu, "FleetsRandom", "Распределить по флотам случайным образом..."},
-      {form.FleetsMenu, "FleetsCircleItem", "Распределить по флотам с учетом текущей сортировки..."},
-      {form.FleetsMenu, "FleetsSnake", "Распределить по флотам \"змейкой\" как любит ассоциация класса Оптимист"},
-      {form.FleetsMenu, "FleetsSave", "Сохранить текущее распределение по флотам..."},
-      {form.FleetsMenu, "FleetsSHow", "Сохранённые распределения по флотам"},
-      {form.FleetsMenu, "FleetsSelectMenu", "Показать распределение по флотам"},
-      {form.ClassGridMenu, "CircleTableItem", "Таблица пересадок..."},
-      {form.ClassGridMenu, "CircleFleetTableItem", "Таблица гонок флотов..."},
-      {form.ClassGridMenu, "ClassFleetRandomItem", "Распределить по флотам случайным образом..."},
-      {form.ClassGridMenu, "ClassFleetCircleItem", "Распределить по флотам с учетом текущей сортировки..."},
-      {form.ClassGridMenu, "FleetsGridSave", "Сохранить текущее распределение оп флотам"},
-      {form.ClassGridMenu, "FleetsGridShow", "Сохранённые распределения по флотам"},
+      {menus.FleetsMenu, "CircleCalc", "Таблица пересадок..."},
+      {menus.FleetsMenu, "CircleFleetCalc", "Таблица гонок флотов..."},
+      {menus.FleetsMenu, "FleetsRandom", "Распределить по флотам случайным образом..."},
+      {menus.FleetsMenu, "FleetsCircleItem", "Распределить по флотам с учетом текущей сортировки..."},
+      {menus.FleetsMenu, "FleetsSnake", "Распределить по флотам \"змейкой\" как любит ассоциация класса Оптимист"},
+      {menus.FleetsMenu, "FleetsSave", "Сохранить текущее распределение по флотам..."},
+      {menus.FleetsMenu, "FleetsSHow", "Сохранённые распределения по флотам"},
+      {menus.FleetsMenu, "FleetsSelectMenu", "Показать распределение по флотам"},
+      {menus.ClassGridMenu, "CircleTableItem", "Таблица пересадок..."},
+      {menus.ClassGridMenu, "CircleFleetTableItem", "Таблица гонок флотов..."},
+      {menus.ClassGridMenu, "ClassFleetRandomItem", "Распределить по флотам случайным образом..."},
+      {menus.ClassGridMenu, "ClassFleetCircleItem", "Распределить по флотам с учетом текущей сортировки..."},
+      {menus.ClassGridMenu, "FleetsGridSave", "Сохранить текущее распределение оп флотам"},
+      {menus.ClassGridMenu, "FleetsGridShow", "Сохранённые распределения по флотам"},
   };
   for (const auto& expected : items) {
     SCOPED_TRACE(expected.name);
@@ -47,9 +46,9 @@ TEST_F(RotationMenusTest, EveryFleetItemHasItsCaptionAndCommand) {
     EXPECT_TRUE(item->OnClick != nullptr);
   }
   // The fleet items close the popup, after a dividing line.
-  TMenuItem* popup = form.ClassGridMenu;
+  TMenuItem* popup = menus.ClassGridMenu;
   EXPECT_EQ(popup->Items(popup->Count() - 7)->Caption, "-");
-  EXPECT_EQ(popup->Items(popup->Count() - 1), form.FleetsGridShow);
+  EXPECT_EQ(popup->Items(popup->Count() - 1), menus.FleetsGridShow);
 }
 
 // What the "Флоты" menu offers on each kind of class page: the rotation
@@ -58,8 +57,9 @@ TEST_F(RotationMenusTest, EveryFleetItemHasItsCaptionAndCommand) {
 class FleetsMenuStateTest : public RotationTest {
  protected:
   TMenuItem* Item(const std::string& name) {
-    for (int i = 0; i < form.FleetsMenu->Count(); ++i)
-      if (form.FleetsMenu->Items(i)->Name == name) return form.FleetsMenu->Items(i);
+    TMenuItem* menu = Regatta().MenuItems().FleetsMenu;
+    for (int i = 0; i < menu->Count(); ++i)
+      if (menu->Items(i)->Name == name) return menu->Items(i);
     ADD_FAILURE() << name;
     return nullptr;
   }
@@ -83,16 +83,16 @@ TEST_F(FleetsMenuStateTest, EachClassKindOffersItsOwnItems) {
                {"Plain", false, false, false, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.page);
-    ASSERT_TRUE(form.SelectClassPage(c.page, true, ""));
-    EXPECT_EQ(form.FleetsMenu->Enabled, c.menu);
+    ASSERT_TRUE(SelectClass(c.page));
+    EXPECT_EQ(Regatta().MenuItems().FleetsMenu->Enabled, c.menu);
     EXPECT_EQ(Usable("CircleCalc"), c.rotationTable);
     EXPECT_EQ(Usable("CircleFleetCalc"), c.fleetTable);
     for (const char* name : {"FleetsRandom", "FleetsCircleItem", "FleetsSnake", "FleetsSave", "FleetsSHow"})
       EXPECT_EQ(Usable(name), c.fleetCommands) << name;
-    EXPECT_EQ(form.FleetsSelectMenu->Enabled, c.fleetCommands);
+    EXPECT_EQ(Regatta().MenuItems().FleetsSelectMenu->Enabled, c.fleetCommands);
   }
   // On the rotation class the menu's item opens its table.
-  ASSERT_TRUE(form.SelectClassPage("Rotating", true, ""));
+  ASSERT_TRUE(SelectClass("Rotating"));
   presenter.AnswerModal([](TForm& dialog) {
     EXPECT_EQ(dialog.Caption, "Таблица пересадок : Rotating");
     return static_cast<int>(mrCancel);

@@ -7,7 +7,6 @@
 #include "fleets/fleet_variant_menu.h"
 #include "rotation/fleet_distribution.h"
 #include "rotation/fleet_race_form.h"
-#include "document/main_form.h"
 #include "rotation/rotation_fixture.h"
 
 namespace {
@@ -38,11 +37,11 @@ TEST_F(RotationFileTest, TablesSequencesAndVariantsReadBackAsWritten) {
 
   // As a file that was saved and opened again would have them.
   grid->AutoNumberCol(COL_NN);
-  form.IsChanged->SetChecked(false);
+  SetChanged(false);
   const std::string first = scratch.Path("first.rgd"), second = scratch.Path("second.rgd");
-  ASSERT_TRUE(form.SaveRegatta(first));
-  ASSERT_TRUE(form.LoadRegatta(first, 0, false));
-  ASSERT_TRUE(form.SaveRegatta(second));
+  ASSERT_TRUE(SaveRegatta(first));
+  ASSERT_TRUE(LoadRegatta(first));
+  ASSERT_TRUE(SaveRegatta(second));
   std::string a, b;
   ASSERT_TRUE(ReadFileBytes(first, a, 1u << 24));
   ASSERT_TRUE(ReadFileBytes(second, b, 1u << 24));
@@ -53,9 +52,9 @@ TEST_F(RotationFileTest, TablesSequencesAndVariantsReadBackAsWritten) {
   // The loaded variant still finds every participant by its new sail cell.
   Bind("Optimist");
   const size_t before = presenter.messages.size();
-  form.setfleetvariant("День1,", "Optimist");
+  SetFleetVariant("День1,", "Optimist");
   EXPECT_EQ(presenter.messages.size(), before);
-  EXPECT_EQ(Cell(form.CurClassGrid, COL_FLEET, form.CurClassGrid->FixedRows()), "A");
+  EXPECT_EQ(Cell(ShownClassGrid(), COL_FLEET, ShownClassGrid()->FixedRows()), "A");
 }
 
 // The variants submenu ticks the variant the opened file was using, not
@@ -68,26 +67,27 @@ TEST_F(RotationFileTest, TheSubmenuTicksTheOpenedFilesVariant) {
     Answer(mrOk);
     ClassFleetCircleItemClick(form);
   }
-  ASSERT_EQ(form.CurFleetVariant, "Вечер");
+  ASSERT_EQ(FleetVariant(), "Вечер");
   const std::string path = scratch.Path("variants.rgd");
-  ASSERT_TRUE(form.SaveRegatta(path));
+  ASSERT_TRUE(SaveRegatta(path));
 
   const auto ticked = [this] {
     std::vector<std::string> names;
-    for (int i = 0; i < form.FleetsSelectMenu->Count(); ++i) {
-      const TMenuItem* item = form.FleetsSelectMenu->Items(i);
+    const TMenuItem* variants = Regatta().MenuItems().FleetsSelectMenu;
+    for (int i = 0; i < variants->Count(); ++i) {
+      const TMenuItem* item = variants->Items(i);
       if (item->Visible && item->Checked) names.push_back(item->Caption);
     }
     return names;
   };
-  TMenuItem* morning = form.FleetsSelectMenu->Items(0);
+  TMenuItem* morning = Regatta().MenuItems().FleetsSelectMenu->Items(0);
   ASSERT_EQ(morning->Caption, "Утро");
   SelectFleetVariant(form, *morning);
   ASSERT_EQ(ticked(), Strings{"Утро"});
 
-  form.IsChanged->SetChecked(false);
-  ASSERT_TRUE(form.LoadRegatta(path, 0, false));
-  EXPECT_EQ(form.CurFleetVariant, "Вечер");
+  SetChanged(false);
+  ASSERT_TRUE(LoadRegatta(path));
+  EXPECT_EQ(FleetVariant(), "Вечер");
   EXPECT_EQ(ticked(), Strings{"Вечер"});
 }
 

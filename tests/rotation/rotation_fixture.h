@@ -16,6 +16,7 @@
 #include "platform/scripted_presenter.h"
 #include "rotation/fleet_variant_commands.h"
 #include "rotation/rotation_commands.h"
+#include "rotation/rotation_regatta.h"
 #include "rotation_document.h"
 #include "scratch_program_folder.h"
 #include "settings/setup_form.h"
@@ -48,6 +49,8 @@ class RotationTest : public RotationDocumentTest {
     return grid;
   }
   void Bind(const std::string& name) { ASSERT_TRUE(SelectClass(name, false)); }
+  // The regatta as the fleet and rotation windows read it.
+  TRotationRegatta Regatta() { return TRotationRegatta(form); }
 
   Strings FleetColumn(TAdvStringGrid* grid) {
     Strings cells;
