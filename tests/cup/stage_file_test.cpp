@@ -5,24 +5,31 @@
 
 #include <gtest/gtest.h>
 
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
 #include "core/cp1251.h"
+#include "core/text.h"
 #include "cup/stage_results.h"
-#include "document/regatta_file_fixture.h"
+#include "cup_document.h"
+#include "document/entry_rows.h"
+#include "document/race_columns.h"
+#include "platform/grid_table.h"
+#include "platform/scripted_presenter.h"
 
 namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-class StageFileTest : public RegattaFileTest {
+class StageFileTest : public CupDocumentTest {
  protected:
   // A sport regatta of one class "Лазер" with three entries and a race
   // "Финал", saved as stage1.rgd.
   std::string SaveStage() {
     NewRegatta(REGATTA_KIND_SPORT);
-    form.RegName->SetLines({"Первенство", "2024"});
+    SetRegattaName({"Первенство", "2024"});
     TAdvStringGrid* grid = AddClass("Лазер");
     AddRaceGroup("R_1");
-    const int race = form.FirstRaceCol;
+    const int race = RaceCol(0);
     grid->SetCells(race, ROW_RACENAME, "Финал" + WRAPDELIMITER + "ветер");
     SetEntry(grid, 0, "RUS", "101", "7", CellOf({"ИВАНОВА анна", "Петрова Ольга", "сидорова мария"}));
     SetEntry(grid, 1, "UKR", "202", "8", "Петров Пётр");
@@ -42,7 +49,7 @@ class StageFileTest : public RegattaFileTest {
       SetCell(grid, race + 1, row, rows[i].racePoints);
     }
     const std::string path = Path("stage1.rgd");
-    EXPECT_TRUE(form.SaveRegatta(path));
+    EXPECT_TRUE(SaveRegatta(path));
     return path;
   }
 

@@ -6,33 +6,42 @@
 
 #include <gtest/gtest.h>
 
+#include "core/class_columns.h"
+#include "core/fixed_words.h"
+#include "core/keywords.h"
+#include "core/races_columns.h"
+#include "core/rating_terms.h"
+#include "core/text.h"
+#include "cup/cup_commands.h"
+#include "cup/cup_regatta.h"
 #include "cup/cup_state.h"
+#include "cup/stage_row.h"
+#include "cup/stage_slots.h"
+#include "cup_document.h"
+#include "document/entry_rows.h"
+#include "document/race_columns.h"
+#include "document/race_record.h"
+#include "platform/grid_table.h"
+#include "platform/key_codes.h"
 #include "platform/menus.h"
 #include "platform/progress_form.h"
+#include "platform/scripted_presenter.h"
 #include "platform/split_panel.h"
 #include "platform/window_layout.h"
 
-#include "core/keywords.h"
-#include "core/text.h"
-#include "cup/cup_commands.h"
-#include "cup/stage_row.h"
-#include "cup/stage_slots.h"
-#include "document/race_record.h"
-#include "document/regatta_file_fixture.h"
-#include "platform/key_codes.h"
 
 namespace {
 
 using V = std::vector<std::string>;
 
-class StageFormTest : public RegattaFileTest {
+class StageFormTest : public CupDocumentTest {
  protected:
   std::string stagePath;
 
   // A sport stage of one class "Лазер" saved in the program folder, then a
   // new cup with the cup class "Лазер".
   void SetUp() override {
-    RegattaFileTest::SetUp();
+    CupDocumentTest::SetUp();
     NewRegatta(REGATTA_KIND_SPORT);
     TAdvStringGrid* grid = AddClass("Лазер");
     SetEntry(grid, 0, "RUS", "101", "", "Иванов");
@@ -40,7 +49,7 @@ class StageFormTest : public RegattaFileTest {
     SetCell(grid, COL_PLACE, grid->FixedRows(), "1");
     SetCell(grid, COL_PLACE, grid->FixedRows() + 1, "2");
     stagePath = Path("stage1.rgd");
-    ASSERT_TRUE(form.SaveRegatta(stagePath));
+    ASSERT_TRUE(SaveRegatta(stagePath));
     NewRegatta(REGATTA_KIND_KUBOK);
     AddClass("Лазер");
     BindCupCommands(form);
@@ -50,7 +59,7 @@ class StageFormTest : public RegattaFileTest {
     std::string message;
     return g->EditCell(col, row, text, message);
   }
-  std::string StageCell(int col) { return form.RacesGrid->Cells(col, form.RacesGrid->FixedRows()); }
+  std::string StageCell(int col) { return RacesGrid()->Cells(col, RacesGrid()->FixedRows()); }
 };
 
 TEST_F(StageFormTest, AStageIsAddedFromItsFileWithScoredResults) {
@@ -75,7 +84,7 @@ TEST_F(StageFormTest, AStageIsAddedFromItsFileWithScoredResults) {
     d.ConfirmButton->Click();
     return d.ModalResult;
   });
-  form.RunGridCommand(RegataAddSlot);
+  RunCommand(RegataAddSlot);
   EXPECT_EQ(StageCell(COL_RACENAME), "Этап 1");
   EXPECT_EQ(StageCell(COL_FILE), "stage1.rgd");
   EXPECT_EQ(StageCell(COL_REGTYPE), REG_TYPE_SPORT);
@@ -120,8 +129,8 @@ TEST_F(StageFormTest, MarksAndNamesBlockConfirmationUntilResolved) {
     EXPECT_TRUE(d.OnCloseQuery(mrCancel));
     return static_cast<int>(mrCancel);
   });
-  form.RunGridCommand(RegataAddSlot);
-  EXPECT_EQ(form.RacesGrid->RowCount(), form.RacesGrid->FixedRows() + 1) << "nothing was added";
+  RunCommand(RegataAddSlot);
+  EXPECT_EQ(RacesGrid()->RowCount(), RacesGrid()->FixedRows() + 1) << "nothing was added";
   ASSERT_EQ(presenter.messages.size(), 2u);
   EXPECT_NE(presenter.messages[0].text.find("Прекратить ввод данных этапа"), std::string::npos);
 }
@@ -153,7 +162,7 @@ TEST_F(StageFormTest, ADamagedFileOrAFailingFormulaLeavesTheResultsAsTheyWere) {
     EXPECT_TRUE(d.ConfirmButton->Enabled);
     return static_cast<int>(mrCancel);
   });
-  form.RunGridCommand(RegataAddSlot);
+  RunCommand(RegataAddSlot);
   EXPECT_EQ(presenter.messages.size(), 2u) << "the cut file and the missing file";
   EXPECT_EQ(presenter.plainMessages.size(), 1u) << "the failing formula";
 }
@@ -218,9 +227,9 @@ TEST_F(StageFormTest, EditingAnIncludedStageMergesItAgain) {
     d.ConfirmButton->Click();
     return d.ModalResult;
   });
-  form.RunGridCommand(RegataAddSlot);
-  const int row = form.RacesGrid->FixedRows();
-  form.RaceActivate(nullptr, row, -1, true, false, false);
+  RunCommand(RegataAddSlot);
+  const int row = RacesGrid()->FixedRows();
+  ClickRaceButton(row);
   ASSERT_TRUE(IsActiveRace(StageCell(COL_RACEBUTTON)));
   presenter.AnswerModal([&](TForm& dialog) {
     auto& d = dynamic_cast<TRegatsForm&>(dialog);
@@ -233,13 +242,13 @@ TEST_F(StageFormTest, EditingAnIncludedStageMergesItAgain) {
     d.ConfirmButton->Click();
     return d.ModalResult;
   });
-  form.RacesGrid->SetRow(row);
-  form.RunGridCommand(RegataEditSlot);
-  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
-  ASSERT_TRUE(form.SetClassParams(form.CurClassPage));
-  EXPECT_EQ(form.RaceCount, 1);
-  EXPECT_EQ(FirstLine(form.CurClassGrid->Cells(form.FirstRaceCol, ROW_RACENAME)), "Первый этап");
-  EXPECT_EQ(form.CurClassGrid->Cells(COL_POINTS, form.CurClassGrid->FixedRows()), "6");
+  RacesGrid()->SetRow(row);
+  RunCommand(RegataEditSlot);
+  ASSERT_TRUE(SelectClass("Лазер", false));
+  ASSERT_TRUE(BindShownClass());
+  EXPECT_EQ(RaceCount(), 1);
+  EXPECT_EQ(FirstLine(ShownClassGrid()->Cells(RaceCol(0), ROW_RACENAME)), "Первый этап");
+  EXPECT_EQ(ShownClassGrid()->Cells(COL_POINTS, ShownClassGrid()->FixedRows()), "6");
 }
 
 // The arrangement of the grids comes back as it was left; a dialog never
@@ -262,7 +271,7 @@ TEST_F(StageFormTest, TheGridsOpenInTheArrangementLeftLastTime) {
     d.PanelBottom->OnSplitterMoved();
     return static_cast<int>(mrCancel);
   });
-  form.RunGridCommand(RegataAddSlot);
+  RunCommand(RegataAddSlot);
   EXPECT_FALSE(sideBySide);
   EXPECT_EQ(LayoutRegistry().Read("RegatsForm", "Horizontal"), 0);
   EXPECT_EQ(LayoutRegistry().Read("RegatsForm", "PanelClassesWidthV"), 300);
@@ -279,7 +288,7 @@ TEST_F(StageFormTest, TheGridsOpenInTheArrangementLeftLastTime) {
     EXPECT_EQ(d.PanelBottom->FirstPaneHeight, 180);
     return static_cast<int>(mrCancel);
   });
-  form.RunGridCommand(RegataAddSlot);
+  RunCommand(RegataAddSlot);
   EXPECT_EQ(LayoutRegistry().Read("RegatsForm", "Horizontal"), 1) << "closing keeps the arrangement";
   LayoutRegistry().EraseAll();
 }
@@ -387,11 +396,11 @@ TEST_F(StageFormTest, LoadingShowsProgressAndTheFileReadStaysForTheNextDialog) {
     d.OpenButton->Click();
     return static_cast<int>(mrCancel);
   });
-  form.RunGridCommand(RegataAddSlot);
+  RunCommand(RegataAddSlot);
   EXPECT_TRUE(shownWhileLoading);
   EXPECT_FALSE(ProgressForm().Visible);
   EXPECT_NE(std::find(headers.begin(), headers.end(), "Загрузка <Лазер> для <Лазер>"), headers.end());
-  EXPECT_EQ(form.State<TCupState>().StageFileRead.classes, V{"Лазер"});
+  EXPECT_EQ(TCupRegatta(form).State().StageFileRead.classes, V{"Лазер"});
 
   TRegatsForm next(form);
   TAdvStringGrid* g = next.RegataClasses;

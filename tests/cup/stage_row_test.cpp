@@ -3,17 +3,23 @@
 // byte through saving and loading the cup.
 #include "cup/stage_row.h"
 
-#include "cup/cup_regatta.h"
-
 #include <gtest/gtest.h>
 
+#include "core/cell_marks.h"
+#include "core/class_columns.h"
+#include "core/fixed_words.h"
 #include "core/keywords.h"
+#include "core/races_columns.h"
+#include "core/rating_terms.h"
+#include "cup/cup_regatta.h"
+#include "cup_document.h"
+#include "document/race_columns.h"
 #include "document/race_record.h"
-#include "document/regatta_file_fixture.h"
+#include "platform/grid_table.h"
 
 namespace {
 
-class StageRowTest : public RegattaFileTest {
+class StageRowTest : public CupDocumentTest {
  protected:
   StageRowInput Stage() {
     StageRowInput in;
@@ -41,7 +47,7 @@ TEST_F(StageRowTest, WriterFillsTheRowAndTheStoredResultsReadBack) {
   NewRegatta(REGATTA_KIND_KUBOK);
   const StageRowInput in = Stage();
   const int row = WriteStageRow(TCupRegatta(form), -1, in);
-  TAdvStringGrid* races = form.RacesGrid;
+  TAdvStringGrid* races = RacesGrid();
   EXPECT_EQ(row, races->FixedRows());
   EXPECT_EQ(races->Cells(COL_RACENAME, row), "Этап 1");
   EXPECT_EQ(races->Cells(COL_NOTE, row), "заметка");
@@ -90,13 +96,13 @@ TEST_F(StageRowTest, StageRowsSurviveSaveAndLoadByteForByte) {
   AddClass("Лазер");
   const int row = WriteStageRow(TCupRegatta(form), -1, Stage());
   std::vector<std::string> before;
-  for (int col = 0; col < form.RacesGrid->ColCount(); ++col) before.push_back(form.RacesGrid->Cells(col, row));
+  for (int col = 0; col < RacesGrid()->ColCount(); ++col) before.push_back(RacesGrid()->Cells(col, row));
   const std::string file = Path("cup.rgd");
-  ASSERT_TRUE(form.SaveRegatta(file));
-  ASSERT_TRUE(form.LoadRegatta(file, 0, false));
-  ASSERT_TRUE(form.IsKubok());
-  for (int col = 0; col < form.RacesGrid->ColCount(); ++col)
-    EXPECT_EQ(form.RacesGrid->Cells(col, row), before[static_cast<size_t>(col)]) << "column " << col;
+  ASSERT_TRUE(SaveRegatta(file));
+  ASSERT_TRUE(LoadRegatta(file));
+  ASSERT_TRUE(IsKubok());
+  for (int col = 0; col < RacesGrid()->ColCount(); ++col)
+    EXPECT_EQ(RacesGrid()->Cells(col, row), before[static_cast<size_t>(col)]) << "column " << col;
 }
 
 TEST(StageProtocol, MarkersBlankLinesAndColumnLimit) {
