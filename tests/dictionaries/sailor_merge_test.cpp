@@ -5,14 +5,17 @@
 #include "core/class_columns.h"
 #include "core/fixed_words.h"
 #include "dictionaries/sailor_form.h"
+#include "dictionary_document.h"
 #include "document/columns_form.h"
-#include "document/document_fixture.h"
+#include "document/entry_rows.h"
+#include "document/race_columns.h"
 #include "platform/grid_table.h"
+#include "scratch_program_folder.h"
 #include "strict_presenter.h"
 
 namespace {
 
-class SailorMergeTest : public DocumentTest {
+class SailorMergeTest : public DictionaryDocumentTest {
  protected:
   std::unique_ptr<TDicSailorsForm> window;
   TSailorDictionary* dic = nullptr;
@@ -98,7 +101,7 @@ TEST_F(SailorMergeTest, FindsByNameAndYearIgnoringCaseAndKeepsLockedRows) {
   EXPECT_EQ(Summary(),
             "Обновлено записей - <B>2</B><BR><BR>Добавлено записей - <B>1</B><BR><BR>Найдено для обновления,<BR> "
             "но заблокированных от изменения записей - <B>1<BR><BR><BR>");
-  EXPECT_EQ(form.CurClassName, "Лазер");
+  EXPECT_EQ(BoundClassName(), "Лазер");
 }
 
 TEST_F(SailorMergeTest, TownsCarryOverTheCrewAndContinueBesideNoCrew) {
@@ -118,7 +121,7 @@ TEST_F(SailorMergeTest, CountryAsNameStartsUntickedAndEmptiesTheHelmsmansCountry
   NewRegatta(REGATTA_KIND_SPORT);
   TAdvStringGrid* grid = AddClass("Кильбот");
   Crew(grid, 0, "Рулевой Роман", "7", {"рулевой роман", "Матрос Марк"}, {"1990", "1991"});
-  form.CountryAsName->SetChecked(true);
+  SetCountryAsName(true);
   OpenDictionary({DicRow("", "Рулевой Роман", "1990")});
   dic->SailorsGrid.SetCells(dic->Column(scCountry), 1, "RUS");
   bool countryTicked = true;
@@ -210,7 +213,7 @@ TEST_F(SailorMergeTest, CupRegattaAndCancelChangeNothing) {
   EXPECT_EQ(Cell(scName, 1), "");
   EXPECT_FALSE(dic->SailorsChanged);
 
-  form.RegKubok->SetChecked(true);
+  SetKubok(true);
   presenter.AnswerMessage(mrOk);
   window->RegLoadButtonClick();
   EXPECT_EQ(presenter.messages.back().text, "Кубковая регата не может буть загружена в справочник");
@@ -227,13 +230,10 @@ TEST_F(SailorMergeTest, ASecondFormAliveLeavesTheMergeItsOwnRegatta) {
   Crew(grid, 0, "RUS", "101", {"Иванов Иван"}, {"1990"}, {"Москва"});
   OpenDictionary();
   FailOnUnscripted(presenter);
-  {
-    TMainForm other;
-    other.ClearAllData(true, true, true);
-    other.RegTypeSet(REGATTA_KIND_OFFSHORE);
+  WithSecondRegatta(REGATTA_KIND_OFFSHORE, [this] {
     AnswerChoosers();
     window->RegLoadButtonClick();
-  }
+  });
   const int ivanov = RowOf("Иванов Иван", "1990");
   ASSERT_GT(ivanov, 0);
   EXPECT_EQ(Cell(scTown, ivanov), "Москва");

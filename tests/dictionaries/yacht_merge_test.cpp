@@ -4,13 +4,16 @@
 
 #include "core/class_columns.h"
 #include "dictionaries/yacht_form.h"
-#include "document/document_fixture.h"
+#include "dictionary_document.h"
+#include "document/entry_rows.h"
+#include "document/race_columns.h"
 #include "platform/grid_table.h"
+#include "scratch_program_folder.h"
 #include "strict_presenter.h"
 
 namespace {
 
-class YachtMergeTest : public DocumentTest {
+class YachtMergeTest : public DictionaryDocumentTest {
  protected:
   std::unique_ptr<TDicYachtForm> window;
   TYachtDictionary* dic = nullptr;
@@ -30,7 +33,7 @@ class YachtMergeTest : public DocumentTest {
   }
 
   TAdvStringGrid* Group(const std::string& name, const std::string& method) {
-    if (form.ClassNames.empty()) NewRegatta(REGATTA_KIND_OFFSHORE);
+    if (!HasClasses()) NewRegatta(REGATTA_KIND_OFFSHORE);
     return AddClass(name, GroupParams(method));
   }
 
@@ -140,16 +143,16 @@ TEST_F(YachtMergeTest, RefusalsAndNoChangeNothingAndThePageComesBack) {
   TAdvStringGrid* grid = Group("Первая", "TOD");
   Yacht(grid, 0, "RUS", "1", "Ника", "1.1");
   Group("Вторая", "TOD");
-  ASSERT_TRUE(form.SelectClassPage("Первая", true, ""));
+  ASSERT_TRUE(SelectClass("Первая"));
   presenter.AnswerMessage(mrNo);
   window->RegLoadClick();
   EXPECT_EQ(Cell("YachtName", kFirst), "");
   Run();
   EXPECT_EQ(Cell("YachtName", kFirst), "Ника");
-  EXPECT_EQ(form.RegattaPageControl->ActivePage()->Caption, "Первая");
-  EXPECT_EQ(form.CurClassName, "Первая");
+  EXPECT_EQ(ShownPageCaption(), "Первая");
+  EXPECT_EQ(BoundClassName(), "Первая");
 
-  form.RegKubok->SetChecked(true);
+  SetKubok(true);
   presenter.AnswerMessage(mrOk);
   window->RegLoadClick();
   EXPECT_EQ(presenter.messages.back().text, "Загрузка справочника не возможна для кубковых регат");
@@ -163,12 +166,7 @@ TEST_F(YachtMergeTest, ASecondFormAliveLeavesTheMergeItsOwnRegatta) {
   Yacht(grid, 0, "RUS", "5", "Новая", "1.2");
   OpenDictionary();
   FailOnUnscripted(presenter);
-  {
-    TMainForm other;
-    other.ClearAllData(true, true, true);
-    other.RegTypeSet(REGATTA_KIND_SPORT);
-    Run();
-  }
+  WithSecondRegatta(REGATTA_KIND_SPORT, [this] { Run(); });
   EXPECT_EQ(Rows(), 1);
   EXPECT_EQ(Cell("YachtName", kFirst), "Новая");
   EXPECT_EQ(Cell("TOD_B", kFirst), "1,2000");
