@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "core/class_columns.h"
 #include "core/keywords.h"
 #include "core/text.h"
 #include "document/race_record.h"
@@ -16,7 +17,11 @@
 #include "cup/stage_form.h"
 #include "cup/stage_row.h"
 #include "cup/stage_slots.h"
-#include "document/document_fixture.h"
+#include "cup_document.h"
+#include "document/race_columns.h"
+#include "platform/controls.h"
+#include "platform/grid_table.h"
+#include "platform/scripted_presenter.h"
 #include "races/races_menu.h"
 #include "scoring/stage_activation_slot.h"
 #include "core/rating_terms.h"
@@ -24,7 +29,7 @@
 
 namespace {
 
-class CupCommandsTest : public DocumentTest {
+class CupCommandsTest : public CupDocumentTest {
  protected:
   // A stage of class "Лазер" with the participants' names, places and points.
   int AddStage(const std::string& name, const std::vector<std::vector<std::string>>& results,
@@ -38,7 +43,7 @@ class CupCommandsTest : public DocumentTest {
   }
   std::vector<std::string> Standings() {
     std::vector<std::string> rows;
-    TAdvStringGrid* g = form.CurClassGrid;
+    TAdvStringGrid* g = ShownClassGrid();
     for (int r = g->FixedRows(); r < g->RowCount() - g->FixedFooters(); ++r)
       rows.push_back(Cell(g, COL_FIO, r) + " " + Cell(g, COL_POINTS, r) + " " + Cell(g, COL_PLACE, r));
     return rows;
@@ -49,31 +54,31 @@ TEST_F(CupCommandsTest, StagesAreIncludedMergedTotalledAndExcluded) {
   NewRegatta(REGATTA_KIND_KUBOK);
   BindCupCommands(form);
   AddClass("Лазер");
-  ASSERT_TRUE(form.HasGridCommand(RegataActivateSlot));
+  ASSERT_TRUE(HasCommand(RegataActivateSlot));
   const int first = AddStage("Этап 1", {{"RUS 1", "иванов", "1", "3"}, {"RUS 2", "Петров", "2", "2"}});
   const int second = AddStage("Этап 2", {{"RUS 2", "ПЕТРОВ", "1", "3"}, {"RUS 3", "Сидоров", "2", "2"}}, "2");
 
-  form.RaceActivate(nullptr, first, -1, true, false, false);
-  EXPECT_TRUE(IsActiveRace(form.RacesGrid->Cells(COL_RACEBUTTON, first)));
-  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
+  ClickRaceButton(first);
+  EXPECT_TRUE(IsActiveRace(RacesGrid()->Cells(COL_RACEBUTTON, first)));
+  ASSERT_TRUE(SelectClass("Лазер", false));
   EXPECT_EQ(Standings(), (std::vector<std::string>{"Иванов 3 1", "Петров 2 2"}));
 
-  form.RaceActivate(nullptr, second, -1, true, false, false);
-  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
+  ClickRaceButton(second);
+  ASSERT_TRUE(SelectClass("Лазер", false));
   // Петров is found again whatever the case of his name.
   EXPECT_EQ(Standings(), (std::vector<std::string>{"Петров 5 1", "Иванов 3 2", "Сидоров 2 3"}));
-  ASSERT_TRUE(form.SetClassParams(form.CurClassPage));
-  EXPECT_EQ(form.RaceCount, 2);
-  EXPECT_EQ(FirstLine(Cell(form.CurClassGrid, form.FirstRaceCol + form.ColsPerRace, ROW_RACENAME)), "Этап 2");
+  ASSERT_TRUE(BindShownClass());
+  EXPECT_EQ(RaceCount(), 2);
+  EXPECT_EQ(FirstLine(Cell(ShownClassGrid(), RaceCol(1), ROW_RACENAME)), "Этап 2");
 
   // Excluding asks first; No changes nothing, Yes removes the stage's group.
   presenter.AnswerMessage(mrNo);
-  form.RaceActivate(nullptr, first, -1, true, false, false);
-  EXPECT_TRUE(IsActiveRace(form.RacesGrid->Cells(COL_RACEBUTTON, first)));
+  ClickRaceButton(first);
+  EXPECT_TRUE(IsActiveRace(RacesGrid()->Cells(COL_RACEBUTTON, first)));
   presenter.AnswerMessage(mrYes);
-  form.RaceActivate(nullptr, first, -1, true, false, false);
-  EXPECT_FALSE(IsActiveRace(form.RacesGrid->Cells(COL_RACEBUTTON, first)));
-  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
+  ClickRaceButton(first);
+  EXPECT_FALSE(IsActiveRace(RacesGrid()->Cells(COL_RACEBUTTON, first)));
+  ASSERT_TRUE(SelectClass("Лазер", false));
   EXPECT_EQ(Standings(), (std::vector<std::string>{"Петров 3 1", "Сидоров 2 2", "Иванов 0 3"}));
 }
 
@@ -85,8 +90,8 @@ TEST_F(CupCommandsTest, AMergeAfterTheStoredResultsChangedReadsThemAgain) {
   BindCupCommands(form);
   AddClass("Лазер");
   const int stage = AddStage("Этап 1", {{"RUS 1", "Иванов", "1", "3"}, {"RUS 2", "Петров", "2", "2"}});
-  form.RaceActivate(nullptr, stage, -1, true, false, false);
-  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
+  ClickRaceButton(stage);
+  ASSERT_TRUE(SelectClass("Лазер", false));
   ASSERT_EQ(Standings(), (std::vector<std::string>{"Иванов 3 1", "Петров 2 2"}));
 
   using Lines = std::vector<std::vector<std::string>>;
@@ -112,8 +117,8 @@ TEST_F(CupCommandsTest, AMergeAfterTheStoredResultsChangedReadsThemAgain) {
   };
   for (const auto& edit : edits) {
     SCOPED_TRACE(edit.what);
-    form.RacesGrid->SetCells(COL_RESULTS, stage, StageProtocolText(edit.lines));
-    ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
+    RacesGrid()->SetCells(COL_RESULTS, stage, StageProtocolText(edit.lines));
+    ASSERT_TRUE(SelectClass("Лазер", false));
     KubokCalcProtocol(form, "Лазер", false, "", stage);
     KubokResultsRecalc(form, nullptr, false);
     EXPECT_EQ(Standings(), edit.standings);
@@ -137,7 +142,7 @@ TEST_F(CupCommandsTest, RacesMenuOfACupLeadsToTheStageCommandsOnly) {
     return stage.ConfirmButton->Enabled ? mrOk : mrCancel;
   });
   menu.Items[0].Run();
-  EXPECT_EQ(form.RacesGrid->Cells(COL_RACENAME, form.RacesGrid->FixedRows()), "Этап 1");
+  EXPECT_EQ(RacesGrid()->Cells(COL_RACENAME, RacesGrid()->FixedRows()), "Этап 1");
   EXPECT_EQ(presenter.modalForms, std::vector<std::string>{"RegatsForm"});
 }
 
@@ -148,17 +153,17 @@ TEST_F(CupCommandsTest, SurnamesInCapitalsRecaseEveryClassWithSportStages) {
   BindCupCommands(form);
   AddClass("Лазер");
   const int stage = AddStage("Этап 1", {{"RUS 1", "иванов иван", "1", "3"}});
-  form.RaceActivate(nullptr, stage, -1, true, false, false);
-  form.KubokNamesUpper->SetChecked(true);
-  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
+  ClickRaceButton(stage);
+  CupOptions().NamesUpper->SetChecked(true);
+  ASSERT_TRUE(SelectClass("Лазер", false));
   EXPECT_EQ(Standings(), std::vector<std::string>{"ИВАНОВ Иван 3 1"});
-  form.KubokNamesUpper->SetChecked(false);
-  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
+  CupOptions().NamesUpper->SetChecked(false);
+  ASSERT_TRUE(SelectClass("Лазер", false));
   EXPECT_EQ(Standings(), std::vector<std::string>{"Иванов Иван 3 1"});
 
-  form.RacesGrid->SetCells(COL_REGTYPE, stage, REG_TYPE_OFFSHORE);
-  form.KubokNamesUpper->SetChecked(true);
-  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
+  RacesGrid()->SetCells(COL_REGTYPE, stage, REG_TYPE_OFFSHORE);
+  CupOptions().NamesUpper->SetChecked(true);
+  ASSERT_TRUE(SelectClass("Лазер", false));
   EXPECT_EQ(Standings(), std::vector<std::string>{"Иванов Иван 3 1"});
 }
 
@@ -169,9 +174,9 @@ TEST_F(CupCommandsTest, IdentityOptionsWarnThatStagesMustBeLoadedAgain) {
   NewRegatta(REGATTA_KIND_KUBOK);
   BindCupCommands(form);
   const std::vector<std::pair<const char*, std::function<void()>>> changes = {
-      {"KubokRecalcPlaces", [this] { form.KubokRecalcPlaces->SetChecked(!form.KubokRecalcPlaces->Checked()); }},
-      {"KubokSportUniqFioBd", [this] { form.KubokSportUniqFioBd->SetChecked(true); }},
-      {"KubokOffshoreUniqYacht", [this] { form.KubokOffshoreUniqYacht->SetChecked(true); }},
+      {"KubokRecalcPlaces", [this] { CupOptions().RecalcPlaces->SetChecked(!CupOptions().RecalcPlaces->Checked()); }},
+      {"KubokSportUniqFioBd", [this] { CupOptions().SportUniqFioBd->SetChecked(true); }},
+      {"KubokOffshoreUniqYacht", [this] { CupOptions().OffshoreUniqYacht->SetChecked(true); }},
   };
   for (const auto& [name, change] : changes) {
     SCOPED_TRACE(name);
@@ -180,10 +185,10 @@ TEST_F(CupCommandsTest, IdentityOptionsWarnThatStagesMustBeLoadedAgain) {
     ASSERT_EQ(presenter.messages.size(), 1u);
     EXPECT_NE(presenter.messages[0].text.find("необходимо открыть каждый этап"), std::string::npos);
   }
-  form.RegattaPageControl->Visible = false;
+  ShowRegatta(false);
   presenter.messages.clear();
-  form.KubokRecalcPlaces->SetChecked(!form.KubokRecalcPlaces->Checked());
-  form.KubokSportUniqSail->SetChecked(true);
+  CupOptions().RecalcPlaces->SetChecked(!CupOptions().RecalcPlaces->Checked());
+  CupOptions().SportUniqSail->SetChecked(true);
   EXPECT_TRUE(presenter.messages.empty());
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-class StageFileTest : public CupDocumentTest {
+class StageFileTest : public CupFileTest {
  protected:
   // A sport regatta of one class "Лазер" with three entries and a race
   // "Финал", saved as stage1.rgd.

@@ -34,14 +34,14 @@ namespace {
 
 using V = std::vector<std::string>;
 
-class StageFormTest : public CupDocumentTest {
+class StageFormTest : public CupFileTest {
  protected:
   std::string stagePath;
 
   // A sport stage of one class "Лазер" saved in the program folder, then a
   // new cup with the cup class "Лазер".
   void SetUp() override {
-    CupDocumentTest::SetUp();
+    CupFileTest::SetUp();
     NewRegatta(REGATTA_KIND_SPORT);
     TAdvStringGrid* grid = AddClass("Лазер");
     SetEntry(grid, 0, "RUS", "101", "", "Иванов");

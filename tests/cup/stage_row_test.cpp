@@ -19,7 +19,7 @@
 
 namespace {
 
-class StageRowTest : public CupDocumentTest {
+class StageRowTest : public CupFileTest {
  protected:
   StageRowInput Stage() {
     StageRowInput in;
