@@ -1,6 +1,11 @@
-#include "stage_document.h"
-
+// The one source of the scoring tests that sees the form: the stage
+// document's and the held fixtures' members.
 #include "document/document_fixture.h"
+#include "held_document_members.h"
+#include "protocol_run.h"
+#include "races/protocol_fixture_members.h"
+#include "scoring/generated_regatta_members.h"
+#include "stage_document.h"
 
 // The document test's own set-up (scratch program folder, scripted
 // presenter, settings store, form), used outside a test body.
@@ -58,3 +63,6 @@ TOtherForm::TOtherForm(int kind) : form_(std::make_unique<TMainForm>()) {
   form_->RegTypeSet(kind);
 }
 TOtherForm::~TOtherForm() = default;
+
+void ProtocolRunTest::SetRpoDigits(int digits) { form.RpoCalcDigits->SetValue(digits); }
+bool ProtocolRunTest::RecalcFromProtocols() { return form.ResultsProtoRecalc(nullptr); }
