@@ -5,6 +5,7 @@
 #include "protocol_run.h"
 #include "races/protocol_fixture_members.h"
 #include "scoring/generated_regatta_members.h"
+#include "sport_run.h"
 #include "stage_document.h"
 
 // The document test's own set-up (scratch program folder, scripted
@@ -66,3 +67,38 @@ TOtherForm::~TOtherForm() = default;
 
 void ProtocolRunTest::SetRpoDigits(int digits) { form.RpoCalcDigits->SetValue(digits); }
 bool ProtocolRunTest::RecalcFromProtocols() { return form.ResultsProtoRecalc(nullptr); }
+
+void SportHeldDocument::SpellCodesAsTheRegatta() {
+  SetResultCodeSettingsReader([this] {
+    return ResultCodeSettings{form.PenaltyAlwaysRus->Checked(), form.PenaltyUpper->Checked(), form.IsOffshore()};
+  });
+}
+void SportHeldDocument::SetPointsDigits(int digits) { form.PointsDigits->SetValue(digits); }
+bool SportHeldDocument::BindShownClass() { return form.SetClassParams(form.CurClassPage); }
+RaceColumnSpan SportHeldDocument::RaceColumns() const {
+  return {form.FirstRaceCol, form.LastRaceCol, form.ColsPerRace, form.RaceCount};
+}
+void SportHeldDocument::RecalcShownClass(bool racePoints) { form.ResultsRecalc(nullptr, racePoints); }
+void SportHeldDocument::ScoreByOwnTable() { form.RegScoresOwn->SetChecked(true); }
+
+void SportHeldDocument::ScoreBy(const std::string& system) {
+  TRadioButton* button = form.RegScoresOwn;
+  if (system == "linear") button = form.RegScoresLinear;
+  if (system == "linear75") button = form.RegScoresLinear75;
+  if (system == "premial") button = form.RegScoresPremial;
+  if (system == "scira") button = form.RegScoresScira;
+  if (system == "idniyra") button = form.RegScoresIdniyra;
+  if (system == "idniyra-linear") button = form.RegScoresIdniyraLinear;
+  button->SetChecked(true);
+}
+void SportHeldDocument::SetRuleA5(bool ruleA5) { form.RegRuleA5->SetChecked(ruleA5); }
+void SportHeldDocument::SetZfpScpPlace(bool shown) { form.SportZfpScpPlace->SetChecked(shown); }
+void SportHeldDocument::SetDiscardFrom(int index, int races) { form.RegOutRace[index]->SetValue(races); }
+
+std::vector<std::string> SportHeldDocument::ClassNames() const { return form.ClassNames; }
+bool SportHeldDocument::IsOffshore() const { return form.IsOffshore(); }
+bool SportHeldDocument::LoadRegatta(const std::string& path) { return form.LoadRegatta(path, 0, false); }
+bool SportHeldDocument::RecalcAll() { return form.AllResultsRecalc(nullptr, true); }
+bool SportHeldDocument::RecalcAllFromProtocols() { return form.AllResultsProtoRecalc(nullptr); }
+std::shared_ptr<TMainForm> SportHeldDocument::SecondForm() { return std::make_shared<TMainForm>(); }
+bool SportHeldDocument::IsNewest(const TMainForm& other) { return IsNewestForm(other); }
