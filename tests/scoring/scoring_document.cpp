@@ -4,7 +4,9 @@
 #include "held_document_members.h"
 #include "protocol_run.h"
 #include "races/protocol_fixture_members.h"
+#include "races/races_regatta.h"
 #include "scoring/generated_regatta_members.h"
+#include "series_fixture.h"
 #include "sport_run.h"
 #include "stage_document.h"
 
@@ -54,6 +56,17 @@ void TStageDocument::SetCruisingDigits(const TCruisingDigits& digits) {
 TAdvStringGrid* TStageDocument::ClassGrid() const { return impl_->form.CurClassGrid; }
 TAdvStringGrid* TStageDocument::Races() const { return impl_->form.RacesGrid; }
 TRunInputs TStageDocument::Inputs() const { return ReadRunInputs(impl_->form); }
+RaceColumnSpan TStageDocument::RaceColumns() const {
+  const TMainForm& form = impl_->form;
+  return {form.FirstRaceCol, form.LastRaceCol, form.ColsPerRace, form.RaceCount};
+}
+TRaceProcessingState& TStageDocument::Processing() { return TRacesRegatta(impl_->form).Processing(); }
+void TStageDocument::RecalcShownClass() { impl_->form.ResultsRecalc(nullptr, true); }
+bool TStageDocument::SaveRegatta(const std::string& path) { return impl_->form.SaveRegatta(path); }
+bool TStageDocument::LoadRegatta(const std::string& path) { return impl_->form.LoadRegatta(path, 0, false); }
+bool TStageDocument::SelectClass(const std::string& caption) {
+  return impl_->form.SelectClassPage(caption, false, "");
+}
 std::string TStageDocument::ScratchPath(const std::string& name) const { return impl_->scratch.Path(name); }
 ScriptedPresenter& TStageDocument::Presenter() { return impl_->presenter; }
 TSetupForm& TStageDocument::Settings() { return impl_->settings; }
@@ -102,3 +115,13 @@ bool SportHeldDocument::RecalcAll() { return form.AllResultsRecalc(nullptr, true
 bool SportHeldDocument::RecalcAllFromProtocols() { return form.AllResultsProtoRecalc(nullptr); }
 std::shared_ptr<TMainForm> SportHeldDocument::SecondForm() { return std::make_shared<TMainForm>(); }
 bool SportHeldDocument::IsNewest(const TMainForm& other) { return IsNewestForm(other); }
+
+void SeriesFormTest::SetDiscardThresholds(const std::vector<int>& values) {
+  for (int i = 0; i < 7; ++i) form.RegOutRace[i]->SetValue(i < static_cast<int>(values.size()) ? values[i] : 0);
+}
+void SeriesFormTest::SetClassDiscards(const std::string& thresholds) { form.CurVibros = thresholds; }
+void SeriesFormTest::SetCruisingSystem(const std::string& code) { form.CurCalcPoints = code; }
+void SeriesFormTest::SetQualifyingTakePart(bool takePart) { form.RegOutKvalRaces->SetChecked(takePart); }
+void SeriesFormTest::SetQualifyingCounted(bool counted) { form.AddCountOfKvalRaces->SetChecked(counted); }
+void SeriesFormTest::SetCruisingNoDiscards(bool none) { form.OffshoreOutLinear->SetChecked(none); }
+void SeriesFormTest::ScoreByOwnTable(bool own) { (own ? form.RegScoresOwn : form.RegScoresLinear)->SetChecked(true); }
