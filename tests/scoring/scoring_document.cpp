@@ -110,7 +110,21 @@ void SportHeldDocument::SetDiscardFrom(int index, int races) { form.RegOutRace[i
 
 std::vector<std::string> SportHeldDocument::ClassNames() const { return form.ClassNames; }
 bool SportHeldDocument::IsOffshore() const { return form.IsOffshore(); }
+bool SportHeldDocument::SaveRegatta(const std::string& path) { return form.SaveRegatta(path); }
 bool SportHeldDocument::LoadRegatta(const std::string& path) { return form.LoadRegatta(path, 0, false); }
+void SportHeldDocument::RecalcShownClassFrom(TComponent& sender, bool racePoints) {
+  form.ResultsRecalc(&sender, racePoints);
+}
+void SportHeldDocument::SetCup(bool cup) { form.RegKubok->SetChecked(cup); }
+void SportHeldDocument::SetColumnsOff(const std::vector<std::string>& keys) { form.ColumnsOffList->SetLines(keys); }
+void SportHeldDocument::SetFleetSize(int sailors) { form.CurFleetSailors = sailors; }
+void SportHeldDocument::SetFirstPlace(int place) { form.CurBegPlace = place; }
+void SportHeldDocument::SetExtraScoringFirstPlaces(const std::vector<std::string>& places) {
+  form.CurDopBegPlaces = places;
+}
+bool SportHeldDocument::IsChanged() const { return form.IsChanged->Checked(); }
+void SportHeldDocument::SetChanged(bool changed) { form.IsChanged->SetChecked(changed); }
+TRaceProcessingState& SportHeldDocument::Processing() const { return TRacesRegatta(form).Processing(); }
 bool SportHeldDocument::RecalcAll() { return form.AllResultsRecalc(nullptr, true); }
 bool SportHeldDocument::RecalcAllFromProtocols() { return form.AllResultsProtoRecalc(nullptr); }
 std::shared_ptr<TMainForm> SportHeldDocument::SecondForm() { return std::make_shared<TMainForm>(); }

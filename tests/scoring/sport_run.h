@@ -12,6 +12,9 @@
 #include "scratch_program_folder.h"
 #include "sport_class_fixture.h"
 
+class TComponent;
+struct TRaceProcessingState;
+
 class SportHeldDocument : public HeldDocumentTest {
  protected:
   // What the sport class fixture takes of the form.
@@ -33,9 +36,29 @@ class SportHeldDocument : public HeldDocumentTest {
   // dropped; 0 drops none.
   void SetDiscardFrom(int index, int races);
 
+  // The regatta made a cup regatta, or not.
+  void SetCup(bool cup);
+  // The columns the regatta's parameters hide, a file key a line.
+  void SetColumnsOff(const std::vector<std::string>& keys);
+  // What the bound class took from its class-list row: its fleet's fixed
+  // size, its first place, the first places of its extra scorings.
+  void SetFleetSize(int sailors);
+  void SetFirstPlace(int place);
+  void SetExtraScoringFirstPlaces(const std::vector<std::string>& places);
+
+  // Whether the regatta has changes not yet saved.
+  bool IsChanged() const;
+  void SetChanged(bool changed);
+  // The races' own processing state.
+  TRaceProcessingState& Processing() const;
+
   std::vector<std::string> ClassNames() const;
   bool IsOffshore() const;
+  // The regatta written to a file and read from one, as the file menu does.
+  bool SaveRegatta(const std::string& path);
   bool LoadRegatta(const std::string& path);
+  // The shown class recalculated as the menu item (or button) does.
+  void RecalcShownClassFrom(TComponent& sender, bool racePoints);
   // Every class recalculated from its race cells, or from its protocols, as
   // the results menu does; false when the run stopped.
   bool RecalcAll();
