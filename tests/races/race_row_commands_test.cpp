@@ -112,7 +112,8 @@ TEST_F(RaceRowCommandsTest, QualificationGroupsAreDeletedOnlyFromTheirIdCell) {
   TAdvStringGrid* grid = ShownClassGrid();
   const int cols = grid->ColCount();
   auto columnOf = [&](const std::string& id) {
-    for (int c = RaceColumns().first; c <= RaceColumns().last; c += RaceColumns().perRace)
+    const RaceColumnSpan races = RaceColumns();
+    for (int c = races.first; c <= races.last; c += races.perRace)
       if (grid->Cells(c, ROW_RACESID) == id) return c;
     return -1;
   };
