@@ -10,7 +10,10 @@
 
 #include "dictionaries/certificate_loader.h"
 #include "dictionaries/yacht_dictionary.h"
+#include "held_document_members.h"
+#include "races/protocol_fixture_members.h"
 #include "scoring/generated_regatta.h"
+#include "scoring/generated_regatta_members.h"
 
 namespace {
 
@@ -23,9 +26,7 @@ class FuzzSeeds : public GeneratedRegattaTest {
  protected:
   void SetUp() override {
     if (SeedFolder().empty()) GTEST_SKIP() << "TILLER_FUZZ_SEEDS names no folder";
-    SetResultCodeSettingsReader([this] {
-      return ResultCodeSettings{form.PenaltyAlwaysRus->Checked(), form.PenaltyUpper->Checked(), form.IsOffshore()};
-    });
+    SpellCodesAsTheRegatta();
   }
   void TearDown() override { SetResultCodeSettingsReader(nullptr); }
 

@@ -9,7 +9,7 @@
 #include "core/time_text.h"
 #include "document/participant_index.h"
 #include "platform/grid_table.h"
-#include "races/protocol_fixture.h"
+#include "races_document.h"
 
 namespace {
 
@@ -24,27 +24,26 @@ RaceGroupParams Start(const std::string& hour, const std::string& minute = "00")
   return params;
 }
 
-class CruisingProtocolTest : public ProtocolTest {
+class CruisingProtocolTest : public RacesDocumentTest {
  protected:
   void SetUp() override {
     NewRegatta(REGATTA_KIND_OFFSHORE);
-    form.ETCalcDigits->SetValue(4);
-    form.CTCalcDigits->SetValue(4);
-    form.OffshoreAllInRace->SetChecked(false);
+    SetEtCtDigits(4, 4);
+    SetAllInRace(false);
   }
   TAdvStringGrid* Group(const std::string& name, const std::vector<std::string>& sails,
                         const std::string& kind = NORMAL_GROUP) {
     TAdvStringGrid* grid = AddClass(name, GroupParams(CALCTYPE_TOD, kind));
     for (size_t n = 0; n < sails.size(); ++n)
       SetEntry(grid, static_cast<int>(n), "RUS", sails[n], "Яхта " + sails[n], "Шкипер " + sails[n]);
-    form.createclassesinfo();
+    IndexClasses();
     return grid;
   }
   int Race(const std::vector<std::pair<std::string, RaceGroupParams>>& groups, const Protocols& p) {
     std::vector<std::pair<std::string, std::string>> records;
     for (const auto& [name, params] : groups) records.emplace_back(name, params.Line());
     const int row = AddRace("Гонка 1", ComposeRaceClassesCell(records, false), p, static_cast<int>(groups.size()));
-    SetCell(form.RacesGrid, COL_RACEDATE, row, "12.06.2026");
+    SetCell(RacesGrid(), COL_RACEDATE, row, "12.06.2026");
     return row;
   }
   static ProtocolRow Boat(const std::string& sail) { return {"RUS", sail}; }
@@ -65,10 +64,10 @@ TEST_F(CruisingProtocolTest, ElapsedTimesNonFinishersAndFooters) {
   Process("Группа А", race);
   EXPECT_EQ(Places(race, 2), (Strings{Et(3.5), RACE_NO_RESULT, RACE_NO_RESULT, RACE_NO_RESULT, Et(3.5)}));
   EXPECT_EQ(Places(race), (Strings{"", ResultCodeTextDNF(), ResultCodeTextDNS(), RACE_NO_RESULT, ""}));
-  EXPECT_GE(form.FindFooterRow(RACE_CORRECTIONS_FOOTER), 0);
-  EXPECT_GT(form.FindFooterRow("Гонка 1"), form.FindFooterRow(RACE_CORRECTIONS_FOOTER));
+  EXPECT_GE(FindFooterRow(RACE_CORRECTIONS_FOOTER), 0);
+  EXPECT_GT(FindFooterRow("Гонка 1"), FindFooterRow(RACE_CORRECTIONS_FOOTER));
 
-  form.OffshoreAllInRace->SetChecked(true);
+  SetAllInRace(true);
   Process("Группа А", race);
   EXPECT_EQ(Places(race)[3], ResultCodeTextDNC());
 
@@ -105,7 +104,7 @@ TEST_F(CruisingProtocolTest, CombinedGroupTakesTheStartOfTheYachtsOwnGroup) {
 
   // Without a start of its own, the yacht of no other group gets no time,
   // and the scorer is told.
-  SetCell(form.RacesGrid, COL_CLASSES, race, ComposeRaceClassesCell({{"Группа А", Start("10").Line()}}, false));
+  SetCell(RacesGrid(), COL_CLASSES, race, ComposeRaceClassesCell({{"Группа А", Start("10").Line()}}, false));
   presenter.messages.clear();
   Process("Сводная", race);
   EXPECT_EQ(Places(race, 2), (Strings{H(2), RACE_NO_RESULT}));
@@ -121,7 +120,7 @@ TEST_F(CruisingProtocolTest, ProcessingRebuildsTheParticipantIndex) {
   const int race = Race({{"Группа А", Start("10")}, {"Сводная", Start("10")}}, {{}, {}, {Fin("1", "", "2", "00")}, {}});
   auto indexed = [&] {
     Strings entries;
-    for (const auto& entry : form.ParticipantIndex().IndexAllEntries)
+    for (const auto& entry : Participants().IndexAllEntries)
       entries.push_back(entry->ClassName + " " + entry->Sail);
     return entries;
   };

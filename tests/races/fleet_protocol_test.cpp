@@ -22,9 +22,9 @@ class FleetProtocolTest : public ProtocolTest {
     NewRegatta(REGATTA_KIND_SPORT);
     const std::string br = FILEWRAPDELIMITER;
     grid = SportClass("Optimist", 4, br + br + "Синий|#0000ff" + br + "Жёлтый|#ffff00");
-    form.createclassesinfo();
+    IndexClasses();
     // The saved distribution "День1": blue, yellow, blue, yellow.
-    TAdvStringGrid& store = *form.FleetsGrid;
+    TAdvStringGrid& store = *FleetsGrid();
     store.SetColCount(5);
     store.SetRowCount(5);
     store.SetCells(4, 0, "День1");
@@ -40,8 +40,8 @@ class FleetProtocolTest : public ProtocolTest {
     std::vector<ProtocolRow> finish;
     for (const char* sail : {"1", "2", "3", "4"}) finish.push_back({"Optimist", "RUS", sail});
     const int row = AddRace(name, classes, {{}, {}, finish, {}});
-    SetCell(form.RacesGrid, COL_RACEFLEET, row, fleets);
-    SetCell(form.RacesGrid, COL_RACEFLEETVARIANT, row, variant);
+    SetCell(RacesGrid(), COL_RACEFLEET, row, fleets);
+    SetCell(RacesGrid(), COL_RACEFLEETVARIANT, row, variant);
     return row;
   }
   TAdvStringGrid* grid = nullptr;
@@ -53,7 +53,7 @@ TEST_F(FleetProtocolTest, EachStartFillsItsOwnFleet) {
   EXPECT_EQ(Places(race), (Strings{"1", "1", "2", "2"}));
   EXPECT_EQ(Cell(grid, COL_FLEET, grid->FixedRows() + 1), "Жёлтый");
   EXPECT_EQ(Cell(grid, COL_FLEET, ROW_RACENAME), "День1");
-  EXPECT_EQ(form.State<TRaceProcessingState>().RecalcRaceNumber, 1);
+  EXPECT_EQ(Processing().RecalcRaceNumber, 1);
   EXPECT_TRUE(presenter.messages.empty());
 
   const auto before = Snapshot(grid);
@@ -80,9 +80,9 @@ TEST_F(FleetProtocolTest, ARaceNamingNoFleetOrNoVariantFillsEveryRow) {
 
 TEST_F(FleetProtocolTest, AStartCountingForSeveralRacesLeavesTheOtherStartsFleets) {
   const int both = FleetRace("Старт 1", "Optimist", "Синий", "День1,");
-  SetCell(form.RacesGrid, COL_RACEGROUP, both, "Гонка 1-Гонка 2");
+  SetCell(RacesGrid(), COL_RACEGROUP, both, "Гонка 1-Гонка 2");
   const int yellow = FleetRace("Старт 2", "Optimist", "Жёлтый", "День1,");
-  SetCell(form.RacesGrid, COL_RACEGROUP, yellow, "Гонка 1");
+  SetCell(RacesGrid(), COL_RACEGROUP, yellow, "Гонка 1");
 
   const FleetPass first = MakeFleetPass(RaceHeaderSourceOf(form), "Optimist", both, 1, "Синий");
   EXPECT_EQ(first.own, "");

@@ -1,18 +1,30 @@
 #pragma once
 // A regatta with classes, participants and races-table rows holding
-// protocols, for the tests of protocol processing.
+// protocols, for the tests of protocol processing. The held document keeps
+// the form out of the test's sight: the members that reach it are in
+// protocol_fixture_members.h, which one source of each test program that
+// builds on this fixture includes.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/fixed_words.h"
 #include "core/races_columns.h"
-#include "document/document_fixture.h"
+#include "core/text.h"
+#include "document/entry_rows.h"
+#include "document/race_column_span.h"
+#include "document/race_columns.h"
 #include "document/race_record.h"
+#include "held_document.h"
 #include "platform/grid_table.h"
+#include "platform/scripted_presenter.h"
 #include "races/protocol_cells.h"
 #include "races/race_cells.h"
+#include "scratch_program_folder.h"
 
-class ProtocolTest : public DocumentTest {
+struct TRaceProcessingState;
+
+class ProtocolTest : public HeldDocumentTest {
  protected:
   struct Protocols {
     std::vector<ProtocolRow> zone, start, finish, protests;
@@ -20,7 +32,7 @@ class ProtocolTest : public DocumentTest {
 
   // A held race in a new races-table row; returns the row.
   int AddRace(const std::string& name, const std::string& classes, const Protocols& p, int fillers = 1) {
-    TAdvStringGrid* races = form.RacesGrid;
+    TAdvStringGrid* races = RacesGrid();
     int row = races->FixedRows();
     while (row < races->RowCount() && !IsBlank(races->Cells(COL_RACENAME, row))) ++row;
     if (row >= races->RowCount()) races->SetRowCount(row + 1);
@@ -32,7 +44,7 @@ class ProtocolTest : public DocumentTest {
   }
 
   void SetProtocols(int row, const Protocols& p, int fillers = 1) {
-    TAdvStringGrid* races = form.RacesGrid;
+    TAdvStringGrid* races = RacesGrid();
     SetCell(races, COL_ZONE, row, ComposeProtocolCell(p.zone, fillers));
     SetCell(races, COL_START, row, ComposeProtocolCell(p.start, fillers));
     SetCell(races, COL_FINISH, row, ComposeProtocolCell(p.finish, fillers));
@@ -40,27 +52,20 @@ class ProtocolTest : public DocumentTest {
   }
 
   // Processes the race for the class and binds the class page.
-  void Process(const std::string& className, int raceRow, int part = 1) {
-    form.SelectClassPage(className, false, "");
-    form.CalcProtocol(className, false, part, "", raceRow);
-    form.SelectClassPage(className, false, "");
-  }
+  void Process(const std::string& className, int raceRow, int part = 1);
 
   // The place column of the race's group in the current class grid.
-  int GroupOf(int raceRow, int part = 1) {
-    return FindRaceColumnGroup(form.CurClassGrid, {form.FirstRaceCol, form.LastRaceCol, form.ColsPerRace, form.RaceCount},
-                               RaceHeaderText(form, raceRow, false, {}, {}, -1, {}, false, part));
-  }
+  int GroupOf(int raceRow, int part = 1);
 
   // A race cell of data row n (0-based): offset 0 place, 1 points, 2 ET/CT.
   std::string RaceCellOf(int raceRow, int n, int offset = 0) {
     const int col = GroupOf(raceRow);
     if (col < 0) return "<no group>";
-    return form.CurClassGrid->Cells(col + offset, form.CurClassGrid->FixedRows() + n);
+    return ShownClassGrid()->Cells(col + offset, ShownClassGrid()->FixedRows() + n);
   }
   std::vector<std::string> Places(int raceRow, int offset = 0) {
     std::vector<std::string> cells;
-    const TAdvStringGrid* grid = form.CurClassGrid;
+    const TAdvStringGrid* grid = ShownClassGrid();
     for (int n = 0; n <= grid->LastDataRow() - grid->FixedRows(); ++n) cells.push_back(RaceCellOf(raceRow, n, offset));
     return cells;
   }
@@ -82,4 +87,29 @@ class ProtocolTest : public DocumentTest {
   }
 
   static ProtocolRow Line(std::vector<std::string> cells) { return cells; }
+
+  // The race column groups of the shown class, as its binding left them.
+  RaceColumnSpan RaceColumns() const;
+  // The class lists made again from the classes, as a command does first.
+  void IndexClasses();
+  // The class list (short names and the rest, a row a class).
+  TAdvStringGrid* ClassList() const;
+  // The fleet variants' store.
+  TAdvStringGrid* FleetsGrid() const;
+  // Whether the regatta has changes not yet saved.
+  bool IsChanged() const;
+  // The races' own processing state.
+  TRaceProcessingState& Processing() const;
+  // The cruising regatta's digits of the elapsed and corrected times.
+  void SetEtCtDigits(int et, int ct);
+  // Whether every yacht of a group takes part in every race.
+  void SetAllInRace(bool all);
+  // Sails shown with their bow numbers.
+  void SetBowNumbers(bool bowNumbers);
+  // The regatta written to a file and read from one, as the file menu does.
+  bool SaveRegatta(const std::string& path);
+  bool LoadRegatta(const std::string& path);
+  // A second form, cleared as a new regatta of the kind, alive as long as
+  // the value: a file read for an import makes one while the scorer's stays.
+  std::shared_ptr<TMainForm> OtherForm(int kind);
 };

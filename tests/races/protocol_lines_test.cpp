@@ -27,8 +27,8 @@ class ProtocolLinesTest : public ProtocolTest {
 TEST_F(ProtocolLinesTest, LinesAreGroupedByTheirClassInProtocolOrder) {
   const Protocols p{{}, {}, {{"Laser", "RUS", "2"}, {" finn ", "RUS", "1"}, {"LASER", "RUS", "1"}}, {}};
   const int race = AddRace("Гонка 1", "Laser;Finn", p, 2);
-  const RaceProtocolLines lines(*form.RacesGrid, race);
-  const std::string finish = form.RacesGrid->Cells(COL_FINISH, race);
+  const RaceProtocolLines lines(*RacesGrid(), race);
+  const std::string finish = RacesGrid()->Cells(COL_FINISH, race);
 
   // Every piece between line breaks, the marker and fillers too.
   EXPECT_EQ(lines.AllLines(2).size(), static_cast<size_t>(std::count(finish.begin(), finish.end(), '\r') + 1));
@@ -49,7 +49,7 @@ TEST_F(ProtocolLinesTest, ClassLinesAskedFirstKeepEachProtocolApart) {
                     {{"Finn", "RUS", "1"}, {"Laser", "RUS", "2"}, {"Laser", "RUS", "1"}},
                     {{"Laser", "RUS", "2", "DSQ"}, {"Finn", "RUS", "1", "DNF"}}};
   const int race = AddRace("Гонка 1", "Laser;Finn", p, 2);
-  const RaceProtocolLines lines(*form.RacesGrid, race);
+  const RaceProtocolLines lines(*RacesGrid(), race);
 
   const struct {
     int protocol;
@@ -67,7 +67,7 @@ TEST_F(ProtocolLinesTest, ClassLinesAskedFirstKeepEachProtocolApart) {
     EXPECT_EQ(Texts(lines.ClassLines(c.protocol, c.className)), c.expected) << c.protocol << " " << c.className;
 
   // Asked afterwards, every line in protocol order is still there.
-  const std::string finish = form.RacesGrid->Cells(COL_FINISH, race);
+  const std::string finish = RacesGrid()->Cells(COL_FINISH, race);
   const Strings all = Texts(lines.AllLines(2));
   ASSERT_EQ(all.size(), static_cast<size_t>(std::count(finish.begin(), finish.end(), '\r') + 1));
   EXPECT_EQ(all[all.size() - 3], ComposeProtocolLine({"Laser", "RUS", "2"}));
@@ -76,17 +76,17 @@ TEST_F(ProtocolLinesTest, ClassLinesAskedFirstKeepEachProtocolApart) {
 TEST_F(ProtocolLinesTest, ARunReadsTheProtocolAsEditedDuringIt) {
   const int race = AddRace("Гонка 1", "Laser;Finn", {{}, {}, {{"Laser", "RUS", "1"}, {"Laser", "RUS", "2"}}, {}}, 2);
   ProtocolRunScope scope(form);
-  ASSERT_NE(form.State<TRaceProcessingState>().Protocols, nullptr);
+  ASSERT_NE(Processing().Protocols, nullptr);
   {
     // A nested run keeps the outer run's split protocols.
     ProtocolRunScope nested(form);
   }
-  ASSERT_NE(form.State<TRaceProcessingState>().Protocols, nullptr);
+  ASSERT_NE(Processing().Protocols, nullptr);
   Process("Laser", race);
   EXPECT_EQ(Places(race), (Strings{"1", "2", ResultCodeTextDNC()}));
 
   // The finish is corrected in the races table while the run lives.
-  SetCell(form.RacesGrid, COL_FINISH, race,
+  SetCell(RacesGrid(), COL_FINISH, race,
           ComposeProtocolCell({{"Laser", "RUS", "3"}, {"Laser", "RUS", "1"}, {"Laser", "RUS", "2"}}, 2));
   Process("Laser", race);
   EXPECT_EQ(Places(race), (Strings{"2", "3", "1"}));
@@ -95,9 +95,9 @@ TEST_F(ProtocolLinesTest, ARunReadsTheProtocolAsEditedDuringIt) {
 TEST_F(ProtocolLinesTest, TheRunsSplitProtocolsEndWithIt) {
   {
     ProtocolRunScope scope(form);
-    EXPECT_NE(form.State<TRaceProcessingState>().Protocols, nullptr);
+    EXPECT_NE(Processing().Protocols, nullptr);
   }
-  EXPECT_EQ(form.State<TRaceProcessingState>().Protocols, nullptr);
+  EXPECT_EQ(Processing().Protocols, nullptr);
 }
 
 }  // namespace

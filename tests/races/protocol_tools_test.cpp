@@ -13,14 +13,15 @@
 #include "core/result_codes.h"
 #include "document/participant_index.h"
 #include "platform/grid_table.h"
-#include "races/protocol_fixture.h"
+#include "races_document.h"
 #include "races/race_dialog_commands.h"
 #include "races/race_form.h"
 #include "races/select_double_form.h"
+#include "settings/setup_form.h"
 
 namespace {
 
-class ProtocolToolsTest : public ProtocolTest {
+class ProtocolToolsTest : public RacesDocumentTest {
  protected:
   std::unique_ptr<TRaceForm> dialog;
   bool showDoubles = true;
@@ -28,7 +29,7 @@ class ProtocolToolsTest : public ProtocolTest {
   // Sport: Laser RUS 1..3 and 470 RUS 1..2 (the same numbers in two classes).
   void Sport(bool bowNumbers = false) {
     NewRegatta(REGATTA_KIND_SPORT);
-    form.BowNumbers->SetChecked(bowNumbers);
+    SetBowNumbers(bowNumbers);
     SportClass("Laser", 3);
     SportClass("470", 2);
     Open();
@@ -45,9 +46,9 @@ class ProtocolToolsTest : public ProtocolTest {
     Open();
   }
   void Open() {
-    form.createclassesinfo();
+    IndexClasses();
     settings.ShowDoubleYachts->SetChecked(showDoubles);
-    form.CreateYachtsList("", "", "", "", 1, false, true, 1, "");
+    IndexYachts();
     dialog = std::make_unique<TRaceForm>(RaceFormContext(form));
     FillRaceParticipants(form, *dialog, -1);
   }
@@ -128,7 +129,7 @@ TEST_F(ProtocolToolsTest, ACruisingYachtInTwoGroupsIsOfferedOnceAndBowNumbersGiv
   EXPECT_EQ(cls, "");
 
   NewRegatta(REGATTA_KIND_SPORT);
-  form.BowNumbers->SetChecked(true);
+  SetBowNumbers(true);
   TAdvStringGrid* laser = AddClass("Laser");
   SetEntry(laser, 0, "RUS", "123", "7");
   Open();
@@ -229,7 +230,7 @@ TEST_F(ProtocolToolsTest, TheAutomaticCheckCanBeSwitchedOff) {
 TEST_F(ProtocolToolsTest, AutoFillReenterAndTheRowMenu) {
   // Bow numbers: the sail goes with the letters, the bow number is the number.
   NewRegatta(REGATTA_KIND_SPORT);
-  form.BowNumbers->SetChecked(true);
+  SetBowNumbers(true);
   TAdvStringGrid* laser = AddClass("Laser");
   SetEntry(laser, 0, "RUS", "10", "1");
   SetEntry(laser, 1, "RUS", "11", "2");
@@ -279,8 +280,8 @@ TEST_F(ProtocolToolsTest, AutoFillReenterAndTheRowMenu) {
 
 TEST_F(ProtocolToolsTest, TitleLinesWrapTheGroupsAtWholeGroups) {
   Cruising();
-  form.RegName->SetLines({"Кубок", "залива"});
-  form.RegPlace->SetText("Таганрог");
+  SetRegattaName({"Кубок", "залива"});
+  SetRegattaPlace("Таганрог");
   Open();
   dialog->RaceName->SetText("Гонка 2");
   dialog->RaceDate->SetText("01.06.2024");
@@ -317,8 +318,8 @@ TEST_F(ProtocolToolsTest, TitleLinesWrapTheGroupsAtWholeGroups) {
 
 TEST_F(ProtocolToolsTest, TheHandOffFileShowsTheRegattaAsTextAndIsTheOwnersAlone) {
   Sport();
-  form.RegName->SetLines({"<script>alert(1)</script> & Co"});
-  form.RegUmpair->SetText("Петров <b>");
+  SetRegattaName({"<script>alert(1)</script> & Co"});
+  SetUmpire("Петров <b>");
   Open();
   TAdvStringGrid* finish = dialog->FinishProtocol;
   Row(finish, 1, {"Laser", "<i>RUS</i>", "1"});
@@ -359,8 +360,8 @@ TEST_F(ProtocolToolsTest, TheHandOffFileShowsTheRegattaAsTextAndIsTheOwnersAlone
 
 TEST_F(ProtocolToolsTest, PrintingAsksForThePreviewWithTitleGridAndSignatures) {
   Sport();
-  form.RegName->SetLines({"Кубок & залив"});
-  form.RegSecretar->SetText("Иванова");
+  SetRegattaName({"Кубок & залив"});
+  SetSecretary("Иванова");
   Open();
   dialog->PrintprotocolButton->Click();
   EXPECT_TRUE(presenter.printed.empty()) << "no protocol entered yet";

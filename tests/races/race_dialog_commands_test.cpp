@@ -11,7 +11,7 @@
 #include "core/result_codes.h"
 #include "core/time_text.h"
 #include "platform/grid_table.h"
-#include "races/protocol_fixture.h"
+#include "races_document.h"
 #include "races/race_class_grid.h"
 #include "races/race_commands_state.h"
 #include "races/race_dialog_commands.h"
@@ -26,15 +26,15 @@ namespace {
 using Strings = std::vector<std::string>;
 constexpr int kRetry = 4;
 
-class RaceDialogCommandsTest : public ProtocolTest {
+class RaceDialogCommandsTest : public RacesDocumentTest {
  protected:
   void SetUp() override {
-    form.State<TRaceCommandsState>().Activate = [this](TMainForm&, TComponent*, int row, int direction, bool recalc, bool,
+    CommandsState().Activate = [this](TMainForm&, TComponent*, int row, int direction, bool recalc, bool,
                                           bool temporary) {
       activations.push_back({row, direction, recalc, temporary});
       // What activation leaves behind that the edit relies on: the state.
-      SetCell(form.RacesGrid, COL_RACEBUTTON, row,
-              form.RacesGrid->Cells(COL_RACENAME, row) + (direction == 1 ? ACTIVE_RACE : NOTACTIVE_RACE));
+      SetCell(RacesGrid(), COL_RACEBUTTON, row,
+              RacesGrid()->Cells(COL_RACENAME, row) + (direction == 1 ? ACTIVE_RACE : NOTACTIVE_RACE));
     };
   }
   struct Activation {
@@ -60,14 +60,14 @@ class RaceDialogCommandsTest : public ProtocolTest {
             << cells[c] << ": " << message;
       }
   }
-  std::string RaceCell(int col, int row) { return Cell(form.RacesGrid, col, row); }
-  int First() { return form.RacesGrid->FixedRows(); }
+  std::string RaceCell(int col, int row) { return Cell(RacesGrid(), col, row); }
+  int First() { return RacesGrid()->FixedRows(); }
 };
 
 TEST_F(RaceDialogCommandsTest, AddFillsTheAddRowAndSaveAndContinueRewritesIt) {
   NewRegatta(REGATTA_KIND_SPORT);
   SportClass("Laser", 2);
-  form.createclassesinfo();
+  IndexClasses();
   Answer([](TRaceForm& d) {
     EXPECT_EQ(d.Caption, "Добавление гонки");
     EXPECT_EQ(d.ConfirmButton->Caption, "Добавить гонку");
@@ -86,7 +86,7 @@ TEST_F(RaceDialogCommandsTest, AddFillsTheAddRowAndSaveAndContinueRewritesIt) {
   EXPECT_EQ(RaceCell(COL_RACENAME, First()), "Гонка 1");
   EXPECT_EQ(RaceCell(COL_RACENAME, First() + 1), "") << "the same row was rewritten";
   EXPECT_EQ(ProtocolGridRows(RaceCell(COL_FINISH, First())).size(), 2u);
-  EXPECT_TRUE(form.IsChanged->Checked());
+  EXPECT_TRUE(IsChanged());
 
   // A second add appends.
   Answer([](TRaceForm& d) { d.RaceName->SetText("Гонка 2"); }, mrOk);
@@ -98,9 +98,9 @@ TEST_F(RaceDialogCommandsTest, AddFillsTheAddRowAndSaveAndContinueRewritesIt) {
 TEST_F(RaceDialogCommandsTest, NoConfirmationWritesATakenName) {
   NewRegatta(REGATTA_KIND_SPORT);
   SportClass("Laser", 2);
-  form.createclassesinfo();
+  IndexClasses();
   AddRace("Гонка 1", "Laser", {});
-  const auto before = Snapshot(form.RacesGrid);
+  const auto before = Snapshot(RacesGrid());
   // Ctrl+S with another race's name is refused like the button.
   Answer([](TRaceForm& d) {
     d.RaceName->SetText(" Гонка 1 ");
@@ -109,7 +109,7 @@ TEST_F(RaceDialogCommandsTest, NoConfirmationWritesATakenName) {
     EXPECT_EQ(d.ModalResult, 0);
   }, mrCancel);
   RaceAddExecute(form);
-  EXPECT_EQ(Snapshot(form.RacesGrid), before);
+  EXPECT_EQ(Snapshot(RacesGrid()), before);
   ASSERT_EQ(presenter.messages.size(), 1u);
 
   // A name taken while the dialog was open: the writer refuses, the dialog
@@ -131,10 +131,10 @@ TEST_F(RaceDialogCommandsTest, NoConfirmationWritesATakenName) {
 TEST_F(RaceDialogCommandsTest, InsertGoesBeforeTheCurrentRow) {
   NewRegatta(REGATTA_KIND_SPORT);
   SportClass("Laser", 2);
-  form.createclassesinfo();
+  IndexClasses();
   AddRace("Гонка 1", "Laser", {});
   AddRace("Гонка 3", "Laser", {});
-  form.RacesGrid->SetRow(First() + 1);
+  RacesGrid()->SetRow(First() + 1);
   Answer([](TRaceForm& d) {
     EXPECT_EQ(d.Caption, "Вставка гонки");
     EXPECT_EQ(d.RaceDate->Text(), "") << "an inserted race has no date of its own";
@@ -148,13 +148,13 @@ TEST_F(RaceDialogCommandsTest, InsertGoesBeforeTheCurrentRow) {
 TEST_F(RaceDialogCommandsTest, EditingAHeldRaceTakesItOutRenamesItsHeadersAndIncludesIt) {
   NewRegatta(REGATTA_KIND_SPORT);
   SportClass("Laser", 2);
-  form.createclassesinfo();
+  IndexClasses();
   const int row = AddRace("Гонка 1", "Laser", {{}, {}, {{"Laser", "RUS", "1"}}, {}});
-  SetCell(form.RacesGrid, COL_RACEDATE, row, "05.06.2026");
+  SetCell(RacesGrid(), COL_RACEDATE, row, "05.06.2026");
   Process("Laser", row);
   const int group = GroupOf(row);
   ASSERT_GE(group, 0);
-  form.RacesGrid->SetRow(row);
+  RacesGrid()->SetRow(row);
   Answer([](TRaceForm& d) {
     EXPECT_EQ(d.RaceName->Text(), "Гонка 1");
     EXPECT_EQ(d.FinishProtocol->Cells(3, 1), "1") << "the protocol loads back";
@@ -166,18 +166,18 @@ TEST_F(RaceDialogCommandsTest, EditingAHeldRaceTakesItOutRenamesItsHeadersAndInc
   EXPECT_EQ(activations, (std::vector<Activation>{{row, 0, false, true}, {row, 1, true, true}}));
   EXPECT_EQ(RaceCell(COL_RACENAME, row), "Гонка 1А");
   EXPECT_EQ(RaceCell(COL_RACEDATE, row), "05.06.2026") << "an empty date keeps the old one";
-  form.SelectClassPage("Laser", false, "");
-  EXPECT_EQ(FirstLine(form.CurClassGrid->Cells(group, ROW_RACENAME)), "Гонка 1А");
+  SelectClass("Laser", false);
+  EXPECT_EQ(FirstLine(ShownClassGrid()->Cells(group, ROW_RACENAME)), "Гонка 1А");
 }
 
 TEST_F(RaceDialogCommandsTest, ALockedRaceAsksFirst) {
   NewRegatta(REGATTA_KIND_SPORT);
   SportClass("Laser", 2);
-  form.createclassesinfo();
+  IndexClasses();
   const int row = AddRace("Гонка 1", "Laser", {});
-  SetRaceStateButton(form.RacesGrid, form.IsKubok(), row, NOTACTIVE_RACE, true);
-  SetCell(form.RacesGrid, COL_STATUS, row, MES_BLOCK_RACE);
-  form.RacesGrid->SetRow(row);
+  SetRaceStateButton(RacesGrid(), IsKubok(), row, NOTACTIVE_RACE, true);
+  SetCell(RacesGrid(), COL_STATUS, row, MES_BLOCK_RACE);
+  RacesGrid()->SetRow(row);
   presenter.AnswerMessage(mrNo);
   RaceEditExecute(form);
   EXPECT_TRUE(presenter.modalForms.empty());
@@ -186,7 +186,7 @@ TEST_F(RaceDialogCommandsTest, ALockedRaceAsksFirst) {
   Answer([](TRaceForm& d) { d.ConfirmButton->Click(); }, mrOk);
   RaceEditExecute(form);
   EXPECT_EQ(RaceCell(COL_STATUS, row), "") << "confirmed, the race is no longer locked";
-  EXPECT_FALSE(IsRaceLocked(form.RacesGrid, row));
+  EXPECT_FALSE(IsRaceLocked(RacesGrid(), row));
 }
 
 TEST_F(RaceDialogCommandsTest, ProtocolsLoadBackFieldForField) {
@@ -212,9 +212,9 @@ TEST_F(RaceDialogCommandsTest, ProtocolsLoadBackFieldForField) {
   for (const Case& c : cases) {
     NewRegatta(c.kind);
     SportClass("Laser", 2);
-    form.createclassesinfo();
+    IndexClasses();
     const int row = AddRace("Гонка 1", "Laser", c.protocols);
-    form.RacesGrid->SetRow(row);
+    RacesGrid()->SetRow(row);
     const Protocols& want = c.expected.protests.empty() && c.expected.finish.empty() ? c.protocols : c.expected;
     Answer([&](TRaceForm& d) {
       const std::pair<TAdvStringGrid*, const std::vector<ProtocolRow>*> grids[] = {
@@ -258,15 +258,14 @@ TEST_F(RaceDialogCommandsTest, ARaceTypedInTheDialogScoresAsTheSameRaceReadFromA
     std::vector<std::vector<std::string>> typed, read;
     for (int pass = 0; pass < 2; ++pass) {
       NewRegatta(c.kind);
-      form.ETCalcDigits->SetValue(4);
-      form.CTCalcDigits->SetValue(4);
+      SetEtCtDigits(4, 4);
       if (c.kind == REGATTA_KIND_OFFSHORE) {
         TAdvStringGrid* g = AddClass("Laser", GroupParams(CALCTYPE_TOD));
         for (int n = 0; n < 4; ++n) SetEntry(g, n, "RUS", std::to_string(n + 1), "Яхта", "Шкипер");
       } else {
         SportClass("Laser", 4, c.fleets);
       }
-      form.createclassesinfo();
+      IndexClasses();
       int row = -1;
       if (pass == 0) {
         Answer([&](TRaceForm& d) {
@@ -283,7 +282,7 @@ TEST_F(RaceDialogCommandsTest, ARaceTypedInTheDialogScoresAsTheSameRaceReadFromA
         }, mrOk);
         RaceAddExecute(form);
         row = First();
-        SetCell(form.RacesGrid, COL_RACEBUTTON, row, "Гонка 1" + ACTIVE_RACE);
+        SetCell(RacesGrid(), COL_RACEBUTTON, row, "Гонка 1" + ACTIVE_RACE);
       } else {
         std::string classes = c.classes;
         if (c.kind == REGATTA_KIND_OFFSHORE) {
@@ -292,7 +291,7 @@ TEST_F(RaceDialogCommandsTest, ARaceTypedInTheDialogScoresAsTheSameRaceReadFromA
           classes = ComposeRaceClassesCell({{"Laser", p.Line()}}, true);
         }
         row = AddRace("Гонка 1", classes, c.protocols);
-        SetCell(form.RacesGrid, COL_RACEDATE, row, "12.06.2026");
+        SetCell(RacesGrid(), COL_RACEDATE, row, "12.06.2026");
       }
       ASSERT_EQ(RaceCell(COL_RACENAME, row), "Гонка 1") << c.what;
       Process("Laser", row);
@@ -307,10 +306,10 @@ TEST_F(RaceDialogCommandsTest, ARaceTypedInTheDialogScoresAsTheSameRaceReadFromA
 TEST_F(RaceDialogCommandsTest, AClassTypedByAShortNameTakesTheClassName) {
   NewRegatta(REGATTA_KIND_SPORT);
   for (const char* name : {"Laser", "Optimist", "Finn"}) SportClass(name, 2);
-  SetCell(form.RegClasses, COL_SHORT, ClassListRow(*form.RegClasses, "Laser"), "Л;ЛР");
-  SetCell(form.RegClasses, COL_SHORT, ClassListRow(*form.RegClasses, "Optimist"), "Оп");
-  SetCell(form.RegClasses, COL_SHORT, ClassListRow(*form.RegClasses, "Finn"), "ЛР;Ф");
-  form.createclassesinfo();
+  SetCell(ClassList(), COL_SHORT, ClassListRow(*ClassList(), "Laser"), "Л;ЛР");
+  SetCell(ClassList(), COL_SHORT, ClassListRow(*ClassList(), "Optimist"), "Оп");
+  SetCell(ClassList(), COL_SHORT, ClassListRow(*ClassList(), "Finn"), "ЛР;Ф");
+  IndexClasses();
   const struct {
     const char* typed;
     const char* after;
@@ -349,7 +348,7 @@ TEST_F(RaceDialogCommandsTest, ProtocolRowsShowWhetherTheyNameAnEntryAndTheirFle
   for (int n = 0; n < 3; ++n)
     SetCell(optimist, COL_FLEET, optimist->FixedRows() + n, std::vector<std::string>{"Синий", "Жёлтый", "Белый"}[n]);
   SportClass("Laser", 1);
-  form.createclassesinfo();
+  IndexClasses();
   const bool painted = Settings().PaintProtocolToFleetColor->Checked();
   constexpr TColor kBlue = 0x00FF0000, kYellow = 0x0000FFFF;
   struct Case {
@@ -401,7 +400,7 @@ TEST_F(RaceDialogCommandsTest, ACruisingRowNamingNoEntryIsRed) {
   NewRegatta(REGATTA_KIND_OFFSHORE);
   TAdvStringGrid* g = AddClass("Группа", GroupParams(CALCTYPE_TOD));
   SetEntry(g, 0, "RUS", "7", "Яхта", "Шкипер");
-  form.createclassesinfo();
+  IndexClasses();
   Answer([](TRaceForm& d) {
     TAdvStringGrid* fin = d.FinishProtocol;
     const int row = fin->FixedRows();
@@ -461,12 +460,12 @@ TEST_F(RaceDialogCommandsTest, ALongProtocolLoadsUnderTheProgressWindow) {
   LayoutRegistry().EraseAll();  // no widths kept from another dialog
   NewRegatta(REGATTA_KIND_OFFSHORE);
   SportClass("Laser", 2);
-  form.createclassesinfo();
+  IndexClasses();
   Protocols p;
   for (int n = 1; n <= 31; ++n) p.finish.push_back({"RUS", std::to_string(n), "", "", "", "1", "0", "0", ""});
   p.start = {{"RUS", "1"}};
   const int row = AddRace("Гонка 1", "Laser", p);
-  form.RacesGrid->SetRow(row);
+  RacesGrid()->SetRow(row);
   struct Shown {
     std::string header1, header2;
     int max;

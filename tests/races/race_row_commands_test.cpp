@@ -9,21 +9,21 @@
 #include "core/races_columns.h"
 #include "core/result_codes.h"
 #include "platform/grid_table.h"
-#include "races/protocol_fixture.h"
+#include "races_document.h"
 #include "races/race_commands_state.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
 
-class RaceRowCommandsTest : public ProtocolTest {
+class RaceRowCommandsTest : public RacesDocumentTest {
  protected:
   void SetUp() override {
     NewRegatta(REGATTA_KIND_SPORT);
     SportClass("Finn", 2);
     SportClass("Laser", 2);
-    form.State<TRaceCommandsState>().Beep = [this] { ++beeps; };
-    form.State<TRaceCommandsState>().Activate = [this](TMainForm&, TComponent*, int row, int direction, bool, bool, bool) {
+    CommandsState().Beep = [this] { ++beeps; };
+    CommandsState().Activate = [this](TMainForm&, TComponent*, int row, int direction, bool, bool, bool) {
       activations.push_back({row, direction});
     };
   }
@@ -33,37 +33,37 @@ class RaceRowCommandsTest : public ProtocolTest {
 
 TEST_F(RaceRowCommandsTest, DeletingTakesTheRaceOutFirstAndLeavesAnAddRowLast) {
   const int row = AddRace("R1", "Laser", {});
-  SetRaceStateButton(form.RacesGrid, form.IsKubok(), row, NOTACTIVE_RACE, true);
-  form.RacesGrid->SetRow(row);
+  SetRaceStateButton(RacesGrid(), IsKubok(), row, NOTACTIVE_RACE, true);
+  RacesGrid()->SetRow(row);
   presenter.AnswerMessage(mrCancel);
-  form.RaceDelExecute(nullptr);
+  DeleteRace();
   EXPECT_TRUE(activations.empty());
-  EXPECT_EQ(Cell(form.RacesGrid, COL_RACENAME, row), "R1");
+  EXPECT_EQ(Cell(RacesGrid(), COL_RACENAME, row), "R1");
 
   presenter.AnswerMessage(mrYes);
-  form.RaceDelExecute(nullptr);
+  DeleteRace();
   // Excluded even though not held: a fleet start takes its series with it.
   EXPECT_EQ(activations, (std::vector<std::pair<int, int>>{{row, 0}}));
-  EXPECT_EQ(form.RacesGrid->RowCount(), form.RacesGrid->FixedRows() + 1);
-  EXPECT_EQ(Cell(form.RacesGrid, COL_RACENAME, row), "");
-  EXPECT_EQ(Cell(form.RacesGrid, COL_RACEBUTTON, row), "?");
-  EXPECT_TRUE(form.IsChanged->Checked());
+  EXPECT_EQ(RacesGrid()->RowCount(), RacesGrid()->FixedRows() + 1);
+  EXPECT_EQ(Cell(RacesGrid(), COL_RACENAME, row), "");
+  EXPECT_EQ(Cell(RacesGrid(), COL_RACEBUTTON, row), "?");
+  EXPECT_TRUE(IsChanged());
 
   // The add row's state is "?": a blank state cell only beeps.
-  SetCell(form.RacesGrid, COL_RACEBUTTON, row, "");
-  form.RaceDelExecute(nullptr);
+  SetCell(RacesGrid(), COL_RACEBUTTON, row, "");
+  DeleteRace();
   EXPECT_EQ(beeps, 1);
   EXPECT_EQ(activations.size(), 1u);
 }
 
 TEST_F(RaceRowCommandsTest, DuplicatesAreNumberedAndNotHeld) {
   const int row = AddRace("R1", "Laser", {{}, {}, {{"Laser", "RUS", "1"}}, {}});
-  SetCell(form.RacesGrid, COL_RACEGROUP, row, "S");
-  form.RacesGrid->SetRow(row);
-  form.RaceDoubleExecute(nullptr);
-  form.RacesGrid->SetRow(row);
-  form.RaceDoubleExecute(nullptr);
-  TAdvStringGrid* races = form.RacesGrid;
+  SetCell(RacesGrid(), COL_RACEGROUP, row, "S");
+  RacesGrid()->SetRow(row);
+  DoubleRace();
+  RacesGrid()->SetRow(row);
+  DoubleRace();
+  TAdvStringGrid* races = RacesGrid();
   ASSERT_EQ(races->RowCount(), row + 3);
   EXPECT_EQ(Cell(races, COL_RACENAME, row + 1), "R1 : копия 1");
   EXPECT_EQ(Cell(races, COL_RACENAME, row + 2), "R1 : копия 2");
@@ -76,20 +76,20 @@ TEST_F(RaceRowCommandsTest, DuplicatesAreNumberedAndNotHeld) {
 TEST_F(RaceRowCommandsTest, MovesAreRefusedWhileARaceIsHeldAndReincludeAMovedHeldRow) {
   const int r1 = AddRace("R1", "Laser", {});
   const int r2 = AddRace("R2", "Laser", {});
-  SetRaceStateButton(form.RacesGrid, form.IsKubok(), r2, NOTACTIVE_RACE, true);
+  SetRaceStateButton(RacesGrid(), IsKubok(), r2, NOTACTIVE_RACE, true);
   bool allow = true;
   presenter.AnswerMessage(mrOk);
-  form.RacesGridRowMove(nullptr, r2, allow);
+  RowMove(r2, allow);
   EXPECT_FALSE(allow);
   ASSERT_EQ(presenter.messages.size(), 1u);
 
-  form.RacesGridRowMoved(nullptr, r1, r2);
+  RowMoved(r1, r2);
   EXPECT_TRUE(activations.empty());
-  form.RacesGridRowMoved(nullptr, r2, r1);
+  RowMoved(r2, r1);
   EXPECT_EQ(activations, (std::vector<std::pair<int, int>>{{r1, 0}, {r1, 1}}));
 
-  SetRaceStateButton(form.RacesGrid, form.IsKubok(), r1, NOTACTIVE_RACE, true);
-  form.RacesGridRowMove(nullptr, r1, allow);
+  SetRaceStateButton(RacesGrid(), IsKubok(), r1, NOTACTIVE_RACE, true);
+  RowMove(r1, allow);
   EXPECT_TRUE(allow);
 }
 
@@ -98,21 +98,22 @@ TEST_F(RaceRowCommandsTest, HintGivesTheOrdinalOfTheRaceInEachClass) {
   AddRace("R2", "Finn;Laser", {});
   const int r3 = AddRace("R3", ALL_TEXT, {});
   std::string hint;
-  form.RacesGridGridHint(nullptr, r3, hint, COL_RACENAME);
+  GridHint(r3, hint, COL_RACENAME);
   EXPECT_EQ(hint,
             "\"Finn\" - гонка \"R3\" порядковый номер 2 среди гонок класса <br>"
             "\"Laser\" - гонка \"R3\" порядковый номер 3 среди гонок класса ");
 }
 
 TEST_F(RaceRowCommandsTest, QualificationGroupsAreDeletedOnlyFromTheirIdCell) {
-  form.SelectClassPage("Laser", false, "");
+  SelectClass("Laser", false);
   AddRaceGroup("R_1");
   AddRaceGroup(RACEKVALHEADER + "1");
-  form.SelectClassPage("Laser", false, "");
-  TAdvStringGrid* grid = form.CurClassGrid;
+  SelectClass("Laser", false);
+  TAdvStringGrid* grid = ShownClassGrid();
   const int cols = grid->ColCount();
   auto columnOf = [&](const std::string& id) {
-    for (int c = form.FirstRaceCol; c <= form.LastRaceCol; c += form.ColsPerRace)
+    const RaceColumnSpan races = RaceColumns();
+    for (int c = races.first; c <= races.last; c += races.perRace)
       if (grid->Cells(c, ROW_RACESID) == id) return c;
     return -1;
   };
@@ -120,12 +121,12 @@ TEST_F(RaceRowCommandsTest, QualificationGroupsAreDeletedOnlyFromTheirIdCell) {
   ASSERT_GE(ordinary, 0);
   ASSERT_GE(qualifying, 0);
   grid->SetCol(ordinary);
-  form.DelKvalRaceClick(nullptr);
+  DeleteKvalRace();
   EXPECT_EQ(grid->ColCount(), cols);
   grid->SetCol(qualifying);
-  form.DelKvalRaceClick(nullptr);
-  EXPECT_EQ(grid->ColCount(), cols - form.ColsPerRace);
-  form.SelectClassPage("Laser", false, "");
+  DeleteKvalRace();
+  EXPECT_EQ(grid->ColCount(), cols - RaceColumns().perRace);
+  SelectClass("Laser", false);
   EXPECT_GE(columnOf("R_1"), 0);
   EXPECT_EQ(columnOf(RACEKVALHEADER + "1"), -1);
 }

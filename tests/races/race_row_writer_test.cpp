@@ -7,7 +7,7 @@
 #include "core/keywords.h"
 #include "core/races_columns.h"
 #include "platform/grid_table.h"
-#include "races/protocol_fixture.h"
+#include "races_document.h"
 #include "races/race_commands_state.h"
 #include "races/race_row_input.h"
 #include "races/race_weather.h"
@@ -16,7 +16,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class RaceRowWriterTest : public ProtocolTest {
+class RaceRowWriterTest : public RacesDocumentTest {
  protected:
   TRaceRowInput Sport(const std::string& name, Strings classes, bool all = false) {
     TRaceRowInput in;
@@ -27,8 +27,8 @@ class RaceRowWriterTest : public ProtocolTest {
   }
   Strings NameColumn() {
     Strings names;
-    for (int r = form.RacesGrid->FixedRows(); r < form.RacesGrid->RowCount(); ++r)
-      names.push_back(form.RacesGrid->Cells(COL_RACENAME, r));
+    for (int r = RacesGrid()->FixedRows(); r < RacesGrid()->RowCount(); ++r)
+      names.push_back(RacesGrid()->Cells(COL_RACENAME, r));
     return names;
   }
 };
@@ -39,55 +39,55 @@ TEST_F(RaceRowWriterTest, NewRacesFillTheAddRowThenAppend) {
   TRaceRowInput first = Sport("  Гонка 1 ", {}, true);
   first.Finish = {{"Laser", "RUS", "1", "1"}};
   first.Date = "";
-  ASSERT_TRUE(form.addrace(nullptr, -1, false, first));
-  ASSERT_TRUE(form.addrace(nullptr, -1, false, Sport("Гонка 2", {"Laser"})));
+  ASSERT_TRUE(AddRaceRow(-1, false, first));
+  ASSERT_TRUE(AddRaceRow(-1, false, Sport("Гонка 2", {"Laser"})));
   EXPECT_EQ(NameColumn(), (Strings{"Гонка 1", "Гонка 2"}));
-  const int row = form.RacesGrid->FixedRows();
-  EXPECT_EQ(Cell(form.RacesGrid, COL_CLASSES, row), ALL_TEXT);
-  EXPECT_EQ(Cell(form.RacesGrid, COL_RACEBUTTON, row), "Гонка 1" + NOTACTIVE_RACE);
-  EXPECT_EQ(Cell(form.RacesGrid, COL_RACEDATE, row), "");
+  const int row = RacesGrid()->FixedRows();
+  EXPECT_EQ(Cell(RacesGrid(), COL_CLASSES, row), ALL_TEXT);
+  EXPECT_EQ(Cell(RacesGrid(), COL_RACEBUTTON, row), "Гонка 1" + NOTACTIVE_RACE);
+  EXPECT_EQ(Cell(RacesGrid(), COL_RACEDATE, row), "");
   // "(Все)" is one entry: the marker line and one filler line before the protocol lines.
-  const std::string finish = Cell(form.RacesGrid, COL_FINISH, row);
+  const std::string finish = Cell(RacesGrid(), COL_FINISH, row);
   EXPECT_EQ(finish.substr(0, finish.find(PARDELIMITER)),
             EST_TEXT + " " + WRAPDELIMITER + " " + WRAPDELIMITER + "Laser");
-  EXPECT_EQ(ProtocolGridRows(Cell(form.RacesGrid, COL_ZONE, row)).size(), 0u);
+  EXPECT_EQ(ProtocolGridRows(Cell(RacesGrid(), COL_ZONE, row)).size(), 0u);
 }
 
 TEST_F(RaceRowWriterTest, ABlankOrTakenNameWritesNothing) {
   NewRegatta(REGATTA_KIND_SPORT);
   SportClass("Laser", 2);
-  ASSERT_TRUE(form.addrace(nullptr, -1, false, Sport("Гонка 1", {"Laser"})));
-  ASSERT_TRUE(form.addrace(nullptr, -1, false, Sport("Гонка 2", {"Laser"})));
-  const std::vector<std::string> before = Snapshot(form.RacesGrid);
+  ASSERT_TRUE(AddRaceRow(-1, false, Sport("Гонка 1", {"Laser"})));
+  ASSERT_TRUE(AddRaceRow(-1, false, Sport("Гонка 2", {"Laser"})));
+  const std::vector<std::string> before = Snapshot(RacesGrid());
   struct Case {
     const char* what;
     std::string name;
     int row;
     bool insert;
   };
-  const int first = form.RacesGrid->FixedRows();
+  const int first = RacesGrid()->FixedRows();
   for (const Case& c : {Case{"blank new race", "  ", -1, false}, Case{"name of another row", "Гонка 2 ", -1, false},
                         Case{"edit taking the next row's name", "Гонка 2", first, false},
                         Case{"insert with a taken name", "Гонка 1", first, true}}) {
     presenter.messages.clear();
-    EXPECT_FALSE(form.addrace(nullptr, c.row, c.insert, Sport(c.name, {"Laser"}))) << c.what;
-    EXPECT_EQ(Snapshot(form.RacesGrid), before) << c.what;
+    EXPECT_FALSE(AddRaceRow(c.row, c.insert, Sport(c.name, {"Laser"}))) << c.what;
+    EXPECT_EQ(Snapshot(RacesGrid()), before) << c.what;
     EXPECT_EQ(presenter.messages.size(), 1u) << c.what;
   }
   // Editing a row under its own name is no conflict.
   TRaceRowInput same = Sport("Гонка 1", {"Laser"});
   same.Note = " заметка ";
-  EXPECT_TRUE(form.addrace(nullptr, first, false, same));
-  EXPECT_EQ(Cell(form.RacesGrid, COL_NOTE, first), "заметка");
+  EXPECT_TRUE(AddRaceRow(first, false, same));
+  EXPECT_EQ(Cell(RacesGrid(), COL_NOTE, first), "заметка");
 }
 
 TEST_F(RaceRowWriterTest, ATakenNameWithMarkUpShowsAsTextInTheMessage) {
   NewRegatta(REGATTA_KIND_SPORT);
   SportClass("Laser", 2);
   const std::string name = "<img src=\"file:///dev/zero\"><b>1";
-  ASSERT_TRUE(form.addrace(nullptr, -1, false, Sport(name, {"Laser"})));
+  ASSERT_TRUE(AddRaceRow(-1, false, Sport(name, {"Laser"})));
   presenter.messages.clear();
-  EXPECT_FALSE(form.addrace(nullptr, -1, false, Sport(name, {"Laser"})));
+  EXPECT_FALSE(AddRaceRow(-1, false, Sport(name, {"Laser"})));
   ASSERT_EQ(presenter.messages.size(), 1u);
   const std::string& text = presenter.messages[0].text;
   EXPECT_NE(text.find("<b>&lt;img src=\"file:///dev/zero\"&gt;&lt;b&gt;1</b>"), std::string::npos) << text;
@@ -110,24 +110,24 @@ TEST_F(RaceRowWriterTest, CruisingGroupsAndTheirFillerLines) {
   };
   in.GroupRows = {group("ORC", "5"), group("Open", "0"), group("Mini", "абв")};
   in.Finish = {{"RUS", "1"}};
-  ASSERT_TRUE(form.addrace(nullptr, -1, false, in));
-  const int row = form.RacesGrid->FixedRows();
-  const std::string classes = Cell(form.RacesGrid, COL_CLASSES, row);
-  EXPECT_TRUE(IsClassInRace(form.RacesGrid, "ORC", row));
-  EXPECT_FALSE(IsClassInRace(form.RacesGrid, "Open", row));
-  EXPECT_FALSE(IsClassInRace(form.RacesGrid, "Mini", row));
+  ASSERT_TRUE(AddRaceRow(-1, false, in));
+  const int row = RacesGrid()->FixedRows();
+  const std::string classes = Cell(RacesGrid(), COL_CLASSES, row);
+  EXPECT_TRUE(IsClassInRace(RacesGrid(), "ORC", row));
+  EXPECT_FALSE(IsClassInRace(RacesGrid(), "Open", row));
+  EXPECT_FALSE(IsClassInRace(RacesGrid(), "Mini", row));
   EXPECT_EQ(classes.find(ALL_TEXT), std::string::npos);
   RaceGroupParams params;
   ASSERT_TRUE(GetRaceClassParams(classes, "ORC", params));
   EXPECT_EQ(params.admitted, "5");
   // One listed group: the marker line and one filler.
-  EXPECT_EQ(Cell(form.RacesGrid, COL_START, row), NET_TEXT + " " + WRAPDELIMITER + " " + WRAPDELIMITER);
+  EXPECT_EQ(Cell(RacesGrid(), COL_START, row), NET_TEXT + " " + WRAPDELIMITER + " " + WRAPDELIMITER);
 }
 
 TEST_F(RaceRowWriterTest, NewRaceLooksThroughEveryRowBeforeTakingAFreeOne) {
   NewRegatta(REGATTA_KIND_SPORT);
   SportClass("Laser", 2);
-  TAdvStringGrid* races = form.RacesGrid;
+  TAdvStringGrid* races = RacesGrid();
   // A free row above an existing start of the same name.
   races->SetRowCount(races->FixedRows() + 2);
   const int lower = races->FixedRows() + 1;
@@ -136,16 +136,16 @@ TEST_F(RaceRowWriterTest, NewRaceLooksThroughEveryRowBeforeTakingAFreeOne) {
   SetCell(races, COL_CLASSES, lower, "Laser");
   SetCell(races, COL_RACEFLEETVARIANT, lower, "v1,");
 
-  EXPECT_FALSE(form.NewRace("  ", "1", "Laser", "Red"));
-  EXPECT_FALSE(form.NewRace("Старт 1", "2", "Laser", "Red"));
-  EXPECT_FALSE(form.NewRace("Старт 1", "1", "Finn", "Red"));
+  EXPECT_FALSE(NewRace("  ", "1", "Laser", "Red"));
+  EXPECT_FALSE(NewRace("Старт 1", "2", "Laser", "Red"));
+  EXPECT_FALSE(NewRace("Старт 1", "1", "Finn", "Red"));
   EXPECT_EQ(NameColumn(), (Strings{"", "Старт 1"}));
 
-  ASSERT_TRUE(form.NewRace("Старт 1", "1", "Laser", "Red"));
+  ASSERT_TRUE(NewRace("Старт 1", "1", "Laser", "Red"));
   EXPECT_EQ(NameColumn(), (Strings{"", "Старт 1"}));
   EXPECT_EQ(Cell(races, COL_RACEFLEET, lower), "Red");
   EXPECT_EQ(Cell(races, COL_RACEFLEETVARIANT, lower), "");
-  ASSERT_TRUE(form.NewRace("Старт 2", "1", "Laser", "Blue"));
+  ASSERT_TRUE(NewRace("Старт 2", "1", "Laser", "Blue"));
   EXPECT_EQ(NameColumn(), (Strings{"Старт 2", "Старт 1"}));
 }
 
@@ -166,25 +166,25 @@ TEST_F(RaceRowWriterTest, WeatherLinesOfTheHeldRacesOfTheClass) {
   NewRegatta(REGATTA_KIND_SPORT);
   SportClass("Finn", 2);
   SportClass("Laser", 2);
-  form.State<TRaceCommandsState>().RacesHeadersText = [] { return std::string("Гонка "); };
+  CommandsState().RacesHeadersText = [] { return std::string("Гонка "); };
   const int r1 = AddRace("R1", "Laser", {});
   const int r2 = AddRace("R2", "Laser", {});
   const int r3 = AddRace("R3", "Laser", {});
   const int r4 = AddRace("R4", "Laser", {});
   const int r5 = AddRace("R5", "Finn", {});
-  SetCell(form.RacesGrid, COL_WEATHER, r1, "NW,5м/с,,,,");
-  SetCell(form.RacesGrid, COL_WEATHER, r2, ",,,,,");
-  SetCell(form.RacesGrid, COL_WEATHER, r3, "NW,5м/с,,,,");
-  SetCell(form.RacesGrid, COL_WEATHER, r4, "N,,,,,");
-  SetCell(form.RacesGrid, COL_WEATHER, r5, "S,,,,,");
-  SetRaceStateButton(form.RacesGrid, form.IsKubok(), r4, NOTACTIVE_RACE, true);
-  form.SelectClassPage("Laser", false, "");
+  SetCell(RacesGrid(), COL_WEATHER, r1, "NW,5м/с,,,,");
+  SetCell(RacesGrid(), COL_WEATHER, r2, ",,,,,");
+  SetCell(RacesGrid(), COL_WEATHER, r3, "NW,5м/с,,,,");
+  SetCell(RacesGrid(), COL_WEATHER, r4, "N,,,,,");
+  SetCell(RacesGrid(), COL_WEATHER, r5, "S,,,,,");
+  SetRaceStateButton(RacesGrid(), IsKubok(), r4, NOTACTIVE_RACE, true);
+  SelectClass("Laser", false);
   Strings lines{"old"};
-  form.WeatherInfo(lines, false, false);
+  WeatherInfo(lines, false, false);
   // Race 2 has no weather but still counts; race 4 is not held.
   EXPECT_EQ(lines, (Strings{"Гонка 1, Гонка 3", "NW,5м/с"}));
-  form.State<TRaceCommandsState>().RacesNamesInHeaders = [] { return true; };
-  form.WeatherInfo(lines, false, false);
+  CommandsState().RacesNamesInHeaders = [] { return true; };
+  WeatherInfo(lines, false, false);
   EXPECT_EQ(lines, (Strings{"R1, R3", "NW,5м/с"}));
 }
 

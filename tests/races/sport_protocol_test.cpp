@@ -9,7 +9,7 @@
 #include "core/result_codes.h"
 #include "document/subsystem_hooks.h"
 #include "platform/grid_table.h"
-#include "races/protocol_fixture.h"
+#include "races_document.h"
 #include "races/protocol_lines.h"
 #include "races/race_processing_state.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class SportProtocolTest : public ProtocolTest {
+class SportProtocolTest : public RacesDocumentTest {
  protected:
   void SetUp() override {
     NewRegatta(REGATTA_KIND_SPORT);
@@ -40,14 +40,14 @@ TEST_F(SportProtocolTest, FinishOrderWithAndWithoutTheFirstLineOfABoat) {
   // Boats 1, 2, 3 finish; boat 2 has a second, later line; boat 4 is nowhere.
   const Protocols p{{}, {}, {Fin("1"), Fin("2"), Fin("3"), Fin("2")}, {}};
   const int race = AddRace("Гонка 1", "Laser", p);
-  form.UseFirstFinishPlace->SetChecked(false);
+  SetUseFirstFinishPlace(false);
   Process("Laser", race);
   EXPECT_EQ(Places(race), (Strings{"1", "3", "2", ResultCodeTextDNC()}));
 
-  form.UseFirstFinishPlace->SetChecked(true);
+  SetUseFirstFinishPlace(true);
   Process("Laser", race);
   EXPECT_EQ(Places(race), (Strings{"1", "2", "3", ResultCodeTextDNC()}));
-  EXPECT_EQ(form.State<TRaceProcessingState>().RecalcRaceNumber, 1);
+  EXPECT_EQ(Processing().RecalcRaceNumber, 1);
 }
 
 // The race is found in the form's own races table and its group in the
@@ -64,9 +64,7 @@ TEST_F(SportProtocolTest, ASecondFormAliveProcessesAsAlone) {
   ASSERT_EQ(Places(race), (Strings{"2", ResultCodeTextDSQ(), "1", ResultCodeTextDNC()}));
 
   {
-    TMainForm other;
-    other.ClearAllData(true, true, true);
-    other.RegTypeSet(REGATTA_KIND_OFFSHORE);
+    const std::shared_ptr<TMainForm> other = OtherForm(REGATTA_KIND_OFFSHORE);
     Process("Laser", race);
   }
   EXPECT_EQ(Snapshot(grid), alone);
@@ -103,8 +101,7 @@ TEST_F(SportProtocolTest, ProtestsAndRedressAgainstTheFinish) {
 }
 
 TEST_F(SportProtocolTest, PenaltyValuesAndScira) {
-  form.ZFPvalue->SetText("30%");
-  form.SCPvalue->SetText("");
+  SetPenaltyValues("30%", "");
   const int race = AddRace("Гонка 1", "Laser",
                            {{}, {}, {Fin("1"), Fin("2"), Fin("3"), Fin("4")},
                             {Protest("1", "zfp"), Protest("2", "SCP"), Protest("3", "DPI", "+2"), Protest("4", "CNF")}});
@@ -113,7 +110,7 @@ TEST_F(SportProtocolTest, PenaltyValuesAndScira) {
                                       ResultCodeTextDPI() + "/+2", ""}));
   EXPECT_EQ(Places(race), (Strings{"1", "2", "3", ResultCodeTextCNF()}));
 
-  form.RegScoresScira->SetChecked(true);
+  ScoreScira();
   Process("Laser", race);
   EXPECT_EQ(Places(race)[3], "4");
   EXPECT_EQ(Places(race, 1)[3], ResultCodeTextCNF());
@@ -136,10 +133,10 @@ TEST_F(SportProtocolTest, StartZoneAndEverybodyElse) {
                                    ResultCodeTextDNC()}));
 
   // A medal race marks the entries without a result; a final race too.
-  SetCell(form.RacesGrid, COL_MEDALRACE, race, "Да");
+  SetCell(RacesGrid(), COL_MEDALRACE, race, "Да");
   Process("Laser", race);
   EXPECT_EQ(Places(race)[3], MES_MEDALRACE);
-  SetCell(form.RacesGrid, COL_MEDALRACE, race, "5");
+  SetCell(RacesGrid(), COL_MEDALRACE, race, "5");
   Process("Laser", race);
   EXPECT_EQ(Places(race)[3], MES_FINALRACE);
 }
@@ -181,12 +178,12 @@ TEST_F(SportProtocolTest, ARepeatAfterSaveAndReloadChangesNoCell) {
                            {{Boat("4")}, {}, {Fin("1", "", "", NET_TEXT), Fin("2", "3", "+1")}, {Protest("1", "ZFP")}});
   Process("Laser", race);
   const std::string file = scratch.Path("regatta.rgd");
-  ASSERT_TRUE(form.SaveRegatta(file));
-  ASSERT_TRUE(form.LoadRegatta(file, 0, false));
-  form.SelectClassPage("Laser", false, "");
-  const auto before = Snapshot(form.CurClassGrid);
+  ASSERT_TRUE(SaveRegatta(file));
+  ASSERT_TRUE(LoadRegatta(file));
+  SelectClass("Laser", false);
+  const auto before = Snapshot(ShownClassGrid());
   Process("Laser", race);
-  EXPECT_EQ(Snapshot(form.CurClassGrid), before);
+  EXPECT_EQ(Snapshot(ShownClassGrid()), before);
   EXPECT_EQ(Places(race)[3], ResultCodeTextDNS());
 }
 
@@ -197,7 +194,7 @@ TEST_F(SportProtocolTest, ACupHandsTheRaceToItsOwnMerge) {
                                           const std::string& caption, int row) {
     got = name + "|" + (activate ? "1" : "0") + "|" + caption + "|" + std::to_string(row);
   };
-  form.CalcProtocol("Laser", true, 2, "Этап", 3);
+  CalcProtocol("Laser", true, 2, "Этап", 3);
   Subsystems().KubokCalcProtocol = nullptr;
   EXPECT_EQ(got, "Laser|1|Этап|3");
 }
@@ -208,19 +205,19 @@ TEST_F(SportProtocolTest, GroupsFollowTheOrderOfTheRaces) {
   const int r3 = AddRace("Гонка 3", "(Все)", {{}, {}, {Fin("3")}, {}});
   Process("Laser", r1);
   Process("Laser", r3);
-  EXPECT_EQ(form.State<TRaceProcessingState>().RecalcRaceNumber, 2);
+  EXPECT_EQ(Processing().RecalcRaceNumber, 2);
   // Race 2, processed last, goes between the groups of races 1 and 3.
   Process("Laser", r2);
-  EXPECT_EQ(form.State<TRaceProcessingState>().RecalcRaceNumber, 2);
+  EXPECT_EQ(Processing().RecalcRaceNumber, 2);
   EXPECT_LT(GroupOf(r1), GroupOf(r2));
   EXPECT_LT(GroupOf(r2), GroupOf(r3));
   EXPECT_EQ(Places(r2)[1], "1");
   EXPECT_EQ(Places(r3)[2], "1");
-  EXPECT_EQ(form.RaceCount, 3);
+  EXPECT_EQ(RaceColumns().count, 3);
 }
 
 TEST_F(SportProtocolTest, BowNumbersNameTheBoatWhateverTheOtherFields) {
-  form.BowNumbers->SetChecked(true);
+  SetBowNumbers(true);
   const int race =
       AddRace("Гонка 1", "Laser", {{}, {}, {ProtocolRow{"?", "?", "102"}, ProtocolRow{"", "", "100"}}, {}});
   Process("Laser", race);
@@ -267,20 +264,20 @@ TEST_F(SportProtocolTest, EntriesSharingASailNumberKeepTheirResultsWhateverTheRo
 
 TEST_F(SportProtocolTest, RotationUsesTheBoatOfTheRace) {
   AddClass("Кадет", {}, {}, PERESADKA_TEXT + FILEWRAPDELIMITER + "2");
-  TAdvStringGrid* rotation = form.CurClassGrid;
+  TAdvStringGrid* rotation = ShownClassGrid();
   SetEntry(rotation, 0, "RUS", "11,12,13");
   SetEntry(rotation, 1, "RUS", "21,22");
-  form.createclassesinfo();
+  IndexClasses();
   ProtocolRow b13{"Кадет", "RUS", "13"}, b21{"Кадет", "RUS", "21"};
   AddRace("Гонка 1", "Кадет", {});
   AddRace("Гонка 2", "Кадет", {});
   const int third = AddRace("Гонка 3", "Кадет", {{}, {}, {b21, b13}, {}});
   Process("Кадет", third);
-  ASSERT_TRUE(form.CurCircle);
+  ASSERT_TRUE(ShownClassRotates());
   // The second sailor has no third boat: no line names them.
   EXPECT_EQ(Places(third), (Strings{"1", ResultCodeTextDNC()}));
 
-  form.RegCircleNoAutoDNC->SetChecked(true);
+  SetCircleNoAutoDnc(true);
   Process("Кадет", third);
   EXPECT_EQ(Places(third), (Strings{"1", RACE_NO_RESULT}));
   EXPECT_EQ(Places(third, 1), (Strings{"", RACE_NO_RESULT}));

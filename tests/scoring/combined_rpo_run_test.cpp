@@ -9,7 +9,7 @@
 #include "core/result_codes.h"
 #include "core/text.h"
 #include "platform/grid_table.h"
-#include "races/protocol_fixture.h"
+#include "protocol_run.h"
 
 namespace {
 
@@ -20,13 +20,12 @@ const std::string kCombined = "Сводная";
 const char* const kDefaultQuestions[] = {"ОБЩЕГО зачета по РПО", "коэффициент дистанции,", "длина дистанции,",
                                          "скорость ветра в узлах для РПО,"};
 
-class CombinedRpoRunTest : public ProtocolTest {
+class CombinedRpoRunTest : public ProtocolRunTest {
  protected:
   void SetUp() override {
     NewRegatta(REGATTA_KIND_OFFSHORE);
-    form.ETCalcDigits->SetValue(4);
-    form.CTCalcDigits->SetValue(4);
-    form.RpoCalcDigits->SetValue(3);
+    SetEtCtDigits(4, 4);
+    SetRpoDigits(3);
   }
 
   // Main groups А (sails 1-3) and Б (4, 5), the combined group of all five,
@@ -42,7 +41,7 @@ class CombinedRpoRunTest : public ProtocolTest {
         SetCell(grid, COL_KOF, grid->FixedRows() + static_cast<int>(n), kCertificate);
       }
     }
-    form.createclassesinfo();
+    IndexClasses();
     RaceGroupParams own;
     own.admitted = "5";
     own.distance = ownDistance;
@@ -64,18 +63,18 @@ class CombinedRpoRunTest : public ProtocolTest {
                       {{}, {}, {fin("1", "2", "00"), fin("2", "2", "30"), fin("3", "2", "06"), fin("4", "3", "00"),
                                fin("5", "3", "30")}, {}},
                       3);
-    SetCell(form.RacesGrid, COL_RACEDATE, raceRow, "12.06.2026");
+    SetCell(RacesGrid(), COL_RACEDATE, raceRow, "12.06.2026");
   }
 
   // The protocols of the group processed again and the group scored.
   void Recalculate(const std::string& group) {
-    ASSERT_TRUE(form.SelectClassPage(group, false, ""));
-    ASSERT_TRUE(form.ResultsProtoRecalc(nullptr));
+    ASSERT_TRUE(SelectClass(group, false));
+    ASSERT_TRUE(RecalcFromProtocols());
   }
 
   std::string Cell(const std::string& group, const std::string& sail, int offset) {
-    form.SelectClassPage(group, false, "");
-    const TAdvStringGrid* grid = form.CurClassGrid;
+    SelectClass(group, false);
+    const TAdvStringGrid* grid = ShownClassGrid();
     const int col = GroupOf(raceRow);
     for (int r = grid->FirstDataRow(); r <= grid->LastDataRow(); ++r)
       if (grid->Cells(COL_SAIL, r) == sail) return grid->Cells(col + offset, r);

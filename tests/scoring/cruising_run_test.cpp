@@ -4,7 +4,6 @@
 #include "core/rating_terms.h"
 #include "core/text.h"
 #include "cruising_fixture.h"
-#include "document/main_form.h"
 #include "platform/grid_table.h"
 #include "races/race_processing_state.h"
 
@@ -12,7 +11,6 @@ namespace {
 
 class CruisingRunTest : public CruisingTest {
  protected:
-  TMainForm& form = doc.Form();
   void Scored() {
     MakeGroup(CALCTYPE_TOD, "2");
     AddRace(Record("4", "10", "1,5", "120%"), ProtestLine("2", "20%"));
@@ -20,8 +18,8 @@ class CruisingRunTest : public CruisingTest {
     Yacht(1, "2", "Bravo", "2,1", "", "0");
     Yacht(2, "3", "Charlie", "2,2", "", "0");
     Yacht(3, "4", "Delta", "3", "", "0");  // beyond the control time
-    form.State<TRaceProcessingState>().RecalcRaceNumber = 0;
-    form.ResultsRecalc(nullptr, true);
+    doc.Processing().RecalcRaceNumber = 0;
+    doc.RecalcShownClass();
   }
   std::vector<std::string> RaceCells() {
     std::vector<std::string> cells;
@@ -33,25 +31,25 @@ class CruisingRunTest : public CruisingTest {
 
 TEST_F(CruisingRunTest, PlainRunsKeepTheRaceValues) {
   Scored();
-  EXPECT_EQ(form.State<TRaceProcessingState>().RecalcRaceNumber, -1);
+  EXPECT_EQ(doc.Processing().RecalcRaceNumber, -1);
   EXPECT_EQ(grid->Cells(COL_PLACE, RowOf("1")), "1");
   EXPECT_EQ(Points("1"), "1,50");
   EXPECT_EQ(Place("2"), "3/2");
   const std::string scored = grid->SaveToCSVText();
 
   // The plain run that follows: nothing changes.
-  form.ResultsRecalc(nullptr, true);
+  doc.RecalcShownClass();
   EXPECT_EQ(grid->SaveToCSVText(), scored);
 
   // Saved and read again, a plain run keeps the race values.
   const std::string path = doc.ScratchPath("cruising.rgd");
-  ASSERT_TRUE(form.SaveRegatta(path));
-  ASSERT_TRUE(form.LoadRegatta(path, 0, false));
-  ASSERT_TRUE(form.SelectClassPage("Группа", false, ""));
-  grid = form.CurClassGrid;
-  col = form.FirstRaceCol;
+  ASSERT_TRUE(doc.SaveRegatta(path));
+  ASSERT_TRUE(doc.LoadRegatta(path));
+  ASSERT_TRUE(doc.SelectClass("Группа"));
+  grid = doc.ClassGrid();
+  col = doc.RaceColumns().first;
   const std::vector<std::string> race = RaceCells();
-  form.ResultsRecalc(nullptr, true);
+  doc.RecalcShownClass();
   EXPECT_EQ(RaceCells(), race);
   EXPECT_EQ(grid->Cells(COL_PLACE, RowOf("1")), "1");
 }

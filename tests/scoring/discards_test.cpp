@@ -2,7 +2,7 @@
 
 #include "core/cell_marks.h"
 #include "core/result_codes.h"
-#include "document/main_form.h"
+#include "scoring/scoring_options.h"
 #include "platform/grid_table.h"
 #include "scoring/discards.h"
 #include "series_fixture.h"
@@ -12,13 +12,14 @@ namespace {
 class DiscardsTest : public SeriesFormTest {
  protected:
   void Thresholds(const std::vector<int>& values) {
-    for (int i = 0; i < 7; ++i) form.RegOutRace[i]->SetValue(i < static_cast<int>(values.size()) ? values[i] : 0);
+    SetDiscardThresholds(values);
   }
   // The races (from 0) whose place cell of the boat is bracketed.
   std::vector<int> Bracketed(const std::string& sail) {
     std::vector<int> races;
-    for (int race = 0; race < form.RaceCount; ++race)
-      if (IsDiscarded(RaceCell(sail, race * form.ColsPerRace))) races.push_back(race);
+    const RaceColumnSpan columns = doc.RaceColumns();
+    for (int race = 0; race < columns.count; ++race)
+      if (IsDiscarded(RaceCell(sail, race * columns.perRace))) races.push_back(race);
     return races;
   }
   void Discard(const std::string& sail, int count) {
@@ -54,7 +55,7 @@ TEST_F(DiscardsTest, CountFollowsTheRacesSailedAndTheThresholds) {
     SCOPED_TRACE(c.what);
     MakeClass(c.kind, c.races);
     Thresholds(c.thresholds);
-    form.CurVibros = c.classList;
+    SetClassDiscards(c.classList);
     EXPECT_EQ(DiscardCount(form), c.expected);
   }
 }
@@ -69,8 +70,8 @@ TEST_F(DiscardsTest, QualifyingResultsCountOnlyWhenAsked) {
     Boat("1", {"1", "1", "1", "1", "1", "1", "1", "1", "3", "3"});
     Bind();
     Thresholds({5});
-    Check(form.RegOutKvalRaces, c.qualifyingTakePart);
-    Check(form.AddCountOfKvalRaces, c.qualifyingCount);
+    SetQualifyingTakePart(c.qualifyingTakePart);
+    SetQualifyingCounted(c.qualifyingCount);
     EXPECT_EQ(DiscardCount(form), c.expected) << c.qualifyingTakePart << c.qualifyingCount;
   }
 }
@@ -84,8 +85,8 @@ TEST_F(DiscardsTest, CruisingGroupRewardingPointsMayHaveNone) {
   for (const auto& c : cases) {
     MakeClass(REGATTA_KIND_OFFSHORE, 5);
     Thresholds({5});
-    form.CurCalcPoints = c.system;
-    Check(form.OffshoreOutLinear, c.noneForIt);
+    SetCruisingSystem(c.system);
+    SetCruisingNoDiscards(c.noneForIt);
     EXPECT_EQ(DiscardCount(form), c.expected) << c.system << c.noneForIt;
   }
 }
@@ -141,7 +142,7 @@ TEST_F(DiscardsTest, RacesThatMayNotBeDiscardedStay) {
 TEST_F(DiscardsTest, BracketedQualifyingResultsUseUpDiscards) {
   MakeClass(REGATTA_KIND_SPORT, 5, {"K_1", "R_", "R_", "R_", "R_"});
   Boat("1", {"(9)", "(9)", "5", "5", "4", "4", "1", "1", "1", "1"});
-  Check(form.AddCountOfKvalRaces, true);
+  SetQualifyingCounted(true);
   Discard("1", 2);
   EXPECT_EQ(Bracketed("1"), (std::vector<int>{0, 1}));
 }
@@ -158,7 +159,7 @@ TEST_F(DiscardsTest, ARunCountsBracketedQualifyingResultsByTheOption) {
     MakeClass(REGATTA_KIND_SPORT, 5, {"K_1", "R_", "R_", "R_", "R_"});
     Boat("1", {"(9)", "(9)", "5", "5", "4", "4", "1", "1", "1", "1"});
     Thresholds({1, 2});
-    Check(form.AddCountOfKvalRaces, c.counted);
+    SetQualifyingCounted(c.counted);
     TScoringRun run = Run();
     ASSERT_EQ(run.Inputs.Options.DiscardCount, 2);
     CalcDiscards(run);
@@ -193,8 +194,8 @@ TEST_F(DiscardsTest, DirectionFollowsTheSystem) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     MakeClass(c.kind, 3);
-    form.CurCalcPoints = c.cruisingSystem;
-    Check(c.own ? form.RegScoresOwn : form.RegScoresLinear, true);
+    SetCruisingSystem(c.cruisingSystem);
+    ScoreByOwnTable(c.own);
     Check(settings.OwnMaxMinSortOrder, c.moreIsBetter);
     Boat("1", c.cells);
     Discard("1", 1);
@@ -204,7 +205,7 @@ TEST_F(DiscardsTest, DirectionFollowsTheSystem) {
 
 TEST_F(DiscardsTest, CruisingBracketsTimesAndMarkedResultsToo) {
   MakeClass(REGATTA_KIND_OFFSHORE, 2);
-  form.CurCalcPoints = "2";
+  SetCruisingSystem("2");
   const std::string marked = "4" + WRAPDELIMITER + NOT_OFF_TEXT;
   const std::string times = "1.5" + WRAPDELIMITER + "1.4";
   Boat("1", {"1", "1", times, marked, "4", times});
@@ -222,12 +223,12 @@ TEST_F(DiscardsTest, StageBracketsEveryBoatNotEmptyRows) {
   // A row that holds no participant, with race cells all the same.
   SetEntry(grid(), 2, "", "", "", "");
   const int empty = grid()->FixedRows() + 2;
-  for (int c = 0; c < 10; ++c) grid()->SetCells(form.FirstRaceCol + c, empty, "7");
+  for (int c = 0; c < 10; ++c) grid()->SetCells(doc.RaceColumns().first + c, empty, "7");
   TScoringRun run = Run();
   CalcDiscards(run);
   EXPECT_EQ(Bracketed("1"), std::vector<int>{4});
   EXPECT_EQ(Bracketed("2"), std::vector<int>{0});
-  for (int c = 0; c < 10; ++c) EXPECT_EQ(grid()->Cells(form.FirstRaceCol + c, empty), "7");
+  for (int c = 0; c < 10; ++c) EXPECT_EQ(grid()->Cells(doc.RaceColumns().first + c, empty), "7");
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 // medal or final race, a class sailing in fleets) and cruising regattas of
 // every rating method under every scoring system, each with the cases a run
 // rewrites. A seed picks the shape and the results; the same seed always
-// gives the same regatta.
+// gives the same regatta. The members that reach the form are in
+// generated_regatta_members.h, which one source of each program includes.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@
 #include "core/result_codes.h"
 #include "platform/grid_table.h"
 #include "races/protocol_fixture.h"
-#include "scoring_fixture.h"
+#include "own_points_fixture.h"
 
 // A small generator whose sequence is the same on every platform.
 class SeededDraws {
@@ -75,16 +76,13 @@ class GeneratedRegattaTest : public ProtocolTest {
   void SeededSport(uint64_t seed) {
     SeededDraws draw(seed);
     NewRegatta(REGATTA_KIND_SPORT);
-    TRadioButton* const systems[] = {form.RegScoresLinear,   form.RegScoresLinear75,       form.RegScoresPremial,
-                                     form.RegScoresScira,    form.RegScoresIdniyra,        form.RegScoresIdniyraLinear,
-                                     form.RegScoresOwn};
-    TRadioButton* system = systems[draw.Below(7)];
-    if (system) system->SetChecked(true);
-    if (system == form.RegScoresOwn)
+    const int system = draw.Below(kPointsSystems);
+    ScoreBySystem(system);
+    if (system == kOwnPointsSystem)
       FillOwnPointsTable(settings, {{"1", "0"}, {"2", "2"}, {"3", "3"}, {"N", "N+1"}, {"dnf", "10"}, {"dsq", "12"}});
-    form.PointsDigits->SetValue(draw.Below(3));
-    form.SportZfpScpPlace->SetChecked(draw.OneIn(2));
-    for (int i = 0; i < 3; ++i) form.RegOutRace[i]->SetValue(draw.OneIn(3) ? 0 : 2 + i * 2 + draw.Below(2));
+    SetPointsDigits(draw.Below(3));
+    SetZfpScpPlace(draw.OneIn(2));
+    for (int i = 0; i < 3; ++i) SetDiscardFrom(i, draw.OneIn(3) ? 0 : 2 + i * 2 + draw.Below(2));
 
     const int classCount = 1 + draw.Below(3);
     std::vector<std::pair<std::string, int>> classes;
@@ -116,8 +114,8 @@ class GeneratedRegattaTest : public ProtocolTest {
       }
       const std::string raceName = "Гонка " + std::to_string(r + 1);
       const int row = AddRace(raceName, ALL_TEXT, p);
-      if (r == races - 1 && draw.OneIn(3)) SetCell(form.RacesGrid, COL_MEDALRACE, row, draw.OneIn(2) ? "Да" : "3");
-      if (draw.OneIn(6)) SetCell(form.RacesGrid, COL_VIBROS, row, "Да");
+      if (r == races - 1 && draw.OneIn(3)) SetCell(RacesGrid(), COL_MEDALRACE, row, draw.OneIn(2) ? "Да" : "3");
+      if (draw.OneIn(6)) SetCell(RacesGrid(), COL_VIBROS, row, "Да");
     }
   }
 
@@ -129,9 +127,9 @@ class GeneratedRegattaTest : public ProtocolTest {
     const std::string br = FILEWRAPDELIMITER;
     const int entries = 4 + draw.Below(6);
     SportClass("Optimist", entries, br + br + "Синий|#0000ff" + br + "Жёлтый|#ffff00");
-    form.createclassesinfo();
-    form.RegOutRace[0]->SetValue(draw.OneIn(2) ? 3 : 0);
-    TAdvStringGrid& store = *form.FleetsGrid;
+    IndexClasses();
+    SetDiscardFrom(0, draw.OneIn(2) ? 3 : 0);
+    TAdvStringGrid& store = *FleetsGrid();
     store.SetColCount(5);
     store.SetRowCount(entries + 1);
     store.SetCells(4, 0, "День1");
@@ -151,8 +149,8 @@ class GeneratedRegattaTest : public ProtocolTest {
         if (!draw.OneIn(7)) p.finish.push_back({"Optimist", "RUS", std::to_string(sail)});
       if (draw.OneIn(2)) p.protests.push_back({"Optimist", "RUS", std::to_string(1 + draw.Below(entries)), "DSQ"});
       const int row = AddRace("Гонка " + std::to_string(r + 1), "Optimist;Optimist", p);
-      SetCell(form.RacesGrid, COL_RACEFLEET, row, "Синий;Жёлтый");
-      SetCell(form.RacesGrid, COL_RACEFLEETVARIANT, row, "День1,");
+      SetCell(RacesGrid(), COL_RACEFLEET, row, "Синий;Жёлтый");
+      SetCell(RacesGrid(), COL_RACEFLEETVARIANT, row, "День1,");
     }
   }
 
@@ -162,9 +160,9 @@ class GeneratedRegattaTest : public ProtocolTest {
   void Cruising(const RegattaCase& c, uint64_t seed = 0) {
     SeededDraws draw(seed);
     NewRegatta(REGATTA_KIND_OFFSHORE);
-    form.OffshoreAllInRace->SetChecked(c.allInRace);
+    SetAllInRace(c.allInRace);
     FillOwnPointsTable(settings, {{"1", "10"}, {"2", "8"}, {"N", "1"}, {"dnc", "0"}, {"dnf", "2"}});
-    if (seed != 0) form.RegOutRace[0]->SetValue(draw.OneIn(2) ? 3 : 0);
+    if (seed != 0) SetDiscardFrom(0, draw.OneIn(2) ? 3 : 0);
     struct Group {
       std::string name, method, kind;
       std::vector<std::string> sails, certificates;
@@ -180,8 +178,7 @@ class GeneratedRegattaTest : public ProtocolTest {
     };
     std::vector<std::pair<std::string, std::string>> records;
     for (const Group& g : groups) {
-      form.AddClassPage(g.name, GroupParams(g.method, g.kind), "", "", c.system, "", "", 0, false, "", "", "");
-      TAdvStringGrid* grid = form.CurClassGrid;
+      TAdvStringGrid* grid = AddGroup(g.name, GroupParams(g.method, g.kind), c.system);
       for (size_t n = 0; n < g.sails.size(); ++n) {
         SetEntry(grid, static_cast<int>(n), "RUS", g.sails[n], "Яхта " + g.sails[n]);
         if (n < g.certificates.size()) SetCell(grid, COL_KOF, grid->FixedRows() + static_cast<int>(n), g.certificates[n]);
@@ -199,9 +196,9 @@ class GeneratedRegattaTest : public ProtocolTest {
       records.emplace_back(g.name, record.Line());
     }
     // A row with a sail number but no yacht yet: no entry.
-    form.SelectClassPage("Сводная", false, "");
-    SetEntry(form.CurClassGrid, 4, "RUS", "99");
-    form.createclassesinfo();
+    SelectClass("Сводная", false);
+    SetEntry(ShownClassGrid(), 4, "RUS", "99");
+    IndexClasses();
     const int races = seed == 0 ? 4 : 3 + draw.Below(3);
     const char* const penalties[] = {"20%", "DSQ", "DNF", "RET", "OCS", "10%"};
     for (int r = 0; r < races; ++r) {
@@ -229,14 +226,28 @@ class GeneratedRegattaTest : public ProtocolTest {
       }
       const int row = AddRace("Гонка " + std::to_string(r + 1), ComposeRaceClassesCell(records, false), p,
                               static_cast<int>(groups.size()));
-      SetCell(form.RacesGrid, COL_RACEDATE, row, "12.06.2026");
+      SetCell(RacesGrid(), COL_RACEDATE, row, "12.06.2026");
     }
   }
 
-  void RecalculateAll() {
-    // Every question answered Yes: the run goes on with its defaults.
-    for (int i = 0; i < 200; ++i) presenter.AnswerMessage(mrYes);
-    ASSERT_TRUE(form.AllResultsProtoRecalc(nullptr));
-    presenter.messageAnswers.clear();
-  }
+  // Every class and every protocol recalculated, every question answered
+  // Yes: the run goes on with its defaults.
+  void RecalculateAll();
+
+  // The points systems of a sport regatta, as ScoreBySystem numbers them:
+  // linear, linear 75, premial, SCIRA, IDNIYRA, IDNIYRA linear, own table.
+  static constexpr int kPointsSystems = 7;
+  static constexpr int kOwnPointsSystem = 6;
+  void ScoreBySystem(int system);
+  void SetPointsDigits(int digits);
+  // Whether a ZFP or SCP boat's cell shows its place.
+  void SetZfpScpPlace(bool shown);
+  // The race count from which the discard `index` (0 the first) is
+  // dropped; 0 drops none.
+  void SetDiscardFrom(int index, int races);
+  // A cruising group added and shown, scored by the system's code; its grid.
+  TAdvStringGrid* AddGroup(const std::string& name, const std::string& params, const std::string& calcPoints);
+  // Result codes spelled as the regatta's parameters say, as in the program.
+  void SpellCodesAsTheRegatta();
+  std::vector<std::string> ClassNames() const;
 };

@@ -9,10 +9,12 @@
 #include "core/races_columns.h"
 #include "document/regatta_writer.h"
 #include "platform/grid_table.h"
+#include "document/main_form.h"
 #include "races/protocol_fixture.h"
 #include "races/race_commands_state.h"
 #include "races/race_slots.h"
 #include "scoring/scoring_commands.h"
+#include "settings/setup_form.h"
 
 namespace {
 

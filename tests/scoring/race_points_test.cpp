@@ -1,7 +1,7 @@
 // Race points of a sport class under every points system: places, result
 // codes, penalties in places, redress with given points, given and typed
 // points, modifiers, the own points table, medal and final races.
-#include "scoring_fixture.h"
+#include "sport_run.h"
 
 #include "core/cell_marks.h"
 #include "core/class_columns.h"
@@ -16,25 +16,15 @@ namespace {
 
 using Cells = std::vector<std::string>;
 
-TRadioButton* SystemButton(TMainForm& form, const std::string& name) {
-  if (name == "linear") return form.RegScoresLinear;
-  if (name == "linear75") return form.RegScoresLinear75;
-  if (name == "premial") return form.RegScoresPremial;
-  if (name == "scira") return form.RegScoresScira;
-  if (name == "idniyra") return form.RegScoresIdniyra;
-  if (name == "idniyra-linear") return form.RegScoresIdniyraLinear;
-  return form.RegScoresOwn;
-}
-
-class RacePointsTest : public ScoringTest {
+class RacePointsTest : public SportRunTest {
  protected:
   // One race of the given place cells under the system; the points cells
   // afterwards, in sail order.
   Cells Score(const std::string& system, const Cells& places, int digits = 0, bool ruleA5 = false) {
     SportClass(static_cast<int>(places.size()), 1);
-    SystemButton(form, system)->SetChecked(true);
-    form.PointsDigits->SetValue(digits);
-    form.RegRuleA5->SetChecked(ruleA5);
+    ScoreBy(system);
+    SetPointsDigits(digits);
+    SetRuleA5(ruleA5);
     SetPlaces(places);
     Recalc();
     return AllPoints(static_cast<int>(places.size()));
@@ -117,9 +107,9 @@ TEST_F(RacePointsTest, PenaltyInPlaces) {
   };
   for (const auto& c : cases) {
     SportClass(12, 1);
-    SystemButton(form, c.system)->SetChecked(true);
-    form.PointsDigits->SetValue(0);
-    form.SportZfpScpPlace->SetChecked(c.showPlace);
+    ScoreBy(c.system);
+    SetPointsDigits(0);
+    SetZfpScpPlace(c.showPlace);
     Cells places;
     for (int i = 1; i <= 12; ++i) places.push_back(std::to_string(i));
     SetPlaces(places);
@@ -137,8 +127,8 @@ TEST_F(RacePointsTest, PenaltyInPlaces) {
 
 TEST_F(RacePointsTest, RedressWithGivenPointsScoresExactlyThem) {
   SportClass(3, 1);
-  form.PointsDigits->SetValue(0);
-  form.RegScoresPremial->SetChecked(true);
+  SetPointsDigits(0);
+  ScoreBy("premial");
   SetPlaces({"1", ResultCodeTextRDGC(), "2"});
   SetPoints(2, "4");
   Recalc();
@@ -157,7 +147,7 @@ TEST_F(RacePointsTest, RedressWithGivenPointsScoresExactlyThem) {
 
 TEST_F(RacePointsTest, GivenAndTypedPointsAreKept) {
   SportClass(4, 1);
-  form.PointsDigits->SetValue(-1);
+  SetPointsDigits(-1);
   SetPlaces({"1", "2", "3", "4!"});
   SetPoints(1, "5");
   SetPoints(2, "2,5");
@@ -200,17 +190,17 @@ TEST_F(RacePointsTest, MedalFinalAndKeptRacesComeFromTheRunsOwnForm) {
   NameRace(1, "Финал", "11");
   for (int race = 2; race < 5; ++race) NameRace(race, "Г" + std::to_string(race + 1));
   // Race 3 may not be discarded.
-  form.RacesGrid->SetCells(COL_VIBROS, form.RacesGrid->RowCount() - 3, "Да");
-  form.RegOutRace[0]->SetValue(3);
-  form.RegOutRace[1]->SetValue(5);
+  RacesGrid()->SetCells(COL_VIBROS, RacesGrid()->RowCount() - 3, "Да");
+  SetDiscardFrom(0, 3);
+  SetDiscardFrom(1, 5);
   SetPlaces({"2", "1", "3"}, 0);
   SetPlaces({"2", "1", "3"}, 1);
   SetPlaces({"1", "2", "3"}, 2);
   SetPlaces({"1", "2", "1"}, 3);
   SetPlaces({"1", "2", "2"}, 4);
   {
-    TMainForm other;
-    ASSERT_TRUE(IsNewestForm(other));
+    const std::shared_ptr<TMainForm> other = SecondForm();
+    ASSERT_TRUE(IsNewest(*other));
     Recalc();
   }
   // Boat 3: 6 in the medal race (doubled, never discarded), 14 in the final
@@ -311,14 +301,14 @@ TEST_F(RacePointsTest, OwnPointsTable) {
 
 TEST_F(RacePointsTest, SciraCnfAndZpf) {
   SportClass(10, 1);
-  form.RegScoresScira->SetChecked(true);
-  form.PointsDigits->SetValue(-2);
+  ScoreBy("scira");
+  SetPointsDigits(-2);
   Cells places;
   for (int i = 1; i <= 10; ++i) places.push_back(std::to_string(i));
   SetPlaces(places);
   SetPoints(3, ResultCodeTextCNF());
   SetPoints(4, ResultCodeTextZPF());
-  form.SportZfpScpPlace->SetChecked(true);
+  SetZfpScpPlace(true);
   Recalc();
   EXPECT_EQ(Place(3), "3/" + ResultCodeTextCNF());
   EXPECT_EQ(Points(3), "4");  // 3 + 0.1 x 10 starters

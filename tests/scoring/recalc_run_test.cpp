@@ -2,7 +2,7 @@
 // class without races, empty grids, cup regattas, the progress window, the
 // cursor, the error mark, the closing steps, and that a second run (also
 // after saving and loading) changes nothing.
-#include "scoring_fixture.h"
+#include "sport_run.h"
 
 #include "core/cell_marks.h"
 #include "core/class_columns.h"
@@ -13,6 +13,7 @@
 #include "platform/grid_table.h"
 #include "platform/menus.h"
 #include "platform/progress_form.h"
+#include "races/race_processing_state.h"
 #include "scoring/closing_steps.h"
 #include "scoring/run_stages.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 using Cells = std::vector<std::string>;
 
-class RecalcRunTest : public ScoringTest {
+class RecalcRunTest : public SportRunTest {
  protected:
   // Own table rows that show the statistics as the points of places 1 to 4.
   void StatisticsTable() {
@@ -42,7 +43,7 @@ TEST_F(RecalcRunTest, StatisticsOfASportRace) {
   for (const auto& c : cases) {
     SportClass(static_cast<int>(places.size()), 1);
     StatisticsTable();
-    form.RegRuleA5->SetChecked(c.ruleA5);
+    SetRuleA5(c.ruleA5);
     SetPlaces(places);
     Recalc();
     EXPECT_EQ((Cells{Points(1), Points(2), Points(3), Points(4)}), c.stats) << c.ruleA5;
@@ -55,7 +56,7 @@ TEST_F(RecalcRunTest, StatisticsOfASportRace) {
 TEST_F(RecalcRunTest, FleetRaceHasItsFixedSize) {
   SportClass(4, 1);
   StatisticsTable();
-  form.CurFleetSailors = 12;
+  SetFleetSize(12);
   SetPlaces({"1", "2", "", "4"});
   Recalc();
   EXPECT_EQ((Cells{Points(1), Points(2), Points(4)}), (Cells{"12", "12", "12"}));
@@ -90,26 +91,26 @@ TEST_F(RecalcRunTest, ClassWithoutRaces) {
   }
   EXPECT_EQ(grid->Cells(extra, RowOf(1)), "-");
   EXPECT_EQ(grid->Cells(extra, RowOf(2)), "");
-  EXPECT_TRUE(form.IsChanged->Checked());
+  EXPECT_TRUE(IsChanged());
 }
 
 TEST_F(RecalcRunTest, GridWithoutDataRowsIsLeftAlone) {
   SportClass(1, 1);
   grid->RemoveRows(grid->FirstDataRow(), grid->LastDataRow() - grid->FirstDataRow() + 1);
-  form.IsChanged->SetChecked(false);
-  form.State<TRaceProcessingState>().RecalcRaceNumber = 3;
+  SetChanged(false);
+  Processing().RecalcRaceNumber = 3;
   grid->SetCells(COL_PERROR, ROW_ERROR, "Ошибки");
   const Cells before = Snapshot();
   Recalc();
   EXPECT_EQ(Snapshot(), before);
-  EXPECT_FALSE(form.IsChanged->Checked());
-  EXPECT_EQ(form.State<TRaceProcessingState>().RecalcRaceNumber, 3);
+  EXPECT_FALSE(IsChanged());
+  EXPECT_EQ(Processing().RecalcRaceNumber, 3);
 }
 
 TEST_F(RecalcRunTest, CupRegattaIsHandedToTheCupTotals) {
   SportClass(2, 1);
   SetPlaces({"1", "2"});
-  form.RegKubok->SetChecked(true);
+  SetCup(true);
   int calls = 0;
   bool racePoints = false;
   Subsystems().KubokResultsRecalc = [&](TMainForm&, TComponent*, bool points) {
@@ -127,9 +128,9 @@ TEST_F(RecalcRunTest, CupRegattaIsHandedToTheCupTotals) {
 TEST_F(RecalcRunTest, ProgressWindowAndRaceNumber) {
   SportClass(2, 1);
   SetPlaces({"1", "2"});
-  form.State<TRaceProcessingState>().RecalcRaceNumber = 1;
+  Processing().RecalcRaceNumber = 1;
   TMenuItem item("ThisResultsRecalc", "Текущий класс: пересчет");
-  form.ResultsRecalc(&item, true);
+  RecalcShownClassFrom(item, true);
   const TProgressForm& p = ProgressForm();
   EXPECT_EQ(p.Caption, "Текущий класс: пересчет");
   EXPECT_EQ(p.Header1.Caption, "Пересчет результатов <Лазер>");
@@ -137,11 +138,11 @@ TEST_F(RecalcRunTest, ProgressWindowAndRaceNumber) {
   EXPECT_EQ(p.Header3.Caption, "пересчет выбросов, суммы очков и итоговых мест");
   EXPECT_LE(p.ProgressBar.Position, p.ProgressBar.Max);
   EXPECT_FALSE(p.Visible);
-  EXPECT_EQ(form.State<TRaceProcessingState>().RecalcRaceNumber, -1);
+  EXPECT_EQ(Processing().RecalcRaceNumber, -1);
 
   // Without race points the points cells stay as they are.
   SetPoints(1, "");
-  form.ResultsRecalc(nullptr, false);
+  RecalcShownClass(false);
   EXPECT_EQ(p.Caption, "Пересчет результатов");
   EXPECT_EQ(p.Header2.Caption, "");
   EXPECT_EQ(Points(1), "");
@@ -181,7 +182,7 @@ class StableRunTest : public RecalcRunTest {
  protected:
   void Fill() {
     SportClass(6, 3);
-    form.SportZfpScpPlace->SetChecked(true);
+    SetZfpScpPlace(true);
     NameRace(2, "Медальная", "Да");
     SetPlaces({"1", "2", "3", "4", "5!", "dnf"}, 0);
     SetPoints(3, ResultCodeTextZFP() + "/");
@@ -206,16 +207,16 @@ TEST_F(StableRunTest, RunAfterSaveAndLoadChangesNoCell) {
   Recalc();
   const Cells first = Snapshot();
   const std::string file = scratch.Path("стабильно.rgt");
-  ASSERT_TRUE(form.SaveRegatta(file));
-  ASSERT_TRUE(form.LoadRegatta(file, 0, false));
-  ASSERT_TRUE(form.SelectClassPage("Лазер", true, ""));
-  grid = form.CurClassGrid;
+  ASSERT_TRUE(SaveRegatta(file));
+  ASSERT_TRUE(LoadRegatta(file));
+  ASSERT_TRUE(SelectClass("Лазер", true));
+  grid = ShownClassGrid();
   Recalc();
   EXPECT_EQ(Snapshot(), first);
 }
 
 // The closing steps on their own, after totals and places are written.
-class ClosingStepsTest : public ScoringTest {
+class ClosingStepsTest : public SportRunTest {
  protected:
   void Close() {
     TScoringRun run{ReadRunInputs(form), *grid, -1, {}, false};
@@ -234,7 +235,7 @@ class ClosingStepsTest : public ScoringTest {
 
 TEST_F(ClosingStepsTest, FirstPlaceOfTheClass) {
   SportClass(4, 1);
-  form.CurBegPlace = 11;
+  SetFirstPlace(11);
   SetTotals({"1", "2", "3", "0"});
   grid->SetCells(COL_PLACE, RowOf(4), "");
   Close();
@@ -248,7 +249,7 @@ TEST_F(ClosingStepsTest, ExtraScoringPlaces) {
   } cases[] = {{"", {"1", "2", "2", "", "4"}}, {"3", {"3", "4", "4", "", "6"}}};
   for (const auto& c : cases) {
     SportClass(5, 1, {}, "Юниоры");
-    if (!c.firstPlace.empty()) form.CurDopBegPlaces = {c.firstPlace};
+    if (!c.firstPlace.empty()) SetExtraScoringFirstPlaces({c.firstPlace});
     SetTotals({"1", "2", "2", "4", "5"});
     const int extra = COL_PLACE + 1;
     for (int sail : {1, 2, 3, 5}) grid->SetCells(extra, RowOf(sail), "x");
@@ -287,8 +288,8 @@ TEST_F(RecalcRunTest, ASecondFormAliveLeavesTheRunItsOwnRows) {
   for (int row = grid->FirstDataRow(); row <= grid->LastDataRow(); ++row)
     for (int col : {COL_POINTS, COL_PLACE, PlaceCol(0) + 1, PlaceCol(1) + 1}) grid->SetCells(col, row, "");
   {
-    TMainForm other;
-    ASSERT_TRUE(IsNewestForm(other));
+    const std::shared_ptr<TMainForm> other = SecondForm();
+    ASSERT_TRUE(IsNewest(*other));
     Recalc();
     EXPECT_EQ(Snapshot(), alone);
   }
@@ -308,7 +309,7 @@ TEST_F(RecalcRunTest, TheGridIsSizedToItsCells) {
   SetPlaces({"4", "3", "2", "1"}, 1);
   grid->SetCells(COL_FIO, RowOf(2), "Иванов Иван" + WRAPDELIMITER + "Петров Пётр" + WRAPDELIMITER + "Сидоров");
   grid->SetCells(COL_TOWN, RowOf(3), "Санкт-Петербург и Ленинградская область");
-  form.ColumnsOffList->SetLines({KEY_COL_COACH});
+  SetColumnsOff({KEY_COL_COACH});
   Recalc();
 
   EXPECT_TRUE(grid->IsHiddenColumn(COL_COACH));
@@ -316,7 +317,7 @@ TEST_F(RecalcRunTest, TheGridIsSizedToItsCells) {
     if (grid->IsHiddenColumn(c)) continue;
     int widest = TAdvStringGrid::TextWidth("");
     for (int r = 0; r < grid->RowCount(); ++r) widest = std::max(widest, TAdvStringGrid::TextWidth(grid->Cells(c, r)));
-    if (c < form.FirstRaceCol) {
+    if (c < RaceColumns().first) {
       EXPECT_EQ(grid->ColWidths(c), widest) << "column " << c;
     } else {
       EXPECT_GE(grid->ColWidths(c), widest) << "column " << c;

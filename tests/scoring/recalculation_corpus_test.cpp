@@ -43,9 +43,7 @@ class RecalculationCorpusTest : public GeneratedRegattaTest {
  protected:
   void SetUp() override {
     // Codes are spelled as each regatta's parameters say, as in the program.
-    SetResultCodeSettingsReader([this] {
-      return ResultCodeSettings{form.PenaltyAlwaysRus->Checked(), form.PenaltyUpper->Checked(), form.IsOffshore()};
-    });
+    SpellCodesAsTheRegatta();
   }
   void TearDown() override { SetResultCodeSettingsReader(nullptr); }
 
@@ -67,11 +65,11 @@ class RecalculationCorpusTest : public GeneratedRegattaTest {
   // The hash of every cell of every class grid, classes in list order.
   std::string Digest() {
     uint64_t hash = 0xcbf29ce484222325ull;
-    const std::vector<std::string> names = form.ClassNames;
+    const std::vector<std::string> names = ClassNames();
     for (const std::string& name : names) {
       hash = Fnv(hash, name);
-      if (!form.SelectClassPage(name, false, "")) continue;
-      const TAdvStringGrid* grid = form.CurClassGrid;
+      if (!SelectClass(name, false)) continue;
+      const TAdvStringGrid* grid = ShownClassGrid();
       for (int r = 0; r < grid->RowCount(); ++r)
         for (int c = 0; c < grid->ColCount(); ++c) hash = Fnv(hash, grid->Cells(c, r));
     }
@@ -89,9 +87,9 @@ TEST_F(RecalculationCorpusTest, EveryGeneratedRegattaScoresAsRecorded) {
   for (uint64_t seed = 0; seed < kSeeds; ++seed) {
     Generate(seed);
     RecalculateAll();
-    for (const std::string& name : form.ClassNames) {
-      form.SelectClassPage(name, false, "");
-      const TAdvStringGrid* grid = form.CurClassGrid;
+    for (const std::string& name : ClassNames()) {
+      SelectClass(name, false);
+      const TAdvStringGrid* grid = ShownClassGrid();
       for (int r = grid->FirstDataRow(); r <= grid->LastDataRow(); ++r) scored += grid->Cells(COL_PLACE, r) == "1";
     }
     const std::string digest = Digest();

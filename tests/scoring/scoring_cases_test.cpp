@@ -19,7 +19,7 @@
 #include "core/cp1251.h"
 #include "core/file_write.h"
 #include "core/text.h"
-#include "scoring_fixture.h"
+#include "sport_run.h"
 
 namespace {
 
@@ -70,16 +70,16 @@ std::string Difference(const std::vector<std::string>& expected, const std::vect
   return text;
 }
 
-class ScoringCasesTest : public ScoringTest {
+class ScoringCasesTest : public SportRunTest {
  protected:
   // Every class grid of the open regatta, classes in list order: the
   // header row and the data rows, empty cells at the ends of a row left off.
   std::vector<std::string> GridText() {
     std::vector<std::string> lines;
-    for (const std::string& name : std::vector<std::string>(form.ClassNames)) {
-      if (!form.SelectClassPage(name, false, "")) continue;
+    for (const std::string& name : ClassNames()) {
+      if (!SelectClass(name, false)) continue;
       lines.push_back("[" + Cp1251ToUtf8(name) + "]");
-      const TAdvStringGrid* g = form.CurClassGrid;
+      const TAdvStringGrid* g = ShownClassGrid();
       std::vector<int> rows = {ROW_HEADERS};
       for (int r = g->FirstDataRow(); r <= g->LastDataRow(); ++r) rows.push_back(r);
       for (int r : rows) {
@@ -105,12 +105,12 @@ TEST_F(ScoringCasesTest, EveryCaseScoresAsWorkedOut) {
     const std::string path = scratch.Path(name + ".rgd");
     std::filesystem::copy_file(CasesFolder() / (name + ".rgd"), NativePath(path),
                                std::filesystem::copy_options::overwrite_existing);
-    ASSERT_TRUE(form.LoadRegatta(path, 0, false));
+    ASSERT_TRUE(LoadRegatta(path));
     // Every question answered Yes: the run goes on with its defaults.
     for (int i = 0; i < 50; ++i) presenter.AnswerMessage(mrYes);
     // A sport case is scored from its race cells, a cruising case from its
     // protocols: the race stage times the yachts.
-    ASSERT_TRUE(form.IsOffshore() ? form.AllResultsProtoRecalc(nullptr) : form.AllResultsRecalc(nullptr, true));
+    ASSERT_TRUE(IsOffshore() ? RecalcAllFromProtocols() : RecalcAll());
     presenter.messageAnswers.clear();
     const std::vector<std::string> given = GridText();
     if (show) {

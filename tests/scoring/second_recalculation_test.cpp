@@ -34,7 +34,7 @@ class SecondRecalculationTest : public GeneratedRegattaTest {
  protected:
   std::string SavedBytes(const std::string& name) {
     const std::string path = scratch.Path(name);
-    EXPECT_TRUE(form.SaveRegatta(path));
+    EXPECT_TRUE(SaveRegatta(path));
     std::string bytes;
     EXPECT_TRUE(ReadFileBytes(path, bytes, 1 << 24));
     return bytes;
@@ -42,9 +42,9 @@ class SecondRecalculationTest : public GeneratedRegattaTest {
 
   // Whether the first class's overall places were given.
   bool Scored() {
-    const std::string first = form.ClassNames.empty() ? std::string() : form.ClassNames.front();
-    if (!form.SelectClassPage(first, false, "")) return false;
-    const TAdvStringGrid* grid = form.CurClassGrid;
+    const std::string first = ClassNames().empty() ? std::string() : ClassNames().front();
+    if (!SelectClass(first, false)) return false;
+    const TAdvStringGrid* grid = ShownClassGrid();
     for (int r = grid->FirstDataRow(); r <= grid->LastDataRow(); ++r)
       if (grid->Cells(COL_PLACE, r) == "1") return true;
     return false;
@@ -71,9 +71,9 @@ TEST_F(SecondRecalculationTest, ChangesNoCellInAnyKindOfRegatta) {
     // From here on race 3 counts as not held and race 4 is locked (where the
     // regatta kind locks races): processing passes over them, and the run
     // scores them from the cells they hold.
-    const int first = form.RacesGrid->FixedRows();
-    SetCell(form.RacesGrid, COL_RACEBUTTON, first + 2, "Гонка 3" + NOTACTIVE_RACE);
-    SetCell(form.RacesGrid, COL_STATUS, first + 3, MES_BLOCK_RACE);
+    const int first = RacesGrid()->FixedRows();
+    SetCell(RacesGrid(), COL_RACEBUTTON, first + 2, "Гонка 3" + NOTACTIVE_RACE);
+    SetCell(RacesGrid(), COL_STATUS, first + 3, MES_BLOCK_RACE);
     RecalculateAll();
     const std::string once = SavedBytes("once.rgd");
     RecalculateAll();
@@ -105,8 +105,8 @@ class MisplacedRaceIdsTest : public SecondRecalculationTest {
   // The class's cells below its race-id row: names, results and points.
   // One line a cell, named by its column and row, for a readable failure.
   std::vector<std::string> CellsBelowIds(const std::string& className) {
-    EXPECT_TRUE(form.SelectClassPage(className, false, ""));
-    const TAdvStringGrid* grid = form.CurClassGrid;
+    EXPECT_TRUE(SelectClass(className, false));
+    const TAdvStringGrid* grid = ShownClassGrid();
     std::vector<std::string> cells;
     for (int r = ROW_RACENAME; r < grid->RowCount(); ++r)
       for (int c = 0; c < grid->ColCount(); ++c)
@@ -161,8 +161,8 @@ TEST_F(MisplacedRaceIdsTest, RecalculationFindsTheGroupsAndAddsNoColumns) {
         Cruising({"cruising", REGATTA_KIND_OFFSHORE, "1", false});
       RecalculateAll();
       const std::vector<std::string> scored = CellsBelowIds(kind.className);
-      const int columns = form.CurClassGrid->ColCount();
-      const size_t first = static_cast<size_t>(form.FirstRaceCol), per = static_cast<size_t>(form.ColsPerRace);
+      const int columns = ShownClassGrid()->ColCount();
+      const size_t first = static_cast<size_t>(RaceColumns().first), per = static_cast<size_t>(RaceColumns().perRace);
       std::string bytes = SavedBytes("good.rgd");
       const size_t section = bytes.find("[" + kind.className + "]");
       ASSERT_NE(section, std::string::npos);
@@ -175,15 +175,15 @@ TEST_F(MisplacedRaceIdsTest, RecalculationFindsTheGroupsAndAddsNoColumns) {
       bytes.replace(begin, end - begin, Joined(ids));
       const std::string path = scratch.Path("damaged.rgd");
       ASSERT_TRUE(WriteFileAtomically(path, bytes));
-      ASSERT_TRUE(form.LoadRegatta(path, 0, false));
+      ASSERT_TRUE(LoadRegatta(path));
       for (int run = 1; run <= 3; ++run) {
         SCOPED_TRACE(run);
         RecalculateAll();
         const std::vector<std::string> cells = CellsBelowIds(kind.className);
-        EXPECT_EQ(form.CurClassGrid->ColCount(), columns);
+        EXPECT_EQ(ShownClassGrid()->ColCount(), columns);
         for (size_t i = 0; i < std::min(cells.size(), scored.size()); ++i) EXPECT_EQ(cells[i], scored[i]);
         for (int race = 0; race < 4; ++race)
-          EXPECT_EQ(form.CurClassGrid->Cells(form.FirstRaceCol + race * form.ColsPerRace, ROW_RACESID),
+          EXPECT_EQ(ShownClassGrid()->Cells(RaceColumns().first + race * RaceColumns().perRace, ROW_RACESID),
                     "R_" + std::to_string(race + 1));
       }
     }

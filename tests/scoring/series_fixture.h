@@ -114,9 +114,28 @@ class SeriesTest : public ::testing::Test {
 };
 
 // A series test that sets the regatta's parameters on the form's controls:
-// each run reads them from the document as it starts.
+// each run reads them from the document as it starts. The setters are in
+// scoring_document.cpp; a test that reads the controls themselves includes
+// the form's header.
 class SeriesFormTest : public SeriesTest {
  protected:
   TMainForm& form = doc.Form();
   TRunInputs RunInputs() override { return doc.Inputs(); }
+
+  // The regatta's discard thresholds, the first ones given, the rest 0.
+  void SetDiscardThresholds(const std::vector<int>& values);
+  // The bound class's own discard thresholds, as its class-list cell gives
+  // them.
+  void SetClassDiscards(const std::string& thresholds);
+  // The bound cruising group's points system code.
+  void SetCruisingSystem(const std::string& code);
+  // Whether qualifying races take part in the discards, and whether their
+  // bracketed results count among a row's discards.
+  void SetQualifyingTakePart(bool takePart);
+  void SetQualifyingCounted(bool counted);
+  // The cruising parameters' box that leaves a group scored by rewarding
+  // points without discards.
+  void SetCruisingNoDiscards(bool none);
+  // The sport regatta scored by the own points table, or else linearly.
+  void ScoreByOwnTable(bool own);
 };

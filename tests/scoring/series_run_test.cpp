@@ -4,11 +4,11 @@
 #include "core/fixed_words.h"
 #include "core/result_codes.h"
 #include "platform/grid_table.h"
-#include "scoring_fixture.h"
+#include "sport_run.h"
 
 namespace {
 
-using SeriesRunTest = ScoringTest;
+using SeriesRunTest = SportRunTest;
 
 // A whole sport run: race points, redress, discards, totals, a medal race
 // with a boat left out of it, then the closing steps; a second run on the

@@ -2,12 +2,13 @@
 // A regatta made by the document for a test of a scoring stage, out of the
 // test's sight: the test takes the class grid, the races table and the
 // run's inputs as a run reads them, and sets the option values its rule
-// takes on those inputs. Only stage_document.cpp includes the form's header;
+// takes on those inputs. Only scoring_document.cpp includes the form's header;
 // a test that drives the whole recalculation through the form takes it by
 // Form() and includes it itself.
 #include <memory>
 #include <string>
 
+#include "document/race_column_span.h"
 #include "document/race_columns.h"
 #include "scoring/run_inputs.h"
 
@@ -15,6 +16,7 @@ class ScriptedPresenter;
 class TAdvStringGrid;
 class TMainForm;
 class TSetupForm;
+struct TRaceProcessingState;
 
 class TStageDocument {
  public:
@@ -46,6 +48,18 @@ class TStageDocument {
   TAdvStringGrid* Races() const;
   // The inputs of a run of the shown class, read now.
   TRunInputs Inputs() const;
+  // The race column groups of the shown class, as its binding left them.
+  RaceColumnSpan RaceColumns() const;
+  // The races' own processing state.
+  TRaceProcessingState& Processing();
+
+  // The shown class recalculated as the results menu does, race points too.
+  void RecalcShownClass();
+  // The regatta written to a file and read from one, as the file menu does.
+  bool SaveRegatta(const std::string& path);
+  bool LoadRegatta(const std::string& path);
+  // Shows the class page with the caption; false when there is none.
+  bool SelectClass(const std::string& caption);
 
   // A path in the test's scratch program folder.
   std::string ScratchPath(const std::string& name) const;
