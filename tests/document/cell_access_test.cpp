@@ -8,22 +8,20 @@
 #include "core/cell_marks.h"
 #include "core/class_columns.h"
 #include "core/races_columns.h"
-#include "document/main_form.h"
 #include "platform/grid_fixture.h"
 #include "platform/grid_table.h"
 #include "platform/scripted_presenter.h"
+#include "regatta_document.h"
 #include "core/decimal_point.h"
 #include "core/time_text.h"
 
 namespace {
 
-class CellAccess : public ::testing::Test {
+class CellAccess : public RegattaDocumentTest {
  protected:
-  CellAccess() : scope_(presenter_) { LabelCells(grid_); }
+  CellAccess() { LabelCells(grid_); }
 
-  ScriptedPresenter presenter_;
-  ScopedPresenter scope_;
-  TMainForm form_;
+  ScriptedPresenter& presenter_ = presenter;
   TAdvStringGrid grid_{"classgrid_7", 4, 3};
 };
 
@@ -36,7 +34,7 @@ TEST_F(CellAccess, NegativeColumnsCountFromTheRight) {
   };
   const std::vector<Case> cases{{0, 0, "0:0"}, {-1, 2, "3:2"}, {-4, 1, "0:1"}, {3, 1, "3:1"}};
   for (const Case& c : cases) {
-    EXPECT_EQ(form_.getgridcell(&grid_, c.col, c.row), c.text) << c.col;
+    EXPECT_EQ(GetGridCell(&grid_, c.col, c.row), c.text) << c.col;
     EXPECT_EQ(GridCellView(&grid_, c.col, c.row), c.text) << c.col;
   }
   EXPECT_TRUE(presenter_.plainMessages.empty());
@@ -62,7 +60,7 @@ TEST_F(CellAccess, OutOfRangeReadsReportAndGiveEmptyText) {
   // The copy and the in-place read report alike.
   for (const Case& c : cases) {
     presenter_.plainMessages.clear();
-    EXPECT_EQ(form_.getgridcell(&grid_, c.col, c.row), "");
+    EXPECT_EQ(GetGridCell(&grid_, c.col, c.row), "");
     EXPECT_EQ(GridCellView(&grid_, c.col, c.row), "");
     ASSERT_EQ(presenter_.plainMessages.size(), 2u) << "one message per bad access";
     EXPECT_EQ(presenter_.plainMessages[0], c.message);
@@ -85,15 +83,15 @@ TEST_F(CellAccess, TypedCellsAreKeptWhenAsked) {
   };
   for (const Case& c : cases) {
     grid_.SetCells(3, 1, c.before);
-    EXPECT_EQ(form_.setgridcell(&grid_, -1, 1, "7", c.keepTyped), 3);
+    EXPECT_EQ(SetGridCell(&grid_, -1, 1, "7", c.keepTyped), 3);
     EXPECT_EQ(grid_.Cells(3, 1), c.after) << c.before << " keep " << c.keepTyped;
   }
   EXPECT_TRUE(presenter_.plainMessages.empty());
 }
 
 TEST_F(CellAccess, OutOfRangeWritesReportAndChangeNothing) {
-  EXPECT_EQ(form_.setgridcell(&grid_, 1, 3, "x"), 1);
-  EXPECT_EQ(form_.setgridcell(&grid_, -6, 0, "y"), -2);
+  EXPECT_EQ(SetGridCell(&grid_, 1, 3, "x"), 1);
+  EXPECT_EQ(SetGridCell(&grid_, -6, 0, "y"), -2);
   ASSERT_EQ(presenter_.plainMessages.size(), 2u);
   EXPECT_EQ(presenter_.plainMessages[0],
             "Setgridcell:Координаты ячейки row=3, col=1 , за границами таблицы <classgrid_7> maxrow=3, maxcol=4\n"
@@ -104,13 +102,13 @@ TEST_F(CellAccess, OutOfRangeWritesReportAndChangeNothing) {
   EXPECT_EQ(grid_.RowCount(), 3) << "no row is added";
   EXPECT_EQ(grid_.ColCount(), 4);
 
-  EXPECT_EQ(form_.getgridcell(nullptr, 0, 0), "");
-  form_.setgridcell(nullptr, 0, 0, "z");
+  EXPECT_EQ(GetGridCell(nullptr, 0, 0), "");
+  SetGridCell(nullptr, 0, 0, "z");
 
   // A races-table column the regatta kind lacks is quietly absent.
   presenter_.plainMessages.clear();
-  EXPECT_EQ(form_.getgridcell(&grid_, RACE_COL_NONE, 1), "");
-  form_.setgridcell(&grid_, RACE_COL_NONE, 1, "z");
+  EXPECT_EQ(GetGridCell(&grid_, RACE_COL_NONE, 1), "");
+  SetGridCell(&grid_, RACE_COL_NONE, 1, "z");
   EXPECT_TRUE(presenter_.plainMessages.empty());
 }
 
@@ -204,19 +202,10 @@ TEST_F(CellAccess, ClassGridAlignment) {
   TAdvStringGrid grid("classgrid_1", 35, 6);
   grid.SetFixedRows(2);
   grid.SetFixedFooters(1);
-  form_.CurClassGrid = &grid;
-  form_.RegOffshore->SetChecked(true);
-  form_.ColsPerRace = 3;
-  form_.FirstRaceCol = 8;
-  form_.LastRaceCol = 20;
-  form_.RaceCount = 5;
+  ShowClassGrid(&grid, 3, 8, 20, 5);
+  SetOffshore(true);
 
-  auto align = [&](int row, int col) {
-    TAlignment h = taRightJustify;
-    TVAlignment v = vtaBottom;
-    form_.ClassGridGetCellAlign(&grid, row, col, h, v);
-    return std::pair{h, v};
-  };
+  auto align = [&](int row, int col) { return ClassCellAlign(&grid, row, col); };
   EXPECT_EQ(align(3, 34), std::pair(taLeftJustify, vtaCenter)) << "COL_FLEET counted from the right";
   EXPECT_EQ(align(3, COL_FIO), std::pair(taLeftJustify, vtaCenter));
   EXPECT_EQ(align(3, COL_YACHT), std::pair(taLeftJustify, vtaCenter));
@@ -225,13 +214,13 @@ TEST_F(CellAccess, ClassGridAlignment) {
   EXPECT_EQ(align(5, COL_SAIL), std::pair(taCenter, vtaTop)) << "footer row";
   EXPECT_EQ(align(0, 34), std::pair(taCenter, vtaTop)) << "header row";
 
-  form_.RegOffshore->SetChecked(false);
+  SetOffshore(false);
   EXPECT_EQ(align(3, 31).first, taLeftJustify) << "COL_COACH in a sport regatta";
   EXPECT_EQ(align(3, COL_YACHT).first, taCenter) << "the bow number";
   EXPECT_EQ(align(3, COL_SAIL).first, taCenter);
-  form_.CurCircle = true;
+  SetRotation(true);
   EXPECT_EQ(align(3, COL_SAIL).first, taLeftJustify) << "boat rotation";
-  form_.CurClassGrid = nullptr;
+  ShowClassGrid(nullptr);
 }
 
 TEST_F(CellAccess, OnlyDigitKeys) {
@@ -242,9 +231,7 @@ TEST_F(CellAccess, OnlyDigitKeys) {
   const std::vector<Case> cases{{'0', '0'}, {'5', '5'}, {'9', '9'}, {'\b', '\b'}, {'\x7F', '\x7F'}, {'a', '\0'},
                                 {'-', '\0'}, {',', '\0'}, {' ', '\0'}, {'/', '\0'}, {':', '\0'}, {'\xE0', '\0'}};
   for (const Case& c : cases) {
-    char key = c.key;
-    form_.onlydigitkeys(nullptr, key);
-    EXPECT_EQ(key, c.after) << static_cast<int>(static_cast<unsigned char>(c.key));
+    EXPECT_EQ(OnlyDigitKey(c.key), c.after) << static_cast<int>(static_cast<unsigned char>(c.key));
   }
 }
 

@@ -8,11 +8,11 @@
 
 #include "core/file_write.h"
 #include "platform/grid_table.h"
-#include "regatta_file_fixture.h"
+#include "regatta_document.h"
 
 namespace {
 
-using CertificateTable = RegattaFileTest;
+using CertificateTable = RegattaFileDocumentTest;
 
 TEST_F(CertificateTable, OpeningARegattaLoadsTheFileItNames) {
   const std::string csv = Path("orc.csv");
@@ -34,21 +34,21 @@ TEST_F(CertificateTable, OpeningARegattaLoadsTheFileItNames) {
     SCOPED_TRACE(c.what);
     FillRegatta(REGATTA_KIND_OFFSHORE);
     if (!c.fileText.empty()) WriteBytes(csv, c.fileText);
-    form.ORCFileName->SetText(c.named ? csv : "");
-    ASSERT_TRUE(form.SaveRegatta(regatta));
+    SetCertificateFile(c.named ? csv : "");
+    ASSERT_TRUE(SaveRegatta(regatta));
     if (c.fileText.empty()) std::filesystem::remove(NativePath(csv));
     // What was shown before opening is not what the table holds after.
-    form.OrcDataGrid->SetRowCount(5);
-    form.OrcDataGrid->SetCells(0, 4, "stale");
+    CertificateGrid()->SetRowCount(5);
+    CertificateGrid()->SetCells(0, 4, "stale");
     presenter.plainMessages.clear();
-    ASSERT_TRUE(form.LoadRegatta(regatta, 0, false));
-    EXPECT_EQ(form.OrcDataGrid->RowCount(), c.rows);
+    ASSERT_TRUE(LoadRegatta(regatta));
+    EXPECT_EQ(CertificateGrid()->RowCount(), c.rows);
     if (c.rows > 1) {
-      EXPECT_EQ(form.OrcDataGrid->FixedRows(), 1);
-      EXPECT_EQ(form.OrcDataGrid->Cells(0, 0), "SAILNUMB");
-      EXPECT_EQ(form.OrcDataGrid->Cells(1, 2), "Волна");
+      EXPECT_EQ(CertificateGrid()->FixedRows(), 1);
+      EXPECT_EQ(CertificateGrid()->Cells(0, 0), "SAILNUMB");
+      EXPECT_EQ(CertificateGrid()->Cells(1, 2), "Волна");
     } else {
-      EXPECT_EQ(form.OrcDataGrid->Cells(0, 0), "");
+      EXPECT_EQ(CertificateGrid()->Cells(0, 0), "");
     }
     if (*c.message) {
       ASSERT_EQ(presenter.plainMessages.size(), 1u);

@@ -7,7 +7,7 @@
 #include "core/cell_marks.h"
 #include "core/class_columns.h"
 #include "document/cup_identity.h"
-#include "document/document_fixture.h"
+#include "regatta_document.h"
 #include "platform/grid_table.h"
 
 namespace {
@@ -61,12 +61,12 @@ TEST(DiscardsCell, SixThresholds) {
   EXPECT_EQ(ReadDiscardsCell("5"), (std::vector<std::string>{"5", "", "", "", "", ""}));
 }
 
-class ClassRowCellsTest : public DocumentTest {};
+class ClassRowCellsTest : public RegattaDocumentTest {};
 
 TEST_F(ClassRowCellsTest, SportRowWrittenAndReadBackAsEntered) {
   NewRegatta(REGATTA_KIND_SPORT);
   AddClass("Лазер");
-  const int row = form.RegClasses->FixedRows();
+  const int row = ClassList()->FixedRows();
   TSportClassCells cells;
   cells.Short = " ЛЗ ";
   cells.DopNames = {"Юниоры", "Женщины", "Ветераны"};
@@ -76,12 +76,12 @@ TEST_F(ClassRowCellsTest, SportRowWrittenAndReadBackAsEntered) {
   cells.FirstPlace = "2";
   cells.Sailboard = true;
   cells.Discards = "5";
-  WriteSportClassCells(*form.RegClasses, row, cells);
+  WriteSportClassCells(*ClassList(), row, cells);
 
-  EXPECT_EQ(form.RegClasses->Cells(COL_DOPBEG, row), CellOf({"", "3", ""}));
-  EXPECT_EQ(form.RegClasses->Cells(COL_DOSKA, row), "Да");
-  EXPECT_EQ(form.RegClasses->Cells(COL_SEPARATED, row), "Нет");
-  const TSportClassCells back = ReadSportClassCells(*form.RegClasses, row);
+  EXPECT_EQ(ClassList()->Cells(COL_DOPBEG, row), CellOf({"", "3", ""}));
+  EXPECT_EQ(ClassList()->Cells(COL_DOSKA, row), "Да");
+  EXPECT_EQ(ClassList()->Cells(COL_SEPARATED, row), "Нет");
+  const TSportClassCells back = ReadSportClassCells(*ClassList(), row);
   EXPECT_EQ(back.Short, "ЛЗ");
   EXPECT_EQ(back.DopNames, cells.DopNames);
   EXPECT_EQ(back.DopFirstPlaces, cells.DopFirstPlaces);
@@ -91,27 +91,28 @@ TEST_F(ClassRowCellsTest, SportRowWrittenAndReadBackAsEntered) {
   EXPECT_EQ(back.Discards, "5");
 
   // The class pages bind the same cells.
-  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
-  EXPECT_EQ(form.CurFleets, std::vector<std::string>{"Красный"});
-  EXPECT_EQ(form.CurFleetColors, std::vector<std::string>{"#FFAAAA"});
-  EXPECT_EQ(form.CurDopBegPlaces, cells.DopFirstPlaces);
-  EXPECT_EQ(form.CurVibros, "5");
+  ASSERT_TRUE(SelectClass("Лазер", false));
+  const TBoundClass bound = BoundClass();
+  EXPECT_EQ(bound.fleets, std::vector<std::string>{"Красный"});
+  EXPECT_EQ(bound.fleetColors, std::vector<std::string>{"#FFAAAA"});
+  EXPECT_EQ(bound.extraFirstPlaces, cells.DopFirstPlaces);
+  EXPECT_EQ(bound.discards, "5");
 }
 
 TEST_F(ClassRowCellsTest, CupIdentityRulesFollowTheFirstRowOfTheName) {
   NewRegatta(REGATTA_KIND_KUBOK);
   AddClass("Лазер", "KubokSportUniqFioBd_" + WRAPDELIMITER + "kubokoffshoreuniqsailyacht_");
   AddClass("Лазер", "KubokSportUniqBow_" + WRAPDELIMITER + "KubokOffshoreUniqSail_");
-  form.setgridcell(form.RegClasses, COL_DOP, form.RegClasses->FixedRows(), "x" + KUBOK_COMMON_CREW);
+  SetGridCell(ClassList(), COL_DOP, ClassList()->FixedRows(), "x" + KUBOK_COMMON_CREW);
 
-  EXPECT_TRUE(is_KubokSportUniqFioBd(form.RegClasses, "Лазер"));
-  EXPECT_FALSE(is_KubokSportUniqFio(form.RegClasses, "Лазер"));  // a keyword inside no other
-  EXPECT_FALSE(is_KubokSportUniqBow(form.RegClasses, "Лазер"));   // only the first row counts
-  EXPECT_TRUE(is_KubokOffshoreUniqSailYacht(form.RegClasses, "Лазер"));  // case ignored
-  EXPECT_FALSE(is_KubokOffshoreUniqSail(form.RegClasses, "Лазер"));
-  EXPECT_TRUE(is_KubokCommonCrew(form.RegClasses, "Лазер"));
-  EXPECT_FALSE(is_KubokSportUniqFioBd(form.RegClasses, "Оптимист"));
-  EXPECT_FALSE(is_KubokCommonCrew(form.RegClasses, "Оптимист"));
+  EXPECT_TRUE(is_KubokSportUniqFioBd(ClassList(), "Лазер"));
+  EXPECT_FALSE(is_KubokSportUniqFio(ClassList(), "Лазер"));  // a keyword inside no other
+  EXPECT_FALSE(is_KubokSportUniqBow(ClassList(), "Лазер"));   // only the first row counts
+  EXPECT_TRUE(is_KubokOffshoreUniqSailYacht(ClassList(), "Лазер"));  // case ignored
+  EXPECT_FALSE(is_KubokOffshoreUniqSail(ClassList(), "Лазер"));
+  EXPECT_TRUE(is_KubokCommonCrew(ClassList(), "Лазер"));
+  EXPECT_FALSE(is_KubokSportUniqFioBd(ClassList(), "Оптимист"));
+  EXPECT_FALSE(is_KubokCommonCrew(ClassList(), "Оптимист"));
 }
 
 }  // namespace

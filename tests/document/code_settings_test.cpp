@@ -1,11 +1,11 @@
 // Result codes follow the open regatta's own parameters: the spelling its
 // scorer chose and, for redress codes, whether it is a cruising regatta.
 #include "core/result_codes.h"
-#include "document_fixture.h"
+#include "regatta_document.h"
 
 namespace {
 
-class CodeSettingsTest : public DocumentTest {};
+class CodeSettingsTest : public RegattaDocumentTest {};
 
 TEST_F(CodeSettingsTest, CodesAreSpelledByTheRegattaParameters) {
   NewRegatta(REGATTA_KIND_SPORT);
@@ -16,9 +16,7 @@ TEST_F(CodeSettingsTest, CodesAreSpelledByTheRegattaParameters) {
   };
   const Case cases[] = {{false, false, "dnf"}, {false, true, "DNF"}, {true, false, "нф"}, {true, true, "НФ"}};
   for (const Case& c : cases) {
-    form.PenaltyAlwaysRus->SetChecked(c.russian);
-    form.PenaltyAlwaysEng->SetChecked(!c.russian);
-    form.PenaltyUpper->SetChecked(c.upper);
+    SpellCodes(c.russian, c.upper);
     EXPECT_EQ(ResultCodeTextDNF(), c.dnf) << c.russian << c.upper;
   }
 }
@@ -27,7 +25,7 @@ TEST_F(CodeSettingsTest, TheRegattaKindReachesTheCodeRules) {
   NewRegatta(REGATTA_KIND_SPORT);
   EXPECT_FALSE(CurrentResultCodeSettings().RegOffshore);
   NewRegatta(REGATTA_KIND_OFFSHORE);
-  EXPECT_EQ(CurrentResultCodeSettings().RegOffshore, form.IsOffshore());
+  EXPECT_EQ(CurrentResultCodeSettings().RegOffshore, IsOffshore());
   EXPECT_TRUE(CurrentResultCodeSettings().RegOffshore);
 }
 

@@ -2,20 +2,18 @@
 
 #include "core/cell_marks.h"
 #include "core/rating_terms.h"
-#include "document/races_fixture.h"
+#include "cell_lines.h"
+#include "core/text.h"
+#include "regatta_document.h"
 
 namespace {
 
-class EtCtCellTest : public RacesTest {
+class EtCtCellTest : public RacesDocumentTest {
  protected:
   // Makes `group` the current scoring group with that rating method and kind.
   void SetGroup(const std::string& calcType, const std::string& groupType = NORMAL_GROUP) {
     SetKind(REGATTA_KIND_OFFSHORE);
-    form.ClassNames = {"Группа"};
-    form.ClassGroupTypes = {groupType};
-    form.CurClassName = "Группа";
-    form.CurCalcType = calcType;
-    form.CurGroupType = groupType;
+    SetScoringGroup("Группа", calcType, groupType);
   }
 };
 
@@ -42,10 +40,10 @@ TEST_F(EtCtCellTest, ComposesAndReadsByTheGroupsMethod) {
   };
   for (const auto& c : cases) {
     SetGroup(c.calcType, c.groupType);
-    const std::string cell = form.CreateEtCt(c.et, c.ct);
+    const std::string cell = CreateEtCt(c.et, c.ct);
     EXPECT_EQ(cell, c.cell) << c.calcType << " " << c.et << " " << c.ct;
-    EXPECT_EQ(form.GetEt(cell), c.readEt) << c.calcType;
-    EXPECT_EQ(form.GetCt(cell), c.readCt) << c.calcType;
+    EXPECT_EQ(GetEt(cell), c.readEt) << c.calcType;
+    EXPECT_EQ(GetCt(cell), c.readCt) << c.calcType;
   }
 }
 
@@ -53,23 +51,23 @@ TEST_F(EtCtCellTest, CaptionOfTheSubColumn) {
   const std::pair<const char*, const char*> cases[] = {{"TOD", "ET/CT"}, {"РПО", "CT/ET"}, {"По приходу", "ET"}};
   for (const auto& [calcType, caption] : cases) {
     SetGroup(calcType);
-    EXPECT_EQ(form.CreateEtCt(RACEETHEADER, RACECTHEADER, "/"), caption) << calcType;
+    EXPECT_EQ(CreateEtCt(RACEETHEADER, RACECTHEADER, "/"), caption) << calcType;
   }
 }
 
 TEST_F(EtCtCellTest, ExplanationLineAndTypedMark) {
   SetGroup("ORC");
   const std::string orc = Lines({"2.5", "2.25", "ToD 600 с/миля"});
-  EXPECT_EQ(form.GetOrcText(orc), WRAPDELIMITER + "ToD 600 с/миля");
-  EXPECT_EQ(form.GetCt(orc), "2.25");
-  EXPECT_EQ(form.GetOrcText(Lines({"2.5", "2.25"})), "");
-  EXPECT_EQ(form.GetOrcText("2.5"), "");
+  EXPECT_EQ(GetOrcText(orc), WRAPDELIMITER + "ToD 600 с/миля");
+  EXPECT_EQ(GetCt(orc), "2.25");
+  EXPECT_EQ(GetOrcText(Lines({"2.5", "2.25"})), "");
+  EXPECT_EQ(GetOrcText("2.5"), "");
 
   // Times given in the protest protocol carry the typed mark after the CT.
-  const std::string typed = form.CreateEtCt("2.5000", "2.3125") + OWN_SMB;
-  EXPECT_EQ(form.GetEt(typed), "2.5000");
-  EXPECT_EQ(form.GetCt(typed), "2.3125!");
-  EXPECT_DOUBLE_EQ(StrToFloatLenient(form.GetCt(typed)), 2.3125);
+  const std::string typed = CreateEtCt("2.5000", "2.3125") + OWN_SMB;
+  EXPECT_EQ(GetEt(typed), "2.5000");
+  EXPECT_EQ(GetCt(typed), "2.3125!");
+  EXPECT_DOUBLE_EQ(StrToFloatLenient(GetCt(typed)), 2.3125);
 }
 
 }  // namespace

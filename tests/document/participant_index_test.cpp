@@ -5,7 +5,7 @@
 #include "core/class_columns.h"
 #include "core/fixed_words.h"
 #include "core/rating_terms.h"
-#include "document_fixture.h"
+#include "regatta_document.h"
 #include "document/participant_index.h"
 #include "platform/grid_table.h"
 #include "strict_presenter.h"
@@ -58,7 +58,7 @@ TEST(YachtLabels, Forms) {
   EXPECT_EQ(clYacht(" C ", "R", " S").Key, "C R S");
 }
 
-class IndexTest : public DocumentTest {
+class IndexTest : public RegattaDocumentTest {
  protected:
   void SportRegatta() {
     NewRegatta(REGATTA_KIND_SPORT);
@@ -76,22 +76,22 @@ class IndexTest : public DocumentTest {
 
 TEST_F(IndexTest, SportRegattaKeepsRepeatedSailsAndSkipsRowsWithoutSail) {
   SportRegatta();
-  form.CreateYachtsList("", "", "", "", 0, false, false, 0, "");
-  ASSERT_EQ(form.ParticipantIndex().IndexAllEntries.size(), 3u);
-  EXPECT_EQ(form.ParticipantIndex().IndexYachts.size(), 3u);
-  EXPECT_EQ(form.ParticipantIndex().IndexEntries.size(), 3u);
-  EXPECT_EQ(form.ParticipantIndex().IndexAllEntries[1]->Crew, "Петров");
-  EXPECT_EQ(form.ParticipantIndex().IndexAllEntries[1]->Row, 2);
-  EXPECT_EQ(form.ParticipantIndex().IndexAllEntries[2]->ClassName, "Финн");
-  EXPECT_EQ(form.ParticipantIndex().LookupTowns, (TextList{"Сочи", "Анапа", "Киев"}));
-  EXPECT_EQ(form.NumYachtsInGroup(" Лазер "), 2);
-  EXPECT_EQ(form.NumYachtsInGroup("лазер"), 0);
+  CreateYachtsList("", "", "", "", 0, false, false, 0, "");
+  ASSERT_EQ(ParticipantIndex().IndexAllEntries.size(), 3u);
+  EXPECT_EQ(ParticipantIndex().IndexYachts.size(), 3u);
+  EXPECT_EQ(ParticipantIndex().IndexEntries.size(), 3u);
+  EXPECT_EQ(ParticipantIndex().IndexAllEntries[1]->Crew, "Петров");
+  EXPECT_EQ(ParticipantIndex().IndexAllEntries[1]->Row, 2);
+  EXPECT_EQ(ParticipantIndex().IndexAllEntries[2]->ClassName, "Финн");
+  EXPECT_EQ(ParticipantIndex().LookupTowns, (TextList{"Сочи", "Анапа", "Киев"}));
+  EXPECT_EQ(NumYachtsInGroup(" Лазер "), 2);
+  EXPECT_EQ(NumYachtsInGroup("лазер"), 0);
 
-  EXPECT_EQ(form.IsYacht(clYacht("Финн", "ukr", "7", "")), 2);
-  EXPECT_EQ(form.IsYacht(clYacht("Лазер", "UKR", "7", "")), -1);
-  EXPECT_EQ(form.IsYacht(clYacht("Лазер", " ", "", "")), -1);
+  EXPECT_EQ(IsYacht(clYacht("Финн", "ukr", "7", "")), 2);
+  EXPECT_EQ(IsYacht(clYacht("Лазер", "UKR", "7", "")), -1);
+  EXPECT_EQ(IsYacht(clYacht("Лазер", " ", "", "")), -1);
   // The active page is shown again.
-  EXPECT_EQ(form.RegattaPageControl->ActivePageIndex(), 0);
+  EXPECT_EQ(ActivePageIndex(), 0);
 }
 
 // The index lists the classes in the class list's order, whatever the order
@@ -99,17 +99,17 @@ TEST_F(IndexTest, SportRegattaKeepsRepeatedSailsAndSkipsRowsWithoutSail) {
 TEST_F(IndexTest, ClassesAreListedInClassListOrderAndAMissingPageIsNamed) {
   NewRegatta(REGATTA_KIND_SPORT);
   for (const std::string name : {"A", "B", "C"}) SetEntry(AddClass(name), 0, "RUS", name + "1", "", "Иванов");
-  form.RegattaPageControl->MovePage(form.RegattaPageControl->Page(4), 2);
-  form.RegClasses->SetRowCount(form.RegClasses->RowCount() + 1);
-  form.RegClasses->SetCells(COL_CLASS, form.RegClasses->RowCount() - 1, "Без страницы");
-  form.createclassesinfo();
+  MovePage(4, 2);
+  ClassList()->SetRowCount(ClassList()->RowCount() + 1);
+  ClassList()->SetCells(COL_CLASS, ClassList()->RowCount() - 1, "Без страницы");
+  CreateClassesInfo();
   FailOnUnscripted(presenter);
   presenter.AnswerMessage(mrOk);
-  form.CreateYachtsList("", "", "", "", 0, false, false, 0, "");
+  CreateYachtsList("", "", "", "", 0, false, false, 0, "");
   ASSERT_EQ(presenter.messages.size(), 1u);
   EXPECT_EQ(presenter.messages[0].text, "Страница класса <b>Без страницы</b> не найдена\n");
   TextList classes;
-  for (const auto& entry : form.ParticipantIndex().IndexAllEntries) classes.push_back(entry->ClassName + entry->Sail);
+  for (const auto& entry : ParticipantIndex().IndexAllEntries) classes.push_back(entry->ClassName + entry->Sail);
   EXPECT_EQ(classes, (TextList{"AA1", "BB1", "CC1"}));
 }
 
@@ -131,54 +131,54 @@ TEST_F(IndexTest, LookupListsHoldEachLineOnceInTheOrderMet) {
   std::map<std::string, int> entries;
   for (const auto& r : rows) {
     if (!entries.count(r.className)) AddClass(r.className);
-    TAdvStringGrid* grid = form.CurClassGrid;
+    TAdvStringGrid* grid = ShownClassGrid();
     const int n = entries[r.className]++;
     SetEntry(grid, n, "RUS", r.sail);
     SetCell(grid, COL_TOWN, grid->FixedRows() + n, r.town);
     SetCell(grid, COL_TEAM, grid->FixedRows() + n, r.team);
   }
-  form.CreateYachtsList("", "", "", "", 0, false, false, -1, "");
-  const TParticipantIndex& index = form.ParticipantIndex();
+  CreateYachtsList("", "", "", "", 0, false, false, -1, "");
+  const TParticipantIndex& index = ParticipantIndex();
   EXPECT_EQ(index.LookupTowns, (TextList{"Сочи", "Анапа", "Ейск", "Самара"}));
   EXPECT_EQ(index.LookupTeams, (TextList{"Сочи", "Волна", "Бриз", "Анапа"}));
   EXPECT_EQ(index.LookupCountries, (TextList{"RUS"}));
   EXPECT_EQ(index.IndexAllEntries.size(), 11u);
 
   // Scoped to one class, and kept across a rebuild that keeps the lists.
-  form.CreateYachtsList("B", "", "", "", 0, false, false, -1, "");
+  CreateYachtsList("B", "", "", "", 0, false, false, -1, "");
   EXPECT_EQ(index.LookupTowns, (TextList{"Ейск", "Самара"}));
   EXPECT_EQ(index.LookupTeams, (TextList{"Бриз", "Сочи", "Анапа"}));
-  form.CreateYachtsList("A", "", "", "", 0, true, false, -1, "");
+  CreateYachtsList("A", "", "", "", 0, true, false, -1, "");
   EXPECT_EQ(index.LookupTowns, (TextList{"Ейск", "Самара", "Сочи", "Анапа"}));
   EXPECT_EQ(index.LookupTeams, (TextList{"Бриз", "Сочи", "Анапа", "Волна"}));
 }
 
 TEST_F(IndexTest, BowNumberModeKeepsEntriesWithoutBowInAFullRebuild) {
   SportRegatta();
-  form.BowNumbers->SetChecked(true);
-  form.CreateYachtsList("", "", "", "", 0, false, false, 0, "");
-  EXPECT_EQ(form.ParticipantIndex().IndexYachts.size(), 3u);
-  EXPECT_EQ(form.ParticipantIndex().IndexAllYachts.size(), 3u);
-  EXPECT_EQ(form.IsYacht(clYacht("Лазер", "X", "Y", "1")), 0);
+  SetBowNumbers(true);
+  CreateYachtsList("", "", "", "", 0, false, false, 0, "");
+  EXPECT_EQ(ParticipantIndex().IndexYachts.size(), 3u);
+  EXPECT_EQ(ParticipantIndex().IndexAllYachts.size(), 3u);
+  EXPECT_EQ(IsYacht(clYacht("Лазер", "X", "Y", "1")), 0);
 }
 
 TEST_F(IndexTest, EditRebuildLeavesTheEditedYachtOut) {
   SportRegatta();
-  form.CreateYachtsList("Лазер", "RUS", "12", "", 0, false, false, 0, "");
+  CreateYachtsList("Лазер", "RUS", "12", "", 0, false, false, 0, "");
   // Both Laser rows equal the edited yacht; only the Finn remains.
-  ASSERT_EQ(form.ParticipantIndex().IndexYachts.size(), 1u);
-  EXPECT_EQ(form.ParticipantIndex().IndexYachts[0]->ClassName, "Финн");
-  EXPECT_EQ(form.ParticipantIndex().IndexEntries.size(), 3u);
-  EXPECT_EQ(form.IsYacht(clYacht("Лазер", "RUS", "12", "")), -1);
+  ASSERT_EQ(ParticipantIndex().IndexYachts.size(), 1u);
+  EXPECT_EQ(ParticipantIndex().IndexYachts[0]->ClassName, "Финн");
+  EXPECT_EQ(ParticipantIndex().IndexEntries.size(), 3u);
+  EXPECT_EQ(IsYacht(clYacht("Лазер", "RUS", "12", "")), -1);
 }
 
 TEST_F(IndexTest, ClassOnlyRebuildScopesTheListsToThatClass) {
   SportRegatta();
-  form.CreateYachtsList("Финн", "", "", "", 0, false, false, -1, "");
-  EXPECT_EQ(form.ParticipantIndex().IndexEntries.size(), 1u);
-  EXPECT_EQ(form.ParticipantIndex().IndexAllEntries.size(), 3u);
-  EXPECT_EQ(form.ParticipantIndex().IndexAllYachts.size(), 3u);
-  EXPECT_EQ(form.ParticipantIndex().LookupTowns, (TextList{"Киев"}));
+  CreateYachtsList("Финн", "", "", "", 0, false, false, -1, "");
+  EXPECT_EQ(ParticipantIndex().IndexEntries.size(), 1u);
+  EXPECT_EQ(ParticipantIndex().IndexAllEntries.size(), 3u);
+  EXPECT_EQ(ParticipantIndex().IndexAllYachts.size(), 3u);
+  EXPECT_EQ(ParticipantIndex().LookupTowns, (TextList{"Киев"}));
 }
 
 TEST_F(IndexTest, CruisingRegattaCountsEachYachtOnce) {
@@ -188,16 +188,16 @@ TEST_F(IndexTest, CruisingRegattaCountsEachYachtOnce) {
   TAdvStringGrid* g2 = AddClass("Сводная", GroupParams(CALCTYPE_TOD, COMMON_GROUP));
   SetEntry(g2, 0, "RUS", "101", "Ника");
   SetEntry(g2, 1, "RUS", "202", "Ника");
-  form.CreateYachtsList("", "", "", "", 0, false, false, 0, "");
-  EXPECT_EQ(form.ParticipantIndex().IndexEntries.size(), 3u);
-  ASSERT_EQ(form.ParticipantIndex().IndexYachts.size(), 2u);
-  EXPECT_EQ(form.ParticipantIndex().IndexAllEntries[0]->Bow, "Ника");
-  EXPECT_EQ(form.ParticipantIndex().IndexAllEntries[0]->Fleet, "");
+  CreateYachtsList("", "", "", "", 0, false, false, 0, "");
+  EXPECT_EQ(ParticipantIndex().IndexEntries.size(), 3u);
+  ASSERT_EQ(ParticipantIndex().IndexYachts.size(), 2u);
+  EXPECT_EQ(ParticipantIndex().IndexAllEntries[0]->Bow, "Ника");
+  EXPECT_EQ(ParticipantIndex().IndexAllEntries[0]->Fleet, "");
 
   // In bow-number mode the yacht name decides.
-  form.BowNumbers->SetChecked(true);
-  form.CreateYachtsList("", "", "", "", 0, false, false, 0, "");
-  EXPECT_EQ(form.ParticipantIndex().IndexYachts.size(), 1u);
+  SetBowNumbers(true);
+  CreateYachtsList("", "", "", "", 0, false, false, 0, "");
+  EXPECT_EQ(ParticipantIndex().IndexYachts.size(), 1u);
 }
 
 TEST_F(IndexTest, RotationClassTakesTheSailOfTheRace) {
@@ -207,32 +207,32 @@ TEST_F(IndexTest, RotationClassTakesTheSailOfTheRace) {
   SetEntry(grid, 1, "RUS", ",15", "", "Петров");
 
   FailOnUnscripted(presenter);
-  form.CreateYachtsList("Луч", "", "", "", 1, false, false, -1, "");
-  ASSERT_EQ(form.ParticipantIndex().IndexEntries.size(), 2u);
-  EXPECT_EQ(form.ParticipantIndex().IndexEntries[0]->Sail, "12");
-  EXPECT_EQ(form.ParticipantIndex().IndexEntries[1]->Sail, "");
+  CreateYachtsList("Луч", "", "", "", 1, false, false, -1, "");
+  ASSERT_EQ(ParticipantIndex().IndexEntries.size(), 2u);
+  EXPECT_EQ(ParticipantIndex().IndexEntries[0]->Sail, "12");
+  EXPECT_EQ(ParticipantIndex().IndexEntries[1]->Sail, "");
   presenter.Strict(nullptr);
 
   // Race 3: the dash means no boat; the second sailor's boat is unknown.
-  form.CreateYachtsList("Луч", "", "", "", 3, false, false, -1, "");
-  EXPECT_TRUE(form.ParticipantIndex().IndexEntries.empty());
+  CreateYachtsList("Луч", "", "", "", 3, false, false, -1, "");
+  EXPECT_TRUE(ParticipantIndex().IndexEntries.empty());
   ASSERT_EQ(presenter.messages.size(), 1u);
   EXPECT_NE(presenter.messages[0].text.find("Порядок пересадки <b>[,15]"), std::string::npos);
 
-  form.CreateYachtsList("Луч", "", "", "", 4, false, false, -1, "");
-  EXPECT_TRUE(form.ParticipantIndex().IndexEntries.empty());
+  CreateYachtsList("Луч", "", "", "", 4, false, false, -1, "");
+  EXPECT_TRUE(ParticipantIndex().IndexEntries.empty());
   ASSERT_EQ(presenter.messages.size(), 3u);
   EXPECT_NE(presenter.messages[1].text.find("Номер гонки <b>4</b>"), std::string::npos);
   EXPECT_NE(presenter.messages[1].text.find("Порядок пересадки <b>[12,15,-]"), std::string::npos);
 
   // Without a race the whole sail cell stands.
-  form.CreateYachtsList("", "", "", "", 0, false, false, -1, "");
-  EXPECT_EQ(form.ParticipantIndex().IndexAllEntries[0]->Sail, "12,15,-");
+  CreateYachtsList("", "", "", "", 0, false, false, -1, "");
+  EXPECT_EQ(ParticipantIndex().IndexAllEntries[0]->Sail, "12,15,-");
 }
 
 TEST_F(IndexTest, FleetComesFromTheFirstNamedDistributionColumn) {
   SportRegatta();
-  TAdvStringGrid& fleets = *form.FleetsGrid;
+  TAdvStringGrid& fleets = *FleetsGrid();
   fleets.SetColCount(6);
   fleets.SetRowCount(3);
   fleets.SetFixedRows(1);
@@ -244,22 +244,22 @@ TEST_F(IndexTest, FleetComesFromTheFirstNamedDistributionColumn) {
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 6; ++c) fleets.SetCells(c, r, rows[r][c]);
 
-  form.CreateYachtsList("", "", "", "", 0, false, true, -1, "A,B");
-  ASSERT_EQ(form.ParticipantIndex().IndexAllEntries.size(), 3u);
-  EXPECT_EQ(form.ParticipantIndex().IndexAllEntries[0]->Fleet, "Синий");
-  EXPECT_EQ(form.ParticipantIndex().IndexAllEntries[1]->Fleet, "");  // no row of that crew
-  EXPECT_EQ(form.ParticipantIndex().IndexAllEntries[2]->Fleet, "Желтый");
+  CreateYachtsList("", "", "", "", 0, false, true, -1, "A,B");
+  ASSERT_EQ(ParticipantIndex().IndexAllEntries.size(), 3u);
+  EXPECT_EQ(ParticipantIndex().IndexAllEntries[0]->Fleet, "Синий");
+  EXPECT_EQ(ParticipantIndex().IndexAllEntries[1]->Fleet, "");  // no row of that crew
+  EXPECT_EQ(ParticipantIndex().IndexAllEntries[2]->Fleet, "Желтый");
 }
 
 TEST_F(IndexTest, ClearingTheDocumentEmptiesTheIndex) {
   SportRegatta();
-  form.CreateYachtsList("", "", "", "", 0, false, false, 0, "");
-  form.ClearAllData(false, true, true);
-  EXPECT_TRUE(form.ParticipantIndex().IndexAllEntries.empty());
-  EXPECT_TRUE(form.ParticipantIndex().IndexYachts.empty());
-  EXPECT_TRUE(form.ParticipantIndex().LookupTowns.empty());
+  CreateYachtsList("", "", "", "", 0, false, false, 0, "");
+  ClearAllData(false, true, true);
+  EXPECT_TRUE(ParticipantIndex().IndexAllEntries.empty());
+  EXPECT_TRUE(ParticipantIndex().IndexYachts.empty());
+  EXPECT_TRUE(ParticipantIndex().LookupTowns.empty());
   // The lighter clearing leaves the pages alone.
-  EXPECT_EQ(form.RegattaPageControl->PageCount(), 4);
+  EXPECT_EQ(PageCount(), 4);
 }
 
 }  // namespace

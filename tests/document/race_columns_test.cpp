@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "core/races_columns.h"
-#include "document/races_fixture.h"
+#include "cell_lines.h"
+#include "regatta_document.h"
 #include "platform/grid_table.h"
 #include "strict_presenter.h"
 
 namespace {
 
-using RaceColumnsTest = RacesTest;
+using RaceColumnsTest = RacesDocumentTest;
 
 struct KindLayout {
   int kind;
@@ -36,9 +37,9 @@ TEST_F(RaceColumnsTest, EachKindPlacesItsColumnsAndNoOther) {
     for (const KindLayout& before : kLayouts) {
       SetKind(before.kind);
       SetKind(layout.kind);
-      EXPECT_EQ(form.RacesGrid->ColCount(), layout.colCount);
-      EXPECT_EQ(form.RacesGrid->FixedCols(), layout.fixedCols);
-      EXPECT_EQ(form.RacesGrid->FixedRows(), 1);
+      EXPECT_EQ(RacesGrid()->ColCount(), layout.colCount);
+      EXPECT_EQ(RacesGrid()->FixedCols(), layout.fixedCols);
+      EXPECT_EQ(RacesGrid()->FixedRows(), 1);
       for (int i = 0; i < 19; ++i)
         EXPECT_EQ(*kVariables[i], layout.cols[i] < 0 ? RACE_COL_NONE : layout.cols[i])
             << "kind " << layout.kind << " after " << before.kind << " variable " << i;
@@ -71,14 +72,14 @@ TEST_F(RaceColumnsTest, CaptionsFollowTheKind) {
 TEST_F(RaceColumnsTest, ColumnsTheKindLacksReadEmptyAndWriteNothing) {
   SetKind(REGATTA_KIND_OFFSHORE, 2);
   FailOnUnscripted(presenter);
-  for (int col = 0; col < form.RacesGrid->ColCount(); ++col) SetRace(1, col, "cell " + std::to_string(col));
+  for (int col = 0; col < RacesGrid()->ColCount(); ++col) SetRace(1, col, "cell " + std::to_string(col));
 
   for (int* absent : {&COL_RACEGROUP, &COL_RESULTS, &COL_FILE, &COL_REGTYPE, &COL_RACEFLEET, &COL_STATUS,
                       &COL_RACEFLEETVARIANT}) {
-    EXPECT_EQ(form.getgridcell(form.RacesGrid, *absent, 1), "");
-    form.setgridcell(form.RacesGrid, *absent, 1, "written", false);
+    EXPECT_EQ(GetGridCell(RacesGrid(), *absent, 1), "");
+    SetGridCell(RacesGrid(), *absent, 1, "written", false);
   }
-  for (int col = 0; col < form.RacesGrid->ColCount(); ++col) EXPECT_EQ(Race(1, col), "cell " + std::to_string(col));
+  for (int col = 0; col < RacesGrid()->ColCount(); ++col) EXPECT_EQ(Race(1, col), "cell " + std::to_string(col));
   // Quietly: an absent column is no error of the caller.
   EXPECT_TRUE(presenter.plainMessages.empty());
 }
@@ -88,7 +89,7 @@ TEST_F(RaceColumnsTest, ChooserEntriesNameEachColumnOnce) {
   // start-area list: hiding one would hide the other.
   for (const KindLayout& layout : kLayouts) {
     SetKind(layout.kind);
-    for (int col = 1; col < form.RacesGrid->ColCount(); ++col) {
+    for (int col = 1; col < RacesGrid()->ColCount(); ++col) {
       int named = 0;
       for (const TRacesGridColumn& column : RacesGridColumns) named += *column.Col == col;
       EXPECT_EQ(named, 1) << "kind " << layout.kind << " column " << col;

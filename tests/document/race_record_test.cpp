@@ -6,12 +6,14 @@
 #include "core/fixed_words.h"
 #include "core/races_columns.h"
 #include "core/rating_terms.h"
-#include "document/races_fixture.h"
+#include "cell_lines.h"
+#include "core/text.h"
+#include "regatta_document.h"
 #include "platform/grid_table.h"
 
 namespace {
 
-using RaceRecordTest = RacesTest;
+using RaceRecordTest = RacesDocumentTest;
 
 RaceGroupParams FullParams(const std::string& admitted, const std::string& second) {
   RaceGroupParams p;
@@ -63,9 +65,9 @@ TEST_F(RaceRecordTest, EveryGroupRacingGivesTheAllFormAndEachRecordReadsBack) {
   EXPECT_FALSE(GetRaceClassParams(cell, "ORC", read));  // whole names only
 
   SetRace(1, COL_CLASSES, cell);
-  EXPECT_TRUE(IsClassInRace(form.RacesGrid, "ORC A", 1));
-  EXPECT_TRUE(IsClassInRace(form.RacesGrid, "Круиз", 1));
-  EXPECT_FALSE(IsClassInRace(form.RacesGrid, "ORC", 1));
+  EXPECT_TRUE(IsClassInRace(RacesGrid(), "ORC A", 1));
+  EXPECT_TRUE(IsClassInRace(RacesGrid(), "Круиз", 1));
+  EXPECT_FALSE(IsClassInRace(RacesGrid(), "ORC", 1));
 }
 
 TEST_F(RaceRecordTest, AGroupThatDoesNotRaceIsInNeitherList) {
@@ -81,8 +83,8 @@ TEST_F(RaceRecordTest, AGroupThatDoesNotRaceIsInNeitherList) {
   ExpectSameParams(read, b);
 
   SetRace(1, COL_CLASSES, cell);
-  EXPECT_FALSE(IsClassInRace(form.RacesGrid, "ORC A", 1));
-  EXPECT_TRUE(IsClassInRace(form.RacesGrid, "Круиз", 1));
+  EXPECT_FALSE(IsClassInRace(RacesGrid(), "ORC A", 1));
+  EXPECT_TRUE(IsClassInRace(RacesGrid(), "Круиз", 1));
 }
 
 TEST_F(RaceRecordTest, ShortRecordGivesOnlyAdmittedAndStart) {
@@ -107,17 +109,17 @@ TEST_F(RaceRecordTest, SportClassesCell) {
     bool in;
   } cases[] = {{1, "Лазер", true},    {1, "Финн", true},  {2, "Лазер", true}, {2, "Оптимист", true},
                {2, "лазер", false},   {2, "Лаз", false},  {2, "Финн", false}};
-  for (const auto& c : cases) EXPECT_EQ(IsClassInRace(form.RacesGrid, c.name, c.row), c.in) << c.row << " " << c.name;
+  for (const auto& c : cases) EXPECT_EQ(IsClassInRace(RacesGrid(), c.name, c.row), c.in) << c.row << " " << c.name;
 }
 
 TEST_F(RaceRecordTest, FleetsOfAClassInARace) {
   SetKind(REGATTA_KIND_SPORT);
   SetRace(1, COL_CLASSES, "Лазер;Оптимист;Финн");
   SetRace(1, COL_RACEFLEET, "Жёлтый,Синий;;Красный");
-  EXPECT_EQ(GetRaceClassValue("Лазер", *form.RacesGrid, 1), "Жёлтый,Синий");
-  EXPECT_EQ(GetRaceClassValue("Оптимист", *form.RacesGrid, 1), "");
-  EXPECT_EQ(GetRaceClassValue("Финн", *form.RacesGrid, 1), "Красный");
-  EXPECT_EQ(GetRaceClassValue("Звёздный", *form.RacesGrid, 1), "");
+  EXPECT_EQ(GetRaceClassValue("Лазер", *RacesGrid(), 1), "Жёлтый,Синий");
+  EXPECT_EQ(GetRaceClassValue("Оптимист", *RacesGrid(), 1), "");
+  EXPECT_EQ(GetRaceClassValue("Финн", *RacesGrid(), 1), "Красный");
+  EXPECT_EQ(GetRaceClassValue("Звёздный", *RacesGrid(), 1), "");
 }
 
 TEST_F(RaceRecordTest, LockFlagMustBeAWholeItem) {
@@ -131,7 +133,7 @@ TEST_F(RaceRecordTest, LockFlagMustBeAWholeItem) {
   };
   for (const auto& [status, locked] : cases) {
     SetRace(1, COL_STATUS, status);
-    EXPECT_EQ(IsRaceLocked(form.RacesGrid, 1), locked) << status;
+    EXPECT_EQ(IsRaceLocked(RacesGrid(), 1), locked) << status;
   }
 }
 
@@ -161,17 +163,15 @@ TEST_F(RaceRecordTest, MedalFinalAndDiscardFlagsByName) {
   };
   // Each form answers from its own races table, whichever form the
   // program made last.
-  {
-    TMainForm other;
-    ASSERT_TRUE(IsNewestForm(other));
+  WithANewerFormAlive([&] {
     for (const auto& c : cases) {
-      EXPECT_EQ(form.is_MedalRace(c.name), c.isMedal) << c.name;
-      EXPECT_EQ(form.is_FinalRace(c.name), c.isFinal) << c.name;
-      EXPECT_EQ(form.is_DoNotOutRace(c.name), c.doNotOut) << c.name;
-      EXPECT_EQ(form.begplace_FinalRace(c.name), c.firstPlace) << c.name;
-      EXPECT_EQ(form.GetFleetVariant(c.name), c.variant) << c.name;
+      EXPECT_EQ(IsMedalRace(c.name), c.isMedal) << c.name;
+      EXPECT_EQ(IsFinalRace(c.name), c.isFinal) << c.name;
+      EXPECT_EQ(IsDoNotOutRace(c.name), c.doNotOut) << c.name;
+      EXPECT_EQ(FinalRaceFirstPlace(c.name), c.firstPlace) << c.name;
+      EXPECT_EQ(FleetVariant(c.name), c.variant) << c.name;
     }
-  }
+  });
 }
 
 // --- race headers
@@ -221,8 +221,7 @@ TEST_F(RaceRecordTest, CruisingHeaderShowsTheGroupsParameters) {
 
 TEST_F(RaceRecordTest, CombinedRpoGroupTakesItsParametersFromEachYachtsGroup) {
   SetKind(REGATTA_KIND_OFFSHORE);
-  form.ClassNames = {"Сводная"};
-  form.ClassGroupTypes = {COMMONCALC_GROUP};
+  SetClassKinds({"Сводная"}, {COMMONCALC_GROUP});
   SetRace(1, COL_RACENAME, "Гонка 1");
   SetRace(1, COL_CLASSES, ComposeRaceClassesCell({{"Сводная", FullParams("7", "").Line()}}, false));
   const std::vector<std::string> head = {"Гонка 1", "В сводной группе РПО", "параметры гонки берутся",
@@ -231,8 +230,7 @@ TEST_F(RaceRecordTest, CombinedRpoGroupTakesItsParametersFromEachYachtsGroup) {
   expected.insert(expected.end(), {"но если заданы явно, то параметры", "для этой сводной группы."});
   EXPECT_EQ(RaceHeaderText(form, 1, true, "Сводная", "РПО", 7, "КВ"), Lines(expected));
 
-  form.IgnoreCommonRaceParams->SetChecked(true);
-  form.OffshoreCommonKDas1->SetChecked(true);
+  SetCommonGroupHeader(true, true);
   expected = head;
   expected.insert(expected.end(), {"Все параметры гонки заданные", "для сводной группы игнорируются.",
                                    "Коэффициент дистанции = 1"});
@@ -248,7 +246,7 @@ TEST_F(RaceRecordTest, WeatherIsWrappedIntoTheHeaderWhenAsked) {
   SetRace(1, COL_RACENAME, "R1");
   SetRace(1, COL_WEATHER, "NW,5м/с,волн.1м.,,ясно,без осадков");
   EXPECT_EQ(RaceHeaderText(form, 1, true), "R1");
-  form.WeatherInRaces->SetChecked(true);
+  SetWeatherInHeaders(true);
   // The first two parts share a line whatever its width; later parts start a
   // new line when the line would pass 5 characters.
   EXPECT_EQ(RaceHeaderText(form, 1, true), Lines({"R1", " NW 5м/с", "волн.1м.", "ясно", "без осадков"}));
@@ -315,17 +313,17 @@ TEST_F(RaceRecordTest, StateButtonFollowsTheRaceState) {
   for (const auto& c : cases) {
     SetKind(c.kind);
     SetRace(1, COL_RACENAME, c.name);
-    SetRaceStateButton(form.RacesGrid, form.IsKubok(), 1, c.state, true);
+    SetRaceStateButton(RacesGrid(), IsKubok(), 1, c.state, true);
     EXPECT_EQ(Race(1, COL_RACEBUTTON), c.cell) << c.state;
-    ASSERT_TRUE(form.RacesGrid->HasButton(COL_RACEBUTTON, 1));
-    EXPECT_EQ(form.RacesGrid->ButtonText(COL_RACEBUTTON, 1), c.caption) << c.state;
-    EXPECT_GE(form.RacesGrid->ColWidths(COL_RACEBUTTON), TAdvStringGrid::TextWidth(" Исключить из результатов "));
+    ASSERT_TRUE(RacesGrid()->HasButton(COL_RACEBUTTON, 1));
+    EXPECT_EQ(RacesGrid()->ButtonText(COL_RACEBUTTON, 1), c.caption) << c.state;
+    EXPECT_GE(RacesGrid()->ColWidths(COL_RACEBUTTON), TAdvStringGrid::TextWidth(" Исключить из результатов "));
   }
   // Without create only the caption of the existing button changes.
   SetKind(REGATTA_KIND_SPORT);
   SetRace(1, COL_RACENAME, "R1");
-  SetRaceStateButton(form.RacesGrid, form.IsKubok(), 1, ACTIVE_RACE, false);
-  EXPECT_EQ(form.RacesGrid->ButtonText(COL_RACEBUTTON, 1), " Исключить из результатов ");
+  SetRaceStateButton(RacesGrid(), IsKubok(), 1, ACTIVE_RACE, false);
+  EXPECT_EQ(RacesGrid()->ButtonText(COL_RACEBUTTON, 1), " Исключить из результатов ");
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "core/class_columns.h"
 #include "core/constants.h"
 #include "core/text.h"
-#include "document/regatta_file_fixture.h"
+#include "regatta_document.h"
 #include "document/recovery_copy.h"
 #include "document/regatta_read_ahead.h"
 #include "document/regatta_writer.h"
@@ -38,16 +38,16 @@ bool SetImmutable(const std::filesystem::path& folder, bool on) {
   return ok;
 }
 
-class RegattaFileDamage : public RegattaFileTest {
+class RegattaFileDamage : public RegattaFileDocumentTest {
  protected:
   std::string good;  // bytes of a sound file of the filled regatta
   std::string goodPath;
 
   void SetUp() override {
-    RegattaFileTest::SetUp();
+    RegattaFileDocumentTest::SetUp();
     FillRegatta(REGATTA_KIND_SPORT);
     goodPath = Path("good.rgd");
-    ASSERT_TRUE(form.SaveRegatta(goodPath));
+    ASSERT_TRUE(SaveRegatta(goodPath));
     good = Bytes(goodPath);
   }
 
@@ -58,14 +58,14 @@ class RegattaFileDamage : public RegattaFileTest {
     const std::string bad = Path("bad.rgd");
     WriteBytes(bad, bytes);
     presenter.messages.clear();
-    EXPECT_FALSE(form.LoadRegatta(bad, 0, false));
+    EXPECT_FALSE(LoadRegatta(bad));
     ASSERT_EQ(presenter.messages.size(), 1u);
     EXPECT_NE(presenter.messages[0].text.find("поврежден"), std::string::npos);
     if (!section.empty()) {
       EXPECT_NE(presenter.messages[0].text.find("[" + section + "]"), std::string::npos);
     }
     const std::string again = Path("again.rgd");
-    ASSERT_TRUE(form.SaveRegatta(again));
+    ASSERT_TRUE(SaveRegatta(again));
     EXPECT_EQ(Bytes(again), good);
   }
 };
@@ -264,9 +264,9 @@ TEST_F(RegattaFileDamage, ClassTablesOfAnotherLayoutAreRefused) {
   };
   FillRegatta(REGATTA_KIND_OFFSHORE);
   const std::string cruisingPath = Path("cruising.rgd");
-  ASSERT_TRUE(form.SaveRegatta(cruisingPath));
+  ASSERT_TRUE(SaveRegatta(cruisingPath));
   const std::string cruising = Bytes(cruisingPath);
-  ASSERT_TRUE(form.LoadRegatta(goodPath, 0, false));
+  ASSERT_TRUE(LoadRegatta(goodPath));
 
   std::string cruisingTable = good;
   cruisingTable.replace(good.find("[Лазер]"), section(good, "Лазер").size(), section(cruising, "Лазер"));
@@ -281,13 +281,13 @@ TEST_F(RegattaFileDamage, ClassTablesOfAnotherLayoutAreRefused) {
   ExpectRefused(headerAmongRows, "the race ids' header row as a participant's", "Лазер");
 
   // The cruising file itself still loads, with its group's race columns.
-  EXPECT_TRUE(form.LoadRegatta(cruisingPath, 0, false));
+  EXPECT_TRUE(LoadRegatta(cruisingPath));
 }
 
 TEST_F(RegattaFileDamage, EmptyOrMissingFileLeavesTheDocument) {
   ExpectRefused("", "empty file");
   presenter.messages.clear();
-  EXPECT_FALSE(form.LoadRegatta(Path("missing.rgd"), 0, false));
+  EXPECT_FALSE(LoadRegatta(Path("missing.rgd")));
   ASSERT_EQ(presenter.messages.size(), 1u);
   EXPECT_NE(presenter.messages[0].text.find("не существует"), std::string::npos);
 }
@@ -304,11 +304,11 @@ TEST_F(RegattaFileDamage, AnyCutOfAFileLoadsOrIsRefusedAndRoundTrips) {
     bytes += "\r\n";
     WriteBytes(path, bytes);
     presenter.messages.clear();
-    if (!form.LoadRegatta(path, 0, false)) continue;
+    if (!LoadRegatta(path)) continue;
     ++loaded;
-    ASSERT_TRUE(form.SaveRegatta(first));
-    ASSERT_TRUE(form.LoadRegatta(first, 0, false));
-    ASSERT_TRUE(form.SaveRegatta(second));
+    ASSERT_TRUE(SaveRegatta(first));
+    ASSERT_TRUE(LoadRegatta(first));
+    ASSERT_TRUE(SaveRegatta(second));
     EXPECT_EQ(Bytes(first), Bytes(second));
   }
   EXPECT_GT(loaded, 0);
@@ -336,7 +336,7 @@ class SecondClassGridFails {
 };
 
 TEST_F(RegattaFileDamage, ALoadStoppedHalfWayLeavesNoHalfRegattaUnderAFilesName) {
-  ASSERT_TRUE(form.LoadRegatta(goodPath, 0, false));
+  ASSERT_TRUE(LoadRegatta(goodPath));
   ASSERT_EQ(RegattaFileName, goodPath);
   const std::string otherPath = Path("other.rgd");
   WriteBytes(otherPath, good);
@@ -344,23 +344,23 @@ TEST_F(RegattaFileDamage, ALoadStoppedHalfWayLeavesNoHalfRegattaUnderAFilesName)
   presenter.messages.clear();
   {
     SecondClassGridFails failing;
-    EXPECT_FALSE(form.LoadRegatta(otherPath, 0, false));
+    EXPECT_FALSE(LoadRegatta(otherPath));
   }
 
   ASSERT_EQ(presenter.messages.size(), 1u);
   EXPECT_NE(presenter.messages[0].text.find("не хватило памяти"), std::string::npos) << presenter.messages[0].text;
   EXPECT_TRUE(RegattaFileName.empty());
   EXPECT_EQ(TempFileName, ProgramFolder() + UNNAMED_RECOVERY_COPY);
-  EXPECT_FALSE(form.IsChanged->Checked());
-  EXPECT_EQ(form.RegattaPageControl->PageCount(), 2) << "no class page of the half-loaded regatta is left";
+  EXPECT_FALSE(IsChanged());
+  EXPECT_EQ(PageCount(), 2) << "no class page of the half-loaded regatta is left";
   EXPECT_EQ(Bytes(goodPath), good);
   EXPECT_EQ(Bytes(otherPath), good);
 
   // Nothing is left in a state that stops the next load.
-  ASSERT_TRUE(form.LoadRegatta(otherPath, 0, false));
+  ASSERT_TRUE(LoadRegatta(otherPath));
   EXPECT_EQ(RegattaFileName, otherPath);
   const std::string again = Path("again.rgd");
-  ASSERT_TRUE(form.SaveRegatta(again));
+  ASSERT_TRUE(SaveRegatta(again));
   EXPECT_EQ(Bytes(again), good);
 }
 
@@ -368,24 +368,25 @@ TEST_F(RegattaFileDamage, ALoadStoppedHalfWayLeavesNoHalfRegattaUnderAFilesName)
 // whole load and after an added file that stopped half-way alike.
 TEST_F(RegattaFileDamage, ThePageMenuAndClassNamesListTheLoadedPages) {
   const auto expectListed = [this](const std::vector<std::string>& classes) {
-    const TPageControl& pages = *form.RegattaPageControl;
-    ASSERT_EQ(pages.PageCount(), static_cast<int>(classes.size()) + 2);
+    const std::vector<std::string> pages = PageCaptions();
+    const std::vector<TPageMenuItem> menu = PageMenu();
+    ASSERT_EQ(static_cast<int>(pages.size()), static_cast<int>(classes.size()) + 2);
     std::vector<std::string> classPages;
-    for (int i = 0; i < pages.PageCount(); ++i) {
-      if (i >= 2) classPages.push_back(pages.Page(i)->Caption);
-      ASSERT_LT(i, form.SelectMenu->Count());
-      EXPECT_EQ(form.SelectMenu->Items(i)->Caption, pages.Page(i)->Caption);
-      EXPECT_EQ(form.SelectMenu->Items(i)->Tag, i);
-      EXPECT_TRUE(form.SelectMenu->Items(i)->Visible);
+    for (int i = 0; i < static_cast<int>(pages.size()); ++i) {
+      if (i >= 2) classPages.push_back(pages[i]);
+      ASSERT_LT(i, static_cast<int>(menu.size()));
+      EXPECT_EQ(menu[i].caption, pages[i]);
+      EXPECT_EQ(menu[i].tag, i);
+      EXPECT_TRUE(menu[i].visible);
     }
-    for (int i = pages.PageCount(); i < form.SelectMenu->Count(); ++i)
-      EXPECT_FALSE(form.SelectMenu->Items(i)->Visible) << i;
+    for (int i = static_cast<int>(pages.size()); i < static_cast<int>(menu.size()); ++i)
+      EXPECT_FALSE(menu[i].visible) << i;
     EXPECT_EQ(classPages, classes);
-    EXPECT_EQ(form.ClassNames, classes);
+    EXPECT_EQ(ClassNames(), classes);
   };
 
   NewRegatta(REGATTA_KIND_SPORT);
-  ASSERT_TRUE(form.LoadRegatta(goodPath, 0, false));
+  ASSERT_TRUE(LoadRegatta(goodPath));
   {
     SCOPED_TRACE("whole load");
     expectListed({"Лазер", "Оптимист"});
@@ -394,7 +395,7 @@ TEST_F(RegattaFileDamage, ThePageMenuAndClassNamesListTheLoadedPages) {
   NewRegatta(REGATTA_KIND_SPORT);
   {
     SecondClassGridFails failing;
-    EXPECT_FALSE(form.LoadRegatta(goodPath, 0, true));
+    EXPECT_FALSE(LoadRegatta(goodPath, true));
   }
   {
     SCOPED_TRACE("added file stopped half-way");
@@ -437,16 +438,16 @@ TEST_F(RegattaFileDamage, AFileTooLargeForTheMemoryLeftIsRefusedAndTheRegattaKep
     std::_Exit(code);
   };
   const auto loadWithLittleMemory = [&] {
-    if (!form.LoadRegatta(goodPath, 0, false)) exitClean(2);
+    if (!LoadRegatta(goodPath)) exitClean(2);
     presenter.messages.clear();
     rlimit limit{};
     limit.rlim_cur = MappedBytes() + (48u << 20);
     limit.rlim_max = RLIM_INFINITY;
     if (::setrlimit(RLIMIT_AS, &limit) != 0) exitClean(3);
-    const bool loaded = form.LoadRegatta(big, 0, false);
+    const bool loaded = LoadRegatta(big);
     const bool told = presenter.messages.size() == 1 &&
                       presenter.messages[0].text.find("не хватило памяти") != std::string::npos;
-    exitClean(!loaded && told && RegattaFileName == goodPath && form.RegattaPageControl->PageCount() > 2 ? 0 : 4);
+    exitClean(!loaded && told && RegattaFileName == goodPath && PageCount() > 2 ? 0 : 4);
   };
   EXPECT_EXIT(loadWithLittleMemory(),
       ::testing::ExitedWithCode(0), "");
@@ -468,9 +469,9 @@ TEST_F(RegattaFileDamage, TheMostFooterRowsAClassCanHaveLoadInOrder) {
   bytes.insert(bytes.find("SortSettingsColumn=", bytes.find("[Лазер]")), footers);
   const std::string path = Path("footers.rgd");
   WriteBytes(path, bytes);
-  ASSERT_TRUE(form.LoadRegatta(path, 0, false));
-  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
-  const TAdvStringGrid& grid = *form.CurClassGrid;
+  ASSERT_TRUE(LoadRegatta(path));
+  ASSERT_TRUE(SelectClass("Лазер", false));
+  const TAdvStringGrid& grid = *ShownClassGrid();
   ASSERT_EQ(grid.FixedFooters(), MAX_RACES);
   const int first = grid.RowCount() - MAX_RACES;
   EXPECT_EQ(grid.LastDataRow(), first - 1);
@@ -496,8 +497,8 @@ TEST_F(RegattaFileDamage, AFileOfTheMostClassesLoadsWhole) {
   WriteBytes(path, bytes);
   const long peakBefore = PeakKilobytes();
   presenter.messages.clear();
-  ASSERT_TRUE(form.LoadRegatta(path, 0, false)) << (presenter.messages.empty() ? "" : presenter.messages[0].text);
-  EXPECT_EQ(form.RegattaPageControl->PageCount(), classes + 2);
+  ASSERT_TRUE(LoadRegatta(path)) << (presenter.messages.empty() ? "" : presenter.messages[0].text);
+  EXPECT_EQ(PageCount(), classes + 2);
   EXPECT_LT(PeakKilobytes() - peakBefore, 100 * 1024) << bytes.size() << " bytes";
 }
 
@@ -519,23 +520,23 @@ TEST_F(RegattaFileDamage, FailedWriteKeepsTheOldFileAndSaysSo) {
   } unlock{native, immutable};
   if (!immutable && ::access(native.c_str(), W_OK) == 0) GTEST_SKIP() << "cannot make a folder read-only here";
 
-  form.IsChanged->SetChecked(true);
+  SetChanged(true);
   presenter.plainMessages.clear();
-  EXPECT_FALSE(form.SaveRegatta(target));
+  EXPECT_FALSE(SaveRegatta(target));
   ASSERT_EQ(presenter.plainMessages.size(), 1u);
   EXPECT_NE(presenter.plainMessages[0].find("Невозможно записать файл"), std::string::npos);
   // The folder is what takes no new file: the message names it.
   const std::string& said = presenter.plainMessages[0];
   EXPECT_NE(said.find(" в папку " + dir), std::string::npos) << said;
   EXPECT_EQ(said.find(" в папку " + target), std::string::npos) << said;
-  EXPECT_TRUE(form.IsChanged->Checked());
+  EXPECT_TRUE(IsChanged());
   EXPECT_EQ(Bytes(target), "old contents\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(native), {}), 1);
 }
 
 TEST_F(RegattaFileDamage, SaveToAMissingFolderFails) {
   presenter.plainMessages.clear();
-  EXPECT_FALSE(form.SaveRegatta(Path("no/such/folder/r.rgd")));
+  EXPECT_FALSE(SaveRegatta(Path("no/such/folder/r.rgd")));
   EXPECT_EQ(presenter.plainMessages.size(), 1u);
 }
 

@@ -7,18 +7,18 @@
 
 #include "core/cell_marks.h"
 #include "core/text.h"
-#include "document/regatta_file_fixture.h"
+#include "regatta_document.h"
 #include "platform/grid_table.h"
 
 namespace {
 
-class RegattaOddInputs : public RegattaFileTest {
+class RegattaOddInputs : public RegattaFileDocumentTest {
  protected:
   // The bytes of a sound file of the filled regatta of the kind.
   std::string GoodFile(int kind) {
     FillRegatta(kind);
     const std::string path = Path("good.rgd");
-    EXPECT_TRUE(form.SaveRegatta(path));
+    EXPECT_TRUE(SaveRegatta(path));
     return Bytes(path);
   }
 };
@@ -221,10 +221,10 @@ TEST_F(RegattaOddInputs, SaveLoadSaveIsStableAndKeepsTheValues) {
     const std::string path = Path("odd.rgd"), first = Path("first.rgd"), second = Path("second.rgd");
     WriteBytes(path, odd);
     presenter.messages.clear();
-    ASSERT_TRUE(form.LoadRegatta(path, 0, false)) << (presenter.messages.empty() ? "" : presenter.messages[0].text);
-    ASSERT_TRUE(form.SaveRegatta(first));
-    ASSERT_TRUE(form.LoadRegatta(first, 0, false));
-    ASSERT_TRUE(form.SaveRegatta(second));
+    ASSERT_TRUE(LoadRegatta(path)) << (presenter.messages.empty() ? "" : presenter.messages[0].text);
+    ASSERT_TRUE(SaveRegatta(first));
+    ASSERT_TRUE(LoadRegatta(first));
+    ASSERT_TRUE(SaveRegatta(second));
     EXPECT_EQ(Bytes(first), Bytes(second));
     const std::string saved = Bytes(first);
     for (const std::string& value : c.kept) EXPECT_NE(saved.find(value, saved.find(c.from)), std::string::npos) << value;
@@ -248,13 +248,13 @@ TEST_F(RegattaOddInputs, NamesFromFilesAreShownAsText) {
     std::vector<std::string> names;  // each shown escaped in some message
   };
   const std::vector<Case> cases = {
-      {"a class without its section", [&] { EXPECT_FALSE(form.LoadRegatta(missingSection, 0, false)); }, {className}},
-      {"a missing file", [&] { EXPECT_FALSE(form.LoadRegatta(Path("<u>нет</u>.rgd"), 0, false)); }, {"<u>нет</u>"}},
+      {"a class without its section", [&] { EXPECT_FALSE(LoadRegatta(missingSection)); }, {className}},
+      {"a missing file", [&] { EXPECT_FALSE(LoadRegatta(Path("<u>нет</u>.rgd"))); }, {"<u>нет</u>"}},
       {"a class and a race added again",
        [&] {
-         ASSERT_TRUE(form.LoadRegatta(path, 0, false));
+         ASSERT_TRUE(LoadRegatta(path));
          presenter.messages.clear();
-         form.LoadRegatta(path, 0, true);
+         LoadRegatta(path, true);
        },
        {className, raceName}},
   };

@@ -9,7 +9,8 @@
 #include "core/ini_text.h"
 #include "core/keywords.h"
 #include "core/races_columns.h"
-#include "document/regatta_file_fixture.h"
+#include "core/text.h"
+#include "regatta_document.h"
 #include "document/regatta_file_keys.h"
 #include "document/regatta_writer.h"
 #include "platform/grid_table.h"
@@ -18,7 +19,8 @@
 
 namespace {
 
-class RegattaRoundTrip : public RegattaFileTest, public ::testing::WithParamInterface<int> {};
+class RegattaRoundTrip : public RegattaFileDocumentTest, public ::testing::WithParamInterface<int> {};
+using RegattaFiles = RegattaFileDocumentTest;
 
 std::vector<std::string> SectionNames(const std::string& bytes) {
   IniText text;
@@ -33,10 +35,10 @@ TEST_P(RegattaRoundTrip, WriteReadWriteGivesIdenticalBytes) {
   FillRegatta(GetParam());
   const std::string first = Path("first.rgd");
   const std::string second = Path("second.rgd");
-  ASSERT_TRUE(form.SaveRegatta(first));
+  ASSERT_TRUE(SaveRegatta(first));
   FailOnUnscripted(presenter);
-  ASSERT_TRUE(form.LoadRegatta(first, 0, false));
-  ASSERT_TRUE(form.SaveRegatta(second));
+  ASSERT_TRUE(LoadRegatta(first));
+  ASSERT_TRUE(SaveRegatta(second));
   const std::string a = Bytes(first), b = Bytes(second);
   ASSERT_EQ(a, b);
 
@@ -53,59 +55,59 @@ TEST_P(RegattaRoundTrip, WriteReadWriteGivesIdenticalBytes) {
 TEST_P(RegattaRoundTrip, LoadRestoresTheDocument) {
   FillRegatta(GetParam());
   const std::string file = Path("regatta.rgd");
-  ASSERT_TRUE(form.SaveRegatta(file));
+  ASSERT_TRUE(SaveRegatta(file));
   NewRegatta(REGATTA_KIND_SPORT);
-  ASSERT_TRUE(form.LoadRegatta(file, 0, false));
+  ASSERT_TRUE(LoadRegatta(file));
 
-  EXPECT_EQ(form.IsOffshore(), GetParam() == REGATTA_KIND_OFFSHORE);
-  EXPECT_EQ(form.IsKubok(), GetParam() == REGATTA_KIND_KUBOK);
-  EXPECT_EQ(form.RegName->Lines(), (std::vector<std::string>{"Кубок города", "2024"}));
+  EXPECT_EQ(IsOffshore(), GetParam() == REGATTA_KIND_OFFSHORE);
+  EXPECT_EQ(IsKubok(), GetParam() == REGATTA_KIND_KUBOK);
+  EXPECT_EQ(RegattaName(), (std::vector<std::string>{"Кубок города", "2024"}));
   EXPECT_EQ(RegattaFileName, file);
-  EXPECT_FALSE(form.IsChanged->Checked());
-  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
-  TAdvStringGrid* grid = form.CurClassGrid;
+  EXPECT_FALSE(IsChanged());
+  ASSERT_TRUE(SelectClass("Лазер", false));
+  TAdvStringGrid* grid = ShownClassGrid();
   EXPECT_EQ(grid->Cells(COL_FIO, 2), CellOf({"Иванов Иван", "Петров Пётр"}));
-  EXPECT_EQ(grid->Cells(form.FirstRaceCol + form.ColsPerRace, 3), "DNF");
+  EXPECT_EQ(grid->Cells(FirstRaceCol() + ColsPerRace(), 3), "DNF");
   EXPECT_EQ(grid->SortSettings.Column, COL_PLACE);
-  EXPECT_EQ(form.CurFleetGrid->Cells(1, 1), "Жёлтый");
-  const int r1 = form.RacesGrid->FixedRows();
-  EXPECT_TRUE(IsActiveRace(form.RacesGrid->Cells(COL_RACEBUTTON, r1)));
-  EXPECT_EQ(form.RacesGrid->Cells(COL_NOTE, r1), CellOf({"ветер", "сильный"}));
-  EXPECT_FALSE(IsActiveRace(form.RacesGrid->Cells(COL_RACEBUTTON, r1 + 1)));
+  EXPECT_EQ(ShownFleetGrid()->Cells(1, 1), "Жёлтый");
+  const int r1 = RacesGrid()->FixedRows();
+  EXPECT_TRUE(IsActiveRace(RacesGrid()->Cells(COL_RACEBUTTON, r1)));
+  EXPECT_EQ(RacesGrid()->Cells(COL_NOTE, r1), CellOf({"ветер", "сильный"}));
+  EXPECT_FALSE(IsActiveRace(RacesGrid()->Cells(COL_RACEBUTTON, r1 + 1)));
   if (GetParam() == REGATTA_KIND_SPORT) {
-    EXPECT_EQ(form.FleetsGrid->Cells(4, 1), "Жёлтый");
-    EXPECT_EQ(form.CurFleetVariant, "4");
+    EXPECT_EQ(FleetsGrid()->Cells(4, 1), "Жёлтый");
+    EXPECT_EQ(ChosenFleetVariant(), "4");
   }
 }
 
 // The first recovery copy after a load is made in room the file worker
 // made beforehand, off the window's thread, and holds only its own bytes.
-TEST_F(RegattaFileTest, ALoadPlansRoomForTheRegattasNextBytesAndMakesNoneYet) {
+TEST_F(RegattaFiles, ALoadPlansRoomForTheRegattasNextBytesAndMakesNoneYet) {
   FillRegatta(REGATTA_KIND_SPORT);
   const std::string file = Path("regatta.rgd");
-  ASSERT_TRUE(form.SaveRegatta(file));
+  ASSERT_TRUE(SaveRegatta(file));
   // Nothing the save left behind.
-  form.FileWrites().Flush();
-  form.FileWrites().TakeBuffer();
+  FileWrites().Flush();
+  FileWrites().TakeBuffer();
   NewRegatta(REGATTA_KIND_SPORT);
-  ASSERT_TRUE(form.LoadRegatta(file, 0, false));
+  ASSERT_TRUE(LoadRegatta(file));
   // A regatta only looked at holds no room.
-  form.FileWrites().Flush();
-  EXPECT_LT(form.FileWrites().TakeBuffer().capacity(), Bytes(file).size());
+  FileWrites().Flush();
+  EXPECT_LT(FileWrites().TakeBuffer().capacity(), Bytes(file).size());
   // Asked for (as the first edit does), the room fits the file.
   ReserveFileRoom(form);
-  form.FileWrites().Flush();
-  const std::string buffer = form.FileWrites().TakeBuffer();
+  FileWrites().Flush();
+  const std::string buffer = FileWrites().TakeBuffer();
   EXPECT_TRUE(buffer.empty());
   EXPECT_GE(buffer.capacity(), Bytes(file).size());
 
   // Made in far more room than it needs, the copy is the bytes made in
   // fresh memory, not a byte more.
-  form.FileWrites().Reserve(4 * buffer.capacity());
-  form.FileWrites().Flush();
-  ASSERT_TRUE(form.SaveRegatta(TempFileName));
-  form.FileWrites().Flush();
-  form.FileWrites().TakeBuffer();
+  FileWrites().Reserve(4 * buffer.capacity());
+  FileWrites().Flush();
+  ASSERT_TRUE(SaveRegatta(TempFileName));
+  FileWrites().Flush();
+  FileWrites().TakeBuffer();
   EXPECT_EQ(Bytes(TempFileName), RegattaFileBytes(form, true));
 }
 
@@ -114,13 +116,13 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RegattaRoundTrip,
 
 // A class of many entries is read in pieces side by side: every row still
 // lands in its own place, with its own cells converted and respelled.
-TEST_F(RegattaFileTest, EveryRowOfALargeClassKeepsItsPlaceAndCells) {
+TEST_F(RegattaFiles, EveryRowOfALargeClassKeepsItsPlaceAndCells) {
   FillRegatta(REGATTA_KIND_SPORT);
-  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
-  TAdvStringGrid* grid = form.CurClassGrid;
+  ASSERT_TRUE(SelectClass("Лазер", false));
+  TAdvStringGrid* grid = ShownClassGrid();
   const int entries = 2000;
   grid->InsertRows(grid->FixedRows() + 3, entries - 3);
-  const int first = form.FirstRaceCol;
+  const int first = FirstRaceCol();
   // Per row: a long name with a line break, a short sail number, and race
   // cells that are plain numbers, codes to respell or decimals.
   const auto name = [](int e) { return CellOf({"Участник " + std::to_string(e), "Тренер " + std::to_string(e % 13)}); };
@@ -129,17 +131,17 @@ TEST_F(RegattaFileTest, EveryRowOfALargeClassKeepsItsPlaceAndCells) {
     const int row = grid->FixedRows() + e;
     SetEntry(grid, e, "RUS", std::to_string(e), "", name(e));
     grid->SetCells(first, row, race(e));
-    grid->SetCells(first + form.ColsPerRace, row, race(e + 1));
+    grid->SetCells(first + ColsPerRace(), row, race(e + 1));
   }
   const std::string file = Path("large.rgd");
-  ASSERT_TRUE(form.SaveRegatta(file));
+  ASSERT_TRUE(SaveRegatta(file));
   // Large enough for its rows to be split on all cores, not on this thread.
   ASSERT_GT(Bytes(file).size(), 128u * 1024u);
   NewRegatta(REGATTA_KIND_SPORT);
-  ASSERT_TRUE(form.LoadRegatta(file, 0, false));
+  ASSERT_TRUE(LoadRegatta(file));
 
-  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
-  grid = form.CurClassGrid;
+  ASSERT_TRUE(SelectClass("Лазер", false));
+  grid = ShownClassGrid();
   ASSERT_EQ(grid->LastDataRow() - grid->FixedRows() + 1, entries);
   const std::string dnf = ResultCodeTextDNF();
   const auto respelled = [&](int e) { const std::string text = race(e); return text == "dnf" ? dnf : ReplaceAll(text, ",", DecimalPoint); };
@@ -149,14 +151,14 @@ TEST_F(RegattaFileTest, EveryRowOfALargeClassKeepsItsPlaceAndCells) {
     ASSERT_EQ(grid->Cells(COL_SAIL, row), std::to_string(e));
     ASSERT_EQ(grid->Cells(COL_FIO, row), name(e));
     ASSERT_EQ(grid->Cells(first, row), respelled(e));
-    ASSERT_EQ(grid->Cells(first + form.ColsPerRace, row), respelled(e + 1));
+    ASSERT_EQ(grid->Cells(first + ColsPerRace(), row), respelled(e + 1));
   }
 }
 
-TEST_F(RegattaFileTest, MergedRunIsStoredOnceAndEqualUnmergedCellsTwice) {
+TEST_F(RegattaFiles, MergedRunIsStoredOnceAndEqualUnmergedCellsTwice) {
   FillRegatta(REGATTA_KIND_SPORT);
-  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
-  TAdvStringGrid* grid = form.CurClassGrid;
+  ASSERT_TRUE(SelectClass("Лазер", false));
+  TAdvStringGrid* grid = ShownClassGrid();
   for (int c = 5; c < 8; ++c) grid->SetCells(c, ROW_RACENAME, "X");
   grid->MergeCells(5, ROW_RACENAME, 3, 1);
   grid->SetCells(9, ROW_RACENAME, "Y");
@@ -168,7 +170,7 @@ TEST_F(RegattaFileTest, MergedRunIsStoredOnceAndEqualUnmergedCellsTwice) {
   EXPECT_NE(row.find(p + "Y" + p + "Y" + p), std::string::npos) << row;
 }
 
-TEST_F(RegattaFileTest, RaceStatesAndKeysFollowTheKind) {
+TEST_F(RegattaFiles, RaceStatesAndKeysFollowTheKind) {
   struct Case {
     int kind;
     std::string buttonKey, nameKey;
@@ -177,7 +179,7 @@ TEST_F(RegattaFileTest, RaceStatesAndKeysFollowTheKind) {
                         Case{REGATTA_KIND_OFFSHORE, "RaceCol_0", "RaceCol_1"},
                         Case{REGATTA_KIND_KUBOK, "RaceCol_0", "RaceCol_1"}}) {
     FillRegatta(c.kind);
-    form.RacesGrid->SetCells(COL_RACEBUTTON, 2, "Гонка 2" + BLOCKED_RACE);
+    RacesGrid()->SetCells(COL_RACEBUTTON, 2, "Гонка 2" + BLOCKED_RACE);
     const IniText text = RegattaFileText(form, false, {});
     EXPECT_EQ(IniReadString(text, "Race_1", c.buttonKey, "?"), "1") << c.kind;
     EXPECT_EQ(IniReadString(text, "Race_1", c.nameKey, "?"), "Гонка 1") << c.kind;
@@ -187,21 +189,21 @@ TEST_F(RegattaFileTest, RaceStatesAndKeysFollowTheKind) {
   }
 }
 
-TEST_F(RegattaFileTest, UnknownSportRaceColumnsKeepTheirPlace) {
+TEST_F(RegattaFiles, UnknownSportRaceColumnsKeepTheirPlace) {
   FillRegatta(REGATTA_KIND_SPORT);
-  TAdvStringGrid* races = form.RacesGrid;
+  TAdvStringGrid* races = RacesGrid();
   const int extra = races->ColCount();
   races->SetColCount(extra + 2);
   races->SetCells(extra, 1, "a");
   races->SetCells(extra + 1, 1, "b");
   const std::string file = Path("cols.rgd");
-  ASSERT_TRUE(form.SaveRegatta(file));
-  ASSERT_TRUE(form.LoadRegatta(file, 0, false));
-  EXPECT_EQ(form.RacesGrid->Cells(extra, 1), "a");
-  EXPECT_EQ(form.RacesGrid->Cells(extra + 1, 1), "b");
+  ASSERT_TRUE(SaveRegatta(file));
+  ASSERT_TRUE(LoadRegatta(file));
+  EXPECT_EQ(RacesGrid()->Cells(extra, 1), "a");
+  EXPECT_EQ(RacesGrid()->Cells(extra + 1, 1), "b");
 }
 
-TEST_F(RegattaFileTest, ReportSectionsAreCopiedForTheRegattaKind) {
+TEST_F(RegattaFiles, ReportSectionsAreCopiedForTheRegattaKind) {
   const std::vector<std::string> settings = {"[Main]",         "AutoRecalc=yes", "[PrintResults]", "Title=1",
                                              "",               "[PrintResultsOffshore]", "Title=2", "[Other]",
                                              "Key=3"};
@@ -212,25 +214,25 @@ TEST_F(RegattaFileTest, ReportSectionsAreCopiedForTheRegattaKind) {
   EXPECT_EQ(offshore.Lines(), (std::vector<std::string>{"[PrintResultsOffshore]", "Title=2"}));
 }
 
-TEST_F(RegattaFileTest, HiddenRacesColumnsBelongToTheLoadedRegatta) {
+TEST_F(RegattaFiles, HiddenRacesColumnsBelongToTheLoadedRegatta) {
   FillRegatta(REGATTA_KIND_SPORT);
   for (TRacesGridColumn& column : RacesGridColumns) column.Hidden = std::string(column.Key) == "COL_NOTE";
   const std::string file = Path("hidden.rgd");
-  ASSERT_TRUE(form.SaveRegatta(file));
+  ASSERT_TRUE(SaveRegatta(file));
   for (TRacesGridColumn& column : RacesGridColumns) column.Hidden = std::string(column.Key) == "COL_ZONE";
-  ASSERT_TRUE(form.LoadRegatta(file, 0, false));
+  ASSERT_TRUE(LoadRegatta(file));
   for (const TRacesGridColumn& column : RacesGridColumns)
     EXPECT_EQ(column.Hidden, std::string(column.Key) == "COL_NOTE") << column.Key;
   for (TRacesGridColumn& column : RacesGridColumns) column.Hidden = false;
 }
 
-TEST_F(RegattaFileTest, StoredUseFirstFinishPlaceSurvivesTheSportDefault) {
+TEST_F(RegattaFiles, StoredUseFirstFinishPlaceSurvivesTheSportDefault) {
   FillRegatta(REGATTA_KIND_SPORT);
-  form.UseFirstFinishPlace->SetChecked(false);
+  SetUseFirstFinishPlace(false);
   const std::string file = Path("first_finish.rgd");
-  ASSERT_TRUE(form.SaveRegatta(file));
-  ASSERT_TRUE(form.LoadRegatta(file, 0, false));
-  EXPECT_FALSE(form.UseFirstFinishPlace->Checked());
+  ASSERT_TRUE(SaveRegatta(file));
+  ASSERT_TRUE(LoadRegatta(file));
+  EXPECT_FALSE(UsesFirstFinishPlace());
 
   // A file that never stored the choice gets the sport default.
   std::string bytes = Bytes(file);
@@ -239,57 +241,57 @@ TEST_F(RegattaFileTest, StoredUseFirstFinishPlaceSurvivesTheSportDefault) {
   bytes.erase(at, bytes.find("\r\n", at) + 2 - at);
   const std::string older = Path("no_key.rgd");
   WriteBytes(older, bytes);
-  ASSERT_TRUE(form.LoadRegatta(older, 0, false));
-  EXPECT_TRUE(form.UseFirstFinishPlace->Checked());
+  ASSERT_TRUE(LoadRegatta(older));
+  EXPECT_TRUE(UsesFirstFinishPlace());
 }
 
-TEST_F(RegattaFileTest, RaceSectionsAfterAGapAreRead) {
+TEST_F(RegattaFiles, RaceSectionsAfterAGapAreRead) {
   FillRegatta(REGATTA_KIND_SPORT);
   const std::string file = Path("gap.rgd");
-  ASSERT_TRUE(form.SaveRegatta(file));
+  ASSERT_TRUE(SaveRegatta(file));
   std::string bytes = Bytes(file);
   bytes.replace(bytes.find("[Race_2]"), 8, "[Race_7]");
   WriteBytes(file, bytes);
-  ASSERT_TRUE(form.LoadRegatta(file, 0, false));
-  EXPECT_EQ(form.RacesGrid->Cells(COL_RACENAME, 2), "Гонка 2");
+  ASSERT_TRUE(LoadRegatta(file));
+  EXPECT_EQ(RacesGrid()->Cells(COL_RACENAME, 2), "Гонка 2");
 }
 
 // A cell holding the cell separator (a race name a recalculation copied
 // into the race-name row, a name from elsewhere) is saved with a blank in
 // its place: the file the program writes is one it reads back.
-TEST_F(RegattaFileTest, ACellHoldingTheSeparatorIsSavedAsAFileThatLoads) {
+TEST_F(RegattaFiles, ACellHoldingTheSeparatorIsSavedAsAFileThatLoads) {
   FillRegatta(REGATTA_KIND_SPORT);
-  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
-  TAdvStringGrid* grid = form.CurClassGrid;
+  ASSERT_TRUE(SelectClass("Лазер", false));
+  TAdvStringGrid* grid = ShownClassGrid();
   const std::string p = PARDELIMITER;
   struct Case {
     int col, row;
     std::string text, saved;
   };
   // Short texts are copied a word at a time, long ones byte by byte.
-  const Case cases[] = {{form.FirstRaceCol, ROW_RACENAME, "Гонка" + p + "1", "Гонка 1"},
+  const Case cases[] = {{FirstRaceCol(), ROW_RACENAME, "Гонка" + p + "1", "Гонка 1"},
                         {COL_FIO, grid->FixedRows(), "a" + p + "b", "a b"},
                         {COL_FIO, grid->FixedRows() + 1, p, " "},
                         {COL_COUNTRY, grid->FixedRows() + 2, "Очень длинное имя" + p + "с разделителем" + p,
                          "Очень длинное имя с разделителем "}};
   for (const Case& c : cases) grid->SetCells(c.col, c.row, c.text);
-  form.RacesGrid->SetCells(COL_RACENAME, form.RacesGrid->FixedRows(), "Гонка" + p + "1");
+  RacesGrid()->SetCells(COL_RACENAME, RacesGrid()->FixedRows(), "Гонка" + p + "1");
   const std::string path = Path("separated.rgd");
-  ASSERT_TRUE(form.SaveRegatta(path));
+  ASSERT_TRUE(SaveRegatta(path));
   presenter.messages.clear();
-  ASSERT_TRUE(form.LoadRegatta(path, 0, false));
+  ASSERT_TRUE(LoadRegatta(path));
   EXPECT_TRUE(presenter.messages.empty());
-  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
-  for (const Case& c : cases) EXPECT_EQ(form.CurClassGrid->Cells(c.col, c.row), c.saved) << c.saved;
-  EXPECT_EQ(form.RacesGrid->Cells(COL_RACENAME, form.RacesGrid->FixedRows()), "Гонка 1");
+  ASSERT_TRUE(SelectClass("Лазер", false));
+  for (const Case& c : cases) EXPECT_EQ(ShownClassGrid()->Cells(c.col, c.row), c.saved) << c.saved;
+  EXPECT_EQ(RacesGrid()->Cells(COL_RACENAME, RacesGrid()->FixedRows()), "Гонка 1");
 }
 
 // Protocol cells are texts of the races table like any other: what they
 // hold (with the program's marker line or without it, as another program
 // may write them) never moves a race's cells or rows.
-TEST_F(RegattaFileTest, RacesKeepTheirRowsAndColumnsWhateverTheirProtocolCellsHold) {
+TEST_F(RegattaFiles, RacesKeepTheirRowsAndColumnsWhateverTheirProtocolCellsHold) {
   FillRegatta(REGATTA_KIND_SPORT);
-  TAdvStringGrid* races = form.RacesGrid;
+  TAdvStringGrid* races = RacesGrid();
   const int count = 5;
   races->SetRowCount(races->FixedRows() + count + 1);
   const std::string p = PARDELIMITER;
@@ -306,10 +308,10 @@ TEST_F(RegattaFileTest, RacesKeepTheirRowsAndColumnsWhateverTheirProtocolCellsHo
     races->SetCells(COL_START, row, cells[(r + 1) % count]);
   }
   const std::string path = Path("protocols.rgd");
-  ASSERT_TRUE(form.SaveRegatta(path));
+  ASSERT_TRUE(SaveRegatta(path));
   NewRegatta(REGATTA_KIND_SPORT);
-  ASSERT_TRUE(form.LoadRegatta(path, 0, false));
-  races = form.RacesGrid;
+  ASSERT_TRUE(LoadRegatta(path));
+  races = RacesGrid();
   for (int r = 0; r < count; ++r) {
     const int row = races->FixedRows() + r;
     SCOPED_TRACE("race " + std::to_string(r + 1));
@@ -323,16 +325,16 @@ TEST_F(RegattaFileTest, RacesKeepTheirRowsAndColumnsWhateverTheirProtocolCellsHo
 
 // A file is read ahead while the regatta open before it is still there: its
 // races go under their own headers whatever kind that regatta was of.
-TEST_F(RegattaFileTest, RacesGoUnderTheirHeadersWhateverKindWasOpenBefore) {
+TEST_F(RegattaFiles, RacesGoUnderTheirHeadersWhateverKindWasOpenBefore) {
   for (const int file : {REGATTA_KIND_SPORT, REGATTA_KIND_OFFSHORE, REGATTA_KIND_KUBOK}) {
     FillRegatta(file);
     const std::string path = Path("races.rgd");
-    ASSERT_TRUE(form.SaveRegatta(path));
+    ASSERT_TRUE(SaveRegatta(path));
     for (const int open : {REGATTA_KIND_SPORT, REGATTA_KIND_OFFSHORE, REGATTA_KIND_KUBOK}) {
       SCOPED_TRACE("file of kind " + std::to_string(file) + " opened over kind " + std::to_string(open));
       NewRegatta(open);
-      ASSERT_TRUE(form.LoadRegatta(path, 0, false));
-      const TAdvStringGrid& races = *form.RacesGrid;
+      ASSERT_TRUE(LoadRegatta(path));
+      const TAdvStringGrid& races = *RacesGrid();
       const int r1 = races.FixedRows();
       ASSERT_GE(races.RowCount(), r1 + 2);
       EXPECT_EQ(races.Cells(COL_RACENAME, r1), "Гонка 1");

@@ -8,7 +8,7 @@
 #include "core/races_columns.h"
 #include "core/rating_terms.h"
 #include "core/text.h"
-#include "document/regatta_file_fixture.h"
+#include "regatta_document.h"
 #include "document/version_conversions.h"
 #include "platform/grid_table.h"
 
@@ -63,12 +63,12 @@ TEST(VersionConversionsTest, EachVersionGetsItsConversions) {
   EXPECT_EQ(VersionConversionsFor(ParseFileVersion("1.3"), false, true).notes.find("Роль"), std::string::npos);
 }
 
-class OldRegattaFiles : public RegattaFileTest {
+class OldRegattaFiles : public RegattaFileDocumentTest {
  protected:
   void Load(const std::string& name) {
     const std::string path = Path(name);
     WriteBytes(path, Bytes(DataFile(name)));
-    ASSERT_TRUE(form.LoadRegatta(path, 0, false));
+    ASSERT_TRUE(LoadRegatta(path));
   }
   std::string Warning() {
     for (const MessageRequest& m : presenter.messages)
@@ -84,18 +84,18 @@ TEST_F(OldRegattaFiles, FileWithoutVersionGetsSexColumnAndOldRaceKeys) {
   EXPECT_NE(warning.find("\"Пол\""), std::string::npos);
   EXPECT_EQ(warning.find("Флот"), std::string::npos);
 
-  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
-  TAdvStringGrid* grid = form.CurClassGrid;
+  ASSERT_TRUE(SelectClass("Лазер", false));
+  TAdvStringGrid* grid = ShownClassGrid();
   EXPECT_EQ(grid->ColCount(), 17);
   EXPECT_EQ(grid->Cells(17 + COL_SEX, ROW_HEADERS), "Пол");
   // The key's number does not matter: the first participant row is filled.
   EXPECT_EQ(grid->Cells(COL_FIO, grid->FixedRows()), "Иванов");
 
   // Older sport keys: 1 is the race name, 5 the finish protocol.
-  const int row = form.RacesGrid->FixedRows();
-  EXPECT_EQ(form.RacesGrid->Cells(COL_RACENAME, row), "Гонка A");
-  EXPECT_EQ(form.RacesGrid->Cells(COL_FINISH, row), "RUS" + PARDELIMITER + "101" + PARDELIMITER);
-  EXPECT_EQ(form.RacesGrid->Cells(COL_CLASSES, row), "Лазер;");
+  const int row = RacesGrid()->FixedRows();
+  EXPECT_EQ(RacesGrid()->Cells(COL_RACENAME, row), "Гонка A");
+  EXPECT_EQ(RacesGrid()->Cells(COL_FINISH, row), "RUS" + PARDELIMITER + "101" + PARDELIMITER);
+  EXPECT_EQ(RacesGrid()->Cells(COL_CLASSES, row), "Лазер;");
 }
 
 TEST(VersionWarningTest, TheFilesVersionTextShowsAsText) {
@@ -111,26 +111,26 @@ TEST_F(OldRegattaFiles, Version19GetsTheFederationIdOnly) {
   EXPECT_NE(warning.find("\"ID ВФПС\""), std::string::npos);
   EXPECT_NE(warning.find("\"1.9.0 : 06-07-09\""), std::string::npos);
   EXPECT_EQ(warning.find("Бортовой"), std::string::npos);
-  ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
-  TAdvStringGrid* grid = form.CurClassGrid;
+  ASSERT_TRUE(SelectClass("Лазер", false));
+  TAdvStringGrid* grid = ShownClassGrid();
   ASSERT_EQ(grid->ColCount(), 17);
   EXPECT_EQ(grid->Cells(17 + COL_ID, ROW_HEADERS), COL_ID_NAME);
   EXPECT_EQ(grid->Cells(COL_SAIL, ROW_HEADERS), "Парус");  // "colnames" row skipped
-  const int row = form.RacesGrid->FixedRows();
-  EXPECT_EQ(form.RacesGrid->Cells(COL_FINISH, row), "RUS" + PARDELIMITER + "101" + PARDELIMITER);
-  EXPECT_EQ(form.RacesGrid->Cells(COL_RACENAME, row), "Гонка A");
+  const int row = RacesGrid()->FixedRows();
+  EXPECT_EQ(RacesGrid()->Cells(COL_FINISH, row), "RUS" + PARDELIMITER + "101" + PARDELIMITER);
+  EXPECT_EQ(RacesGrid()->Cells(COL_RACENAME, row), "Гонка A");
 }
 
 TEST_F(OldRegattaFiles, Cruising11FoldsCourseCoefficientsIntoTheGroupRecords) {
   Load("cruising_1_1.rgd");
-  ASSERT_TRUE(form.IsOffshore());
-  const int row = form.RacesGrid->FixedRows();
+  ASSERT_TRUE(IsOffshore());
+  const int row = RacesGrid()->FixedRows();
   const std::string p = PARDELIMITER;
-  EXPECT_EQ(form.RacesGrid->Cells(COL_CLASSES, row),
+  EXPECT_EQ(RacesGrid()->Cells(COL_CLASSES, row),
             "Группа А;" + WRAPDELIMITER + p + p + "Группа А" + p + DIST_ROUND + p + "1.1" + p + "2.2" + p + "10" +
                 WRAPDELIMITER);
-  EXPECT_EQ(form.RacesGrid->Cells(COL_ZONE, row), "старт");
-  EXPECT_EQ(form.RacesGrid->Cells(COL_START, row), "финиш");
+  EXPECT_EQ(RacesGrid()->Cells(COL_ZONE, row), "старт");
+  EXPECT_EQ(RacesGrid()->Cells(COL_START, row), "финиш");
 }
 
 // Files from before 1.9 get the bow, fleet, federation id (and for 1.3 the
@@ -143,8 +143,8 @@ TEST_F(OldRegattaFiles, OldSportFilesPutInsertedColumnsWhereTheLayoutHasThem) {
   for (const Case& c : {Case{"sport_1_3.rgd", ""}, Case{"sport_1_4.rgd", "рулевой"}}) {
     SCOPED_TRACE(c.file);
     Load(c.file);
-    ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
-    TAdvStringGrid* grid = form.CurClassGrid;
+    ASSERT_TRUE(SelectClass("Лазер", false));
+    TAdvStringGrid* grid = ShownClassGrid();
     const int n = grid->ColCount();
     ASSERT_EQ(n, 17);
     const int row = grid->FixedRows();
@@ -202,18 +202,18 @@ TEST_F(OldRegattaFiles, ResultsOfOldFilesAreRespelledOnceOnTheFirstLoad) {
       file += "Row_1=" + cells(layout.entry, layout.width) + "\r\n";
       const std::string path = Path("old.rgd");
       WriteBytes(path, file);
-      ASSERT_TRUE(form.LoadRegatta(path, 0, false));
-      ASSERT_TRUE(form.SelectClassPage("Лазер", false, ""));
-      const TAdvStringGrid* grid = form.CurClassGrid;
+      ASSERT_TRUE(LoadRegatta(path));
+      ASSERT_TRUE(SelectClass("Лазер", false));
+      const TAdvStringGrid* grid = ShownClassGrid();
       for (const auto& [col, lower] : layout.expected)
         EXPECT_EQ(grid->Cells(col, grid->FixedRows()),
                   ReplaceAll(upperCodes ? Cp1251UpperCase(lower) : lower, ",", DecimalPoint))
             << col;
 
       const std::string once = Path("once.rgd"), twice = Path("twice.rgd");
-      ASSERT_TRUE(form.SaveRegatta(once));
-      ASSERT_TRUE(form.LoadRegatta(once, 0, false));
-      ASSERT_TRUE(form.SaveRegatta(twice));
+      ASSERT_TRUE(SaveRegatta(once));
+      ASSERT_TRUE(LoadRegatta(once));
+      ASSERT_TRUE(SaveRegatta(twice));
       EXPECT_EQ(Bytes(once), Bytes(twice));
     }
   }

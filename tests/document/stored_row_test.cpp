@@ -10,7 +10,7 @@
 
 #include "core/cell_marks.h"
 #include "core/decimal_point.h"
-#include "document_fixture.h"
+#include "regatta_document.h"
 
 namespace {
 
@@ -53,13 +53,11 @@ std::string Joined(const std::vector<std::string>& cells) {
 // Codes in Russian capitals and "," for the decimal point, unlike the
 // lower-case Latin codes and points the rows are typed with, so a missed
 // respelling shows.
-class StoredRowTest : public DocumentTest {
+class StoredRowTest : public RegattaDocumentTest {
  protected:
   void SetUp() override {
     NewRegatta(REGATTA_KIND_SPORT);
-    form.PenaltyAlwaysRus->SetChecked(true);
-    form.PenaltyAlwaysEng->SetChecked(false);
-    form.PenaltyUpper->SetChecked(true);
+    SpellCodes(true, true);
     savedPoint_ = DecimalPoint;
     DecimalPoint = ",";
   }
