@@ -9,15 +9,15 @@
 #include "core/races_columns.h"
 #include "core/rating_terms.h"
 #include "document/columns_form.h"
-#include "document/regatta_file_fixture.h"
+#include "regatta_document.h"
 #include "platform/grid_table.h"
 
 namespace {
 
-class ColumnVisibilityTest : public RegattaFileTest {
+class ColumnVisibilityTest : public RegattaFileDocumentTest {
  protected:
   int Width(int col) {
-    TAdvStringGrid* grid = form.CurClassGrid;
+    TAdvStringGrid* grid = ShownClassGrid();
     return grid->ColWidths(col < 0 ? grid->ColCount() + col : col);
   }
 
@@ -31,14 +31,14 @@ class ColumnVisibilityTest : public RegattaFileTest {
   // Runs the chooser on the active page; `pick` changes the dialog.
   void Choose(const std::function<int(TColumnsForm&)>& pick) {
     presenter.AnswerModal([&](TForm& f) { return pick(static_cast<TColumnsForm&>(f)); });
-    form.SelectColumnsButtonClick();
+    ChooseColumns();
   }
 };
 
 TEST_F(ColumnVisibilityTest, SportFleetColumnFollowsTheClassFleets) {
   NewRegatta(REGATTA_KIND_SPORT);
   AddClass("Лазер");
-  form.SelectClassPage("Лазер", true, "");
+  SelectClass("Лазер");
   EXPECT_EQ(Width(COL_FLEET), 0);
   EXPECT_GT(Width(COL_FIO), 1);
 
@@ -53,16 +53,16 @@ TEST_F(ColumnVisibilityTest, SportFleetColumnFollowsTheClassFleets) {
   EXPECT_FALSE(fleetItemChecked);
 
   AddClass("Оптимист", {}, {}, CellOf({"", "", "Красный" + TEXTDELIMITER, "Синий" + TEXTDELIMITER}));
-  form.SelectClassPage("Оптимист", true, "");
+  SelectClass("Оптимист");
   EXPECT_GT(Width(COL_FLEET), 1);
-  EXPECT_EQ(std::count(form.AutoHiddenColumns.begin(), form.AutoHiddenColumns.end(), KEY_COL_FLEET), 0);
+  EXPECT_EQ(std::count(AutoHiddenColumns().begin(), AutoHiddenColumns().end(), KEY_COL_FLEET), 0);
 }
 
 TEST_F(ColumnVisibilityTest, CruisingHiddenLastColumnKeepsOnePixel) {
   NewRegatta(REGATTA_KIND_OFFSHORE);
   AddClass("ORC", GroupParams(CALCTYPE_TOD));
-  form.ColumnsOffList->SetLines({KEY_COL_TEAM});
-  form.SelectClassPage("ORC", true, "");
+  SetHiddenColumns({KEY_COL_TEAM});
+  SelectClass("ORC");
   EXPECT_EQ(Width(COL_FLEET), 1);  // the last column
   EXPECT_EQ(Width(COL_TEAM), 0);
 
@@ -91,10 +91,10 @@ TEST_F(ColumnVisibilityTest, RaceSubColumnsHideInEveryRace) {
     AddClass("K", c.kind == REGATTA_KIND_OFFSHORE ? GroupParams(CALCTYPE_TOD) : std::string());
     AddRaceGroup("R_1");
     AddRaceGroup("R_2");
-    form.ColumnsOffList->SetLines({c.key});
-    form.SelectClassPage("K", true, "");
-    ASSERT_EQ(form.RaceCount, 2);
-    for (int g = form.FirstRaceCol; g <= form.LastRaceCol; g += form.ColsPerRace) {
+    SetHiddenColumns({c.key});
+    SelectClass("K");
+    ASSERT_EQ(RaceCount(), 2);
+    for (int g = FirstRaceCol(); g <= LastRaceCol(); g += ColsPerRace()) {
       EXPECT_EQ(Width(g + c.offset), c.hiddenWidth);
       EXPECT_GT(Width(g + (c.offset == 0 ? 1 : 0)), 1);
     }
@@ -104,14 +104,14 @@ TEST_F(ColumnVisibilityTest, RaceSubColumnsHideInEveryRace) {
 TEST_F(ColumnVisibilityTest, AColumnShownAgainComesBackAtItsAutomaticWidth) {
   NewRegatta(REGATTA_KIND_SPORT);
   AddClass("Лазер");
-  form.SelectClassPage("Лазер", true, "");
+  SelectClass("Лазер");
   const int automatic = Width(COL_TOWN);
-  form.CurClassGrid->SetColWidths(form.CurClassGrid->ColCount() + COL_TOWN, 300);
-  form.ColumnsOffList->SetLines({KEY_COL_TOWN});
-  form.SetColumns(true);
+  ShownClassGrid()->SetColWidths(ShownClassGrid()->ColCount() + COL_TOWN, 300);
+  SetHiddenColumns({KEY_COL_TOWN});
+  ApplyColumns(true);
   EXPECT_EQ(Width(COL_TOWN), 0);
-  form.ColumnsOffList->ClearLines();
-  form.SetColumns(true);
+  ClearHiddenColumns();
+  ApplyColumns(true);
   EXPECT_EQ(Width(COL_TOWN), automatic);
 }
 
@@ -119,8 +119,8 @@ TEST_F(ColumnVisibilityTest, ChooserRecordsOnlyUncheckedEnabledItems) {
   NewRegatta(REGATTA_KIND_SPORT);
   AddClass("Лазер");
   AddClass("Оптимист");
-  form.ShowRegattaControls(true);
-  form.SelectClassPage("Лазер", true, "");
+  ShowRegattaControls(true);
+  SelectClass("Лазер");
 
   Choose([&](TColumnsForm& dialog) {
     EXPECT_EQ(dialog.Caption, "Список колонок таблицы");
@@ -129,63 +129,63 @@ TEST_F(ColumnVisibilityTest, ChooserRecordsOnlyUncheckedEnabledItems) {
     dialog.Columns->ClickCheck(ItemIndex(dialog, "Город"));
     return mrOk;
   });
-  EXPECT_EQ(form.ColumnsOffList->Lines(), std::vector<std::string>{KEY_COL_TOWN});
+  EXPECT_EQ(HiddenColumns(), std::vector<std::string>{KEY_COL_TOWN});
   EXPECT_EQ(Width(COL_TOWN), 0);
-  EXPECT_EQ(form.CurClassName, "Лазер");
-  form.SelectClassPage("Оптимист", false, "");
+  EXPECT_EQ(ShownClassName(), "Лазер");
+  SelectClass("Оптимист", false);
   EXPECT_EQ(Width(COL_TOWN), 0);  // every class follows
-  EXPECT_TRUE(form.IsChanged->Checked());
+  EXPECT_TRUE(IsChanged());
 
   // A cancelled chooser changes nothing; all checked empties the list but
   // the automatic rules still hide the fleet column.
-  form.SelectClassPage("Лазер", true, "");
+  SelectClass("Лазер");
   Choose([](TColumnsForm& dialog) {
     dialog.Columns->ClickCheck(0);
     return mrCancel;
   });
-  EXPECT_EQ(form.ColumnsOffList->Lines(), std::vector<std::string>{KEY_COL_TOWN});
+  EXPECT_EQ(HiddenColumns(), std::vector<std::string>{KEY_COL_TOWN});
   Choose([](TColumnsForm& dialog) {
     dialog.SelectAll->Click();
     return mrOk;
   });
-  EXPECT_TRUE(form.ColumnsOffList->Lines().empty());
+  EXPECT_TRUE(HiddenColumns().empty());
   EXPECT_GT(Width(COL_TOWN), 1);
   EXPECT_EQ(Width(COL_FLEET), 0);
 }
 
 TEST_F(ColumnVisibilityTest, RacesTableChooserNeverHidesTheFirstColumn) {
   NewRegatta(REGATTA_KIND_SPORT);
-  form.ShowRegattaControls(true);
-  form.SelectPage(1, nullptr, true);
+  ShowRegattaControls(true);
+  SelectPage(1);
   bool firstEnabled = true;
   Choose([&](TColumnsForm& dialog) {
-    EXPECT_EQ(dialog.Columns->Count(), form.RacesGrid->ColCount());
+    EXPECT_EQ(dialog.Columns->Count(), RacesGrid()->ColCount());
     firstEnabled = dialog.Columns->Item(0).Enabled;
     dialog.Columns->ClickCheck(0);               // refused: disabled
     dialog.Columns->ClickCheck(COL_NOTE);
     return mrOk;
   });
   EXPECT_FALSE(firstEnabled);
-  EXPECT_GT(form.RacesGrid->ColWidths(0), 1);
-  EXPECT_EQ(form.RacesGrid->ColWidths(COL_NOTE), 0);
+  EXPECT_GT(RacesGrid()->ColWidths(0), 1);
+  EXPECT_EQ(RacesGrid()->ColWidths(COL_NOTE), 0);
 
   Choose([&](TColumnsForm& dialog) {
     EXPECT_FALSE(dialog.Columns->Item(COL_NOTE).Checked);
     dialog.Columns->ClickCheck(COL_NOTE);
     return mrOk;
   });
-  EXPECT_GT(form.RacesGrid->ColWidths(COL_NOTE), 1);
+  EXPECT_GT(RacesGrid()->ColWidths(COL_NOTE), 1);
 
   // A new regatta starts with every column shown.
   Choose([&](TColumnsForm& dialog) {
     dialog.Columns->ClickCheck(COL_NOTE);
     return mrOk;
   });
-  form.AutoHiddenColumns.push_back(KEY_COL_COUNTRY);
+  AddAutoHiddenColumn(KEY_COL_COUNTRY);
   presenter.AnswerMessage(mrNo);
   presenter.AnswerModal([](TForm&) { return 1; });
-  form.FileNew();
-  EXPECT_TRUE(form.AutoHiddenColumns.empty());
+  FileNew();
+  EXPECT_TRUE(AutoHiddenColumns().empty());
   for (const TRacesGridColumn& column : RacesGridColumns) EXPECT_FALSE(column.Hidden) << column.Key;
 }
 

@@ -2,12 +2,12 @@
 // deleting columns and rows after a confirmation, restoring the headers.
 #include "core/class_columns.h"
 #include "core/rating_terms.h"
-#include "document/regatta_file_fixture.h"
+#include "regatta_document.h"
 #include "platform/grid_table.h"
 
 namespace {
 
-class RawGridEditsTest : public RegattaFileTest {
+class RawGridEditsTest : public RegattaFileDocumentTest {
  protected:
   TAdvStringGrid* OpenClass(int kind) {
     NewRegatta(kind);
@@ -15,9 +15,9 @@ class RawGridEditsTest : public RegattaFileTest {
         kind == REGATTA_KIND_OFFSHORE ? AddClass("K", GroupParams(CALCTYPE_TOD)) : AddClass("K");
     SetEntry(grid, 0, "RUS", "1");
     SetEntry(grid, 1, "UKR", "2");
-    form.ShowRegattaControls(true);
-    form.SelectClassPage("K", true, "");
-    form.IsChanged->SetChecked(false);
+    ShowRegattaControls(true);
+    SelectClass("K");
+    SetChanged(false);
     return grid;
   }
 };
@@ -33,13 +33,13 @@ TEST_F(RawGridEditsTest, ColumnTypeNamesTheKindOfData) {
   for (const Case& c : {Case{REGATTA_KIND_SPORT, 7, COL_BD_NAME}, Case{REGATTA_KIND_SPORT, COL_BOW, COL_BOW_NAME},
                         Case{REGATTA_KIND_SPORT, 15, ""}, Case{REGATTA_KIND_SPORT, 12, COL_COACH_NAME},
                         Case{REGATTA_KIND_SPORT, COL_PLACE, COL_PLACE_NAME}}) {
-    EXPECT_EQ(form.ColumnType(c.col), c.name) << c.col;
+    EXPECT_EQ(ColumnType(c.col), c.name) << c.col;
   }
   TAdvStringGrid* cruising = OpenClass(REGATTA_KIND_OFFSHORE);
   const int n = cruising->ColCount();
   for (const Case& c : {Case{0, 7, COL_SUMCTET_NAME}, Case{0, COL_BOW, COL_YACHT_NAME},
                         Case{0, n - 4, COL_KOF_NAME}, Case{0, n - 1, ""}}) {
-    EXPECT_EQ(form.ColumnType(c.col), c.name) << c.col;
+    EXPECT_EQ(ColumnType(c.col), c.name) << c.col;
   }
 }
 
@@ -51,38 +51,38 @@ TEST_F(RawGridEditsTest, InsertAndDeleteAColumnOnlyAfterYes) {
   const std::string teamHeader = grid->Cells(cols - 2, ROW_HEADERS);
 
   presenter.AnswerMessage(mrCancel);
-  form.InsertColumnClick();
+  InsertColumnClick();
   EXPECT_EQ(grid->ColCount(), cols);
-  EXPECT_FALSE(form.IsChanged->Checked());
+  EXPECT_FALSE(IsChanged());
   EXPECT_NE(presenter.messages.back().text.find("(Если колонка будет добавлена то в ней будут храниться данные \"" +
                                                 COL_TOWN_NAME + "\")"),
             std::string::npos);
 
   presenter.AnswerMessage(mrYes);
-  form.InsertColumnClick();
+  InsertColumnClick();
   ASSERT_EQ(grid->ColCount(), cols + 1);
   EXPECT_EQ(grid->Cells(cols - 2, ROW_HEADERS), COL_TOWN_NAME);
-  EXPECT_TRUE(form.IsChanged->Checked());
-  form.FinishFileWrites();
+  EXPECT_TRUE(IsChanged());
+  FinishFileWrites();
   EXPECT_TRUE(FileExists(TempFileName));
 
   grid->SetCol(cols - 2);
   presenter.AnswerMessage(mrYes);
-  form.DeleteColumnClick();
+  DeleteColumnClick();
   EXPECT_EQ(grid->ColCount(), cols);
   EXPECT_EQ(grid->Cells(cols - 2, ROW_HEADERS), teamHeader);
 }
 
 TEST_F(RawGridEditsTest, DeletingARowKeepsTheFooterRolesInPlace) {
   TAdvStringGrid* grid = OpenClass(REGATTA_KIND_OFFSHORE);
-  form.AddFooterRow("Итог", -1);
-  form.AddFooterRow("Примечание", -1);
+  AddFooterRow("Итог", -1);
+  AddFooterRow("Примечание", -1);
   ASSERT_EQ(grid->FixedFooters(), 2);
   const int lastEntry = grid->RowCount() - 3;
 
   grid->SetRow(lastEntry);
   presenter.AnswerMessage(mrYes);
-  form.DeleteRowClick();
+  DeleteRowClick();
   EXPECT_NE(presenter.messages.back().text.find("<b>Удалить строку номер " + std::to_string(lastEntry + 1) + " ?"),
             std::string::npos);
   EXPECT_EQ(grid->FixedFooters(), 2);
@@ -90,14 +90,14 @@ TEST_F(RawGridEditsTest, DeletingARowKeepsTheFooterRolesInPlace) {
 
   grid->SetRow(grid->RowCount() - 1);
   presenter.AnswerMessage(mrYes);
-  form.DeleteRowClick();
+  DeleteRowClick();
   EXPECT_EQ(grid->FixedFooters(), 1);
-  EXPECT_EQ(form.FindFooterRow("Итог"), grid->RowCount() - 1);
+  EXPECT_EQ(FindFooterRow("Итог"), grid->RowCount() - 1);
 
   const int rows = grid->RowCount();
   grid->SetRow(grid->FixedRows());
   presenter.AnswerMessage(mrCancel);
-  form.DeleteRowClick();
+  DeleteRowClick();
   EXPECT_EQ(grid->RowCount(), rows);
 }
 
@@ -105,13 +105,13 @@ TEST_F(RawGridEditsTest, HeadersAreRestoredOnlyWithoutRaces) {
   TAdvStringGrid* grid = OpenClass(REGATTA_KIND_SPORT);
   const std::string standard = grid->Cells(COL_FIO, ROW_HEADERS);
   grid->SetCells(COL_FIO, ROW_HEADERS, "что-то");
-  form.RestoreColumnNamesClick();
+  RestoreColumnNamesClick();
   EXPECT_EQ(grid->Cells(COL_FIO, ROW_HEADERS), standard);
 
   AddRaceGroup("R_1");
   grid->SetCells(COL_FIO, ROW_HEADERS, "что-то");
-  form.SelectClassPage("K", true, "");
-  form.RestoreColumnNamesClick();
+  SelectClass("K");
+  RestoreColumnNamesClick();
   EXPECT_EQ(grid->Cells(COL_FIO, ROW_HEADERS), "что-то");
   ASSERT_EQ(presenter.plainMessages.size(), 1u);
   EXPECT_EQ(presenter.plainMessages[0], "Перед выполнением этой операции исключите все гонки из результатов данного класса.");
@@ -124,70 +124,65 @@ namespace {
 TEST_F(RawGridEditsTest, ClassesMoveUpAndDownInTheClassList) {
   NewRegatta(REGATTA_KIND_SPORT);
   for (const char* name : {"A", "B", "C"}) AddClass(name);
-  form.ShowRegattaControls(true);
-  form.IsChanged->SetChecked(false);
-  TAdvStringGrid* list = form.RegClasses;
+  ShowRegattaControls(true);
+  SetChanged(false);
+  TAdvStringGrid* list = ClassList();
   const int first = list->FixedRows();
 
   list->SetRow(first);
-  form.ClassUpButtonClick();  // the first class stays
-  EXPECT_EQ(form.ClassNames, (std::vector<std::string>{"A", "B", "C"}));
-  EXPECT_FALSE(form.IsChanged->Checked());
+  ClassUpButtonClick();  // the first class stays
+  EXPECT_EQ(ClassNames(), (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_FALSE(IsChanged());
 
   list->SetRow(first + 1);
-  form.ClassUpButtonClick();
-  EXPECT_EQ(form.ClassNames, (std::vector<std::string>{"B", "A", "C"}));
+  ClassUpButtonClick();
+  EXPECT_EQ(ClassNames(), (std::vector<std::string>{"B", "A", "C"}));
   EXPECT_EQ(list->Row(), first);
-  EXPECT_TRUE(form.IsChanged->Checked());
-  form.FinishFileWrites();
+  EXPECT_TRUE(IsChanged());
+  FinishFileWrites();
   EXPECT_TRUE(FileExists(TempFileName));
 
   list->SetRow(first + 1);
-  form.ClassDownButtonClick();
-  EXPECT_EQ(form.ClassNames, (std::vector<std::string>{"B", "C", "A"}));
+  ClassDownButtonClick();
+  EXPECT_EQ(ClassNames(), (std::vector<std::string>{"B", "C", "A"}));
   EXPECT_EQ(list->Row(), first + 2);
 
   list->SetRow(list->RowCount() - 1);
-  form.ClassDownButtonClick();  // the last row stays
-  EXPECT_EQ(form.ClassNames.back(), "A");
+  ClassDownButtonClick();  // the last row stays
+  EXPECT_EQ(ClassNames().back(), "A");
 
   // A row the user dragged: the lists follow the grid.
   list->MoveRow(first + 2, first);
-  form.RegClassesRowMoved(first + 2, first);
-  EXPECT_EQ(form.ClassNames, (std::vector<std::string>{"A", "B", "C"}));
+  RegClassesRowMoved(first + 2, first);
+  EXPECT_EQ(ClassNames(), (std::vector<std::string>{"A", "B", "C"}));
   EXPECT_EQ(list->Row(), first);
 }
 
 TEST_F(RawGridEditsTest, ClassPagesFollowTheClassList) {
   NewRegatta(REGATTA_KIND_SPORT);
   for (const char* name : {"A", "B", "C"}) AddClass(name);
-  form.ShowRegattaControls(true);
-  TPageControl* pages = form.RegattaPageControl;
-  TAdvStringGrid* list = form.RegClasses;
+  ShowRegattaControls(true);
+  TAdvStringGrid* list = ClassList();
   const int first = list->FixedRows();
-  form.SelectClassPage("A", true, "");
-  TTabSheet* shown = pages->ActivePage();
-  auto tabs = [pages] {
-    std::vector<std::string> captions;
-    for (int i = 0; i < pages->PageCount(); ++i) captions.push_back(pages->Page(i)->Caption);
-    return captions;
-  };
-  const std::string params = pages->Page(0)->Caption;
-  const std::string races = pages->Page(1)->Caption;
+  SelectClass("A");
+  const std::string shown = ActivePageCaption();
+  auto tabs = [this] { return PageCaptions(); };
+  const std::string params = PageCaptions()[0];
+  const std::string races = PageCaptions()[1];
 
   list->SetRow(first + 2);
-  form.ClassUpButtonClick();
+  ClassUpButtonClick();
   EXPECT_EQ(tabs(), (std::vector<std::string>{params, races, "A", "C", "B"}));
 
   list->SetRow(first);
-  form.ClassDownButtonClick();
+  ClassDownButtonClick();
   EXPECT_EQ(tabs(), (std::vector<std::string>{params, races, "C", "A", "B"}));
 
   list->MoveRow(first + 2, first);
-  form.RegClassesRowMoved(first + 2, first);
+  RegClassesRowMoved(first + 2, first);
   EXPECT_EQ(tabs(), (std::vector<std::string>{params, races, "B", "C", "A"}));
   // Moving pages never switches the page the user is looking at.
-  EXPECT_EQ(pages->ActivePage(), shown);
+  EXPECT_EQ(ActivePageCaption(), shown);
 }
 
 }  // namespace

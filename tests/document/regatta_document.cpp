@@ -119,6 +119,33 @@ bool RegattaDocumentTest::UsesFirstFinishPlace() const { return form.UseFirstFin
 void RegattaDocumentTest::SetUseFirstFinishPlace(bool use) { form.UseFirstFinishPlace->SetChecked(use); }
 FileWriteQueue& RegattaDocumentTest::FileWrites() { return form.FileWrites(); }
 
+std::string RegattaDocumentTest::ShownClassName() const { return form.CurClassName; }
+int RegattaDocumentTest::RaceCount() const { return form.RaceCount; }
+int RegattaDocumentTest::LastRaceCol() const { return form.LastRaceCol; }
+void RegattaDocumentTest::ShowRegattaControls(bool show) { form.ShowRegattaControls(show); }
+void RegattaDocumentTest::SelectPage(int index) { form.SelectPage(index, nullptr, true); }
+void RegattaDocumentTest::ChooseColumns() { form.SelectColumnsButtonClick(); }
+std::vector<std::string> RegattaDocumentTest::HiddenColumns() const { return form.ColumnsOffList->Lines(); }
+void RegattaDocumentTest::SetHiddenColumns(const std::vector<std::string>& keys) {
+  form.ColumnsOffList->SetLines(keys);
+}
+void RegattaDocumentTest::ClearHiddenColumns() { form.ColumnsOffList->ClearLines(); }
+void RegattaDocumentTest::ApplyColumns(bool apply) { form.SetColumns(apply); }
+const std::vector<std::string>& RegattaDocumentTest::AutoHiddenColumns() const { return form.AutoHiddenColumns; }
+void RegattaDocumentTest::AddAutoHiddenColumn(const std::string& key) { form.AutoHiddenColumns.push_back(key); }
+void RegattaDocumentTest::FileNew() { form.FileNew(); }
+
+std::string RegattaDocumentTest::ColumnType(int col) { return form.ColumnType(col); }
+void RegattaDocumentTest::InsertColumnClick() { form.InsertColumnClick(); }
+void RegattaDocumentTest::DeleteColumnClick() { form.DeleteColumnClick(); }
+void RegattaDocumentTest::RestoreColumnNamesClick() { form.RestoreColumnNamesClick(); }
+void RegattaDocumentTest::DeleteRowClick() { form.DeleteRowClick(); }
+void RegattaDocumentTest::ClassUpButtonClick() { form.ClassUpButtonClick(); }
+void RegattaDocumentTest::ClassDownButtonClick() { form.ClassDownButtonClick(); }
+void RegattaDocumentTest::RegClassesRowMoved(int fromIndex, int toIndex) { form.RegClassesRowMoved(fromIndex, toIndex); }
+void RegattaDocumentTest::FinishFileWrites() { form.FinishFileWrites(); }
+std::string RegattaDocumentTest::ActivePageCaption() const { return form.RegattaPageControl->ActivePage()->Caption; }
+
 void RegattaDocumentTest::SetClassKinds(const std::vector<std::string>& names,
                                         const std::vector<std::string>& groupTypes) {
   form.ClassNames = names;

@@ -123,6 +123,41 @@ class RegattaDocumentTest : public HeldDocumentTest {
   // The queue the form writes its files through.
   FileWriteQueue& FileWrites();
 
+  // The shown class: its name, races and last race column.
+  std::string ShownClassName() const;
+  int RaceCount() const;
+  int LastRaceCol() const;
+  // The regatta's controls shown, as an open regatta shows them.
+  void ShowRegattaControls(bool show);
+  // Shows the page with the index (0 parameters, 1 races, then the classes).
+  void SelectPage(int index);
+  // The column chooser of the shown page, run as its button runs it.
+  void ChooseColumns();
+  // The columns the scorer hid (their keys), and applying them to the shown grid.
+  std::vector<std::string> HiddenColumns() const;
+  void SetHiddenColumns(const std::vector<std::string>& keys);
+  void ClearHiddenColumns();
+  void ApplyColumns(bool apply);
+  // The columns hidden by the automatic rules (their keys).
+  const std::vector<std::string>& AutoHiddenColumns() const;
+  void AddAutoHiddenColumn(const std::string& key);
+  // A new regatta, as the menu's item makes it.
+  void FileNew();
+
+  // The raw grid edits and the class list's moves, as their buttons run
+  // them, and the kind of data a column of the shown class holds.
+  std::string ColumnType(int col);
+  void InsertColumnClick();
+  void DeleteColumnClick();
+  void RestoreColumnNamesClick();
+  void DeleteRowClick();
+  void ClassUpButtonClick();
+  void ClassDownButtonClick();
+  void RegClassesRowMoved(int fromIndex, int toIndex);
+  // Waits for every queued file write.
+  void FinishFileWrites();
+  std::string ActivePageCaption() const;
+
   // The class names and their group kinds as the document lists them.
   void SetClassKinds(const std::vector<std::string>& names, const std::vector<std::string>& groupTypes);
 };
