@@ -27,31 +27,31 @@ class CellEditTest : public ClassGridTest {
 TEST_F(CellEditTest, SingleCellWritesTheNonBlankLinesAndMarksTheRegattaChanged) {
   MakeClass(REGATTA_KIND_SPORT, 2, {});
   Put(COL_FIO, Row(0), CellOf({"Иванов", "", "Петров"}));
-  form.StoreClassGridPos(COL_FIO, Row(0));
+  StoreClassGridPos(COL_FIO, Row(0));
   grid->SetCol(COL_FIO);
   grid->SetRow(Row(0));
-  form.IsChanged->SetChecked(false);
+  SetChanged(false);
   AnswerEdit({"Сидоров", "  ", "Козлов"});
-  form.EditCellClick();
+  EditCellClick();
   EXPECT_EQ(memoShown, (std::vector<std::string>{"Иванов", "", "Петров"}));
   EXPECT_EQ(grid->Cells(COL_FIO, Row(0)), CellOf({"Сидоров", "Козлов"}));
-  EXPECT_TRUE(form.IsChanged->Checked());
+  EXPECT_TRUE(IsChanged());
 
   AnswerEdit({" "});
-  form.EditCellClick();
+  EditCellClick();
   EXPECT_EQ(grid->Cells(COL_FIO, Row(0)), "");
   AnswerEdit({"не записано"}, 2);
-  form.EditCellClick();
+  EditCellClick();
   EXPECT_EQ(grid->Cells(COL_FIO, Row(0)), "");
 }
 
 TEST_F(CellEditTest, BlockEditWarnsOfDifferentValuesAndOverwritesAll) {
   MakeClass(REGATTA_KIND_SPORT, 3, {});
-  form.StoreClassGridPos(COL_COUNTRY, Row(0));
+  StoreClassGridPos(COL_COUNTRY, Row(0));
   Put(COL_COUNTRY, Row(2), "UKR");
   grid->SetSelection({COL_COUNTRY, Row(0), COL_COUNTRY, Row(2)});
   AnswerEdit({"BLR"});
-  form.EditCellClick();
+  EditCellClick();
   ASSERT_EQ(header.size(), 2u);
   EXPECT_NE(header[1].find("Ячейки имеют различающиеся значения"), std::string::npos);
   for (int n = 0; n < 3; ++n) EXPECT_EQ(grid->Cells(COL_COUNTRY, Row(n)), "BLR");
@@ -62,39 +62,39 @@ TEST_F(CellEditTest, TitleOfATrailingColumnForAllClassesLandsFromTheRight) {
   TAdvStringGrid* laser = grid;
   TAdvStringGrid* finn = AddClass("Финн");
   ShowClassPage();
-  ASSERT_EQ(form.CurClassGrid, finn);
-  form.SelectClassPage("Лазер", true, "");
-  grid = form.CurClassGrid;
+  ASSERT_EQ(ShownClassGrid(), finn);
+  SelectClass("Лазер");
+  grid = ShownClassGrid();
   const int team = laser->ColCount() + COL_TEAM;
   grid->SetRow(ROW_HEADERS);
   grid->SetCol(team);
   AnswerEdit({"Клуб"});
   presenter.AnswerMessage(mrYes);
-  form.EditCellClick();
+  EditCellClick();
   EXPECT_EQ(laser->Cells(team, ROW_HEADERS), "Клуб");
   EXPECT_EQ(finn->Cells(finn->ColCount() + COL_TEAM, ROW_HEADERS), "Клуб");
   EXPECT_NE(laser->ColCount(), finn->ColCount());
-  EXPECT_EQ(form.CurClassGrid, laser);  // the page shown before
+  EXPECT_EQ(ShownClassGrid(), laser);  // the page shown before
 
   // A title cleared on OK goes back to the column's default name.
   grid->SetRow(ROW_HEADERS);
   grid->SetCol(team);
   AnswerEdit({""});
   presenter.AnswerMessage(mrNo);
-  form.EditCellClick();
+  EditCellClick();
   EXPECT_EQ(laser->Cells(team, ROW_HEADERS), COL_TEAM_NAME);
 }
 
 TEST_F(CellEditTest, CoefficientTitleIsNeverOfferedToOtherGroups) {
   MakeClass(REGATTA_KIND_OFFSHORE, 1, {}, GroupParams(CALCTYPE_TOD));
   AddClass("Группа Б", GroupParams(CALCTYPE_TOD));
-  form.SelectClassPage("Лазер", true, "");
-  grid = form.CurClassGrid;
+  SelectClass("Лазер");
+  grid = ShownClassGrid();
   grid->SetRow(ROW_HEADERS);
   grid->SetCol(grid->ColCount() + COL_KOF);
   AnswerEdit({"Коэф."});
   const size_t asked = presenter.messages.size();
-  form.EditCellClick();
+  EditCellClick();
   EXPECT_EQ(grid->Cells(grid->ColCount() + COL_KOF, ROW_HEADERS), "Коэф.");
   EXPECT_EQ(presenter.messages.size(), asked);
 }

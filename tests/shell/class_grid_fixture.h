@@ -2,19 +2,23 @@
 // A regatta with one class page shown, its race column groups and the
 // settings store, for the tests of the class grids' display and events.
 #include <string>
+#include <vector>
 
 #include "core/races_columns.h"
-#include "document/document_fixture.h"
+#include "core/text.h"
+#include "document/entry_rows.h"
+#include "document/race_columns.h"
 #include "platform/grid_table.h"
+#include "platform/scripted_presenter.h"
 #include "settings/setup_form.h"
-#include "shell/attach_subsystems.h"
+#include "shell_document.h"
 
-class ClassGridTest : public DocumentTest {
+class ClassGridTest : public ShellDocumentTest {
  protected:
   TSetupForm setup;
   TAdvStringGrid* grid = nullptr;
 
-  ClassGridTest() { AttachSubsystems(form); }
+  ClassGridTest();
 
   // A class of `kind` with `entries` participants and races with the ids
   // given, shown as the active page.
@@ -26,15 +30,11 @@ class ClassGridTest : public DocumentTest {
     ShowClassPage();
   }
 
-  void ShowClassPage() {
-    form.RegattaPageControl->SetActivePage(form.CurClassPage);
-    ASSERT_TRUE(form.SetClassParams(form.CurClassPage));
-    grid = form.CurClassGrid;
-  }
+  void ShowClassPage();
 
   // A races-table row named `name` for the class grids' race headers.
   void AddRaceRow(const std::string& name) {
-    TAdvStringGrid* races = form.RacesGrid;
+    TAdvStringGrid* races = RacesGrid();
     int row = races->RowCount();
     if (races->RowCount() == races->FixedRows() + 1 && IsBlank(races->Cells(COL_RACENAME, races->FixedRows())))
       row = races->FixedRows();
@@ -44,6 +44,6 @@ class ClassGridTest : public DocumentTest {
   }
 
   int Row(int n) const { return grid->FixedRows() + n; }
-  int RaceCol(int race, int k = 0) const { return form.FirstRaceCol + race * form.ColsPerRace + k; }
+  int RaceCol(int race, int k = 0) const { return FirstRaceCol() + race * ColsPerRace() + k; }
   void Put(int col, int row, const std::string& text) { grid->SetCells(col, row, text); }
 };

@@ -21,9 +21,9 @@ class FindReplaceTest : public ClassGridTest {
     second = AddClass("Финн");
     SetEntry(second, 0, "RUS", "3", "", "петров");
     SetEntry(second, 1, "UKR", "4", "", "Петров Петров");
-    ASSERT_TRUE(form.SelectClassPage("Лазер", true, ""));
+    ASSERT_TRUE(SelectClass("Лазер"));
     search.Main = &form;
-    search.SearchGrid = form.CurClassGrid;
+    search.SearchGrid = ShownClassGrid();
     search.PanelReplace->Visible = true;
     search.PanelWhere->Visible = true;
   }
@@ -72,13 +72,13 @@ TEST_F(FindReplaceTest, ReplaceAllFollowsTheCaseOptionAcrossClasses) {
     EXPECT_EQ(second->Cells(COL_FIO, second->FixedRows() + 1), c.secondLastRow);
     ASSERT_EQ(presenter.plainMessages.size(), 1u);
     EXPECT_EQ(presenter.plainMessages[0], "Сделано " + std::to_string(c.count) + " замен");
-    EXPECT_TRUE(form.IsChanged->Checked());
+    EXPECT_TRUE(IsChanged());
   }
 }
 
 TEST_F(FindReplaceTest, ScopesLimitTheSearch) {
   TwoClasses();
-  form.SelectClassPage("Финн", true, "");
+  SelectClass("Финн");
   search.SearchGrid = second;
   struct Case {
     TRadioButton* scope;
@@ -128,8 +128,8 @@ TEST_F(FindReplaceTest, HiddenColumnsAreSkippedAndNoMatchSaysSo) {
 
 TEST_F(FindReplaceTest, DictionarySearchLeavesTheMainWindowViewAlone) {
   TwoClasses();
-  form.ShortLinesButton->Down = true;
-  form.ShortLines->SetChecked(true);
+  SetShortLinesButtonDown(true);
+  SetShortLines(true);
   TAdvStringGrid dictionary("SailorsGrid", 2, 3);
   dictionary.SetCells(1, 1, "Петров");
   presenter.AnswerModal([](TForm& f) {
@@ -140,8 +140,8 @@ TEST_F(FindReplaceTest, DictionarySearchLeavesTheMainWindowViewAlone) {
     return mrCancel;
   });
   OpenSearchInGrid(&form, dictionary, false);
-  EXPECT_TRUE(form.ShortLinesButton->Down);
-  EXPECT_TRUE(form.ShortLines->Checked());
+  EXPECT_TRUE(ShortLinesButtonDown());
+  EXPECT_TRUE(ShortLines());
   EXPECT_TRUE(SearchForm().PanelWhere->Visible);  // ready for the main window again
 }
 
@@ -160,15 +160,10 @@ TEST_F(FindReplaceTest, ADictionaryReplacementMarksItsOwnRegattaWithASecondFormA
     s.ReplaceButtonClick();
     return mrCancel;
   });
-  form.IsChanged->SetChecked(false);
-  {
-    TMainForm other;
-    other.IsChanged->SetChecked(false);
-    OpenSearchInGrid(&form, dictionary, true);
-    EXPECT_FALSE(other.IsChanged->Checked());
-  }
+  SetChanged(false);
+  EXPECT_FALSE(MarksASecondFormChanged([&] { OpenSearchInGrid(&form, dictionary, true); }));
   EXPECT_EQ(dictionary.Cells(1, 1), "Сидоров");
-  EXPECT_TRUE(form.IsChanged->Checked());
+  EXPECT_TRUE(IsChanged());
 }
 
 TEST_F(FindReplaceTest, TypingOnAClassGridOpensTheDialogWithTheCharacter) {
@@ -183,7 +178,7 @@ TEST_F(FindReplaceTest, TypingOnAClassGridOpensTheDialogWithTheCharacter) {
     return mrCancel;
   });
   char key = 'П';
-  form.ClassGridKeyPress(first, key);
+  ClassGridKeyPress(first, key);
   EXPECT_EQ(seenText, "П");
   EXPECT_FALSE(replaceShown);
   EXPECT_TRUE(caretAtEnd);
@@ -193,11 +188,11 @@ TEST_F(FindReplaceTest, TypingOnAClassGridOpensTheDialogWithTheCharacter) {
     return mrCancel;
   });
   key = 8;  // Backspace / Ctrl+H
-  form.ClassGridKeyPress(first, key);
+  ClassGridKeyPress(first, key);
   EXPECT_TRUE(replaceShown);
   key = ' ';
   const size_t shown = presenter.modalForms.size();
-  form.ClassGridKeyPress(first, key);
+  ClassGridKeyPress(first, key);
   EXPECT_EQ(presenter.modalForms.size(), shown);
 }
 

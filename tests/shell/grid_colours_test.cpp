@@ -22,7 +22,7 @@ class GridColoursTest : public ClassGridTest {
   Painted Paint(int col, int row, TColor under = clWindow) {
     TBrush brush{under};
     TFont font;
-    form.ClassGridGetCellColor(grid, row, col, 0, brush, font);
+    ClassGridGetCellColor(grid, row, col, 0, brush, font);
     return {brush.Color, font};
   }
   void SetSkin(const char* name, TColor background, TColor fontColor = clBlack) {
@@ -117,7 +117,7 @@ TEST_F(GridColoursTest, BadResultsAreRedAndRaiseTheErrorMarkOutsideQualifyingRac
 TEST_F(GridColoursTest, MedalRaceGroupsTakeTheMedalBackground) {
   MakeClass(REGATTA_KIND_SPORT, 1, {"R_1", "R_2"});
   AddRaceRow("Финал");
-  form.RacesGrid->SetCells(COL_MEDALRACE, form.RacesGrid->FixedRows(), "Да");
+  RacesGrid()->SetCells(COL_MEDALRACE, RacesGrid()->FixedRows(), "Да");
   Put(RaceCol(1), ROW_RACENAME, "Финал");
   SetSkin("SkinColumnMedalRace", clFuchsia);
   SetSkin("SkinColumnEvenRace", clAqua);
@@ -127,8 +127,7 @@ TEST_F(GridColoursTest, MedalRaceGroupsTakeTheMedalBackground) {
 
 TEST_F(GridColoursTest, FleetColumnShowsTheFleetColourOrWindow) {
   MakeClass(REGATTA_KIND_SPORT, 3, {"R_1"});
-  form.CurFleets = {"Желтый", "Синий"};
-  form.CurFleetColors = {"#FFFF00", ""};
+  SetClassFleets({"Желтый", "Синий"}, {"#FFFF00", ""});
   const int fleetCol = grid->ColCount() - 1;  // COL_FLEET is -1: the last column
   Put(fleetCol, Row(0), "Желтый");
   Put(fleetCol, Row(1), "Синий");     // no colour
@@ -153,7 +152,7 @@ TEST_F(GridColoursTest, PlainModeAndOtherPagesLeaveTheLookAlone) {
 
   setup.NotUseSkins->SetChecked(false);
   EXPECT_EQ(Paint(COL_POINTS, Row(0)).brush, clLime);
-  form.RegattaPageControl->SetActivePageIndex(1);
+  ShowPage(1);
   EXPECT_EQ(Paint(COL_POINTS, Row(0)).brush, clWindow);
 }
 
@@ -162,7 +161,7 @@ TEST_F(GridColoursTest, BordersFrameEachRaceGroup) {
   auto borders = [&](int col) {
     TPen pen;
     TCellBorders b = 0;
-    form.ClassGridGetCellBorder(grid, Row(0), col, pen, b);
+    ClassGridGetCellBorder(grid, Row(0), col, pen, b);
     return b;
   };
   EXPECT_EQ(borders(RaceCol(0)), cbLeft);
@@ -173,22 +172,20 @@ TEST_F(GridColoursTest, BordersFrameEachRaceGroup) {
   EXPECT_EQ(borders(COL_FIO), 0);
 
   MakeClass(REGATTA_KIND_SPORT, 1, {});
-  EXPECT_EQ(borders(form.FirstRaceCol), 0);
+  EXPECT_EQ(borders(FirstRaceCol()), 0);
 }
 
-TEST(RacesGridColours, StateColumnIsRedForHeldRaces) {
-  ScriptedPresenter presenter;
-  ScopedPresenter scope{presenter};
-  TMainForm form;
-  AttachSubsystems(form);
-  TAdvStringGrid* races = form.RacesGrid;
+using RacesGridColours = ClassGridTest;
+
+TEST_F(RacesGridColours, StateColumnIsRedForHeldRaces) {
+  TAdvStringGrid* races = RacesGrid();
   races->SetRowCount(races->FixedRows() + 2);
   races->SetCells(0, races->FixedRows(), ACTIVE_RACE);
   races->SetCells(0, races->FixedRows() + 1, NOTACTIVE_RACE);
   TBrush brush;
   TFont held, notHeld;
-  form.RacesGridGetCellColor(races, races->FixedRows(), 0, 0, brush, held);
-  form.RacesGridGetCellColor(races, races->FixedRows() + 1, 0, 0, brush, notHeld);
+  RacesGridGetCellColor(races, races->FixedRows(), 0, 0, brush, held);
+  RacesGridGetCellColor(races, races->FixedRows() + 1, 0, 0, brush, notHeld);
   EXPECT_EQ(held.Color, clRed);
   EXPECT_EQ(notHeld.Color, clGreen);
   EXPECT_EQ(held.Size, 8);
@@ -205,7 +202,7 @@ namespace {
 TEST_F(GridColoursTest, APageIsDrawnFromItsOwnGridWhileAnotherClassIsCurrent) {
   MakeClass(REGATTA_KIND_KUBOK, 6, {"R_1"});
   TAdvStringGrid* shown = grid;
-  TTabSheet* shownPage = form.CurClassPage;
+  TTabSheet* shownPage = ShownClassPage();
   TAdvStringGrid* small = AddClass("Финн");
   SetEntry(small, 0, "RUS", "7", "", "Петров");
   ASSERT_LT(small->RowCount(), shown->RowCount());
@@ -216,17 +213,17 @@ TEST_F(GridColoursTest, APageIsDrawnFromItsOwnGridWhileAnotherClassIsCurrent) {
       for (int col = 0; col < shown->ColCount(); ++col) {
         TBrush brush{clWindow};
         TFont font;
-        form.ClassGridGetCellColor(shown, row, col, 0, brush, font);
+        ClassGridGetCellColor(shown, row, col, 0, brush, font);
         std::string text = shown->Cells(col, row);
-        form.ClassGridDisplText(shown, col, row, text);
+        ClassGridDisplText(shown, col, row, text);
         looks.push_back(std::to_string(brush.Color) + "/" + std::to_string(font.Color) + "/" + text);
       }
     return looks;
   };
-  ASSERT_TRUE(form.SetClassParams(shownPage));
+  ASSERT_TRUE(SetClassParams(shownPage));
   const std::vector<std::string> current = drawAll();
-  ASSERT_TRUE(form.SelectClassPage("Финн", false, ""));
-  ASSERT_EQ(form.CurClassGrid, small);
+  ASSERT_TRUE(SelectClass("Финн", false));
+  ASSERT_EQ(ShownClassGrid(), small);
   const std::vector<std::string> meanwhile = drawAll();
   EXPECT_EQ(presenter.plainMessages, std::vector<std::string>{}) << "no cell outside a grid is read";
   // The texts are the page's own (its participants), not blanks of a

@@ -14,11 +14,11 @@ class GridTextsTest : public ClassGridTest {
  protected:
   std::string Shown(int col, int row) {
     std::string value = grid->Cells(col, row);
-    form.ClassGridDisplText(grid, col, row, value);
+    ClassGridDisplText(grid, col, row, value);
     return value;
   }
   std::string Hint(int col, int row, std::string proposed = {}) {
-    form.ClassGridHint(grid, row, col, proposed);
+    ClassGridHint(grid, row, col, proposed);
     return proposed;
   }
 };
@@ -28,41 +28,41 @@ TEST_F(GridTextsTest, RaceHeaderIsMarkedUpOrShortened) {
   Put(RaceCol(0), ROW_RACENAME, CellOf({"Гонка <1>", "ветер 5"}));
   EXPECT_EQ(Shown(RaceCol(0), ROW_RACENAME),
             "<P align=\"center\"><B>Гонка &lt;1&gt;</FONT></B>" + WRAPDELIMITER + "<FONT size=\"8\">ветер 5</P>");
-  form.ShortLines->SetChecked(true);
+  SetShortLines(true);
   EXPECT_EQ(Shown(RaceCol(0), ROW_RACENAME), "Гонка <1>...");
 }
 
 TEST_F(GridTextsTest, ShortLinesByRegattaKind) {
   MakeClass(REGATTA_KIND_OFFSHORE, 1, {});
-  form.ShortLines->SetChecked(true);
+  SetShortLines(true);
   // A cruising name cell keeps two lines and shortens three.
   Put(COL_FIO, Row(0), CellOf({"Петров", "Сидоров"}));
   EXPECT_EQ(Shown(COL_FIO, Row(0)), CellOf({"Петров", "Сидоров"}));
   Put(COL_FIO, Row(0), CellOf({"Петров", "Сидоров", "Козлов"}));
   EXPECT_EQ(Shown(COL_FIO, Row(0)), CellOf({"Петров", "..."}));
   // The yacht name: bold, its crew lines small, its own mark-up escaped.
-  form.ShortLines->SetChecked(false);
+  SetShortLines(false);
   Put(COL_YACHT, Row(0), CellOf({"<Ника>", "Экипаж"}));
   EXPECT_EQ(Shown(COL_YACHT, Row(0)), "<B>&lt;Ника&gt;</B><FONT size=\"6\">" + WRAPDELIMITER + "Экипаж");
-  form.ShortLinesButton->Down = true;
+  SetShortLinesButtonDown(true);
   EXPECT_EQ(Shown(COL_YACHT, Row(0)), "<B>&lt;Ника&gt;</B>" + WRAPDELIMITER + "...");
 
   MakeClass(REGATTA_KIND_SPORT, 1, {});
-  form.ShortLines->SetChecked(true);
+  SetShortLines(true);
   Put(COL_FIO, Row(0), CellOf({"Петров", "Сидоров"}) + HIDEDELIMITER + "скрыто");
   EXPECT_EQ(Shown(COL_FIO, Row(0)), "Петров...");
 }
 
 TEST_F(GridTextsTest, RacesGridAndClassListTexts) {
   MakeClass(REGATTA_KIND_SPORT, 0, {});
-  TAdvStringGrid* races = form.RacesGrid;
+  TAdvStringGrid* races = RacesGrid();
   std::string value = CellOf({"первая", "вторая", "третья"});
-  form.RacesGridGetDisplText(races, races->FixedCols(), races->FixedRows(), value);
+  RacesGridGetDisplText(races, races->FixedCols(), races->FixedRows(), value);
   EXPECT_EQ(value, "первая");
 
   NewRegatta(REGATTA_KIND_KUBOK);
   value = "KubokSportUniqFioBd_" + WRAPDELIMITER + "KubokCommonCrew_";
-  form.RegClassesGetDisplText(form.RegClasses, 1, form.RegClasses->FixedRows(), value);
+  RegClassesGetDisplText(ClassList(), 1, ClassList()->FixedRows(), value);
   EXPECT_EQ(value, "Спорт: ФИО рулевого + год рождения рулевого" + WRAPDELIMITER + "Объединение экипажей");
 }
 
@@ -84,14 +84,14 @@ TEST_F(GridTextsTest, RaceRowsAreAsTallAsTheFirstLinesTheyShow) {
     MakeClass(c.kind, 1, {});
     AddRaceRow("Гонка 1");
     AddRaceRow("Гонка 2");
-    TAdvStringGrid* races = form.RacesGrid;
+    TAdvStringGrid* races = RacesGrid();
     const int oneLine = races->FixedRows();
     const int hundreds = oneLine + 1;
     for (int* col : c.protocols) {
       races->SetCells(*col, oneLine, lines.front());
       races->SetCells(*col, hundreds, CellOf(lines));
     }
-    form.SetRacesGridColsRows();
+    SetRacesGridColsRows();
     EXPECT_EQ(races->RowHeights(hundreds), races->RowHeights(oneLine));
     EXPECT_LT(races->RowHeights(hundreds), TAdvStringGrid::TextHeight(CellOf({lines[0], lines[1]})));
     for (int row : {oneLine, hundreds}) {
@@ -107,7 +107,7 @@ TEST_F(GridTextsTest, FullContentHintOnlyForShortenedCells) {
   MakeClass(REGATTA_KIND_SPORT, 1, {});
   Put(COL_FIO, Row(0), CellOf({"<Петров>", "Сидоров"}));
   EXPECT_EQ(Hint(COL_FIO, Row(0), "grid's own"), "grid's own");
-  form.ShortLines->SetChecked(true);
+  SetShortLines(true);
   EXPECT_EQ(Hint(COL_FIO, Row(0)), "&lt;Петров&gt;" + WRAPDELIMITER + "Сидоров");
 }
 
@@ -130,10 +130,10 @@ TEST_F(GridTextsTest, RpoHintShowsTheCalculationOrWhyItIsImpossible) {
   params.distance = "10";
   params.distanceCoefficient = "1.1";
   params.wind = "16";
-  form.RacesGrid->SetCells(COL_CLASSES, form.RacesGrid->FixedRows(),
+  RacesGrid()->SetCells(COL_CLASSES, RacesGrid()->FixedRows(),
                            ComposeRaceClassesCell({{"Лазер", params.Line()}}, false));
   Put(RaceCol(0), ROW_RACENAME, "Гонка 1");
-  ASSERT_TRUE(form.SetClassParams(form.CurClassPage));
+  ASSERT_TRUE(SetClassParams(ShownClassPage()));
 
   Put(RaceCol(0, 2), Row(0), CellOf({"1.8", "2"}));  // RPO: CT first, ET second
   const std::string hint = Hint(RaceCol(0, 2), Row(0));
@@ -156,9 +156,9 @@ TEST_F(GridTextsTest, RotationHintNamesTheBoatOfTheRace) {
   AddRaceRow("Гонка 2");
   Put(RaceCol(0), ROW_RACENAME, "Гонка 1");
   Put(RaceCol(1), ROW_RACENAME, "Гонка 2");
-  form.CurCircle = true;
-  for (int row = form.RacesGrid->FixedRows(); row < form.RacesGrid->RowCount(); ++row)
-    form.RacesGrid->SetCells(COL_CLASSES, row, "Лазер");
+  SetRotation(true);
+  for (int row = RacesGrid()->FixedRows(); row < RacesGrid()->RowCount(); ++row)
+    RacesGrid()->SetCells(COL_CLASSES, row, "Лазер");
   Put(COL_SAIL, Row(0), "7,-");
   const std::string first = Hint(RaceCol(0), Row(0));
   EXPECT_NE(first.find("<b>1</b> - порядковый номер гонки в классе"), std::string::npos) << first;

@@ -22,7 +22,7 @@ class GridSortTest : public ClassGridTest {
   }
   int Compare(int col, int row1, int row2) {
     int result = 99;
-    form.ClassGridRawCompare(grid, col, row1, row2, result);
+    ClassGridRawCompare(grid, col, row1, row2, result);
     return result;
   }
 };
@@ -33,7 +33,7 @@ TEST_F(GridSortTest, RacePlaceColumnOrdersNumbersBlanksCodesThenPlaceholders) {
   Fill(COL_FIO, {"a", "b", "c", "d", "e", "f"});
   TSortStyle style = ssAutomatic;
   std::string prefix, suffix;
-  form.ClassGridGetSortFormat(grid, RaceCol(0), style, prefix, suffix);
+  ClassGridGetSortFormat(grid, RaceCol(0), style, prefix, suffix);
   ASSERT_EQ(style, ssRaw);
 
   grid->ClickSort(RaceCol(0));
@@ -41,7 +41,7 @@ TEST_F(GridSortTest, RacePlaceColumnOrdersNumbersBlanksCodesThenPlaceholders) {
   // Equal (blank) cells keep their order: the sort is stable.
   EXPECT_EQ(Column(COL_FIO), (std::vector<std::string>{"e", "d", "c", "f", "b", "a"}));
   EXPECT_EQ(Column(COL_NN), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
-  EXPECT_TRUE(form.IsChanged->Checked());
+  EXPECT_TRUE(IsChanged());
 
   grid->ClickSort(RaceCol(0));  // descending
   EXPECT_EQ(Column(RaceCol(0)), (std::vector<std::string>{"----", "DNF", "", "", "3", "(1)"}));

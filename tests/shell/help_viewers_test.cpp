@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "platform/grid_table.h"
+#include "platform/menus.h"
 #include "reports/documents_menu.h"
 #include "settings_fixture.h"
 #include "shell/help_viewers.h"
@@ -20,7 +21,7 @@ class HelpTest : public SettingsTest {
 };
 
 TEST_F(HelpTest, AMissingHelpFileIsNamedInTheMessage) {
-  form.HelpPkgClick();
+  HelpPkgClick();
   ASSERT_EQ(presenter.messages.size(), 1u);
   EXPECT_EQ(presenter.messages[0].text, "Не найден файл справки \n\n<b>" + Path("TillerScoresPkg.htm"));
   EXPECT_EQ(HelpViewer(HelpViewerKind::Pkg), nullptr);
@@ -35,8 +36,8 @@ TEST_F(HelpTest, ContentsAndFaqShareOneViewerWhoseHomeIsTheFirstPage) {
     shown.push_back(viewer.WebBrowser->LocationURL());
     return true;
   });
-  form.HelpContents();
-  form.HelpFaqClick();
+  HelpContents();
+  HelpFaqClick();
   SetHelpViewerShow(nullptr);
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[1], Path("TillerScoresFAQ.htm"));
@@ -53,7 +54,7 @@ TEST_F(HelpTest, OpenAnyFileHandsOnlyDocumentsToTheDesktop) {
   Touch("Бланк.doc");
   Touch("run.sh", true);
   Touch("launcher.desktop");
-  EXPECT_TRUE(form.OpenAnyFile("Бланк.doc", false, ""));
+  EXPECT_TRUE(OpenAnyFile("Бланк.doc", false, ""));
   ASSERT_EQ(presenter.opened.size(), 1u);
   EXPECT_EQ(presenter.opened[0], Path("Бланк.doc")) << "taken from the program folder";
   EXPECT_TRUE(presenter.messages.empty());
@@ -68,7 +69,7 @@ TEST_F(HelpTest, OpenAnyFileHandsOnlyDocumentsToTheDesktop) {
   };
   for (const Case& c : cases) {
     presenter.messages.clear();
-    EXPECT_FALSE(form.OpenAnyFile(c.path, false, "")) << c.path;
+    EXPECT_FALSE(OpenAnyFile(c.path, false, "")) << c.path;
     ASSERT_EQ(presenter.messages.size(), 1u) << c.path;
     EXPECT_EQ(presenter.messages[0].text.rfind("Невозможно открыть файл\n\n<b>", 0), 0u);
     EXPECT_NE(presenter.messages[0].text.find(c.reason), std::string::npos) << presenter.messages[0].text;
@@ -77,15 +78,15 @@ TEST_F(HelpTest, OpenAnyFileHandsOnlyDocumentsToTheDesktop) {
 
   presenter.messages.clear();
   presenter.openSucceeds = false;
-  EXPECT_FALSE(form.OpenAnyFile(Path("Бланк.doc"), false, ""));
+  EXPECT_FALSE(OpenAnyFile(Path("Бланк.doc"), false, ""));
   ASSERT_EQ(presenter.messages.size(), 1u);
   EXPECT_NE(presenter.messages[0].text.find("нет программы для работы с файлами данного типа"), std::string::npos);
-  EXPECT_TRUE(form.OpenAnyFile(Path("Бланк.doc"), true, "")) << "find-only asks nothing of the desktop";
+  EXPECT_TRUE(OpenAnyFile(Path("Бланк.doc"), true, "")) << "find-only asks nothing of the desktop";
 }
 
 TEST_F(HelpTest, DocumentsMenuFollowsTheTemplates) {
-  form.createdocsmenu();
-  TMenuItem* menu = form.DopDocsMenu;
+  createdocsmenu();
+  TMenuItem* menu = DocumentsMenu();
   ASSERT_NE(menu, nullptr);
   auto visible = [&] {
     int n = 0;
@@ -103,7 +104,7 @@ TEST_F(HelpTest, DocumentsMenuFollowsTheTemplates) {
     grid.SetCells(1, r, "Документ " + std::to_string(r));
     grid.SetCells(2, r, r == 4 ? "README" : "doc" + std::to_string(r) + ".odt");
   }
-  form.createdocsmenu();
+  createdocsmenu();
   EXPECT_EQ(visible(), 12);
   EXPECT_EQ(menu->Items(10)->Name, "template_10");
   EXPECT_EQ(menu->Items(11)->Name, "template_11");
@@ -112,7 +113,7 @@ TEST_F(HelpTest, DocumentsMenuFollowsTheTemplates) {
 
   grid.SetRowCount(4);
   grid.SetCells(1, 2, "");
-  form.createdocsmenu();
+  createdocsmenu();
   EXPECT_EQ(visible(), 4) << "a blank caption is skipped, the rest hidden";
   EXPECT_FALSE(menu->Items(4)->Enabled);
   EXPECT_EQ(menu->Items(3)->Caption, "Документ 3");
@@ -128,7 +129,7 @@ TEST_F(HelpTest, DocumentsMenuFollowsTheTemplates) {
 
   grid.SetRowCount(2);
   grid.ClearRows(1, 1);
-  form.createdocsmenu();
+  createdocsmenu();
   EXPECT_EQ(visible(), 2) << "an empty list leaves the command and the separator";
 }
 
@@ -138,9 +139,9 @@ TEST_F(HelpTest, AboutBoxShowsNameAndVersionOnly) {
     version = static_cast<TAboutForm&>(f).Version->Caption;
     return mrOk;
   });
-  form.HelpAbout();
+  HelpAbout();
   EXPECT_EQ(version, "1.13.91 : 25-04-2024");
-  form.HelpWWWClick();
+  HelpWWWClick();
   ASSERT_EQ(presenter.opened.size(), 1u);
   EXPECT_EQ(presenter.opened[0].rfind("https://", 0), 0u);
 }

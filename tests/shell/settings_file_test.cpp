@@ -6,6 +6,7 @@
 #include "core/cell_marks.h"
 #include "core/rating_terms.h"
 #include "core/text.h"
+#include "document/main_form.h"
 #include "platform/control_store.h"
 #include "platform/grid_table.h"
 #include "settings_fixture.h"

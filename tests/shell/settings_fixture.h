@@ -1,6 +1,7 @@
 #pragma once
-// A main form and a settings store with a scratch folder as the program
-// folder, a scripted presenter and a session-only secret store.
+// A main form (held out of sight, tests/held_document.h) and a settings
+// store with a scratch folder as the program folder, a scripted presenter
+// and a session-only secret store.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +12,6 @@
 #include "core/cp1251.h"
 #include "core/file_write.h"
 #include "core/ini_text.h"
-#include "document/main_form.h"
 #include "shell/attach_subsystems.h"
 #include "document/regatta_file_state.h"
 #include "platform/scripted_presenter.h"
@@ -20,13 +20,10 @@
 #include "settings/setup_form.h"
 #include "shell/startup.h"
 #include "scratch_program_folder.h"
+#include "shell_document.h"
 
-class SettingsTest : public ::testing::Test {
+class SettingsTest : public ShellDocumentTest {
  protected:
-  ScratchProgramFolder scratch;
-  ScriptedPresenter presenter;
-  ScopedPresenter scope{presenter};
-  TMainForm form;
   SessionSecretStore secrets;
   std::unique_ptr<TSetupForm> setup = std::make_unique<TSetupForm>();
   const std::filesystem::path& folder = scratch.Root();
@@ -41,11 +38,7 @@ class SettingsTest : public ::testing::Test {
   void TearDown() override { SetProgramSecrets(nullptr); }
 
   // The next run of the program: a fresh settings store that reads the file.
-  void Restart() {
-    setup.reset();
-    setup = std::make_unique<TSetupForm>();
-    form.LoadSetupFile();
-  }
+  void Restart();
 
   std::string Path(const std::string& name) const { return scratch.Path(name); }
   static std::string Bytes(const std::string& path) {

@@ -166,7 +166,7 @@ TEST_F(SettingsTest, LanguageFileRoundTripsAndGainsMissingBuiltInTexts) {
   TAdvStringGrid& lang = *setup->LangGrid;
   lang.SetCells(2, 1, "Перевод, с запятой и \"кавычками\"\\nв две строки");
   lang.SetCells(2, 5, "перший\r\nдругий");
-  ASSERT_TRUE(form.SaveLang());
+  ASSERT_TRUE(SaveLang());
   const std::string bytes = Bytes(LangFileName);
   EXPECT_EQ(bytes.rfind("Русский,Английский,Украинский\r\n", 0), 0u);
   EXPECT_NE(bytes.find("\"Перевод, с запятой и \"\"кавычками\"\"\\nв две строки\""), std::string::npos);
@@ -201,11 +201,11 @@ TEST_F(SettingsTest, LanguageFileRoundTripsAndGainsMissingBuiltInTexts) {
 }
 
 TEST_F(SettingsTest, ReportLanguageListComesFromTheTable) {
-  form.RegLanguage->SetText("");
-  form.RegInternational->SetChecked(true);
-  form.LoadLang();
-  EXPECT_EQ(form.RegLanguage->Items, (std::vector<std::string>{"Русский", "Английский", "Украинский"}));
-  EXPECT_EQ(form.RegLanguage->Text(), "Английский");
+  SetReportLanguage("");
+  SetInternational(true);
+  LoadLang();
+  EXPECT_EQ(ReportLanguageChoices(), (std::vector<std::string>{"Русский", "Английский", "Украинский"}));
+  EXPECT_EQ(ReportLanguage(), "Английский");
 }
 
 // Crafted language files are refused with one message; the table in use
@@ -233,7 +233,7 @@ TEST_F(SettingsTest, CraftedLanguageFileIsRefusedWithoutBuildingItsTable) {
   for (const auto& c : cases) {
     ASSERT_TRUE(WriteFileAtomically(LangFileName, c.text)) << c.name;
     presenter.messages.clear();
-    form.LoadLang();
+    LoadLang();
     ASSERT_EQ(presenter.messages.size(), 1u) << c.name;
     EXPECT_NE(presenter.messages[0].text.find("поврежден"), std::string::npos) << c.name;
     EXPECT_EQ(lang.RowCount(), rows) << c.name;

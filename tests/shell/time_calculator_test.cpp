@@ -3,6 +3,7 @@
 #include "shell/time_calculator.h"
 
 #include "core/datetime.h"
+#include "document/main_form.h"
 #include "platform/controls.h"
 #include "settings_fixture.h"
 
