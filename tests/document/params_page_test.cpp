@@ -6,11 +6,12 @@
 #include <algorithm>
 
 #include "core/ini_text.h"
-#include "document/regatta_file_fixture.h"
+#include "platform/form.h"
+#include "regatta_document.h"
 
 namespace {
 
-class ParamsPageTest : public RegattaFileTest {};
+class ParamsPageTest : public RegattaFileDocumentTest {};
 
 // The keys of the parameters section between "Version" and "OutSmbBeg", in
 // the order every regatta file has them.
@@ -54,7 +55,7 @@ bool Shown(const TComponent* c, const TComponent* page) {
 TEST_F(ParamsPageTest, TheFileStoresTheControlsInTheirFixedOrder) {
   FillRegatta(REGATTA_KIND_SPORT);
   const std::string path = Path("order.rgd");
-  ASSERT_TRUE(form.SaveRegatta(path));
+  ASSERT_TRUE(SaveRegatta(path));
   IniText ini;
   ini.SetText(Bytes(path));
   std::vector<std::string> keys;
@@ -72,19 +73,19 @@ TEST_F(ParamsPageTest, TheFileStoresTheControlsInTheirFixedOrder) {
 
 TEST_F(ParamsPageTest, EveryOptionHasACaptionOnASheetAndStateBoxesNeverShow) {
   for (int kind : {REGATTA_KIND_SPORT, REGATTA_KIND_OFFSHORE, REGATTA_KIND_KUBOK}) {
-    form.RegTypeSet(kind);
+    RegTypeSet(kind);
     for (const std::string& name : kStoredOrder) {
-      const TComponent* c = form.Params->FindComponent(name);
+      const TComponent* c = ParamsPage()->FindComponent(name);
       ASSERT_TRUE(c) << name;
       if (Contains(kStateBoxes, name)) {
-        EXPECT_FALSE(Shown(c, form.Params)) << name;
+        EXPECT_FALSE(Shown(c, ParamsPage())) << name;
         continue;
       }
       EXPECT_FALSE(c->Caption.empty()) << name;
       const TComponent* sheet = c->Parent;
       while (sheet && sheet->ClassName() != "TTabSheet") sheet = sheet->Parent;
       ASSERT_TRUE(sheet) << name;
-      EXPECT_EQ(sheet->Parent, form.ParamsPages) << name;
+      EXPECT_EQ(sheet->Parent, ParamsSheets()) << name;
       EXPECT_FALSE(sheet->Caption.empty()) << name;
     }
   }
@@ -96,19 +97,19 @@ TEST_F(ParamsPageTest, EveryOptionHasACaptionOnASheetAndStateBoxesNeverShow) {
 // text that is no date goes back to the last date, with one warning.
 TEST_F(ParamsPageTest, TheFileNeverStoresATextThatIsNoDate) {
   FillRegatta(REGATTA_KIND_SPORT);
-  form.RegBegDat->SetText("15.06.2026");
-  form.RegEndDat->SetText("");
-  const std::string begun = form.RegBegDat->Text();
+  SetBeginDate("15.06.2026");
+  SetEndDate("");
+  const std::string begun = BeginDate();
   const std::string path = Path("dates.rgd");
   for (const char* typed : {"abc", "31.02.2026"}) {
-    form.RegBegDat->SetText(typed);  // still being typed when the file is saved
+    SetBeginDate(typed);  // still being typed when the file is saved
     const size_t warnings = presenter.messages.size();
-    ASSERT_TRUE(form.SaveRegatta(path));
+    ASSERT_TRUE(SaveRegatta(path));
     EXPECT_EQ(presenter.messages.size(), warnings + 1) << typed;
     IniText ini;
     ini.SetText(Bytes(path));
     EXPECT_EQ(IniReadString(ini, "RegattaParams", "RegBegDat", "?"), begun) << typed;
     EXPECT_EQ(IniReadString(ini, "RegattaParams", "RegEndDat", "?"), "") << typed;
-    EXPECT_EQ(form.RegBegDat->Text(), begun);
+    EXPECT_EQ(BeginDate(), begun);
   }
 }

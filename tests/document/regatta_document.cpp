@@ -146,6 +146,13 @@ void RegattaDocumentTest::RegClassesRowMoved(int fromIndex, int toIndex) { form.
 void RegattaDocumentTest::FinishFileWrites() { form.FinishFileWrites(); }
 std::string RegattaDocumentTest::ActivePageCaption() const { return form.RegattaPageControl->ActivePage()->Caption; }
 
+void RegattaDocumentTest::RegTypeSet(int kind) { form.RegTypeSet(kind); }
+const TComponent* RegattaDocumentTest::ParamsPage() const { return form.Params; }
+const TComponent* RegattaDocumentTest::ParamsSheets() const { return form.ParamsPages; }
+std::string RegattaDocumentTest::BeginDate() const { return form.RegBegDat->Text(); }
+void RegattaDocumentTest::SetBeginDate(const std::string& text) { form.RegBegDat->SetText(text); }
+void RegattaDocumentTest::SetEndDate(const std::string& text) { form.RegEndDat->SetText(text); }
+
 void RegattaDocumentTest::SetClassKinds(const std::vector<std::string>& names,
                                         const std::vector<std::string>& groupTypes) {
   form.ClassNames = names;

@@ -24,6 +24,7 @@
 #include "scratch_program_folder.h"
 
 class FileWriteQueue;
+class TComponent;
 class clYacht;
 struct TParticipantIndex;
 
@@ -157,6 +158,16 @@ class RegattaDocumentTest : public HeldDocumentTest {
   // Waits for every queued file write.
   void FinishFileWrites();
   std::string ActivePageCaption() const;
+
+  // The regatta switched to the kind, as its kind switches run it.
+  void RegTypeSet(int kind);
+  // The parameters page and the sheets it shows its controls on.
+  const TComponent* ParamsPage() const;
+  const TComponent* ParamsSheets() const;
+  // The regatta's first and last days as their date fields hold them.
+  std::string BeginDate() const;
+  void SetBeginDate(const std::string& text);
+  void SetEndDate(const std::string& text);
 
   // The class names and their group kinds as the document lists them.
   void SetClassKinds(const std::vector<std::string>& names, const std::vector<std::string>& groupTypes);

@@ -6,7 +6,6 @@
 #include "core/cell_marks.h"
 #include "core/rating_terms.h"
 #include "core/text.h"
-#include "document/main_form.h"
 #include "platform/control_store.h"
 #include "platform/grid_table.h"
 #include "settings_fixture.h"
@@ -60,7 +59,7 @@ std::vector<std::string> StoreState(const TComponent& root) {
 
 TEST_F(SettingsTest, FirstStartWritesEverySectionInOrderWithTheFirstStartValues) {
   presenter.AnswerModal([](TForm&) { return mrCancel; });
-  form.SetupItemClick();
+  SetupItemClick();
   ASSERT_TRUE(FileExists(SetupFileName));
   ASSERT_TRUE(FileExists(LangFileName));
 
@@ -125,7 +124,7 @@ TEST_F(SettingsTest, ApplySavesAndReopensCancelTakesBackOkSaves) {
     s.CountryesMemo->SetLines({"FRA"});
     return mrCancel;
   });
-  form.SetupItemClick();
+  SetupItemClick();
   EXPECT_EQ(presenter.modalForms.size(), 2u);
   EXPECT_TRUE(setup->AutoRecalc->Checked());
   EXPECT_EQ(setup->HistroyLength->Value(), 5);
@@ -137,7 +136,7 @@ TEST_F(SettingsTest, ApplySavesAndReopensCancelTakesBackOkSaves) {
     static_cast<TSetupForm&>(f).HistroyLength->SetValue(12);
     return mrOk;
   });
-  form.SetupItemClick();
+  SetupItemClick();
   EXPECT_EQ(presenter.modalForms.size(), 3u);
   EXPECT_EQ(setup->HistroyLength->Value(), 12);
   EXPECT_EQ(ValueOf(SettingsLines(), "MainParams", "HistroyLength"), "12");
@@ -185,7 +184,7 @@ TEST_F(SettingsTest, ClosingTheWindowAsksLikeCancelButOkDoesNot) {
 }
 
 TEST_F(SettingsTest, ARestartRestoresEveryControl) {
-  form.LoadSetupFile();  // the first start: no settings file yet
+  LoadSetupFile();  // the first start: no settings file yet
   TSetupForm& s = *setup;
   for (TCheckBox* box : {s.AutoReload, s.AutoDic, s.AutoRecalc, s.MultiLineTable, s.GoCrewFirst, s.NotUseSkins,
                          s.OwnMaxMinSortOrder, s.UseProxy, s.UseMyTmpDir})
@@ -221,7 +220,7 @@ TEST_F(SettingsTest, ARestartRestoresEveryControl) {
   s.AddLangClick();
   s.LangGrid->SetCells(3, 2, "Перевод, \"в кавычках\"\\nвторая строка");
   s.ApplayClick();  // the button saves what was changed
-  ASSERT_TRUE(form.SaveSetupFile());
+  ASSERT_TRUE(SaveSetupFile());
 
   const std::vector<std::string> before = StoreState(s);
   const std::string saved = Bytes(SetupFileName);
@@ -230,7 +229,7 @@ TEST_F(SettingsTest, ARestartRestoresEveryControl) {
   ASSERT_EQ(after.size(), before.size());
   for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(Cp1251ToUtf8(after[i]), Cp1251ToUtf8(before[i]));
   // Reading the file is no change in the dialog: the next save writes it again.
-  ASSERT_TRUE(form.SaveSetupFile());
+  ASSERT_TRUE(SaveSetupFile());
   EXPECT_EQ(Bytes(SetupFileName), saved);
 }
 
@@ -238,7 +237,7 @@ TEST_F(SettingsTest, NoPasswordReachesAnyFileAndOldOnesMoveOut) {
   const std::string vfps = "Гонщик2024", proxy = "proxy-secret";
   setup->VFPS_Password->SetText(vfps);
   setup->ProxyPassword->SetText(proxy);
-  ASSERT_TRUE(form.SaveSetupFile());
+  ASSERT_TRUE(SaveSetupFile());
   for (const std::string& file : {SetupFileName, LangFileName}) {
     const std::string bytes = Bytes(file);
     for (const std::string& secret : {vfps, proxy}) {
@@ -264,7 +263,7 @@ TEST_F(SettingsTest, NoPasswordReachesAnyFileAndOldOnesMoveOut) {
   EXPECT_EQ(setup->VFPS_Password->Text(), "старый");
   EXPECT_EQ(setup->ProxyPassword->Text(), "px");
   EXPECT_EQ(fresh.Load("VFPS_Password"), "старый");
-  ASSERT_TRUE(form.SaveSetupFile());
+  ASSERT_TRUE(SaveSetupFile());
   EXPECT_EQ(Bytes(SetupFileName).find("Password="), std::string::npos);
   Restart();
   EXPECT_EQ(setup->VFPS_Password->Text(), "старый") << "from the secret store";
@@ -285,7 +284,7 @@ TEST_F(SettingsTest, EmptiedListsStayEmptyAcrossARestart) {
   setup->TemplatesGrid->SetRow(1);
   setup->LineDeleteClick();
   setup->LineDeleteClick();
-  ASSERT_TRUE(form.SaveSetupFile());
+  ASSERT_TRUE(SaveSetupFile());
 
   Restart();
   EXPECT_TRUE(setup->CountryesMemo->Lines().empty());
@@ -309,7 +308,7 @@ TEST_F(SettingsTest, UnreadableValuesKeepTheirDefaultsAndTheRestIsRead) {
                  "RowsPadding=12px", "RadioGroup1=x", "AutoDic=no", "ProxyServer=gate", "", "[SkinGrid]",
                  "Height=huge", "Name=Verdana", "StyleBold=perhaps", "Background=not a colour", "",
                  "[ReportFont]", "Size=", "Name=Georgia", ""});
-  ASSERT_TRUE(form.LoadSetupFile());
+  ASSERT_TRUE(LoadSetupFile());
   EXPECT_EQ(setup->HistroyLength->Value(), 5);
   EXPECT_FALSE(setup->AutoRecalc->Checked());
   EXPECT_EQ(setup->RowsPadding->Value(), 4);
@@ -328,7 +327,7 @@ TEST_F(SettingsTest, UnreadableValuesKeepTheirDefaultsAndTheRestIsRead) {
 TEST_F(SettingsTest, SaveKeepsForeignSectionsAndDropsAFileOfAnOlderLayout) {
   WriteSettings({"[Program]", "Version=old", "", "[PrintPreParams]", "PrintTitle=yes", "", "[History]",
                  "LastFile1=/old.rgd", ""});
-  ASSERT_TRUE(form.SaveSetupFile());
+  ASSERT_TRUE(SaveSetupFile());
   std::vector<std::string> sections = Sections();
   EXPECT_EQ(sections[0], "Program");
   EXPECT_EQ(std::count(sections.begin(), sections.end(), "Program"), 1);
@@ -336,35 +335,35 @@ TEST_F(SettingsTest, SaveKeepsForeignSectionsAndDropsAFileOfAnOlderLayout) {
   EXPECT_EQ(ValueOf(SettingsLines(), "History", "LastFile1"), "<missing>") << "the history is rewritten";
 
   // The report dialog replaces its own section at the end.
-  ASSERT_TRUE(form.AddSetup("PrintPreParams", {"[PrintPreParams]", "PrintTitle=no"}, false));
+  ASSERT_TRUE(AddSetup("PrintPreParams", {"[PrintPreParams]", "PrintTitle=no"}, false));
   sections = Sections();
   EXPECT_EQ(sections.back(), "PrintPreParams");
   EXPECT_EQ(ValueOf(SettingsLines(), "PrintPreParams", "PrintTitle"), "no");
 
   WriteSettings({"[PrintPreParams]", "PrintTitle=yes", ""});
-  ASSERT_TRUE(form.SaveSetupFile());
+  ASSERT_TRUE(SaveSetupFile());
   sections = Sections();
   EXPECT_EQ(std::find(sections.begin(), sections.end(), "PrintPreParams"), sections.end());
 
   // A section of the program's own that the file holds twice is written
   // once, and the next save writes the same bytes; a foreign one is kept as
   // it is until its dialog replaces it.
-  ASSERT_TRUE(form.SaveSetupFile());
+  ASSERT_TRUE(SaveSetupFile());
   std::vector<std::string> lines = SettingsLines();
   for (const char* line : {"[PrintPreParams]", "PrintTitle=yes", "", "[Templates]", "1=второй", "",
                            "[PrintPreParams]", "PrintTitle=no", "", "[Translit]", "б,b", ""})
     lines.push_back(line);
   WriteSettings(lines);
   Restart();
-  ASSERT_TRUE(form.SaveSetupFile());
+  ASSERT_TRUE(SaveSetupFile());
   sections = Sections();
   for (const char* name : {"Templates", "Translit"})
     EXPECT_EQ(std::count(sections.begin(), sections.end(), name), 1) << name;
   const std::string saved = Bytes(SetupFileName);
   Restart();
-  ASSERT_TRUE(form.SaveSetupFile());
+  ASSERT_TRUE(SaveSetupFile());
   EXPECT_EQ(Bytes(SetupFileName), saved);
-  ASSERT_TRUE(form.AddSetup("PrintPreParams", {"[PrintPreParams]", "PrintTitle=yes"}, false));
+  ASSERT_TRUE(AddSetup("PrintPreParams", {"[PrintPreParams]", "PrintTitle=yes"}, false));
   sections = Sections();
   EXPECT_EQ(std::count(sections.begin(), sections.end(), "PrintPreParams"), 1);
 
@@ -373,34 +372,34 @@ TEST_F(SettingsTest, SaveKeepsForeignSectionsAndDropsAFileOfAnOlderLayout) {
   lines = SettingsLines();
   lines.insert(lines.begin(), "5=x");
   WriteSettings(lines);
-  ASSERT_TRUE(form.SaveSetupFile());
+  ASSERT_TRUE(SaveSetupFile());
   EXPECT_EQ(SettingsLines().front(), "5=x");
   const std::string withLine = Bytes(SetupFileName);
   Restart();
-  ASSERT_TRUE(form.SaveSetupFile());
+  ASSERT_TRUE(SaveSetupFile());
   EXPECT_EQ(Bytes(SetupFileName), withLine);
 }
 
 TEST_F(SettingsTest, HistoryAndLastRegattaFollowAutoReload) {
   RegattaFileName = Path("кубок.rgd");
   setup->AutoReload->SetChecked(false);
-  ASSERT_TRUE(form.SaveSetupFile());
+  ASSERT_TRUE(SaveSetupFile());
   EXPECT_EQ(ValueOf(SettingsLines(), "History", "LastFile1"), RegattaFileName);
   EXPECT_EQ(ValueOf(SettingsLines(), "LastRegatta", "FileName"), "<missing>");
 
   setup->AutoReload->SetChecked(true);
-  ASSERT_TRUE(form.SaveSetupFile());
+  ASSERT_TRUE(SaveSetupFile());
   const std::vector<std::string> lines = SettingsLines();
   EXPECT_EQ(ValueOf(lines, "History", "LastFile1"), "<missing>");
   EXPECT_EQ(ValueOf(lines, "LastRegatta", "FileName"), RegattaFileName);
-  EXPECT_EQ(ValueOf(lines, "LastRegatta", "PageNum"), std::to_string(form.RegattaPageControl->ActivePageIndex()));
+  EXPECT_EQ(ValueOf(lines, "LastRegatta", "PageNum"), std::to_string(ActivePageIndex()));
   EXPECT_EQ(ValueOf(lines, "LastRegatta", "ClassRow"), "-1");
   EXPECT_EQ(Sections()[1], "LastRegatta");
 }
 
 TEST_F(SettingsTest, AFailedWriteIsReportedAndReturnsFalse) {
   SetupFileName = Path("no such folder/TillerScores.ini");
-  EXPECT_FALSE(form.SaveSetupFile());
+  EXPECT_FALSE(SaveSetupFile());
   ASSERT_EQ(presenter.messages.size(), 1u);
   EXPECT_NE(presenter.messages[0].text.find("Не открыть на запись файл"), std::string::npos);
   EXPECT_NE(presenter.messages[0].text.find(SetupFileName), std::string::npos);
@@ -418,13 +417,13 @@ TEST_F(SettingsTest, AnOversizedSettingsFileIsRefusedAndTheSettingsStay) {
       {"many empty lines", std::string(200000, '\n')},
       {"a long line", "ProxyServer=" + std::string(5u << 20, 'x') + "\r\n"},
   };
-  form.LoadSetupFile();
+  LoadSetupFile();
   setup->ProxyServer->SetText("kept");
   for (const auto& c : cases) {
     ASSERT_TRUE(WriteFileAtomically(SetupFileName, "[Program]\r\nVersion=1\r\n\r\n[MainParams]\r\nProxyServer=file\r\n" + c.tail))
         << c.name;
     presenter.messages.clear();
-    EXPECT_FALSE(form.LoadSetupFile()) << c.name;
+    EXPECT_FALSE(LoadSetupFile()) << c.name;
     ASSERT_EQ(presenter.messages.size(), 1u) << c.name;
     EXPECT_NE(presenter.messages[0].text.find("настроек"), std::string::npos) << c.name;
     EXPECT_EQ(setup->ProxyServer->Text(), "kept") << c.name;
@@ -437,17 +436,17 @@ namespace {
 
 TEST_F(SettingsTest, AFirstStartWithoutASettingsFileStillOffersTheReportLanguages) {
   ASSERT_FALSE(FileExists(SetupFileName));
-  form.FormActivate();
-  EXPECT_GE(form.RegLanguage->Items.size(), 2u);
-  EXPECT_EQ(form.RegLanguage->Text(), form.RegLanguage->Items.front());
+  FormActivate();
+  EXPECT_GE(ReportLanguageChoices().size(), 2u);
+  EXPECT_EQ(ReportLanguage(), ReportLanguageChoices().front());
 }
 
 }  // namespace
 
 // What the dialog sets is read by the next command, without a restart.
 TEST_F(SettingsTest, DialogChangesTakeEffectAtOnce) {
-  for (const char* name : {"a.rgd", "b.rgd", "c.rgd", "d.rgd"}) form.AddNewHistory(Path(name), 0);
-  ASSERT_EQ(form.RecentFiles().size(), 4u);
+  for (const char* name : {"a.rgd", "b.rgd", "c.rgd", "d.rgd"}) AddNewHistory(Path(name), 0);
+  ASSERT_EQ(RecentFiles().size(), 4u);
   presenter.AnswerModal([](TForm& f) {
     auto& s = static_cast<TSetupForm&>(f);
     s.HistroyLength->SetValue(2);
@@ -455,10 +454,10 @@ TEST_F(SettingsTest, DialogChangesTakeEffectAtOnce) {
     return mrOk;
   });
   const bool recalcBefore = Settings().AutoRecalcOn();
-  form.SetupItemClick();
-  EXPECT_EQ(form.RecentFiles(), (std::vector<std::string>{Path("d.rgd"), Path("c.rgd")}));
-  EXPECT_EQ(form.HistoryMenu->Count(), 2);
+  SetupItemClick();
+  EXPECT_EQ(RecentFiles(), (std::vector<std::string>{Path("d.rgd"), Path("c.rgd")}));
+  EXPECT_EQ(HistoryMenuCount(), 2);
   EXPECT_NE(Settings().AutoRecalcOn(), recalcBefore);
-  form.AddNewHistory(Path("e.rgd"), 0);
-  EXPECT_EQ(form.RecentFiles().size(), 2u);
+  AddNewHistory(Path("e.rgd"), 0);
+  EXPECT_EQ(RecentFiles().size(), 2u);
 }

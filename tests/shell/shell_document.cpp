@@ -81,6 +81,25 @@ bool ShellDocumentTest::OpenAnyFile(const std::string& path, bool findOnly, cons
 void ShellDocumentTest::createdocsmenu() { form.createdocsmenu(); }
 TMenuItem* ShellDocumentTest::DocumentsMenu() const { return form.DopDocsMenu; }
 
+TPanel* ShellDocumentTest::TimeCalculatorPanel() const { return form.PanelTimeCalculator; }
+TMenuItem* ShellDocumentTest::TimeCalculatorItem() const { return form.TimeCalculatorItem; }
+TMenuItem* ShellDocumentTest::TimeCalculatorMenuItem() const { return form.MenuItemTimeCalculator; }
+TComponent* ShellDocumentTest::FocusRequest() const { return form.FocusRequest; }
+void ShellDocumentTest::ClearFocusRequest() { form.FocusRequest = nullptr; }
+void ShellDocumentTest::SetElapsedTimeDigits(int digits) { form.ETCalcDigits->SetValue(digits); }
+
+bool ShellDocumentTest::SaveSetupFile() { return form.SaveSetupFile(); }
+bool ShellDocumentTest::LoadSetupFile() { return form.LoadSetupFile(); }
+bool ShellDocumentTest::AddSetup(const std::string& section, const std::vector<std::string>& lines, bool atTop) {
+  return form.AddSetup(section, lines, atTop);
+}
+void ShellDocumentTest::SetupItemClick() { form.SetupItemClick(); }
+void ShellDocumentTest::FormActivate() { form.FormActivate(); }
+int ShellDocumentTest::ActivePageIndex() const { return form.RegattaPageControl->ActivePageIndex(); }
+void ShellDocumentTest::AddNewHistory(const std::string& path, int position) { form.AddNewHistory(path, position); }
+std::vector<std::string> ShellDocumentTest::RecentFiles() const { return form.RecentFiles(); }
+int ShellDocumentTest::HistoryMenuCount() const { return form.HistoryMenu->Count(); }
+
 bool ShellDocumentTest::SaveLang() { return form.SaveLang(); }
 void ShellDocumentTest::LoadLang() { form.LoadLang(); }
 std::string ShellDocumentTest::ReportLanguage() const { return form.RegLanguage->Text(); }

@@ -16,6 +16,7 @@
 
 class TComponent;
 class TMenuItem;
+class TPanel;
 class TTabSheet;
 
 class ShellDocumentTest : public HeldDocumentTest {
@@ -79,6 +80,29 @@ class ShellDocumentTest : public HeldDocumentTest {
   bool OpenAnyFile(const std::string& path, bool findOnly, const std::string& parameters);
   void createdocsmenu();
   TMenuItem* DocumentsMenu() const;
+
+  // The time calculator's band, the two menu items that show it, the
+  // control the form asks to focus and the digits of elapsed times.
+  TPanel* TimeCalculatorPanel() const;
+  TMenuItem* TimeCalculatorItem() const;
+  TMenuItem* TimeCalculatorMenuItem() const;
+  TComponent* FocusRequest() const;
+  void ClearFocusRequest();
+  void SetElapsedTimeDigits(int digits);
+
+  // The settings file written and read as the form does, a section of it
+  // replaced, and the settings dialog run as its menu item runs it.
+  bool SaveSetupFile();
+  bool LoadSetupFile();
+  bool AddSetup(const std::string& section, const std::vector<std::string>& lines, bool atTop);
+  void SetupItemClick();
+  // The window's first activation, which reads the settings.
+  void FormActivate();
+  int ActivePageIndex() const;
+  // The recent files and their menu.
+  void AddNewHistory(const std::string& path, int position);
+  std::vector<std::string> RecentFiles() const;
+  int HistoryMenuCount() const;
 
   // The report languages' table and the regatta's report language.
   bool SaveLang();

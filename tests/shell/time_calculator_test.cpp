@@ -3,8 +3,8 @@
 #include "shell/time_calculator.h"
 
 #include "core/datetime.h"
-#include "document/main_form.h"
 #include "platform/controls.h"
+#include "platform/menus.h"
 #include "settings_fixture.h"
 
 namespace {
@@ -26,7 +26,7 @@ class TimeCalculatorTest : public SettingsTest {
 };
 
 TEST_F(TimeCalculatorTest, DaysHoursMinutesAndSecondsBecomeDecimalHoursAndBack) {
-  form.ETCalcDigits->SetValue(2);
+  SetElapsedTimeDigits(2);
   c.CalcDay->SetValue(1);
   c.CalcHour->SetValue(2);
   c.CalcMin->SetValue(30);
@@ -57,42 +57,42 @@ TEST_F(TimeCalculatorTest, ConversionsFollowTheRegattaDigitsAndReadHoursLenientl
     EXPECT_EQ(Fields(), one.fields) << one.typed;
   }
 
-  form.ETCalcDigits->SetValue(4);
+  SetElapsedTimeDigits(4);
   c.CalcSec->SetValue(30);
   EXPECT_EQ(c.CalcTime->Text(), Decimal("0", "0083"));
-  form.ETCalcDigits->SetValue(0);
+  SetElapsedTimeDigits(0);
   c.CalcMin->SetValue(40);
   EXPECT_EQ(c.CalcTime->Text(), "1");
 }
 
 TEST_F(TimeCalculatorTest, TheMenuItemAndTheCloseButtonShowAndHideTheBand) {
-  ASSERT_TRUE(form.PanelTimeCalculator && form.TimeCalculatorItem && form.MenuItemTimeCalculator);
-  EXPECT_FALSE(form.PanelTimeCalculator->Visible);
+  ASSERT_TRUE(TimeCalculatorPanel() && TimeCalculatorItem() && TimeCalculatorMenuItem());
+  EXPECT_FALSE(TimeCalculatorPanel()->Visible);
 
-  form.TimeCalculatorItem->Click();
-  EXPECT_TRUE(form.PanelTimeCalculator->Visible);
-  EXPECT_TRUE(form.TimeCalculatorItem->Checked);
-  EXPECT_TRUE(form.MenuItemTimeCalculator->Checked);
-  EXPECT_EQ(form.FocusRequest, c.CalcTime);
+  TimeCalculatorItem()->Click();
+  EXPECT_TRUE(TimeCalculatorPanel()->Visible);
+  EXPECT_TRUE(TimeCalculatorItem()->Checked);
+  EXPECT_TRUE(TimeCalculatorMenuItem()->Checked);
+  EXPECT_EQ(FocusRequest(), c.CalcTime);
 
-  form.FocusRequest = nullptr;
+  ClearFocusRequest();
   c.ClosePanelButton->Click();
-  EXPECT_FALSE(form.PanelTimeCalculator->Visible);
-  EXPECT_FALSE(form.TimeCalculatorItem->Checked);
-  EXPECT_FALSE(form.MenuItemTimeCalculator->Checked);
-  EXPECT_EQ(form.FocusRequest, nullptr);
+  EXPECT_FALSE(TimeCalculatorPanel()->Visible);
+  EXPECT_FALSE(TimeCalculatorItem()->Checked);
+  EXPECT_FALSE(TimeCalculatorMenuItem()->Checked);
+  EXPECT_EQ(FocusRequest(), nullptr);
 
-  form.MenuItemTimeCalculator->Click();
-  EXPECT_TRUE(form.PanelTimeCalculator->Visible);
-  EXPECT_TRUE(form.TimeCalculatorItem->Checked);
+  TimeCalculatorMenuItem()->Click();
+  EXPECT_TRUE(TimeCalculatorPanel()->Visible);
+  EXPECT_TRUE(TimeCalculatorItem()->Checked);
 }
 
 TEST_F(TimeCalculatorTest, UsingTheCalculatorLeavesTheRegattaUnchanged) {
-  form.ShowRegattaControls(true);
-  form.IsChanged->SetChecked(false);
+  ShowRegattaControls(true);
+  SetChanged(false);
   c.CalcHour->SetValue(5);
   c.CalcTime->SetText("7.5");
-  EXPECT_FALSE(form.IsChanged->Checked());
+  EXPECT_FALSE(IsChanged());
 }
 
 }  // namespace
