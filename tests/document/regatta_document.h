@@ -1,8 +1,9 @@
 #pragma once
 // A document test's regatta: the held document, with the form's members
 // the document tests exercise (its file reading and writing, cell access,
-// footer rows, ET/CT cells, race lookups) and the few regatta values they
-// set or read. Only regatta_document.cpp includes the form's header; a test
+// footer rows, ET/CT cells, race lookups, the participant index, the column
+// chooser and the raw grid edits) and the few regatta values they set or
+// read. Only regatta_document.cpp includes the form's header; a test
 // that reads the form's own controls or pages includes it itself.
 #include <filesystem>
 #include <functional>
