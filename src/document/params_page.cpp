@@ -180,12 +180,8 @@ void TMainForm::CreateParamsControls() {
   KubokOffshoreUniqSail = kubokOffshore->Add<TRadioButton>("KubokOffshoreUniqSail", "страна + номер на парусе");
   EmptyDNC = s->Add<TCheckBox>(
       "EmptyDNC", "при не участии в этапе, ячейки результатов этапа оставлять пустыми, в противном случае указать DNC");
-  // The two choices side by side.
-  s->Layout.Kind = TLayoutKind::Grid;
-  s->Layout.RowStretch = {0, 0, 1};
-  RadioGroupKubokSport->PlaceAt(0, 0);
-  RadioGroupKubokOffshore->PlaceAt(0, 1);
-  EmptyDNC->PlaceAt(1, 0, 1, 2);
+  // The two choices one above the other: side by side, their long captions
+  // made the page wider than the panel of parameter pages on a small screen.
 
   s = ORCPage = ParamsPages->Add<TTabSheet>("ORCPage", "ORC коэффициенты");
   ORCFileName = s->Add<TAdvEdit>("ORCFileName", "Файл RMS a формате CSV с коэффициентами ORC");

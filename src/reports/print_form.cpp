@@ -1,5 +1,7 @@
 #include "reports/print_form.h"
 
+#include <algorithm>
+
 #include "core/fixed_words.h"
 #include "core/text.h"
 
@@ -114,14 +116,15 @@ void TPrintForm::CreateControls() {
   TComponent* gridSheet = ParamsPageControl->Add<TTabSheet>("GridSheet", "Документ");
   TComponent* jpegSheet = ParamsPageControl->Add<TTabSheet>("JpegSheet", "JPEG рисунок ");
   // So that the page fits a small screen: on the left the classes, the
-  // font and colours (and the HTML options); on the right the report's
-  // columns and texts; below both, side by side, the merging options and
-  // the weather and closing line, whose long captions need the width.
-  params->Layout = {TLayoutKind::Grid, {1, 0}, {0, 1}};
+  // font and colours; on the right the report's columns and texts; below
+  // both, side by side, the merging options and the weather and closing
+  // line, whose long captions need the width. The HTML options stand on the
+  // Document page, where a printed report has its print options.
+  // The spare height goes below the options, never between them.
+  params->Layout = {TLayoutKind::Grid, {0, 1}, {0, 1}};
 
   // Classes.
-  TComponent* left = params->Add<TPanel>("PanelClassesLeft");
-  left->PlaceAt(0, 0);
+  TComponent* left = PanelClassesLeft = params->Add<TPanel>("PanelClassesLeft");
   TComponent* classesBox = GroupBoxClasses = left->Add<TGroupBox>("GroupBoxClasses", "Включить классы");
   PrintClasses = classesBox->Add<TCheckListBox>("PrintClasses");
   PrintClasses->SizeHint = {16, 18, 8};
@@ -130,18 +133,24 @@ void TPrintForm::CreateControls() {
   StartGroupBox = classesBox->Add<TComboBox>("StartGroupBox", "Стартовая группа");
   StartGroupBox->Style = csDropDown;
   StartGroupLabel = classesBox->Add<TLabel>("StartGroupLabel", "Стартовая группа");
-  TComponent* lower = params->Add<TPanel>("PanelLower");
+  TComponent* lower = PanelLower = params->Add<TPanel>("PanelLower");
   lower->Layout.Kind = TLayoutKind::Row;
-  lower->PlaceAt(1, 0, 1, 2);
+  // The merging tick with the class order buttons beside it, and the
+  // merged class's name (shown once merging is ticked) on one line.
   TComponent* common = PanelCommonTable = lower->Add<TPanel>("PanelCommonTable");
-  Check(common, CommonTable, "CommonTable", "объединять в одну таблицу", false);
+  common->Layout = {TLayoutKind::Grid, {}, {0, 1}};
+  Check(common, CommonTable, "CommonTable", "объединять в одну таблицу", false)->PlaceAt(0, 0);
   CommonClassNameLabel = common->Add<TLabel>("CommonClassNameLabel", "Название объед.класса");
-  Put<TEdit>(common, CommonClassName, "CommonClassName", "Название объед.класса");
+  CommonClassNameLabel->PlaceAt(1, 0);
+  Put<TEdit>(common, CommonClassName, "CommonClassName", "Название объед.класса")->PlaceAt(1, 1);
   TComponent* order = Row(common, "PanelClassOrder");
+  order->PlaceAt(0, 1);
   Put<TButton>(order, UpButton, "UpButton", "Выше")->Hint = "Переместить текущий класс выше";
   Put<TButton>(order, DownButton, "DownButton", "Ниже")->Hint = "Переместить текущий класс ниже";
-  Check(common, SingleDopReplaceMainPlace, "SingleDopReplaceMainPlace", "если один доп то вместо итог.места", false);
-  Check(common, PrintOnlyIfHasPlace, "PrintOnlyIfHasPlace", "выводить только имеющих место в выбранных допах без общего места", false);
+  Check(common, SingleDopReplaceMainPlace, "SingleDopReplaceMainPlace", "если один доп то вместо итог.места", false)
+      ->PlaceAt(2, 0, 1, 2);
+  Check(common, PrintOnlyIfHasPlace, "PrintOnlyIfHasPlace", "выводить только имеющих место в выбранных допах без общего места", false)
+      ->PlaceAt(3, 0, 1, 2);
 
   // Font, colours and HTML.
   TComponent* center = left->Add<TPanel>("PanelCenter");
@@ -163,33 +172,18 @@ void TPrintForm::CreateControls() {
   Colour(looks, BorderColor, "BorderColor", "Рамки");
   Colour(looks, TableColor, "TableColor", "Текст таблицы");
   Put<TButton>(looks, OtimalButton, "OtimalButton", "Задать оптимальные параметры");
-  TComponent* html = PanelHtml = left->Add<TGroupBox>("PanelHtml", "HTML");
-  Check(html, Tag1251, "Tag1251", "кодировка windows-1251", true);
-  Check(html, UseCss, "UseCss", "стили CSS", true);
-  Check(html, AllCellsNoWrap, "AllCellsNoWrap", "не переносить текст в ячейках", true);
-  Check(html, HtmlColor, "HtmlColor", "цвета", false);
-  Number(html, TableFontSize, "TableFontSize", "Шрифт таблицы", 1, 9999999, 12);
-  Number(html, HeaderFontSize, "HeaderFontSize", "Шрифт заголовков", 1, 9999999, 12);
-  for (auto [field, name] : {std::pair{&TableFontSizeType, "TableFontSizeType"},
-                             {&HeaderFontSizeType, "HeaderFontSizeType"}}) {
-    TComboBox* units = Put<TComboBox>(html, *field, name, "Единицы");
-    units->Style = csDropDownList;
-    units->Items = {"пикселей (px)", "точек (pt)", "мм (mm)", "см (cm)"};
-    units->SetItemIndex(0);
-    units->SizeHint.PreferredChars = 14;
-  }
-  Check(html, ClassOnNewPage, "ClassOnNewPage", "каждый класс на новом листе", false);
 
-  // Report options.
+  // Report options, in two columns that each stack the controls the kind
+  // shows, so that a hidden one leaves no gap: the table's columns and how
+  // its rows are numbered and named; the race headers, signatures and the
+  // start protocol's columns.
   TComponent* report = PanelReportParams = params->Add<TPanel>("PanelReportParams");
   report->PlaceAt(0, 1);
-  report->Layout = {TLayoutKind::Grid, {}, {1, 0}};
-  TComponent* columns = ColumnsCheckGroup = report->Add<TGroupBox>("ColumnsCheckGroup", "Колонки");
+  report->Layout = {TLayoutKind::Grid, {0, 1}, {}};
+  TComponent* main = report->Add<TPanel>("PanelReportColumns");
+  main->PlaceAt(0, 0);
+  TComponent* columns = ColumnsCheckGroup = main->Add<TGroupBox>("ColumnsCheckGroup", "Колонки");
   columns->Layout = {TLayoutKind::Grid, {}, {}};
-  columns->PlaceAt(0, 0);
-  // Down the first column, then the second; the two long captions end the
-  // list across both, so that neither column is as wide as they are.
-  static constexpr int kColumnRows = 13, kShortCaptions = 25;
   for (auto [field, name, caption, on] :
        {std::tuple{&ShowClass, "ShowClass", "Класс", false}, {&SailNumCheck, "SailNumCheck", "Номер на парусе", false},
         {&BowNumCheck, "BowNumCheck", "Номер на борту", false}, {&GroupCheck, "GroupCheck", "Название группы", true},
@@ -204,13 +198,20 @@ void TPrintForm::CreateControls() {
         {&CoachCheck, "CoachCheck", "Тренер", true}, {&TownCheck, "TownCheck", "Город", true}, {&TeamCheck, "TeamCheck", "Команда", true},
         {&CoachTownTeamCommon, "CoachTownTeamCommon", "Объединить тренер, город, команда", false},
         {&OnlyNameInNames, "OnlyNameInNames", "не печатать тип яхты и год постройки", false}}) {
-    const int index = static_cast<int>(columns->Children().size());
-    if (index < kShortCaptions)
-      Check(columns, *field, name, caption, on)->PlaceAt(index % kColumnRows, index / kColumnRows);
-    else
-      Check(columns, *field, name, caption, on)->PlaceAt(kColumnRows + index - kShortCaptions, 0, 1, 2);
+    Check(columns, *field, name, caption, on);
   }
-  // Race headers and signatures beside the columns.
+  ArrangeParams();
+  Check(main, TitlesOnEveryPage, "TitlesOnEveryPage", "титульные строки на каждой странице", true);
+  Check(main, HeadersOnEveryPage, "HeadersOnEveryPage", "заголовок таблицы на каждой странице", true);
+  TComponent* numbers = NumbersRadioGroup = main->Add<TGroupBox>("NumbersRadioGroup", "Нумерация");
+  Choice(numbers, NumbersAll, "NumbersAll", "сквозная", false);
+  Choice(numbers, NumbersByClasses, "NumbersByClasses", "по классам", true);
+  Choice(numbers, NumbersOff, "NumbersOff", "не нужна", false);
+  TComponent* classNames = ClassesNames = main->Add<TGroupBox>("ClassesNames", "Название класса в каждой строке");
+  Choice(classNames, ClassesMultiple, "ClassesMultiple", "если включено несколько классов", true);
+  Choice(classNames, ClassesAlways, "ClassesAlways", "да", false);
+  Choice(classNames, ClassesNot, "ClassesNot", "нет", false);
+  Check(main, ShowShortClass, "ShowShortClass", "указывать сокращенное название класса  (если есть)", true);
   TComponent* texts = report->Add<TPanel>("PanelReportTexts");
   texts->PlaceAt(0, 1);
   TComponent* races = RacesHeadersRadioGroup = texts->Add<TGroupBox>("RacesHeadersRadioGroup", "Заголовки гонок");
@@ -219,26 +220,6 @@ void TPrintForm::CreateControls() {
   TEdit* racesText = Put<TEdit>(races, RacesHeadersText, "RacesHeadersText", "Текст");
   racesText->SetText("гн.");
   racesText->SizeHint.PreferredChars = 8;
-  TComponent* numbers = NumbersRadioGroup = report->Add<TGroupBox>("NumbersRadioGroup", "Нумерация");
-  numbers->PlaceAt(3, 0);
-  Choice(numbers, NumbersAll, "NumbersAll", "сквозная", false);
-  Choice(numbers, NumbersByClasses, "NumbersByClasses", "по классам", true);
-  Choice(numbers, NumbersOff, "NumbersOff", "не нужна", false);
-  TComponent* classNames = ClassesNames = report->Add<TGroupBox>("ClassesNames", "Название класса в каждой строке");
-  classNames->PlaceAt(4, 0);
-  Choice(classNames, ClassesMultiple, "ClassesMultiple", "если включено несколько классов", true);
-  Choice(classNames, ClassesAlways, "ClassesAlways", "да", false);
-  Choice(classNames, ClassesNot, "ClassesNot", "нет", false);
-  Check(report, ShowShortClass, "ShowShortClass", "указывать сокращенное название класса  (если есть)", true)->PlaceAt(5, 0);
-  TComponent* start = StartColumnsCheckGroup = report->Add<TGroupBox>("StartColumnsCheckGroup", "Колонки протокола");
-  start->PlaceAt(6, 0);
-  for (auto [field, name, caption] : {std::tuple{&StartZone, "StartZone", "приход в зону"}, {&StartStart, "StartStart", "взятие старта"},
-                               {&StartFalsh, "StartFalsh", "фальшстарт"}, {&Start303, "Start303", "нарушение 30.3"},
-                               {&Start302, "Start302", "нарушение 30.2"}, {&Start301, "Start301", "нарушение 30.1"}})
-    Check(start, *field, name, caption, true);
-  Check(start, BowShow, "BowShow", "борт", false);
-  Check(start, CountryShow, "CountryShow", "страна", true);
-  Check(start, StartFleetShow, "StartFleetShow", "флот", false);
   TComponent* signs = texts->Add<TGroupBox>("SignGroup", "Подписи");
   Check(signs, SecretarSign, "SecretarSign", "гл.секретарь", true);
   Check(signs, MeasurerSign, "MeasurerSign", "гл.меритель", true);
@@ -254,8 +235,14 @@ void TPrintForm::CreateControls() {
     Choice(signLines, *field, name, caption, false)->PlaceAt(signLine / 2, signLine % 2);
     ++signLine;
   }
-  Check(report, TitlesOnEveryPage, "TitlesOnEveryPage", "титульные строки на каждой странице", true)->PlaceAt(1, 0);
-  Check(report, HeadersOnEveryPage, "HeadersOnEveryPage", "заголовок таблицы на каждой странице", true)->PlaceAt(2, 0);
+  TComponent* start = StartColumnsCheckGroup = texts->Add<TGroupBox>("StartColumnsCheckGroup", "Колонки протокола");
+  for (auto [field, name, caption] : {std::tuple{&StartZone, "StartZone", "приход в зону"}, {&StartStart, "StartStart", "взятие старта"},
+                               {&StartFalsh, "StartFalsh", "фальшстарт"}, {&Start303, "Start303", "нарушение 30.3"},
+                               {&Start302, "Start302", "нарушение 30.2"}, {&Start301, "Start301", "нарушение 30.1"}})
+    Check(start, *field, name, caption, true);
+  Check(start, BowShow, "BowShow", "борт", false);
+  Check(start, CountryShow, "CountryShow", "страна", true);
+  Check(start, StartFleetShow, "StartFleetShow", "флот", false);
 
   // Statistics.
   TComponent* stat = PanelStatParams = params->Add<TPanel>("PanelStatParams");
@@ -301,15 +288,22 @@ void TPrintForm::CreateControls() {
 
   // Document page.
   gridSheet->Layout.Kind = TLayoutKind::Column;
-  TComponent* gridParams = Row(gridSheet, PanelGridParams, "PanelGridParams");
-  Check(gridParams, EqualRowHeight, "EqualRowHeight", "Выровнять высоты всех строк", false);
-  Number(gridParams, FirstWiners, "FirstWiners", "Мест", 1, 9999999, 3);
-  Check(gridParams, OnlyDopWinners, "OnlyDopWinners", "Только доп зачеты", false);
-  Number(gridParams, LinesOnPage, "LinesOnPage", "Строк на листе", 2, 9999999, 40);
-  Number(gridParams, NumMarks, "NumMarks", "Знаков", 0, 9999999, 0);
-  Number(gridParams, RowMaxLines, "RowMaxLines", "Строк в ячейке", 0, 9999999, 0);
-  Number(gridParams, RowMaxLinesHtml, "RowMaxLinesHtml", "Строк в ячейке HTML", 0, 9999999, 0);
+  // One line of the table's options. Each kind shows at most one control
+  // of each place (the winners' count, the start protocol's lines a page
+  // and the lines a cell of a printed or an HTML report; the winners'
+  // extra rankings and the start protocol's marks), so the line is never
+  // wider than the controls one kind shows side by side.
+  TComponent* gridParams = PanelGridParams = gridSheet->Add<TPanel>("PanelGridParams");
+  gridParams->Layout = {TLayoutKind::Grid, {}, {0, 0, 0, 0, 1}};
+  Check(gridParams, EqualRowHeight, "EqualRowHeight", "Выровнять высоты всех строк", false)->PlaceAt(0, 0);
+  Number(gridParams, FirstWiners, "FirstWiners", "Мест", 1, 9999999, 3)->PlaceAt(0, 1);
+  Check(gridParams, OnlyDopWinners, "OnlyDopWinners", "Только доп зачеты", false)->PlaceAt(0, 2);
+  Number(gridParams, LinesOnPage, "LinesOnPage", "Строк на листе", 2, 9999999, 40)->PlaceAt(0, 1);
+  Number(gridParams, NumMarks, "NumMarks", "Знаков", 0, 9999999, 0)->PlaceAt(0, 2);
+  Number(gridParams, RowMaxLines, "RowMaxLines", "Строк в ячейке", 0, 9999999, 0)->PlaceAt(0, 1);
+  Number(gridParams, RowMaxLinesHtml, "RowMaxLinesHtml", "Строк в ячейке HTML", 0, 9999999, 0)->PlaceAt(0, 1);
   SortOrder = gridParams->Add<TComboBox>("SortOrder", "Сортировка");
+  SortOrder->PlaceAt(0, 3);
   SortOrder->Style = csDropDown;
   SortOrder->SizeHint.PreferredChars = 20;
   TComponent* printParams = Row(gridSheet, PanelPrintParams, "PanelPrintParams");
@@ -324,11 +318,36 @@ void TPrintForm::CreateControls() {
   Number(printParams, Copyes, "Copyes", "Копий", 1, 9999999, 1);
   Check(printParams, FitToPage, "FitToPage", "уместить таблицу в ширину листа", true);
   TComponent* indent = IndentGroup = printParams->Add<TGroupBox>("IndentGroup", "Поле для подшивки");
-  Choice(indent, IndentLeft, "IndentLeft", "слева", false);
-  Choice(indent, IndentRight, "IndentRight", "справа", false);
-  Choice(indent, IndentBottom, "IndentBottom", "снизу", false);
-  Choice(indent, IndentTop, "IndentTop", "сверху", true);
-  Number(indent, IndentSize, "IndentSize", "мм", 0, 999999, 0);
+  // The four sides two by two, so that the band stays low and the table
+  // below keeps its rows on a small screen.
+  indent->Layout = {TLayoutKind::Grid, {}, {}};
+  Choice(indent, IndentLeft, "IndentLeft", "слева", false)->PlaceAt(0, 0);
+  Choice(indent, IndentRight, "IndentRight", "справа", false)->PlaceAt(0, 1);
+  Choice(indent, IndentBottom, "IndentBottom", "снизу", false)->PlaceAt(1, 0);
+  Choice(indent, IndentTop, "IndentTop", "сверху", true)->PlaceAt(1, 1);
+  Number(indent, IndentSize, "IndentSize", "мм", 0, 999999, 0)->PlaceAt(2, 0, 1, 2);
+  // The HTML options in a band of three lines above the document they
+  // shape, each font size with its units beside it.
+  TComponent* html = PanelHtml = gridSheet->Add<TGroupBox>("PanelHtml", "HTML");
+  html->Layout = {TLayoutKind::Grid, {}, {0, 0, 0, 0, 1}};
+  Check(html, Tag1251, "Tag1251", "кодировка windows-1251", true)->PlaceAt(0, 0);
+  Check(html, UseCss, "UseCss", "стили CSS", true)->PlaceAt(1, 0);
+  Check(html, AllCellsNoWrap, "AllCellsNoWrap", "не переносить текст в ячейках", true)->PlaceAt(0, 1);
+  Check(html, HtmlColor, "HtmlColor", "цвета", false)->PlaceAt(2, 0);
+  Number(html, TableFontSize, "TableFontSize", "Шрифт таблицы", 1, 9999999, 12)->PlaceAt(0, 2);
+  Number(html, HeaderFontSize, "HeaderFontSize", "Шрифт заголовков", 1, 9999999, 12)->PlaceAt(1, 2);
+  int unitsRow = 0;
+  for (auto [field, name] : {std::pair{&TableFontSizeType, "TableFontSizeType"},
+                             {&HeaderFontSizeType, "HeaderFontSizeType"}}) {
+    TComboBox* units = Put<TComboBox>(html, *field, name, "Единицы");
+    units->PlaceAt(unitsRow++, 3);
+    units->Style = csDropDownList;
+    units->Items = {"пикселей (px)", "точек (pt)", "мм (mm)", "см (cm)"};
+    units->SetItemIndex(0);
+    units->SizeHint.PreferredChars = 16;
+  }
+  Check(html, ClassOnNewPage, "ClassOnNewPage", "каждый класс на новом листе", false)->PlaceAt(1, 1);
+
   TComponent* gridPanel = PanelPrintGrid = gridSheet->Add<TPanel>("PanelPrintGrid");
   gridPanel->Place.Stretch = 1;
   HeaderLabel = gridPanel->Add<TLabel>("HeaderLabel");
@@ -372,4 +391,34 @@ void TPrintForm::CreateControls() {
   IsChangedJpeg = flag("IsChangedJpeg");
   RebuildDoc = flag("RebuildDoc");
   DopCheck = flag("DopCheck");
+}
+
+void TPrintForm::ArrangeParams() {
+  // Without the merging options the weather options fit under the report's
+  // own, beside the classes; with them the two need the page's width.
+  const bool across = PanelCommonTable->Visible;
+  PanelClassesLeft->PlaceAt(0, 0, across ? 1 : 2, 1);
+  if (across)
+    PanelLower->PlaceAt(1, 0, 1, 2);
+  else
+    PanelLower->PlaceAt(1, 1);
+
+  // The last boxes have long captions: they end the list across both
+  // columns, so that neither column is as wide as they are.
+  constexpr size_t kShortCaptions = 25;
+  std::vector<TComponent*> shortBoxes, longBoxes, hidden;
+  const auto& boxes = ColumnsCheckGroup->Children();
+  for (size_t i = 0; i < boxes.size(); ++i)
+    (!boxes[i]->Visible ? hidden : i < kShortCaptions ? shortBoxes : longBoxes).push_back(boxes[i].get());
+  // The boxes the report shows, down the first column and then the second;
+  // the hidden ones below them all, so that none leaves a gap.
+  const int rows = static_cast<int>(shortBoxes.size() + 1) / 2;
+  int row = 0;
+  for (TComponent* box : shortBoxes) {
+    box->PlaceAt(row % std::max(rows, 1), row / std::max(rows, 1));
+    ++row;
+  }
+  row = rows;
+  for (TComponent* box : longBoxes) box->PlaceAt(row++, 0, 1, 2);
+  for (TComponent* box : hidden) box->PlaceAt(row++, 0, 1, 2);
 }

@@ -260,6 +260,11 @@ class TPrintForm : public TForm, public TReportControls {
 
  private:
   void CreateControls();
+  // Places the options the kind shows so that the page fits a small
+  // screen: the column boxes in two even columns, the weather options
+  // beside the merging options or, without them, under the report's own.
+  void ArrangeParams();
+  TComponent *PanelClassesLeft = nullptr, *PanelLower = nullptr;
   void FormCreate();
   // The table's cell handlers: alignment, looks, line limit, sorting.
   void BindPresentation();

@@ -173,6 +173,7 @@ void TPrintForm::FormCreate() {
 int TPrintForm::Execute() {
   showing_ = true;
   CorrectParams();
+  ArrangeParams();
   const int result = ShowModal();
   showing_ = false;
   return result;
