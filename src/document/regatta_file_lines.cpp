@@ -32,17 +32,6 @@ std::vector<std::string_view> SplitFields(std::string_view text, char separator)
   return fields;
 }
 
-std::string_view KeyOf(std::string_view line) { return line.substr(0, line.find('=')); }
-std::string_view ValueOf(std::string_view line) {
-  const size_t eq = line.find('=');
-  return eq == std::string_view::npos ? std::string_view() : line.substr(eq + 1);
-}
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
-bool IsParticipantKey(std::string_view key) {
-  return StartsWith(key, KEY_ROW) && !StartsWith(key, KEY_HEADER_ROW) && !StartsWith(key, KEY_FOOTER_ROW);
-}
-
 long long CountOf(std::string_view text, char c) { return static_cast<long long>(CountByte(text, c)); }
 
 const std::vector<std::string_view>& LinesOf(const IniView& ini, std::string_view section) {

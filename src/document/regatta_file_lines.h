@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "document/regatta_file_keys.h"
+
 class IniView;
 
 namespace regatta_file {
@@ -18,13 +20,19 @@ constexpr int kMaxGridColumns = 2000;
 void SplitFieldsInto(std::string_view text, char separator, std::vector<std::string_view>& fields);
 std::vector<std::string_view> SplitFields(std::string_view text, char separator);
 
-// A line's key, before its "="; its value, after it.
-std::string_view KeyOf(std::string_view line);
-std::string_view ValueOf(std::string_view line);
-bool StartsWith(std::string_view text, std::string_view prefix);
+// A line's key, before its "="; its value, after it. Asked of every line
+// of every class section, so they are inline.
+inline std::string_view KeyOf(std::string_view line) { return line.substr(0, line.find('=')); }
+inline std::string_view ValueOf(std::string_view line) {
+  const size_t eq = line.find('=');
+  return eq == std::string_view::npos ? std::string_view() : line.substr(eq + 1);
+}
+inline bool StartsWith(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
 // A participant row's key ("Row_N"); header and footer rows have keys of
 // their own.
-bool IsParticipantKey(std::string_view key);
+inline bool IsParticipantKey(std::string_view key) {
+  return StartsWith(key, KEY_ROW) && !StartsWith(key, KEY_HEADER_ROW) && !StartsWith(key, KEY_FOOTER_ROW);
+}
 long long CountOf(std::string_view text, char c);
 
 // The section's lines; none when it is missing.

@@ -165,13 +165,20 @@ RowDefect DefectOfRow(std::string_view value, long long colCount, long long widt
 // each race's place and points columns followed by its elapsed and
 // corrected time column ("ET/CT", "ET/НГ" or "ET" alone).
 bool HasCruisingRaceColumns(std::string_view headerRow) {
-  const std::vector<std::string_view> ids = SplitFields(headerRow, PARDELIMITER[0]);
-  for (std::size_t c = 0; c + 2 < ids.size(); ++c) {
-    if (!StartsWith(ids[c], RACEPLACEHEADER)) continue;
-    const std::string_view third = ids[c + 2];
-    if (third == RACEETHEADER || StartsWith(third, RACEETHEADER + "/")) return true;
+  // Every class has a header row: its ids are read in place, the last
+  // three at a time.
+  std::string_view ids[3];
+  std::size_t count = 0;
+  for (std::string_view rest = headerRow;;) {
+    const std::size_t end = rest.find(PARDELIMITER[0]);
+    const std::string_view third = rest.substr(0, end);
+    if (count >= 2 && StartsWith(ids[(count - 2) % 3], RACEPLACEHEADER) &&
+        (third == RACEETHEADER || (StartsWith(third, RACEETHEADER) && third.substr(RACEETHEADER.size()).starts_with('/'))))
+      return true;
+    ids[count++ % 3] = third;
+    if (end == std::string_view::npos) return false;
+    rest.remove_prefix(end + 1);
   }
-  return false;
 }
 
 // Reads the section's keys: its declared size, its header rows' width, its

@@ -301,7 +301,7 @@ void RegattaLoader::LoadClassRows(const FileClass& fileClass, StagedClass& stage
   const int sortColumn = ReadInt(ini_, fileClass.name, KEY_SORTCOLUMN, -1);
   grid->SortSettings.Column = sortColumn >= -1 && sortColumn < grid->ColCount() ? sortColumn : -1;
   if (auto fleetTable = ini_.Value(fileClass.name, KEY_FLEETTABLE))
-    GridFromText(std::string(*fleetTable), form_.CurFleetGrid);
+    GridFromText(*fleetTable, form_.CurFleetGrid);
 
   if (!add_) ApplyClassGridConversions(form_, conversions, fileClass.groupRecord);
   if (respellConverted) RespellResultsInGrid(grid);

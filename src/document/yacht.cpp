@@ -31,25 +31,25 @@ std::string BowPrefix(bool words, bool english) {
 }  // namespace
 
 clYacht::clYacht(std::string_view className, std::string_view country, std::string_view sail, std::string_view bow)
-    : ClassName(Trim(className)),
-      Country(Trim(country)),
-      Sail(Trim(sail)),
-      Bow(Trim(bow)),
+    : ClassName(TrimmedView(className)),
+      Country(TrimmedView(country)),
+      Sail(TrimmedView(sail)),
+      Bow(TrimmedView(bow)),
       Key(JoinKey({ClassName, Country, Sail, Bow})) {}
 
 clYacht::clYacht(std::string_view className, std::string_view country, std::string_view sail, std::string_view bow,
                  std::string_view fleet, std::string_view crew, std::string_view id)
-    : ClassName(Trim(className)),
-      Country(Trim(country)),
-      Sail(Trim(sail)),
-      Fleet(Trim(fleet)),
-      Bow(Trim(bow)),
+    : ClassName(TrimmedView(className)),
+      Country(TrimmedView(country)),
+      Sail(TrimmedView(sail)),
+      Fleet(TrimmedView(fleet)),
+      Bow(TrimmedView(bow)),
       Key(JoinKey({ClassName, Country, Sail, Bow})),
-      Crew(Trim(crew)),
-      Id(Trim(id)) {}
+      Crew(TrimmedView(crew)),
+      Id(TrimmedView(id)) {}
 
 clYacht::clYacht(std::string_view className, std::string_view country, std::string_view sail)
-    : ClassName(Trim(className)), Country(Trim(country)), Sail(Trim(sail)), Key(JoinKey({ClassName, Country, Sail})) {}
+    : ClassName(TrimmedView(className)), Country(TrimmedView(country)), Sail(TrimmedView(sail)), Key(JoinKey({ClassName, Country, Sail})) {}
 
 bool IsSameYacht(const clYacht& a, const clYacht& b, bool bowMode, bool cruising, bool withBow) {
   bool same;
