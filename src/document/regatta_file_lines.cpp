@@ -40,7 +40,11 @@ const std::vector<std::string_view>& LinesOf(const IniView& ini, std::string_vie
 }
 
 int ReadInt(const IniView& ini, std::string_view section, std::string_view key, int defaultValue) {
-  const std::optional<std::string_view> value = ini.Value(section, key);
+  return ReadIntIn(LinesOf(ini, section), key, defaultValue);
+}
+
+int ReadIntIn(const std::vector<std::string_view>& lines, std::string_view key, int defaultValue) {
+  const std::optional<std::string_view> value = IniView::ValueIn(lines, key);
   if (!value || IsBlank(*value)) return defaultValue;
   return LeadingInteger(*value);
 }

@@ -29,16 +29,16 @@ inline std::string_view ValueOf(std::string_view line) {
 }
 inline bool StartsWith(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
 // A participant row's key ("Row_N"); header and footer rows have keys of
-// their own.
-inline bool IsParticipantKey(std::string_view key) {
-  return StartsWith(key, KEY_ROW) && !StartsWith(key, KEY_HEADER_ROW) && !StartsWith(key, KEY_FOOTER_ROW);
-}
+// their own ("Rowh_", "Rowf_"), which part from it at its fourth letter.
+inline bool IsParticipantKey(std::string_view key) { return StartsWith(key, KEY_ROW); }
 long long CountOf(std::string_view text, char c);
 
 // The section's lines; none when it is missing.
 const std::vector<std::string_view>& LinesOf(const IniView& ini, std::string_view section);
 // IniReadInt's rule on a view: a missing or blank value gives the default.
 int ReadInt(const IniView& ini, std::string_view section, std::string_view key, int defaultValue);
+// The same among a section's lines already found.
+int ReadIntIn(const std::vector<std::string_view>& lines, std::string_view key, int defaultValue);
 
 // One class of the file's class list.
 struct FileClass {

@@ -126,7 +126,7 @@ enum RowDefect : char { kRowSound, kRowPastHeaders, kRowTooWide, kRowRaceHeader 
 bool HoldsRaceHeader(std::string_view value) {
   // Looked for by the caption, whose first letter a row of results lacks:
   // the separator is in every cell.
-  const std::string points = RACEPOINTSHEADER + PARDELIMITER;
+  static const std::string points = RACEPOINTSHEADER + PARDELIMITER;
   for (std::size_t found = value.find(points); found != std::string_view::npos; found = value.find(points, found + 1)) {
     if (found == 0 || value[found - 1] != PARDELIMITER[0]) continue;
     // The cell before the caption's: from the separator before it.
@@ -188,11 +188,22 @@ bool HasCruisingRaceColumns(std::string_view headerRow) {
 // read back. `sport`: the file is a sport regatta's, whose races take two
 // columns each.
 // A participant row's key and the line of the section it stands on.
+// Ordered by the key's first eight bytes as a number, then by the whole
+// key, then by line: equal keys stand together, their lines in order, and
+// most keys ("Row_12") are told apart without comparing texts.
 struct KeyAtLine {
+  std::uint64_t head;
   std::string_view key;
   std::uint32_t line;
   auto operator<=>(const KeyAtLine&) const = default;
 };
+
+KeyAtLine KeyAtLineOf(std::string_view key, std::uint32_t line) {
+  std::uint64_t head = 0;
+  for (std::size_t i = 0; i < 8 && i < key.size(); ++i)
+    head |= std::uint64_t{static_cast<unsigned char>(key[i])} << (56 - 8 * i);
+  return {head, key, line};
+}
 
 // The key whose second line comes first in the section, when any key is on
 // several lines. Sorted rather than hashed: a class holds a few dozen rows,
@@ -218,7 +229,7 @@ void PlanClassSection(const IniView& ini, StagedClass& staged, int addedColumns,
   }
   staged.lines = lines;
   const auto where = [&name] { return "раздел [" + name + "]: "; };
-  const auto colText = ini.Value(name, KEY_COLCOUNT);
+  const auto colText = IniView::ValueIn(*lines, KEY_COLCOUNT);
   if (!colText || IsBlank(*colText)) {
     staged.defect = where() + "не указано число колонок";
     return;
@@ -248,6 +259,8 @@ void PlanClassSection(const IniView& ini, StagedClass& staged, int addedColumns,
   // another defect) is read: the first line that repeats a key is told, as
   // before any defect of a later line.
   std::vector<KeyAtLine> participantKeys;
+  participantKeys.reserve(lines->size());
+  tasks.reserve(tasks.size() + lines->size());
   const auto repeatedKey = [&] {
     if (const auto key = FirstRepeatedKey(participantKeys)) {
       staged.defect = where() + "строка " + std::string(*key) + " повторяется";
@@ -263,7 +276,7 @@ void PlanClassSection(const IniView& ini, StagedClass& staged, int addedColumns,
     ++rows;
     bytes += static_cast<long long>(line.size());
     if (IsParticipantKey(key)) {
-      participantKeys.push_back({key, static_cast<std::uint32_t>(i)});
+      participantKeys.push_back(KeyAtLineOf(key, static_cast<std::uint32_t>(i)));
       // Checked and split side by side with the other classes' rows.
       tasks.push_back({&staged, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(tasks.size()),
                        static_cast<std::uint16_t>(width)});
@@ -295,10 +308,10 @@ void PlanClassSection(const IniView& ini, StagedClass& staged, int addedColumns,
   // must be within the limit as well.
   if (!TableFitsItsText(rows, colCount, bytes) || (rows + 3) * (colCount + addedColumns) > kMaxTableCells) {
     staged.tableDefect = where() + "число строк и колонок таблицы не соответствует данным";
-  } else if (const auto declared = ini.Value(name, KEY_ROWCOUNT); declared && rows < StrToIntLenient(*declared)) {
+  } else if (const auto declared = IniView::ValueIn(*lines, KEY_ROWCOUNT); declared && rows < StrToIntLenient(*declared)) {
     staged.tableDefect = where() + "таблица обрезана (строк " + std::to_string(rows) + " из " + Trim(*declared) + ")";
   } else {
-    const std::string_view fleetTable = ini.Value(name, KEY_FLEETTABLE).value_or(std::string_view());
+    const std::string_view fleetTable = IniView::ValueIn(*lines, KEY_FLEETTABLE).value_or(std::string_view());
     // The fleet grid takes the widest row's width for every row.
     long long fleetRows = 0, fleetCols = 0;
     for (std::string_view rest = fleetTable;;) {
@@ -480,7 +493,7 @@ std::string StageRegattaFile(const IniView& ini, const IniText& top, StagedFile&
 
   const std::vector<std::string_view>& list = LinesOf(ini, SECTION_CLASSES);
   if (list.size() > kMaxClasses) return "раздел [" + SECTION_CLASSES + "]: слишком много классов";
-  std::vector<std::string> names;
+  std::vector<FileClass> listed;
   std::string lineDefect;
   for (std::string_view line : list) {
     const std::string_view value = ValueOf(line);
@@ -489,22 +502,23 @@ std::string StageRegattaFile(const IniView& ini, const IniText& top, StagedFile&
       lineDefect = "раздел [" + SECTION_CLASSES + "]: слишком длинная строка";
       break;
     }
-    std::string name = ClassOfLine(value, offshore).name;
-    if (IsFileSectionName(name)) {
-      lineDefect = "раздел [" + SECTION_CLASSES + "]: имя класса \"" + name + "\" занято разделом файла";
+    FileClass fileClass = ClassOfLine(value, offshore);
+    if (IsFileSectionName(fileClass.name)) {
+      lineDefect = "раздел [" + SECTION_CLASSES + "]: имя класса \"" + fileClass.name + "\" занято разделом файла";
       break;
     }
-    if (!IsBlank(name)) names.push_back(std::move(name));
+    if (!IsBlank(fileClass.name)) listed.push_back(std::move(fileClass));
   }
   // The class sections are most of the file. They are planned from their
   // keys, then all their rows checked and split side by side; the first
   // defect in the order of the list is the one told. Rows point into
   // `classes`: it is sized once.
   std::vector<StagedClass>& classes = file.classes;
-  classes.resize(names.size());
+  classes.resize(listed.size());
   std::unordered_set<const std::vector<std::string_view>*> sections;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    classes[i].name = std::move(names[i]);
+  for (std::size_t i = 0; i < listed.size(); ++i) {
+    classes[i].name = listed[i].name;
+    classes[i].listed = std::move(listed[i]);
     classes[i].repeated = !sections.insert(ini.Section(classes[i].name)).second;
   }
   std::vector<std::vector<RowTask>> classTasks(classes.size());

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "document/regatta_file_lines.h"
 #include "platform/compact_text.h"
 
 class IniText;
@@ -18,6 +19,8 @@ class IniView;
 // document is touched only once every class has been read so.
 struct StagedClass {
   std::string name;
+  // The class as its line of the class list gives it.
+  regatta_file::FileClass listed;
   const std::vector<std::string_view>* lines = nullptr;
   // Another entry of the class list names the same section: it was read
   // for the first, and the loader skips the class as already there.

@@ -97,15 +97,10 @@ void RegattaLoader::LoadClasses(const VersionConversions& conversions, FileVersi
   const auto key = [](std::string_view name) { return Cp1251UpperCase(Trim(name)); };
   for (int r = form_.RegClasses->FixedRows(); r < form_.RegClasses->RowCount(); ++r)
     present.insert(key(form_.RegClasses->Cells(COL_CLASS, r)));
-  std::size_t next = 0;
-  for (std::string_view line : LinesOf(ini_, SECTION_CLASSES)) {
-    const std::string_view value = ValueOf(line);
-    if (IsBlank(value)) continue;
-    const FileClass fileClass = ClassOfLine(value, offshore);
-    if (IsBlank(fileClass.name)) continue;
-    // The classes were read ahead in this order.
-    StagedClass& staged = staged_.classes.at(next++);
-
+  // The classes were read ahead in the order of the class list, each from
+  // its line of the list.
+  for (StagedClass& staged : staged_.classes) {
+    const FileClass& fileClass = staged.listed;
     const bool exists = present.count(key(fileClass.name)) > 0;
     if (exists) {
       MessageForm().SayMessage(std::string(offshore ? "Группа " : "Класс ") + "\"" + EscapeHtml(fileClass.name) +
@@ -113,9 +108,10 @@ void RegattaLoader::LoadClasses(const VersionConversions& conversions, FileVersi
                                "e", 0);
       continue;
     }
-    if (staged.name != fileClass.name || staged.repeated) throw std::logic_error("class not read ahead");
+    if (staged.repeated) throw std::logic_error("class not read ahead");
     addedClasses_.push_back(fileClass.name);
-    const int colCount = std::clamp(ReadInt(ini_, fileClass.name, KEY_COLCOUNT, 0), 0, kMaxGridColumns);
+    // Checked while read ahead: a whole number within the limit.
+    const int colCount = static_cast<int>(staged.colCount);
     TTabSheet* page = form_.AddClassPage(fileClass.name, fileClass.params, fileClass.extraScorings,
                                          fileClass.extraFirstPlaces, fileClass.calcPoints, fileClass.fleets,
                                          fileClass.firstPlace, colCount, true, fileClass.sailboard,
@@ -298,9 +294,9 @@ void RegattaLoader::LoadClassRows(const FileClass& fileClass, StagedClass& stage
     RespellNotedInGrid(grid, staged, stagedRow);
   else if (respellConverted || lastWasHeader)
     form_.SetClassParams(form_.CurClassPage);
-  const int sortColumn = ReadInt(ini_, fileClass.name, KEY_SORTCOLUMN, -1);
+  const int sortColumn = ReadIntIn(lines, KEY_SORTCOLUMN, -1);
   grid->SortSettings.Column = sortColumn >= -1 && sortColumn < grid->ColCount() ? sortColumn : -1;
-  if (auto fleetTable = ini_.Value(fileClass.name, KEY_FLEETTABLE))
+  if (auto fleetTable = IniView::ValueIn(lines, KEY_FLEETTABLE))
     GridFromText(*fleetTable, form_.CurFleetGrid);
 
   if (!add_) ApplyClassGridConversions(form_, conversions, fileClass.groupRecord);
