@@ -62,7 +62,10 @@ class RegattaLoader {
   void LoadFleets();
 
  private:
-  void LoadClassRows(const FileClass& fileClass, StagedClass& staged, const VersionConversions& conversions,
+  // True when the class was bound once its race columns were known and
+  // nothing since changed what a binding reads or writes: a binding now
+  // would write nothing and differ only in its counts of rows.
+  bool LoadClassRows(const FileClass& fileClass, StagedClass& staged, const VersionConversions& conversions,
                      FileVersion version);
   // The columns of the present class that hold results; they are read
   // from its header rows.
@@ -97,6 +100,7 @@ void RegattaLoader::LoadClasses(const VersionConversions& conversions, FileVersi
   const auto key = [](std::string_view name) { return Cp1251UpperCase(Trim(name)); };
   for (int r = form_.RegClasses->FixedRows(); r < form_.RegClasses->RowCount(); ++r)
     present.insert(key(form_.RegClasses->Cells(COL_CLASS, r)));
+  TTabSheet* lastBoundBeforeRows = nullptr;
   // The classes were read ahead in the order of the class list, each from
   // its line of the list.
   for (StagedClass& staged : staged_.classes) {
@@ -117,13 +121,18 @@ void RegattaLoader::LoadClasses(const VersionConversions& conversions, FileVersi
                                          fileClass.firstPlace, colCount, true, fileClass.sailboard,
                                          fileClass.separate, fileClass.discards);
     // The rows go into the grid the page just added holds; the class is
-    // bound once its race columns are known (ResultColumns) and again when
-    // its table is whole, by its page, not looked up by its name.
-    LoadClassRows(fileClass, staged, conversions, version);
-    form_.SetClassParams(page);
+    // bound once its race columns are known (ResultColumns), by its page,
+    // not looked up by its name. It is bound again when its table is whole
+    // only where something since may have changed its header rows: the
+    // binding's counts of rows are read by nothing before the next class
+    // is bound, and the last class is bound whole after the loop.
+    const bool bindingStands = LoadClassRows(fileClass, staged, conversions, version);
+    if (!bindingStands) form_.SetClassParams(page);
+    lastBoundBeforeRows = bindingStands ? page : nullptr;
     if (form_.CurClassGrid) form_.CurClassGrid->AutoNumberCol(COL_NN);
     present.insert(key(fileClass.name));
   }
+  if (lastBoundBeforeRows) form_.SetClassParams(lastBoundBeforeRows);
   form_.ClassPagesLoaded();
 }
 
@@ -170,10 +179,10 @@ void RegattaLoader::RespellResultsInGrid(TAdvStringGrid* grid) {
       }
 }
 
-void RegattaLoader::LoadClassRows(const FileClass& fileClass, StagedClass& staged,
+bool RegattaLoader::LoadClassRows(const FileClass& fileClass, StagedClass& staged,
                                   const VersionConversions& conversions, FileVersion version) {
   TAdvStringGrid* grid = form_.CurClassGrid;
-  if (!grid || !staged.lines || staged.lines->empty()) return;
+  if (!grid || !staged.lines || staged.lines->empty()) return false;
   const std::vector<std::string_view>& lines = *staged.lines;
   TProgressForm& progress = ProgressForm();
   progress.Header3.Caption = "Загрузка <" + fileClass.name + "> ";
@@ -194,6 +203,10 @@ void RegattaLoader::LoadClassRows(const FileClass& fileClass, StagedClass& stage
   // then has, so the first load already leaves it as every later one will.
   const bool respellConverted = !add_ && ColumnsAddedAtMost(conversions, form_.IsOffshore()) > 0;
   std::vector<char> resultColumns;
+  // The grid's width when the class was bound for its result columns; -1
+  // before. A header row read after that binding may change its race ids.
+  int boundWidth = -1;
+  bool headerAfterBinding = false;
   std::size_t stagedRow = 0;
   int lineNumber = 0;
   std::vector<std::string_view> fields;
@@ -208,9 +221,10 @@ void RegattaLoader::LoadClassRows(const FileClass& fileClass, StagedClass& stage
       std::size_t end = at + 1;
       while (end < lines.size() && IsParticipantKey(KeyOf(lines[end]))) ++end;
       if (resultColumns.empty() && !respellAtEnd && !respellConverted) {
-        if (headersIn && raceNamesIn)
+        if (headersIn && raceNamesIn) {
           resultColumns = ResultColumns(grid);
-        else
+          boundWidth = grid->ColCount();
+        } else
           respellAtEnd = true;
       }
       if (grid->ColCount() < colCount) grid->SetColCount(colCount);
@@ -252,6 +266,7 @@ void RegattaLoader::LoadClassRows(const FileClass& fileClass, StagedClass& stage
         continue;
       }
       kind = kHeader;
+      headerAfterBinding = headerAfterBinding || boundWidth >= 0;
     } else if (StartsWith(key, KEY_FOOTER_ROW)) {
       kind = kFooter;
     } else {
@@ -305,6 +320,9 @@ void RegattaLoader::LoadClassRows(const FileClass& fileClass, StagedClass& stage
     form_.SetMyHeaders(grid, version.major == 1 && version.minor == 10, fileClass.groupRecord);
   form_.MergeFooterRows(true);
   progress.SetProgress(progress.ProgressBar.Max);
+  return boundWidth >= 0 && !headerAfterBinding && boundWidth == grid->ColCount() && footerNames.empty() &&
+         !respellAtEnd && !respellConverted && !lastWasHeader && (add_ || !ConvertsAnything(conversions)) &&
+         form_.CurClassGrid == grid;
 }
 
 void RegattaLoader::RenameAddedRace(int row, const std::string& prefix, const std::string& suffix) {
