@@ -90,6 +90,8 @@ class RegattaLoader {
   // Keeps the respellings of short texts it has made: a grid repeats its
   // few codes thousands of times.
   StoredRowCells respeller_;
+  // The cells of a header or footer row, their room kept from class to class.
+  std::vector<std::string_view> fields_;
 };
 
 void RegattaLoader::LoadClasses(const VersionConversions& conversions, FileVersion version) {
@@ -209,7 +211,7 @@ bool RegattaLoader::LoadClassRows(const FileClass& fileClass, StagedClass& stage
   bool headerAfterBinding = false;
   std::size_t stagedRow = 0;
   int lineNumber = 0;
-  std::vector<std::string_view> fields;
+  std::vector<std::string_view>& fields = fields_;
   std::vector<std::string> footerNames, footerValues;
   for (std::size_t at = 0; at < lines.size(); ++at) {
     const std::string_view line = lines[at];
@@ -291,8 +293,16 @@ bool RegattaLoader::LoadClassRows(const FileClass& fileClass, StagedClass& stage
     }
     const int footers = grid->FixedFooters();
     if (grid->RowCount() - footers < row + 1) grid->InsertRows(grid->RowCount() - footers, row + 1 - (grid->RowCount() - footers));
-    for (int c = 0; c < colCount && c < static_cast<int>(fields.size()); ++c)
-      if (!IsBlank(fields[c])) form_.setgridcell(grid, c, row, StoredLinesToCell(fields[c]));
+    for (int c = 0; c < colCount && c < static_cast<int>(fields.size()); ++c) {
+      const std::string_view field = fields[c];
+      if (IsBlank(field)) continue;
+      // Every class has its header rows: a cell without line breaks goes in
+      // as it stands.
+      if (field.find(FILEWRAPDELIMITER[0]) == std::string_view::npos && grid->IsCell(c, row))
+        grid->SetCells(c, row, field);
+      else
+        form_.setgridcell(grid, c, row, StoredLinesToCell(field));
+    }
     lastWasHeader = true;
   }
   const std::vector<int> footers = form_.AddFooterRows(footerNames);
