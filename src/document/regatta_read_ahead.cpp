@@ -271,11 +271,13 @@ void PlanClassSection(const IniView& ini, StagedClass& staged, int addedColumns,
   for (std::size_t i = 0; i < lines->size(); ++i) {
     const std::string_view line = (*lines)[i];
     const std::string_view key = KeyOf(line);
-    const bool header = StartsWith(key, KEY_HEADER_ROW);
-    if (!header && !StartsWith(key, KEY_ROW) && !StartsWith(key, KEY_FOOTER_ROW)) continue;
+    // Most lines are participants': they are told first.
+    const bool participant = IsParticipantKey(key);
+    const bool header = !participant && StartsWith(key, KEY_HEADER_ROW);
+    if (!participant && !header && !StartsWith(key, KEY_FOOTER_ROW)) continue;
     ++rows;
     bytes += static_cast<long long>(line.size());
-    if (IsParticipantKey(key)) {
+    if (participant) {
       participantKeys.push_back(KeyAtLineOf(key, static_cast<std::uint32_t>(i)));
       // Checked and split side by side with the other classes' rows.
       tasks.push_back({&staged, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(tasks.size()),
