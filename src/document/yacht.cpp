@@ -1,5 +1,7 @@
 #include "document/yacht.h"
 
+#include <cstring>
+
 #include "core/cp1251.h"
 #include "core/text.h"
 
@@ -7,13 +9,16 @@ namespace {
 
 // The record's own fields, trimmed already, joined by blanks.
 std::string JoinKey(std::initializer_list<std::string_view> fields) {
-  size_t size = fields.size();
+  // Made for every entry of every class: sized once, filled in place.
+  if (fields.size() == 0) return {};
+  size_t size = fields.size() - 1;
   for (std::string_view field : fields) size += field.size();
-  std::string key;
-  key.reserve(size);
+  std::string key(size, ' ');
+  char* at = key.data();
   for (const std::string_view& field : fields) {
-    if (&field != fields.begin()) key += ' ';
-    key += field;
+    if (&field != fields.begin()) ++at;  // past the blank between two fields
+    if (!field.empty()) std::memcpy(at, field.data(), field.size());
+    at += field.size();
   }
   return key;
 }

@@ -75,6 +75,37 @@ TEST_F(ClassSectionLoad, AKeyWrittenTwiceIsFoundWhereverTheKeysDiffer) {
   }
 }
 
+// A sport file's class table whose race ids are three columns apart with
+// the times third is a cruising group's, and is refused; an id that only
+// begins with the time column's letters is no time column.
+TEST_F(ClassSectionLoad, ACruisingGroupsTableIsToldByItsTimeColumnIds) {
+  FillRegatta(REGATTA_KIND_SPORT);
+  const std::string goodPath = Path("good.rgd");
+  ASSERT_TRUE(form.SaveRegatta(goodPath));
+  const std::string good = Bytes(goodPath);
+  const size_t headers = good.find("\r\nRowh_headers=", good.find("[Лазер]")) + 2;
+  const size_t second = good.find(PARDELIMITER + "R_2" + PARDELIMITER, headers);
+  ASSERT_LT(second, good.find("\r\n", headers));
+  const struct {
+    const char* third;
+    bool refused;
+  } cases[] = {
+      {"ET", true}, {"ET/CT", true}, {"ET/", true}, {"ETX", false}, {"XET", false}, {"E", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.third);
+    std::string bytes = good;
+    bytes.replace(second + PARDELIMITER.size(), 3, c.third);
+    const std::string path = Path("ids.rgd");
+    WriteBytes(path, bytes);
+    presenter.messages.clear();
+    EXPECT_EQ(form.LoadRegatta(path, 0, false), !c.refused);
+    const bool told = !presenter.messages.empty() &&
+                      presenter.messages[0].text.find("зачетной группы крейсерской регаты") != std::string::npos;
+    EXPECT_EQ(told, c.refused);
+  }
+}
+
 // A load binds a class again once its table is whole only where something
 // after its first binding may have changed its header rows. Whatever the
 // section holds, binding any class again after the load writes nothing.
