@@ -26,15 +26,23 @@ TEST(ClassSectionKeys, OnlyNumberedRowsAreParticipants) {
   for (const auto& c : cases) EXPECT_EQ(regatta_file::IsParticipantKey(c.key), c.participant) << c.key;
 }
 
-class ClassSectionLoad : public RegattaFileTest {};
+// A sport regatta saved, and the bytes of its file.
+class ClassSectionLoad : public RegattaFileTest {
+ protected:
+  std::string good;
+
+  void SetUp() override {
+    RegattaFileTest::SetUp();
+    FillRegatta(REGATTA_KIND_SPORT);
+    const std::string goodPath = Path("good.rgd");
+    ASSERT_TRUE(form.SaveRegatta(goodPath));
+    good = Bytes(goodPath);
+  }
+};
 
 // Keys are told apart whole, not by their first letters: long keys that
 // share their beginning load, and one written twice is refused by name.
 TEST_F(ClassSectionLoad, AKeyWrittenTwiceIsFoundWhereverTheKeysDiffer) {
-  FillRegatta(REGATTA_KIND_SPORT);
-  const std::string goodPath = Path("good.rgd");
-  ASSERT_TRUE(form.SaveRegatta(goodPath));
-  const std::string good = Bytes(goodPath);
   const size_t section = good.find("[Лазер]");
   ASSERT_NE(section, std::string::npos);
   // The file with the participant keys of the section renamed, in order.
@@ -79,10 +87,6 @@ TEST_F(ClassSectionLoad, AKeyWrittenTwiceIsFoundWhereverTheKeysDiffer) {
 // the times third is a cruising group's, and is refused; an id that only
 // begins with the time column's letters is no time column.
 TEST_F(ClassSectionLoad, ACruisingGroupsTableIsToldByItsTimeColumnIds) {
-  FillRegatta(REGATTA_KIND_SPORT);
-  const std::string goodPath = Path("good.rgd");
-  ASSERT_TRUE(form.SaveRegatta(goodPath));
-  const std::string good = Bytes(goodPath);
   const size_t headers = good.find("\r\nRowh_headers=", good.find("[Лазер]")) + 2;
   const size_t second = good.find(PARDELIMITER + "R_2" + PARDELIMITER, headers);
   ASSERT_LT(second, good.find("\r\n", headers));
@@ -110,10 +114,6 @@ TEST_F(ClassSectionLoad, ACruisingGroupsTableIsToldByItsTimeColumnIds) {
 // after its first binding may have changed its header rows. Whatever the
 // section holds, binding any class again after the load writes nothing.
 TEST_F(ClassSectionLoad, AfterALoadBindingAnyClassAgainChangesNothing) {
-  FillRegatta(REGATTA_KIND_SPORT);
-  const std::string goodPath = Path("good.rgd");
-  ASSERT_TRUE(form.SaveRegatta(goodPath));
-  const std::string good = Bytes(goodPath);
   const size_t section = good.find("[Лазер]");
   ASSERT_NE(section, std::string::npos);
   const auto lineAt = [&](size_t at) { return good.substr(at, good.find("\r\n", at) + 2 - at); };
