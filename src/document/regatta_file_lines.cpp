@@ -49,6 +49,16 @@ int ReadIntIn(const std::vector<std::string_view>& lines, std::string_view key, 
   return LeadingInteger(*value);
 }
 
+std::string_view ClassNameOfLine(std::string_view value) {
+  // The name is the class column's piece; a line of fewer pieces names none.
+  for (int col = 0; col < COL_CLASS; ++col) {
+    const size_t end = value.find(PARDELIMITER[0]);
+    if (end == std::string_view::npos) return {};
+    value.remove_prefix(end + 1);
+  }
+  return value.substr(0, value.find(PARDELIMITER[0]));
+}
+
 FileClass ClassOfLine(std::string_view value, bool offshore) {
   const std::vector<std::string_view> fields = SplitFields(value, PARDELIMITER[0]);
   auto field = [&fields](int col) { return col < static_cast<int>(fields.size()) ? std::string(fields[col]) : ""; };

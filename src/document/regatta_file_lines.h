@@ -48,5 +48,7 @@ struct FileClass {
   std::string groupRecord;
 };
 FileClass ClassOfLine(std::string_view value, bool offshore);
+// Its name alone, as ClassOfLine gives it.
+std::string_view ClassNameOfLine(std::string_view value);
 
 }  // namespace regatta_file

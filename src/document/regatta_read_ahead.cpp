@@ -495,7 +495,8 @@ std::string StageRegattaFile(const IniView& ini, const IniText& top, StagedFile&
 
   const std::vector<std::string_view>& list = LinesOf(ini, SECTION_CLASSES);
   if (list.size() > kMaxClasses) return "раздел [" + SECTION_CLASSES + "]: слишком много классов";
-  std::vector<FileClass> listed;
+  // The class list's lines that name a class, and those names.
+  std::vector<std::pair<std::string_view, std::string>> listed;
   std::string lineDefect;
   for (std::string_view line : list) {
     const std::string_view value = ValueOf(line);
@@ -504,12 +505,12 @@ std::string StageRegattaFile(const IniView& ini, const IniText& top, StagedFile&
       lineDefect = "раздел [" + SECTION_CLASSES + "]: слишком длинная строка";
       break;
     }
-    FileClass fileClass = ClassOfLine(value, offshore);
-    if (IsFileSectionName(fileClass.name)) {
-      lineDefect = "раздел [" + SECTION_CLASSES + "]: имя класса \"" + fileClass.name + "\" занято разделом файла";
+    std::string name(ClassNameOfLine(value));
+    if (IsFileSectionName(name)) {
+      lineDefect = "раздел [" + SECTION_CLASSES + "]: имя класса \"" + name + "\" занято разделом файла";
       break;
     }
-    if (!IsBlank(fileClass.name)) listed.push_back(std::move(fileClass));
+    if (!IsBlank(name)) listed.emplace_back(value, std::move(name));
   }
   // The class sections are most of the file. They are planned from their
   // keys, then all their rows checked and split side by side; the first
@@ -519,8 +520,8 @@ std::string StageRegattaFile(const IniView& ini, const IniText& top, StagedFile&
   classes.resize(listed.size());
   std::unordered_set<const std::vector<std::string_view>*> sections;
   for (std::size_t i = 0; i < listed.size(); ++i) {
-    classes[i].name = listed[i].name;
-    classes[i].listed = std::move(listed[i]);
+    classes[i].listLine = listed[i].first;
+    classes[i].name = std::move(listed[i].second);
     classes[i].repeated = !sections.insert(ini.Section(classes[i].name)).second;
   }
   std::vector<std::vector<RowTask>> classTasks(classes.size());

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "document/regatta_file_lines.h"
 #include "platform/compact_text.h"
 
 class IniText;
@@ -19,8 +18,8 @@ class IniView;
 // document is touched only once every class has been read so.
 struct StagedClass {
   std::string name;
-  // The class as its line of the class list gives it.
-  regatta_file::FileClass listed;
+  // The class's line of the class list (its value), in the file's bytes.
+  std::string_view listLine;
   const std::vector<std::string_view>* lines = nullptr;
   // Another entry of the class list names the same section: it was read
   // for the first, and the loader skips the class as already there.

@@ -103,10 +103,10 @@ void RegattaLoader::LoadClasses(const VersionConversions& conversions, FileVersi
   for (int r = form_.RegClasses->FixedRows(); r < form_.RegClasses->RowCount(); ++r)
     present.insert(key(form_.RegClasses->Cells(COL_CLASS, r)));
   TTabSheet* lastBoundBeforeRows = nullptr;
-  // The classes were read ahead in the order of the class list, each from
+  // The classes were read ahead in the order of the class list, each with
   // its line of the list.
   for (StagedClass& staged : staged_.classes) {
-    const FileClass& fileClass = staged.listed;
+    const FileClass fileClass = ClassOfLine(staged.listLine, offshore);
     const bool exists = present.count(key(fileClass.name)) > 0;
     if (exists) {
       MessageForm().SayMessage(std::string(offshore ? "Группа " : "Класс ") + "\"" + EscapeHtml(fileClass.name) +
@@ -114,7 +114,7 @@ void RegattaLoader::LoadClasses(const VersionConversions& conversions, FileVersi
                                "e", 0);
       continue;
     }
-    if (staged.repeated) throw std::logic_error("class not read ahead");
+    if (staged.name != fileClass.name || staged.repeated) throw std::logic_error("class not read ahead");
     addedClasses_.push_back(fileClass.name);
     // Checked while read ahead: a whole number within the limit.
     const int colCount = static_cast<int>(staged.colCount);
