@@ -72,7 +72,21 @@ const std::vector<std::string_view>* IniView::Section(std::string_view name) con
 std::optional<std::string_view> IniView::Value(std::string_view section, std::string_view key) const {
   const std::vector<std::string_view>* lines = Section(section);
   if (!lines) return std::nullopt;
-  for (std::string_view line : *lines) {
+  return ValueIn(*lines, key);
+}
+
+std::optional<std::string_view> IniView::ValueIn(const std::vector<std::string_view>& lines, std::string_view key) {
+  // A line holds the key when an "=" stands just past the key's length and
+  // the text before it is the key: a key without "=" is then the whole text
+  // before the line's first "=". A class section is mostly long rows, whose
+  // "=" need not be searched for.
+  if (key.find('=') == std::string_view::npos) {
+    for (std::string_view line : lines)
+      if (line.size() > key.size() && line[key.size()] == '=' && SameText(line.substr(0, key.size()), key))
+        return line.substr(key.size() + 1);
+    return std::nullopt;
+  }
+  for (std::string_view line : lines) {
     const std::optional<std::string_view> lineKey = IniKeyOf(line);
     if (lineKey && SameText(*lineKey, key)) return line.substr(lineKey->size() + 1);
   }

@@ -30,6 +30,8 @@ class IniView {
   const std::vector<std::string_view>* Section(std::string_view name) const;
   // The value after the first "=" of the key's first line in the section.
   std::optional<std::string_view> Value(std::string_view section, std::string_view key) const;
+  // The same among a section's lines already found.
+  static std::optional<std::string_view> ValueIn(const std::vector<std::string_view>& lines, std::string_view key);
   // The lines before the first section header and those of the section,
   // header included, as an IniText for readers that want one.
   IniText SectionText(std::string_view name) const;

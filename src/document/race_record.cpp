@@ -197,7 +197,7 @@ std::string ComposeRaceClassesCell(const std::vector<std::pair<std::string, std:
   return names + WRAPDELIMITER + kRecordsMark + records;
 }
 
-std::string_view FirstLineView(std::string_view text) { return text.substr(0, text.find(WRAPDELIMITER)); }
+std::string_view FirstLineView(std::string_view text) { return text.substr(0, text.find(WRAPDELIMITER[0])); }
 std::string FirstLine(std::string_view text) { return std::string(FirstLineView(text)); }
 
 // --- reading a row

@@ -32,17 +32,6 @@ std::vector<std::string_view> SplitFields(std::string_view text, char separator)
   return fields;
 }
 
-std::string_view KeyOf(std::string_view line) { return line.substr(0, line.find('=')); }
-std::string_view ValueOf(std::string_view line) {
-  const size_t eq = line.find('=');
-  return eq == std::string_view::npos ? std::string_view() : line.substr(eq + 1);
-}
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
-bool IsParticipantKey(std::string_view key) {
-  return StartsWith(key, KEY_ROW) && !StartsWith(key, KEY_HEADER_ROW) && !StartsWith(key, KEY_FOOTER_ROW);
-}
-
 long long CountOf(std::string_view text, char c) { return static_cast<long long>(CountByte(text, c)); }
 
 const std::vector<std::string_view>& LinesOf(const IniView& ini, std::string_view section) {
@@ -51,9 +40,23 @@ const std::vector<std::string_view>& LinesOf(const IniView& ini, std::string_vie
 }
 
 int ReadInt(const IniView& ini, std::string_view section, std::string_view key, int defaultValue) {
-  const std::optional<std::string_view> value = ini.Value(section, key);
+  return ReadIntIn(LinesOf(ini, section), key, defaultValue);
+}
+
+int ReadIntIn(const std::vector<std::string_view>& lines, std::string_view key, int defaultValue) {
+  const std::optional<std::string_view> value = IniView::ValueIn(lines, key);
   if (!value || IsBlank(*value)) return defaultValue;
   return LeadingInteger(*value);
+}
+
+std::string_view ClassNameOfLine(std::string_view value) {
+  // The name is the class column's piece; a line of fewer pieces names none.
+  for (int col = 0; col < COL_CLASS; ++col) {
+    const size_t end = value.find(PARDELIMITER[0]);
+    if (end == std::string_view::npos) return {};
+    value.remove_prefix(end + 1);
+  }
+  return value.substr(0, value.find(PARDELIMITER[0]));
 }
 
 FileClass ClassOfLine(std::string_view value, bool offshore) {

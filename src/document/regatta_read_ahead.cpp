@@ -126,7 +126,7 @@ enum RowDefect : char { kRowSound, kRowPastHeaders, kRowTooWide, kRowRaceHeader 
 bool HoldsRaceHeader(std::string_view value) {
   // Looked for by the caption, whose first letter a row of results lacks:
   // the separator is in every cell.
-  const std::string points = RACEPOINTSHEADER + PARDELIMITER;
+  static const std::string points = RACEPOINTSHEADER + PARDELIMITER;
   for (std::size_t found = value.find(points); found != std::string_view::npos; found = value.find(points, found + 1)) {
     if (found == 0 || value[found - 1] != PARDELIMITER[0]) continue;
     // The cell before the caption's: from the separator before it.
@@ -165,13 +165,20 @@ RowDefect DefectOfRow(std::string_view value, long long colCount, long long widt
 // each race's place and points columns followed by its elapsed and
 // corrected time column ("ET/CT", "ET/НГ" or "ET" alone).
 bool HasCruisingRaceColumns(std::string_view headerRow) {
-  const std::vector<std::string_view> ids = SplitFields(headerRow, PARDELIMITER[0]);
-  for (std::size_t c = 0; c + 2 < ids.size(); ++c) {
-    if (!StartsWith(ids[c], RACEPLACEHEADER)) continue;
-    const std::string_view third = ids[c + 2];
-    if (third == RACEETHEADER || StartsWith(third, RACEETHEADER + "/")) return true;
+  // Every class has a header row: its ids are read in place, the last
+  // three at a time.
+  std::string_view ids[3];
+  std::size_t count = 0;
+  for (std::string_view rest = headerRow;;) {
+    const std::size_t end = rest.find(PARDELIMITER[0]);
+    const std::string_view third = rest.substr(0, end);
+    if (count >= 2 && StartsWith(ids[(count - 2) % 3], RACEPLACEHEADER) &&
+        (third == RACEETHEADER || (StartsWith(third, RACEETHEADER) && third.substr(RACEETHEADER.size()).starts_with('/'))))
+      return true;
+    ids[count++ % 3] = third;
+    if (end == std::string_view::npos) return false;
+    rest.remove_prefix(end + 1);
   }
-  return false;
 }
 
 // Reads the section's keys: its declared size, its header rows' width, its
@@ -181,11 +188,22 @@ bool HasCruisingRaceColumns(std::string_view headerRow) {
 // read back. `sport`: the file is a sport regatta's, whose races take two
 // columns each.
 // A participant row's key and the line of the section it stands on.
+// Ordered by the key's first eight bytes as a number, then by the whole
+// key, then by line: equal keys stand together, their lines in order, and
+// most keys ("Row_12") are told apart without comparing texts.
 struct KeyAtLine {
+  std::uint64_t head;
   std::string_view key;
   std::uint32_t line;
   auto operator<=>(const KeyAtLine&) const = default;
 };
+
+KeyAtLine KeyAtLineOf(std::string_view key, std::uint32_t line) {
+  std::uint64_t head = 0;
+  for (std::size_t i = 0; i < 8 && i < key.size(); ++i)
+    head |= std::uint64_t{static_cast<unsigned char>(key[i])} << (56 - 8 * i);
+  return {head, key, line};
+}
 
 // The key whose second line comes first in the section, when any key is on
 // several lines. Sorted rather than hashed: a class holds a few dozen rows,
@@ -211,7 +229,7 @@ void PlanClassSection(const IniView& ini, StagedClass& staged, int addedColumns,
   }
   staged.lines = lines;
   const auto where = [&name] { return "раздел [" + name + "]: "; };
-  const auto colText = ini.Value(name, KEY_COLCOUNT);
+  const auto colText = IniView::ValueIn(*lines, KEY_COLCOUNT);
   if (!colText || IsBlank(*colText)) {
     staged.defect = where() + "не указано число колонок";
     return;
@@ -241,6 +259,8 @@ void PlanClassSection(const IniView& ini, StagedClass& staged, int addedColumns,
   // another defect) is read: the first line that repeats a key is told, as
   // before any defect of a later line.
   std::vector<KeyAtLine> participantKeys;
+  participantKeys.reserve(lines->size());
+  tasks.reserve(tasks.size() + lines->size());
   const auto repeatedKey = [&] {
     if (const auto key = FirstRepeatedKey(participantKeys)) {
       staged.defect = where() + "строка " + std::string(*key) + " повторяется";
@@ -251,12 +271,14 @@ void PlanClassSection(const IniView& ini, StagedClass& staged, int addedColumns,
   for (std::size_t i = 0; i < lines->size(); ++i) {
     const std::string_view line = (*lines)[i];
     const std::string_view key = KeyOf(line);
-    const bool header = StartsWith(key, KEY_HEADER_ROW);
-    if (!header && !StartsWith(key, KEY_ROW) && !StartsWith(key, KEY_FOOTER_ROW)) continue;
+    // Most lines are participants': they are told first.
+    const bool participant = IsParticipantKey(key);
+    const bool header = !participant && StartsWith(key, KEY_HEADER_ROW);
+    if (!participant && !header && !StartsWith(key, KEY_FOOTER_ROW)) continue;
     ++rows;
     bytes += static_cast<long long>(line.size());
-    if (IsParticipantKey(key)) {
-      participantKeys.push_back({key, static_cast<std::uint32_t>(i)});
+    if (participant) {
+      participantKeys.push_back(KeyAtLineOf(key, static_cast<std::uint32_t>(i)));
       // Checked and split side by side with the other classes' rows.
       tasks.push_back({&staged, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(tasks.size()),
                        static_cast<std::uint16_t>(width)});
@@ -288,10 +310,10 @@ void PlanClassSection(const IniView& ini, StagedClass& staged, int addedColumns,
   // must be within the limit as well.
   if (!TableFitsItsText(rows, colCount, bytes) || (rows + 3) * (colCount + addedColumns) > kMaxTableCells) {
     staged.tableDefect = where() + "число строк и колонок таблицы не соответствует данным";
-  } else if (const auto declared = ini.Value(name, KEY_ROWCOUNT); declared && rows < StrToIntLenient(*declared)) {
+  } else if (const auto declared = IniView::ValueIn(*lines, KEY_ROWCOUNT); declared && rows < StrToIntLenient(*declared)) {
     staged.tableDefect = where() + "таблица обрезана (строк " + std::to_string(rows) + " из " + Trim(*declared) + ")";
   } else {
-    const std::string_view fleetTable = ini.Value(name, KEY_FLEETTABLE).value_or(std::string_view());
+    const std::string_view fleetTable = IniView::ValueIn(*lines, KEY_FLEETTABLE).value_or(std::string_view());
     // The fleet grid takes the widest row's width for every row.
     long long fleetRows = 0, fleetCols = 0;
     for (std::string_view rest = fleetTable;;) {
@@ -473,7 +495,8 @@ std::string StageRegattaFile(const IniView& ini, const IniText& top, StagedFile&
 
   const std::vector<std::string_view>& list = LinesOf(ini, SECTION_CLASSES);
   if (list.size() > kMaxClasses) return "раздел [" + SECTION_CLASSES + "]: слишком много классов";
-  std::vector<std::string> names;
+  // The class list's lines that name a class, and those names.
+  std::vector<std::pair<std::string_view, std::string>> listed;
   std::string lineDefect;
   for (std::string_view line : list) {
     const std::string_view value = ValueOf(line);
@@ -482,22 +505,23 @@ std::string StageRegattaFile(const IniView& ini, const IniText& top, StagedFile&
       lineDefect = "раздел [" + SECTION_CLASSES + "]: слишком длинная строка";
       break;
     }
-    std::string name = ClassOfLine(value, offshore).name;
+    std::string name(ClassNameOfLine(value));
     if (IsFileSectionName(name)) {
       lineDefect = "раздел [" + SECTION_CLASSES + "]: имя класса \"" + name + "\" занято разделом файла";
       break;
     }
-    if (!IsBlank(name)) names.push_back(std::move(name));
+    if (!IsBlank(name)) listed.emplace_back(value, std::move(name));
   }
   // The class sections are most of the file. They are planned from their
   // keys, then all their rows checked and split side by side; the first
   // defect in the order of the list is the one told. Rows point into
   // `classes`: it is sized once.
   std::vector<StagedClass>& classes = file.classes;
-  classes.resize(names.size());
+  classes.resize(listed.size());
   std::unordered_set<const std::vector<std::string_view>*> sections;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    classes[i].name = std::move(names[i]);
+  for (std::size_t i = 0; i < listed.size(); ++i) {
+    classes[i].listLine = listed[i].first;
+    classes[i].name = std::move(listed[i].second);
     classes[i].repeated = !sections.insert(ini.Section(classes[i].name)).second;
   }
   std::vector<std::vector<RowTask>> classTasks(classes.size());

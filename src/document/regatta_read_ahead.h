@@ -18,6 +18,8 @@ class IniView;
 // document is touched only once every class has been read so.
 struct StagedClass {
   std::string name;
+  // The class's line of the class list (its value), in the file's bytes.
+  std::string_view listLine;
   const std::vector<std::string_view>* lines = nullptr;
   // Another entry of the class list names the same section: it was read
   // for the first, and the loader skips the class as already there.

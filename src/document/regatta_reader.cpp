@@ -62,7 +62,10 @@ class RegattaLoader {
   void LoadFleets();
 
  private:
-  void LoadClassRows(const FileClass& fileClass, StagedClass& staged, const VersionConversions& conversions,
+  // True when the class was bound once its race columns were known and
+  // nothing since changed what a binding reads or writes: a binding now
+  // would write nothing and differ only in its counts of rows.
+  bool LoadClassRows(const FileClass& fileClass, StagedClass& staged, const VersionConversions& conversions,
                      FileVersion version);
   // The columns of the present class that hold results; they are read
   // from its header rows.
@@ -87,6 +90,8 @@ class RegattaLoader {
   // Keeps the respellings of short texts it has made: a grid repeats its
   // few codes thousands of times.
   StoredRowCells respeller_;
+  // The cells of a header or footer row, their room kept from class to class.
+  std::vector<std::string_view> fields_;
 };
 
 void RegattaLoader::LoadClasses(const VersionConversions& conversions, FileVersion version) {
@@ -97,15 +102,11 @@ void RegattaLoader::LoadClasses(const VersionConversions& conversions, FileVersi
   const auto key = [](std::string_view name) { return Cp1251UpperCase(Trim(name)); };
   for (int r = form_.RegClasses->FixedRows(); r < form_.RegClasses->RowCount(); ++r)
     present.insert(key(form_.RegClasses->Cells(COL_CLASS, r)));
-  std::size_t next = 0;
-  for (std::string_view line : LinesOf(ini_, SECTION_CLASSES)) {
-    const std::string_view value = ValueOf(line);
-    if (IsBlank(value)) continue;
-    const FileClass fileClass = ClassOfLine(value, offshore);
-    if (IsBlank(fileClass.name)) continue;
-    // The classes were read ahead in this order.
-    StagedClass& staged = staged_.classes.at(next++);
-
+  TTabSheet* lastBoundBeforeRows = nullptr;
+  // The classes were read ahead in the order of the class list, each with
+  // its line of the list.
+  for (StagedClass& staged : staged_.classes) {
+    const FileClass fileClass = ClassOfLine(staged.listLine, offshore);
     const bool exists = present.count(key(fileClass.name)) > 0;
     if (exists) {
       MessageForm().SayMessage(std::string(offshore ? "Группа " : "Класс ") + "\"" + EscapeHtml(fileClass.name) +
@@ -115,19 +116,25 @@ void RegattaLoader::LoadClasses(const VersionConversions& conversions, FileVersi
     }
     if (staged.name != fileClass.name || staged.repeated) throw std::logic_error("class not read ahead");
     addedClasses_.push_back(fileClass.name);
-    const int colCount = std::clamp(ReadInt(ini_, fileClass.name, KEY_COLCOUNT, 0), 0, kMaxGridColumns);
+    // Checked while read ahead: a whole number within the limit.
+    const int colCount = static_cast<int>(staged.colCount);
     TTabSheet* page = form_.AddClassPage(fileClass.name, fileClass.params, fileClass.extraScorings,
                                          fileClass.extraFirstPlaces, fileClass.calcPoints, fileClass.fleets,
                                          fileClass.firstPlace, colCount, true, fileClass.sailboard,
                                          fileClass.separate, fileClass.discards);
     // The rows go into the grid the page just added holds; the class is
-    // bound once its race columns are known (ResultColumns) and again when
-    // its table is whole, by its page, not looked up by its name.
-    LoadClassRows(fileClass, staged, conversions, version);
-    form_.SetClassParams(page);
+    // bound once its race columns are known (ResultColumns), by its page,
+    // not looked up by its name. It is bound again when its table is whole
+    // only where something since may have changed its header rows: the
+    // binding's counts of rows are read by nothing before the next class
+    // is bound, and the last class is bound whole after the loop.
+    const bool bindingStands = LoadClassRows(fileClass, staged, conversions, version);
+    if (!bindingStands) form_.SetClassParams(page);
+    lastBoundBeforeRows = bindingStands ? page : nullptr;
     if (form_.CurClassGrid) form_.CurClassGrid->AutoNumberCol(COL_NN);
     present.insert(key(fileClass.name));
   }
+  if (lastBoundBeforeRows) form_.SetClassParams(lastBoundBeforeRows);
   form_.ClassPagesLoaded();
 }
 
@@ -174,10 +181,10 @@ void RegattaLoader::RespellResultsInGrid(TAdvStringGrid* grid) {
       }
 }
 
-void RegattaLoader::LoadClassRows(const FileClass& fileClass, StagedClass& staged,
+bool RegattaLoader::LoadClassRows(const FileClass& fileClass, StagedClass& staged,
                                   const VersionConversions& conversions, FileVersion version) {
   TAdvStringGrid* grid = form_.CurClassGrid;
-  if (!grid || !staged.lines || staged.lines->empty()) return;
+  if (!grid || !staged.lines || staged.lines->empty()) return false;
   const std::vector<std::string_view>& lines = *staged.lines;
   TProgressForm& progress = ProgressForm();
   progress.Header3.Caption = "Загрузка <" + fileClass.name + "> ";
@@ -198,9 +205,13 @@ void RegattaLoader::LoadClassRows(const FileClass& fileClass, StagedClass& stage
   // then has, so the first load already leaves it as every later one will.
   const bool respellConverted = !add_ && ColumnsAddedAtMost(conversions, form_.IsOffshore()) > 0;
   std::vector<char> resultColumns;
+  // The grid's width when the class was bound for its result columns; -1
+  // before. A header row read after that binding may change its race ids.
+  int boundWidth = -1;
+  bool headerAfterBinding = false;
   std::size_t stagedRow = 0;
   int lineNumber = 0;
-  std::vector<std::string_view> fields;
+  std::vector<std::string_view>& fields = fields_;
   std::vector<std::string> footerNames, footerValues;
   for (std::size_t at = 0; at < lines.size(); ++at) {
     const std::string_view line = lines[at];
@@ -212,9 +223,10 @@ void RegattaLoader::LoadClassRows(const FileClass& fileClass, StagedClass& stage
       std::size_t end = at + 1;
       while (end < lines.size() && IsParticipantKey(KeyOf(lines[end]))) ++end;
       if (resultColumns.empty() && !respellAtEnd && !respellConverted) {
-        if (headersIn && raceNamesIn)
+        if (headersIn && raceNamesIn) {
           resultColumns = ResultColumns(grid);
-        else
+          boundWidth = grid->ColCount();
+        } else
           respellAtEnd = true;
       }
       if (grid->ColCount() < colCount) grid->SetColCount(colCount);
@@ -256,6 +268,7 @@ void RegattaLoader::LoadClassRows(const FileClass& fileClass, StagedClass& stage
         continue;
       }
       kind = kHeader;
+      headerAfterBinding = headerAfterBinding || boundWidth >= 0;
     } else if (StartsWith(key, KEY_FOOTER_ROW)) {
       kind = kFooter;
     } else {
@@ -280,8 +293,16 @@ void RegattaLoader::LoadClassRows(const FileClass& fileClass, StagedClass& stage
     }
     const int footers = grid->FixedFooters();
     if (grid->RowCount() - footers < row + 1) grid->InsertRows(grid->RowCount() - footers, row + 1 - (grid->RowCount() - footers));
-    for (int c = 0; c < colCount && c < static_cast<int>(fields.size()); ++c)
-      if (!IsBlank(fields[c])) form_.setgridcell(grid, c, row, StoredLinesToCell(fields[c]));
+    for (int c = 0; c < colCount && c < static_cast<int>(fields.size()); ++c) {
+      const std::string_view field = fields[c];
+      if (IsBlank(field)) continue;
+      // Every class has its header rows: a cell without line breaks goes in
+      // as it stands.
+      if (field.find(FILEWRAPDELIMITER[0]) == std::string_view::npos && grid->IsCell(c, row))
+        grid->SetCells(c, row, field);
+      else
+        form_.setgridcell(grid, c, row, StoredLinesToCell(field));
+    }
     lastWasHeader = true;
   }
   const std::vector<int> footers = form_.AddFooterRows(footerNames);
@@ -298,10 +319,10 @@ void RegattaLoader::LoadClassRows(const FileClass& fileClass, StagedClass& stage
     RespellNotedInGrid(grid, staged, stagedRow);
   else if (respellConverted || lastWasHeader)
     form_.SetClassParams(form_.CurClassPage);
-  const int sortColumn = ReadInt(ini_, fileClass.name, KEY_SORTCOLUMN, -1);
+  const int sortColumn = ReadIntIn(lines, KEY_SORTCOLUMN, -1);
   grid->SortSettings.Column = sortColumn >= -1 && sortColumn < grid->ColCount() ? sortColumn : -1;
-  if (auto fleetTable = ini_.Value(fileClass.name, KEY_FLEETTABLE))
-    GridFromText(std::string(*fleetTable), form_.CurFleetGrid);
+  if (auto fleetTable = IniView::ValueIn(lines, KEY_FLEETTABLE))
+    GridFromText(*fleetTable, form_.CurFleetGrid);
 
   if (!add_) ApplyClassGridConversions(form_, conversions, fileClass.groupRecord);
   if (respellConverted) RespellResultsInGrid(grid);
@@ -309,6 +330,9 @@ void RegattaLoader::LoadClassRows(const FileClass& fileClass, StagedClass& stage
     form_.SetMyHeaders(grid, version.major == 1 && version.minor == 10, fileClass.groupRecord);
   form_.MergeFooterRows(true);
   progress.SetProgress(progress.ProgressBar.Max);
+  return boundWidth >= 0 && !headerAfterBinding && boundWidth == grid->ColCount() && footerNames.empty() &&
+         !respellAtEnd && !respellConverted && !lastWasHeader && (add_ || !ConvertsAnything(conversions)) &&
+         form_.CurClassGrid == grid;
 }
 
 void RegattaLoader::RenameAddedRace(int row, const std::string& prefix, const std::string& suffix) {

@@ -96,6 +96,11 @@ VersionConversions VersionConversionsFor(FileVersion version, bool sport, bool o
   return c;
 }
 
+bool ConvertsAnything(const VersionConversions& c) {
+  return !c.notes.empty() || c.sexColumn || c.crewColumns || c.oldCrewOrder || c.bowColumn || c.fleetColumn ||
+         c.roleColumn || c.idColumn;
+}
+
 std::string VersionWarningText(const std::string& fileVersion, const std::string& notes) {
   return "<CENTER>Текущая версия программы <b>\"" + REGATTA_FILE_VERSION + "\"</b>\n" +
          "Данные загружаемые из файла были сохранены\n" + "в предыдущей версии программы <b>\"" + EscapeHtml(fileVersion) +

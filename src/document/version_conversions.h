@@ -21,6 +21,8 @@ struct VersionConversions {
 };
 
 VersionConversions VersionConversionsFor(FileVersion version, bool sport, bool offshore);
+// Whether the conversions change anything at all.
+bool ConvertsAnything(const VersionConversions& conversions);
 
 // The warning shown before a converted file is loaded.
 std::string VersionWarningText(const std::string& fileVersion, const std::string& notes);

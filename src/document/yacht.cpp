@@ -1,5 +1,7 @@
 #include "document/yacht.h"
 
+#include <cstring>
+
 #include "core/cp1251.h"
 #include "core/text.h"
 
@@ -7,13 +9,16 @@ namespace {
 
 // The record's own fields, trimmed already, joined by blanks.
 std::string JoinKey(std::initializer_list<std::string_view> fields) {
-  size_t size = fields.size();
+  // Made for every entry of every class: sized once, filled in place.
+  if (fields.size() == 0) return {};
+  size_t size = fields.size() - 1;
   for (std::string_view field : fields) size += field.size();
-  std::string key;
-  key.reserve(size);
+  std::string key(size, ' ');
+  char* at = key.data();
   for (const std::string_view& field : fields) {
-    if (&field != fields.begin()) key += ' ';
-    key += field;
+    if (&field != fields.begin()) ++at;  // past the blank between two fields
+    if (!field.empty()) std::memcpy(at, field.data(), field.size());
+    at += field.size();
   }
   return key;
 }
@@ -31,25 +36,25 @@ std::string BowPrefix(bool words, bool english) {
 }  // namespace
 
 clYacht::clYacht(std::string_view className, std::string_view country, std::string_view sail, std::string_view bow)
-    : ClassName(Trim(className)),
-      Country(Trim(country)),
-      Sail(Trim(sail)),
-      Bow(Trim(bow)),
+    : ClassName(TrimmedView(className)),
+      Country(TrimmedView(country)),
+      Sail(TrimmedView(sail)),
+      Bow(TrimmedView(bow)),
       Key(JoinKey({ClassName, Country, Sail, Bow})) {}
 
 clYacht::clYacht(std::string_view className, std::string_view country, std::string_view sail, std::string_view bow,
                  std::string_view fleet, std::string_view crew, std::string_view id)
-    : ClassName(Trim(className)),
-      Country(Trim(country)),
-      Sail(Trim(sail)),
-      Fleet(Trim(fleet)),
-      Bow(Trim(bow)),
+    : ClassName(TrimmedView(className)),
+      Country(TrimmedView(country)),
+      Sail(TrimmedView(sail)),
+      Fleet(TrimmedView(fleet)),
+      Bow(TrimmedView(bow)),
       Key(JoinKey({ClassName, Country, Sail, Bow})),
-      Crew(Trim(crew)),
-      Id(Trim(id)) {}
+      Crew(TrimmedView(crew)),
+      Id(TrimmedView(id)) {}
 
 clYacht::clYacht(std::string_view className, std::string_view country, std::string_view sail)
-    : ClassName(Trim(className)), Country(Trim(country)), Sail(Trim(sail)), Key(JoinKey({ClassName, Country, Sail})) {}
+    : ClassName(TrimmedView(className)), Country(TrimmedView(country)), Sail(TrimmedView(sail)), Key(JoinKey({ClassName, Country, Sail})) {}
 
 bool IsSameYacht(const clYacht& a, const clYacht& b, bool bowMode, bool cruising, bool withBow) {
   bool same;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/byte_scan.h"
 #include "core/cell_marks.h"
 #include "core/text.h"
 #include "platform/grid_table.h"
@@ -33,16 +34,27 @@ std::string GridToText(const TAdvStringGrid* grid) {
   return text;
 }
 
-void GridFromText(const std::string& text, TAdvStringGrid* grid) {
+void GridFromText(std::string_view text, TAdvStringGrid* grid) {
   if (!grid) return;
-  const std::vector<std::string_view> rows = SplitCharMode(text, FILEWRAPDELIMITER);
-  grid->SetRowCount(static_cast<int>(rows.size()));
+  // Every class of a regatta file holds a fleet table, most of them a few
+  // empty cells: the pieces are counted and read in place.
+  const char rowBreak = FILEWRAPDELIMITER[0], cellBreak = PARDELIMITER[0];
+  grid->SetRowCount(static_cast<int>(CountByte(text, rowBreak)) + 1);
   grid->ClearRows(grid->FixedRows(), grid->RowCount());
-  for (size_t r = 0; r < rows.size(); ++r) {
-    const std::vector<std::string_view> cells = SplitCharMode(rows[r], PARDELIMITER);
-    grid->SetColCount(static_cast<int>(cells.size()));
-    for (size_t c = 0; c < cells.size(); ++c)
-      grid->SetCells(static_cast<int>(c), static_cast<int>(r), std::string(cells[c]));
+  int r = 0;
+  for (std::string_view rest = text;; ++r) {
+    const size_t rowEnd = rest.find(rowBreak);
+    const std::string_view row = rest.substr(0, rowEnd);
+    grid->SetColCount(static_cast<int>(CountByte(row, cellBreak)) + 1);
+    int c = 0;
+    for (std::string_view cells = row;; ++c) {
+      const size_t cellEnd = cells.find(cellBreak);
+      grid->SetCells(c, r, cells.substr(0, cellEnd));
+      if (cellEnd == std::string_view::npos) break;
+      cells.remove_prefix(cellEnd + 1);
+    }
+    if (rowEnd == std::string_view::npos) break;
+    rest.remove_prefix(rowEnd + 1);
   }
 }
 

@@ -13,6 +13,7 @@
 //
 // A missing grid reads as the empty text and is never written.
 #include <string>
+#include <string_view>
 
 class TAdvStringGrid;
 
@@ -23,7 +24,7 @@ void FillGrid(TAdvStringGrid* grid, bool withFixedCols, bool withFixedRows, cons
 std::string GridToText(const TAdvStringGrid* grid);
 // Rebuilds the grid's size and cells from a grid text; the column count is
 // that of the last row.
-void GridFromText(const std::string& text, TAdvStringGrid* grid);
+void GridFromText(std::string_view text, TAdvStringGrid* grid);
 
 // Fills the data area from a crew text. With `offset` 0 the row count is set
 // (fixed rows plus the text's rows, at least 4 in all unless `exactRows`) and

@@ -21,6 +21,7 @@ TEST(IniView, ReadsAsTheIniStoreDoes) {
       "[A]\r\nk=1",                                               // no break at the end
       "\r\n\r\n[A]\r\n\r\n",                                      // nothing but breaks
       "[]\r\n=v\r\n[A]\r\nk==x\r\n",                              // a nameless section, "=" in a value
+      "[A]\r\nkk=1\r\nk\r\nK2=2\r\na=b=c\r\nk=3\r\n",                 // longer keys first, a key's text bare
   };
   for (const std::string& text : texts) {
     SCOPED_TRACE(text);
@@ -44,7 +45,7 @@ TEST(IniView, ReadsAsTheIniStoreDoes) {
           if (lines) got.assign(lines->begin(), lines->end());
           EXPECT_EQ(got, expected) << section;
         }
-        for (const char* key : {"k", "K", "k2", "x", "y", "row", "", "top", "z"}) {
+        for (const char* key : {"k", "K", "k2", "kk", "x", "y", "row", "", "top", "z", "a=b", "a"}) {
           const std::optional<std::string> expected = *section ? IniFindValue(ini, section, key) : std::nullopt;
           const std::optional<std::string_view> got = *section ? view.Value(section, key) : std::nullopt;
           EXPECT_EQ(got.has_value(), expected.has_value()) << section << " " << key;
