@@ -1,9 +1,11 @@
 // How long the program takes from the start of its process to its main
 // window, offscreen: with nothing to open, and with the large regatta named
 // on the command line (then until the regatta is shown). Beside them, the
-// floor in the same run: a bare Qt main window made by a separate program
-// linked to Qt Widgets alone (bare_window, built beside this benchmark), so
-// that it pays none of the program's own linking.
+// floor in the same run: a bare Qt main window showing one line of text,
+// made by a separate program linked to Qt Widgets alone (bare_window, built
+// beside this benchmark), so that it pays none of the program's own
+// linking. Any window with text pays the toolkit's font set-up, so the
+// floor does too; the same window without text is printed beside it.
 //
 // Every figure is a fresh process: this program run again in a child mode,
 // which starts the program as its main() does, timed from before the fork
@@ -193,14 +195,15 @@ int main(int argc, char** argv) {
   }
 
   // Interleaved, so that a busy spell of the machine falls on all of them.
-  Figures empty, loaded, bare, emptyBefore, loadedBefore;
+  Figures empty, loaded, bare, bareWithoutText, emptyBefore, loadedBefore;
   for (int i = 0; i < runs; ++i) {
     auto add = [&](Figures& into, const std::string& program, const std::vector<std::string>& childArgs) {
       const Figures one = Repeat(program, childArgs, folder, 1);
       into.failed = into.failed || one.failed;
       into.values.insert(into.values.end(), one.values.begin(), one.values.end());
     };
-    add(bare, bareProgram, {});
+    add(bare, bareProgram, {"--text"});
+    add(bareWithoutText, bareProgram, {});
     add(empty, now, {"--program"});
     add(loaded, now, {"--program", regatta});
     if (!before.empty()) {
@@ -212,15 +215,20 @@ int main(int argc, char** argv) {
   PrintLine("start to window", empty, compare ? &emptyBefore : nullptr);
   PrintLine("start to window with the regatta", loaded, compare ? &loadedBefore : nullptr);
   PrintLine("bare program", bare, nullptr);
-  const auto ratio = [&](const char* label, const Figures& figures, const Figures& before) {
-    if (bare.failed || bare.values.empty() || figures.failed || figures.values.empty()) return;
-    std::printf("%s/bare program: %.2f", label, figures.Median() / bare.Median());
+  PrintLine("bare program without text", bareWithoutText, nullptr);
+  const auto ratio = [&](const char* label, const Figures& figures, const Figures& before, const Figures& floor,
+                         const char* floorName) {
+    if (floor.failed || floor.values.empty() || figures.failed || figures.values.empty()) return;
+    std::printf("%s/%s: %.2f", label, floorName, figures.Median() / floor.Median());
     if (compare && !before.failed && !before.values.empty())
-      std::printf("; before: %.2f", before.Median() / bare.Median());
+      std::printf("; before: %.2f", before.Median() / floor.Median());
     std::printf("\n");
   };
-  ratio("start to window", empty, emptyBefore);
-  ratio("start to window with the regatta", loaded, loadedBefore);
+  for (const auto& [floor, floorName] :
+       {std::pair<const Figures&, const char*>{bare, "bare program"}, {bareWithoutText, "bare program without text"}}) {
+    ratio("start to window", empty, emptyBefore, floor, floorName);
+    ratio("start to window with the regatta", loaded, loadedBefore, floor, floorName);
+  }
 
   std::error_code ignored;
   std::filesystem::remove_all(scratch, ignored);

@@ -1,6 +1,7 @@
 #include "qt/cell_paint_cache.h"
 
 #include <QHashFunctions>
+#include <QPainter>
 #include <QTextOption>
 #include <functional>
 
@@ -77,8 +78,33 @@ MarkupDocument& CellPaintCache::RichText(const QString& html, const QFont& font,
   return *rich_.emplace(std::move(key), std::move(document)).first->second;
 }
 
+std::size_t CellPaintCache::Hash::operator()(const PictureKey& key) const {
+  return qHashMulti((*this)(key.text), key.background, key.height, key.ratio);
+}
+
+const QPixmap& CellPaintCache::RichPicture(const QString& html, const QFont& font, const QColor& colour,
+                                           Qt::Alignment alignment, bool wrap, const QColor& background, QSize size,
+                                           qreal ratio, const DrawText& draw) {
+  PictureKey key{TextKey{html, font, colour.rgba(), static_cast<int>(alignment & Qt::AlignHorizontal_Mask),
+                         size.width(), wrap},
+                 background.rgba(), size.height(), ratio};
+  const auto found = pictures_.find(key);
+  if (found != pictures_.end()) return found->second;
+  if (pictures_.size() >= kMaxRichPictures) pictures_.clear();
+  QTextDocument& document = RichText(html, font, colour, alignment, size.width(), wrap);
+  QPixmap picture(size * ratio);
+  picture.setDevicePixelRatio(ratio);
+  picture.fill(background);
+  {
+    QPainter onto(&picture);
+    draw(onto, document);
+  }
+  return pictures_.emplace(std::move(key), std::move(picture)).first->second;
+}
+
 void CellPaintCache::Clear() {
   fonts_.clear();
   plain_.clear();
   rich_.clear();
+  pictures_.clear();
 }

@@ -5,15 +5,18 @@
 // at every page switch, scroll and edit.
 //
 // Every entry is found by all that its look depends on (text, font, width,
-// colour, alignment), so a cell whose text or look changed never meets a
+// colour, alignment, and for a picture its background and height), so a cell whose text or look changed never meets a
 // stale entry; the texts of a changed grid that no cell shows any more are
 // dropped with the rest once the cache outgrows its bound, and all of it
 // when the grid is let go.
 #include <QColor>
 #include <QFont>
+#include <QPixmap>
+#include <QSize>
 #include <QStaticText>
 #include <QString>
 #include <QTextDocument>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -40,13 +43,25 @@ class CellPaintCache {
   // The document loads nothing a text names.
   MarkupDocument& RichText(const QString& html, const QFont& font, const QColor& colour, Qt::Alignment alignment,
                            int width, bool wrap = false);
+  // That rich text, laid out as wide as `size`, drawn by `draw` onto a
+  // picture of `size` (at `ratio` device pixels a pixel) filled with
+  // `background`: copied from then on instead of drawn again.
+  using DrawText = std::function<void(QPainter& onto, QTextDocument& document)>;
+  const QPixmap& RichPicture(const QString& html, const QFont& font, const QColor& colour, Qt::Alignment alignment,
+                             bool wrap, const QColor& background, QSize size, qreal ratio, const DrawText& draw);
+  // Whether rich texts are drawn through their pictures (the look is the
+  // same either way).
+  bool KeepsPictures() const { return keepsPictures_; }
+  void SetKeepsPictures(bool keep) { keepsPictures_ = keep; }
   void Clear();
 
   // Entries kept at most per kind; one more empties that kind.
   static constexpr std::size_t kMaxPlainTexts = 8192;
   static constexpr std::size_t kMaxRichTexts = 1024;
+  static constexpr std::size_t kMaxRichPictures = 512;
   std::size_t PlainTextCount() const { return plain_.size(); }
   std::size_t RichTextCount() const { return rich_.size(); }
+  std::size_t RichPictureCount() const { return pictures_.size(); }
 
  private:
   struct FontKey {
@@ -64,12 +79,22 @@ class CellPaintCache {
     bool wrap = false;
     bool operator==(const TextKey&) const = default;
   };
+  struct PictureKey {
+    TextKey text;
+    QRgb background = 0;
+    int height = 0;
+    qreal ratio = 1;
+    bool operator==(const PictureKey&) const = default;
+  };
   struct Hash {
     std::size_t operator()(const FontKey& key) const;
     std::size_t operator()(const TextKey& key) const;
+    std::size_t operator()(const PictureKey& key) const;
   };
 
   std::unordered_map<FontKey, QFont, Hash> fonts_;
   std::unordered_map<TextKey, QStaticText, Hash> plain_;
   std::unordered_map<TextKey, std::unique_ptr<MarkupDocument>, Hash> rich_;
+  std::unordered_map<PictureKey, QPixmap, Hash> pictures_;
+  bool keepsPictures_ = true;
 };

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QStaticText>
 #include <QTextDocument>
 
@@ -46,22 +47,60 @@ QRect VisiblePart(const QRect& cell, const QStyleOptionViewItem& option) {
 // The cell's text as rich text: a plain one escaped, so it shows as itself.
 QString RichTextOf(const CellLook& look) { return look.rich ? look.text : look.text.toHtmlEscaped(); }
 
-void DrawRichText(QPainter* painter, const QRect& area, const QRect& visible, const CellLook& look,
-                  CellPaintCache& cache, bool wrap) {
-  QTextDocument& document =
-      cache.RichText(RichTextOf(look), look.font, look.foreground, look.alignment, area.width(), wrap);
-  const qreal height = document.size().height();
+// Where the document's first line stands in the area, as aligned: a text
+// taller than the area starts at its top.
+qreal RichTextTop(const QRect& area, qreal height, Qt::Alignment alignment) {
   qreal top = area.top();
-  if (look.alignment & Qt::AlignVCenter) top += (area.height() - height) / 2;
-  if (look.alignment & Qt::AlignBottom) top += area.height() - height;
+  if (alignment & Qt::AlignVCenter) top += (area.height() - height) / 2;
+  if (alignment & Qt::AlignBottom) top += area.height() - height;
+  return std::max<qreal>(area.top(), top);
+}
+
+void DrawDocument(QPainter* painter, QTextDocument& document, const QRectF& clip, const QColor& foreground) {
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.clip = clip;
+  context.palette.setColor(QPalette::Text, foreground);
+  document.documentLayout()->draw(painter, context);
+}
+
+// A copy gives the pixels drawing would: the painter only moves by whole
+// pixels and the text stands on a background of its own colour. An area
+// far larger than a cell (a tall row of wrapped text) is drawn directly.
+bool CopyGivesTheSamePixels(const QPainter& painter, const QRect& area, const QColor& background) {
+  constexpr int kMaxPicturePixels = 256 * 1024;
+  const QTransform& transform = painter.worldTransform();
+  return background.alpha() == 255 && transform.type() <= QTransform::TxTranslate &&
+         transform.dx() == std::round(transform.dx()) && transform.dy() == std::round(transform.dy()) &&
+         painter.opacity() == 1.0 && painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+         static_cast<qint64>(area.width()) * area.height() <= kMaxPicturePixels;
+}
+
+void DrawRichText(QPainter* painter, const QRect& area, const QRect& visible, const CellLook& look,
+                  const QColor& background, CellPaintCache& cache, bool wrap) {
+  const QRect shown = visible.intersected(area);
+  if (shown.isEmpty()) return;
+  const QString html = RichTextOf(look);
+  // Laying the text out is kept, but drawing it still walks its layout and
+  // shapes its glyphs at every paint: a header cell's text is drawn once
+  // onto its background and copied from then on.
+  if (cache.KeepsPictures() && CopyGivesTheSamePixels(*painter, area, background)) {
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const QPixmap& picture = cache.RichPicture(
+        html, look.font, look.foreground, look.alignment, wrap, background, area.size(), ratio,
+        [&](QPainter& onto, QTextDocument& document) {
+          const qreal top = RichTextTop(QRect(QPoint(0, 0), area.size()), document.size().height(), look.alignment);
+          onto.translate(0, top);
+          DrawDocument(&onto, document, QRectF(0, 0, area.width(), area.height() - top), look.foreground);
+        });
+    painter->drawPixmap(shown, picture, QRectF(QPointF(shown.topLeft() - area.topLeft()) * ratio, QSizeF(shown.size()) * ratio));
+    return;
+  }
+  QTextDocument& document = cache.RichText(html, look.font, look.foreground, look.alignment, area.width(), wrap);
+  const qreal y = RichTextTop(area, document.size().height(), look.alignment);
   painter->save();
   painter->setClipRect(area);
-  const qreal y = std::max<qreal>(area.top(), top);
   painter->translate(area.left(), y);
-  QAbstractTextDocumentLayout::PaintContext context;
-  context.clip = QRectF(visible.intersected(area)).translated(-area.left(), -y);
-  context.palette.setColor(QPalette::Text, look.foreground);
-  document.documentLayout()->draw(painter, context);
+  DrawDocument(painter, document, QRectF(shown).translated(-area.left(), -y), look.foreground);
   painter->restore();
 }
 
@@ -162,7 +201,8 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
   const QRect cell = option.rect;
   const QRect visible = VisiblePart(cell, option);
   QStyle* style = option.widget ? option.widget->style() : QApplication::style();
-  painter->fillRect(visible, look.background.isValid() ? look.background : option.palette.color(QPalette::Base));
+  const QColor background = look.background.isValid() ? look.background : option.palette.color(QPalette::Base);
+  painter->fillRect(visible, background);
   if (fixed) {
     painter->save();
     painter->setPen(option.palette.color(QPalette::Mid));
@@ -243,7 +283,7 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     }
     painter->restore();
   } else if (look.rich || grid.ColumnWordWrap(col))
-    DrawRichText(painter, textArea, visible, look, model_.PaintCache(), grid.ColumnWordWrap(col));
+    DrawRichText(painter, textArea, visible, look, background, model_.PaintCache(), grid.ColumnWordWrap(col));
   else
     DrawPlainText(painter, textArea, look, model_.PaintCache());
   DrawBorders(painter, cell, look);

@@ -94,36 +94,8 @@ GridView::GridView(TAdvStringGrid& grid, QWidget* parent)
                   QAbstractItemView::AnyKeyPressed);
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   ConnectEvents(this);
-  for (QTableView*& view : parts_) {
-    view = new QTableView(this);
-    SetUpView(view);
-    view->setModel(model_);
-    // A delegate of its own: editors and their close signals belong to one view.
-    view->setItemDelegate(new GridDelegate(*model_, view));
-    view->setSelectionModel(selectionModel());
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    view->setFrameShape(QFrame::NoFrame);
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setFocusPolicy(Qt::NoFocus);
-    ConnectEvents(view);
-    connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { SyncScroll(); });
-    connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { SyncScroll(); });
-  }
-  parts_[kTop]->setObjectName(QStringLiteral("fixedRows"));
-  parts_[kLeft]->setObjectName(QStringLiteral("fixedCols"));
-  parts_[kCorner]->setObjectName(QStringLiteral("fixedCorner"));
-  parts_[kFooter]->setObjectName(QStringLiteral("footerRows"));
-  parts_[kFooterLeft]->setObjectName(QStringLiteral("footerCorner"));
-  for (Part header : {kTop, kCorner})
-    connect(parts_[header], &QTableView::clicked, this, &GridView::HeaderClicked);
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { SyncScroll(); });
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { SyncScroll(); });
-  // Scrolling the frozen columns with the wheel scrolls the data with them.
-  connect(parts_[kLeft]->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
-    if (!syncing_) verticalScrollBar()->setValue(value);
-  });
   // A recalculation writes the grid cell by cell: re-reading it after every
   // write would redraw the table thousands of times for one command.
   refreshTimer_.setSingleShot(true);
@@ -143,7 +115,40 @@ GridView::GridView(TAdvStringGrid& grid, QWidget* parent)
   // lets go of it at once, and paints nothing until it is gone itself.
   gridGone_ = grid_->Destroyed.Connect([this] { Detach(); });
   gridRequests_ = grid_->OnViewRequest.Connect([this](TGridRequest request, int key) { Request(request, key); });
+  built_ = true;
   Refresh();
+}
+
+QTableView* GridView::MakePart(Part which) {
+  static const char* const kNames[kPartCount] = {"fixedRows", "fixedCols", "fixedCorner", "footerRows",
+                                                 "footerCorner"};
+  auto* view = new QTableView(this);
+  view->setObjectName(QLatin1String(kNames[which]));
+  SetUpView(view);
+  view->setModel(model_);
+  // A delegate of its own: editors and their close signals belong to one view.
+  view->setItemDelegate(new GridDelegate(*model_, view));
+  view->setSelectionModel(selectionModel());
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->setSelectionMode(QAbstractItemView::ContiguousSelection);
+  view->setFrameShape(QFrame::NoFrame);
+  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view->setFocusPolicy(Qt::NoFocus);
+  ConnectEvents(view);
+  connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { SyncScroll(); });
+  connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { SyncScroll(); });
+  if (which == kTop || which == kCorner) connect(view, &QTableView::clicked, this, &GridView::HeaderClicked);
+  // Scrolling the frozen columns with the wheel scrolls the data with them.
+  if (which == kLeft)
+    connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+      if (!syncing_) verticalScrollBar()->setValue(value);
+    });
+  parts_[which] = view;
+  LayOut(view);
+  if (wrapSized_) SizeWrapped(view);
+  emit partMade(view);
+  return view;
 }
 
 // The connections go with the view: a grid that outlives it (a page is
@@ -357,14 +362,16 @@ void GridView::ApplyWrappedSizes() {
   const bool wrapping = !fitHeights_.empty();
   if (!wrapping && !wrapSized_) return;
   wrapSized_ = wrapping;
-  std::vector<QTableView*> views{this};
-  views.insert(views.end(), parts_.begin(), parts_.end());
-  for (QTableView* view : views) {
-    for (int col = 0; col < grid_->ColCount(); ++col)
-      if (grid_->ColumnWordWrap(col) && !grid_->IsHiddenColumn(col)) view->setColumnWidth(col, ShownColWidth(col));
-    for (int row = 0; row < grid_->RowCount(); ++row)
-      if (!grid_->IsHiddenRow(row)) view->setRowHeight(row, ShownRowHeight(row));
-  }
+  SizeWrapped(this);
+  for (QTableView* view : parts_)
+    if (view) SizeWrapped(view);
+}
+
+void GridView::SizeWrapped(QTableView* view) {
+  for (int col = 0; col < grid_->ColCount(); ++col)
+    if (grid_->ColumnWordWrap(col) && !grid_->IsHiddenColumn(col)) view->setColumnWidth(col, ShownColWidth(col));
+  for (int row = 0; row < grid_->RowCount(); ++row)
+    if (!grid_->IsHiddenRow(row)) view->setRowHeight(row, ShownRowHeight(row));
 }
 
 int GridView::HeaderHeight() const {
@@ -433,87 +440,113 @@ void GridView::CatchUp(bool repaint) {
   }
   if (!repaint) return;
   viewport()->update();
-  for (QTableView* view : parts_) view->viewport()->update();
+  for (QTableView* view : parts_)
+    if (view) view->viewport()->update();
 }
 
 void GridView::ApplyLayout() {
   if (!grid_) return;
+  MeasureTexts();
+  FitWrappedColumns();
+  LayOut(this);
+  for (QTableView* view : parts_)
+    if (view) LayOut(view);
+  ApplyWrappedSizes();
+}
+
+void GridView::LayOut(QTableView* view) {
   const int rows = grid_->RowCount();
   const int cols = grid_->ColCount();
   const int fixedRows = grid_->FixedRows();
   const int fixedCols = grid_->FixedCols();
   const int firstFooter = grid_->LastDataRow() + 1;
-  MeasureTexts();
-  FitWrappedColumns();
-  std::vector<QTableView*> views{this};
-  views.insert(views.end(), parts_.begin(), parts_.end());
   // Each part hides what another part shows, so that its scroll positions
   // are those of the main view.
-  for (QTableView* view : views) {
-    const bool hidesFixedCols = view == this || view == parts_[kTop] || view == parts_[kFooter];
-    const bool hidesFrameRows = view == this || view == parts_[kLeft];
-    view->clearSpans();
-    view->verticalHeader()->setMinimumSectionSize(0);
-    view->horizontalHeader()->setMinimumSectionSize(0);
-    view->verticalHeader()->setDefaultSectionSize(grid_->DefaultRowHeight);
-    view->horizontalHeader()->setDefaultSectionSize(grid_->DefaultColWidth);
-    for (int col = 0; col < cols; ++col) {
-      const bool hidden = grid_->IsHiddenColumn(col) || (hidesFixedCols && col < fixedCols);
-      view->setColumnHidden(col, hidden);
-      if (!grid_->IsHiddenColumn(col)) view->setColumnWidth(col, ShownColWidth(col));
-    }
-    for (int row = 0; row < rows; ++row) {
-      const int height = grid_->RowHeights(row);
-      const bool frame = row < fixedRows || row >= firstFooter;
-      view->setRowHidden(row, grid_->IsHiddenRow(row) || (hidesFrameRows && frame));
-      if (height > 0 && height != grid_->DefaultRowHeight) view->setRowHeight(row, height);
-    }
-    for (const TGridRect& merge : grid_->MergedCells())
-      view->setSpan(merge.Top, merge.Left, merge.Bottom - merge.Top + 1, merge.Right - merge.Left + 1);
+  const bool hidesFixedCols = view == this || view == parts_[kTop] || view == parts_[kFooter];
+  const bool hidesFrameRows = view == this || view == parts_[kLeft];
+  view->clearSpans();
+  view->verticalHeader()->setMinimumSectionSize(0);
+  view->horizontalHeader()->setMinimumSectionSize(0);
+  view->verticalHeader()->setDefaultSectionSize(grid_->DefaultRowHeight);
+  view->horizontalHeader()->setDefaultSectionSize(grid_->DefaultColWidth);
+  for (int col = 0; col < cols; ++col) {
+    const bool hidden = grid_->IsHiddenColumn(col) || (hidesFixedCols && col < fixedCols);
+    view->setColumnHidden(col, hidden);
+    if (!grid_->IsHiddenColumn(col)) view->setColumnWidth(col, ShownColWidth(col));
   }
-  ApplyWrappedSizes();
+  for (int row = 0; row < rows; ++row) {
+    const int height = grid_->RowHeights(row);
+    const bool frame = row < fixedRows || row >= firstFooter;
+    view->setRowHidden(row, grid_->IsHiddenRow(row) || (hidesFrameRows && frame));
+    if (height > 0 && height != grid_->DefaultRowHeight) view->setRowHeight(row, height);
+  }
+  for (const TGridRect& merge : grid_->MergedCells())
+    view->setSpan(merge.Top, merge.Left, merge.Bottom - merge.Top + 1, merge.Right - merge.Left + 1);
+}
+
+bool GridView::PartNeeded(Part which, int left, int top, int bottom) {
+  switch (which) {
+    case kTop: return top > 0;
+    case kLeft: return left > 0;
+    case kCorner: return left > 0 && top > 0;
+    case kFooter: return bottom > 0;
+    case kFooterLeft: return left > 0 && bottom > 0;
+    case kPartCount: break;
+  }
+  return false;
 }
 
 void GridView::PlaceParts() {
-  if (!parts_[kTop]) return;  // still being built
+  if (!built_ || !grid_) return;
   const int left = FixedWidth();
   const int top = HeaderHeight();
   const int bottom = FooterHeight();
+  // Every caller lines the parts up with the data's scroll positions next.
+  for (int i = 0; i < kPartCount; ++i) {
+    const auto which = static_cast<Part>(i);
+    if (!parts_[which] && PartNeeded(which, left, top, bottom)) MakePart(which);
+  }
   // Changing the margins lays the view out again; only do it on a change.
   const QMargins margins(left, top, 0, bottom);
   if (viewportMargins() != margins) setViewportMargins(margins);
   const QRect area = viewport()->geometry();
   const int x0 = area.left() - left;
   const int y0 = area.top() - top;
-  parts_[kCorner]->setGeometry(x0, y0, left, top);
-  parts_[kTop]->setGeometry(area.left(), y0, area.width(), top);
-  parts_[kLeft]->setGeometry(x0, area.top(), left, area.height());
-  parts_[kFooter]->setGeometry(area.left(), area.bottom() + 1, area.width(), bottom);
-  parts_[kFooterLeft]->setGeometry(x0, area.bottom() + 1, left, bottom);
-  parts_[kCorner]->setVisible(left > 0 && top > 0);
-  parts_[kTop]->setVisible(top > 0);
-  parts_[kLeft]->setVisible(left > 0);
-  parts_[kFooter]->setVisible(bottom > 0);
-  parts_[kFooterLeft]->setVisible(left > 0 && bottom > 0);
+  // By part: top, left, corner, footer, footer corner.
+  const QRect places[kPartCount] = {
+      {area.left(), y0, area.width(), top},
+      {x0, area.top(), left, area.height()},
+      {x0, y0, left, top},
+      {area.left(), area.bottom() + 1, area.width(), bottom},
+      {x0, area.bottom() + 1, left, bottom},
+  };
+  for (int i = 0; i < kPartCount; ++i) {
+    QTableView* view = parts_[i];
+    if (!view) continue;
+    view->setGeometry(places[i]);
+    view->setVisible(PartNeeded(static_cast<Part>(i), left, top, bottom));
+  }
 }
 
 void GridView::SyncScroll() {
-  if (syncing_ || !parts_[kTop]) return;
+  if (syncing_) return;
   syncing_ = true;
   const int h = horizontalScrollBar()->value();
   const int v = verticalScrollBar()->value();
-  parts_[kTop]->horizontalScrollBar()->setValue(h);
-  parts_[kTop]->verticalScrollBar()->setValue(0);
-  parts_[kCorner]->horizontalScrollBar()->setValue(0);
-  parts_[kCorner]->verticalScrollBar()->setValue(0);
-  parts_[kLeft]->horizontalScrollBar()->setValue(0);
-  parts_[kLeft]->verticalScrollBar()->setValue(v);
-  for (Part footer : {kFooter, kFooterLeft}) {
-    QScrollBar* bar = parts_[footer]->verticalScrollBar();
-    bar->setValue(bar->maximum());
-  }
-  parts_[kFooter]->horizontalScrollBar()->setValue(h);
-  parts_[kFooterLeft]->horizontalScrollBar()->setValue(0);
+  // Where each part stands: across with the data or at its left end, down
+  // with the data, at the top, or (the footers) at the bottom.
+  const auto set = [this](Part which, int across, int down) {
+    QTableView* view = parts_[which];
+    if (!view) return;
+    view->horizontalScrollBar()->setValue(across);
+    QScrollBar* bar = view->verticalScrollBar();
+    bar->setValue(down < 0 ? bar->maximum() : down);
+  };
+  set(kTop, h, 0);
+  set(kCorner, 0, 0);
+  set(kLeft, 0, v);
+  set(kFooter, h, -1);
+  set(kFooterLeft, 0, -1);
   syncing_ = false;
 }
 

@@ -52,9 +52,16 @@ class GridView : public QTableView {
   void SetFocusedControl(int index);
 
   // The frozen views: top (header rows), left (fixed columns), corner, and
-  // the footer rows with their left corner.
+  // the footer rows with their left corner. A part is made only once its
+  // area is there (most grids have no footer, many no fixed columns), and
+  // kept from then on; null until then.
   enum Part { kTop, kLeft, kCorner, kFooter, kFooterLeft, kPartCount };
   QTableView* part(Part which) const { return parts_[which]; }
+
+ signals:
+  // A frozen view was made: whatever serves every part of the view (its
+  // popup menu) serves this one too.
+  void partMade(QTableView* part);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -75,6 +82,14 @@ class GridView : public QTableView {
  private:
   void RefreshWhenShown();
   void ApplyLayout();
+  // Hidden rows and columns, sizes and joins of the grid on one view.
+  void LayOut(QTableView* view);
+  // Puts the wrapped widths and heights on one view.
+  void SizeWrapped(QTableView* view);
+  // The part's area is there (header rows, fixed columns, footer rows)
+  // given the frozen width, header and footer heights.
+  static bool PartNeeded(Part which, int left, int top, int bottom);
+  QTableView* MakePart(Part which);
   void PlaceParts();
   void SyncScroll();
   void ConnectEvents(QTableView* view);
@@ -115,6 +130,7 @@ class GridView : public QTableView {
   int dragFrom_ = -1;  // the row a drag of a fixed cell began on
   int dragCol_ = -1;   // the column a drag of a header cell began on
   bool placing_ = false;
+  bool built_ = false;  // the constructor has set the view up
   bool revertingMove_ = false;
   // The cell a left button went down on, for a grid that edits on a click.
   QPersistentModelIndex pressed_;

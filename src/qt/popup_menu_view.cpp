@@ -86,7 +86,10 @@ void AttachPopupMenu(GridView& view) {
     });
   };
   attach(&view);
-  for (int i = 0; i < GridView::kPartCount; ++i) attach(view.part(static_cast<GridView::Part>(i)));
+  for (int i = 0; i < GridView::kPartCount; ++i)
+    if (QTableView* part = view.part(static_cast<GridView::Part>(i))) attach(part);
+  // A frozen part made later (the grid gained header or footer rows).
+  QObject::connect(&view, &GridView::partMade, &view, attach);
 }
 
 void AttachPopupMenus(QWidget& root) {

@@ -3,6 +3,7 @@
 // list works from the mouse and the keys.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <memory>
+#include <string>
 
 #include "core/colours.h"
 #include "document/main_form.h"
@@ -22,6 +24,7 @@
 #include "qt/form_dialog.h"
 #include "qt/grid_model.h"
 #include "qt/grid_view.h"
+#include "qt/qt_presenter.h"
 #include "qt/qtext.h"
 #include "dialog_fit.h"
 #include "qt_app.h"
@@ -174,6 +177,73 @@ TEST_F(FleetListView, AFleetAddedWhileTheOpeningCommandRunsShowsAtOnce) {
     EXPECT_EQ(fleets->verticalHeader()->count(), rows);
     EXPECT_FALSE(fleets->isRowHidden(rows - 1));
     EXPECT_EQ(fleets->currentIndex().row(), form->FleetGrid->Row());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The class dialog's keys through the real dialog, as the scorer meets
+// them: Enter alone never confirms (a field, an unticked tick box, the
+// list of extra scorings), Ctrl+Enter confirms a name the regatta has not
+// taken, and Escape cancels from a field or a tick box.
+TEST(ClassDialogView, EnterAloneNeverConfirmsCtrlEnterDoesAndEscapeCancels) {
+  TestApp();
+  QtPresenter presenter;
+  ScopedPresenter scope(presenter);
+  TSetupForm settings;
+  TMainForm main;
+  main.ClearAllData(true, true, true);
+  main.RegTypeSet(REGATTA_KIND_SPORT);
+  constexpr int kStayedOpen = 99;
+  struct Case {
+    const char* focus;  // the control the key is pressed in
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* name;  // the class name typed
+    int expected;
+  };
+  const Case cases[] = {
+      {"SelectClass", Qt::Key_Return, Qt::NoModifier, "Лазер", kStayedOpen},
+      {"SelectClass", Qt::Key_Enter, Qt::KeypadModifier, "Лазер", kStayedOpen},
+      {"ClassFleetCircle", Qt::Key_Return, Qt::NoModifier, "Лазер", kStayedOpen},
+      {"DopGrid", Qt::Key_Return, Qt::NoModifier, "Лазер", kStayedOpen},
+      {"SelectClass", Qt::Key_Return, Qt::ControlModifier, "Лазер", mrOk},
+      {"ClassFleetCircle", Qt::Key_Return, Qt::ControlModifier, "Лазер", mrOk},
+      {"DopGrid", Qt::Key_Return, Qt::ControlModifier, "Лазер", mrOk},
+      // A blank name cannot be confirmed, by the keys either.
+      {"SelectClass", Qt::Key_Return, Qt::ControlModifier, "", kStayedOpen},
+      {"SelectClass", Qt::Key_Escape, Qt::NoModifier, "Лазер", mrCancel},
+      {"ClassFleetCircle", Qt::Key_Escape, Qt::NoModifier, "Лазер", mrCancel},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.focus) + " key " + std::to_string(c.key) + " modifiers " +
+                 std::to_string(c.modifiers.toInt()) + " name '" + c.name + "'");
+    TAddClassForm form(main);
+    form.ShowPartsFor(TClassKind::Sport);
+    form.SelectClass->SetText(c.name);
+    form.ParamChange();
+    bool tickedBefore = true, tickedAfter = true;
+    WhenModalShown([&](QWidget* modal) {
+      auto* target = modal->findChild<QWidget*>(QLatin1String(c.focus));
+      ASSERT_NE(target, nullptr);
+      ASSERT_TRUE(target->isVisible());
+      auto* tick = qobject_cast<QCheckBox*>(modal->findChild<QWidget*>(QStringLiteral("ClassFleetCircle")));
+      ASSERT_NE(tick, nullptr);
+      tickedBefore = tick->isChecked();
+      target->setFocus();
+      QApplication::processEvents();
+      // An editable list takes its keys in its line.
+      if (auto* combo = qobject_cast<QComboBox*>(target); combo && combo->lineEdit()) target = combo->lineEdit();
+      PressKeys(target, c.key, c.modifiers);
+      QApplication::processEvents();
+      tickedAfter = tick->isChecked();
+      if (modal->isVisible()) static_cast<QDialog*>(modal)->done(kStayedOpen);
+    });
+    EXPECT_EQ(form.ShowModal(), c.expected);
+    EXPECT_FALSE(tickedBefore) << "the tick box starts unticked";
+    EXPECT_FALSE(tickedAfter) << "Enter does not tick it";
   }
 }
 

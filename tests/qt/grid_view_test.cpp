@@ -8,12 +8,15 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <tuple>
 
 #include "platform/cell_controls.h"
 #include "platform/grid_fixture.h"
 #include "platform/grid_table.h"
+#include "qt/cell_paint_cache.h"
 #include "qt/command_path.h"
 #include "qt/grid_delegate.h"
 #include "qt/grid_model.h"
@@ -666,4 +669,101 @@ TEST_F(GridFixture, ARowIsDraggedByAFixedCellOntoAnotherRow) {
   drag(view.part(GridView::kLeft), 2, 4, 1);
   EXPECT_EQ(grid.Cells(0, 2), "0:2");
   EXPECT_TRUE(moved.empty());
+}
+
+// A frozen part is made only where its area is there, and one made later,
+// when the grid gains header rows, fixed columns or footers, lines up with
+// the data as one made at once does.
+TEST(GridViewParts, APartIsMadeOnceItsAreaIsThereAndLinesUpWithTheData) {
+  TestApp();
+  struct Shape {
+    int fixedRows, fixedCols, footers;
+    std::vector<GridView::Part> made;
+  };
+  const Shape shapes[] = {
+      {0, 0, 0, {}},
+      {1, 0, 0, {GridView::kTop}},
+      {0, 2, 0, {GridView::kLeft}},
+      {1, 2, 0, {GridView::kTop, GridView::kLeft, GridView::kCorner}},
+      {0, 0, 1, {GridView::kFooter}},
+      {2, 2, 1, {GridView::kTop, GridView::kLeft, GridView::kCorner, GridView::kFooter, GridView::kFooterLeft}},
+  };
+  for (const Shape& shape : shapes) {
+    SCOPED_TRACE(std::to_string(shape.fixedRows) + " header rows, " + std::to_string(shape.fixedCols) +
+                 " fixed columns, " + std::to_string(shape.footers) + " footers");
+    TAdvStringGrid grid{"grid", 20, 50};
+    grid.SetFixedRows(shape.fixedRows);
+    grid.SetFixedCols(shape.fixedCols);
+    grid.SetFixedFooters(shape.footers);
+    GridView view(grid);
+    for (int i = 0; i < GridView::kPartCount; ++i) {
+      const auto part = static_cast<GridView::Part>(i);
+      const bool wanted = std::find(shape.made.begin(), shape.made.end(), part) != shape.made.end();
+      EXPECT_EQ(view.part(part) != nullptr, wanted) << "part " << i;
+    }
+  }
+
+  // A list with header rows only gains fixed columns and a footer row while
+  // shown and scrolled.
+  TAdvStringGrid grid{"grid", 20, 50};
+  for (int col = 0; col < grid.ColCount(); ++col)
+    for (int row = 0; row < grid.RowCount(); ++row) grid.SetCells(col, row, std::to_string(col) + ":" + std::to_string(row));
+  grid.SetFixedRows(1);
+  grid.SetFixedCols(0);
+  grid.SetFixedFooters(0);
+  GridView view(grid);
+  view.resize(500, 300);
+  view.show();
+  QApplication::processEvents();
+  ASSERT_EQ(view.part(GridView::kFooter), nullptr);
+  view.verticalScrollBar()->setValue(200);
+  view.horizontalScrollBar()->setValue(150);
+  grid.SetFixedCols(2);
+  grid.SetFixedFooters(1);
+  QApplication::processEvents();
+  for (GridView::Part part : {GridView::kLeft, GridView::kCorner, GridView::kFooter, GridView::kFooterLeft}) {
+    ASSERT_NE(view.part(part), nullptr) << "part " << part;
+    EXPECT_TRUE(view.part(part)->isVisible()) << "part " << part;
+  }
+  QTableView* left = view.part(GridView::kLeft);
+  QTableView* footer = view.part(GridView::kFooter);
+  EXPECT_EQ(left->width(), 2 * grid.DefaultColWidth);
+  EXPECT_EQ(footer->height(), grid.DefaultRowHeight);
+  EXPECT_TRUE(view.isColumnHidden(0) && view.isColumnHidden(1)) << "the main view leaves them to the part";
+  EXPECT_EQ(left->indexAt(QPoint(1, 1)).row(), view.indexAt(QPoint(1, 1)).row());
+  EXPECT_EQ(left->indexAt(QPoint(1, 1)).column(), 0);
+  EXPECT_EQ(footer->indexAt(QPoint(1, 1)).row(), 49);
+  EXPECT_EQ(footer->indexAt(QPoint(1, 1)).column(), view.indexAt(QPoint(1, 1)).column());
+  EXPECT_EQ(footer->selectionModel(), view.selectionModel()) << "one selection for every part";
+}
+
+// A rich header cell is drawn once onto its background and copied from
+// then on: the copies give exactly the pixels drawing gives, whatever the
+// alignment, a row taller than its text (the text half a pixel down) or a
+// cell's own colour.
+TEST_F(GridFixture, RichCellsCopiedFromTheirPicturesLookAsDrawn) {
+  grid.FixedFont.Size = 8;
+  grid.SetColWidths(3, 120);
+  grid.SetColWidths(4, 90);
+  grid.SetCells(3, 0, "<P align=\"center\"><B>Гонка 1</B>\r<FONT size=\"8\">ET/CT</FONT></P>");
+  grid.SetCells(4, 0, "<P align=\"right\"><I>Гонка 2</I></P>");
+  grid.SetCells(5, 0, "<B>Очки</B>");
+  grid.SetCells(3, 1, "<FONT color=\"#0000FF\">синий</FONT>");
+  grid.SetRowHeights(0, 41);
+  grid.OnGetCellColor = [](TAdvStringGrid*, int row, int col, TGridDrawState, TBrush& brush, TFont&) {
+    if (row == 1 && col == 3) brush.Color = static_cast<TColor>(0x00CCFF);
+  };
+  GridView view(grid);
+  view.resize(600, 300);
+  view.show();
+  QApplication::processEvents();
+  CellPaintCache& cache = view.gridModel().PaintCache();
+  const QImage copied = view.grab().toImage();
+  const std::size_t pictures = cache.RichPictureCount();
+  EXPECT_GE(pictures, 4u);
+  EXPECT_EQ(view.grab().toImage(), copied);
+  EXPECT_EQ(cache.RichPictureCount(), pictures) << "painted again from the same pictures";
+  cache.SetKeepsPictures(false);
+  const QImage drawn = view.grab().toImage();
+  EXPECT_EQ(drawn, copied) << "a copy looks exactly as the text drawn directly";
 }

@@ -1006,7 +1006,8 @@ TEST_F(ClassPageTest, ARaceWithALongProtocolShowsAShortRowWithAWholeButton) {
   ASSERT_NE(view, nullptr);
   ButtonRecorder recorder;
   std::vector<QTableView*> parts{view};
-  for (int part = 0; part < GridView::kPartCount; ++part) parts.push_back(view->part(static_cast<GridView::Part>(part)));
+  for (int part = 0; part < GridView::kPartCount; ++part)
+    if (QTableView* made = view->part(static_cast<GridView::Part>(part))) parts.push_back(made);
   for (QTableView* part : parts) part->setStyle(&recorder);
   window->pages()->setCurrentIndex(1);
   QApplication::processEvents();

@@ -124,3 +124,29 @@ TEST_F(PopupMenuTest, GridWithoutPopupShowsNothing) {
   emit view->customContextMenuRequested(QPoint(5, 5));
   EXPECT_TRUE(OpenMenus(window).isEmpty());
 }
+
+// A frozen part made after the menu was attached (the grid gained its
+// footer row) shows the menu as the others do.
+TEST_F(PopupMenuTest, APartMadeLaterShowsTheMenuToo) {
+  TAdvStringGrid grid{"classgrid_1", 6, 8};
+  grid.SetFixedRows(1);
+  grid.SetFixedCols(0);
+  Item(&root, "Edit", "Изменить");
+  grid.PopupMenu = &root;
+  QWidget window;
+  window.resize(600, 400);
+  auto* view = new GridView(grid, &window);
+  view->resize(600, 400);
+  AttachPopupMenus(window);
+  window.show();
+  ASSERT_EQ(view->part(GridView::kFooter), nullptr);
+  grid.SetFixedFooters(1);
+  QApplication::processEvents();
+  QTableView* footer = view->part(GridView::kFooter);
+  ASSERT_NE(footer, nullptr);
+  emit footer->customContextMenuRequested(footer->visualRect(footer->model()->index(7, 2)).center());
+  const QList<QMenu*> open = OpenMenus(window);
+  ASSERT_EQ(open.size(), 1);
+  EXPECT_EQ(open[0]->actions()[0]->text(), ToQ("Изменить"));
+  open[0]->close();
+}
