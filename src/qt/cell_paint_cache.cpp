@@ -90,15 +90,20 @@ const QPixmap& CellPaintCache::RichPicture(const QString& html, const QFont& fon
                  background.rgba(), size.height(), ratio};
   const auto found = pictures_.find(key);
   if (found != pictures_.end()) return found->second;
-  if (pictures_.size() >= kMaxRichPictures) pictures_.clear();
   QTextDocument& document = RichText(html, font, colour, alignment, size.width(), wrap);
   QPixmap picture(size * ratio);
+  const std::size_t bytes = static_cast<std::size_t>(picture.width()) * static_cast<std::size_t>(picture.height()) * 4;
+  if (pictureBytes_ + bytes > kMaxPictureBytes) {
+    pictures_.clear();
+    pictureBytes_ = 0;
+  }
   picture.setDevicePixelRatio(ratio);
   picture.fill(background);
   {
     QPainter onto(&picture);
     draw(onto, document);
   }
+  pictureBytes_ += bytes;
   return pictures_.emplace(std::move(key), std::move(picture)).first->second;
 }
 
@@ -107,4 +112,5 @@ void CellPaintCache::Clear() {
   plain_.clear();
   rich_.clear();
   pictures_.clear();
+  pictureBytes_ = 0;
 }

@@ -58,10 +58,12 @@ class CellPaintCache {
   // Entries kept at most per kind; one more empties that kind.
   static constexpr std::size_t kMaxPlainTexts = 8192;
   static constexpr std::size_t kMaxRichTexts = 1024;
-  static constexpr std::size_t kMaxRichPictures = 512;
+  // Pictures kept at most, in bytes of pixels; one more empties them.
+  static constexpr std::size_t kMaxPictureBytes = std::size_t{8} << 20;
   std::size_t PlainTextCount() const { return plain_.size(); }
   std::size_t RichTextCount() const { return rich_.size(); }
   std::size_t RichPictureCount() const { return pictures_.size(); }
+  std::size_t RichPictureBytes() const { return pictureBytes_; }
 
  private:
   struct FontKey {
@@ -96,5 +98,6 @@ class CellPaintCache {
   std::unordered_map<TextKey, QStaticText, Hash> plain_;
   std::unordered_map<TextKey, std::unique_ptr<MarkupDocument>, Hash> rich_;
   std::unordered_map<PictureKey, QPixmap, Hash> pictures_;
+  std::size_t pictureBytes_ = 0;
   bool keepsPictures_ = true;
 };

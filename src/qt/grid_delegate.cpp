@@ -67,7 +67,7 @@ void DrawDocument(QPainter* painter, QTextDocument& document, const QRectF& clip
 // pixels and the text stands on a background of its own colour. An area
 // far larger than a cell (a tall row of wrapped text) is drawn directly.
 bool CopyGivesTheSamePixels(const QPainter& painter, const QRect& area, const QColor& background) {
-  constexpr int kMaxPicturePixels = 256 * 1024;
+  constexpr int kMaxPicturePixels = 64 * 1024;
   const QTransform& transform = painter.worldTransform();
   return background.alpha() == 255 && transform.type() <= QTransform::TxTranslate &&
          transform.dx() == std::round(transform.dx()) && transform.dy() == std::round(transform.dy()) &&

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -766,4 +767,28 @@ TEST_F(GridFixture, RichCellsCopiedFromTheirPicturesLookAsDrawn) {
   cache.SetKeepsPictures(false);
   const QImage drawn = view.grab().toImage();
   EXPECT_EQ(drawn, copied) << "a copy looks exactly as the text drawn directly";
+}
+
+// Pictures of many different texts never hold more than their bound: the
+// cache starts afresh instead of growing with every text a grid showed.
+TEST(CellPaintCache, PicturesKeptStayWithinTheirBytes) {
+  TestApp();
+  CellPaintCache cache;
+  const QFont font;
+  int drawn = 0;
+  const auto draw = [&drawn](QPainter&, QTextDocument&) { ++drawn; };
+  const QSize size(200, 100);
+  const std::size_t each = static_cast<std::size_t>(size.width()) * size.height() * 4;
+  const int count = static_cast<int>(2 * CellPaintCache::kMaxPictureBytes / each);
+  for (int i = 0; i < count; ++i) {
+    cache.RichPicture(QStringLiteral("<b>%1</b>").arg(i), font, Qt::black, Qt::AlignLeft, false, Qt::white, size, 1.0,
+                      draw);
+    ASSERT_LE(cache.RichPictureBytes(), CellPaintCache::kMaxPictureBytes) << i;
+    ASSERT_EQ(cache.RichPictureBytes(), cache.RichPictureCount() * each) << i;
+  }
+  EXPECT_EQ(drawn, count);
+  // A text kept is copied, not drawn again.
+  cache.RichPicture(QStringLiteral("<b>%1</b>").arg(count - 1), font, Qt::black, Qt::AlignLeft, false, Qt::white, size,
+                    1.0, draw);
+  EXPECT_EQ(drawn, count);
 }
