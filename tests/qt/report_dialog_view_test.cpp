@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "main_window_fixture.h"
+#include "small_screen.h"
 #include "tick_by_space.h"
 #include "platform/controls.h"
 #include "core/class_columns.h"
@@ -21,11 +22,6 @@
 #include "reports/report_commands.h"
 
 namespace {
-
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 700;
-// A window manager's title bar above a dialog.
-constexpr int kTitleBar = 30;
 
 struct ReportDialogViewTest : MainWindowTest {
   // A regatta of the kind with one class, so that the dialog opens with it

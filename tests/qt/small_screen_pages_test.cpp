@@ -10,6 +10,7 @@
 #include <string>
 
 #include "main_window_fixture.h"
+#include "small_screen.h"
 #include "tab_walk.h"
 #include "qt/form_dialog.h"
 #include "reports/print_form.h"
@@ -17,10 +18,6 @@
 
 namespace {
 
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 700;
-// A window manager's title bar above a window.
-constexpr int kTitleBar = 30;
 const QSize kFreeArea(kScreenWidth, kScreenHeight - kTitleBar);
 
 void Settle() {

@@ -1,17 +1,13 @@
 // The regatta's parameters page on the smallest screen the program is used
 // on, 1024x700.
 #include "main_window_fixture.h"
+#include "small_screen.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
 
 
 namespace {
-
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 700;
-// A window manager's title bar above a dialog.
-constexpr int kTitleBar = 30;
 
 struct ParametersPageTest : MainWindowTest {};
 
