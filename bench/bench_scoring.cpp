@@ -382,7 +382,7 @@ PerEntryRace Measure(const char* name, int classes, int entries, int races, cons
   std::printf("scoring per entry-race: %.0f ns\n", scoring.cpu * 1e9 / entryRaces);
   // The median of the rounds' ratios, then their spread.
   std::printf("%sscoring/floor ratio: %.1f\n", ratioPrefix, scoringRatio);
-  std::printf("recalc/floor ratio: %.1f\n", recalcRatio);
+  std::printf("%srecalc/floor ratio: %.1f\n", ratioPrefix, recalcRatio);
   std::printf("ratio spread: scoring %.0f%%, recalc %.0f%%\n", scoringRatioSpread * 100, recalcRatioSpread * 100);
   std::printf("peak memory: %.1f MB\n", PeakKilobytes() / 1024.0);
   std::printf("protocol cache peak: %.1f MB\n", ProtocolCachePeakBytes() / (1024.0 * 1024.0));
@@ -398,14 +398,22 @@ void PrintScaling(const char* name, const PerEntryRace& size, const PerEntryRace
 }  // namespace
 
 int main(int argc, char** argv) {
-  // "quick" measures the first size only, "rare" the rare-pairs shape only.
+  // "quick" measures the first size only; "rare", "4x" and "80" one other
+  // shape only.
   const bool quick = argc > 1 && std::strcmp(argv[1], "quick") == 0;
   const bool rareOnly = argc > 1 && std::strcmp(argv[1], "rare") == 0;
+  const bool fourOnly = argc > 1 && std::strcmp(argv[1], "4x") == 0;
+  const bool manyOnly = argc > 1 && std::strcmp(argv[1], "80") == 0;
   double load[3] = {};
   if (getloadavg(load, 3) == 3) std::printf("load average: %.2f %.2f %.2f\n", load[0], load[1], load[2]);
   const Shape base = kProtocolHeavy;
   if (rareOnly) {
     Measure("rare pairs", base.classes, 1500, 4, "rare pairs ");
+    return 0;
+  }
+  if (fourOnly || manyOnly) {
+    if (fourOnly) Measure("4x", base.classes, base.entries * 2, base.races * 2);
+    if (manyOnly) Measure("80 classes", base.classes * 4, base.entries, base.races);
     return 0;
   }
   const PerEntryRace one = Measure("1x", base.classes, base.entries, base.races);
