@@ -278,7 +278,8 @@ bool ScorePlainPlace(const RaceContext& race, int row) {
   if (words.keepable) {
     if (const TPlainPairResult* known =
             race.plainPairs.Find(words.place, words.points, race.multiplier, race.finalStart)) {
-      race.grid.SetCells(pointsCol, row, known->Written());
+      // Most runs give a race's points again as they stand.
+      if (!known->PointsKept) race.grid.SetCells(pointsCol, row, known->Written());
       if (known->Values == TPlainPairResult::TValues::Plain)
         race.values.SetPlain(race.col, row, known->Value);
       else if (known->Values == TPlainPairResult::TValues::Forget)
