@@ -1,17 +1,21 @@
 // A recalculation gives the same grids whether the race cells it starts on
 // bear the discard marks of the run before or none at all: the marks a run
 // finds are its own to take off, put back or move. Generated sport regattas
-// and classes in fleets are scored, then their results moved so that the
-// discards must move too (a discarded race made a class's best, a counted
-// one its worst, a new pair given marks by hand), and each such grid is
-// scored twice: as it stands, and with the marks taken off every discarded
-// pair of plain numbers first.
+// and classes in fleets are scored, their races locked (processing passes
+// over them: the run scores what the cells hold), then their cells changed
+// (a discarded race made a class's best, a counted one its worst, a new pair
+// given marks by hand), and each such regatta is recalculated twice: as it
+// stands, and with the marks taken off every discarded pair of plain numbers
+// first.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/class_columns.h"
+#include "core/fixed_words.h"
+#include "core/races_columns.h"
+#include "document/race_column_span.h"
 #include "core/result_codes.h"
 #include "generated_regatta.h"
 #include "platform/grid_table.h"
@@ -34,14 +38,22 @@ class KeptDiscardMarksTest : public GeneratedRegattaTest {
       for (int c = 0; c < grid.ColCount(); ++c) grid.SetCells(c, r, cells[r][c]);
   }
 
-  // The place columns of the bound class's race groups that are no
+  // The place columns of the shown class's race groups that are no
   // qualifying race.
   std::vector<int> PlaceColumns(const TAdvStringGrid& grid) {
     std::vector<int> cols;
-    if (form.RaceCount < 1 || form.ColsPerRace < 2) return cols;
-    for (int c = form.FirstRaceCol; c <= form.LastRaceCol && c + 1 < grid.ColCount(); c += form.ColsPerRace)
+    const RaceColumnSpan span = RaceColumns();
+    if (span.count < 1 || span.perRace < 2) return cols;
+    for (int c = span.first; c <= span.last && c + 1 < grid.ColCount(); c += span.perRace)
       if (!IsQualifyingRaceId(grid.Cells(c, ROW_RACESID))) cols.push_back(c);
     return cols;
+  }
+
+  // Every race locked: a recalculation scores the cells as they stand.
+  void LockRaces() {
+    TAdvStringGrid* races = RacesGrid();
+    for (int row = races->FixedRows(); row < races->RowCount(); ++row)
+      if (!races->Cells(COL_RACENAME, row).empty()) SetCell(races, COL_STATUS, row, MES_BLOCK_RACE);
   }
 
   // Moves results so that the discards must move: in each row one race
@@ -79,26 +91,21 @@ class KeptDiscardMarksTest : public GeneratedRegattaTest {
       }
   }
 
-  void Recalculate(bool racePoints) {
-    for (int i = 0; i < 200; ++i) presenter.AnswerMessage(mrYes);
-    form.AllResultsRecalc(nullptr, racePoints);
-    presenter.messageAnswers.clear();
-  }
-
-  // The grids of every class after a scoring run on the moved results, as
-  // they stand or with the marks taken off first.
-  std::vector<Cells> ScoreMoved(const std::vector<Cells>& moved, bool marksOff, bool racePoints) {
+  // The grids of every class after a recalculation of the changed cells,
+  // as they stand or with the marks taken off first.
+  std::vector<Cells> RecalculateMoved(const std::vector<Cells>& moved, bool marksOff) {
+    const std::vector<std::string> names = ClassNames();
     for (size_t k = 0; k < moved.size(); ++k) {
-      form.SelectClassPage(form.ClassNames[k], false, "");
-      TAdvStringGrid& grid = *form.CurClassGrid;
+      SelectClass(names[k], false);
+      TAdvStringGrid& grid = *ShownClassGrid();
       Restore(grid, moved[k]);
       if (marksOff) TakeMarksOff(grid, PlaceColumns(grid));
     }
-    Recalculate(racePoints);
+    RecalculateAll();
     std::vector<Cells> after;
-    for (const std::string& name : std::vector<std::string>(form.ClassNames)) {
-      form.SelectClassPage(name, false, "");
-      after.push_back(Snapshot(*form.CurClassGrid));
+    for (const std::string& name : names) {
+      SelectClass(name, false);
+      after.push_back(Snapshot(*ShownClassGrid()));
     }
     return after;
   }
@@ -125,22 +132,20 @@ TEST_F(KeptDiscardMarksTest, MarksFromTheRunBeforeScoreAsNoMarks) {
     else
       continue;
     RecalculateAll();
+    LockRaces();
     std::vector<Cells> moved;
-    for (const std::string& name : std::vector<std::string>(form.ClassNames)) {
-      form.SelectClassPage(name, false, "");
-      TAdvStringGrid& grid = *form.CurClassGrid;
+    for (const std::string& name : ClassNames()) {
+      SelectClass(name, false);
+      TAdvStringGrid& grid = *ShownClassGrid();
       discardedAtStart += MoveResults(grid, PlaceColumns(grid));
       moved.push_back(Snapshot(grid));
     }
     ++seeds;
-    for (bool racePoints : {true, false}) {
-      const std::string what = "seed " + std::to_string(seed) + (racePoints ? ", race points" : ", series only");
-      const std::vector<Cells> unmarked = ScoreMoved(moved, true, racePoints);
-      const std::vector<Cells> marked = ScoreMoved(moved, false, racePoints);
-      ExpectSame(unmarked, marked, what);
-    }
+    const std::vector<Cells> unmarked = RecalculateMoved(moved, true);
+    const std::vector<Cells> marked = RecalculateMoved(moved, false);
+    ExpectSame(unmarked, marked, "seed " + std::to_string(seed));
   }
-  // The runs met marks to keep, not only grids without any.
+  // The runs met marks to take off, not only grids without any.
   EXPECT_GT(seeds, 50);
   EXPECT_GT(discardedAtStart, seeds * 4);
 }
@@ -149,18 +154,19 @@ TEST_F(KeptDiscardMarksTest, NoMarkIsLeftWhenTheClassDiscardsNothing) {
   for (uint64_t seed : {0, 1, 2, 3, 4}) {
     SeededSport(seed);
     RecalculateAll();
+    LockRaces();
     int marked = 0;
-    for (const std::string& name : std::vector<std::string>(form.ClassNames)) {
-      form.SelectClassPage(name, false, "");
-      TAdvStringGrid& grid = *form.CurClassGrid;
+    for (const std::string& name : ClassNames()) {
+      SelectClass(name, false);
+      TAdvStringGrid& grid = *ShownClassGrid();
       marked += MoveResults(grid, PlaceColumns(grid));
     }
     ASSERT_GT(marked, 0) << "seed " << seed;
-    for (int i = 0; i < 3; ++i) form.RegOutRace[i]->SetValue(0);
-    Recalculate(true);
-    for (const std::string& name : std::vector<std::string>(form.ClassNames)) {
-      form.SelectClassPage(name, false, "");
-      const TAdvStringGrid& grid = *form.CurClassGrid;
+    for (int i = 0; i < 3; ++i) SetDiscardFrom(i, 0);
+    RecalculateAll();
+    for (const std::string& name : ClassNames()) {
+      SelectClass(name, false);
+      const TAdvStringGrid& grid = *ShownClassGrid();
       for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row)
         for (int c : PlaceColumns(grid))
           for (int cell : {c, c + 1})
