@@ -2,7 +2,10 @@
 // class sails every race, boats miss the start or the finish now and then,
 // two finishers of each class are disqualified in every race, and a class
 // discards one result per four races. Three sizes: 20 classes x 150 entries
-// x 40 races, 4x the entries x races (300 x 80), and 80 classes.
+// x 40 races, 4x the entries x races (300 x 80), and 80 classes; and a shape
+// where a place and points pair rarely repeats (20 classes x 1500 entries x
+// 4 races). The larger sizes print their time per entry-race over that of
+// the first size.
 //
 // Timed in five rounds of all four pieces back to back (median and spread,
 // thread CPU and wall; the ratios to the floor are the medians of the
@@ -321,7 +324,12 @@ void Print(const char* what, const Figures& f, double entryRaces) {
               f.cpu * 1e9 / entryRaces, f.cpuSpread * 100, f.wall * 1e9 / entryRaces, f.wallSpread * 100);
 }
 
-void Measure(const char* name, int classes, int entries, int races) {
+// What one size measured: the medians of thread CPU per entry-race.
+struct PerEntryRace {
+  double recalc = 0, scoring = 0;
+};
+
+PerEntryRace Measure(const char* name, int classes, int entries, int races, const char* ratioPrefix = "") {
   TMainForm form;
   const Series series = BuildRegatta(form, classes, entries, races);
   const Standings reference = Reference(series);
@@ -373,26 +381,48 @@ void Measure(const char* name, int classes, int entries, int races) {
   std::printf("recalc per entry-race: %.0f ns\n", recalc.cpu * 1e9 / entryRaces);
   std::printf("scoring per entry-race: %.0f ns\n", scoring.cpu * 1e9 / entryRaces);
   // The median of the rounds' ratios, then their spread.
-  std::printf("scoring/floor ratio: %.1f\n", scoringRatio);
-  std::printf("recalc/floor ratio: %.1f\n", recalcRatio);
+  std::printf("%sscoring/floor ratio: %.1f\n", ratioPrefix, scoringRatio);
+  std::printf("%srecalc/floor ratio: %.1f\n", ratioPrefix, recalcRatio);
   std::printf("ratio spread: scoring %.0f%%, recalc %.0f%%\n", scoringRatioSpread * 100, recalcRatioSpread * 100);
   std::printf("peak memory: %.1f MB\n", PeakKilobytes() / 1024.0);
   std::printf("protocol cache peak: %.1f MB\n", ProtocolCachePeakBytes() / (1024.0 * 1024.0));
   std::fflush(stdout);
+  return {recalc.cpu / entryRaces, scoring.cpu / entryRaces};
+}
+
+void PrintScaling(const char* name, const PerEntryRace& size, const PerEntryRace& base) {
+  std::printf("%s/1x per entry-race: recalc %.2f, scoring %.2f\n", name, size.recalc / base.recalc,
+              size.scoring / base.scoring);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // "quick" measures the first size only.
+  // "quick" measures the first size only; "rare", "4x" and "80" one other
+  // shape only.
   const bool quick = argc > 1 && std::strcmp(argv[1], "quick") == 0;
+  const bool rareOnly = argc > 1 && std::strcmp(argv[1], "rare") == 0;
+  const bool fourOnly = argc > 1 && std::strcmp(argv[1], "4x") == 0;
+  const bool manyOnly = argc > 1 && std::strcmp(argv[1], "80") == 0;
   double load[3] = {};
   if (getloadavg(load, 3) == 3) std::printf("load average: %.2f %.2f %.2f\n", load[0], load[1], load[2]);
   const Shape base = kProtocolHeavy;
-  Measure("1x", base.classes, base.entries, base.races);
+  if (rareOnly) {
+    Measure("rare pairs", base.classes, 1500, 4, "rare pairs ");
+    return 0;
+  }
+  if (fourOnly || manyOnly) {
+    if (fourOnly) Measure("4x", base.classes, base.entries * 2, base.races * 2);
+    if (manyOnly) Measure("80 classes", base.classes * 4, base.entries, base.races);
+    return 0;
+  }
+  const PerEntryRace one = Measure("1x", base.classes, base.entries, base.races);
   if (!quick) {
-    Measure("4x", base.classes, base.entries * 2, base.races * 2);
-    Measure("80 classes", base.classes * 4, base.entries, base.races);
+    const PerEntryRace four = Measure("4x", base.classes, base.entries * 2, base.races * 2);
+    const PerEntryRace many = Measure("80 classes", base.classes * 4, base.entries, base.races);
+    Measure("rare pairs", base.classes, 1500, 4, "rare pairs ");
+    PrintScaling("4x", four, one);
+    PrintScaling("80 classes", many, one);
   }
   return 0;
 }

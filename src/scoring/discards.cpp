@@ -167,9 +167,14 @@ void MarkWorst(TAdvStringGrid& grid, const DiscardRules& rules, std::vector<Cand
   }
 }
 
+const TResultCodeRules& RulesOfPlace(std::string_view place) {
+  std::string room;
+  return ResultCodeRules(CodeOfPlace(place, room));
+}
+
 void DiscardRowByRules(TAdvStringGrid& grid, const DiscardRules& rules, const std::vector<TRaceGroup>& races, int row,
-                       int count, std::vector<Candidate>& candidates, std::vector<uint64_t>& keys,
-                       TRaceValues* values) {
+                       int count, std::vector<Candidate>& candidates, std::vector<uint64_t>& keys, TRaceValues* values,
+                       TPlaceCodes* codes) {
   const int cellsPerRace = rules.sport ? 2 : 3;
   if (rules.countQualifying)
     for (const TRaceGroup& race : races)
@@ -197,9 +202,8 @@ void DiscardRowByRules(TAdvStringGrid& grid, const DiscardRules& rules, const st
       continue;
     }
     if (IsBlank(place) || (!plainPoints && (IsBlank(points) || IsDiscarded(points)))) continue;
-    std::string room;
-    const std::string_view code = CodeOfPlace(place, room);
-    if (!ResultCodeRules(code).Discardable) continue;
+    if (!(codes ? codes->Rules(grid.RowCells(row)[static_cast<size_t>(race->Col)]) : RulesOfPlace(place)).Discardable)
+      continue;
     if (rules.sport && IsNotDiscardable(place)) continue;
     if (!(rules.sport && plainPoints) && !IsResultValue(rules.sport ? points : place)) continue;
     candidates.push_back({&*race, RacePointsValue(points), !rules.sport && points == RACE_NO_RESULT});
@@ -238,7 +242,7 @@ void DiscardRow(const TScoringOptions& options, TAdvStringGrid& grid, const std:
                 int count) {
   std::vector<Candidate> candidates;
   std::vector<uint64_t> keys;
-  DiscardRowByRules(grid, RulesOf(options), races, row, count, candidates, keys, nullptr);
+  DiscardRowByRules(grid, RulesOf(options), races, row, count, candidates, keys, nullptr, nullptr);
 }
 
 void CalcDiscards(TScoringRun& run) {
@@ -252,5 +256,5 @@ void CalcDiscards(TScoringRun& run) {
   const int last = run.grid.LastDataRow();
   for (int row = run.grid.FirstDataRow(); row <= last; ++row)
     if (RunRowHasEntry(run.Inputs, run.grid, row))
-      DiscardRowByRules(run.grid, rules, races, row, count, candidates, keys, &run.RaceValues);
+      DiscardRowByRules(run.grid, rules, races, row, count, candidates, keys, &run.RaceValues, &run.PlaceCodes);
 }

@@ -54,6 +54,10 @@ struct RaceContext {
   // The points of each code of this race with an empty points cell, by the
   // code's text, as the race's counts give them.
   mutable std::unordered_map<std::string, double> codePoints = {};
+  // What a short place text scored from the race's counts beside an empty
+  // points cell wrote there, by the place's packed word: the codes of a
+  // race repeat, and their counts are the race's own.
+  mutable std::vector<std::pair<std::uint64_t, std::string>> countedCodes = {};
 };
 
 // Points of a result code with an empty points cell; kNoValue when the
@@ -245,6 +249,7 @@ std::string ModifiedPoints(const RaceContext& race, int row, const std::string& 
 struct PairWords {
   std::uint64_t place = 0, points = 0;
   bool keepable = false;
+  bool pointsEmpty = false;
 };
 
 PairWords PairWordsOf(const RaceContext& race, int row) {
@@ -252,8 +257,9 @@ PairWords PairWordsOf(const RaceContext& race, int row) {
   const int pointsCol = race.col + 1;
   if (race.col < 0 || static_cast<size_t>(pointsCol) >= cells.size()) return {};
   const CompactText& pointsCell = cells[static_cast<size_t>(pointsCol)];
-  PairWords words{cells[static_cast<size_t>(race.col)].ShortWord(), pointsCell.ShortWord(), false};
-  words.keepable = words.place != 0 && (words.points != 0 || pointsCell.Empty());
+  PairWords words{cells[static_cast<size_t>(race.col)].ShortWord(), pointsCell.ShortWord(), false,
+                  pointsCell.Empty()};
+  words.keepable = words.place != 0 && (words.points != 0 || words.pointsEmpty);
   return words;
 }
 
@@ -272,7 +278,8 @@ bool ScorePlainPlace(const RaceContext& race, int row) {
   if (words.keepable) {
     if (const TPlainPairResult* known =
             race.plainPairs.Find(words.place, words.points, race.multiplier, race.finalStart)) {
-      race.grid.SetCells(pointsCol, row, known->Written());
+      // Most runs give a race's points again as they stand.
+      if (!known->PointsKept) race.grid.SetCells(pointsCol, row, known->Written());
       if (known->Values == TPlainPairResult::TValues::Plain)
         race.values.SetPlain(race.col, row, known->Value);
       else if (known->Values == TPlainPairResult::TValues::Forget)
@@ -320,6 +327,14 @@ void ScoreRow(const RaceContext& race, int row) {
   if (ScorePlainPlace(race, row)) return;
   // Read before any cell of the row changes.
   const PairWords words = PairWordsOf(race, row);
+  const bool countedCode = words.place != 0 && words.pointsEmpty;
+  if (countedCode) {
+    for (const auto& [place, written] : race.countedCodes) {
+      if (place != words.place) continue;
+      race.grid.SetCells(race.col + 1, row, written);
+      return;
+    }
+  }
   // A code scored by its given plain points writes only their text: it is
   // kept for the next row with the same two cells.
   std::string givenText;
@@ -423,6 +438,11 @@ void ScoreRow(const RaceContext& race, int row) {
   const double withFinal = h + (race.finalStart > 0 ? race.finalStart : 0);
   if (!reported && race.system != System::Own && (!std::isfinite(withFinal) || IsNoValue(withFinal)))
     SayNoValue(race, row, W);
+  else if (countedCode && noPlace && !redressWithPoints && race.system != System::Own)
+    // Scored from the race's counts and written beside the place as it
+    // stands: the same place text scores the same in this race. One that is
+    // reported is never kept, so each such row is reported.
+    race.countedCodes.emplace_back(words.place, grid.Cells(pointsCol, row));
   else if (keepGiven && words.keepable)
     race.plainPairs.Keep(words.place, words.points, race.multiplier, race.finalStart, givenText,
                          TPlainPairResult::TValues::Leave, 0);

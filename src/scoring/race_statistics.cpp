@@ -56,16 +56,9 @@ void CountSport(TScoringRun& run, int col, const std::vector<char>& hasEntry, TR
       ++stats.FinishersCount;
       continue;
     }
-    std::string room;
-    if (IsBlank(place)) {
-      // An entry without any result in a held race did not come.
-      room = ResultCodeTextDNC();
-      SetGridCell(&grid, col, row, room);
-      place = room;
-    } else {
-      place = CodeOfPlace(place, room);
-    }
-    const TResultCodeRules& rules = ResultCodeRules(place);
+    // An entry without any result in a held race did not come.
+    if (IsBlank(place)) SetGridCell(&grid, col, row, ResultCodeTextDNC());
+    const TResultCodeRules& rules = run.PlaceCodes.Rules(grid.RowCells(row)[static_cast<size_t>(col)]);
     if (!ruleA5 || rules.InStartArea) ++stats.InZoneCount;
     if (rules.Started) ++stats.StartersCount;
     if (rules.Finished) ++stats.FinishersCount;

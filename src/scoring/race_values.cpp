@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/compact_text.h"
 #include "platform/grid_table.h"
 #include "scoring/cell_values.h"
 #include "scoring/tie_breaks.h"
@@ -98,4 +99,5 @@ void TPlainPairMemo::Keep(std::uint64_t place, std::uint64_t points, double mult
   slot.TextSize = static_cast<unsigned char>(written.size());
   slot.Values = values;
   slot.Value = value;
+  slot.PointsKept = points != 0 && CompactText(written).ShortWord() == points;
 }

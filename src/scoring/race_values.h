@@ -80,6 +80,8 @@ struct TPlainPairResult {
   enum class TValues : unsigned char { Plain, Forget, Leave };
   TValues Values = TValues::Forget;
   float Value = 0;
+  // What the points cell became is what it held: nothing to write.
+  bool PointsKept = false;
   std::string_view Written() const { return {Text, TextSize}; }
 };
 

@@ -3,6 +3,10 @@
 // cells of a row are worked out from left to right, each later one seeing
 // the values of the earlier ones.
 #include <cmath>
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "core/cell_marks.h"
 #include "core/class_columns.h"
@@ -10,6 +14,7 @@
 #include "core/text.h"
 #include "core/time_text.h"
 #include "document/cell_access.h"
+#include "platform/grid_table.h"
 #include "platform/message_form.h"
 #include "platform/progress_form.h"
 #include "scoring/discards.h"
@@ -74,26 +79,52 @@ std::string FaultMessage(const TRunInputs& in, TAdvStringGrid* grid, int row, co
   return text;
 }
 
+// Whether a place text is a redress to work out, as the row's pass below
+// finds one.
+bool IsRedressPlace(std::string_view place) {
+  if (IsBlank(place) || IsDiscarded(place) || IsRaceMarkerPlace(place)) return false;
+  const TRedressKind kind = RedressKindOf(place);
+  return kind.a || kind.b;
+}
+
+// What IsRedressPlace said of each short place text met in the run: a
+// class's cells hold the same few codes.
+class TRedressPlaces {
+ public:
+  bool Test(const CompactText& cell) {
+    const std::uint64_t word = cell.ShortWord();
+    if (word == 0) return IsRedressPlace(cell.View());
+    for (const auto& [known, redress] : known_)
+      if (known == word) return redress;
+    const bool redress = IsRedressPlace(cell.View());
+    known_.emplace_back(word, redress);
+    return redress;
+  }
+
+ private:
+  std::vector<std::pair<std::uint64_t, bool>> known_;
+};
+
 // Whether a row holds a redress to work out, as the row's pass below
 // finds one; most rows hold none and need no pass over their points.
-bool HasRedress(const TAdvStringGrid* grid, const std::vector<TRaceGroup>& races, int row) {
+bool HasRedress(const TAdvStringGrid& grid, const std::vector<TRaceGroup>& races, int row, TRedressPlaces& places) {
+  const std::span<const CompactText> cells = grid.RowCells(row);
   for (const TRaceGroup& race : races) {
-    if (race.Qualifying) continue;
-    const std::string_view place = GridCellView(grid, race.Col, row);
+    if (race.Qualifying || race.Col < 0 || static_cast<size_t>(race.Col) >= cells.size()) continue;
+    const CompactText& cell = cells[static_cast<size_t>(race.Col)];
+    const std::string_view place = cell.View();
     // A place number is no code.
     if (place.empty() || (place[0] >= '0' && place[0] <= '9')) continue;
-    if (IsBlank(place) || IsDiscarded(place) || IsRaceMarkerPlace(place)) continue;
-    const TRedressKind kind = RedressKindOf(place);
-    if (kind.a || kind.b) return true;
+    if (places.Test(cell)) return true;
   }
   return false;
 }
 
 // Works out the redress cells of one row.
-void RedressRow(TScoringRun& run, const std::vector<TRaceGroup>& races, int row) {
+void RedressRow(TScoringRun& run, const std::vector<TRaceGroup>& races, int row, TRedressPlaces& places) {
   const TRunInputs& in = run.Inputs;
   TAdvStringGrid* grid = &run.grid;
-  if (!HasRedress(grid, races, row)) return;
+  if (!HasRedress(*grid, races, row, places)) return;
   const bool sport = !in.Options.Offshore;
   const bool skipOtherA = run.Inputs.Options.RedressSkipOtherAverages;
   const int digits = sport ? run.PointsPrecision : run.Inputs.Options.OffshorePointsDigits;
@@ -160,6 +191,7 @@ void RedressRow(TScoringRun& run, const std::vector<TRaceGroup>& races, int row)
 
 void CalcRedress(TScoringRun& run) {
   const std::vector<TRaceGroup>& races = RunRaceGroups(run);
-  for (int row = run.grid.FirstDataRow(); row <= run.grid.LastDataRow(); ++row) RedressRow(run, races, row);
+  TRedressPlaces places;
+  for (int row = run.grid.FirstDataRow(); row <= run.grid.LastDataRow(); ++row) RedressRow(run, races, row, places);
   StepRunRows(run.grid);
 }

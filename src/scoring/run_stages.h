@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "scoring/discards.h"
+#include "scoring/place_codes.h"
 #include "scoring/race_values.h"
 #include "scoring/run_inputs.h"
 
@@ -52,6 +53,8 @@ struct TScoringRun {
   TRaceValues RaceValues = {};
   // What the race points stage made of each plain place and points pair.
   TPlainPairMemo PlainPairs = {};
+  // The rules of the codes the place cells hold, by text.
+  TPlaceCodes PlaceCodes = {};
 };
 
 // Whether a row of the run's class grid holds an entry.
