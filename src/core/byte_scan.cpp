@@ -1,5 +1,8 @@
 #include "core/byte_scan.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #if defined(__SSE2__) && defined(__x86_64__)
 #include <emmintrin.h>
 #endif
@@ -42,4 +45,38 @@ void ReplaceByte(std::string& text, char from, char to) {
 #endif
   for (; at < end; ++at)
     if (*at == from) *at = to;
+}
+
+BytePieces PiecesBetween(std::string_view text, char byte) {
+  BytePieces pieces;
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  // Where the piece under way begins.
+  const char* from = at;
+#if defined(__SSE2__) && defined(__x86_64__)
+  // Sixty-four bytes a block, a bit a byte: a protocol's line is a few
+  // bytes, and each costs a few instructions instead of a call.
+  const __m128i wanted = _mm_set1_epi8(byte);
+  const auto bits = [&wanted](const char* part) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(part));
+    return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted))));
+  };
+  for (; end - at >= 64; at += 64) {
+    std::uint64_t found = bits(at) | bits(at + 16) << 16 | bits(at + 32) << 32 | bits(at + 48) << 48;
+    for (; found; found &= found - 1) {
+      const char* const cut = at + __builtin_ctzll(found);
+      pieces.longest = std::max(pieces.longest, static_cast<std::size_t>(cut - from));
+      from = cut + 1;
+      ++pieces.count;
+    }
+  }
+#endif
+  for (; at < end; ++at) {
+    if (*at != byte) continue;
+    pieces.longest = std::max(pieces.longest, static_cast<std::size_t>(at - from));
+    from = at + 1;
+    ++pieces.count;
+  }
+  pieces.longest = std::max(pieces.longest, static_cast<std::size_t>(end - from));
+  return pieces;
 }

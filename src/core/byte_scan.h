@@ -10,3 +10,12 @@
 std::size_t CountByte(std::string_view text, char byte);
 // Every `from` in the text made `to`.
 void ReplaceByte(std::string& text, char from, char to);
+
+// The pieces the byte cuts the text into: how many (one more than the
+// byte's count) and the length of the longest. The grids size a column by
+// its longest line, and a protocol cell holds thousands of short lines.
+struct BytePieces {
+  std::size_t count = 1;
+  std::size_t longest = 0;
+};
+BytePieces PiecesBetween(std::string_view text, char byte);

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/byte_scan.h"
 #include "core/cell_marks.h"
 #include "core/cp1251.h"
 #include "core/text.h"
@@ -52,16 +53,8 @@ bool HasNoMarkup(std::string_view text) {
 }
 
 ShownSize MeasurePlain(std::string_view text) {
-  ShownSize size;
-  size_t from = 0;
-  for (size_t at = text.find(WRAPDELIMITER[0]); at != std::string_view::npos;
-       at = text.find(WRAPDELIMITER[0], from)) {
-    size.longest = std::max(size.longest, at - from);
-    ++size.lines;
-    from = at + 1;
-  }
-  size.longest = std::max(size.longest, text.size() - from);
-  return size;
+  const BytePieces lines = PiecesBetween(text, WRAPDELIMITER[0]);
+  return {lines.count, lines.longest};
 }
 
 ShownSize MeasureShown(std::string_view text) {
