@@ -70,11 +70,15 @@ void StoredRowCells::Split(std::string_view row, std::size_t maxCells, std::vect
   // the slow way.
   const char* at = row.data();
   const char* const end = at + row.size();
-  const auto take = [this, out, results, end](std::size_t at, const char* begin, const char* stop, unsigned flags) {
+  // A cell that is a whole number, or not a result, and holds no line
+  // break is packed as it stands; `readable`: eight bytes can be read from
+  // its start.
+  const auto take = [this, out, results](std::size_t at, const char* begin, const char* stop, unsigned flags,
+                                         bool readable) {
     const std::string_view text(begin, static_cast<std::size_t>(stop - begin));
-    if (flags & (static_cast<unsigned>(results[at]) | 2u))
+    if (flags && (flags & (static_cast<unsigned>(results[at]) | 2u)))
       TakeChanged(out[at], at, text, (flags & 1u) && results[at], flags & 2u);
-    else if (end - begin >= 8)
+    else if (readable)
       out[at] = CompactText::OfReadable(begin, text.size());
     else
       out[at].Assign(text);
@@ -83,39 +87,45 @@ void StoredRowCells::Split(std::string_view row, std::size_t maxCells, std::vect
   const char* begin = at;
   unsigned flags = 0;
 #if defined(__SSE2__)
-  for (; end - at >= static_cast<std::ptrdiff_t>(kBlock) && column < maxCells; at += kBlock) {
+  // Eight bytes past the block are readable: every cell that ends in it
+  // is packed without a look at its length.
+  for (; end - at >= static_cast<std::ptrdiff_t>(kBlock + 8) && column < maxCells; at += kBlock) {
     const BlockMasks masks = MasksOf(at);
     std::uint64_t separators = masks.separators;
-    // Bits of this block that belong to cells already taken: none yet, as a
-    // cell never ends past a block it has begun in.
-    std::uint64_t taken = 0;
+    // The bytes of the block not yet taken with a cell that are not digits,
+    // and those that are stored line breaks (seldom any).
+    std::uint64_t nonDigits = masks.nonDigits & ~separators;
+    std::uint64_t breaks = masks.breaks;
     while (separators) {
-      const unsigned i = static_cast<unsigned>(__builtin_ctzll(separators));
+      const char* const stop = at + __builtin_ctzll(separators);
+      // The bits up to and including this separator's.
+      const std::uint64_t through = separators ^ (separators - 1);
       separators &= separators - 1;
-      const std::uint64_t before = (std::uint64_t{1} << i) - 1;
-      const std::uint64_t inside = before & ~taken;
-      flags |= ((masks.nonDigits & inside) != 0) | (((masks.breaks & inside) != 0) << 1);
-      take(column, begin, at + i, flags);
-      begin = at + i + 1;
-      taken = (before << 1) | 1u;
+      flags |= (nonDigits & through) != 0;
+      nonDigits &= ~through;
+      if (breaks) {
+        flags |= ((breaks & through) != 0) << 1;
+        breaks &= ~through;
+      }
+      take(column, begin, stop, flags, true);
+      begin = stop + 1;
       flags = 0;
       if (++column == maxCells) break;
     }
-    const std::uint64_t rest = ~taken;
-    flags |= ((masks.nonDigits & rest) != 0) | (((masks.breaks & rest) != 0) << 1);
+    flags |= (nonDigits != 0) | ((breaks != 0) << 1);
   }
 #endif
   for (; at < end && column < maxCells; ++at) {
     const char c = *at;
     if (c == kSeparator) {
-      take(column++, begin, at, flags);
+      take(column++, begin, at, flags, end - begin >= 8);
       begin = at + 1;
       flags = 0;
       continue;
     }
     flags |= (!IsDigit(c) ? 1u : 0u) | (c == kStoredBreak ? 2u : 0u);
   }
-  if (column < maxCells) take(column++, begin, end, flags);
+  if (column < maxCells) take(column++, begin, end, flags, end - begin >= 8);
   cells.resize(column);
   noted_ = nullptr;
 }
