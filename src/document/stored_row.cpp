@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -48,6 +49,11 @@ BlockMasks MasksOf(const char* at) {
 }
 #endif
 
+// The few cells that end within eight bytes of the row's end. Kept out of
+// line: inlined into the split, GCC 12 takes their sizes for any size and
+// warns of overflows the lengths rule out.
+[[gnu::noinline]] void AssignNearTheEnd(CompactText& cell, std::string_view text) { cell.Assign(text); }
+
 }  // namespace
 
 std::string RespelledResult(std::string_view text) {
@@ -79,9 +85,11 @@ void StoredRowCells::Split(std::string_view row, std::size_t maxCells, std::vect
     if (flags && (flags & (static_cast<unsigned>(results[at]) | 2u)))
       TakeChanged(out[at], at, text, (flags & 1u) && results[at], flags & 2u);
     else if (readable)
-      out[at] = CompactText::OfReadable(begin, text.size());
+      // The room is empty (all zero bits, holding nothing to free): the
+      // text is made in it, not moved over it.
+      ::new (static_cast<void*>(out + at)) CompactText(CompactText::OfReadable(begin, text.size()));
     else
-      out[at].Assign(text);
+      AssignNearTheEnd(out[at], text);
   };
 
   const char* begin = at;
