@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -61,6 +62,40 @@ TEST(ShownText, LongProtocolCellIsMeasuredByItsLongestLine) {
   // empty last line.
   EXPECT_EQ(TAdvStringGrid::TextWidth(protocol), 18 * kCharWidth + kPadding);
   EXPECT_EQ(TAdvStringGrid::TextHeight(protocol), 3001 * kLineHeight + kPadding);
+}
+
+// A column of protocols sized to their longest line, wherever it stands
+// among thousands of short ones: first, last, across the edge of the scan's
+// 64-byte blocks, longer than a block, or no line break at all.
+TEST(ShownText, ProtocolColumnTakesItsLongestLineWhereverItStands) {
+  struct Case {
+    const char* where;
+    std::size_t at;      // the line made long; past the end: none
+    std::size_t length;  // its length
+    std::size_t lines;
+  };
+  const Case cases[] = {
+      {"first", 0, 40, 2000},       {"last", 1999, 40, 2000},      {"middle", 1000, 23, 2000},
+      {"across a block", 5, 70, 9}, {"longer than blocks", 7, 200, 50}, {"one line", 0, 130, 1},
+      {"all alike", 5000, 0, 700},
+  };
+  for (const Case& c : cases) {
+    std::string protocol;
+    std::size_t longest = 0;
+    for (std::size_t n = 0; n < c.lines; ++n) {
+      // Lines of 9 to 21 bytes, as a protocol's entries are.
+      std::string line = n == c.at ? std::string(c.length, '\xC0') : "RUS" + std::to_string(100000 + n * 7919 % 1000003);
+      if (n % 3 == 0 && n != c.at) line += "¶R";
+      longest = std::max(longest, line.size());
+      protocol += (n ? WRAPDELIMITER : std::string()) + line;
+    }
+    TAdvStringGrid grid("protocols", 2, 3);
+    grid.SetCells(1, 1, "x");
+    grid.SetCells(1, 2, protocol);
+    grid.AutoSizeCol(1);
+    EXPECT_EQ(grid.ColWidths(1), static_cast<int>(longest) * kCharWidth + kPadding) << c.where;
+    EXPECT_EQ(TAdvStringGrid::TextHeight(protocol), static_cast<int>(c.lines) * kLineHeight + kPadding) << c.where;
+  }
 }
 
 }  // namespace
