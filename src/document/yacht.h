@@ -3,6 +3,7 @@
 // the rule that tells whether two entries are the same yacht. The participant
 // index of TMainForm holds these records; dialogs build probe records to look
 // a yacht up.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,12 @@ class clYacht {
   std::string Id;
   // 1-based data row of the entry in its class grid; 0 when not from a grid.
   int Row = 0;
+
+  // The index makes a record for every entry of every class each time it
+  // is rebuilt: records made with `new` come from blocks of records, not
+  // an allocation each (see yacht_pool.cpp).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* record, std::size_t size) noexcept;
 };
 
 
