@@ -47,6 +47,25 @@ void ReplaceByte(std::string& text, char from, char to) {
     if (*at == from) *at = to;
 }
 
+std::string_view CopyReplacingByte(std::string_view text, char from, char to, std::string& room) {
+  if (room.size() < text.size()) room.resize(text.size());
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  char* into = room.data();
+#if defined(__SSE2__) && defined(__x86_64__)
+  const __m128i wanted = _mm_set1_epi8(from);
+  const __m128i replacement = _mm_set1_epi8(to);
+  for (; end - at >= 16; at += 16, into += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i found = _mm_cmpeq_epi8(bytes, wanted);
+    const __m128i merged = _mm_or_si128(_mm_and_si128(found, replacement), _mm_andnot_si128(found, bytes));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(into), merged);
+  }
+#endif
+  for (; at < end; ++at, ++into) *into = *at == from ? to : *at;
+  return {room.data(), text.size()};
+}
+
 BytePieces PiecesBetween(std::string_view text, char byte) {
   BytePieces pieces;
   const char* at = text.data();

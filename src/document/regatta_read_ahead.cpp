@@ -436,7 +436,12 @@ std::vector<StagedRace> StageRaces(const IniView& ini, int kind, bool oldCruisin
   std::vector<StagedRace> races(MAX_RACES);
   std::vector<char> named(MAX_RACES, 0);
   const int nameColumn = RaceColumnInKind(COL_RACENAME, kind);
-  ParallelFor(MAX_RACES - 1, 1, [&](std::size_t begin, std::size_t end, std::size_t) {
+  // A cell's text on its way from the file, in room kept from race to race
+  // by each worker.
+  std::vector<std::string> rooms(ParallelSlots());
+  ParallelFor(MAX_RACES - 1, 1, [&](std::size_t begin, std::size_t end, std::size_t slot) {
+    std::string value;
+    std::string& room = rooms[slot];
     for (std::size_t at = begin; at < end; ++at) {
       const int k = static_cast<int>(at) + 1;
       // Every section present is read: a gap in the numbering (a file
@@ -454,8 +459,8 @@ std::vector<StagedRace> StageRaces(const IniView& ini, int kind, bool oldCruisin
       for (std::string_view line : lines) {
         const std::string_view key = KeyOf(line);
         const int col = RaceColumnOfLine(key, kind, oldCruising);
-        std::string value(ValueOf(line));
         if (oldCruising) {
+          value.assign(ValueOf(line));
           const int n = RaceColumnNumber(key);
           if (n == 3) setAsideA = value;
           if (n == 4) setAsideB = value;
@@ -463,9 +468,17 @@ std::vector<StagedRace> StageRaces(const IniView& ini, int kind, bool oldCruisin
         }
         if (col < 0 || col >= kMaxRaceColumns || seen[col]) continue;
         seen[col] = 1;
-        StoredLinesToCellInPlace(value);
+        // The stored line breaks made the cell's as the text is copied out
+        // of the file: a protocol runs to many kilobytes.
+        std::string_view cell;
+        if (oldCruising) {
+          StoredLinesToCellInPlace(value);
+          cell = value;
+        } else {
+          cell = CopyReplacingByte(ValueOf(line), FILEWRAPDELIMITER[0], WRAPDELIMITER[0], room);
+        }
         // Packed now, the text is held once: a protocol is long.
-        races[k].cells.emplace_back(col, CompactText(value));
+        races[k].cells.emplace_back(col, CompactText(cell));
       }
     }
   });

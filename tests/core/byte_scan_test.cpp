@@ -19,7 +19,7 @@ std::string Mixed(std::size_t size, char sought) {
   return text;
 }
 
-TEST(ByteScanTest, CountAndReplaceMatchAByteLoopOnEveryLengthAroundTheBlocks) {
+TEST(ByteScanTest, CountReplaceAndCopyMatchAByteLoopOnEveryLengthAroundTheBlocks) {
   for (const char sought : {'\x13', '\xB6', '\0'}) {
     for (std::size_t size : {0u, 1u, 15u, 16u, 17u, 31u, 32u, 33u, 100u}) {
       const std::string text = Mixed(size, sought);
@@ -31,6 +31,11 @@ TEST(ByteScanTest, CountAndReplaceMatchAByteLoopOnEveryLengthAroundTheBlocks) {
       std::string converted = text;
       ReplaceByte(converted, sought, '\r');
       EXPECT_EQ(converted, replaced) << size;
+      // Copied so into room that held something longer, and shorter.
+      for (const std::size_t held : {std::size_t{0}, size + 40}) {
+        std::string room(held, 'z');
+        EXPECT_EQ(CopyReplacingByte(text, sought, '\r', room), replaced) << size << " over " << held;
+      }
     }
   }
 }
