@@ -49,7 +49,7 @@ BlockMasks MasksOf(const char* at) {
 }
 #endif
 
-// The few cells that end within eight bytes of the row's end. Kept out of
+// The few cells that start within eight bytes of the row's end. Kept out of
 // line: inlined into the split, GCC 12 takes their sizes for any size and
 // warns of overflows the lengths rule out.
 [[gnu::noinline]] void AssignNearTheEnd(CompactText& cell, std::string_view text) { cell.Assign(text); }
