@@ -33,6 +33,8 @@ constexpr std::size_t kBlock = 64;
 
 BlockMasks MasksOf(const char* at) {
   BlockMasks masks{0, 0, 0};
+  // Unrolled, the parts' shifts are constants.
+#pragma GCC unroll 4
   for (std::size_t part = 0; part < kBlock / 16; ++part) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * part));
     const __m128i fromZero = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
