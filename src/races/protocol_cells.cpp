@@ -9,11 +9,15 @@
 
 namespace {
 
-// Upper case by a table of the whole code page, made once: keys are made of
-// every line of every protocol.
-void UpperInPlace(std::string& text) {
+// The parts of a key joined and upper-cased in one copy, by a table of the
+// whole code page made once: keys are made of every line of every protocol
+// and every row of every pass.
+void JoinUpperInto(const std::array<std::string_view, 3>& parts, std::string& key) {
+  key.resize(parts[0].size() + parts[1].size() + parts[2].size());
   const auto& upper = Cp1251UpperTable();
-  for (char& c : text) c = static_cast<char>(upper[static_cast<unsigned char>(c)]);
+  char* out = key.data();
+  for (const std::string_view part : parts)
+    for (const char c : part) *out++ = static_cast<char>(upper[static_cast<unsigned char>(c)]);
 }
 
 }  // namespace
@@ -144,20 +148,17 @@ std::string LineParticipantKey(const ProtocolLine& line, ParticipantKeyMode mode
 
 void LineParticipantKeyInto(const ProtocolLineView& line, ParticipantKeyMode mode, std::string& key) {
   using namespace protocol_field;
-  key.clear();
+  std::array<std::string_view, 3> parts;
   if (mode.cruising) {
-    if (!mode.bowNumbers) key.append(line.Field(CruisingCountry));
-    key.append(line.Field(CruisingSail));
-    if (key.empty()) return;
+    parts = {mode.bowNumbers ? std::string_view() : line.Field(CruisingCountry), line.Field(CruisingSail), {}};
   } else if (mode.bowNumbers) {
-    key.append(line.Field(SportSail));
-    if (key.empty()) return;
+    parts = {line.Field(SportSail), {}, {}};
   } else {
     const std::string_view country = line.Field(SportCountry), sail = line.Field(SportSail);
-    if (country.empty() && sail.empty()) return;
-    key.append(line.Field(SportClass)).append(country).append(sail);
+    // A sport line without country and sail names nobody, whatever its class.
+    parts = {country.empty() && sail.empty() ? std::string_view() : line.Field(SportClass), country, sail};
   }
-  UpperInPlace(key);
+  JoinUpperInto(parts, key);
 }
 
 std::string RowParticipantKey(std::string_view className, std::string_view country, std::string_view sail,
@@ -169,19 +170,15 @@ std::string RowParticipantKey(std::string_view className, std::string_view count
 
 void RowParticipantKeyInto(std::string_view className, std::string_view country, std::string_view sail,
                            std::string_view bow, ParticipantKeyMode mode, std::string& key) {
-  key.clear();
-  if (!mode.cruising && !mode.bowNumbers) key.append(TrimmedView(className));
-  const size_t boatAt = key.size();
-  if (mode.bowNumbers) {
-    key.append(TrimmedView(bow));
-  } else {
-    key.append(TrimmedView(country)).append(TrimmedView(sail));
-  }
-  if (key.size() == boatAt) {
-    key.clear();
-    return;
-  }
-  UpperInPlace(key);
+  std::array<std::string_view, 3> parts;
+  if (mode.bowNumbers)
+    parts = {std::string_view(), TrimmedView(bow), std::string_view()};
+  else
+    parts = {std::string_view(), TrimmedView(country), TrimmedView(sail)};
+  // A row without a boat has no key, whatever its class.
+  if (!mode.cruising && !mode.bowNumbers && !(parts[1].empty() && parts[2].empty()))
+    parts[0] = TrimmedView(className);
+  JoinUpperInto(parts, key);
 }
 
 std::string RotationItem(std::string_view numbers, int raceOrdinal) {

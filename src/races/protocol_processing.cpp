@@ -46,13 +46,14 @@ namespace {
 
 const std::string kDefaultCaption = "Обработка протоколов";
 
+// Fields of a protocol line, kept in the race's protocols for the pass.
 struct SportFinish {
   int row;
-  std::string place, points, discard;
+  std::string_view place, points, discard;
 };
 struct SportProtest {
   int row;
-  std::string code, value, redress;
+  std::string_view code, value, redress;
 };
 struct CruisingFinish {
   int row;
@@ -138,7 +139,7 @@ class ProtocolPass {
   void WriteCruisingFinish();
   void WriteStartAndZone(const std::vector<char>& listed, const std::string& code);
   void WriteEverybodyElse();
-  std::string ZfpLikeDefault(const std::string& code) const;
+  std::string ZfpLikeDefault(std::string_view code) const;
 
   TMainForm& form_;
   const std::string className_;
@@ -287,7 +288,7 @@ void ProtocolPass::ReadProtocols() {
       if (row >= 0) take(text, row);
     }
   };
-  auto field = [this](int n) { return std::string(lineView_.Field(n)); };
+  auto field = [this](int n) { return lineView_.Field(n); };
   if (cruising_) {
     cruisingFinish_.reserve(LinesOf(2).size());
   } else {
@@ -306,7 +307,7 @@ void ProtocolPass::ReadProtocols() {
     if (!cruising_) {
       const std::string_view code = lineView_.Field(SportProtestCode);
       if (!code.empty())
-        sportProtests_.push_back({row, std::string(code), field(SportProtestValue), field(SportProtestRedress)});
+        sportProtests_.push_back({row, code, field(SportProtestValue), field(SportProtestRedress)});
       return;
     }
     CruisingProtest protest = ReadCruisingProtest(ProtocolLine::Parse(text));
@@ -394,7 +395,7 @@ void ProtocolPass::ClearPassRows() {
   }
 }
 
-std::string ProtocolPass::ZfpLikeDefault(const std::string& code) const {
+std::string ProtocolPass::ZfpLikeDefault(std::string_view code) const {
   if (IsResultCodeZFP(code)) return form_.ZFPvalue->Text();
   if (IsResultCodeSCP(code)) return form_.SCPvalue->Text();
   return form_.DPIvalue->Text();
@@ -408,7 +409,7 @@ void ProtocolPass::WriteSportProtests() {
     if (!inPass_[row - firstRow_] || HasOwnMark(CellView(col_, row))) continue;
     const std::string code = RespellResultCodes(protest.code);
     std::string place = code;
-    std::string points = protest.value;
+    std::string points(protest.value);
     if (scira && (IsResultCodeCNF(protest.code) || IsResultCodeZPF(protest.code))) {
       place.clear();
       points = code;
