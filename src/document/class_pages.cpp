@@ -164,10 +164,11 @@ TTabSheet* TMainForm::AddClassPage(const std::string& name, const std::string& p
   // grid fills the page.
   CurFleetGrid->Visible = false;
 
-  auto* grid = page->Add<TAdvStringGrid>(kClassGrid + number, 16, FIXED_HEADER_ROWS + 1);
+  // Made at its width at once: widening it afterwards moves every row's cells.
+  auto* grid = page->Add<TAdvStringGrid>(kClassGrid + number, colCount > 0 ? colCount : (IsOffshore() ? 18 : 16),
+                                         FIXED_HEADER_ROWS + 1);
   CurClassGrid = grid;
   grid->SetFixedRows(FIXED_HEADER_ROWS);
-  grid->SetRowCount(FIXED_HEADER_ROWS + 1);
   grid->SetFixedCols(4);
   grid->SortSettings.Show = true;
   grid->SortSettings.AutoFormat = true;
@@ -176,7 +177,6 @@ TTabSheet* TMainForm::AddClassPage(const std::string& name, const std::string& p
   grid->SortSettings.Column = -1;
   grid->Color = clWindow;
   BindClassGridEvents(grid);
-  grid->SetColCount(colCount > 0 ? colCount : (IsOffshore() ? 18 : 16));
 
   if (colCount <= 0) {
     grid->AutoNumberCol(COL_NN);

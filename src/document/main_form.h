@@ -151,6 +151,10 @@ class TMainForm : public TParamsControls {
   void CreateYachtsList(const std::string& className, const std::string& country, const std::string& sail,
                         const std::string& bow, int raceNumber, bool keep, bool forceClear, int raceRow,
                         const std::string& fleetVariants);
+  // The whole index right after a load that bound every class it made:
+  // the same index and grids as CreateYachtsList gives, reading each class's
+  // grid without binding the class again.
+  void CreateYachtsListAfterLoad();
   void ClearYachtsList();
   int IsYacht(clYacht entry);
   int NumYachtsInGroup(const std::string& group);
@@ -158,6 +162,11 @@ class TMainForm : public TParamsControls {
   int findyacht(const std::vector<clYacht*>& list, clYacht entry);
 
  private:
+  // CreateYachtsList's work; `bindEach` false only where binding a class
+  // would change nothing (CreateYachtsListAfterLoad).
+  void BuildYachtsList(const std::string& className, const std::string& country, const std::string& sail,
+                       const std::string& bow, int raceNumber, bool keep, bool forceClear, int raceRow,
+                       const std::string& fleetVariants, bool bindEach);
   void CreateDocumentControls();
   void CreateParamsControls();
   void CreateCommands();

@@ -71,6 +71,17 @@ void TMainForm::ClearYachtsList() { ParticipantIndex().Clear(); }
 void TMainForm::CreateYachtsList(const std::string& className, const std::string& country, const std::string& sail,
                                  const std::string& bow, int raceNumber, bool keep, bool forceClear, int raceRow,
                                  const std::string& fleetVariants) {
+  BuildYachtsList(className, country, sail, bow, raceNumber, keep, forceClear, raceRow, fleetVariants, true);
+}
+
+// A load binds every class it makes once its table is whole or leaves it
+// in a state where binding it again writes nothing: the index only needs
+// each class's grid, and asks no race's sail numbers, so no rotation flag.
+void TMainForm::CreateYachtsListAfterLoad() { BuildYachtsList("", "", "", "", 0, false, false, -1, "", false); }
+
+void TMainForm::BuildYachtsList(const std::string& className, const std::string& country, const std::string& sail,
+                                const std::string& bow, int raceNumber, bool keep, bool forceClear, int raceRow,
+                                const std::string& fleetVariants, bool bindEach) {
   TTabSheet* activePage = RegattaPageControl->ActivePage();
   if (!keep || forceClear) ClearYachtsList();
   TParticipantIndex& participants = ParticipantIndex();
@@ -120,6 +131,11 @@ void TMainForm::CreateYachtsList(const std::string& className, const std::string
   std::unordered_map<std::string_view, int> pageOfCaption;
   for (int i = RegattaPageControl->PageCount() - 1; i >= 0; --i)
     pageOfCaption[RegattaPageControl->Page(i)->Caption] = i;
+  // Without bindings, the grid and the class the bindings would have left
+  // current; the last class passed is bound at the end, as it was.
+  TAdvStringGrid* currentGrid = CurClassGrid;
+  TTabSheet* lastPassed = nullptr;
+  TTabSheet* lastBound = nullptr;
   const std::vector<std::string> names = ClassNames;
   for (const std::string& name : names) {
     const auto page = pageOfCaption.find(name);
@@ -128,12 +144,24 @@ void TMainForm::CreateYachtsList(const std::string& className, const std::string
       SelectClassPage(name, false, "");
       continue;
     }
-    if (IsBlank(name) || (page->second >= 2 && !SetClassParams(RegattaPageControl->Page(page->second)))) continue;
-    TAdvStringGrid* grid = CurClassGrid;
+    if (IsBlank(name)) continue;
+    if (page->second >= 2) {
+      TTabSheet* classPage = RegattaPageControl->Page(page->second);
+      if (bindEach) {
+        if (!SetClassParams(classPage)) continue;
+      } else {
+        lastPassed = classPage;
+        TAdvStringGrid* pageGrid = PageClassGrid(classPage);
+        if (!pageGrid) continue;
+        currentGrid = pageGrid;
+        lastBound = classPage;
+      }
+    }
+    TAdvStringGrid* grid = bindEach ? CurClassGrid : currentGrid;
     if (!grid) continue;
 
     int race = 0;
-    if (CurCircle) {
+    if (bindEach && CurCircle) {
       if (raceNumber > 0) {
         race = raceNumber;
       } else if (raceRow >= 0) {
@@ -202,6 +230,12 @@ void TMainForm::CreateYachtsList(const std::string& className, const std::string
     }
   }
 
+  if (!bindEach) {
+    // The state the bindings would have left: a class whose page lost its
+    // grid fails its binding half-way, over the class bound before it.
+    if (lastBound && lastBound != lastPassed) SetClassParams(lastBound);
+    if (lastPassed) SetClassParams(lastPassed);
+  }
   if (activePage) {
     const int index = [&] {
       for (int i = 0; i < RegattaPageControl->PageCount(); ++i)

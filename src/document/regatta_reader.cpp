@@ -609,7 +609,12 @@ bool TMainForm::LoadRegatta(const std::string& path, int page, bool add, const A
     SelectPage(page, nullptr, true);
     // The error mark of the class shown follows its loaded values.
     NoteClassGridErrors(*this);
-    CreateYachtsList("", "", "", "", 0, false, false, -1, "");
+    // Every class of a whole load was just bound; an added file's classes
+    // stand beside others the scorer may have changed since their binding.
+    if (add)
+      CreateYachtsList("", "", "", "", 0, false, false, -1, "");
+    else
+      CreateYachtsListAfterLoad();
     if (add) createclassesinfo();
     if (Subsystems().SetClassListButtons) Subsystems().SetClassListButtons(*this);
   } catch (const std::exception& failure) {
