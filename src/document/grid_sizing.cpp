@@ -65,7 +65,7 @@ ShortTextExtents& Extents() {
 void AutoSizeGrid(TAdvStringGrid& grid, bool columns, bool rows, int count) {
   if (count > 0) columns = rows = true;
   if (!columns && !rows) return;
-  // Each cell measured once, row by row, for its column and its row alike:
+  // Each cell measured once, for its column and its row alike:
   // the sizes are those of sizing each column and then each row, as every
   // column's width is the widest of all its cells (hidden rows too) and
   // every row's height the tallest of all its cells.
@@ -79,7 +79,6 @@ void AutoSizeGrid(TAdvStringGrid& grid, bool columns, bool rows, int count) {
   const int rowCount = grid.RowCount();
   const int oneLine = TAdvStringGrid::TextHeight("");
   std::vector<int> widths(static_cast<std::size_t>(std::max(cols, 0)), TAdvStringGrid::TextWidth(""));
-  std::vector<int> tallest(static_cast<std::size_t>(std::max(cols, 0)), oneLine);
   std::vector<int> heights(static_cast<std::size_t>(std::max(rowCount, 0)), oneLine);
   std::vector<int> measured;
   for (int c = 0; c < cols; ++c) {
@@ -90,16 +89,18 @@ void AutoSizeGrid(TAdvStringGrid& grid, bool columns, bool rows, int count) {
       measured.push_back(c);
   }
   ShortTextExtents& extents = Extents();
+  std::vector<int> tallest(static_cast<std::size_t>(std::max(cols, 0)), oneLine);
   for (int r = 0; r < rowCount; ++r) {
-    const std::span<const CompactText> cells = grid.RowCells(r);
-    int& rowHeight = heights[static_cast<std::size_t>(r)];
+    const CompactText* cells = grid.RowCells(r).data();
+    int rowHeight = oneLine;
     for (int c : measured) {
       int width, height;
-      extents.Measure(cells[static_cast<std::size_t>(c)], width, height);
+      extents.Measure(cells[c], width, height);
       widths[static_cast<std::size_t>(c)] = std::max(widths[static_cast<std::size_t>(c)], width);
-      tallest[static_cast<std::size_t>(c)] = std::max(tallest[static_cast<std::size_t>(c)], height);
       rowHeight = std::max(rowHeight, height);
+      if (height > oneLine) tallest[static_cast<std::size_t>(c)] = std::max(tallest[static_cast<std::size_t>(c)], height);
     }
+    heights[static_cast<std::size_t>(r)] = rowHeight;
   }
   for (int c : measured)
     grid.KeepColumnExtent(c, widths[static_cast<std::size_t>(c)], tallest[static_cast<std::size_t>(c)]);
