@@ -1,6 +1,7 @@
 #include "core/time_text.h"
 
 #include <array>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -148,22 +149,31 @@ std::string FloatToStrDigits(int n, double value) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
 
-  // The value to 15 significant digits, then rounded in decimal at the
-  // wanted place, halves away from zero (0.125 to two places is 0.13).
-  std::string digits;
-  int intDigits = 1;  // digits before the decimal point
   const double magnitude = std::fabs(value);
   if (magnitude < 1e15 && magnitude == std::trunc(magnitude)) {
-    // A whole number, as most points are: its digits are exactly those.
-    digits = std::to_string(static_cast<long long>(magnitude));
-    if (value != 0) intDigits = static_cast<int>(digits.size());
-    digits.resize(15, '0');
-  } else {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", magnitude);
-    digits = std::string(1, buf[0]) + std::string(buf + 2, 14);
-    intDigits = std::atoi(buf + 17) + 1;
+    // A whole number, as most points are: its digits, then as many zeros as
+    // decimals are asked (none where trailing zeros are dropped); no
+    // rounding can reach it.
+    char buf[24];
+    char* end = buf;
+    if (magnitude != 0 && value < 0) *end++ = '-';
+    end = std::to_chars(end, buf + sizeof buf, static_cast<long long>(magnitude)).ptr;
+    std::string text(buf, end);
+    if (n > 0) {
+      text += separator;
+      text.append(static_cast<size_t>(decimals), '0');
+    }
+    return text;
   }
+
+  // The value to 15 significant digits, then rounded in decimal at the
+  // wanted place, halves away from zero (0.125 to two places is 0.13).
+  char buf[40];
+  const std::to_chars_result written =
+      std::to_chars(buf, buf + sizeof buf - 1, magnitude, std::chars_format::scientific, 14);
+  *written.ptr = '\0';
+  std::string digits = std::string(1, buf[0]) + std::string(buf + 2, 14);
+  int intDigits = std::atoi(buf + 17) + 1;  // digits before the decimal point
 
   // Past the 15 significant digits the text holds zeros, whatever the
   // magnitude.

@@ -23,6 +23,18 @@ void TMainForm::SayErrors(bool on) {
   if (CurClassGrid->Cells(COL_PERROR, ROW_ERROR) != mark) setgridcell(CurClassGrid, COL_PERROR, ROW_ERROR, mark);
 }
 
+namespace {
+
+// Whether a total may read at the no-value level, which has as many digits
+// as the bad-result mark: a shorter text has fewer digits and cannot reach
+// it, unless it holds an exponent. Most totals are short, and reading them
+// as numbers was most of the search.
+bool MayReadAsNoValue(std::string_view total) {
+  return total.size() >= BADRESULT.size() || total.find_first_of("eE") != std::string_view::npos;
+}
+
+}  // namespace
+
 bool ClassGridHasErrors(const TAdvStringGrid& grid, const RaceColumnSpan& races) {
   const bool withRaces = races.count > 0 && races.perRace > 0;
   const int lastRaceCol = withRaces ? std::min(races.last + races.perRace - 1, grid.ColCount() - 1) : -1;
@@ -34,7 +46,8 @@ bool ClassGridHasErrors(const TAdvStringGrid& grid, const RaceColumnSpan& races)
     if (!IsQualifyingRaceId(grid.Cells(group, ROW_RACESID))) looked.push_back(col);
   }
   for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) {
-    if (IsNoValue(StrToFloatLenient(grid.CellView(COL_POINTS, row)))) return true;
+    const std::string_view total = grid.CellView(COL_POINTS, row);
+    if (MayReadAsNoValue(total) && IsNoValue(StrToFloatLenient(total))) return true;
     // The row's cells read in place, every column looked at lying inside it.
     const std::span<const CompactText> cells = grid.RowCells(row);
     for (int col : looked) {

@@ -65,24 +65,45 @@ ShortTextExtents& Extents() {
 void AutoSizeGrid(TAdvStringGrid& grid, bool columns, bool rows, int count) {
   if (count > 0) columns = rows = true;
   if (!columns && !rows) return;
-  // Each cell measured once, row by row, for its column and its row alike:
+  // Each cell measured once, for its column and its row alike:
   // the sizes are those of sizing each column and then each row, as every
   // column's width is the widest of all its cells (hidden rows too) and
   // every row's height the tallest of all its cells.
+  //
+  // A column whose texts have not changed since it was last measured keeps
+  // its widest and tallest text in the grid; when none of its texts is
+  // taller than one line it cannot raise a row either, and is not read at
+  // all. A scoring run rewrites the race and total columns and leaves the
+  // names, yachts and clubs alone.
   const int cols = grid.ColCount();
   const int rowCount = grid.RowCount();
+  const int oneLine = TAdvStringGrid::TextHeight("");
   std::vector<int> widths(static_cast<std::size_t>(std::max(cols, 0)), TAdvStringGrid::TextWidth(""));
-  std::vector<int> heights(static_cast<std::size_t>(std::max(rowCount, 0)), TAdvStringGrid::TextHeight(""));
-  ShortTextExtents& extents = Extents();
-  for (int r = 0; r < rowCount; ++r) {
-    const std::span<const CompactText> cells = grid.RowCells(r);
-    for (int c = 0; c < cols; ++c) {
-      int width, height;
-      extents.Measure(cells[static_cast<std::size_t>(c)], width, height);
-      widths[static_cast<std::size_t>(c)] = std::max(widths[static_cast<std::size_t>(c)], width);
-      heights[static_cast<std::size_t>(r)] = std::max(heights[static_cast<std::size_t>(r)], height);
-    }
+  std::vector<int> heights(static_cast<std::size_t>(std::max(rowCount, 0)), oneLine);
+  std::vector<int> measured;
+  for (int c = 0; c < cols; ++c) {
+    int width, height;
+    if (grid.KeptColumnExtent(c, width, height) && height <= oneLine)
+      widths[static_cast<std::size_t>(c)] = width;
+    else
+      measured.push_back(c);
   }
+  ShortTextExtents& extents = Extents();
+  std::vector<int> tallest(static_cast<std::size_t>(std::max(cols, 0)), oneLine);
+  for (int r = 0; r < rowCount; ++r) {
+    const CompactText* cells = grid.RowCells(r).data();
+    int rowHeight = oneLine;
+    for (int c : measured) {
+      int width, height;
+      extents.Measure(cells[c], width, height);
+      widths[static_cast<std::size_t>(c)] = std::max(widths[static_cast<std::size_t>(c)], width);
+      rowHeight = std::max(rowHeight, height);
+      if (height > oneLine) tallest[static_cast<std::size_t>(c)] = std::max(tallest[static_cast<std::size_t>(c)], height);
+    }
+    heights[static_cast<std::size_t>(r)] = rowHeight;
+  }
+  for (int c : measured)
+    grid.KeepColumnExtent(c, widths[static_cast<std::size_t>(c)], tallest[static_cast<std::size_t>(c)]);
   if (columns)
     for (int c = 0; c < cols; ++c)
       if (!grid.IsHiddenColumn(c)) grid.SetColWidths(c, widths[static_cast<std::size_t>(c)]);

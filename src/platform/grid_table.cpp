@@ -48,6 +48,7 @@ void TAdvStringGrid::SetRowCount(int count) {
     while (RowCount() < count) rows_.push_back(MakeRow());
   }
   ClampCursor();
+  ForgetExtents();
   Changed();
 }
 
@@ -63,6 +64,7 @@ void TAdvStringGrid::SetColCount(int count) {
   colWrap_.resize(static_cast<size_t>(count), 0);
   if (count < old) ShiftMerges(false, count, count - old);
   ClampCursor();
+  ForgetExtents();
   Changed();
 }
 
@@ -104,7 +106,10 @@ CompactText* TAdvStringGrid::CellAt(int col, int row) {
 
 void TAdvStringGrid::SetCells(int col, int row, std::string_view text) {
   CompactText* cell = CellAt(col, row);
-  if (cell && cell->Set(text)) Changed();
+  if (cell && cell->Set(text)) {
+    ForgetExtent(col);
+    Changed();
+  }
 }
 
 void TAdvStringGrid::TakeCell(int col, int row, CompactText& text) {
@@ -113,14 +118,32 @@ void TAdvStringGrid::TakeCell(int col, int row, CompactText& text) {
   const bool same = cell->View() == text.View();
   *cell = std::move(text);
   text.Clear();
-  if (!same) Changed();
+  if (!same) {
+    ForgetExtent(col);
+    Changed();
+  }
 }
 
 void TAdvStringGrid::SwapRowCells(int row, std::vector<CompactText>& cells) {
   if (row < 0 || row >= RowCount()) return;
   cells.resize(static_cast<size_t>(colCount_));
   rows_[static_cast<size_t>(row)].cells.swap(cells);
+  ForgetExtents();
   Changed();
+}
+
+bool TAdvStringGrid::KeptColumnExtent(int col, int& width, int& height) const {
+  if (col < 0 || static_cast<size_t>(col) >= keptExtents_.size() || keptExtents_[static_cast<size_t>(col)].width < 0)
+    return false;
+  width = keptExtents_[static_cast<size_t>(col)].width;
+  height = keptExtents_[static_cast<size_t>(col)].height;
+  return true;
+}
+
+void TAdvStringGrid::KeepColumnExtent(int col, int width, int height) const {
+  if (col < 0 || col >= colCount_ || width < 0) return;
+  if (keptExtents_.size() < static_cast<size_t>(colCount_)) keptExtents_.resize(static_cast<size_t>(colCount_));
+  keptExtents_[static_cast<size_t>(col)] = {width, height};
 }
 
 // --- current cell and selection
@@ -219,6 +242,7 @@ void TAdvStringGrid::InsertRows(int row, int count) {
   for (int i = 0; i < count; ++i) fresh.push_back(MakeRow());
   rows_.insert(rows_.begin() + row, std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
   ShiftMerges(true, row, count);
+  ForgetExtents();
   Changed();
 }
 
@@ -230,6 +254,7 @@ void TAdvStringGrid::InsertRowCells(int row, std::vector<CompactText>& cells) {
   fresh.height = DefaultRowHeight;
   rows_.insert(rows_.begin() + row, std::move(fresh));
   ShiftMerges(true, row, 1);
+  ForgetExtents();
   Changed();
 }
 
@@ -245,6 +270,7 @@ void TAdvStringGrid::RemoveRows(int row, int count) {
     ShiftMerges(true, row, -count);
   }
   ClampCursor();
+  ForgetExtents();
   Changed();
 }
 
@@ -257,6 +283,7 @@ void TAdvStringGrid::InsertCols(int col, int count) {
   colWrap_.insert(colWrap_.begin() + col, static_cast<size_t>(count), 0);
   colCount_ += count;
   ShiftMerges(false, col, count);
+  ForgetExtents();
   Changed();
 }
 
@@ -284,6 +311,7 @@ void TAdvStringGrid::RemoveCols(int col, int count) {
     ShiftMerges(false, col, -count);
   }
   ClampCursor();
+  ForgetExtents();
   Changed();
 }
 
@@ -332,6 +360,7 @@ bool TAdvStringGrid::MoveCol(int fromCol, int toCol) {
   MoveItem(colWrap_, fromCol, toCol);
   col_ = AfterMove(col_, fromCol, toCol);
   selection_.Left = selection_.Right = col_;
+  ForgetExtents();
   Changed();
   return true;
 }
@@ -370,6 +399,7 @@ void TAdvStringGrid::ClearRows(int row, int count) {
   if (from >= to) return;
   for (int r = from; r < to; ++r)
     for (CompactText& cell : rows_[static_cast<size_t>(r)].cells) cell.Clear();
+  ForgetExtents();
   Changed();
 }
 
@@ -378,6 +408,7 @@ void TAdvStringGrid::ClearCols(int col, int count) {
   if (from >= to) return;
   for (GridRow& row : rows_)
     for (int c = from; c < to; ++c) row.cells[static_cast<size_t>(c)].Clear();
+  ForgetExtents();
   Changed();
 }
 
@@ -388,6 +419,7 @@ void TAdvStringGrid::AutoNumberCol(int col) {
   int number = 1;
   for (int r = FirstDataRow(); r <= LastDataRow(); ++r)
     rows_[static_cast<size_t>(r)].cells[static_cast<size_t>(col)].Assign(std::to_string(number++));
+  ForgetExtent(col);
   Changed();
 }
 

@@ -137,6 +137,10 @@ class TAdvStringGrid : public TComponent {
   static int TextHeight(std::string_view text);
   // Both at once, in one pass over the text.
   static void TextExtent(std::string_view text, int& width, int& height);
+  // The widest and tallest text of a column as a sizing last found them,
+  // kept until any text of the column changes: false when none is kept.
+  bool KeptColumnExtent(int col, int& width, int& height) const;
+  void KeepColumnExtent(int col, int width, int height) const;
 
   // --- rows and columns
   void InsertRows(int row, int count);
@@ -436,4 +440,15 @@ class TAdvStringGrid : public TComponent {
   TCellEditor editor_;
   std::vector<TCellEditor> colEditors_;  // by column like the widths, or empty while no column has one
   std::vector<char> colWrap_;            // the same, for SetColumnWordWrap
+  struct KeptExtent {
+    int width = -1;  // -1: nothing kept
+    int height = 0;
+  };
+  // By column, or shorter while not every column has been sized; cleared
+  // whenever rows or columns come, go or move, or a row's cells are swapped.
+  mutable std::vector<KeptExtent> keptExtents_;
+  void ForgetExtent(int col) {
+    if (static_cast<size_t>(col) < keptExtents_.size()) keptExtents_[static_cast<size_t>(col)].width = -1;
+  }
+  void ForgetExtents() { keptExtents_.clear(); }
 };

@@ -5,6 +5,7 @@
 // the extra scorings and the medal and final sort offsets taken away.
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -34,6 +35,17 @@ constexpr int kSeriesPasses = 8;
 std::string ParticipantIdentity(const TAdvStringGrid& grid, int row) {
   if (row < grid.FirstDataRow() || row > grid.LastDataRow()) return {};
   return grid.Cells(COL_COUNTRY, row) + grid.Cells(COL_SAIL, row) + grid.Cells(COL_FIO, row);
+}
+
+// Whether a data row's identity is `identity`, read in place: the search
+// for the remembered participant goes over every row of the class.
+bool HasIdentity(const TAdvStringGrid& grid, int row, std::string_view identity) {
+  for (const int col : {COL_COUNTRY, COL_SAIL, COL_FIO}) {
+    const std::string_view part = grid.CellView(col, row);
+    if (identity.substr(0, part.size()) != part) return false;
+    identity.remove_prefix(part.size());
+  }
+  return identity.empty();
 }
 
 // The grid model counts the last header row as a data row when there is
@@ -152,7 +164,7 @@ void WrapUp(TMainForm& form, TAdvStringGrid& grid, const std::string& remembered
   grid.SetRow(grid.FirstDataRow());
   if (remembered.empty()) return;
   for (int row = grid.FirstDataRow(); row <= grid.LastDataRow(); ++row) {
-    if (ParticipantIdentity(grid, row) == remembered) {
+    if (HasIdentity(grid, row, remembered)) {
       grid.SetRow(row);
       break;
     }
