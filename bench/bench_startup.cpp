@@ -5,7 +5,10 @@
 // made by a separate program linked to Qt Widgets alone (bare_window, built
 // beside this benchmark), so that it pays none of the program's own
 // linking. Any window with text pays the toolkit's font set-up, so the
-// floor does too; the same window without text is printed beside it.
+// floor does too; the same window without text is printed beside it. The
+// start with the regatta is set over the bare program plus the regatta's
+// first load, taken as the load benchmark takes it: the program's own load
+// of the file in a fresh process, timed around the load alone.
 //
 // Every figure is a fresh process: this program run again in a child mode,
 // which starts the program as its main() does, timed from before the fork
@@ -104,6 +107,18 @@ int ChildProgram(int argc, char** argv) {
   return RunApplication(count, args.data());
 }
 
+// The first load in a fresh process: the form made, then the load timed.
+int ChildFirstLoad(const char* path) {
+  MainPath = std::filesystem::current_path().string() + "/";
+  TMainForm form;
+  const Clock::time_point start = Clock::now();
+  const bool loaded = form.LoadRegatta(path, 0, false);
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  std::printf("%.6f %d\n", seconds, loaded ? 1 : 0);
+  std::fflush(stdout);
+  return 0;
+}
+
 int ChildMake(const char* path) {
   MainPath = std::filesystem::current_path().string() + "/";
   TMainForm form;
@@ -173,6 +188,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv, argv + argc);
   if (argc >= 2 && args[1] == "--program") return ChildProgram(argc, argv);
   if (argc == 3 && args[1] == "--make") return ChildMake(argv[2]);
+  if (argc == 3 && args[1] == "--first-load") return ChildFirstLoad(argv[2]);
 
   const std::string now = std::filesystem::canonical("/proc/self/exe").string();
   // The floor: the bare window program built beside this benchmark.
@@ -195,7 +211,7 @@ int main(int argc, char** argv) {
   }
 
   // Interleaved, so that a busy spell of the machine falls on all of them.
-  Figures empty, loaded, bare, bareWithoutText, emptyBefore, loadedBefore;
+  Figures empty, loaded, bare, bareWithoutText, firstLoad, emptyBefore, loadedBefore;
   for (int i = 0; i < runs; ++i) {
     auto add = [&](Figures& into, const std::string& program, const std::vector<std::string>& childArgs) {
       const Figures one = Repeat(program, childArgs, folder, 1);
@@ -206,6 +222,7 @@ int main(int argc, char** argv) {
     add(bareWithoutText, bareProgram, {});
     add(empty, now, {"--program"});
     add(loaded, now, {"--program", regatta});
+    add(firstLoad, now, {"--first-load", regatta});
     if (!before.empty()) {
       add(emptyBefore, before, {"--program"});
       add(loadedBefore, before, {"--program", regatta});
@@ -216,6 +233,7 @@ int main(int argc, char** argv) {
   PrintLine("start to window with the regatta", loaded, compare ? &loadedBefore : nullptr);
   PrintLine("bare program", bare, nullptr);
   PrintLine("bare program without text", bareWithoutText, nullptr);
+  PrintLine("first load of the regatta", firstLoad, nullptr);
   const auto ratio = [&](const char* label, const Figures& figures, const Figures& before, const Figures& floor,
                          const char* floorName) {
     if (floor.failed || floor.values.empty() || figures.failed || figures.values.empty()) return;
@@ -228,6 +246,19 @@ int main(int argc, char** argv) {
        {std::pair<const Figures&, const char*>{bare, "bare program"}, {bareWithoutText, "bare program without text"}}) {
     ratio("start to window", empty, emptyBefore, floor, floorName);
     ratio("start to window with the regatta", loaded, loadedBefore, floor, floorName);
+  }
+  // The start with the regatta over what it cannot do without: a bare
+  // program's start and the load of the file.
+  for (const auto& [floor, floorName] :
+       {std::pair<const Figures&, const char*>{bare, "bare program"}, {bareWithoutText, "bare program without text"}}) {
+    if (floor.failed || floor.values.empty() || firstLoad.failed || firstLoad.values.empty() || loaded.failed ||
+        loaded.values.empty())
+      continue;
+    const double sum = floor.Median() + firstLoad.Median();
+    std::printf("start with regatta/(%s + first load): %.2f", floorName, loaded.Median() / sum);
+    if (compare && !loadedBefore.failed && !loadedBefore.values.empty())
+      std::printf("; before: %.2f", loadedBefore.Median() / sum);
+    std::printf("\n");
   }
 
   std::error_code ignored;

@@ -5,7 +5,10 @@
 #include "core/cp1251.h"
 
 #ifdef TILLER_HAVE_LIBSECRET
+#include <dlfcn.h>
 #include <libsecret/secret.h>
+
+#include <type_traits>
 #endif
 
 std::optional<std::string> SessionSecretStore::Load(const std::string& key) {
@@ -35,6 +38,39 @@ const SecretSchema* PasswordSchema() {
   return &schema;
 }
 
+// The keyring library is opened when the secrets are first asked for with a
+// session bus there, not when the program starts: with the desktop
+// libraries it brings it was a fair part of every start, and most sessions
+// never touch a password.
+struct KeyringLibrary {
+  decltype(&secret_password_lookup_sync) lookup_sync = nullptr;
+  decltype(&secret_password_store_sync) store_sync = nullptr;
+  decltype(&secret_password_clear_sync) clear_sync = nullptr;
+  decltype(&secret_password_free) password_free = nullptr;
+  decltype(&g_error_free) error_free = nullptr;
+  bool loaded = false;
+};
+
+const KeyringLibrary& Keyring() {
+  static const KeyringLibrary library = [] {
+    KeyringLibrary l;
+    // Never closed: the library's D-Bus connection and types live as long
+    // as the program.
+    void* handle = dlopen("libsecret-1.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!handle) return l;
+    auto find = [handle](auto& function, const char* name) {
+      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+      return function != nullptr;
+    };
+    l.loaded = find(l.lookup_sync, "secret_password_lookup_sync") &&
+               find(l.store_sync, "secret_password_store_sync") &&
+               find(l.clear_sync, "secret_password_clear_sync") && find(l.password_free, "secret_password_free") &&
+               find(l.error_free, "g_error_free");
+    return l;
+  }();
+  return library;
+}
+
 // Secrets go to the keyring as UTF-8; the key names are ASCII.
 class KeyringSecretStore : public SecretStore {
  public:
@@ -43,15 +79,15 @@ class KeyringSecretStore : public SecretStore {
   std::optional<std::string> Load(const std::string& key) override {
     if (!keyring_) return session_.Load(key);
     GError* error = nullptr;
-    gchar* secret = secret_password_lookup_sync(PasswordSchema(), nullptr, &error, "setting", key.c_str(), nullptr);
+    gchar* secret = Keyring().lookup_sync(PasswordSchema(), nullptr, &error, "setting", key.c_str(), nullptr);
     if (error) {
-      g_error_free(error);
+      Keyring().error_free(error);
       keyring_ = false;
       return session_.Load(key);
     }
     if (!secret) return std::nullopt;
     std::string text = Utf8ToCp1251(secret);
-    secret_password_free(secret);
+    Keyring().password_free(secret);
     return text;
   }
 
@@ -59,14 +95,14 @@ class KeyringSecretStore : public SecretStore {
     if (keyring_) {
       GError* error = nullptr;
       if (secret.empty()) {
-        secret_password_clear_sync(PasswordSchema(), nullptr, &error, "setting", key.c_str(), nullptr);
+        Keyring().clear_sync(PasswordSchema(), nullptr, &error, "setting", key.c_str(), nullptr);
       } else {
         const std::string label = "TillerScores " + key;
-        secret_password_store_sync(PasswordSchema(), SECRET_COLLECTION_DEFAULT, label.c_str(),
-                                   Cp1251ToUtf8(secret).c_str(), nullptr, &error, "setting", key.c_str(), nullptr);
+        Keyring().store_sync(PasswordSchema(), SECRET_COLLECTION_DEFAULT, label.c_str(), Cp1251ToUtf8(secret).c_str(),
+                             nullptr, &error, "setting", key.c_str(), nullptr);
       }
       if (!error) return true;
-      g_error_free(error);
+      Keyring().error_free(error);
       keyring_ = false;
     }
     return session_.Save(key, secret);
@@ -75,12 +111,12 @@ class KeyringSecretStore : public SecretStore {
   // Whether the secret service answers a look-up at all.
   bool Probe() {
     const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-    if (!bus || !*bus) return keyring_ = false;
+    if (!bus || !*bus || !Keyring().loaded) return keyring_ = false;
     GError* error = nullptr;
-    gchar* secret = secret_password_lookup_sync(PasswordSchema(), nullptr, &error, "setting", "probe", nullptr);
-    if (secret) secret_password_free(secret);
+    gchar* secret = Keyring().lookup_sync(PasswordSchema(), nullptr, &error, "setting", "probe", nullptr);
+    if (secret) Keyring().password_free(secret);
     if (error) {
-      g_error_free(error);
+      Keyring().error_free(error);
       return keyring_ = false;
     }
     return keyring_ = true;

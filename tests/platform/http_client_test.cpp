@@ -6,16 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
-#include <elf.h>
 
 #include <chrono>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "local_http_server.h"
+#include "needed_libraries.h"
 
 namespace {
 
@@ -193,34 +190,6 @@ TEST(HttpClientTest, OnlyWebAddressesAreFetched) {
     EXPECT_EQ(r.Outcome, HttpOutcome::NetworkError) << url;
     EXPECT_TRUE(r.Body.empty()) << url;
   }
-}
-
-// The names of the shared libraries a program file asks for at its start
-// (its DT_NEEDED entries), read from the file itself.
-std::vector<std::string> NeededLibraries(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::vector<std::string> names;
-  if (file.size() < sizeof(Elf64_Ehdr)) return names;
-  Elf64_Ehdr header;
-  std::memcpy(&header, file.data(), sizeof header);
-  auto section = [&](std::size_t i) {
-    Elf64_Shdr s;
-    std::memcpy(&s, file.data() + header.e_shoff + i * sizeof(Elf64_Shdr), sizeof s);
-    return s;
-  };
-  for (std::size_t i = 0; i < header.e_shnum; ++i) {
-    const Elf64_Shdr dynamic = section(i);
-    if (dynamic.sh_type != SHT_DYNAMIC) continue;
-    const Elf64_Shdr strings = section(dynamic.sh_link);
-    for (std::size_t at = dynamic.sh_offset; at + sizeof(Elf64_Dyn) <= dynamic.sh_offset + dynamic.sh_size;
-         at += sizeof(Elf64_Dyn)) {
-      Elf64_Dyn entry;
-      std::memcpy(&entry, file.data() + at, sizeof entry);
-      if (entry.d_tag == DT_NEEDED) names.emplace_back(file.data() + strings.sh_offset + entry.d_un.d_val);
-    }
-  }
-  return names;
 }
 
 // Most sessions never download: the network library and the TLS, login and
