@@ -1,7 +1,6 @@
 #include "platform/http_client.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
@@ -10,9 +9,9 @@
 #include <memory>
 #include <mutex>
 #include <thread>
-#include <type_traits>
 
 #include "platform/progress_form.h"
+#include "platform/shared_library.h"
 
 namespace {
 
@@ -36,12 +35,9 @@ const CurlLibrary& Curl() {
   static const CurlLibrary library = [] {
     CurlLibrary l;
     // Never closed: its global state lives as long as the program.
-    void* handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    void* handle = OpenSharedLibrary("libcurl.so.4");
     if (!handle) return l;
-    auto find = [handle](auto& function, const char* name) {
-      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
-      return function != nullptr;
-    };
+    auto find = [handle](auto& function, const char* name) { return FindSymbol(handle, function, name); };
     l.loaded = find(l.global_init, "curl_global_init") && find(l.easy_init, "curl_easy_init") &&
                find(l.easy_cleanup, "curl_easy_cleanup") && find(l.easy_setopt, "curl_easy_setopt") &&
                find(l.easy_perform, "curl_easy_perform") && find(l.easy_getinfo, "curl_easy_getinfo") &&

@@ -5,10 +5,9 @@
 #include "core/cp1251.h"
 
 #ifdef TILLER_HAVE_LIBSECRET
-#include <dlfcn.h>
 #include <libsecret/secret.h>
 
-#include <type_traits>
+#include "platform/shared_library.h"
 #endif
 
 std::optional<std::string> SessionSecretStore::Load(const std::string& key) {
@@ -56,12 +55,9 @@ const KeyringLibrary& Keyring() {
     KeyringLibrary l;
     // Never closed: the library's D-Bus connection and types live as long
     // as the program.
-    void* handle = dlopen("libsecret-1.so.0", RTLD_NOW | RTLD_LOCAL);
+    void* handle = OpenSharedLibrary("libsecret-1.so.0");
     if (!handle) return l;
-    auto find = [handle](auto& function, const char* name) {
-      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
-      return function != nullptr;
-    };
+    auto find = [handle](auto& function, const char* name) { return FindSymbol(handle, function, name); };
     l.loaded = find(l.lookup_sync, "secret_password_lookup_sync") &&
                find(l.store_sync, "secret_password_store_sync") &&
                find(l.clear_sync, "secret_password_clear_sync") && find(l.password_free, "secret_password_free") &&
