@@ -381,7 +381,10 @@ void MainWindow::SyncPages() {
       paramsView_->OnPageBuilt = followGrids;
       scroll->setWidget(paramsView_);
       pages_->addTab(scroll, ToQ(form_.Params->Caption));
-      pages_->addTab(AddGridView(*form_.RacesGrid, pages_), ToQ(form_.Races->Caption));
+      // So is the races table: a start shows the parameters.
+      racesPage_ = new QSplitter(Qt::Vertical, pages_);
+      racesPage_->setObjectName(ToQ(form_.Races->Name));
+      pages_->addTab(racesPage_, ToQ(form_.Races->Caption));
     }
     ClearClassPages();
     for (int i = 2; i < control->PageCount(); ++i) {
@@ -413,6 +416,13 @@ void MainWindow::SyncPages() {
 }
 
 void MainWindow::BuildPageViews(QWidget* page) {
+  if (page && page == racesPage_) {
+    if (racesPage_->count() == 0) {
+      racesPage_->addWidget(AddGridView(*form_.RacesGrid, racesPage_));
+      AttachPopupMenus(*racesPage_);
+    }
+    return;
+  }
   const auto unbuilt = std::find_if(unbuiltPages_.begin(), unbuiltPages_.end(),
                                     [page](const UnbuiltPage& candidate) { return page && candidate.page == page; });
   if (unbuilt == unbuiltPages_.end()) return;

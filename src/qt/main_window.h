@@ -97,7 +97,8 @@ class MainWindow : public QMainWindow {
   // at once and the tab goes (the widgets later, outside any event of theirs).
   void DropPage(QWidget* page, const std::string& name);
   void ForgetGridViews(QWidget* page);
-  // Gives a class page its grid views the first time it is shown.
+  // Gives a class page, or the races page, its grid views the first time it
+  // is shown.
   void BuildPageViews(QWidget* page);
   GridView* AddGridView(TAdvStringGrid& grid, QWidget* parent);
   void ApplyFocusRequest();
@@ -120,6 +121,8 @@ class MainWindow : public QMainWindow {
     TTabSheet* sheet;
   };
   std::vector<UnbuiltPage> unbuiltPages_;
+  // The races page, whose table is made when the page is first shown.
+  QPointer<QSplitter> racesPage_;
   // Typing is written to the recovery copy once it pauses this long.
   static constexpr int kRecoveryDelayMs = 1500;
   std::unique_ptr<Timer> recoveryTimer_;

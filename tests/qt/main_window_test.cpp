@@ -1002,6 +1002,9 @@ TEST_F(ClassPageTest, ARaceWithALongProtocolShowsAShortRowWithAWholeButton) {
     races->SetCells(COL_FINISH, row, protocol);
     form->SetRacesGridColsRows();
   });
+  // The races table is made when its page is first shown.
+  window->pages()->setCurrentIndex(1);
+  QApplication::processEvents();
   GridView* view = ViewOf(races);
   ASSERT_NE(view, nullptr);
   ButtonRecorder recorder;
@@ -1009,8 +1012,6 @@ TEST_F(ClassPageTest, ARaceWithALongProtocolShowsAShortRowWithAWholeButton) {
   for (int part = 0; part < GridView::kPartCount; ++part)
     if (QTableView* made = view->part(static_cast<GridView::Part>(part))) parts.push_back(made);
   for (QTableView* part : parts) part->setStyle(&recorder);
-  window->pages()->setCurrentIndex(1);
-  QApplication::processEvents();
   view->grab();
 
   EXPECT_EQ(view->rowHeight(row), races->RowHeights(row));
