@@ -21,6 +21,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "core/text.h"
@@ -64,7 +65,10 @@ int LaidOutWidth(const QWidget& widget) {
 class Reckoner {
  public:
   explicit Reckoner(const QWidget& context)
-      : font_(context.font()), metrics_(font_), style_(context.style()->name()) {
+      : font_(context.font()),
+        metrics_(font_),
+        stockKey_(QLatin1Char('|') + font_.key() + QLatin1Char('|') + context.style()->name()),
+        advances_(Advances(stockKey_)) {
     margins_ = Stock(QStringLiteral("margins"), [this] {
       auto host = Stand<QWidget>();
       auto* column = new QVBoxLayout(host.get());
@@ -135,7 +139,7 @@ class Reckoner {
   template <class Measure>
   int Stock(const QString& key, Measure measure) {
     static QHash<QString, int> stock;
-    const QString full = key + QLatin1Char('|') + font_.key() + QLatin1Char('|') + style_;
+    const QString full = key + stockKey_;
     const auto found = stock.constFind(full);
     if (found != stock.constEnd()) return *found;
     const int width = measure();
@@ -237,7 +241,7 @@ class Reckoner {
 
   // A control as the view shows it without a caption beside it.
   int Control(const TComponent& control) {
-    switch (MadeOf(control)) {
+    switch (Kind(control)) {
       case Made::Pages: {
         int widest = 0;
         for (const auto& page : control.Children()) widest = std::max(widest, Children(*page));
@@ -283,7 +287,7 @@ class Reckoner {
   }
 
   bool Labelled(const TComponent& control) const {
-    return MadeOf(control) == Made::Field && !control.Caption.empty();
+    return Kind(control) == Made::Field && !control.Caption.empty();
   }
 
   // The control with its caption before it, when it is a field.
@@ -295,7 +299,7 @@ class Reckoner {
     int labels = 0, fields = 0, whole = 0, buttons = 0;
     for (const TComponent* child : shown) {
       const TComponent& control = *child;
-      if (MadeOf(control) == Made::Button) {
+      if (Kind(control) == Made::Button) {
         buttons += (buttons > 0 ? spacing_ : 0) + Button(control);
       } else if (control.Place.Stretch > 0 || !Labelled(control)) {
         whole = std::max(whole, Captioned(control));
@@ -341,11 +345,25 @@ class Reckoner {
     return width + std::max(0, static_cast<int>(columns.size()) - 1) * spacing_;
   }
 
+  // The characters' advances in one font and style, kept for the process:
+  // the pages of a form share most of their letters.
+  static QHash<QChar, qreal>& Advances(const QString& fontAndStyle) {
+    static QHash<QString, QHash<QChar, qreal>> kept;
+    return kept[fontAndStyle];
+  }
+  // What each control is made as, looked up once a reckoning.
+  Made Kind(const TComponent& control) const {
+    const auto found = kinds_.find(&control);
+    if (found != kinds_.end()) return found->second;
+    return kinds_.emplace(&control, MadeOf(control)).first->second;
+  }
+
   QFont font_;
   QFontMetrics metrics_;
   QFontMetricsF exact_{font_};
-  QHash<QChar, qreal> advances_;
-  QString style_;
+  QString stockKey_;
+  QHash<QChar, qreal>& advances_;
+  mutable std::unordered_map<const TComponent*, Made> kinds_;
   int margins_ = 0;
   int spacing_ = 0;
   int checkChrome_ = 0;
