@@ -20,6 +20,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -347,8 +348,10 @@ class Reckoner {
 
   // The characters' advances in one font and style, kept for the process:
   // the pages of a form share most of their letters.
+  // (A map: a reference to one font's table stays good while another's is
+  // added.)
   static QHash<QChar, qreal>& Advances(const QString& fontAndStyle) {
-    static QHash<QString, QHash<QChar, qreal>> kept;
+    static std::map<QString, QHash<QChar, qreal>> kept;
     return kept[fontAndStyle];
   }
   // What each control is made as, looked up once a reckoning.
