@@ -14,10 +14,13 @@ namespace {
 // and every row of every pass.
 void JoinUpperInto(const std::array<std::string_view, 3>& parts, std::string& key) {
   key.resize(parts[0].size() + parts[1].size() + parts[2].size());
-  const auto& upper = Cp1251UpperTable();
+  static const unsigned char* const upper = Cp1251UpperTable().data();
   char* out = key.data();
-  for (const std::string_view part : parts)
-    for (const char c : part) *out++ = static_cast<char>(upper[static_cast<unsigned char>(c)]);
+  for (const std::string_view part : parts) {
+    const unsigned char* in = reinterpret_cast<const unsigned char*>(part.data());
+    const unsigned char* const end = in + part.size();
+    while (in != end) *out++ = static_cast<char>(upper[*in++]);
+  }
 }
 
 }  // namespace
@@ -33,21 +36,47 @@ std::string ProtocolLine::Field(int n) const {
   return Trim(pieces[n - 1]);
 }
 
-void ProtocolLineView::Split(std::string_view text) {
-  pieces.clear();
+namespace {
+
+// Splits `text` at PARDELIMITER up to the first `stop` (a character no line
+// holds when the whole text is one line) in one scan, and returns where the
+// scan stopped.
+size_t SplitInto(std::string_view text, char stop, std::array<std::string_view, ProtocolLineView::kKeptPieces>& kept,
+                 int& count) {
   const char delimiter = PARDELIMITER[0];
-  size_t begin = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != delimiter) continue;
-    pieces.push_back(text.substr(begin, i - begin));
-    begin = i + 1;
+  const char* const data = text.data();
+  const size_t size = text.size();
+  int n = 0;
+  size_t begin = 0, i = 0;
+  for (; i < size; ++i) {
+    const char c = data[i];
+    if (c == delimiter) {
+      if (n < ProtocolLineView::kKeptPieces) kept[n] = std::string_view(data + begin, i - begin);
+      ++n;
+      begin = i + 1;
+    } else if (c == stop) {
+      break;
+    }
   }
-  pieces.push_back(text.substr(begin));
+  if (n < ProtocolLineView::kKeptPieces) kept[n] = std::string_view(data + begin, i - begin);
+  count = n + 1;
+  return i;
+}
+
+}  // namespace
+
+void ProtocolLineView::Split(std::string_view text) { SplitInto(text, PARDELIMITER[0], kept_, count_); }
+
+std::string_view ProtocolLineView::SplitFirstLine(std::string_view& text) {
+  const size_t end = SplitInto(text, WRAPDELIMITER[0], kept_, count_);
+  const std::string_view line = text.substr(0, end);
+  text = end < text.size() ? text.substr(end + 1) : std::string_view();
+  return line;
 }
 
 std::string_view ProtocolLineView::Field(int n) const {
-  if (n < 1 || n > PieceCount()) return {};
-  return TrimmedView(pieces[n - 1]);
+  if (n < 1 || n > count_ || n > kKeptPieces) return {};
+  return TrimmedView(kept_[n - 1]);
 }
 
 std::string ComposeProtocolLine(const ProtocolRow& cells) {
@@ -139,8 +168,12 @@ ProtocolRow CurrentCruisingProtestRow(const ProtocolRow& row) {
 }
 
 std::string LineParticipantKey(const ProtocolLine& line, ParticipantKeyMode mode) {
+  // The key's fields are among the first three: a line of them alone splits
+  // alike.
+  std::string head;
+  for (int n = 0; n < 3 && n < line.PieceCount(); ++n) head += line.pieces[n] + PARDELIMITER;
   ProtocolLineView view;
-  view.pieces.assign(line.pieces.begin(), line.pieces.end());
+  view.Split(head);
   std::string key;
   LineParticipantKeyInto(view, mode, key);
   return key;
@@ -156,7 +189,8 @@ void LineParticipantKeyInto(const ProtocolLineView& line, ParticipantKeyMode mod
   } else {
     const std::string_view country = line.Field(SportCountry), sail = line.Field(SportSail);
     // A sport line without country and sail names nobody, whatever its class.
-    parts = {country.empty() && sail.empty() ? std::string_view() : line.Field(SportClass), country, sail};
+    parts = {(country.empty() && sail.empty()) || mode.classLeftOut ? std::string_view() : line.Field(SportClass),
+             country, sail};
   }
   JoinUpperInto(parts, key);
 }
@@ -176,7 +210,7 @@ void RowParticipantKeyInto(std::string_view className, std::string_view country,
   else
     parts = {std::string_view(), TrimmedView(country), TrimmedView(sail)};
   // A row without a boat has no key, whatever its class.
-  if (!mode.cruising && !mode.bowNumbers && !(parts[1].empty() && parts[2].empty()))
+  if (!mode.cruising && !mode.bowNumbers && !mode.classLeftOut && !(parts[1].empty() && parts[2].empty()))
     parts[0] = TrimmedView(className);
   JoinUpperInto(parts, key);
 }

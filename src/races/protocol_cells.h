@@ -11,6 +11,7 @@
 // The marker and filler lines hold no PARDELIMITER, so every reader passes
 // them over by their piece count. Everything here works on plain values:
 // the race dialog, the race row writer and protocol processing all use it.
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,15 +31,25 @@ struct ProtocolLine {
 };
 
 // One stored line split in place, for readers of many lines: the pieces
-// are views into the text and valid as long as it. Splitting again reuses
-// the room of the last split.
+// are views into the text and valid as long as it. A split is one scan of
+// the line and allocates nothing: the first kKeptPieces pieces are kept,
+// those after them only counted (no reader asks a field that far).
 struct ProtocolLineView {
-  std::vector<std::string_view> pieces;
+  static constexpr int kKeptPieces = 8;
 
+  // Splits `text` as one line.
   void Split(std::string_view text);
-  int PieceCount() const { return static_cast<int>(pieces.size()); }
+  // Splits the first line of `text` (up to its first WRAPDELIMITER),
+  // returns that line and leaves in `text` what follows its line break
+  // (nothing when it has none).
+  std::string_view SplitFirstLine(std::string_view& text);
+  int PieceCount() const { return count_; }
   // The n-th field trimmed, as ProtocolLine::Field; empty beyond the line.
   std::string_view Field(int n) const;
+
+ private:
+  std::array<std::string_view, kKeptPieces> kept_{};
+  int count_ = 0;
 };
 
 // The stored text of one grid row: every cell trimmed and followed by
@@ -112,6 +123,10 @@ ProtocolRow CurrentCruisingProtestRow(const ProtocolRow& row);
 struct ParticipantKeyMode {
   bool cruising = false;
   bool bowNumbers = false;
+  // A sport pass without bow numbers reads only the lines of its own class,
+  // so the class is the same in every key it makes: it is left out, of the
+  // rows' keys and the lines' alike.
+  bool classLeftOut = false;
 };
 
 // The key of a protocol line, normalised for comparison (upper case); empty
