@@ -2,6 +2,10 @@
 
 #include <array>
 
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 #include "core/cell_marks.h"
 #include "core/cp1251.h"
 #include "core/fixed_words.h"
@@ -13,13 +17,16 @@ namespace {
 // whole code page made once: keys are made of every line of every protocol
 // and every row of every pass.
 void JoinUpperInto(const std::array<std::string_view, 3>& parts, std::string& key) {
-  key.resize(parts[0].size() + parts[1].size() + parts[2].size());
+  const size_t size = parts[0].size() + parts[1].size() + parts[2].size();
+  // Keys of one pass are mostly of one length: the room is resized only
+  // when it changes.
+  if (key.size() != size) key.resize(size);
   static const unsigned char* const upper = Cp1251UpperTable().data();
-  char* out = key.data();
+  unsigned char* out = reinterpret_cast<unsigned char*>(key.data());
   for (const std::string_view part : parts) {
     const unsigned char* in = reinterpret_cast<const unsigned char*>(part.data());
-    const unsigned char* const end = in + part.size();
-    while (in != end) *out++ = static_cast<char>(upper[*in++]);
+    for (size_t i = 0, n = part.size(); i < n; ++i) out[i] = upper[in[i]];
+    out += part.size();
   }
 }
 
@@ -40,7 +47,8 @@ namespace {
 
 // Splits `text` at PARDELIMITER up to the first `stop` (a character no line
 // holds when the whole text is one line) in one scan, and returns where the
-// scan stopped.
+// scan stopped. Sixteen bytes are tested at a time where the processor
+// allows: every line of every protocol a run reads is split here.
 size_t SplitInto(std::string_view text, char stop, std::array<std::string_view, ProtocolLineView::kKeptPieces>& kept,
                  int& count) {
   const char delimiter = PARDELIMITER[0];
@@ -48,15 +56,35 @@ size_t SplitInto(std::string_view text, char stop, std::array<std::string_view, 
   const size_t size = text.size();
   int n = 0;
   size_t begin = 0, i = 0;
-  for (; i < size; ++i) {
-    const char c = data[i];
-    if (c == delimiter) {
-      if (n < ProtocolLineView::kKeptPieces) kept[n] = std::string_view(data + begin, i - begin);
-      ++n;
-      begin = i + 1;
-    } else if (c == stop) {
-      break;
+  const auto cut = [&](size_t at) {
+    if (n < ProtocolLineView::kKeptPieces) kept[n] = std::string_view(data + begin, at - begin);
+    ++n;
+    begin = at + 1;
+  };
+  bool stopped = false;
+#if defined(__SSE2__) && defined(__x86_64__)
+  const __m128i delimiters = _mm_set1_epi8(delimiter), stops = _mm_set1_epi8(stop);
+  size_t block = 0;
+  for (; !stopped && block + 16 <= size; block += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + block));
+    unsigned found = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, delimiters), _mm_cmpeq_epi8(bytes, stops))));
+    for (; found != 0; found &= found - 1) {
+      const size_t at = block + static_cast<size_t>(__builtin_ctz(found));
+      if (data[at] != delimiter) {
+        i = at;
+        stopped = true;
+        break;
+      }
+      cut(at);
     }
+  }
+  if (!stopped) i = block;
+#endif
+  for (; !stopped && i < size; ++i) {
+    const char c = data[i];
+    if (c == stop && c != delimiter) break;
+    if (c == delimiter) cut(i);
   }
   if (n < ProtocolLineView::kKeptPieces) kept[n] = std::string_view(data + begin, i - begin);
   count = n + 1;
@@ -74,10 +102,6 @@ std::string_view ProtocolLineView::SplitFirstLine(std::string_view& text) {
   return line;
 }
 
-std::string_view ProtocolLineView::Field(int n) const {
-  if (n < 1 || n > count_ || n > kKeptPieces) return {};
-  return TrimmedView(kept_[n - 1]);
-}
 
 std::string ComposeProtocolLine(const ProtocolRow& cells) {
   std::string line;

@@ -45,7 +45,15 @@ struct ProtocolLineView {
   std::string_view SplitFirstLine(std::string_view& text);
   int PieceCount() const { return count_; }
   // The n-th field trimmed, as ProtocolLine::Field; empty beyond the line.
-  std::string_view Field(int n) const;
+  std::string_view Field(int n) const {
+    if (n < 1 || n > count_ || n > kKeptPieces) return {};
+    // Trimmed here, as TrimmedView trims: the fields of every line are.
+    const char* b = kept_[n - 1].data();
+    const char* e = b + kept_[n - 1].size();
+    while (b != e && static_cast<unsigned char>(*b) <= ' ') ++b;
+    while (e != b && static_cast<unsigned char>(e[-1]) <= ' ') --e;
+    return std::string_view(b, static_cast<std::size_t>(e - b));
+  }
 
  private:
   std::array<std::string_view, kKeptPieces> kept_{};
