@@ -230,12 +230,12 @@ void RowParticipantKeyInto(std::string_view className, std::string_view country,
                            std::string_view bow, ParticipantKeyMode mode, std::string& key) {
   std::array<std::string_view, 3> parts;
   if (mode.bowNumbers)
-    parts = {std::string_view(), TrimmedView(bow), std::string_view()};
+    parts = {std::string_view(), TrimmedKeyField(bow), std::string_view()};
   else
-    parts = {std::string_view(), TrimmedView(country), TrimmedView(sail)};
+    parts = {std::string_view(), TrimmedKeyField(country), TrimmedKeyField(sail)};
   // A row without a boat has no key, whatever its class.
   if (!mode.cruising && !mode.bowNumbers && !mode.classLeftOut && !(parts[1].empty() && parts[2].empty()))
-    parts[0] = TrimmedView(className);
+    parts[0] = TrimmedKeyField(className);
   JoinUpperInto(parts, key);
 }
 

@@ -30,6 +30,17 @@ struct ProtocolLine {
   std::string Field(int n) const;
 };
 
+// The text without the bytes up to a blank at either end, as TrimmedView
+// trims, inline: the fields of every line and the key cells of every row a
+// pass reads are trimmed.
+inline std::string_view TrimmedKeyField(std::string_view text) {
+  const char* b = text.data();
+  const char* e = b + text.size();
+  while (b != e && static_cast<unsigned char>(*b) <= ' ') ++b;
+  while (e != b && static_cast<unsigned char>(e[-1]) <= ' ') --e;
+  return std::string_view(b, static_cast<std::size_t>(e - b));
+}
+
 // One stored line split in place, for readers of many lines: the pieces
 // are views into the text and valid as long as it. A split is one scan of
 // the line and allocates nothing: the first kKeptPieces pieces are kept,
@@ -47,12 +58,7 @@ struct ProtocolLineView {
   // The n-th field trimmed, as ProtocolLine::Field; empty beyond the line.
   std::string_view Field(int n) const {
     if (n < 1 || n > count_ || n > kKeptPieces) return {};
-    // Trimmed here, as TrimmedView trims: the fields of every line are.
-    const char* b = kept_[n - 1].data();
-    const char* e = b + kept_[n - 1].size();
-    while (b != e && static_cast<unsigned char>(*b) <= ' ') ++b;
-    while (e != b && static_cast<unsigned char>(e[-1]) <= ' ') --e;
-    return std::string_view(b, static_cast<std::size_t>(e - b));
+    return TrimmedKeyField(kept_[n - 1]);
   }
 
  private:

@@ -1,6 +1,7 @@
 #include "races/protocol_lines.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "races/protocol_cache_memory.h"
 
@@ -75,38 +76,51 @@ const ProtocolLineRuns& RaceProtocolLines::ClassLines(int index, std::string_vie
     // of the open run at once when it begins with the run's first class
     // field as spelled there, delimiter included; else its field is trimmed
     // and compared.
-    const char delimiter = PARDELIMITER[0];
+    const char delimiter = PARDELIMITER[0], lineBreak = WRAPDELIMITER[0];
     std::string key;
     for (int i = 0; i < kProtocolCount; ++i) {
       const std::string_view all = cells_[i];
+      const char* const text = all.data();
       ProtocolLineRun* open = nullptr;
-      std::size_t openBegin = 0;
+      std::size_t openBegin = 0, openEnd = 0;
       std::string_view head, spelled;  // the open run's class, trimmed and as spelled (empty: no field)
+      const auto close = [&] {
+        if (open) open->text = std::string_view(text + openBegin, openEnd - openBegin);
+      };
       std::size_t begin = 0;
       for (;;) {
-        const std::size_t end = std::min(all.find(WRAPDELIMITER[0], begin), all.size());
-        const std::string_view line = all.substr(begin, end - begin);
-        bool same = open && !spelled.empty() && line.substr(0, spelled.size()) == spelled;
+        // Past a class field as spelled, the line break is looked for only
+        // after it.
+        bool same = open && !spelled.empty() && all.size() - begin >= spelled.size() &&
+                    std::memcmp(text + begin, spelled.data(), spelled.size()) == 0;
+        const void* found = nullptr;
+        const std::size_t from = same ? begin + spelled.size() : begin;
+        if (from < all.size()) found = std::memchr(text + from, lineBreak, all.size() - from);
+        const std::size_t end = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text) : all.size();
+        const std::string_view line(text + begin, end - begin);
         if (!same && open) same = TrimmedHead(line) == head;
         if (same) {
-          open->text = all.substr(openBegin, end - openBegin);
+          openEnd = end;
           ++open->lines;
         } else {
+          close();
           head = TrimmedHead(line);
           const std::size_t field = line.find(delimiter);
           spelled = field == std::string_view::npos ? std::string_view() : line.substr(0, field + 1);
           ClassKeyInto(head, key);
           ProtocolLineRuns& runs = byClass_[key][i];
-          runs.push_back({line, 1});
+          runs.push_back({{}, 1});
           ++runCount_;
           // Runs of other classes go to other vectors: this one stays put
           // until its class's next run opens.
           open = &runs.back();
           openBegin = begin;
+          openEnd = end;
         }
         if (end == all.size()) break;
         begin = end + 1;
       }
+      close();
     }
     grouped_ = true;
   }
