@@ -5,6 +5,7 @@
 
 #include "races/protocol_cache_memory.h"
 
+#include "core/byte_scan.h"
 #include "core/cell_marks.h"
 #include "core/cp1251.h"
 #include "core/races_columns.h"
@@ -62,7 +63,7 @@ const ProtocolLineRuns& RaceProtocolLines::AllLines(int index) const {
   if (!split_) {
     for (int i = 0; i < kProtocolCount; ++i) {
       const std::string_view all = cells_[i];
-      lines_[i] = {{all, static_cast<std::size_t>(std::count(all.begin(), all.end(), WRAPDELIMITER[0])) + 1}};
+      lines_[i] = {{all, CountByte(all, WRAPDELIMITER[0]) + 1}};
     }
     split_ = true;
   }
