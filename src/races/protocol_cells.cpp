@@ -2,6 +2,10 @@
 
 #include <array>
 
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 #include "core/cell_marks.h"
 #include "core/cp1251.h"
 #include "core/fixed_words.h"
@@ -13,11 +17,17 @@ namespace {
 // whole code page made once: keys are made of every line of every protocol
 // and every row of every pass.
 void JoinUpperInto(const std::array<std::string_view, 3>& parts, std::string& key) {
-  key.resize(parts[0].size() + parts[1].size() + parts[2].size());
-  const auto& upper = Cp1251UpperTable();
-  char* out = key.data();
-  for (const std::string_view part : parts)
-    for (const char c : part) *out++ = static_cast<char>(upper[static_cast<unsigned char>(c)]);
+  const size_t size = parts[0].size() + parts[1].size() + parts[2].size();
+  // Keys of one pass are mostly of one length: the room is resized only
+  // when it changes.
+  if (key.size() != size) key.resize(size);
+  static const unsigned char* const upper = Cp1251UpperTable().data();
+  unsigned char* out = reinterpret_cast<unsigned char*>(key.data());
+  for (const std::string_view part : parts) {
+    const unsigned char* in = reinterpret_cast<const unsigned char*>(part.data());
+    for (size_t i = 0, n = part.size(); i < n; ++i) out[i] = upper[in[i]];
+    out += part.size();
+  }
 }
 
 }  // namespace
@@ -33,22 +43,65 @@ std::string ProtocolLine::Field(int n) const {
   return Trim(pieces[n - 1]);
 }
 
-void ProtocolLineView::Split(std::string_view text) {
-  pieces.clear();
+namespace {
+
+// Splits `text` at PARDELIMITER up to the first `stop` (a character no line
+// holds when the whole text is one line) in one scan, and returns where the
+// scan stopped. Sixteen bytes are tested at a time where the processor
+// allows: every line of every protocol a run reads is split here.
+size_t SplitInto(std::string_view text, char stop, std::array<std::string_view, ProtocolLineView::kKeptPieces>& kept,
+                 int& count) {
   const char delimiter = PARDELIMITER[0];
-  size_t begin = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != delimiter) continue;
-    pieces.push_back(text.substr(begin, i - begin));
-    begin = i + 1;
+  const char* const data = text.data();
+  const size_t size = text.size();
+  int n = 0;
+  size_t begin = 0, i = 0;
+  const auto cut = [&](size_t at) {
+    if (n < ProtocolLineView::kKeptPieces) kept[n] = std::string_view(data + begin, at - begin);
+    ++n;
+    begin = at + 1;
+  };
+  bool stopped = false;
+#if defined(__SSE2__) && defined(__x86_64__)
+  const __m128i delimiters = _mm_set1_epi8(delimiter), stops = _mm_set1_epi8(stop);
+  size_t block = 0;
+  for (; !stopped && block + 16 <= size; block += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + block));
+    unsigned found = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, delimiters), _mm_cmpeq_epi8(bytes, stops))));
+    for (; found != 0; found &= found - 1) {
+      const size_t at = block + static_cast<size_t>(__builtin_ctz(found));
+      if (data[at] != delimiter) {
+        i = at;
+        stopped = true;
+        break;
+      }
+      cut(at);
+    }
   }
-  pieces.push_back(text.substr(begin));
+  if (!stopped) i = block;
+#endif
+  for (; !stopped && i < size; ++i) {
+    const char c = data[i];
+    if (c == stop && c != delimiter) break;
+    if (c == delimiter) cut(i);
+  }
+  if (n < ProtocolLineView::kKeptPieces) kept[n] = std::string_view(data + begin, i - begin);
+  count = n + 1;
+  return i;
 }
 
-std::string_view ProtocolLineView::Field(int n) const {
-  if (n < 1 || n > PieceCount()) return {};
-  return TrimmedView(pieces[n - 1]);
+}  // namespace
+
+void ProtocolLineView::Split(std::string_view text) { SplitInto(text, PARDELIMITER[0], kept_, count_); }
+
+std::string_view ProtocolLineView::SplitFirstLine(std::string_view& text) {
+  const size_t end = SplitInto(text, WRAPDELIMITER[0], kept_, count_);
+  const std::string_view line = text.substr(0, end);
+  text = end < text.size() ? text.substr(end + 1) : std::string_view();
+  return line;
 }
+
 
 std::string ComposeProtocolLine(const ProtocolRow& cells) {
   std::string line;
@@ -139,8 +192,12 @@ ProtocolRow CurrentCruisingProtestRow(const ProtocolRow& row) {
 }
 
 std::string LineParticipantKey(const ProtocolLine& line, ParticipantKeyMode mode) {
+  // The key's fields are among the first three: a line of them alone splits
+  // alike.
+  std::string head;
+  for (int n = 0; n < 3 && n < line.PieceCount(); ++n) head += line.pieces[n] + PARDELIMITER;
   ProtocolLineView view;
-  view.pieces.assign(line.pieces.begin(), line.pieces.end());
+  view.Split(head);
   std::string key;
   LineParticipantKeyInto(view, mode, key);
   return key;
@@ -156,7 +213,8 @@ void LineParticipantKeyInto(const ProtocolLineView& line, ParticipantKeyMode mod
   } else {
     const std::string_view country = line.Field(SportCountry), sail = line.Field(SportSail);
     // A sport line without country and sail names nobody, whatever its class.
-    parts = {country.empty() && sail.empty() ? std::string_view() : line.Field(SportClass), country, sail};
+    parts = {(country.empty() && sail.empty()) || mode.classLeftOut ? std::string_view() : line.Field(SportClass),
+             country, sail};
   }
   JoinUpperInto(parts, key);
 }
@@ -172,12 +230,12 @@ void RowParticipantKeyInto(std::string_view className, std::string_view country,
                            std::string_view bow, ParticipantKeyMode mode, std::string& key) {
   std::array<std::string_view, 3> parts;
   if (mode.bowNumbers)
-    parts = {std::string_view(), TrimmedView(bow), std::string_view()};
+    parts = {std::string_view(), TrimmedKeyField(bow), std::string_view()};
   else
-    parts = {std::string_view(), TrimmedView(country), TrimmedView(sail)};
+    parts = {std::string_view(), TrimmedKeyField(country), TrimmedKeyField(sail)};
   // A row without a boat has no key, whatever its class.
-  if (!mode.cruising && !mode.bowNumbers && !(parts[1].empty() && parts[2].empty()))
-    parts[0] = TrimmedView(className);
+  if (!mode.cruising && !mode.bowNumbers && !mode.classLeftOut && !(parts[1].empty() && parts[2].empty()))
+    parts[0] = TrimmedKeyField(className);
   JoinUpperInto(parts, key);
 }
 

@@ -11,6 +11,7 @@
 // The marker and filler lines hold no PARDELIMITER, so every reader passes
 // them over by their piece count. Everything here works on plain values:
 // the race dialog, the race row writer and protocol processing all use it.
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,16 +30,40 @@ struct ProtocolLine {
   std::string Field(int n) const;
 };
 
-// One stored line split in place, for readers of many lines: the pieces
-// are views into the text and valid as long as it. Splitting again reuses
-// the room of the last split.
-struct ProtocolLineView {
-  std::vector<std::string_view> pieces;
+// The text without the bytes up to a blank at either end, as TrimmedView
+// trims, inline: the fields of every line and the key cells of every row a
+// pass reads are trimmed.
+inline std::string_view TrimmedKeyField(std::string_view text) {
+  const char* b = text.data();
+  const char* e = b + text.size();
+  while (b != e && static_cast<unsigned char>(*b) <= ' ') ++b;
+  while (e != b && static_cast<unsigned char>(e[-1]) <= ' ') --e;
+  return std::string_view(b, static_cast<std::size_t>(e - b));
+}
 
+// One stored line split in place, for readers of many lines: the pieces
+// are views into the text and valid as long as it. A split is one scan of
+// the line and allocates nothing: the first kKeptPieces pieces are kept,
+// those after them only counted (no reader asks a field that far).
+struct ProtocolLineView {
+  static constexpr int kKeptPieces = 8;
+
+  // Splits `text` as one line.
   void Split(std::string_view text);
-  int PieceCount() const { return static_cast<int>(pieces.size()); }
+  // Splits the first line of `text` (up to its first WRAPDELIMITER),
+  // returns that line and leaves in `text` what follows its line break
+  // (nothing when it has none).
+  std::string_view SplitFirstLine(std::string_view& text);
+  int PieceCount() const { return count_; }
   // The n-th field trimmed, as ProtocolLine::Field; empty beyond the line.
-  std::string_view Field(int n) const;
+  std::string_view Field(int n) const {
+    if (n < 1 || n > count_ || n > kKeptPieces) return {};
+    return TrimmedKeyField(kept_[n - 1]);
+  }
+
+ private:
+  std::array<std::string_view, kKeptPieces> kept_{};
+  int count_ = 0;
 };
 
 // The stored text of one grid row: every cell trimmed and followed by
@@ -112,6 +137,10 @@ ProtocolRow CurrentCruisingProtestRow(const ProtocolRow& row);
 struct ParticipantKeyMode {
   bool cruising = false;
   bool bowNumbers = false;
+  // A sport pass without bow numbers reads only the lines of its own class,
+  // so the class is the same in every key it makes: it is left out, of the
+  // rows' keys and the lines' alike.
+  bool classLeftOut = false;
 };
 
 // The key of a protocol line, normalised for comparison (upper case); empty

@@ -1,9 +1,11 @@
 #include "races/protocol_lines.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "races/protocol_cache_memory.h"
 
+#include "core/byte_scan.h"
 #include "core/cell_marks.h"
 #include "core/cp1251.h"
 #include "core/races_columns.h"
@@ -26,19 +28,6 @@ std::string_view TrimmedHead(std::string_view line) {
 
 std::size_t peakBytes = 0;
 
-// Calls `take` with every piece of `text` between line breaks, the last one
-// too, even when empty.
-template <typename Take>
-void ForEachLine(std::string_view text, Take&& take) {
-  size_t begin = 0;
-  while (begin <= text.size()) {
-    size_t end = text.find(WRAPDELIMITER[0], begin);
-    if (end == std::string_view::npos) end = text.size();
-    take(text.substr(begin, end - begin), begin, end);
-    begin = end + 1;
-  }
-}
-
 void ClassKeyInto(std::string_view name, std::string& key) {
   key.assign(name);
   for (char& c : key) c = Cp1251Upper(c);
@@ -46,82 +35,108 @@ void ClassKeyInto(std::string_view name, std::string& key) {
 
 }  // namespace
 
-RaceProtocolLines::RaceProtocolLines(const TAdvStringGrid& races, int row) {
-  const std::array<int, kProtocolCount> columns = ProtocolColumns();
-  for (int i = 0; i < kProtocolCount; ++i) {
-    cells_[i] = std::string(races.CellView(columns[i], row));
-    // Line breaks come a few dozen characters apart: found by find (a
-    // library search) rather than tested character by character.
-    const std::string_view all = cells_[i];
-    size_t count = 1;
-    for (size_t at = all.find(WRAPDELIMITER[0]); at != std::string_view::npos; at = all.find(WRAPDELIMITER[0], at + 1))
-      ++count;
-    lineCount_[i] = count;
-  }
+std::size_t LineCount(const ProtocolLineRuns& runs) {
+  std::size_t count = 0;
+  for (const ProtocolLineRun& run : runs) count += run.lines;
+  return count;
 }
 
-const ProtocolLineViews& RaceProtocolLines::AllLines(int index) const {
+std::vector<std::string_view> LinesOfRuns(const ProtocolLineRuns& runs) {
+  std::vector<std::string_view> lines;
+  for (const ProtocolLineRun& run : runs) {
+    std::string_view rest = run.text;
+    for (std::size_t i = 0; i < run.lines; ++i) {
+      const std::size_t end = std::min(rest.find(WRAPDELIMITER[0]), rest.size());
+      lines.push_back(rest.substr(0, end));
+      rest = rest.substr(std::min(end + 1, rest.size()));
+    }
+  }
+  return lines;
+}
+
+RaceProtocolLines::RaceProtocolLines(const TAdvStringGrid& races, int row) {
+  const std::array<int, kProtocolCount> columns = ProtocolColumns();
+  for (int i = 0; i < kProtocolCount; ++i) cells_[i] = std::string(races.CellView(columns[i], row));
+}
+
+const ProtocolLineRuns& RaceProtocolLines::AllLines(int index) const {
   if (!split_) {
     for (int i = 0; i < kProtocolCount; ++i) {
-      lines_[i].reserve(lineCount_[i]);
-      ForEachLine(cells_[i], [&](std::string_view line, size_t, size_t) { lines_[i].push_back(line); });
+      const std::string_view all = cells_[i];
+      lines_[i] = {{all, CountByte(all, WRAPDELIMITER[0]) + 1}};
     }
     split_ = true;
   }
   return lines_[index];
 }
 
-const ProtocolLineViews& RaceProtocolLines::ClassLines(int index, std::string_view className) const {
+const ProtocolLineRuns& RaceProtocolLines::ClassLines(int index, std::string_view className) const {
   if (!grouped_) {
     // A protocol lists a class's boats together: each run of lines whose
-    // class field reads the same joins its class's lines at once. The runs
-    // are found first and counted, so that each class's lines are split
-    // into room made once.
-    struct Run {
-      ClassGroup* group;
-      int protocol;
-      size_t begin, end;  // the run's text, from its first line to the end of its last
-    };
-    std::vector<Run> runs;
+    // class field reads the same joins its class's lines whole. A line is
+    // of the open run at once when it begins with the run's first class
+    // field as spelled there, delimiter included; else its field is trimmed
+    // and compared.
+    const char delimiter = PARDELIMITER[0], lineBreak = WRAPDELIMITER[0];
     std::string key;
     for (int i = 0; i < kProtocolCount; ++i) {
-      std::string_view head;
-      const size_t first = runs.size();  // runs before it are other protocols'
-      ForEachLine(cells_[i], [&](std::string_view line, size_t begin, size_t end) {
-        const std::string_view lineHead = TrimmedHead(line);
-        if (runs.size() > first && lineHead == head) {
-          Run& open = runs.back();
-          open.end = end;
-          ++open.group->count[i];
-          return;
+      const std::string_view all = cells_[i];
+      const char* const text = all.data();
+      ProtocolLineRun* open = nullptr;
+      std::size_t openBegin = 0, openEnd = 0;
+      std::string_view head, spelled;  // the open run's class, trimmed and as spelled (empty: no field)
+      const auto close = [&] {
+        if (open) open->text = std::string_view(text + openBegin, openEnd - openBegin);
+      };
+      std::size_t begin = 0;
+      for (;;) {
+        // Past a class field as spelled, the line break is looked for only
+        // after it.
+        bool same = open && !spelled.empty() && all.size() - begin >= spelled.size() &&
+                    std::memcmp(text + begin, spelled.data(), spelled.size()) == 0;
+        const void* found = nullptr;
+        const std::size_t from = same ? begin + spelled.size() : begin;
+        if (from < all.size()) found = std::memchr(text + from, lineBreak, all.size() - from);
+        const std::size_t end = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text) : all.size();
+        const std::string_view line(text + begin, end - begin);
+        if (!same && open) same = TrimmedHead(line) == head;
+        if (same) {
+          openEnd = end;
+          ++open->lines;
+        } else {
+          close();
+          head = TrimmedHead(line);
+          const std::size_t field = line.find(delimiter);
+          spelled = field == std::string_view::npos ? std::string_view() : line.substr(0, field + 1);
+          ClassKeyInto(head, key);
+          ProtocolLineRuns& runs = byClass_[key][i];
+          runs.push_back({{}, 1});
+          ++runCount_;
+          // Runs of other classes go to other vectors: this one stays put
+          // until its class's next run opens.
+          open = &runs.back();
+          openBegin = begin;
+          openEnd = end;
         }
-        head = lineHead;
-        ClassKeyInto(head, key);
-        ClassGroup& group = byClass_[key];
-        ++group.count[i];
-        runs.push_back({&group, i, begin, end});
-      });
-    }
-    for (auto& [name, group] : byClass_)
-      for (int i = 0; i < kProtocolCount; ++i) group.lines[i].reserve(group.count[i]);
-    for (const Run& run : runs) {
-      ProtocolLineViews& bucket = run.group->lines[run.protocol];
-      const std::string_view text = std::string_view(cells_[run.protocol]).substr(run.begin, run.end - run.begin);
-      ForEachLine(text, [&](std::string_view line, size_t, size_t) { bucket.push_back(line); });
+        if (end == all.size()) break;
+        begin = end + 1;
+      }
+      close();
     }
     grouped_ = true;
   }
-  static const ProtocolLineViews none;
+  static const ProtocolLineRuns none;
   std::string key;
   ClassKeyInto(className, key);
   const auto found = byClass_.find(key);
-  return found == byClass_.end() ? none : found->second.lines[index];
+  return found == byClass_.end() ? none : found->second[index];
 }
 
 std::size_t RaceProtocolLines::Bytes() const {
   std::size_t bytes = sizeof *this;
-  for (int i = 0; i < kProtocolCount; ++i)
-    bytes += cells_[i].size() + 1 + lineCount_[i] * sizeof(std::string_view);
+  for (int i = 0; i < kProtocolCount; ++i) bytes += cells_[i].size() + 1;
+  bytes += (runCount_ + kProtocolCount) * sizeof(ProtocolLineRun);
+  bytes += byClass_.size() * (sizeof(std::string) + sizeof(std::array<ProtocolLineRuns, kProtocolCount>));
   return bytes;
 }
 
@@ -133,15 +148,23 @@ std::shared_ptr<const RaceProtocolLines> ProtocolLinesCache::Race(int row) {
   if (stale_) {
     byRow_.clear();
     bytes_ = 0;
+    lastHanded_ = nullptr;
   }
   stale_ = false;
-  auto& entry = byRow_[row];
-  if (!entry) {
-    entry = std::make_shared<const RaceProtocolLines>(races_, row);
-    bytes_ += entry->Bytes();
-    peakBytes = std::max(peakBytes, bytes_);
+  if (lastHanded_) {
+    const std::size_t now = lastHanded_->lines->Bytes();
+    bytes_ += now - lastHanded_->bytes;
+    lastHanded_->bytes = now;
   }
-  return entry;
+  Kept& entry = byRow_[row];
+  if (!entry.lines) {
+    entry.lines = std::make_shared<const RaceProtocolLines>(races_, row);
+    entry.bytes = entry.lines->Bytes();
+    bytes_ += entry.bytes;
+  }
+  peakBytes = std::max(peakBytes, bytes_);
+  lastHanded_ = &entry;
+  return entry.lines;
 }
 
 std::shared_ptr<const RaceProtocolLines> SplitRaceProtocols(TMainForm& form, int row) {

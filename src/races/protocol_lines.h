@@ -17,39 +17,48 @@
 class TAdvStringGrid;
 class TMainForm;
 
-using ProtocolLineViews = std::vector<std::string_view>;
+// Lines that stand together in one protocol: their text from the start of
+// the first to the end of the last, line breaks included, and how many they
+// are. A race keeps its lines as such runs, not a view a line.
+struct ProtocolLineRun {
+  std::string_view text;
+  std::size_t lines = 0;
+};
+using ProtocolLineRuns = std::vector<ProtocolLineRun>;
+
+// How many lines the runs hold.
+std::size_t LineCount(const ProtocolLineRuns& runs);
+// Every line of the runs in order.
+std::vector<std::string_view> LinesOfRuns(const ProtocolLineRuns& runs);
 
 // Zone, start, finish and protests, in that order.
 constexpr int kProtocolCount = 4;
 
 class RaceProtocolLines {
  public:
-  // The four protocol cells of races-table row `row`; they are split at
-  // line breaks (every piece, the last one too, even when empty) at the
-  // first question, in protocol order or by class, whichever is asked.
+  // The four protocol cells of races-table row `row`; their lines (between
+  // line breaks: every piece, the last one too, even when empty) are found
+  // at the first question, in protocol order or by class, whichever is
+  // asked.
   RaceProtocolLines(const TAdvStringGrid& races, int row);
 
-  // Every line of protocol `index`.
-  const ProtocolLineViews& AllLines(int index) const;
+  // Every line of protocol `index`, as one run.
+  const ProtocolLineRuns& AllLines(int index) const;
   // The lines of protocol `index` whose first field, trimmed, names the
   // class (letter case ignored), in protocol order.
-  const ProtocolLineViews& ClassLines(int index, std::string_view className) const;
-  // What the race holds once split one way: its cells and a view a line.
+  const ProtocolLineRuns& ClassLines(int index, std::string_view className) const;
+  // What the race holds: its cells and its runs of lines.
   std::size_t Bytes() const;
 
  private:
   std::array<std::string, kProtocolCount> cells_;
-  std::array<std::size_t, kProtocolCount> lineCount_{};
   mutable bool split_ = false;
-  mutable std::array<ProtocolLineViews, kProtocolCount> lines_;
+  mutable std::array<ProtocolLineRuns, kProtocolCount> lines_;
   // By class key (the first field trimmed and upper-cased), built at the
   // first question by class.
-  struct ClassGroup {
-    std::array<ProtocolLineViews, kProtocolCount> lines;
-    std::array<std::size_t, kProtocolCount> count{};  // while grouping: to reserve once
-  };
   mutable bool grouped_ = false;
-  mutable std::unordered_map<std::string, ClassGroup> byClass_;
+  mutable std::size_t runCount_ = 0;
+  mutable std::unordered_map<std::string, std::array<ProtocolLineRuns, kProtocolCount>> byClass_;
 };
 
 // The split protocols of the races of one run. Any change to the races
@@ -62,8 +71,15 @@ class ProtocolLinesCache {
  private:
   TAdvStringGrid& races_;
   bool stale_ = false;
-  std::unordered_map<int, std::shared_ptr<const RaceProtocolLines>> byRow_;
+  struct Kept {
+    std::shared_ptr<const RaceProtocolLines> lines;
+    std::size_t bytes = 0;  // what it held when last counted
+  };
+  std::unordered_map<int, Kept> byRow_;
   std::size_t bytes_ = 0;  // what byRow_ holds (see protocol_cache_memory.h)
+  // A race's lines are found by the pass it was handed to: what it holds
+  // is counted again at the next question.
+  Kept* lastHanded_ = nullptr;
   Connection changed_;
 };
 

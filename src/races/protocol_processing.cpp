@@ -102,7 +102,7 @@ class ProtocolPass {
   // The lines of protocol `index` (zone, start, finish, protests) this pass
   // reads: in a sport regatta without bow numbers only those of its class,
   // which fill a small part of each protocol.
-  const ProtocolLineViews& LinesOf(int index) const {
+  const ProtocolLineRuns& LinesOf(int index) const {
     return byClass_ ? protocols_->ClassLines(index, className_) : protocols_->AllLines(index);
   }
   std::string Cell(int col, int row) const { return form_.getgridcell(grid_, col, row); }
@@ -184,7 +184,7 @@ class ProtocolPass {
 
 void ProtocolPass::BeginProgressWindow() {
   int lines = 0;
-  for (int i = 0; i < kProtocolCount; ++i) lines += static_cast<int>(LinesOf(i).size());
+  for (int i = 0; i < kProtocolCount; ++i) lines += static_cast<int>(LineCount(LinesOf(i)));
   const int rows = std::max(0, form_.CurClassGrid->LastDataRow() - form_.CurClassGrid->FixedRows() + 1);
   BeginStepProgress(IsBlank(caption_) ? kDefaultCaption : caption_, kDefaultCaption + " <" + className_ + ">", "",
                     "Гонка : <" + RaceCell(COL_RACENAME) + ">", rows * 6 + lines);
@@ -203,7 +203,7 @@ void ProtocolPass::SelectFleets() {
 }
 
 void ProtocolPass::BuildKeys() {
-  keyMode_ = {cruising_, form_.BowNumbers->Checked()};
+  keyMode_ = {cruising_, form_.BowNumbers->Checked(), byClass_};
   const int ordinal = form_.CurCircle ? RaceOrdinalOfClass(form_, className_, raceRow_) : 0;
   const int count = std::max(0, lastRow_ - firstRow_ + 1);
   inPass_.assign(count, 1);
@@ -277,23 +277,27 @@ int ProtocolPass::RowOfLine(const ProtocolLineView& line) {
 void ProtocolPass::ReadProtocols() {
   using namespace protocol_field;
   const int minPieces = cruising_ ? CRUISING_LINE_MIN_PIECES : SPORT_LINE_MIN_PIECES;
-  // Lines are split in place; only a cruising line that names a row of the
-  // class is copied into a ProtocolLine for its readers.
+  // Lines are split in place, each in the one scan that finds its end;
+  // only a cruising line that names a row of the class is copied into a
+  // ProtocolLine for its readers.
   auto forEachLine = [&](int index, auto&& take) {
-    for (const std::string_view text : LinesOf(index)) {
-      Step();
-      lineView_.Split(text);
-      if (lineView_.PieceCount() < minPieces) continue;
-      const int row = RowOfLine(lineView_);
-      if (row >= 0) take(text, row);
+    for (const ProtocolLineRun& run : LinesOf(index)) {
+      std::string_view rest = run.text;
+      for (std::size_t i = 0; i < run.lines; ++i) {
+        Step();
+        const std::string_view text = lineView_.SplitFirstLine(rest);
+        if (lineView_.PieceCount() < minPieces) continue;
+        const int row = RowOfLine(lineView_);
+        if (row >= 0) take(text, row);
+      }
     }
   };
   auto field = [this](int n) { return lineView_.Field(n); };
   if (cruising_) {
-    cruisingFinish_.reserve(LinesOf(2).size());
+    cruisingFinish_.reserve(LineCount(LinesOf(2)));
   } else {
-    sportFinish_.reserve(LinesOf(2).size());
-    sportProtests_.reserve(LinesOf(3).size());
+    sportFinish_.reserve(LineCount(LinesOf(2)));
+    sportProtests_.reserve(LineCount(LinesOf(3)));
   }
   forEachLine(0, [&](std::string_view, int row) { zone_[row - firstRow_] = 1; });
   forEachLine(1, [&](std::string_view, int row) { start_[row - firstRow_] = 1; });

@@ -21,7 +21,11 @@ class ProtocolLinesTest : public ProtocolTest {
     SportClass("Laser", 3);
     SportClass("Finn", 2);
   }
-  static Strings Texts(const ProtocolLineViews& lines) { return Strings(lines.begin(), lines.end()); }
+  static Strings Texts(const ProtocolLineRuns& runs) {
+    const std::vector<std::string_view> lines = LinesOfRuns(runs);
+    EXPECT_EQ(lines.size(), LineCount(runs));
+    return Strings(lines.begin(), lines.end());
+  }
 };
 
 TEST_F(ProtocolLinesTest, LinesAreGroupedByTheirClassInProtocolOrder) {
@@ -31,14 +35,14 @@ TEST_F(ProtocolLinesTest, LinesAreGroupedByTheirClassInProtocolOrder) {
   const std::string finish = RacesGrid()->Cells(COL_FINISH, race);
 
   // Every piece between line breaks, the marker and fillers too.
-  EXPECT_EQ(lines.AllLines(2).size(), static_cast<size_t>(std::count(finish.begin(), finish.end(), '\r') + 1));
+  EXPECT_EQ(Texts(lines.AllLines(2)).size(), static_cast<size_t>(std::count(finish.begin(), finish.end(), '\r') + 1));
   const Strings laser = Texts(lines.ClassLines(2, "laser"));
   ASSERT_EQ(laser.size(), 2u);
   EXPECT_EQ(laser[0], ComposeProtocolLine({"Laser", "RUS", "2"}));
   EXPECT_EQ(laser[1], ComposeProtocolLine({"LASER", "RUS", "1"}));
-  EXPECT_EQ(lines.ClassLines(2, "Finn").size(), 1u);
-  EXPECT_TRUE(lines.ClassLines(2, "Optimist").empty());
-  EXPECT_TRUE(lines.ClassLines(0, "Laser").empty());
+  EXPECT_EQ(Texts(lines.ClassLines(2, "Finn")).size(), 1u);
+  EXPECT_TRUE(Texts(lines.ClassLines(2, "Optimist")).empty());
+  EXPECT_TRUE(Texts(lines.ClassLines(0, "Laser")).empty());
 }
 
 TEST_F(ProtocolLinesTest, ClassLinesAskedFirstKeepEachProtocolApart) {
