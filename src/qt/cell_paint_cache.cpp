@@ -1,5 +1,6 @@
 #include "qt/cell_paint_cache.h"
 
+#include <QFontMetrics>
 #include <QHashFunctions>
 #include <QPainter>
 #include <QTextOption>
@@ -40,6 +41,16 @@ std::unique_ptr<MarkupDocument> LayOutRichText(const QString& html, const QFont&
 CellPaintCache::CellPaintCache() = default;
 CellPaintCache::~CellPaintCache() = default;
 
+std::shared_ptr<CellPaintCache> CellPaintCache::Shared() {
+  static std::weak_ptr<CellPaintCache> shared;
+  std::shared_ptr<CellPaintCache> cache = shared.lock();
+  if (!cache) {
+    cache = std::make_shared<CellPaintCache>();
+    shared = cache;
+  }
+  return cache;
+}
+
 std::size_t CellPaintCache::Hash::operator()(const FontKey& key) const {
   return std::hash<std::string>()(key.name) ^ (static_cast<std::size_t>(key.size) << 8) ^
          static_cast<std::size_t>(key.style);
@@ -68,6 +79,15 @@ const QStaticText& CellPaintCache::PlainText(const QString& text, const QFont& f
   return plain_.emplace(std::move(key), std::move(shaped)).first->second;
 }
 
+int CellPaintCache::PlainWidth(const QString& text, const QFont& font) {
+  TextKey key{text, font};
+  const auto found = widths_.find(key);
+  if (found != widths_.end()) return found->second;
+  if (widths_.size() >= kMaxPlainTexts) widths_.clear();
+  const int width = QFontMetrics(font).horizontalAdvance(text);
+  return widths_.emplace(std::move(key), width).first->second;
+}
+
 MarkupDocument& CellPaintCache::RichText(const QString& html, const QFont& font, const QColor& colour,
                                         Qt::Alignment alignment, int width, bool wrap) {
   TextKey key{html, font, colour.rgba(), static_cast<int>(alignment & Qt::AlignHorizontal_Mask), width, wrap};
@@ -79,7 +99,7 @@ MarkupDocument& CellPaintCache::RichText(const QString& html, const QFont& font,
 }
 
 std::size_t CellPaintCache::Hash::operator()(const PictureKey& key) const {
-  return qHashMulti((*this)(key.text), key.background, key.height, key.ratio);
+  return qHashMulti((*this)(key.text), key.verticalAlignment, key.background, key.height, key.ratio);
 }
 
 const QPixmap& CellPaintCache::RichPicture(const QString& html, const QFont& font, const QColor& colour,
@@ -87,7 +107,7 @@ const QPixmap& CellPaintCache::RichPicture(const QString& html, const QFont& fon
                                            qreal ratio, const DrawText& draw) {
   PictureKey key{TextKey{html, font, colour.rgba(), static_cast<int>(alignment & Qt::AlignHorizontal_Mask),
                          size.width(), wrap},
-                 background.rgba(), size.height(), ratio};
+                 static_cast<int>(alignment & Qt::AlignVertical_Mask), background.rgba(), size.height(), ratio};
   const auto found = pictures_.find(key);
   if (found != pictures_.end()) return found->second;
   QTextDocument& document = RichText(html, font, colour, alignment, size.width(), wrap);
@@ -110,6 +130,7 @@ const QPixmap& CellPaintCache::RichPicture(const QString& html, const QFont& fon
 void CellPaintCache::Clear() {
   fonts_.clear();
   plain_.clear();
+  widths_.clear();
   rich_.clear();
   pictures_.clear();
   pictureBytes_ = 0;

@@ -5,10 +5,12 @@
 // at every page switch, scroll and edit.
 //
 // Every entry is found by all that its look depends on (text, font, width,
-// colour, alignment, and for a picture its background and height), so a cell whose text or look changed never meets a
-// stale entry; the texts of a changed grid that no cell shows any more are
-// dropped with the rest once the cache outgrows its bound, and all of it
-// when the grid is let go.
+// colour, alignment, and for a picture its background and height), so a
+// cell whose text or look changed never meets a stale entry, and one cache
+// serves every grid shown: class pages show the same captions, numbers and
+// names, and a page shown for the first time finds most of its texts made.
+// Texts no cell shows any more are dropped with the rest once the cache
+// outgrows its bound, and all of it when the last grid goes.
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
@@ -28,6 +30,8 @@ class CellPaintCache {
  public:
   CellPaintCache();
   ~CellPaintCache();
+  // The cache the grids shown share; it lasts while one of them holds it.
+  static std::shared_ptr<CellPaintCache> Shared();
   CellPaintCache(const CellPaintCache&) = delete;
   CellPaintCache& operator=(const CellPaintCache&) = delete;
 
@@ -35,6 +39,8 @@ class CellPaintCache {
   const QFont& Font(const TFont& font);
   // A one-line text shaped in `font`, ready to draw with that font.
   const QStaticText& PlainText(const QString& text, const QFont& font);
+  // The advance of a one-line text in `font`, as QFontMetrics gives it.
+  int PlainWidth(const QString& text, const QFont& font);
   // Rich text laid out `width` wide, in `font` and `colour` with the
   // horizontal part of `alignment`; with `width` -1 it is as wide as it
   // needs, for measuring (the colour then does not count). Lines break
@@ -55,12 +61,14 @@ class CellPaintCache {
   void SetKeepsPictures(bool keep) { keepsPictures_ = keep; }
   void Clear();
 
-  // Entries kept at most per kind; one more empties that kind.
+  // Entries kept at most per kind (texts shaped, widths, rich texts); one
+  // more empties that kind.
   static constexpr std::size_t kMaxPlainTexts = 8192;
   static constexpr std::size_t kMaxRichTexts = 1024;
   // Pictures kept at most, in bytes of pixels; one more empties them.
   static constexpr std::size_t kMaxPictureBytes = std::size_t{8} << 20;
   std::size_t PlainTextCount() const { return plain_.size(); }
+  std::size_t PlainWidthCount() const { return widths_.size(); }
   std::size_t RichTextCount() const { return rich_.size(); }
   std::size_t RichPictureCount() const { return pictures_.size(); }
   std::size_t RichPictureBytes() const { return pictureBytes_; }
@@ -83,6 +91,7 @@ class CellPaintCache {
   };
   struct PictureKey {
     TextKey text;
+    int verticalAlignment = 0;  // where the text stands in the picture
     QRgb background = 0;
     int height = 0;
     qreal ratio = 1;
@@ -96,6 +105,7 @@ class CellPaintCache {
 
   std::unordered_map<FontKey, QFont, Hash> fonts_;
   std::unordered_map<TextKey, QStaticText, Hash> plain_;
+  std::unordered_map<TextKey, int, Hash> widths_;
   std::unordered_map<TextKey, std::unique_ptr<MarkupDocument>, Hash> rich_;
   std::unordered_map<PictureKey, QPixmap, Hash> pictures_;
   std::size_t pictureBytes_ = 0;

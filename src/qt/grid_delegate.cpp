@@ -310,7 +310,7 @@ int GridDelegate::ShownWidth(int row, int col) const {
     QTextDocument& document = model_.PaintCache().RichText(look.text, look.font, {}, look.alignment, -1);
     width = static_cast<int>(std::ceil(document.idealWidth()));
   } else {
-    width = QFontMetrics(look.font).horizontalAdvance(look.text);
+    width = model_.PaintCache().PlainWidth(look.text, look.font);
   }
   width += 2 * kPadding + 2;
   bool checked = false;

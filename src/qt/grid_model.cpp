@@ -16,7 +16,8 @@ bool HasLineBreak(const std::string& text) { return text.find_first_of("\r\n\x13
 
 }  // namespace
 
-GridModel::GridModel(TAdvStringGrid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(&grid) {}
+GridModel::GridModel(TAdvStringGrid& grid, QObject* parent)
+    : QAbstractTableModel(parent), grid_(&grid), paintCache_(CellPaintCache::Shared()) {}
 
 int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() || !grid_ ? 0 : grid_->RowCount(); }
 
@@ -97,7 +98,7 @@ CellLook GridModel::Look(int row, int col, TGridDrawState state) const {
   look.text = !look.rich ? ToQ(text) : ownMarkup ? MiniHtmlToRich(text) : PlainToRich(text);
   look.background = ToQColor(brush.Color);
   look.foreground = ToQColor(font.Color);
-  look.font = paintCache_.Font(font);
+  look.font = paintCache_->Font(font);
   look.alignment = ToQtAlignment(hAlign, vAlign);
   return look;
 }
@@ -168,5 +169,4 @@ void GridModel::Detach() {
   grid_ = nullptr;
   runner_ = nullptr;
   endResetModel();
-  paintCache_.Clear();
 }

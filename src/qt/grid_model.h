@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 
+#include <memory>
 #include <vector>
 
 #include "platform/cell_controls.h"
@@ -74,8 +75,9 @@ class GridModel : public QAbstractTableModel {
   // The hover note: the cell's comment, else what OnGridHint gives.
   std::string Hint(int row, int col) const;
   CellLook Look(int row, int col, TGridDrawState state) const;
-  // What painting the grid's cells made, for all views of this model.
-  CellPaintCache& PaintCache() const { return paintCache_; }
+  // What painting cells made, for all views of this model and the other
+  // grids shown.
+  CellPaintCache& PaintCache() const { return *paintCache_; }
 
   // The grid changed behind the model's back (a command ran): re-read it.
   void Refresh();
@@ -84,5 +86,5 @@ class GridModel : public QAbstractTableModel {
   TAdvStringGrid* grid_;
   ActionRunner runner_;
   std::string refusal_;
-  mutable CellPaintCache paintCache_;
+  std::shared_ptr<CellPaintCache> paintCache_;
 };

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 
 #include "qt/grid_delegate.h"
@@ -43,6 +44,28 @@ void SetUpView(QTableView* view) {
   view->setContextMenuPolicy(Qt::CustomContextMenu);
   view->setMouseTracking(true);
 }
+
+// A frozen part of a grid view: a table view that can be brought in line
+// at once after its sections were sized.
+class FrozenPart : public QTableView {
+ public:
+  using QTableView::QTableView;
+  using QTableView::updateGeometries;
+};
+
+// Every size or hidden flag set on a table view's header makes the view
+// lay itself out and repaint on a zero timer of its own, and that timer
+// runs after the next paint: a page shown for the first time was painted
+// twice. Sections are set with the headers silent, and the view is brought
+// in line once after (`Settle`).
+class QuietSections {
+ public:
+  explicit QuietSections(QTableView* view) : across_(view->horizontalHeader()), down_(view->verticalHeader()) {}
+
+ private:
+  QSignalBlocker across_;
+  QSignalBlocker down_;
+};
 
 }  // namespace
 
@@ -122,7 +145,7 @@ GridView::GridView(TAdvStringGrid& grid, QWidget* parent)
 QTableView* GridView::MakePart(Part which) {
   static const char* const kNames[kPartCount] = {"fixedRows", "fixedCols", "fixedCorner", "footerRows",
                                                  "footerCorner"};
-  auto* view = new QTableView(this);
+  auto* view = new FrozenPart(this);
   view->setObjectName(QLatin1String(kNames[which]));
   SetUpView(view);
   view->setModel(model_);
@@ -147,6 +170,7 @@ QTableView* GridView::MakePart(Part which) {
   parts_[which] = view;
   LayOut(view);
   if (wrapSized_) SizeWrapped(view);
+  view->updateGeometries();
   emit partMade(view);
   return view;
 }
@@ -368,6 +392,7 @@ void GridView::ApplyWrappedSizes() {
 }
 
 void GridView::SizeWrapped(QTableView* view) {
+  const QuietSections quiet(view);
   for (int col = 0; col < grid_->ColCount(); ++col)
     if (grid_->ColumnWordWrap(col) && !grid_->IsHiddenColumn(col)) view->setColumnWidth(col, ShownColWidth(col));
   for (int row = 0; row < grid_->RowCount(); ++row)
@@ -452,6 +477,18 @@ void GridView::ApplyLayout() {
   for (QTableView* view : parts_)
     if (view) LayOut(view);
   ApplyWrappedSizes();
+  Settle();
+}
+
+void GridView::Settle() {
+  // The parts first: the main view lines them up with its scroll positions.
+  for (QTableView* view : parts_)
+    if (view) {
+      static_cast<FrozenPart*>(view)->updateGeometries();
+      view->viewport()->update();
+    }
+  updateGeometries();
+  viewport()->update();
 }
 
 void GridView::LayOut(QTableView* view) {
@@ -464,6 +501,7 @@ void GridView::LayOut(QTableView* view) {
   // are those of the main view.
   const bool hidesFixedCols = view == this || view == parts_[kTop] || view == parts_[kFooter];
   const bool hidesFrameRows = view == this || view == parts_[kLeft];
+  const QuietSections quiet(view);
   view->clearSpans();
   view->verticalHeader()->setMinimumSectionSize(0);
   view->horizontalHeader()->setMinimumSectionSize(0);
@@ -562,6 +600,7 @@ void GridView::resizeEvent(QResizeEvent* event) {
   if (grid_ && event->size().width() != event->oldSize().width() && HasWrappingColumn()) {
     FitWrappedColumns();
     ApplyWrappedSizes();
+    Settle();
   }
   PlaceParts();
   SyncScroll();

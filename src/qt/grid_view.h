@@ -86,6 +86,9 @@ class GridView : public QTableView {
   void LayOut(QTableView* view);
   // Puts the wrapped widths and heights on one view.
   void SizeWrapped(QTableView* view);
+  // Brings every part and the view in line with the sizes just set on
+  // them: scroll ranges, the parts' places, a repaint.
+  void Settle();
   // The part's area is there (header rows, fixed columns, footer rows)
   // given the frozen width, header and footer heights.
   static bool PartNeeded(Part which, int left, int top, int bottom);

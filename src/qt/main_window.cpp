@@ -434,6 +434,12 @@ void MainWindow::BuildPageViews(QWidget* page) {
   if (TAdvStringGrid* grid = TMainForm::PageClassGrid(sheet)) split->addWidget(AddGridView(*grid, split));
   split->setStretchFactor(split->count() - 1, 4);
   AttachPopupMenus(*split);
+  // The new views change what the page asks of the layouts above it, and
+  // each layout asks the one above it a turn of the event loop later: the
+  // tabs and frames were painted a second time after the page. Brought in
+  // line now, the page shows in one paint (a page holds two levels of
+  // layout under the window's).
+  for (int level = 0; level < 4; ++level) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void MainWindow::Sync(bool repaintGrids) {

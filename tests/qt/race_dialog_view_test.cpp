@@ -604,7 +604,9 @@ TEST(RaceDialogView, TheFinishClockIsPaintedEachTick) {
       // The clock moved on: the tick writes a new text into the ET cell.
       fin->SetCells(dialog.EtColumn, 1, "");
       timers[0].Fire();
-      QApplication::processEvents();
+      // The dialog catches its grids up from the event loop, and the paint
+      // that asks for comes at the loop's next turn.
+      for (int turn = 0; turn < 3; ++turn) QApplication::processEvents();
       paintsPerTick.push_back(counter.paints);
     }
     grid->viewport()->removeEventFilter(&counter);
