@@ -1,6 +1,8 @@
 // How long the window freezes under a scorer's hands, with the large
-// regatta loaded in an offscreen window: switching to the races page,
-// switching between class pages, and the longest time the window's thread
+// regatta loaded in an offscreen window: switching to the races page and
+// between class pages (pages turned to for the first time and pages seen
+// before, each from the tab's change until the event loop has painted the
+// page and has nothing left to do), and the longest time the window's thread
 // is busy from a cell edit until its recovery copy is on disk. Then, on the
 // large regatta as processing its protocols leaves it (races 1 to 39 in the
 // results, race 40 not), the window's time from the click until it is idle
@@ -14,6 +16,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTabWidget>
+#include <QTableView>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -22,6 +25,7 @@
 #include <string>
 #include <time.h>
 #include <unistd.h>
+#include <vector>
 
 #include "core/keywords.h"
 #include "core/presenter.h"
@@ -60,17 +64,35 @@ double ThreadMs() {
   return t.tv_sec * 1e3 + t.tv_nsec * 1e-6;
 }
 
-// Shows the page and paints it, as the screen would: the wall time, and
-// the window thread's CPU time in `cpu` (less noisy on a busy machine).
-double SwitchTo(MainWindow& window, int page, double* cpu = nullptr) {
+// Events delivered to the program's objects, and paints of its grid views'
+// cell areas: the switch below runs the event loop until it delivers none.
+struct EventCount : QObject {
+  long events = 0;
+  long gridPaints = 0;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    ++events;
+    if (event->type() == QEvent::Paint && watched->parent() && qobject_cast<QTableView*>(watched->parent()) &&
+        static_cast<QWidget*>(watched) == static_cast<QTableView*>(watched->parent())->viewport())
+      ++gridPaints;
+    return false;
+  }
+};
+// Turns to the page as a click on its tab does and lets the event loop run
+// until it has nothing left to deliver: the page stands painted, once, as on
+// a screen. The wall time, and the window thread's CPU time in `cpu` (less
+// noisy on a busy machine). Not inlined, so a profiler can be told to count
+// only inside it.
+[[gnu::noinline]] double SwitchTo(MainWindow& window, EventCount& events, int page, double* cpu = nullptr) {
   const double start = ThreadMs();
   const double wall = Ms([&] {
     window.pages()->setCurrentIndex(page);
-    QApplication::processEvents();
-    window.pages()->currentWidget()->repaint();
-    QApplication::processEvents();
+    for (int pass = 0; pass < 100; ++pass) {
+      const long before = events.events;
+      QApplication::processEvents();
+      if (events.events == before) break;
+    }
   });
-  if (cpu) *cpu = std::max(*cpu, ThreadMs() - start);
+  if (cpu) *cpu = ThreadMs() - start;
   return wall;
 }
 
@@ -79,6 +101,33 @@ GridView* ClassGridView(MainWindow& window, int page) {
     if (view->HasGrid() && view->grid().Name.rfind("classgrid_", 0) == 0) return view;
   return nullptr;
 }
+
+// The times of several switches of one kind, wall and the window thread's CPU.
+struct Times {
+  std::vector<double> wall, cpu;
+  void Take(const std::function<double(double*)>& run) {
+    double threadMs = 0;
+    wall.push_back(run(&threadMs));
+    cpu.push_back(threadMs);
+  }
+  void Add(const Times& other) {
+    wall.insert(wall.end(), other.wall.begin(), other.wall.end());
+    cpu.insert(cpu.end(), other.cpu.begin(), other.cpu.end());
+  }
+  double LargestWall() const { return wall.empty() ? 0 : *std::max_element(wall.begin(), wall.end()); }
+  double LargestCpu() const { return cpu.empty() ? 0 : *std::max_element(cpu.begin(), cpu.end()); }
+  // The median of each, with the smallest and largest beside it.
+  void PrintSpread(const char* what) const {
+    const auto print = [what](const char* kind, std::vector<double> values) {
+      if (values.empty()) return;
+      std::sort(values.begin(), values.end());
+      std::printf("%s (%s): median %.1f ms (%.1f-%.1f, %zu switches)\n", what, kind, values[values.size() / 2],
+                  values.front(), values.back(), values.size());
+    };
+    print("cpu", cpu);
+    print("wall", wall);
+  }
+};
 
 // The large regatta as a committee has it after processing the protocols
 // of races 1 to 39: the class grids' race columns are the ones processing
@@ -156,14 +205,31 @@ int main(int argc, char** argv) {
   window.Sync();
   QApplication::processEvents();
 
-  double races = 0, classes = 0, racesCpu = 0, classesCpu = 0;
-  for (int round = 0; round < 3; ++round) {
-    SwitchTo(window, 0);
-    races = std::max(races, SwitchTo(window, 1, &racesCpu));
-    SwitchTo(window, 2);
-    classes = std::max(classes, SwitchTo(window, 3, &classesCpu));
-    classes = std::max(classes, SwitchTo(window, 2, &classesCpu));
+  EventCount events;
+  app.installEventFilter(&events);
+  // Class pages turned to for the first time, each from the one before,
+  // then pages seen before, back and forth; the races page from the
+  // parameters.
+  Times races, first, again;
+  // The most paints of a class grid's cell areas in one switch (a class
+  // page has its grid and up to five frozen parts: each painted once).
+  long firstPaints = 0, againPaints = 0;
+  const auto turn = [&](Times& times, int page, long* paints) {
+    const long before = events.gridPaints;
+    times.Take([&](double* cpu) { return SwitchTo(window, events, page, cpu); });
+    if (paints) *paints = std::max(*paints, events.gridPaints - before);
+  };
+  for (int page = 2; page < std::min(window.pages()->count(), 8); ++page) {
+    const bool seen = ClassGridView(window, page) != nullptr;
+    turn(seen ? again : first, page, seen ? &againPaints : &firstPaints);
   }
+  for (int round = 0; round < 3; ++round) {
+    SwitchTo(window, events, 0);
+    turn(races, 1, nullptr);
+    for (const int page : {2, 3}) turn(again, page, &againPaints);
+  }
+  Times classes = first;
+  classes.Add(again);
 
   // A cell edit as a scorer makes it: Ctrl+Enter on the cell, new text in
   // the edit dialog, OK; then the pause after typing. Class grids are not
@@ -172,7 +238,7 @@ int main(int argc, char** argv) {
   ScopedPresenter answering(presenter);
   double stall = 0;
   for (int round = 0; round < 3; ++round) {
-    SwitchTo(window, 2);
+    SwitchTo(window, events, 2);
     GridView* view = ClassGridView(window, 2);
     if (!view) break;
     const TAdvStringGrid& grid = view->grid();
@@ -216,10 +282,13 @@ int main(int argc, char** argv) {
     stall = std::max(stall, Ms([&] { QApplication::processEvents(); }));
   }
 
-  std::printf("races page switch: %.1f ms\n", races);
-  std::printf("class page switch: %.1f ms\n", classes);
-  std::printf("races page switch (cpu): %.1f ms\n", racesCpu);
-  std::printf("class page switch (cpu): %.1f ms\n", classesCpu);
+  std::printf("races page switch: %.1f ms\n", races.LargestWall());
+  std::printf("class page switch: %.1f ms\n", classes.LargestWall());
+  std::printf("races page switch (cpu): %.1f ms\n", races.LargestCpu());
+  std::printf("class page switch (cpu): %.1f ms\n", classes.LargestCpu());
+  first.PrintSpread("class page switch, first visit");
+  again.PrintSpread("class page switch, seen before");
+  std::printf("class page switch, grid areas painted: %ld first visit, %ld seen before\n", firstPaints, againPaints);
   std::printf("edit stall: %.1f ms\n", stall);
   std::fflush(stdout);
 
@@ -237,7 +306,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "race 40 is in the results of the processed regatta\n");
     return 1;
   }
-  SwitchTo(window, 1);
+  SwitchTo(window, events, 1);
   // The button of the race's row, as a click on it runs it; the scorer
   // answers yes to the question each way (no start-area protocol on the
   // way in, the confirmation on the way out).
@@ -288,7 +357,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  SwitchTo(window, 2);
+  SwitchTo(window, events, 2);
   for (int round = 0; round < 3; ++round) {
     recalcClass.Take(window, [&] { form.ResultsProtoRecalcClick(form.ThisResultsCalcProtButton); });
     recalcAll.Take(window, [&] { form.AllResultsProtoRecalcClick(form.AllResultsCalcProtButton); });
