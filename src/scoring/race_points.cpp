@@ -252,7 +252,7 @@ struct PairWords {
   bool pointsEmpty = false;
 };
 
-PairWords PairWordsOf(const RaceContext& race, int row) {
+inline PairWords PairWordsOf(const RaceContext& race, int row) {
   const std::span<const CompactText> cells = race.grid.RowCells(row);
   const int pointsCol = race.col + 1;
   if (race.col < 0 || static_cast<size_t>(pointsCol) >= cells.size()) return {};

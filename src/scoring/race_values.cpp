@@ -51,21 +51,6 @@ void TRaceValues::NoteDiscarded(int col, int row) {
     *value = {};
 }
 
-std::size_t TPlainPairMemo::SlotOf(std::uint64_t place, std::uint64_t points, int finalStart) {
-  const std::uint64_t mixed =
-      (place * 0x9E3779B97F4A7C15ULL) ^ (points * 0xC2B2AE3D27D4EB4FULL) ^ static_cast<std::uint64_t>(finalStart);
-  return static_cast<std::size_t>((mixed * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits));
-}
-
-const TPlainPairResult* TPlainPairMemo::Find(std::uint64_t place, std::uint64_t points, double multiplier,
-                                             int finalStart) const {
-  if (place == 0) return nullptr;
-  const TPlainPairResult& slot = Slots_[SlotOf(place, points, finalStart)];
-  if (slot.Place != place || slot.Points != points || slot.Multiplier != multiplier || slot.FinalStart != finalStart)
-    return nullptr;
-  return &slot;
-}
-
 void TPlainPairMemo::Keep(std::uint64_t place, std::uint64_t points, double multiplier, int finalStart,
                           std::string_view written, TPlainPairResult::TValues values, float value) {
   if (place == 0 || written.size() > sizeof(TPlainPairResult::Text)) return;

@@ -110,7 +110,14 @@ struct TPlainPairResult {
 class TPlainPairMemo {
  public:
   // The result kept for the pair, or none.
-  const TPlainPairResult* Find(std::uint64_t place, std::uint64_t points, double multiplier, int finalStart) const;
+  // Inline: the race points stage asks it of nearly every row of every race.
+  const TPlainPairResult* Find(std::uint64_t place, std::uint64_t points, double multiplier, int finalStart) const {
+    if (place == 0) return nullptr;
+    const TPlainPairResult& slot = Slots_[SlotOf(place, points, finalStart)];
+    if (slot.Place != place || slot.Points != points || slot.Multiplier != multiplier || slot.FinalStart != finalStart)
+      return nullptr;
+    return &slot;
+  }
   // Keeps a result, in place of whatever pair shared its slot; a written
   // text longer than seven bytes is not kept.
   void Keep(std::uint64_t place, std::uint64_t points, double multiplier, int finalStart, std::string_view written,
@@ -118,6 +125,10 @@ class TPlainPairMemo {
 
  private:
   static constexpr int kSlotBits = 10;
-  static std::size_t SlotOf(std::uint64_t place, std::uint64_t points, int finalStart);
+  static std::size_t SlotOf(std::uint64_t place, std::uint64_t points, int finalStart) {
+    const std::uint64_t mixed =
+        (place * 0x9E3779B97F4A7C15ULL) ^ (points * 0xC2B2AE3D27D4EB4FULL) ^ static_cast<std::uint64_t>(finalStart);
+    return static_cast<std::size_t>((mixed * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits));
+  }
   std::vector<TPlainPairResult> Slots_ = std::vector<TPlainPairResult>(std::size_t{1} << kSlotBits);
 };
