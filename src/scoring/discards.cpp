@@ -33,8 +33,10 @@ std::vector<TRaceGroup> RaceGroupsOf(const TRunInputs& in, TAdvStringGrid* grid)
     race.Col = col;
     race.Qualifying = IsQualifyingRaceId(GetGridCell(grid, col, ROW_RACESID));
     race.Name = FirstLine(GetGridCell(grid, col, ROW_RACENAME));
-    race.Medal = IsMedalRaceIn(in.RacesGrid, race.Name);
-    race.KeptWhole = IsKeptWholeRaceIn(in.RacesGrid, race.Name);
+    const TRaceFlags flags = RaceFlagsIn(in.RacesGrid, race.Name);
+    race.Medal = flags.Medal;
+    race.KeptWhole = flags.KeptWhole;
+    race.FinalStart = flags.FinalFirstPlace;
     races.push_back(std::move(race));
   }
   return races;
