@@ -300,6 +300,17 @@ int FinalRaceFirstPlaceIn(const TAdvStringGrid* races, const std::string& raceNa
   return medal != kYes && !IsBlank(medal) ? StrToIntLenient(medal) : 0;
 }
 
+TRaceFlags RaceFlagsIn(const TAdvStringGrid* races, const std::string& raceName) {
+  const int row = FindRaceRow(races, raceName);
+  if (row < 0) return {};
+  const std::string_view medal = GridCellView(races, COL_MEDALRACE, row);
+  TRaceFlags flags;
+  flags.Medal = medal == kYes;
+  flags.KeptWhole = flags.Medal || GridCellView(races, COL_VIBROS, row) == kYes;
+  flags.FinalFirstPlace = !flags.Medal && !IsBlank(medal) ? StrToIntLenient(medal) : 0;
+  return flags;
+}
+
 bool TMainForm::is_DoNotOutRace(const std::string& raceName) { return IsKeptWholeRaceIn(RacesGrid, raceName); }
 
 bool TMainForm::is_MedalRace(const std::string& raceName) { return IsMedalRaceIn(RacesGrid, raceName); }

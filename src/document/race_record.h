@@ -104,6 +104,14 @@ std::string RaceHeaderText(const TRaceHeaderSource& source, int row, bool full, 
 bool IsMedalRaceIn(const TAdvStringGrid* races, const std::string& raceName);
 bool IsKeptWholeRaceIn(const TAdvStringGrid* races, const std::string& raceName);
 int FinalRaceFirstPlaceIn(const TAdvStringGrid* races, const std::string& raceName);
+// The three of them with the race's row found once, for a caller that asks
+// them of every race of a class.
+struct TRaceFlags {
+  bool Medal = false;
+  bool KeptWhole = false;
+  int FinalFirstPlace = 0;
+};
+TRaceFlags RaceFlagsIn(const TAdvStringGrid* races, const std::string& raceName);
 
 // The COL_RACEFLEET entry of the class in that row of `grid` (empty when
 // the class is not listed).

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
+#include <span>
 
 #include "core/cell_marks.h"
 #include "core/class_columns.h"
@@ -13,6 +15,8 @@
 #include "core/text.h"
 #include "document/cell_access.h"
 #include "document/race_record.h"
+#include "platform/compact_text.h"
+#include "platform/grid_table.h"
 #include "races/race_cells.h"
 #include "scoring/cell_values.h"
 #include "scoring/race_values.h"
@@ -29,8 +33,10 @@ std::vector<TRaceGroup> RaceGroupsOf(const TRunInputs& in, TAdvStringGrid* grid)
     race.Col = col;
     race.Qualifying = IsQualifyingRaceId(GetGridCell(grid, col, ROW_RACESID));
     race.Name = FirstLine(GetGridCell(grid, col, ROW_RACENAME));
-    race.Medal = IsMedalRaceIn(in.RacesGrid, race.Name);
-    race.KeptWhole = IsKeptWholeRaceIn(in.RacesGrid, race.Name);
+    const TRaceFlags flags = RaceFlagsIn(in.RacesGrid, race.Name);
+    race.Medal = flags.Medal;
+    race.KeptWhole = flags.KeptWhole;
+    race.FinalStart = flags.FinalFirstPlace;
     races.push_back(std::move(race));
   }
   return races;
@@ -96,26 +102,30 @@ DiscardRules RulesOf(const TScoringOptions& options) {
 }
 
 // A text put in discard marks. The discards bracket a quarter of every
-// class's races on every run: a short text is marked in place, without a
-// string, into a cell the run has just read.
+// class's races on every run: a short text is marked in a buffer on the
+// stack, copied before the cell changes, with no string made.
 void Bracket(TAdvStringGrid& grid, int col, int row, std::string_view text) {
   char marked[16];
-  if (grid.IsCell(col, row) && OFFSMBBEG.size() + text.size() + OFFSMBEND.size() <= sizeof marked) {
-    char* end = std::copy(OFFSMBBEG.begin(), OFFSMBBEG.end(), marked);
-    end = std::copy(text.begin(), text.end(), end);  // copied before the cell changes
-    end = std::copy(OFFSMBEND.begin(), OFFSMBEND.end(), end);
-    grid.SetCells(col, row, std::string_view(marked, static_cast<std::size_t>(end - marked)));
+  const std::size_t begin = OFFSMBBEG.size(), end = OFFSMBEND.size();
+  if (begin + text.size() + end <= sizeof marked) {
+    std::memcpy(marked, OFFSMBBEG.data(), begin);
+    std::memcpy(marked + begin, text.data(), text.size());
+    std::memcpy(marked + begin + text.size(), OFFSMBEND.data(), end);
+    grid.SetCells(col, row, std::string_view(marked, begin + text.size() + end));
     return;
   }
   std::string longer;
-  longer.reserve(text.size() + 2);
+  longer.reserve(begin + text.size() + end);
   longer.append(OFFSMBBEG).append(text).append(OFFSMBEND);
-  SetGridCell(&grid, col, row, longer);
+  grid.SetCells(col, row, longer);
 }
 
 void MarkRace(TAdvStringGrid& grid, int col, int row, int cellsPerRace) {
+  const std::span<const CompactText> cells = grid.RowCells(row);
   for (int c = 0; c < cellsPerRace; ++c) {
-    const std::string_view text = GridCellView(&grid, col + c, row);
+    // A column outside the row is read the long way, which reports it.
+    const std::size_t at = static_cast<std::size_t>(col + c);
+    const std::string_view text = col + c >= 0 && at < cells.size() ? cells[at].View() : GridCellView(&grid, col + c, row);
     // A plain number is neither blank nor bracketed already.
     if (IsPlainNumberCell(text) || (!IsBlank(text) && !IsDiscarded(text))) Bracket(grid, col + c, row, text);
   }

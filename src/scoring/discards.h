@@ -18,6 +18,7 @@ struct TRaceGroup {
   std::string Name;         // first line of its race name header
   bool Medal = false;       // a medal race
   bool KeptWhole = false;   // a race whose results may not be discarded
+  int FinalStart = 0;       // the first place of a final race, else 0
 };
 // The race column groups of a class grid, first to last.
 std::vector<TRaceGroup> ClassRaceGroups(const TRunInputs& inputs, TAdvStringGrid& grid);

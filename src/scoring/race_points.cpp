@@ -16,11 +16,13 @@
 #include "core/text.h"
 #include "core/time_text.h"
 #include "document/cell_access.h"
+#include "document/race_record.h"
 #include "platform/grid_table.h"
 #include "platform/message_form.h"
 #include "platform/progress_form.h"
 #include "races/race_cells.h"
 #include "scoring/cell_values.h"
+#include "scoring/discards.h"
 #include "scoring/own_points_table.h"
 #include "scoring/premial_points.h"
 #include "scoring/race_statistics.h"
@@ -168,10 +170,13 @@ double PenalisedPlace(const RaceContext& race, double place, std::string value, 
   return std::max(1.0, std::trunc(std::min(place, cap) + 0.5));
 }
 
-// The run's text of a whole number of points below 1024 (made the first
-// time), with its value as read back; none for other points.
+// The run's text of a whole number of points below 8192 (made the first
+// time), with its value as read back; none for other points. The bound
+// covers the places of the largest fleets a committee scores, whose points
+// are otherwise formatted anew and read back from their texts by every later
+// stage; the table grows only as far as the largest points met.
 const TWholePointsText* WholePoints(const RaceContext& race, double points) {
-  constexpr double kKeptWhole = 1024;
+  constexpr double kKeptWhole = 8192;
   if (!std::isfinite(points) || IsNoValue(points) || std::signbit(points) || points >= kKeptWhole ||
       points != std::trunc(points))
     return nullptr;
@@ -252,7 +257,7 @@ struct PairWords {
   bool pointsEmpty = false;
 };
 
-PairWords PairWordsOf(const RaceContext& race, int row) {
+inline PairWords PairWordsOf(const RaceContext& race, int row) {
   const std::span<const CompactText> cells = race.grid.RowCells(row);
   const int pointsCol = race.col + 1;
   if (race.col < 0 || static_cast<size_t>(pointsCol) >= cells.size()) return {};
@@ -460,16 +465,22 @@ void SportRacePoints(TScoringRun& run, int col, const TRaceStats& stats) {
   const TRunInputs& in = run.Inputs;
   TAdvStringGrid& grid = run.grid;
   if (col < 0 || col + 1 >= grid.ColCount()) return;
-  const std::string header = grid.Cells(col, ROW_RACENAME);
-  const std::string raceName = header.substr(0, header.find(WRAPDELIMITER));
+  // The run's race groups know each race's name and flags, looked up once.
+  const TRaceGroup* group = nullptr;
+  for (const TRaceGroup& known : RunRaceGroups(run))
+    if (known.Col == col) group = &known;
+  const std::string header = group ? std::string() : grid.Cells(col, ROW_RACENAME);
+  const std::string raceName = group ? group->Name : header.substr(0, header.find(WRAPDELIMITER));
+  const TRaceFlags flags = group ? TRaceFlags{group->Medal, group->KeptWhole, group->FinalStart}
+                                 : RaceFlagsIn(in.RacesGrid, raceName);
   RaceContext race{in,
                    grid,
                    col,
                    stats,
                    run.PointsPrecision,
                    run.Inputs.Options.SportSystem,
-                   IsMedalRaceIn(in.RacesGrid, raceName) ? 2.0 : 1.0,
-                   FinalRaceFirstPlaceIn(in.RacesGrid, raceName),
+                   flags.Medal ? 2.0 : 1.0,
+                   flags.FinalFirstPlace,
                    run.Inputs.Options.ZfpScpPlace,
                    raceName,
                    {},

@@ -36,31 +36,10 @@ void TRaceValues::Clear() {
   Rows_ = Races_ = 0;
 }
 
-TRaceCellsValue* TRaceValues::Find(int col, int row) {
-  // The race of a column from a table made at Reset: the stages ask for
-  // every race of every row several times a run, and a division each time
-  // costs more than the rest of the look-up.
-  const int offset = col - FirstCol_;
-  const int r = row - FirstRow_;
-  if (offset < 0 || offset >= static_cast<int>(RaceOfOffset_.size()) || r < 0 || r >= Rows_) return nullptr;
-  const int race = RaceOfOffset_[static_cast<size_t>(offset)];
-  if (race < 0) return nullptr;
-  return &Values_[static_cast<size_t>(r) * static_cast<size_t>(Races_) + static_cast<size_t>(race)];
-}
-
-TRaceCellsValue TRaceValues::At(const TAdvStringGrid& grid, int col, int row) {
-  TRaceCellsValue* value = Find(col, row);
-  if (!value) return ReadRaceCells(grid, col, row);
-  if (value->Kind == TRaceCellsKind::Unread) *value = ReadRaceCells(grid, col, row);
-  return *value;
-}
-
-void TRaceValues::SetPlain(int col, int row, float points) {
-  if (TRaceCellsValue* value = Find(col, row)) *value = {TRaceCellsKind::Plain, points};
-}
-
-void TRaceValues::Forget(int col, int row) {
-  if (TRaceCellsValue* value = Find(col, row)) *value = {};
+TRaceCellsValue TRaceValues::Read(const TAdvStringGrid& grid, int col, int row, TRaceCellsValue* value) {
+  const TRaceCellsValue read = ReadRaceCells(grid, col, row);
+  if (value) *value = read;
+  return read;
 }
 
 void TRaceValues::NoteDiscarded(int col, int row) {
@@ -70,21 +49,6 @@ void TRaceValues::NoteDiscarded(int col, int row) {
     value->Kind = TRaceCellsKind::DiscardedPlain;
   else
     *value = {};
-}
-
-std::size_t TPlainPairMemo::SlotOf(std::uint64_t place, std::uint64_t points, int finalStart) {
-  const std::uint64_t mixed =
-      (place * 0x9E3779B97F4A7C15ULL) ^ (points * 0xC2B2AE3D27D4EB4FULL) ^ static_cast<std::uint64_t>(finalStart);
-  return static_cast<std::size_t>((mixed * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits));
-}
-
-const TPlainPairResult* TPlainPairMemo::Find(std::uint64_t place, std::uint64_t points, double multiplier,
-                                             int finalStart) const {
-  if (place == 0) return nullptr;
-  const TPlainPairResult& slot = Slots_[SlotOf(place, points, finalStart)];
-  if (slot.Place != place || slot.Points != points || slot.Multiplier != multiplier || slot.FinalStart != finalStart)
-    return nullptr;
-  return &slot;
 }
 
 void TPlainPairMemo::Keep(std::uint64_t place, std::uint64_t points, double multiplier, int finalStart,

@@ -37,16 +37,38 @@ class TRaceValues {
   void Clear();
 
   // The race of the group at col in a row, read from the grid the first time.
-  TRaceCellsValue At(const TAdvStringGrid& grid, int col, int row);
+  // Inline: the discards and the totals ask it of every race of every row,
+  // and nearly every answer is already known.
+  TRaceCellsValue At(const TAdvStringGrid& grid, int col, int row) {
+    TRaceCellsValue* value = Find(col, row);
+    if (value && value->Kind != TRaceCellsKind::Unread) return *value;
+    return Read(grid, col, row, value);
+  }
   // The race now holds a plain place beside these plain points.
-  void SetPlain(int col, int row, float points);
+  void SetPlain(int col, int row, float points) {
+    if (TRaceCellsValue* value = Find(col, row)) *value = {TRaceCellsKind::Plain, points};
+  }
   // The race's cells changed some other way: read them again when asked.
-  void Forget(int col, int row);
+  void Forget(int col, int row) {
+    if (TRaceCellsValue* value = Find(col, row)) *value = {};
+  }
   // The race's cells got their discard marks.
   void NoteDiscarded(int col, int row);
 
  private:
-  TRaceCellsValue* Find(int col, int row);
+  TRaceCellsValue* Find(int col, int row) {
+    // The race of a column from a table made at Reset: the stages ask for
+    // every race of every row several times a run, and a division each time
+    // costs more than the rest of the look-up.
+    const int offset = col - FirstCol_;
+    const int r = row - FirstRow_;
+    if (offset < 0 || offset >= static_cast<int>(RaceOfOffset_.size()) || r < 0 || r >= Rows_) return nullptr;
+    const int race = RaceOfOffset_[static_cast<size_t>(offset)];
+    if (race < 0) return nullptr;
+    return &Values_[static_cast<size_t>(r) * static_cast<size_t>(Races_) + static_cast<size_t>(race)];
+  }
+  // The race read from its texts, kept in `value` when the table has room.
+  static TRaceCellsValue Read(const TAdvStringGrid& grid, int col, int row, TRaceCellsValue* value);
   std::vector<TRaceCellsValue> Values_;
   std::vector<int> RaceOfOffset_;  // by column offset from FirstCol_: the race, or -1
   int FirstRow_ = 0, Rows_ = 0, FirstCol_ = 0, ColsPerRace_ = 1, Races_ = 0;
@@ -88,7 +110,14 @@ struct TPlainPairResult {
 class TPlainPairMemo {
  public:
   // The result kept for the pair, or none.
-  const TPlainPairResult* Find(std::uint64_t place, std::uint64_t points, double multiplier, int finalStart) const;
+  // Inline: the race points stage asks it of nearly every row of every race.
+  const TPlainPairResult* Find(std::uint64_t place, std::uint64_t points, double multiplier, int finalStart) const {
+    if (place == 0) return nullptr;
+    const TPlainPairResult& slot = Slots_[SlotOf(place, points, finalStart)];
+    if (slot.Place != place || slot.Points != points || slot.Multiplier != multiplier || slot.FinalStart != finalStart)
+      return nullptr;
+    return &slot;
+  }
   // Keeps a result, in place of whatever pair shared its slot; a written
   // text longer than seven bytes is not kept.
   void Keep(std::uint64_t place, std::uint64_t points, double multiplier, int finalStart, std::string_view written,
@@ -96,6 +125,10 @@ class TPlainPairMemo {
 
  private:
   static constexpr int kSlotBits = 10;
-  static std::size_t SlotOf(std::uint64_t place, std::uint64_t points, int finalStart);
+  static std::size_t SlotOf(std::uint64_t place, std::uint64_t points, int finalStart) {
+    const std::uint64_t mixed =
+        (place * 0x9E3779B97F4A7C15ULL) ^ (points * 0xC2B2AE3D27D4EB4FULL) ^ static_cast<std::uint64_t>(finalStart);
+    return static_cast<std::size_t>((mixed * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits));
+  }
   std::vector<TPlainPairResult> Slots_ = std::vector<TPlainPairResult>(std::size_t{1} << kSlotBits);
 };

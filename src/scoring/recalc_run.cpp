@@ -4,6 +4,7 @@
 // the closing steps: the class's first place, the re-sort, the places of
 // the extra scorings and the medal and final sort offsets taken away.
 
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -116,7 +117,14 @@ void Unwrap(TMainForm& form, TAdvStringGrid& grid, const std::vector<int>& group
       if (OnlyNumberChars(text)) continue;
       // A discarded plain number loses its marks and needs no respelling.
       if (const std::string_view inner = DiscardedPlainNumber(text); !inner.empty()) {
-        SetGridCell(&grid, col, row, std::string(inner));
+        // Copied out before the cell changes; a plain number needs no string.
+        char bare[16];
+        if (inner.size() <= sizeof bare) {
+          std::memcpy(bare, inner.data(), inner.size());
+          grid.SetCells(col, row, std::string_view(bare, inner.size()));
+        } else {
+          grid.SetCells(col, row, std::string(inner));
+        }
         continue;
       }
       auto found = respelled.find(std::string(text));

@@ -63,7 +63,7 @@ void CalcSportTotals(TScoringRun& run) {
   for (int row = run.grid.FirstDataRow(); row <= run.grid.LastDataRow(); ++row) {
     if (!RunRowHasEntry(run.Inputs, run.grid, row)) continue;
     // A total typed by hand, or a note, keeps its text.
-    const std::string total = GetGridCell(&run.grid, COL_POINTS, row);
+    const std::string_view total = GridCellView(&run.grid, COL_POINTS, row);
     if (HasNonNumericChars(total) || HasOwnMark(total)) continue;
     // A boat that gets no place has no total either, so it takes no place
     // number from the boats sorted after it.
