@@ -1,5 +1,6 @@
 #include "document/regatta_file_keys.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <algorithm>
@@ -23,32 +24,44 @@ FileVersion ParseFileVersion(std::string_view text) {
   return version;
 }
 
-// Runs of bytes without a line break are copied whole, and looked for
-// eight bytes at a time: saving a large regatta passes every cell through
-// here, and protocol cells run to thousands of lines.
+// Saving a large regatta passes every cell through here, and protocol cells
+// run to thousands of short lines. The stored text is never longer than the
+// cell, so its room is made once and the bytes are copied straight in, eight
+// at a time, rather than appended a line at a time.
 void AppendStoredText(std::string& out, std::string_view cell) {
-  const char* run = cell.data();
-  const char* const end = run + cell.size();
-  const char* at = run;
+  // The lowest byte of a word read from memory is the first.
+  static_assert(std::endian::native == std::endian::little);
+  const std::size_t from = out.size();
+  out.resize(from + cell.size());
+  char* to = out.data() + from;
+  const char* at = cell.data();
+  const char* const end = at + cell.size();
   while (at != end) {
     if (end - at >= 8) {
       std::uint64_t word;
       std::memcpy(&word, at, sizeof word);
-      if (!HasLineBreakByte(word)) {
+      // The whole word is copied either way: what lies past a line break is
+      // written again from its place in the cell. There is room, as the text
+      // written so far is no longer than the cell read.
+      std::memcpy(to, &word, sizeof word);
+      const std::uint64_t breaks = LineBreakBytes(word);
+      if (!breaks) {
         at += 8;
+        to += 8;
         continue;
       }
+      const int before = std::countr_zero(breaks) / 8;
+      at += before;
+      to += before;
+    } else if (*at != '\r' && *at != '\n') {
+      *to++ = *at++;
+      continue;
     }
-    if (*at == '\r' || *at == '\n') {
-      out.append(run, static_cast<size_t>(at - run));
-      out += FILEWRAPDELIMITER[0];
-      // "\r\n" is one line break; a bare "\r" or "\n" is one too.
-      if (*at == '\r' && at + 1 != end && at[1] == '\n') ++at;
-      run = at + 1;
-    }
-    ++at;
+    // "\r\n" is one line break; a bare "\r" or "\n" is one too.
+    *to++ = FILEWRAPDELIMITER[0];
+    at += *at == '\r' && at + 1 != end && at[1] == '\n' ? 2 : 1;
   }
-  out.append(run, static_cast<size_t>(end - run));
+  out.resize(static_cast<std::size_t>(to - out.data()));
 }
 
 std::string CellToStoredText(std::string_view cell) {
