@@ -6,6 +6,7 @@
 #include <functional>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "core/cell_marks.h"
@@ -297,13 +298,28 @@ void WriteClasses(TMainForm& form, FileOut& out) {
     out.EndLine();
     names.push_back(std::move(name));
   }
+  // The class pages by name, the first of a name as a look-up by name finds
+  // it, found once rather than by a scan of the pages a class. Only class
+  // pages: a class may be named as the regatta's own pages are, and its
+  // section is still its own grid and fleet table.
+  std::unordered_map<std::string_view, TTabSheet*> pages;
+  const TPageControl& control = *form.RegattaPageControl;
+  for (int i = 0; i < control.PageCount(); ++i)
+    if (TTabSheet* page = control.Page(i); page != form.Params && page != form.Races)
+      pages.emplace(page->Caption, page);
   // A class listed twice has one section (it is the same page).
   std::unordered_set<std::string> written;
   RowPieces pieces;
   for (const std::string& name : names) {
     if (!written.insert(Cp1251UpperCase(name)).second) continue;
-    if (!form.SelectClassPage(name, false, "Не выбрать страницу") || !form.CurClassGrid) continue;
-    WriteClassSection(*form.CurClassGrid, form.CurFleetGrid, name, out, pieces);
+    const auto page = pages.find(name);
+    TAdvStringGrid* grid = page == pages.end() ? nullptr : TMainForm::PageClassGrid(page->second);
+    if (!grid) {
+      // Says which class has no page.
+      form.SelectClassPage(name, false, "Не выбрать страницу");
+      continue;
+    }
+    WriteClassSection(*grid, TMainForm::PageFleetGrid(page->second), name, out, pieces);
   }
 }
 
