@@ -5,6 +5,10 @@
 #include <cstring>
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/cell_marks.h"
 #include "core/text.h"
 
@@ -26,8 +30,12 @@ FileVersion ParseFileVersion(std::string_view text) {
 
 // Saving a large regatta passes every cell through here, and protocol cells
 // run to thousands of short lines. The stored text is never longer than the
-// cell, so its room is made once and the bytes are copied straight in, eight
-// at a time, rather than appended a line at a time.
+// cell, so its room is made once and the bytes are copied straight in, a
+// block at a time (sixteen bytes where the processor compares them at once,
+// else eight), rather than appended a line at a time. A whole block is
+// copied even when a line break is in it: what lies past the break is
+// written again from its place in the cell, and there is room, as the text
+// written so far is no longer than the cell read.
 void AppendStoredText(std::string& out, std::string_view cell) {
   // The lowest byte of a word read from memory is the first.
   static_assert(std::endian::native == std::endian::little);
@@ -37,22 +45,27 @@ void AppendStoredText(std::string& out, std::string_view cell) {
   const char* at = cell.data();
   const char* const end = at + cell.size();
   while (at != end) {
+#if defined(__SSE2__)
+    if (end - at >= 16) {
+      const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to), block);
+      const unsigned breaks = static_cast<unsigned>(_mm_movemask_epi8(
+          _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(block, _mm_set1_epi8('\n')))));
+      const int before = breaks ? std::countr_zero(breaks) : 16;
+      at += before;
+      to += before;
+      if (!breaks) continue;
+    } else
+#endif
     if (end - at >= 8) {
       std::uint64_t word;
       std::memcpy(&word, at, sizeof word);
-      // The whole word is copied either way: what lies past a line break is
-      // written again from its place in the cell. There is room, as the text
-      // written so far is no longer than the cell read.
       std::memcpy(to, &word, sizeof word);
       const std::uint64_t breaks = LineBreakBytes(word);
-      if (!breaks) {
-        at += 8;
-        to += 8;
-        continue;
-      }
-      const int before = std::countr_zero(breaks) / 8;
+      const int before = breaks ? std::countr_zero(breaks) / 8 : 8;
       at += before;
       to += before;
+      if (!breaks) continue;
     } else if (*at != '\r' && *at != '\n') {
       *to++ = *at++;
       continue;
