@@ -230,14 +230,19 @@ struct OverFloor {
   }
 };
 
+// With an earlier build, the two builds' pairs take turns going first, so
+// that neither always runs after the same neighbour.
 void RepeatOverFloor(const Programs& programs, const std::vector<std::string>& args,
                      const std::vector<std::string>& floorArgs, int runs, OverFloor& now, OverFloor& before) {
+  auto pairOf = [&](const std::string& program, OverFloor& figures) {
+    const Figures one = Repeat(program, args, 1);
+    figures.Add(one, Repeat(programs.now, floorArgs, 1));
+  };
   for (int i = 0; i < runs; ++i) {
-    const Figures one = Repeat(programs.now, args, 1);
-    now.Add(one, Repeat(programs.now, floorArgs, 1));
-    if (programs.before.empty()) continue;
-    const Figures old = Repeat(programs.before, args, 1);
-    before.Add(old, Repeat(programs.now, floorArgs, 1));
+    const bool beforeFirst = !programs.before.empty() && i % 2 == 1;
+    if (beforeFirst) pairOf(programs.before, before);
+    pairOf(programs.now, now);
+    if (!programs.before.empty() && !beforeFirst) pairOf(programs.before, before);
   }
 }
 
