@@ -6,19 +6,23 @@
 // started, not a reload with warm caches. For each of two regattas of
 // similar size (a protocol-heavy one, 20 classes x 150 entries x 40 races
 // with finish and start protocols, and a grid-dense one without protocols)
-// it prints the first load over the split, and the save (the program's
-// own: the bytes made, written, flushed and renamed over the file) over the
-// split, and the load's peak memory over the file's size. The same for a
+// it prints the first load over its floor and over the split, the save (the
+// program's own: the bytes made, written, flushed and renamed over the file)
+// over its floor and over the split, and the load's peak memory over the
+// file's size. The same for a
 // regatta of many small classes (500 classes x 20 entries x 10 races), whose
 // first load per megabyte is then set over the protocol-heavy one's (the
 // small-class scaling). Then the class scaling: the first
 // load per class of a realistic class (150 entries x 40 races with
 // protocols) at 160 classes over the same at 20 classes.
 //
-// Beside them, what a fresh process pays before the program's own work:
+// The floors are what a fresh process pays before the program's own work:
 // the file read and split into lines there (the load's floor), and the
 // file's bytes written by the atomic writer, flushed and renamed (the
-// save's floor, most of it the disk's flush).
+// save's floor, most of it the disk's flush). A ratio to a floor pairs each
+// run of the program with a run of its floor made right after it, and is
+// the median of the pairs' ratios: "first load/floor ratio" and "save with
+// flush/floor ratio".
 //
 // Each figure is the median of several runs, with their spread. A load
 // counts only when the loaded regatta, written again, gives the file's own
@@ -209,6 +213,39 @@ void RepeatBoth(const Programs& programs, const std::vector<std::string>& args, 
   }
 }
 
+// A program's figure over its floor's, each run of the program followed at
+// once by a run of the floor (by this build for both builds, as the floor is
+// not the program's own work), so that a busy spell of the machine falls on
+// both figures of a pair: each pair gives one ratio.
+struct OverFloor {
+  Figures program, floor, ratio;
+  void Add(const Figures& one, const Figures& base) {
+    program.failed = program.failed || one.failed;
+    floor.failed = floor.failed || base.failed;
+    ratio.failed = program.failed || floor.failed;
+    if (one.values.empty() || base.values.empty()) return;
+    program.values.push_back(one.values[0]);
+    floor.values.push_back(base.values[0]);
+    ratio.values.push_back(one.values[0] / base.values[0]);
+  }
+};
+
+// With an earlier build, the two builds' pairs take turns going first, so
+// that neither always runs after the same neighbour.
+void RepeatOverFloor(const Programs& programs, const std::vector<std::string>& args,
+                     const std::vector<std::string>& floorArgs, int runs, OverFloor& now, OverFloor& before) {
+  auto pairOf = [&](const std::string& program, OverFloor& figures) {
+    const Figures one = Repeat(program, args, 1);
+    figures.Add(one, Repeat(programs.now, floorArgs, 1));
+  };
+  for (int i = 0; i < runs; ++i) {
+    const bool beforeFirst = !programs.before.empty() && i % 2 == 1;
+    if (beforeFirst) pairOf(programs.before, before);
+    pairOf(programs.now, now);
+    if (!programs.before.empty() && !beforeFirst) pairOf(programs.before, before);
+  }
+}
+
 Figures Scaled(Figures figures, double by) {
   for (double& value : figures.values) value *= by;
   return figures;
@@ -248,18 +285,18 @@ void MeasureFixture(const Programs& programs, const std::string& path, const cha
   const double size = static_cast<double>(std::filesystem::file_size(path));
   const double split = TightSplit(path);
   std::printf("== %s: file %.2f MB, split %.1f ms\n", name, size / 1e6, split * 1e3);
-  Figures load, save, loadBefore, saveBefore;
-  RepeatBoth(programs, {"--first-load", path}, runs, load, loadBefore);
-  RepeatBoth(programs, {"--save-flush", path}, runs, save, saveBefore);
-  const Figures freshSplit = Repeat(programs.now, {"--fresh-split", path}, runs);
-  const Figures writeFlush = Repeat(programs.now, {"--write-flush", path}, runs);
+  OverFloor load, save, loadBefore, saveBefore;
+  RepeatOverFloor(programs, {"--first-load", path}, {"--fresh-split", path}, runs, load, loadBefore);
+  RepeatOverFloor(programs, {"--save-flush", path}, {"--write-flush", path}, runs, save, saveBefore);
   const bool compare = !programs.before.empty();
-  loadBefore = Scaled(loadBefore, 1 / split);
-  saveBefore = Scaled(saveBefore, 1 / split);
-  PrintLine("first load/split ratio", Scaled(load, 1 / split), compare ? &loadBefore : nullptr);
-  PrintLine("save+flush/split ratio", Scaled(save, 1 / split), compare ? &saveBefore : nullptr);
-  PrintLine("  floor: split in a fresh process/split ratio", Scaled(freshSplit, 1 / split), nullptr);
-  PrintLine("  floor: atomic write and flush of the bytes/split ratio", Scaled(writeFlush, 1 / split), nullptr);
+  PrintLine("first load/floor ratio", load.ratio, compare ? &loadBefore.ratio : nullptr);
+  PrintLine("save with flush/floor ratio", save.ratio, compare ? &saveBefore.ratio : nullptr);
+  const Figures loadBeforeSplit = Scaled(loadBefore.program, 1 / split);
+  const Figures saveBeforeSplit = Scaled(saveBefore.program, 1 / split);
+  PrintLine("first load/split ratio", Scaled(load.program, 1 / split), compare ? &loadBeforeSplit : nullptr);
+  PrintLine("save+flush/split ratio", Scaled(save.program, 1 / split), compare ? &saveBeforeSplit : nullptr);
+  PrintLine("  floor: split in a fresh process/split ratio", Scaled(load.floor, 1 / split), nullptr);
+  PrintLine("  floor: atomic write and flush of the bytes/split ratio", Scaled(save.floor, 1 / split), nullptr);
   // Peak memory of the load over the file's size, net of the empty process.
   Figures memory, memoryBefore;
   RepeatBoth(programs, {"--load-memory", path}, std::max(1, runs / 2), memory, memoryBefore);

@@ -230,15 +230,19 @@ bool AtomicFileWriter::Fail(std::string why) {
 bool AtomicFileWriter::Append(std::string_view bytes) {
   if (!error_.empty() || fd_ < 0) return false;
   // The disk is set to work on each block as soon as it is in the file, so
-  // that it writes while the rest is copied or made. Where the system cannot
+  // that it writes while the rest is copied or made. Small parts are set to
+  // it a block at a time, as one request each. Where the system cannot
   // (another kind of file system), the flush at the end does it all.
   constexpr std::size_t kBlock = std::size_t{1} << 20;
   while (!bytes.empty()) {
-    const std::string_view block = bytes.substr(0, kBlock);
+    const std::string_view block = bytes.substr(0, kBlock - (written_ - started_));
     if (!WriteAll(fd_, block)) return Fail(errno);
-    ::sync_file_range(fd_, static_cast<off_t>(written_), static_cast<off_t>(block.size()), SYNC_FILE_RANGE_WRITE);
     written_ += block.size();
     bytes.remove_prefix(block.size());
+    if (written_ - started_ < kBlock) continue;
+    ::sync_file_range(fd_, static_cast<off_t>(started_), static_cast<off_t>(written_ - started_),
+                      SYNC_FILE_RANGE_WRITE);
+    started_ = written_;
   }
   return true;
 }

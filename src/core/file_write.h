@@ -23,10 +23,10 @@ bool WriteFileAtomically(const std::string& fileName, std::string_view bytes, st
 
 // The same atomic write for bytes that come in parts while the rest is
 // still being made. Each part goes to the temporary file at once and the
-// disk is set to work on it, so the flush at the end waits only for what
-// came last. Commit flushes, renames over the target and flushes the
-// folder; a writer that goes without a successful Commit removes its
-// temporary file and leaves the old one as it was.
+// disk is set to work on every megabyte as it is complete, so the flush at
+// the end waits only for what came last. Commit flushes, renames over the
+// target and flushes the folder; a writer that goes without a successful
+// Commit removes its temporary file and leaves the old one as it was.
 class AtomicFileWriter {
  public:
   explicit AtomicFileWriter(const std::string& fileName);
@@ -49,6 +49,7 @@ class AtomicFileWriter {
   std::filesystem::path temp_;
   int fd_ = -1;
   std::size_t written_ = 0;
+  std::size_t started_ = 0;  // bytes the disk was set to work on
   std::string error_;
   bool committed_ = false;
 };

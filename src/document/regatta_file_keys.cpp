@@ -1,8 +1,13 @@
 #include "document/regatta_file_keys.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <algorithm>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/cell_marks.h"
 #include "core/text.h"
@@ -23,32 +28,53 @@ FileVersion ParseFileVersion(std::string_view text) {
   return version;
 }
 
-// Runs of bytes without a line break are copied whole, and looked for
-// eight bytes at a time: saving a large regatta passes every cell through
-// here, and protocol cells run to thousands of lines.
+// Saving a large regatta passes every cell through here, and protocol cells
+// run to thousands of short lines. The stored text is never longer than the
+// cell, so its room is made once and the bytes are copied straight in, a
+// block at a time (sixteen bytes where the processor compares them at once,
+// else eight), rather than appended a line at a time. A whole block is
+// copied even when a line break is in it: what lies past the break is
+// written again from its place in the cell, and there is room, as the text
+// written so far is no longer than the cell read.
 void AppendStoredText(std::string& out, std::string_view cell) {
-  const char* run = cell.data();
-  const char* const end = run + cell.size();
-  const char* at = run;
+  // The lowest byte of a word read from memory is the first.
+  static_assert(std::endian::native == std::endian::little);
+  const std::size_t from = out.size();
+  out.resize(from + cell.size());
+  char* to = out.data() + from;
+  const char* at = cell.data();
+  const char* const end = at + cell.size();
   while (at != end) {
+#if defined(__SSE2__)
+    if (end - at >= 16) {
+      const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to), block);
+      const unsigned breaks = static_cast<unsigned>(_mm_movemask_epi8(
+          _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(block, _mm_set1_epi8('\n')))));
+      const int before = breaks ? std::countr_zero(breaks) : 16;
+      at += before;
+      to += before;
+      if (!breaks) continue;
+    } else
+#endif
     if (end - at >= 8) {
       std::uint64_t word;
       std::memcpy(&word, at, sizeof word);
-      if (!HasLineBreakByte(word)) {
-        at += 8;
-        continue;
-      }
+      std::memcpy(to, &word, sizeof word);
+      const std::uint64_t breaks = LineBreakBytes(word);
+      const int before = breaks ? std::countr_zero(breaks) / 8 : 8;
+      at += before;
+      to += before;
+      if (!breaks) continue;
+    } else if (*at != '\r' && *at != '\n') {
+      *to++ = *at++;
+      continue;
     }
-    if (*at == '\r' || *at == '\n') {
-      out.append(run, static_cast<size_t>(at - run));
-      out += FILEWRAPDELIMITER[0];
-      // "\r\n" is one line break; a bare "\r" or "\n" is one too.
-      if (*at == '\r' && at + 1 != end && at[1] == '\n') ++at;
-      run = at + 1;
-    }
-    ++at;
+    // "\r\n" is one line break; a bare "\r" or "\n" is one too.
+    *to++ = FILEWRAPDELIMITER[0];
+    at += *at == '\r' && at + 1 != end && at[1] == '\n' ? 2 : 1;
   }
-  out.append(run, static_cast<size_t>(end - run));
+  out.resize(static_cast<std::size_t>(to - out.data()));
 }
 
 std::string CellToStoredText(std::string_view cell) {

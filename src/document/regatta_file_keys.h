@@ -55,14 +55,18 @@ FileVersion ParseFileVersion(std::string_view text);
 std::string CellToStoredText(std::string_view cell);
 // Appends the stored form of the cell, without a separator.
 void AppendStoredText(std::string& out, std::string_view cell);
-// Whether any of the eight bytes of the word is a line break ("\r" or "\n"):
-// a byte equal to the one sought leaves a zero byte after the exclusive or,
-// and a zero byte is the one whose high bit survives the subtraction.
-inline bool HasLineBreakByte(std::uint64_t word) {
+// The line-break bytes ("\r" or "\n") of a word read from memory: the high
+// bit of each. A byte equal to the one sought leaves a zero byte after the
+// exclusive or, and a zero byte is the one whose high bit survives the
+// subtraction; a borrow only marks bytes above one that matched, so the
+// lowest mark is exact.
+inline std::uint64_t LineBreakBytes(std::uint64_t word) {
   constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
   const std::uint64_t cr = word ^ (kOnes * '\r'), lf = word ^ (kOnes * '\n');
   return (((cr - kOnes) & ~cr) | ((lf - kOnes) & ~lf)) & kHighs;
 }
+// Whether any of the eight bytes of the word is a line break.
+inline bool HasLineBreakByte(std::uint64_t word) { return LineBreakBytes(word) != 0; }
 // Whether any of the eight bytes is a line break or PARDELIMITER: a cell
 // holding one cannot be copied into a stored row as it stands.
 inline bool HasCellBreakByte(std::uint64_t word) {

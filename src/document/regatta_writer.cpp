@@ -6,6 +6,7 @@
 #include <functional>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "core/cell_marks.h"
@@ -40,12 +41,22 @@ int KindNumber(const TMainForm& form) {
 // section is written whole, in file order, and its keys are unique, so the
 // text is the one the INI store would give without its look-ups.
 //
-// With a hand-off, the text made so far goes to it whenever a line ends
-// with a part's worth in the buffer, and the buffer starts again empty:
-// the file is written while the rest is made.
+// With a hand-off, the text made so far goes to it whenever a part's worth
+// is in the buffer, and the buffer starts again with the room of a part
+// written before: the file is written while the rest is made. The parts are
+// small, so that the few buffers taking turns are all the memory the text
+// passes through: memory the process never used costs a page fault a page
+// to fill, which on a virtual machine takes longer than making the bytes.
+// A part may end inside a line (a race's protocol is one line of hundreds
+// of kilobytes): the file is the same bytes wherever the cuts fall.
 class FileOut {
  public:
   using HandOff = std::function<void(std::string& text)>;
+  static constexpr std::size_t kPart = std::size_t{64} << 10;
+  // The room of a part's buffer: a part is a part's worth and at most one
+  // slice, or line, and a key more.
+  static constexpr std::size_t kPartRoom = 2 * kPart + 4096;
+
   explicit FileOut(std::string& out, HandOff handOff = {}) : out_(out), handOff_(std::move(handOff)) {}
   void Section(std::string_view name) {
     // One blank line between sections.
@@ -71,19 +82,34 @@ class FileOut {
   void Line(std::string_view key, int value) { Line(key, std::string_view(std::to_string(value))); }
   // Whole lines.
   void Lines(std::string_view lines) {
+    while (lines.size() > kPart) {
+      out_ += lines.substr(0, kPart);
+      lines.remove_prefix(kPart);
+      PassOn();
+    }
     out_ += lines;
     PassOn();
+  }
+  // The stored form of a cell (see AppendStoredText), after its key.
+  void StoredText(std::string_view cell) {
+    while (cell.size() > kPart) {
+      // "\r\n" is one line break: its two bytes stay in one slice.
+      const std::size_t cut = cell[kPart - 1] == '\r' && cell[kPart] == '\n' ? kPart + 1 : kPart;
+      AppendStoredText(out_, cell.substr(0, cut));
+      cell.remove_prefix(cut);
+      PassOn();
+    }
+    AppendStoredText(out_, cell);
   }
   bool Empty() const { return handedOn_ == 0 && out_.empty(); }
   std::string& Text() { return out_; }
 
  private:
-  static constexpr std::size_t kPart = std::size_t{512} << 10;
   void PassOn() {
     if (!handOff_ || out_.size() < kPart) return;
     handedOn_ += out_.size();
     handOff_(out_);
-    out_.reserve(2 * kPart);
+    out_.reserve(kPartRoom);
   }
 
   std::string& out_;
@@ -272,13 +298,28 @@ void WriteClasses(TMainForm& form, FileOut& out) {
     out.EndLine();
     names.push_back(std::move(name));
   }
+  // The class pages by name, the first of a name as a look-up by name finds
+  // it, found once rather than by a scan of the pages a class. Only class
+  // pages: a class may be named as the regatta's own pages are, and its
+  // section is still its own grid and fleet table.
+  std::unordered_map<std::string_view, TTabSheet*> pages;
+  const TPageControl& control = *form.RegattaPageControl;
+  for (int i = 0; i < control.PageCount(); ++i)
+    if (TTabSheet* page = control.Page(i); page != form.Params && page != form.Races)
+      pages.emplace(page->Caption, page);
   // A class listed twice has one section (it is the same page).
   std::unordered_set<std::string> written;
   RowPieces pieces;
   for (const std::string& name : names) {
     if (!written.insert(Cp1251UpperCase(name)).second) continue;
-    if (!form.SelectClassPage(name, false, "Не выбрать страницу") || !form.CurClassGrid) continue;
-    WriteClassSection(*form.CurClassGrid, form.CurFleetGrid, name, out, pieces);
+    const auto page = pages.find(name);
+    TAdvStringGrid* grid = page == pages.end() ? nullptr : TMainForm::PageClassGrid(page->second);
+    if (!grid) {
+      // Says which class has no page.
+      form.SelectClassPage(name, false, "Не выбрать страницу");
+      continue;
+    }
+    WriteClassSection(*grid, TMainForm::PageFleetGrid(page->second), name, out, pieces);
   }
 }
 
@@ -311,12 +352,15 @@ void WriteRaceSection(const TAdvStringGrid& races, int row, int number, const st
                                    : IsSpecialRaceState(cell)   ? ""
                                                                 : "0";
     std::string& line = out.Key(keys[c]);
-    const std::size_t start = line.size();
-    AppendStoredText(line, value);
-    // A race name holding the cell separator would make a file the reader
-    // refuses: it is stored with a blank in its place.
-    if (from == COL_RACENAME)
+    if (from == COL_RACENAME) {
+      // A race name holding the cell separator would make a file the reader
+      // refuses: it is stored with a blank in its place.
+      const std::size_t start = line.size();
+      AppendStoredText(line, value);
       std::replace(line.begin() + static_cast<std::ptrdiff_t>(start), line.end(), PARDELIMITER[0], ' ');
+    } else {
+      out.StoredText(value);
+    }
     out.EndLine();
   }
 }
@@ -417,8 +461,9 @@ std::string RegattaFileTextBytes(TMainForm& form, bool recoveryCopy, const std::
   BeginProgress();
 
   // Room for the whole text at once, when none was kept: a text grown by
-  // doubling copies itself a dozen times.
-  text.reserve(form.FileWrites().PlannedRoom());
+  // doubling copies itself a dozen times. Handed on in parts, it needs room
+  // for a part.
+  text.reserve(handOff ? FileOut::kPartRoom : form.FileWrites().PlannedRoom());
   FileOut out(text, std::move(handOff));
   WriteParams(form, recoveryCopy, out);
   WriteClasses(form, out);

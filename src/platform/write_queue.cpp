@@ -8,9 +8,15 @@
 
 namespace {
 
-// Buffers of stream parts kept for the next parts: as many as are written
-// at a time, with one being made meanwhile.
-constexpr std::size_t kPooledParts = 4;
+// A stream's maker waits while this many of its parts wait for the worker:
+// parts made further ahead would each take memory of their own, and on a
+// virtual machine filling memory the process never used costs the maker
+// about as long as the worker takes to write them. Kept to a few buffers
+// taking turns, the maker touches no new memory after the first parts.
+constexpr std::size_t kPartsAhead = 4;
+// Buffers of stream parts kept for the next parts: as many as wait and are
+// written at a time, with one being made meanwhile.
+constexpr std::size_t kPooledParts = 2 * kPartsAhead + 1;
 // Larger buffers (a whole file's) are not kept as parts, nor small ones,
 // which are quickly made.
 constexpr std::size_t kLargestPooledPart = std::size_t{4} << 20;
@@ -21,6 +27,7 @@ constexpr std::size_t kSmallestPooledPart = std::size_t{64} << 10;
 // Guarded by the queue's mutex.
 struct FileWriteQueue::StreamState {
   std::deque<std::string> parts;
+  bool underWay = false;  // the worker is writing this stream
   bool closed = false;
   bool abandoned = false;
 };
@@ -44,14 +51,17 @@ FileWriteQueue::Stream::~Stream() {
 std::string FileWriteQueue::Stream::Write(std::string part) {
   std::string next;
   {
-    std::lock_guard<std::mutex> lock(queue_->mutex_);
+    std::unique_lock<std::mutex> lock(queue_->mutex_);
     if (!state_->closed && !state_->abandoned && !part.empty()) state_->parts.push_back(std::move(part));
+    queue_->wake_.notify_all();
+    // Only the worker at this stream takes its parts: before it gets there
+    // (it finishes the writes queued earlier) the parts wait, as they come.
+    queue_->done_.wait(lock, [this] { return !state_->underWay || state_->parts.size() < kPartsAhead; });
     if (!queue_->partBuffers_.empty()) {
       next = std::move(queue_->partBuffers_.back());
       queue_->partBuffers_.pop_back();
     }
   }
-  queue_->wake_.notify_all();
   next.clear();
   return next;
 }
@@ -230,6 +240,7 @@ bool FileWriteQueue::WriteStream(Job& job, std::unique_lock<std::mutex>& lock, s
   }
   // A write function of the caller's takes the bytes whole.
   std::string gathered;
+  state.underWay = true;
   for (;;) {
     wake_.wait(lock, [&] { return !state.parts.empty() || state.closed || state.abandoned || stopping_; });
     // Closing the queue with the stream still open: its bytes are not all
@@ -237,6 +248,8 @@ bool FileWriteQueue::WriteStream(Job& job, std::unique_lock<std::mutex>& lock, s
     if (state.abandoned || (stopping_ && !state.closed && state.parts.empty())) return true;
     std::deque<std::string> parts = std::exchange(state.parts, {});
     const bool last = state.closed;
+    // The maker may go on.
+    done_.notify_all();
     lock.unlock();
     for (const std::string& part : parts) {
       if (file)

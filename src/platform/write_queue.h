@@ -48,7 +48,8 @@ class FileWriteQueue {
     Stream& operator=(Stream&&) = delete;
     ~Stream();
     // Hands over a part; gives back an empty buffer for the next one, with
-    // the room of a part written before when one is free.
+    // the room of a part written before when one is free. Once the worker
+    // is at this stream, waits while a few parts are still waiting for it.
     std::string Write(std::string part);
     void Close(std::string last);
 

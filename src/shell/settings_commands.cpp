@@ -82,7 +82,14 @@ bool TMainForm::SaveHistorySetup() {
   const std::string path = SettingsFilePath();
   std::vector<std::string> file;
   if (!ReadSettingsLines(path, file)) return false;
+  const std::vector<std::string> read = file;
   ReplaceHistorySections(file, Settings(), this);
+  // Saving the regatta that heads the list changes nothing here: the file
+  // is not written and flushed again after every save.
+  if (file == read && FileExists(path)) {
+    Settings().SetFileLines(file);
+    return true;
+  }
   return WriteSettingsLines(path, file);
 }
 
