@@ -151,10 +151,16 @@ void TiePass(TScoringRun& run, const std::vector<TRaceGroup>& races, bool discar
   rules.HigherIsBetter = rules.LastRaceHigherIsBetter = options.HigherIsBetter;
   const bool shared = options.SharedTiedPlaces;
 
+  // Kept from group to group, so each row's scores reuse the room of the
+  // last group's: a class has hundreds of small tie groups.
+  std::vector<TTiedRow> rows;
   ForEachTieGroup(run, COL_PLACE, true, [&](const std::vector<int>& group) {
-    std::vector<TTiedRow> rows;
-    for (int row : group) {
-      TTiedRow tied;
+    rows.resize(group.size());
+    for (size_t g = 0; g < group.size(); ++g) {
+      const int row = group[g];
+      TTiedRow& tied = rows[g];
+      tied.Counted.clear();
+      tied.Races.clear();
       for (const TRaceGroup& race : races) {
         const std::optional<float> score = RaceScore(run, race, row);
         const std::string_view points = GridCellView(&run.grid, race.Col + 1, row);
@@ -163,7 +169,6 @@ void TiePass(TScoringRun& run, const std::vector<TRaceGroup>& races, bool discar
         if (score && counted) tied.Counted.push_back(*score);
         if (!medalDecides || race.Medal) tied.Races.push_back(score);
       }
-      rows.push_back(std::move(tied));
     }
     const std::vector<int> ranks = RankTiedRows(rows, rules);
     const int first = LeadingInteger(Cell(run, COL_PLACE, group.front()));
