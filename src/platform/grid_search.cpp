@@ -2,13 +2,12 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <charconv>
-#include <cmath>
 #include <numeric>
 #include <optional>
 
 #include "core/cp1251.h"
 #include "core/text.h"
+#include "platform/grid_sort_keys.h"
 #include "platform/grid_table.h"
 
 namespace {
@@ -21,18 +20,6 @@ bool Matches(const std::string& cell, const std::string& wanted, TFindParams opt
   return a.find(b) != std::string::npos;
 }
 
-// The cell text as a number when the whole trimmed text is one ("," or ".").
-std::optional<double> WholeNumber(const std::string& text) {
-  std::string t = Trim(text);
-  if (t.empty()) return std::nullopt;
-  std::replace(t.begin(), t.end(), ',', '.');
-  double value = 0;
-  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-  // "nan" and "inf" are words in a cell, not numbers.
-  if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
 int Sign(double d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }
 
 int CompareText(const std::string& a, const std::string& b) {
@@ -42,8 +29,8 @@ int CompareText(const std::string& a, const std::string& b) {
 
 // Numbers before texts; numbers by value, texts ignoring case.
 int CompareAutomatic(const std::string& a, const std::string& b) {
-  const auto x = WholeNumber(a);
-  const auto y = WholeNumber(b);
+  const auto x = GridCellNumber(a);
+  const auto y = GridCellNumber(b);
   if (x && y) return Sign(*x - *y);
   if (x) return -1;
   if (y) return 1;
@@ -90,12 +77,12 @@ void AppendSortKeyText(std::string& key, std::string_view text) {
 
 std::string GridSortKey(std::string_view cell, TSortStyle style) {
   std::string key;
-  const std::string text(cell);
+  const std::string_view text = cell;
   if (style == ssNumeric) {
-    AppendSortKeyNumber(key, WholeNumber(text).value_or(0));
+    AppendSortKeyNumber(key, GridCellNumber(text).value_or(0));
   } else if (style == ssAlphabetic) {
     AppendSortKeyText(key, Cp1251UpperCase(text));
-  } else if (const auto value = WholeNumber(text)) {
+  } else if (const auto value = GridCellNumber(text)) {
     key += '\0';  // numbers before texts
     AppendSortKeyNumber(key, *value);
   } else {
@@ -108,7 +95,7 @@ std::string GridSortKey(std::string_view cell, TSortStyle style) {
 int CompareGridCells(const std::string& a, const std::string& b, TSortStyle style) {
   switch (style) {
     case ssNumeric:
-      return Sign(WholeNumber(a).value_or(0) - WholeNumber(b).value_or(0));
+      return Sign(GridCellNumber(a).value_or(0) - GridCellNumber(b).value_or(0));
     case ssAlphabetic:
       return CompareText(a, b);
     case ssRaw:
@@ -164,16 +151,20 @@ std::vector<int> TAdvStringGrid::SortedOrder(int col, bool ascending) {
     std::string prefix, suffix;
     OnGetFormat(this, col, style, prefix, suffix);
   }
-  if (style != ssRaw || OnGetSortKey) {
+  const int first = FirstDataRow();
+  if (style != ssRaw) {
+    // Numbers compared as numbers and texts as texts, in the order of the
+    // byte keys: no key string is made for a row.
+    TGridSortKeys keys(style);
+    for (const int row : order) keys.Add(CellView(col, row));
+    std::vector<int> sorted = keys.StableOrder(ascending);
+    for (int& at : sorted) at += first;
+    return sorted;
+  }
+  if (OnGetSortKey) {
     // Each row's key made once: a comparison then reads no cell.
     std::vector<std::string> keys(order.size());
-    const int first = FirstDataRow();
-    for (size_t i = 0; i < order.size(); ++i) {
-      if (style == ssRaw)
-        OnGetSortKey(this, col, order[i], keys[i]);
-      else
-        keys[i] = GridSortKey(CellView(col, order[i]), style);
-    }
+    for (size_t i = 0; i < order.size(); ++i) OnGetSortKey(this, col, order[i], keys[i]);
     auto keyOf = [&](int r) -> const std::string& { return keys[static_cast<size_t>(r - first)]; };
     StableSortSafe(order, [&](int r1, int r2) {
       return ascending ? keyOf(r1) < keyOf(r2) : keyOf(r2) < keyOf(r1);
@@ -181,7 +172,7 @@ std::vector<int> TAdvStringGrid::SortedOrder(int col, bool ascending) {
     return order;
   }
   auto compare = [&](int r1, int r2) {
-    if (style == ssRaw && OnRawCompare) {
+    if (OnRawCompare) {
       int result = 0;
       OnRawCompare(this, col, r1, r2, result);
       return result;
@@ -192,16 +183,29 @@ std::vector<int> TAdvStringGrid::SortedOrder(int col, bool ascending) {
   return order;
 }
 
+bool TAdvStringGrid::ArrangeDataRows(const std::vector<int>& order) {
+  const int first = FirstDataRow();
+  const size_t count = static_cast<size_t>(std::max(LastDataRow() - first + 1, 0));
+  if (order.size() != count) return false;
+  std::vector<char> taken(count, 0);
+  for (const int r : order) {
+    const size_t at = static_cast<size_t>(r - first);
+    if (r < first || at >= count || taken[at]) return false;
+    taken[at] = 1;
+  }
+  std::vector<GridRow> arranged;
+  arranged.reserve(count);
+  for (const int r : order) arranged.push_back(std::move(rows_[static_cast<size_t>(r)]));
+  std::move(arranged.begin(), arranged.end(), rows_.begin() + first);
+  Changed();
+  return true;
+}
+
 void TAdvStringGrid::SortByColumn(int col, bool ascending) {
   if (col < 0 || col >= colCount_) return;
-  const std::vector<int> order = SortedOrder(col, ascending);
-  std::vector<GridRow> sorted;
-  sorted.reserve(order.size());
-  for (int r : order) sorted.push_back(std::move(rows_[static_cast<size_t>(r)]));
-  std::move(sorted.begin(), sorted.end(), rows_.begin() + FirstDataRow());
   SortSettings.Column = col;
   SortSettings.Ascending = ascending;
-  Changed();
+  ArrangeDataRows(SortedOrder(col, ascending));
 }
 
 void TAdvStringGrid::ClickSort(int col) {

@@ -286,6 +286,10 @@ class TAdvStringGrid : public TComponent {
   // Sorts the data rows by the column (stable), through OnGetFormat and
   // OnRawCompare when they are set; remembers the column.
   void SortByColumn(int col, bool ascending);
+  // The data rows in the order SortByColumn would put them, and that order
+  // applied: `order` names every data row once, else nothing moves (false).
+  std::vector<int> SortedOrder(int col, bool ascending);
+  bool ArrangeDataRows(const std::vector<int>& order);
   // A click on a header cell: asks OnCanSort, sorts (the same column again
   // reverses the order) and raises OnClickSort.
   void ClickSort(int col);
@@ -418,7 +422,6 @@ class TAdvStringGrid : public TComponent {
   void Changed() const { OnModelChanged(); }
   // Keeps the joins in step when rows or columns are inserted or removed.
   void ShiftMerges(bool rows, int at, int delta);
-  std::vector<int> SortedOrder(int col, bool ascending);
 
   GridRow MakeRow() const;
 

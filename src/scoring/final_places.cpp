@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/class_columns.h"
 #include "core/fixed_words.h"
@@ -76,24 +78,31 @@ void ExtraScoringPlaces(TScoringRun& run, int row, const std::string& text) {
   }
 }
 
+// Whether a total is a number among the numbers. Without a character
+// outside "-0123456789.,?!" it has no bracket or space, so there is no
+// discard mark to take off; digits with a point or comma, the totals a run
+// writes, are such a number at once.
+bool TotalTakesAPlace(std::string_view total) {
+  const bool digits = !total.empty() && std::all_of(total.begin(), total.end(), [](char c) {
+    return (c >= '0' && c <= '9') || c == '.' || c == ',';
+  });
+  return digits || (!HasNonNumericChars(total) && ReadsAsNumber(total));
+}
+
 }  // namespace
 
 void SortByTotals(TScoringRun& run, bool higherIsBetter) {
-  TAdvStringGrid* grid = &run.grid;
-  grid->SortByColumn(COL_POINTS, !higherIsBetter);
-  grid->SortSettings.Column = -1;
+  TAdvStringGrid& grid = run.grid;
+  std::vector<int> order = grid.SortedOrder(COL_POINTS, !higherIsBetter);
   // A total that is no number (a note, a code) has no place among the
   // numbers: in either direction it goes after them, in its order. So does
   // a typed one that starts as a number ("12 снят"): it gets no place, and
   // among the numbers it would take a place number from the boats after it.
-  const int rows = LastRow(run) - FirstRow(run) + 1;
-  for (int i = 0, row = FirstRow(run); i < rows; ++i) {
-    const std::string total = grid->Cells(COL_POINTS, row);
-    if (ReadsAsNumber(UnmarkDiscarded(total)) && !HasNonNumericChars(total))
-      ++row;
-    else
-      grid->MoveRow(row, LastRow(run));
-  }
+  std::stable_partition(order.begin(), order.end(),
+                        [&](int row) { return TotalTakesAPlace(grid.CellView(COL_POINTS, row)); });
+  grid.ArrangeDataRows(order);
+  grid.SortSettings.Column = -1;
+  grid.SortSettings.Ascending = !higherIsBetter;
 }
 
 void GiveProvisionalPlaces(TScoringRun& run) {
@@ -142,10 +151,16 @@ void TiePass(TScoringRun& run, const std::vector<TRaceGroup>& races, bool discar
   rules.HigherIsBetter = rules.LastRaceHigherIsBetter = options.HigherIsBetter;
   const bool shared = options.SharedTiedPlaces;
 
+  // Kept from group to group, so each row's scores reuse the room of the
+  // last group's: a class has hundreds of small tie groups.
+  std::vector<TTiedRow> rows;
   ForEachTieGroup(run, COL_PLACE, true, [&](const std::vector<int>& group) {
-    std::vector<TTiedRow> rows;
-    for (int row : group) {
-      TTiedRow tied;
+    rows.resize(group.size());
+    for (size_t g = 0; g < group.size(); ++g) {
+      const int row = group[g];
+      TTiedRow& tied = rows[g];
+      tied.Counted.clear();
+      tied.Races.clear();
       for (const TRaceGroup& race : races) {
         const std::optional<float> score = RaceScore(run, race, row);
         const std::string_view points = GridCellView(&run.grid, race.Col + 1, row);
@@ -154,7 +169,6 @@ void TiePass(TScoringRun& run, const std::vector<TRaceGroup>& races, bool discar
         if (score && counted) tied.Counted.push_back(*score);
         if (!medalDecides || race.Medal) tied.Races.push_back(score);
       }
-      rows.push_back(std::move(tied));
     }
     const std::vector<int> ranks = RankTiedRows(rows, rules);
     const int first = LeadingInteger(Cell(run, COL_PLACE, group.front()));
