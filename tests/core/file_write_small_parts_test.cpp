@@ -7,15 +7,10 @@
 #include <vector>
 
 #include "core/file_write.h"
+#include "core/read_back.h"
 #include "scratch_folder.h"
 
 namespace {
-
-std::string Read(const std::string& path) {
-  std::string bytes;
-  EXPECT_TRUE(ReadFileBytes(path, bytes, 1u << 30)) << path;
-  return bytes;
-}
 
 // Part `n` is `size` bytes of a letter of its own, so a part lost, repeated
 // or cut shows in the file.
@@ -48,7 +43,7 @@ TEST(FileWriteSmallParts, EveryPartIsInTheFileOnceAndInOrder) {
       whole += part;
     }
     ASSERT_TRUE(file.Commit()) << file.Error();
-    EXPECT_TRUE(Read(path) == whole) << "the file is not the parts in order";
+    EXPECT_TRUE(ReadBack(path) == whole) << "the file is not the parts in order";
   }
 }
 

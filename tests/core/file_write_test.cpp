@@ -17,17 +17,12 @@
 #include <string>
 
 #include "core/file_buffer.h"
+#include "core/read_back.h"
 #include "scratch_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Read(const std::string& path) {
-  std::string bytes;
-  EXPECT_TRUE(ReadFileBytes(path, bytes, 1u << 30)) << path;
-  return bytes;
-}
 
 int FilesIn(const fs::path& folder) {
   return static_cast<int>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
@@ -68,8 +63,8 @@ TEST_F(FileWriteTest, SavingThroughALinkWritesItsTargetAndKeepsTheLink) {
   std::string error;
   ASSERT_TRUE(WriteFileAtomically(Path("link.rgd"), "new", &error)) << error;
   EXPECT_TRUE(fs::is_symlink(scratch.Root() / "link.rgd"));
-  EXPECT_EQ(Read(target), "new");
-  EXPECT_EQ(Read(Path("link.rgd")), "new");
+  EXPECT_EQ(ReadBack(target), "new");
+  EXPECT_EQ(ReadBack(Path("link.rgd")), "new");
   EXPECT_EQ(FilesIn(scratch.Root() / "real"), 1);
 }
 
@@ -80,7 +75,7 @@ TEST_F(FileWriteTest, ReadOnlyFileIsRefusedNotReplaced) {
   std::string error;
   EXPECT_FALSE(WriteFileAtomically(path, "new", &error));
   EXPECT_EQ(error, "файл доступен только для чтения");
-  EXPECT_EQ(Read(path), "old");
+  EXPECT_EQ(ReadBack(path), "old");
   EXPECT_EQ(FilesIn(scratch.Root()), 1);
 }
 
@@ -114,7 +109,7 @@ TEST_F(FileWriteTest, LeftoversOfKilledSavesGoWhenTheFileIsSavedAgain) {
   for (const Case& c : cases) ASSERT_TRUE(WriteFileAtomically(Path(c.name), "x"));
   ASSERT_TRUE(WriteFileAtomically(path, "saved"));
   for (const Case& c : cases) EXPECT_EQ(fs::exists(NativePath(Path(c.name))), !c.leftover) << c.name;
-  EXPECT_EQ(Read(path), "saved");
+  EXPECT_EQ(ReadBack(path), "saved");
 
   // Opening the file sweeps them too.
   ASSERT_TRUE(WriteFileAtomically(Path(cases[0].name), "x"));
@@ -145,7 +140,7 @@ TEST_F(FileWriteTest, TwoInstancesSavingOneFileNeverRemoveEachOthersTemporaryFil
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the other instance lost a save";
   EXPECT_EQ(failed, 0);
-  EXPECT_EQ(Read(path), big);
+  EXPECT_EQ(ReadBack(path), big);
   EXPECT_EQ(FilesIn(scratch.Root()), 1);
 }
 
@@ -270,7 +265,7 @@ TEST_F(FileWriteTest, FileSizeLimitIsAFailedWriteNotAKilledProgram) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status)) << c.name << ": the child was killed by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0) << c.name;
-    EXPECT_EQ(Read(path), "old") << c.name;
+    EXPECT_EQ(ReadBack(path), "old") << c.name;
     EXPECT_EQ(FilesIn(scratch.Root()), 1) << c.name;
   }
 }
@@ -290,7 +285,7 @@ TEST_F(FileWriteTest, AFileWrittenInPartsReplacesItsTargetOnlyWhenCommitted) {
       AtomicFileWriter file(path);
       for (const std::string& part : parts) {
         ASSERT_TRUE(file.Append(part)) << file.Error();
-        EXPECT_EQ(Read(path), "old");
+        EXPECT_EQ(ReadBack(path), "old");
       }
       EXPECT_EQ(FilesIn(scratch.Root()), 2);  // the old file and the one being written
       if (commit) {
@@ -299,7 +294,7 @@ TEST_F(FileWriteTest, AFileWrittenInPartsReplacesItsTargetOnlyWhenCommitted) {
         EXPECT_TRUE(file.Error().empty());
       }
     }
-    EXPECT_EQ(Read(path), commit ? whole : "old") << "commit " << commit;
+    EXPECT_EQ(ReadBack(path), commit ? whole : "old") << "commit " << commit;
     EXPECT_EQ(FilesIn(scratch.Root()), 1) << "commit " << commit;
   }
 }
@@ -323,7 +318,7 @@ TEST_F(FileWriteTest, AWriterForATargetThatCannotBeWrittenSaysWhyAndLeavesNothin
     EXPECT_FALSE(file.Commit()) << c.path;
     EXPECT_EQ(file.Error(), c.error) << c.path;
   }
-  EXPECT_EQ(Read(locked), "old");
+  EXPECT_EQ(ReadBack(locked), "old");
   EXPECT_EQ(FilesIn(scratch.Root()), 2);
 }
 
@@ -355,7 +350,7 @@ TEST_F(FileWriteTest, KillDuringASaveLeavesTheOldOrTheNewFile) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_EQ(got, 1);
-    const std::string bytes = Read(path);
+    const std::string bytes = ReadBack(path);
     EXPECT_TRUE(bytes == a || bytes == b) << "round " << round << ": " << bytes.size() << " bytes";
   }
   // The next save clears what the kills left.
