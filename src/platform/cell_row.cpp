@@ -1,5 +1,7 @@
 #include "platform/cell_row.h"
 
+#include "core/huge_page_room.h"
+
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -50,25 +52,14 @@ Slabs& TheSlabs() {
 thread_local Slab* current = nullptr;
 
 Slab* MapSlab(std::size_t bytes) {
-  // Mapped with a huge page of slack, so that the room can start on a huge
-  // page's boundary; the slack is given back at once.
-  const std::size_t room = RoundUp(bytes, kHugePage);
-  void* raw = ::mmap(nullptr, room + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (raw == MAP_FAILED) return nullptr;
-  const auto start = reinterpret_cast<std::uintptr_t>(raw);
-  const std::uintptr_t aligned = RoundUp(start, kHugePage);
-  if (aligned > start) ::munmap(raw, aligned - start);
-  if (const std::size_t tail = start + room + kHugePage - (aligned + room); tail > 0)
-    ::munmap(reinterpret_cast<void*>(aligned + room), tail);
+  std::size_t mapped = 0;
+  char* begin = MapHugePageRoom(bytes, mapped);
+  if (!begin) return nullptr;
   auto* slab = new Slab;
-  slab->begin = reinterpret_cast<char*>(aligned);
-  slab->mapped = room;
-  slab->next = slab->begin;
-  slab->limit = slab->begin + bytes;
-  // Only advice: where the system has no huge pages the room is as any.
-  // Only the huge pages the rows fill are advised: a huge page is resident
-  // whole once touched. The tail takes ordinary pages.
-  if (const std::size_t whole = bytes / kHugePage * kHugePage; whole > 0) ::madvise(slab->begin, whole, MADV_HUGEPAGE);
+  slab->begin = begin;
+  slab->mapped = mapped;
+  slab->next = begin;
+  slab->limit = begin + bytes;
   return slab;
 }
 
