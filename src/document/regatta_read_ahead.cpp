@@ -548,9 +548,18 @@ std::string StageRegattaFile(const IniView& ini, const IniText& top, StagedFile&
   // A file refused whatever its rows hold has its rows checked for the
   // message, but none split.
   std::vector<RowTask> tasks;
-  for (std::size_t i = 0; i < classes.size(); ++i) {
-    if (!refused) MakeRoomForRows(classes[i], classTasks[i]);
-    tasks.insert(tasks.end(), classTasks[i].begin(), classTasks[i].end());
+  {
+    // Every row's room is taken here, one after the other: in one batch,
+    // a large file's rows fault their room in by huge pages.
+    std::size_t cells = 0;
+    if (!refused)
+      for (const std::vector<RowTask>& rows : classTasks)
+        for (const RowTask& row : rows) cells += row.cells;
+    const CellRoomBatch batch(cells * sizeof(CompactText));
+    for (std::size_t i = 0; i < classes.size(); ++i) {
+      if (!refused) MakeRoomForRows(classes[i], classTasks[i]);
+      tasks.insert(tasks.end(), classTasks[i].begin(), classTasks[i].end());
+    }
   }
   StageClassRows(ini, tasks);
   for (const StagedClass& staged : classes)

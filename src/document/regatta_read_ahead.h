@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/compact_text.h"
+#include "platform/cell_row.h"
 
 class IniText;
 class IniView;
@@ -33,7 +33,7 @@ struct StagedClass {
   long long colCount = 0, width = 0;
   // The participant rows in file order, each split to the columns the grid
   // has when it is reached, with the columns of results still to respell.
-  std::vector<std::vector<CompactText>> rows;
+  std::vector<CellRow> rows;
   std::vector<std::vector<std::uint16_t>> noted;
   // A row defect for every line of the section.
   std::vector<char> rowDefects;

@@ -78,7 +78,7 @@ class RegattaLoader {
   void RespellResultsInGrid(TAdvStringGrid* grid);
   // The noted cells of a row read ahead that stand in result columns,
   // spelled as the settings say.
-  void RespellNoted(std::vector<CompactText>& cells, const std::vector<std::uint16_t>& noted,
+  void RespellNoted(CellRow& cells, const std::vector<std::uint16_t>& noted,
                     const std::vector<char>& results);
   void RenameAddedRace(int row, const std::string& prefix, const std::string& suffix);
 
@@ -153,7 +153,7 @@ std::vector<char> RegattaLoader::ResultColumns(const TAdvStringGrid* grid) {
   return columns;
 }
 
-void RegattaLoader::RespellNoted(std::vector<CompactText>& cells, const std::vector<std::uint16_t>& noted,
+void RegattaLoader::RespellNoted(CellRow& cells, const std::vector<std::uint16_t>& noted,
                                  const std::vector<char>& results) {
   for (const std::uint16_t column : noted) {
     if (column < results.size() && column < cells.size() && results[column]) respeller_.Respell(cells[column]);
@@ -231,7 +231,7 @@ bool RegattaLoader::LoadClassRows(const FileClass& fileClass, StagedClass& stage
       }
       if (grid->ColCount() < colCount) grid->SetColCount(colCount);
       for (std::size_t n = end - at; n > 0; --n, ++stagedRow) {
-        std::vector<CompactText>& cells = staged.rows.at(stagedRow);
+        CellRow& cells = staged.rows.at(stagedRow);
         RespellNoted(cells, staged.noted[stagedRow], resultColumns);
         row = nextParticipant++;
         // New rows go in before the footer rows, holding their cells at once.

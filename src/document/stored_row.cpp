@@ -62,7 +62,7 @@ std::string RespelledResult(std::string_view text) {
   return RespellResultCodes(NormalizeDecimalSeparator(std::string(text)));
 }
 
-void StoredRowCells::Split(std::string_view row, std::size_t maxCells, std::vector<CompactText>& cells,
+void StoredRowCells::Split(std::string_view row, std::size_t maxCells, CellRow& cells,
                            std::vector<std::uint16_t>* noted) {
   noted_ = noted;
   // Every cell is written in place into room made empty at once; the

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/compact_text.h"
+#include "platform/cell_row.h"
 
 class StoredRowCells {
  public:
@@ -24,7 +24,7 @@ class StoredRowCells {
   // that would be respelled is kept as it stands and its column added to
   // `noted` instead: for rows split before the class's race columns are
   // known, respelled once they are.
-  void Split(std::string_view row, std::size_t maxCells, std::vector<CompactText>& cells,
+  void Split(std::string_view row, std::size_t maxCells, CellRow& cells,
              std::vector<std::uint16_t>* noted = nullptr);
 
   // A result cell spelled as the settings say, as Split spells one.

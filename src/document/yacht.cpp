@@ -9,7 +9,7 @@ namespace {
 
 // The record's own fields, trimmed already, joined by blanks.
 std::string JoinKey(std::initializer_list<std::string_view> fields) {
-  // Made for every entry of every class: sized once, filled in place.
+  // Sized once, filled in place.
   if (fields.size() == 0) return {};
   size_t size = fields.size() - 1;
   for (std::string_view field : fields) size += field.size();
@@ -39,8 +39,7 @@ clYacht::clYacht(std::string_view className, std::string_view country, std::stri
     : ClassName(TrimmedView(className)),
       Country(TrimmedView(country)),
       Sail(TrimmedView(sail)),
-      Bow(TrimmedView(bow)),
-      Key(JoinKey({ClassName, Country, Sail, Bow})) {}
+      Bow(TrimmedView(bow)) {}
 
 clYacht::clYacht(std::string_view className, std::string_view country, std::string_view sail, std::string_view bow,
                  std::string_view fleet, std::string_view crew, std::string_view id)
@@ -49,12 +48,15 @@ clYacht::clYacht(std::string_view className, std::string_view country, std::stri
       Sail(TrimmedView(sail)),
       Fleet(TrimmedView(fleet)),
       Bow(TrimmedView(bow)),
-      Key(JoinKey({ClassName, Country, Sail, Bow})),
       Crew(TrimmedView(crew)),
       Id(TrimmedView(id)) {}
 
 clYacht::clYacht(std::string_view className, std::string_view country, std::string_view sail)
-    : ClassName(TrimmedView(className)), Country(TrimmedView(country)), Sail(TrimmedView(sail)), Key(JoinKey({ClassName, Country, Sail})) {}
+    : ClassName(TrimmedView(className)), Country(TrimmedView(country)), Sail(TrimmedView(sail)), keyHasBow_(false) {}
+
+std::string clYacht::Key() const {
+  return keyHasBow_ ? JoinKey({ClassName, Country, Sail, Bow}) : JoinKey({ClassName, Country, Sail});
+}
 
 bool IsSameYacht(const clYacht& a, const clYacht& b, bool bowMode, bool cruising, bool withBow) {
   bool same;

@@ -25,17 +25,24 @@ class clYacht {
   std::string Sail;  // in a rotation class: the sail of the race concerned
   std::string Fleet;
   std::string Bow;   // cruising regattas: the first line of the yacht name
-  std::string Key;   // class, country, sail and bow joined by blanks
   std::string Crew;
   std::string Id;
   // 1-based data row of the entry in its class grid; 0 when not from a grid.
   int Row = 0;
+
+  // Class, country, sail and bow joined by blanks (without the bow for a
+  // record made without one). Made when asked: the index holds a record
+  // for every entry and looks none of them up by it.
+  std::string Key() const;
 
   // The index makes a record for every entry of every class each time it
   // is rebuilt: records made with `new` come from blocks of records, not
   // an allocation each (see yacht_pool.cpp).
   static void* operator new(std::size_t size);
   static void operator delete(void* record, std::size_t size) noexcept;
+
+ private:
+  bool keyHasBow_ = true;
 };
 
 

@@ -98,8 +98,8 @@ char DetectSeparator(const std::string& text) {
 // that large is refused, and its fields are not all made first. Each field
 // goes straight into a compact cell: no text of its own per field.
 bool ParseCsv(const std::string& text, char separator, long long maxFields,
-              std::vector<std::vector<CompactText>>& rows) {
-  std::vector<CompactText> row;
+              std::vector<CellRow>& rows) {
+  CellRow row;
   std::string field;
   size_t i = 0;
   const size_t n = text.size();
@@ -204,7 +204,7 @@ std::string TAdvStringGrid::SaveToCSVText() const {
 bool TAdvStringGrid::LoadFromCSVText(const std::string& text) { return LoadFromCSVText(text, kMaxCsvCells); }
 
 bool TAdvStringGrid::LoadFromCSVText(const std::string& text, long long maxCells) {
-  std::vector<std::vector<CompactText>> rows;
+  std::vector<CellRow> rows;
   if (!ParseCsv(text, DetectSeparator(text), maxCells, rows)) return false;
   size_t cols = 1;
   for (const auto& row : rows) cols = std::max(cols, row.size());

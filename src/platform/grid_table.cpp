@@ -124,7 +124,7 @@ void TAdvStringGrid::TakeCell(int col, int row, CompactText& text) {
   }
 }
 
-void TAdvStringGrid::SwapRowCells(int row, std::vector<CompactText>& cells) {
+void TAdvStringGrid::SwapRowCells(int row, CellRow& cells) {
   if (row < 0 || row >= RowCount()) return;
   cells.resize(static_cast<size_t>(colCount_));
   rows_[static_cast<size_t>(row)].cells.swap(cells);
@@ -246,7 +246,7 @@ void TAdvStringGrid::InsertRows(int row, int count) {
   Changed();
 }
 
-void TAdvStringGrid::InsertRowCells(int row, std::vector<CompactText>& cells) {
+void TAdvStringGrid::InsertRowCells(int row, CellRow& cells) {
   if (row < 0 || row > RowCount()) return;
   GridRow fresh;
   cells.resize(static_cast<size_t>(colCount_));

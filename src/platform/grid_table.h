@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/compact_text.h"
+#include "platform/cell_row.h"
 #include "platform/form.h"
 #include "platform/grid_types.h"
 
@@ -89,10 +89,10 @@ class TAdvStringGrid : public TComponent {
   // Puts `cells` in place of the row's cells, as SetCells cell by cell
   // would (columns past them are empty, cells past the columns dropped),
   // with one change notice; `cells` gets the row's old cells, to be reused.
-  void SwapRowCells(int row, std::vector<CompactText>& cells);
+  void SwapRowCells(int row, CellRow& cells);
   // Inserts a row holding `cells` (fitted to the columns as above) before
   // `row`, with one change notice; `cells` is left empty.
-  void InsertRowCells(int row, std::vector<CompactText>& cells);
+  void InsertRowCells(int row, CellRow& cells);
 
   // --- current cell and selection
   int Row() const { return row_; }
@@ -406,7 +406,7 @@ class TAdvStringGrid : public TComponent {
   // Extras of a row's cells by column: rare, so kept aside from the texts.
   using RowExtras = std::vector<std::pair<int, CellExtras>>;
   struct GridRow {
-    std::vector<CompactText> cells;
+    CellRow cells;
     std::unique_ptr<RowExtras> extras;  // allocated on first use
     int height = kDefaultRowHeight;
     bool selected = false;  // picked by SetRowSelect

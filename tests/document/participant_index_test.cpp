@@ -35,8 +35,8 @@ TEST(SameYachtRule, Cases) {
       {{"", "RUS", "12", "7"}, {"", "RUS", "12", "7"}, true, true, true, true},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(IsSameYacht(c.a, c.b, c.bowMode, c.cruising, c.withBow), c.same) << c.a.Key << " / " << c.b.Key;
-    EXPECT_EQ(IsSameYacht(c.b, c.a, c.bowMode, c.cruising, c.withBow), c.same) << c.b.Key << " / " << c.a.Key;
+    EXPECT_EQ(IsSameYacht(c.a, c.b, c.bowMode, c.cruising, c.withBow), c.same) << c.a.Key() << " / " << c.b.Key();
+    EXPECT_EQ(IsSameYacht(c.b, c.a, c.bowMode, c.cruising, c.withBow), c.same) << c.b.Key() << " / " << c.a.Key();
   }
 }
 
@@ -55,7 +55,7 @@ TEST(YachtLabels, Forms) {
   };
   for (const auto& c : cases) EXPECT_EQ(YachtLabel(c.entry, c.withBow, c.words, false), c.label);
   EXPECT_EQ(YachtDescriptionWithBow(clYacht("C", "R", "S", "B"), true, true, true), "bow B (Country R sail S)");
-  EXPECT_EQ(clYacht(" C ", "R", " S").Key, "C R S");
+  EXPECT_EQ(clYacht(" C ", "R", " S").Key(), "C R S");
 }
 
 class IndexTest : public RegattaDocumentTest {

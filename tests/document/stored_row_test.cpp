@@ -38,7 +38,7 @@ std::vector<std::string> PlainSplit(std::string_view row, std::size_t maxCells, 
   return cells;
 }
 
-std::vector<std::string> Texts(const std::vector<CompactText>& cells) {
+std::vector<std::string> Texts(const CellRow& cells) {
   std::vector<std::string> texts;
   for (const CompactText& cell : cells) texts.emplace_back(cell.View());
   return texts;
@@ -76,7 +76,7 @@ class StoredRowTest : public RegattaDocumentTest {
   }
 
   StoredRowCells split;
-  std::vector<CompactText> cells;
+  CellRow cells;
   std::vector<char> results;
 
  private:

@@ -20,7 +20,7 @@ TEST(YachtKey, TheFieldsAreTrimmedAndJoinedByBlanksEachInItsPlace) {
       {clYacht(" Класс 1 ", " RUS", "1000 ", " 7 ", "Синий", "Иванов", "42"), "Класс 1 RUS 1000 7"},
       {clYacht("Класс с длинным названием", "RUS", "1000"), "Класс с длинным названием RUS 1000"},
   };
-  for (const auto& c : cases) EXPECT_EQ(c.entry.Key, c.key);
+  for (const auto& c : cases) EXPECT_EQ(c.entry.Key(), c.key);
 }
 
 }  // namespace

@@ -269,8 +269,8 @@ const std::vector<PreparedRow> kPreparedRows{
     {"cells past the columns go", {"a", "b", "c", "d", kLongCell, "f"}, {"a", "b", "c", "d"}},
 };
 
-std::vector<CompactText> CellsOf(const std::vector<std::string>& texts) {
-  std::vector<CompactText> cells;
+CellRow CellsOf(const std::vector<std::string>& texts) {
+  CellRow cells;
   for (const std::string& text : texts) cells.emplace_back(text);
   return cells;
 }
@@ -288,7 +288,7 @@ TEST(GridTable, SwapRowCellsPutsAPreparedRowInPlace) {
     grid.AddComment(3, 1, "заметка");
     int calls = 0;
     Connection counting = grid.OnModelChanged.Connect([&] { ++calls; });
-    std::vector<CompactText> cells = CellsOf(c.given);
+    CellRow cells = CellsOf(c.given);
     grid.SwapRowCells(1, cells);
 
     EXPECT_EQ(RowTexts(grid, 1), c.row) << c.what;
@@ -308,7 +308,7 @@ TEST(GridTable, SwapRowCellsPutsAPreparedRowInPlace) {
   int calls = 0;
   Connection counting = grid.OnModelChanged.Connect([&] { ++calls; });
   for (int row : {-1, 2}) {
-    std::vector<CompactText> cells(2, CompactText("x"));
+    CellRow cells(2, CompactText("x"));
     grid.SwapRowCells(row, cells);
     EXPECT_EQ(cells.size(), 2u) << row;
   }
@@ -353,7 +353,7 @@ TEST(GridTable, InsertRowCellsAddsAPreparedRow) {
       grid.MergeCells(0, 1, 1, 2);
       int calls = 0;
       Connection counting = grid.OnModelChanged.Connect([&] { ++calls; });
-      std::vector<CompactText> cells = CellsOf(c.given);
+      CellRow cells = CellsOf(c.given);
       grid.InsertRowCells(at, cells);
       const std::string what = std::string(c.what) + " at " + std::to_string(at);
 
@@ -371,7 +371,7 @@ TEST(GridTable, InsertRowCellsAddsAPreparedRow) {
 
   TAdvStringGrid grid("g", 2, 2);
   for (int row : {-1, 3}) {
-    std::vector<CompactText> cells(2, CompactText("x"));
+    CellRow cells(2, CompactText("x"));
     grid.InsertRowCells(row, cells);
     EXPECT_EQ(cells.size(), 2u) << row;
   }
@@ -897,7 +897,7 @@ TEST(GridTable, ReportsEveryChangeOfContentsOrLayout) {
       {"clear", [](TAdvStringGrid& g) { g.Clear(); }, true},
       {"auto number", [](TAdvStringGrid& g) { g.AutoNumberCol(0); }, true},
       {"row swapped in", [](TAdvStringGrid& g) {
-         std::vector<CompactText> cells(1, CompactText("y"));
+         CellRow cells(1, CompactText("y"));
          g.SwapRowCells(2, cells);
        }, true},
       {"merge", [](TAdvStringGrid& g) { g.MergeCells(1, 1, 2, 1); }, true},

@@ -54,7 +54,7 @@ TEST(KeptColumnExtentsTest, EveryKindOfChangeIsSizedAsAfresh) {
     auto col = [&] { return draw.Below(grid.ColCount()); };
     auto row = [&] { return draw.Below(grid.RowCount()); };
     auto rowCells = [&] {
-      std::vector<CompactText> cells;
+      CellRow cells;
       for (int c = 0; c < grid.ColCount(); ++c) cells.emplace_back(DrawnText(draw));
       return cells;
     };
@@ -67,12 +67,12 @@ TEST(KeptColumnExtentsTest, EveryKindOfChangeIsSizedAsAfresh) {
          }},
         {"SwapRowCells",
          [&] {
-           std::vector<CompactText> cells = rowCells();
+           CellRow cells = rowCells();
            grid.SwapRowCells(row(), cells);
          }},
         {"InsertRowCells",
          [&] {
-           std::vector<CompactText> cells = rowCells();
+           CellRow cells = rowCells();
            grid.InsertRowCells(row(), cells);
          }},
         {"InsertRows", [&] { grid.InsertRows(row(), 1 + draw.Below(2)); }},
