@@ -10,3 +10,7 @@
 // size (as an icon made from those files holds them); a null icon when none
 // reads.
 QIcon PngIcon(const QStringList& paths);
+
+// The same icon, its files read when it is first drawn or measured: for a
+// picture most windows never show. Null when the first file is not there.
+QIcon PngIconReadAtFirstUse(const QStringList& paths);

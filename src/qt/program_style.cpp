@@ -24,8 +24,9 @@ QIcon ProgramStyle::standardIcon(StandardPixmap which, const QStyleOption* optio
   const Qt::LayoutDirection direction = option ? option->direction : QGuiApplication::layoutDirection();
   const QStringList files = OverflowArrowFiles(which);
   if (!files.isEmpty() && direction == Qt::LeftToRight) {
-    // A toolkit without these files gets its own arrows.
-    QIcon icon = PngIcon(files);
+    // Read when first drawn: the button shows only when the bar is too
+    // narrow for its entries. A toolkit without these files gets its own.
+    QIcon icon = PngIconReadAtFirstUse(files);
     if (!icon.isNull()) return icon;
   }
   return QProxyStyle::standardIcon(which, option, widget);

@@ -1,8 +1,9 @@
 #pragma once
 // The program's style: the platform's own, except that the arrows of a menu
 // bar's or tool bar's overflow button are read as the PNG files they are
-// (see png_picture.h). Every menu bar and tool bar asks for them when it is
-// made, so the guess cost every start the loading of all image plugins.
+// (see png_picture.h) when the button is first drawn. Every menu bar and tool
+// bar asks for them when it is made, so reading them, and the guess, cost
+// every start although the button rarely shows.
 #include <QProxyStyle>
 
 class ProgramStyle : public QProxyStyle {
