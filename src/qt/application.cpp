@@ -16,6 +16,7 @@
 #include "document/main_form.h"
 #include "qt/help_window.h"
 #include "qt/main_window.h"
+#include "qt/program_style.h"
 #include "qt/progress_window.h"
 #include "qt/qt_presenter.h"
 #include "qt/qtext.h"
@@ -123,6 +124,7 @@ int RunApplication(int argc, char** argv) {
   TillerApplication app(argc, argv);
   QApplication::setApplicationName(ToQ(APPLICATION_TITLE));
   QApplication::setOrganizationName(ToQ(APPLICATION_TITLE));
+  InstallProgramStyle();
   InstallScreenHooks();
   InstallQtTranslations();
 

@@ -1,7 +1,8 @@
 #include "qt/tool_icons.h"
 
-#include <QFile>
 #include <utility>
+
+#include "qt/png_picture.h"
 
 namespace {
 
@@ -55,5 +56,5 @@ QIcon ToolIcon(const std::string& name) {
   if (theme.isEmpty()) return {};
   LoadOwnPictures();
   const QString own = QStringLiteral(":/icons/") + QString::fromLatin1(name.c_str()) + QStringLiteral(".png");
-  return QIcon::fromTheme(theme, QFile::exists(own) ? QIcon(own) : QIcon());
+  return QIcon::fromTheme(theme, PngIcon({own}));
 }
