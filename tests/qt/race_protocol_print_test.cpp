@@ -18,11 +18,6 @@
 
 namespace {
 
-QString PdfText(const std::string& pdf) {
-  return QString::fromUtf8(
-      RunTool(QStringLiteral("pdftotext"), {QString::fromStdString(NativePath(pdf).string()), QStringLiteral("-")}));
-}
-
 TEST(RaceProtocolPrint, PdfHoldsTheTitleEveryRowAndTheSignatures) {
   TestApp();
   ScratchFolder scratch;

@@ -29,12 +29,6 @@
 
 namespace {
 
-QString PdfText(const std::string& pdf) {
-  return QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"),
-                                                                   QString::fromStdString(NativePath(pdf).string()),
-                                                                   QStringLiteral("-")}));
-}
-
 // The words of the first page of a PDF with their boxes, as poppler lays
 // them out.
 struct PdfWord {
@@ -94,7 +88,7 @@ class ReportPdfTest : public ReportFixture<ScoringTest> {
       EXPECT_TRUE(RunPrintRequest(request, nullptr));
     });
     form.RunGridCommand(slot);
-    return PdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    return PdfText(pdf, true).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
   }
   std::string PdfPath() { return scratch.Path("report.pdf"); }
 };

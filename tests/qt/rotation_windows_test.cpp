@@ -256,11 +256,6 @@ TEST_F(RotationWindowTest, TheDialogsFitTheScreen) {
   }
 }
 
-QString PdfText(const std::string& pdf) {
-  return QString::fromUtf8(
-      RunTool(QStringLiteral("pdftotext"), {QString::fromStdString(NativePath(pdf).string()), QStringLiteral("-")}));
-}
-
 TEST_F(RotationWindowTest, BothTablesPrintToPdfWithTheirTitles) {
   form->RegName->SetLines({"Первенство <b>клуба</b>"});
   form->RegPlace->SetText("Таганрог");

@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QString>
 #include <QStringList>
+#include <string>
+
+#include "core/file_write.h"
 
 // What the tool wrote to its standard output; empty when it failed.
 inline QByteArray RunTool(const QString& tool, const QStringList& arguments, int timeoutMs = 60000) {
@@ -23,4 +27,13 @@ inline QByteArray RunTool(const QString& tool, const QStringList& arguments, int
   }
   EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << tool.toStdString();
   return process.readAllStandardOutput();
+}
+
+// The text of a PDF as poppler reads it, pages split by form feeds; with
+// `layout`, words keep their places on the line.
+inline QString PdfText(const std::string& pdf, bool layout = false) {
+  QStringList arguments;
+  if (layout) arguments << QStringLiteral("-layout");
+  arguments << QString::fromStdString(NativePath(pdf).string()) << QStringLiteral("-");
+  return QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), arguments));
 }
