@@ -127,11 +127,3 @@ const QPixmap& CellPaintCache::RichPicture(const QString& html, const QFont& fon
   return pictures_.emplace(std::move(key), std::move(picture)).first->second;
 }
 
-void CellPaintCache::Clear() {
-  fonts_.clear();
-  plain_.clear();
-  widths_.clear();
-  rich_.clear();
-  pictures_.clear();
-  pictureBytes_ = 0;
-}

@@ -59,7 +59,6 @@ class CellPaintCache {
   // same either way).
   bool KeepsPictures() const { return keepsPictures_; }
   void SetKeepsPictures(bool keep) { keepsPictures_ = keep; }
-  void Clear();
 
   // Entries kept at most per kind (texts shaped, widths, rich texts); one
   // more empties that kind.

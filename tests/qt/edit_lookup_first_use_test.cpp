@@ -13,6 +13,7 @@
 #include "platform/grid_editing.h"
 #include "qt/form_view.h"
 #include "qt_app.h"
+#include "sailor_lookup_form.h"
 
 namespace {
 
@@ -22,16 +23,9 @@ TEST(EditLookupFirstUse, TheListIsMadeByTheFirstFocusOrKeyAndOffersTheEntries) {
   TestApp();
   for (const FirstUse use : {FirstUse::Focus, FirstUse::KeyWithoutFocus}) {
     SCOPED_TRACE(use == FirstUse::Focus ? "focus" : "key without focus");
-    TForm form("SailorForm");
     // The keys start on another field.
-    form.Add<TEdit>("Other", "Другое");
-    auto* name = form.Add<TAdvEdit>("SailorName", "ФИО");
-    std::vector<int> chosen;
-    name->OnLookupSelect = [&chosen](TComponent&, int index, const std::string&) { chosen.push_back(index); };
-    FormView view(form);
-    view.show();
-    FillEditLookup(*name, {"Иванов", "Петров"}, {}, {"1990", "1985"}, {}, 0, "", true);
-    auto* line = view.findChild<QLineEdit*>(QStringLiteral("SailorName"));
+    SailorLookupForm f(true);
+    QLineEdit* line = f.line;
     ASSERT_NE(line, nullptr);
     // Shown but not used yet: nothing made.
     ASSERT_NE(QApplication::focusWidget(), line);
@@ -57,8 +51,8 @@ TEST(EditLookupFirstUse, TheListIsMadeByTheFirstFocusOrKeyAndOffersTheEntries) {
 
     emit completer->activated(completer->completionModel()->index(0, 0));
     QApplication::processEvents();
-    EXPECT_EQ(chosen, (std::vector<int>{1}));
-    EXPECT_EQ(name->Text(), "Петров");
+    EXPECT_EQ(f.chosen, (std::vector<int>{1}));
+    EXPECT_EQ(f.name->Text(), "Петров");
   }
 }
 

@@ -21,6 +21,7 @@
 #include "qt/grid_view.h"
 #include "qt/qtext.h"
 #include "qt_app.h"
+#include "sailor_lookup_form.h"
 
 namespace {
 
@@ -327,14 +328,8 @@ TEST_F(EditingView, AGridNotEditedInPlaceTakesNoTypingOfAnyKind) {
 
 TEST(EditLookupView, ChoosingAnEntryPutsItsValueIntoTheEdit) {
   TestApp();
-  TForm form("SailorForm");
-  auto* name = form.Add<TAdvEdit>("SailorName", "ФИО");
-  std::vector<int> chosen;
-  name->OnLookupSelect = [&chosen](TComponent&, int index, const std::string&) { chosen.push_back(index); };
-  FormView view(form);
-  view.show();
-  FillEditLookup(*name, {"Иванов", "Петров"}, {}, {"1990", "1985"}, {}, 0, "", true);
-  auto* line = view.findChild<QLineEdit*>(QStringLiteral("SailorName"));
+  SailorLookupForm f;
+  QLineEdit* line = f.line;
   ASSERT_NE(line, nullptr);
   line->setFocus();
   QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("П"));
@@ -345,8 +340,8 @@ TEST(EditLookupView, ChoosingAnEntryPutsItsValueIntoTheEdit) {
   EXPECT_EQ(completer->currentCompletion(), QStringLiteral("Петров (, 1985):1"));
   emit completer->activated(completer->completionModel()->index(0, 0));
   QApplication::processEvents();
-  EXPECT_EQ(chosen, (std::vector<int>{1}));
-  EXPECT_EQ(name->Text(), "Петров");
+  EXPECT_EQ(f.chosen, (std::vector<int>{1}));
+  EXPECT_EQ(f.name->Text(), "Петров");
   EXPECT_EQ(line->text(), QStringLiteral("Петров"));
 }
 
